@@ -14,6 +14,7 @@
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/IRecordTagListListener.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
@@ -202,7 +203,8 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadMgr = new QDownLoadMgrDlg(this);
     m_pDownloadMgr->hide();
-    m_pDownloadDlg->setGeometry(200, 200, 540, 260);
+    m_pDownloadDlg->SetManager(m_pDownloadMgr);
+    m_pDownloadDlg->setGeometry(200, 200, 540, 560);
     m_pDownloadDlg->SetDownloadPath(QAppPaths::RecordFolder());
     m_pDownloadDlg->hide();
 

@@ -221,6 +221,8 @@ private:
     friend class QuerySubscriber;
     struct WndState {
         std::vector<RowRecord> records;
+        // The query's files as answered, for a download by file.
+        std::vector<RWSdk::RecordQueryItem> files;
         int64_t nLastPos = 0;
         int64_t nNextRecord = 0;
         bool bQueried = true;

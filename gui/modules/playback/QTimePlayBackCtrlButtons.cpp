@@ -12,6 +12,8 @@
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QScreen>
+
 #include <algorithm>
 #include <cstring>
 
@@ -84,8 +86,16 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
             Notify(tr("The window has no record to download"));
             return;
         }
+        std::string channel;
+        std::string device;
+        if (m_pDeviceInfo != nullptr)
+            m_pDeviceInfo->GetChannelAndDeviceName(pInfo->strCameraId.toUtf8().constData(), channel, device);
+        m_pDownloadDlg->SetRecordFiles(QString::fromStdString(device), m_wnds[size_t(nWnd)].files);
         m_pDownloadDlg->SetQueryTimeRange(m_pQueryEntry->Begin().toTime_t(), m_pQueryEntry->End().toTime_t());
     }
+    if (!m_pDownloadDlg->isVisible())
+        if (QScreen* pScreen = screen())
+            m_pDownloadDlg->move(pScreen->availableGeometry().center() - m_pDownloadDlg->rect().center());
     m_pDownloadDlg->show();
     m_pDownloadDlg->raise();
 }

@@ -235,6 +235,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
             else
                 ShowQueryError(strChannel, entry.nResult);
         } else {
+            state.files = entry.records;
             for (const RWSdk::RecordQueryItem& item : entry.records) {
                 auto file = std::make_shared<Grid::RecordFileEntry>();
                 file->nBegin = item.nBeginTime;

@@ -4,90 +4,160 @@
     <context>
         <name>GXM::QDownloadByDlg</name>
         <message>
-            <location filename="../QDownloadByDlg.cpp" line="+80" />
-            <location line="+27" />
+            <location filename="../QDownloadByDlg.cpp" line="+0" />
             <source>Download</source>
             <translation>Download</translation>
         </message>
         <message>
-            <location line="-18" />
-            <source>Begin</source>
-            <translation>Begin</translation>
+            <location line="+0" />
+            <source>video download</source>
+            <translation>video download</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>End</source>
-            <translation>End</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Save to</source>
-            <translation>Save to</translation>
-        </message>
-        <message>
-            <location line="+15" />
-            <source>Stop</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <location line="+2" />
+            <location line="+0" />
             <source>Close</source>
             <translation>Close</translation>
         </message>
         <message>
-            <location line="+91" />
+            <location line="+0" />
+            <source>DownloadByFile</source>
+            <translation>DownloadByFile</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>DownloadByTime</source>
+            <translation>DownloadByTime</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QDownloadByTimeWnd</name>
+        <message>
+            <location filename="../QDownloadByTimeWnd.cpp" line="+0" />
+            <source>State</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Begin</source>
+            <translation>Begin</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Delete this period</source>
+            <translation>Delete this period</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Add a period</source>
+            <translation>Add a period</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Save to</source>
+            <translation>Save to</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Download</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Downloading now,please cancel first</source>
+            <translation>Downloading now,please cancel first</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Not Downloaded</source>
+            <translation>Not Downloaded</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Wait for Downloading</source>
+            <translation>Wait for Downloading</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>downloading</source>
+            <translation>downloading</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Finish Downloading</source>
+            <translation>Finish Downloading</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>failed</source>
+            <translation>failed</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>unknown</source>
+            <translation>unknown</translation>
+        </message>
+        <message>
+            <location line="+0" />
             <source>Please select a channel first!</source>
             <translation>Please select a channel first!</translation>
         </message>
         <message>
-            <location line="+6" />
+            <location line="+0" />
             <source>The begin time must be before the end time!</source>
             <translation>The begin time must be before the end time!</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+0" />
             <source>The folder cannot be made: %1</source>
             <translation>The folder cannot be made: %1</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+0" />
             <source>The file cannot be created: %1</source>
             <translation>The file cannot be created: %1</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+0" />
             <source>The server refused the record stream</source>
             <translation>The server refused the record stream</translation>
         </message>
         <message>
-            <location line="+2" />
-            <location line="+31" />
+            <location line="+0" />
             <source>Download failed (%1)</source>
             <translation>Download failed (%1)</translation>
         </message>
         <message>
-            <location line="-24" />
+            <location line="+0" />
             <source>Downloading...</source>
             <translation>Downloading...</translation>
         </message>
         <message>
-            <location line="+12" />
-            <location line="+49" />
+            <location line="+0" />
             <source>Download stopped</source>
             <translation>Download stopped</translation>
         </message>
         <message>
-            <location line="-38" />
+            <location line="+0" />
             <source>No right to download this channel</source>
             <translation>No right to download this channel</translation>
         </message>
         <message>
-            <location line="+19" />
+            <location line="+0" />
             <source>Download finished: %1</source>
             <translation>Download finished: %1</translation>
         </message>
         <message>
-            <location line="+11" />
+            <location line="+0" />
             <source>Downloading... %1 KB</source>
             <translation>Downloading... %1 KB</translation>
         </message>

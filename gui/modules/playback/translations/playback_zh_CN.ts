@@ -4,90 +4,160 @@
     <context>
         <name>GXM::QDownloadByDlg</name>
         <message>
-            <location filename="../QDownloadByDlg.cpp" line="+80" />
-            <location line="+27" />
+            <location filename="../QDownloadByDlg.cpp" line="+0" />
             <source>Download</source>
             <translation>下载</translation>
         </message>
         <message>
-            <location line="-18" />
-            <source>Begin</source>
-            <translation>开始</translation>
+            <location line="+0" />
+            <source>video download</source>
+            <translation>视频下载</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>End</source>
-            <translation>结束</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Save to</source>
-            <translation>保存到</translation>
-        </message>
-        <message>
-            <location line="+15" />
-            <source>Stop</source>
-            <translation>停止</translation>
-        </message>
-        <message>
-            <location line="+2" />
+            <location line="+0" />
             <source>Close</source>
             <translation>关闭</translation>
         </message>
         <message>
-            <location line="+91" />
+            <location line="+0" />
+            <source>DownloadByFile</source>
+            <translation>按文件下载</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>DownloadByTime</source>
+            <translation>按时间下载</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QDownloadByTimeWnd</name>
+        <message>
+            <location filename="../QDownloadByTimeWnd.cpp" line="+0" />
+            <source>State</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Begin</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>End</source>
+            <translation>结束</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Delete this period</source>
+            <translation>删除该时间段</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Add a period</source>
+            <translation>添加时间段</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Save to</source>
+            <translation>保存到</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Download</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Downloading now,please cancel first</source>
+            <translation>正在下载，请先取消</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Not Downloaded</source>
+            <translation>未下载</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Wait for Downloading</source>
+            <translation>等待下载</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>downloading</source>
+            <translation>下载中</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Finish Downloading</source>
+            <translation>下载完成</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <location line="+0" />
             <source>Please select a channel first!</source>
             <translation>请先选择通道！</translation>
         </message>
         <message>
-            <location line="+6" />
+            <location line="+0" />
             <source>The begin time must be before the end time!</source>
             <translation>开始时间必须早于结束时间！</translation>
         </message>
         <message>
-            <location line="+5" />
+            <location line="+0" />
             <source>The folder cannot be made: %1</source>
             <translation>无法创建文件夹：%1</translation>
         </message>
         <message>
-            <location line="+18" />
+            <location line="+0" />
             <source>The file cannot be created: %1</source>
             <translation>无法创建文件：%1</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+0" />
             <source>The server refused the record stream</source>
             <translation>服务器拒绝了录像流</translation>
         </message>
         <message>
-            <location line="+2" />
-            <location line="+31" />
+            <location line="+0" />
             <source>Download failed (%1)</source>
             <translation>下载失败（%1）</translation>
         </message>
         <message>
-            <location line="-24" />
+            <location line="+0" />
             <source>Downloading...</source>
             <translation>正在下载...</translation>
         </message>
         <message>
-            <location line="+12" />
-            <location line="+49" />
+            <location line="+0" />
             <source>Download stopped</source>
             <translation>下载已停止</translation>
         </message>
         <message>
-            <location line="-38" />
+            <location line="+0" />
             <source>No right to download this channel</source>
             <translation>无该通道的下载权限</translation>
         </message>
         <message>
-            <location line="+19" />
+            <location line="+0" />
             <source>Download finished: %1</source>
             <translation>下载完成：%1</translation>
         </message>
         <message>
-            <location line="+11" />
+            <location line="+0" />
             <source>Downloading... %1 KB</source>
             <translation>正在下载... %1 KB</translation>
         </message>

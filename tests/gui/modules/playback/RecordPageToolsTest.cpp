@@ -7,6 +7,8 @@
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QDownloadByFileWnd.h"
+#include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
 #include <QFile>
@@ -14,6 +16,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -22,6 +26,7 @@ namespace {
 
 using namespace playback_test;
 using GXM::QDownloadByDlg;
+using GXM::QDownloadByTimeWnd;
 using GXM::QUDSChnlSelTreeWnd;
 
 const std::vector<std::pair<uint32_t, uint32_t>> kTwoRecords = {{kRecordStart, kRecordStart + 15},
@@ -222,6 +227,95 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     EXPECT_FALSE(pDlg->IsDownloading());
     EXPECT_EQ(strNotice, m_pPage->LastNotice());
     EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
+}
+
+TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRangesInTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayCell0());
+    QTemporaryDir folder;
+    QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path());
+    ASSERT_TRUE(pDlg->isVisible());
+    ASSERT_EQ(2, pDlg->Tabs()->count());
+    EXPECT_EQ(QDownloadByDlg::kTabByFile, pDlg->Tabs()->currentIndex());
+    GXM::QDownloadByFileWnd* pFiles = pDlg->FilePage();
+    ASSERT_EQ(2, pFiles->Model()->rowCount()) << "the window's query found two files";
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(kRecordStart + 15).toString("yyyy-MM-dd hh:mm:ss"),
+              pFiles->Model()->index(1, GXM::QDownloadByFileModel::kColBegin).data().toString());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-by-file.png"));
+
+    pDlg->Tabs()->setCurrentIndex(QDownloadByDlg::kTabByTime);
+    QDownloadByTimeWnd* pTime = pDlg->TimePage();
+    ASSERT_TRUE(pTime->isVisible());
+    EXPECT_TRUE(pTime->AddButton(0)->isVisible());
+    EXPECT_FALSE(pTime->DeleteButton(0)->isVisible()) << "the first range always stays";
+    // Ranges are added from the last row's "+" until all ten show.
+    for (int n = 0; n < QDownloadByTimeWnd::kMaxRows - 1; ++n)
+        pTime->AddButton(pTime->RowCount() - 1)->click();
+    ASSERT_EQ(QDownloadByTimeWnd::kMaxRows, pTime->RowCount());
+    EXPECT_FALSE(pTime->AddButton(9)->isVisible());
+    EXPECT_TRUE(pTime->DeleteButton(9)->isVisible());
+    EXPECT_FALSE(pTime->AddButton(8)->isVisible());
+    EXPECT_EQ(-1, pTime->AddRow());
+    for (int n = 0; n < QDownloadByTimeWnd::kMaxRows; ++n) {
+        pTime->BeginEdit(n)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + n).toQDateTime());
+        pTime->EndEdit(n)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 20 + n).toQDateTime());
+    }
+    // Deleting a row moves the ones below it up, each with its times.
+    pTime->DeleteButton(2)->click();
+    ASSERT_EQ(9, pTime->RowCount());
+    EXPECT_EQ(kRecordStart + 3, Seconds(pTime->BeginEdit(2)));
+    EXPECT_EQ(kRecordStart + 29, Seconds(pTime->EndEdit(8)));
+    EXPECT_TRUE(pTime->AddButton(8)->isVisible());
+    EXPECT_FALSE(pTime->BeginEdit(9)->isVisible());
+    while (pTime->RowCount() > 2)
+        pTime->DeleteButton(pTime->RowCount() - 1)->click();
+
+    // Two ranges come one after the other, each into a file of its own.
+    pTime->BeginEdit(0)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart).toQDateTime());
+    pTime->EndEdit(0)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 10).toQDateTime());
+    pTime->BeginEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 15).toQDateTime());
+    pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 25).toQDateTime());
+    QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
+    ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
+    EXPECT_EQ(QDownloadByTimeWnd::kDownloading, pTime->RowState(0));
+    EXPECT_EQ(QDownloadByTimeWnd::kWaiting, pTime->RowState(1));
+    EXPECT_EQ(QString("Wait for Downloading"), pTime->RowStateText(1));
+    EXPECT_FALSE(pTime->BeginEdit(1)->isEnabled()) << "a waiting range cannot change";
+    EXPECT_EQ(-1, pTime->DeleteRow(1));
+    EXPECT_EQ(QString("Downloading now,please cancel first"), pTime->StatusText());
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 2; }, 120000))
+        << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(0, finished[n][0].toInt());
+        EXPECT_EQ(QDownloadByTimeWnd::kFinished, pTime->RowState(n));
+        EXPECT_EQ(QString("Finish Downloading"), pTime->RowStateText(n));
+        const QString strFile = finished[n][1].toString();
+        EXPECT_TRUE(strFile.contains(
+            QNoDstDateTime::fromTime_t(kRecordStart + 15 * uint32_t(n)).toString("yyyyMMddhhmmss")))
+            << strFile.toStdString();
+        std::string out;
+        ASSERT_EQ(0, kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                           "stream=codec_name,width,height", "-of", "csv=p=0",
+                                           strFile.toStdString()},
+                                          &out));
+        EXPECT_EQ("h264,320,240", out.substr(0, out.find_last_not_of("\r\n") + 1));
+    }
+    EXPECT_FALSE(pDlg->IsDownloading());
+    EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-by-time.png"));
+    // A finished range that is moved is a new one.
+    pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 26).toQDateTime());
+    EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(1));
+    EXPECT_EQ(QString("Finish Downloading"), pTime->RowStateText(0));
+
+    // The rows stay with the window between openings of the same query.
+    pDlg->hide();
+    CellButton(0, GXM::QTimePlayBackWndBtnMgr::BtnDownload)->click();
+    ASSERT_EQ(2, pTime->RowCount());
+    EXPECT_EQ(kRecordStart + 26, Seconds(pTime->EndEdit(1)));
+    EXPECT_EQ(QDownloadByTimeWnd::kFinished, pTime->RowState(0));
+    pDlg->hide();
 }
 
 TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
