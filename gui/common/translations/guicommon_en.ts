@@ -3477,4 +3477,47 @@
             <translation>Close</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QRecTypeComboBox</name>
+    <message>
+        <location filename="../QCommonCtrl/QRecTypeComboBox.cpp" line="+0" />
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Time Record</source>
+        <translation>Time Record</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Manual Record</source>
+        <translation>Manual Record</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Alarm Record</source>
+        <translation>Alarm Record</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Move Detection</source>
+        <translation>Move Detection</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Video Lost</source>
+        <translation>Video Lost</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Video Shelter</source>
+        <translation>Video Shelter</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>IVS Alarm</source>
+        <translation>IVS Alarm</translation>
+    </message>
+</context>
 </TS>

@@ -3477,4 +3477,47 @@
             <translation>关闭</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QRecTypeComboBox</name>
+    <message>
+        <location filename="../QCommonCtrl/QRecTypeComboBox.cpp" line="+0" />
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Time Record</source>
+        <translation>定时录像</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Manual Record</source>
+        <translation>手动录像</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Alarm Record</source>
+        <translation>报警录像</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Move Detection</source>
+        <translation>动态检测</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Video Lost</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Video Shelter</source>
+        <translation>视频遮挡</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>IVS Alarm</source>
+        <translation>智能报警</translation>
+    </message>
+</context>
 </TS>

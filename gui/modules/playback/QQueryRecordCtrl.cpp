@@ -2,24 +2,95 @@
 
 #include "client/media/CQueryImp.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
-#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace GXM {
 
+namespace {
+const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+}
+
 QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
-    : QWidget(pParent), m_pSubscriber(new QQuerySubsscriber(this)), m_pCalendar(new QCalendarCtrl(this))
+    : QWidget(pParent), m_pSubscriber(new QQuerySubsscriber(this))
 {
     setObjectName("QQueryRecordCtrl");
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->addWidget(m_pCalendar);
-    pLayout->addStretch();
+    pLayout->setContentsMargins(4, 4, 4, 4);
+    pLayout->setSpacing(4);
+
+    auto* pForm = new QFormLayout;
+    m_pSource = new QComboBox(this);
+    m_pSource->setObjectName("m_pRecordCondWnd");
+    m_pSource->addItem(tr("Device record"), kSourceDevice);
+    m_pSource->addItem(tr("Center record"), kSourceCenter);
+    pForm->addRow(tr("Source"), m_pSource);
+    pLayout->addLayout(pForm);
+
+    // The calendar folds away to leave the tree more room.
+    m_pBtnShow = new QPushButton(tr("Show calendar"), this);
+    m_pBtnShow->setObjectName("m_btnShow");
+    pLayout->addWidget(m_pBtnShow);
+    m_pCalendarBox = new QWidget(this);
+    m_pCalendarBox->setObjectName("wgtCalShow");
+    auto* pCalLayout = new QVBoxLayout(m_pCalendarBox);
+    pCalLayout->setContentsMargins(0, 0, 0, 0);
+    m_pBtnHide = new QPushButton(tr("Hide calendar"), m_pCalendarBox);
+    m_pBtnHide->setObjectName("m_btnHide");
+    pCalLayout->addWidget(m_pBtnHide);
+    m_pCalendar = new QCalendarCtrl(m_pCalendarBox);
+    // The calendar's cells are small: two digits must show whole.
+    m_pCalendar->DayTable()->setTextElideMode(Qt::ElideNone);
+    QFont dayFont = m_pCalendar->DayTable()->font();
+    dayFont.setPointSizeF(dayFont.pointSizeF() * 0.85);
+    m_pCalendar->DayTable()->setFont(dayFont);
+    pCalLayout->addWidget(m_pCalendar, 0, Qt::AlignHCenter);
+    pLayout->addWidget(m_pCalendarBox);
+
+    auto* pPeriod = new QFormLayout;
+    m_pBegin = new QDateTimeEdit(this);
+    m_pBegin->setDisplayFormat(kTimeFormat);
+    m_pBegin->setCalendarPopup(true);
+    pPeriod->addRow(tr("Begin"), m_pBegin);
+    m_pEnd = new QDateTimeEdit(this);
+    m_pEnd->setDisplayFormat(kTimeFormat);
+    m_pEnd->setCalendarPopup(true);
+    pPeriod->addRow(tr("End"), m_pEnd);
+    m_pRecType = new QRecTypeComboBox(this);
+    m_pRecType->setObjectName("m_comVideoType");
+    pPeriod->addRow(tr("Record type"), m_pRecType);
+    pLayout->addLayout(pPeriod);
+
+    m_pQueryBtn = new QPushButton(tr("Query"), this);
+    m_pQueryBtn->setObjectName("BTN_QUERY");
+    pLayout->addWidget(m_pQueryBtn);
+
     // The core answers on its own thread: the copy comes queued.
     connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryHasRecordDate, this, &QQueryRecordCtrl::OnRecordDate,
             Qt::QueuedConnection);
     connect(m_pCalendar, &QCalendarCtrl::sgnMonthChanged, this, &QQueryRecordCtrl::OnMonthShown);
+    connect(m_pCalendar->DayTable(), &QTableWidget::itemClicked, this, [this](QTableWidgetItem* pItem) {
+        bool bOk = false;
+        const int nDay = pItem != nullptr ? pItem->text().toInt(&bOk) : 0;
+        int nYear = 0;
+        int nMonth = 0;
+        m_pCalendar->GetYearMonth(&nYear, &nMonth);
+        if (bOk)
+            PickDay(QDate(nYear, nMonth, nDay));
+    });
+    connect(m_pSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QQueryRecordCtrl::OnSourceChanged);
+    connect(m_pBtnShow, &QPushButton::clicked, this, [this] { ShowCalendar(true); });
+    connect(m_pBtnHide, &QPushButton::clicked, this, [this] { ShowCalendar(false); });
+    connect(m_pQueryBtn, &QPushButton::clicked, this, &QQueryRecordCtrl::sgnQueryClicked);
+    ShowCalendar(true);
+    Reset();
 }
 
 QQueryRecordCtrl::~QQueryRecordCtrl() = default;
@@ -35,16 +106,82 @@ int QQueryRecordCtrl::SetComponents(CQueryImp* pQuery)
 void QQueryRecordCtrl::SetChannel(const QString& strChannelId, int nSource)
 {
     m_strChannelId = strChannelId;
-    m_nSource = nSource == 3 ? 3 : 2;
+    m_nSource = nSource == kSourceCenter ? kSourceCenter : kSourceDevice;
     int nYear = 0;
     int nMonth = 0;
     m_pCalendar->GetYearMonth(&nYear, &nMonth);
     OnMonthShown(nYear, nMonth);
 }
 
+int QQueryRecordCtrl::Source() const
+{
+    return m_pSource->currentData().toInt();
+}
+
+int QQueryRecordCtrl::RecordType() const
+{
+    return m_pRecType->RecordType();
+}
+
+QNoDstDateTime QQueryRecordCtrl::Begin() const
+{
+    return QNoDstDateTime(m_pBegin->dateTime());
+}
+
+QNoDstDateTime QQueryRecordCtrl::End() const
+{
+    return QNoDstDateTime(m_pEnd->dateTime());
+}
+
+void QQueryRecordCtrl::SetSelectedWnd(int nWnd)
+{
+    if (nWnd >= 0 && nWnd < 36)
+        m_nSelectedWnd = nWnd;
+}
+
+void QQueryRecordCtrl::Reset()
+{
+    const QDate today = QDate::currentDate();
+    m_pCalendar->SetDate(today.year(), today.month(), today.day());
+    PickDay(today);
+}
+
+void QQueryRecordCtrl::PickDay(const QDate& day)
+{
+    if (!day.isValid())
+        return;
+    m_pBegin->setDateTime(QDateTime(day, QTime(0, 0, 0)));
+    m_pEnd->setDateTime(QDateTime(day, QTime(23, 59, 59)));
+}
+
+void QQueryRecordCtrl::ShowCalendar(bool bShow)
+{
+    m_pCalendarBox->setVisible(bShow);
+    m_pBtnShow->setVisible(!bShow);
+}
+
+bool QQueryRecordCtrl::IsCalendarShown() const
+{
+    return !m_pCalendarBox->isHidden();
+}
+
 QSet<int> QQueryRecordCtrl::MarkedDays(int nYear, int nMonth) const
 {
     return m_days.value(MonthKey{m_strChannelId, m_nSource, nYear, nMonth});
+}
+
+void QQueryRecordCtrl::ClearRecordDates()
+{
+    m_days.clear();
+    m_asked.clear();
+    m_pCalendar->ClearDayMarks();
+}
+
+void QQueryRecordCtrl::OnSourceChanged()
+{
+    m_pRecType->SetRecSource(Source());
+    if (!m_strChannelId.isEmpty())
+        SetChannel(m_strChannelId, Source());
 }
 
 void QQueryRecordCtrl::OnMonthShown(int nYear, int nMonth)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
 #include <QHash>
@@ -7,30 +8,71 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+class QDateTimeEdit;
+class QPushButton;
+
 namespace GXM {
 
 class CQueryImp;
 class QCalendarCtrl;
+class QRecTypeComboBox;
 
-// The record query panel's calendar: the days of the shown month on which the
-// chosen channel has records are marked. Answers are kept per channel,
-// source, year and month, so going back to a month asks nothing again, and
-// an answer for a month no longer shown is kept but not drawn.
+// The record query panel of the playback page: where the records are kept,
+// which types, the period, and a month calendar on which the days that hold
+// records of the chosen channel are marked; a day picked on it becomes the
+// period. Date answers are kept per channel, source, year and month, so going
+// back to a month asks nothing again, and an answer for a month no longer
+// shown is kept but not drawn. The channels come from the page's tree.
 class QQueryRecordCtrl : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kSourceDevice = 2;
+    static constexpr int kSourceCenter = 3;
+
     explicit QQueryRecordCtrl(QWidget* pParent = nullptr);
     ~QQueryRecordCtrl() override;
 
     // -1 without a query component.
     int SetComponents(CQueryImp* pQuery);
-    // The channel and record source (2 device, 3 centre) the calendar shows.
+    // The channel the calendar shows, with the record source (2 device, 3 centre).
     void SetChannel(const QString& strChannelId, int nSource);
+    void SetChannel(const QString& strChannelId) { SetChannel(strChannelId, Source()); }
+    QString Channel() const { return m_strChannelId; }
+
+    int Source() const;
+    // The record type code asked for; 0 for every type.
+    int RecordType() const;
+    QNoDstDateTime Begin() const;
+    QNoDstDateTime End() const;
+    // The window a result's first channel lands in (0 to 35).
+    int SelectedWnd() const { return m_nSelectedWnd; }
+    void SetSelectedWnd(int nWnd);
+    // The whole of today, and the calendar on today.
+    void Reset();
+    // Makes a day the period: its first to its last second.
+    void PickDay(const QDate& day);
+    void ShowCalendar(bool bShow);
+    bool IsCalendarShown() const;
+
     QCalendarCtrl* Calendar() const { return m_pCalendar; }
     // The marked days of a month of the current channel; empty until answered.
     QSet<int> MarkedDays(int nYear, int nMonth) const;
     // Date queries sent so far.
     int DateQueriesSent() const { return m_nSent; }
+    // Forgets every answer, so the shown month is asked again.
+    void ClearRecordDates();
+
+    QComboBox* SourceBox() const { return m_pSource; }
+    QRecTypeComboBox* RecordTypeBox() const { return m_pRecType; }
+    QDateTimeEdit* BeginEdit() const { return m_pBegin; }
+    QDateTimeEdit* EndEdit() const { return m_pEnd; }
+    QPushButton* QueryButton() const { return m_pQueryBtn; }
+    QPushButton* ShowButton() const { return m_pBtnShow; }
+    QPushButton* HideButton() const { return m_pBtnHide; }
+
+signals:
+    void sgnQueryClicked();
 
 private:
     struct MonthKey {
@@ -52,16 +94,27 @@ private:
     void OnMonthShown(int nYear, int nMonth);
     void OnRecordDate(const QString& strChannelId, const QString& strDays, int nYear, int nMonth,
                       int nSource);
+    void OnSourceChanged();
     void Draw();
 
     CQueryImp* m_pQuery = nullptr;
     QQuerySubsscriber* m_pSubscriber = nullptr;
     QCalendarCtrl* m_pCalendar = nullptr;
+    QWidget* m_pCalendarBox = nullptr;
     QString m_strChannelId;
-    int m_nSource = 2;
+    int m_nSource = kSourceDevice;
     QHash<MonthKey, QSet<int>> m_days;
     QSet<MonthKey> m_asked;
     int m_nSent = 0;
+    int m_nSelectedWnd = 0;
+
+    QComboBox* m_pSource = nullptr;
+    QRecTypeComboBox* m_pRecType = nullptr;
+    QDateTimeEdit* m_pBegin = nullptr;
+    QDateTimeEdit* m_pEnd = nullptr;
+    QPushButton* m_pQueryBtn = nullptr;
+    QPushButton* m_pBtnShow = nullptr;
+    QPushButton* m_pBtnHide = nullptr;
 };
 
 }  // namespace GXM

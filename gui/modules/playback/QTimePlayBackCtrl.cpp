@@ -19,7 +19,7 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
-#include "gui/modules/playback/QPlaybackQueryEntry.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
@@ -157,7 +157,7 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     }
     pSideLayout->addLayout(pTreeButtons);
     pSideLayout->addWidget(m_pTreeTabs, 1);
-    m_pQueryEntry = new QPlaybackQueryEntry(m_pSide);
+    m_pQueryEntry = new QQueryRecordCtrl(m_pSide);
     pSideLayout->addWidget(m_pQueryEntry);
     auto* pDownloadsBtn = new QPushButton(tr("Downloads"), m_pSide);
     pDownloadsBtn->setObjectName("BTN_DOWNLOADS");
@@ -274,7 +274,18 @@ int QTimePlayBackCtrl::InitConnect()
         connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this,
                 [this](TreeItem* pItem, int, int, QWidget*) { OnTreeItemOpened(pItem); });
     }
-    connect(m_pQueryEntry, &QPlaybackQueryEntry::sgnQueryClicked, this, &QTimePlayBackCtrl::OnQueryClicked);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::sgnQueryClicked, this, &QTimePlayBackCtrl::OnQueryClicked);
+    // The calendar marks the record days of the channel the operator picks or ticks.
+    const auto showDays = [this](TreeItem* pItem) {
+        const QString strId = pItem != nullptr ? QString::fromStdString(pItem->GetId()) : QString();
+        if (strId.contains('$'))
+            m_pQueryEntry->SetChannel(strId);
+    };
+    connect(m_pOrgTree, &QDeviceTreeWnd::sgnItemClicked, this, showDays);
+    connect(m_pOrgTree, &QDeviceTreeWnd::sgnItemCheck, this, [showDays](TreeItem* pItem, bool bChecked) {
+        if (bChecked)
+            showDays(pItem);
+    });
 
     connect(m_pBar, &QPlayBackCtrlBar::sgnPlayBtnClicked, this, &QTimePlayBackCtrl::OnPlayBtnClicked);
     connect(m_pBar, &QPlayBackCtrlBar::sgnStopBtnClicked, this, &QTimePlayBackCtrl::OnStopBtnClicked);
@@ -346,6 +357,7 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     if (m_bDownloading && m_pDownloadMgr->SetStore(QString()))
         m_pDownloadMgr->SetComponents(&m_download);
     m_query.SetWSdkPlayBack(pEntity);
+    m_pQueryEntry->SetComponents(&m_query);
     m_bQuerying = true;
     m_pEntity = pEntity;
     m_pDeviceInfo = pDeviceInfo;

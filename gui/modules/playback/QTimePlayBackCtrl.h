@@ -39,7 +39,7 @@ class QNotifyDlg;
 class QPlayBackCtrlBar;
 class QPlayBackListener;
 class QPlaybackProgressModule;
-class QPlaybackQueryEntry;
+class QQueryRecordCtrl;
 class CTagListCalls;
 class IClientInitComponent;
 class QTagMgrDlg;
@@ -120,7 +120,7 @@ public:
     QTimePlayBackWnd* Grid() const { return m_pGrid; }
     QPlayBackCtrlBar* CtrlBarWidget() const { return m_pBar; }
     QPlaybackProgressModule* TimeLine() const { return m_pTimeLine; }
-    QPlaybackQueryEntry* QueryEntry() const { return m_pQueryEntry; }
+    QQueryRecordCtrl* QueryEntry() const { return m_pQueryEntry; }
     QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
     QDeviceTreeWnd* FavTree() const { return m_pFavTree; }
     QDeviceTreeWnd* HistoryTree() const { return m_pHistoryTree; }
@@ -278,7 +278,7 @@ private:
     QDeviceTreeWnd* m_pOrgTree = nullptr;
     QDeviceTreeWnd* m_pFavTree = nullptr;
     QDeviceTreeWnd* m_pHistoryTree = nullptr;
-    QPlaybackQueryEntry* m_pQueryEntry = nullptr;
+    QQueryRecordCtrl* m_pQueryEntry = nullptr;
     QWidget* m_pView = nullptr;
     QTimePlayBackWnd* m_pGrid = nullptr;
     QPlayBackCtrlBar* m_pBar = nullptr;

@@ -5,7 +5,7 @@
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
-#include "gui/modules/playback/QPlaybackQueryEntry.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/IRecordTagListListener.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"

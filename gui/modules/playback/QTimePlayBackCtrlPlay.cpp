@@ -9,7 +9,7 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
-#include "gui/modules/playback/QPlaybackQueryEntry.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -162,7 +162,7 @@ int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, co
         QueryRecordParam param;
         param.strChannelId = strChannel.toStdString();
         param.nSourceType = nSource;
-        param.nRecordType = 0;
+        param.nRecordType = m_pQueryEntry->RecordType();
         param.nBegin = begin.toTime_t();
         param.nEnd = end.toTime_t();
         param.nStreamType = 1;
@@ -174,6 +174,7 @@ int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, co
         return nResult;
     // The result fills windows from the one the operator stands on.
     m_pQueryEntry->SetSelectedWnd(SelectedWnd());
+    m_pQueryEntry->SetChannel(channels.front(), nSource);
     m_dtQueryDay = QNoDstDateTime(begin.date(), QTime(0, 0, 0));
     const int nFirst = m_pQueryEntry->SelectedWnd();
     for (int i = 0; i < channels.size(); ++i)

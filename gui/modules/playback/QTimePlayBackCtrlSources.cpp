@@ -9,7 +9,7 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
-#include "gui/modules/playback/QPlaybackQueryEntry.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"

@@ -67,7 +67,7 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
 #include "gui/modules/liveview/QTalkMediaTranDlg.h"
-#include "gui/modules/playback/QPlaybackQueryEntry.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "platformsim/PlatformSim.h"
 
@@ -446,7 +446,7 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
         auto* pPlayback = qobject_cast<QTimePlayBackCtrl*>(app.Module("GXM::QTimePlayBackCtrl"));
         ASSERT_NE(nullptr, pPlayback);
         ASSERT_TRUE(apptest::WaitFor([&] { return pPlayback->SelectChannel("DEMO-NVR-01$1$0$1"); }));
-        QPlaybackQueryEntry* pEntry = pPlayback->QueryEntry();
+        QQueryRecordCtrl* pEntry = pPlayback->QueryEntry();
         pEntry->SourceBox()->setCurrentIndex(0);
         const qint64 nNow = QDateTime::currentSecsSinceEpoch();
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow - 86400));

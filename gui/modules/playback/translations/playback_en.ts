@@ -1385,28 +1385,49 @@
         </message>
     </context>
     <context>
-        <name>GXM::QPlaybackQueryEntry</name>
+        <name>GXM::QQueryRecordCtrl</name>
         <message>
+            <location filename="../QQueryRecordCtrl.cpp" line="+0" />
             <source>Device record</source>
             <translation>Device record</translation>
         </message>
         <message>
+            <location line="+0" />
             <source>Center record</source>
             <translation>Center record</translation>
         </message>
         <message>
+            <location line="+0" />
             <source>Source</source>
             <translation>Source</translation>
         </message>
         <message>
+            <location line="+0" />
+            <source>Show calendar</source>
+            <translation>Show calendar</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hide calendar</source>
+            <translation>Hide calendar</translation>
+        </message>
+        <message>
+            <location line="+0" />
             <source>Begin</source>
             <translation>Begin</translation>
         </message>
         <message>
+            <location line="+0" />
             <source>End</source>
             <translation>End</translation>
         </message>
         <message>
+            <location line="+0" />
+            <source>Record type</source>
+            <translation>Record type</translation>
+        </message>
+        <message>
+            <location line="+0" />
             <source>Query</source>
             <translation>Query</translation>
         </message>

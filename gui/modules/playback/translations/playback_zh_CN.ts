@@ -1385,28 +1385,49 @@
         </message>
     </context>
     <context>
-        <name>GXM::QPlaybackQueryEntry</name>
+        <name>GXM::QQueryRecordCtrl</name>
         <message>
+            <location filename="../QQueryRecordCtrl.cpp" line="+0" />
             <source>Device record</source>
             <translation>设备录像</translation>
         </message>
         <message>
+            <location line="+0" />
             <source>Center record</source>
             <translation>中心录像</translation>
         </message>
         <message>
+            <location line="+0" />
             <source>Source</source>
-            <translation>录像位置</translation>
+            <translation>来源</translation>
         </message>
         <message>
+            <location line="+0" />
+            <source>Show calendar</source>
+            <translation>显示日历</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hide calendar</source>
+            <translation>隐藏日历</translation>
+        </message>
+        <message>
+            <location line="+0" />
             <source>Begin</source>
             <translation>开始</translation>
         </message>
         <message>
+            <location line="+0" />
             <source>End</source>
             <translation>结束</translation>
         </message>
         <message>
+            <location line="+0" />
+            <source>Record type</source>
+            <translation>录像类型</translation>
+        </message>
+        <message>
+            <location line="+0" />
             <source>Query</source>
             <translation>查询</translation>
         </message>

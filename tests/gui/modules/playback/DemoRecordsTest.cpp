@@ -49,7 +49,7 @@ protected:
         EXPECT_TRUE(bListed) << "the organisation tree shows the demo channel";
         if (!bListed)
             return {-1, -1};
-        GXM::QPlaybackQueryEntry* pEntry = m_pPage->QueryEntry();
+        GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
         pEntry->SourceBox()->setCurrentIndex(0);
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nBegin));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nEnd));

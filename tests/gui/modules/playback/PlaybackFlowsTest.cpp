@@ -47,7 +47,7 @@ protected:
             live_test::WaitFor([&] { return m_pPage->OrgTree()->FindItemById(Camera(16)) != nullptr; }));
         for (int i = 1; i <= 16; ++i)
             m_pPage->OrgTree()->SetItemCheckById(Camera(i), i <= nCount);
-        GXM::QPlaybackQueryEntry* pEntry = m_pPage->QueryEntry();
+        GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
         pEntry->SourceBox()->setCurrentIndex(nSource == 2 ? 0 : 1);
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));

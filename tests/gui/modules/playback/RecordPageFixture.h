@@ -23,7 +23,7 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
-#include "gui/modules/playback/QPlaybackQueryEntry.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
@@ -133,7 +133,7 @@ protected:
         Grid()->SelectWnd(nWnd);
         ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }))
             << "the organisation tree shows the channel";
-        GXM::QPlaybackQueryEntry* pEntry = m_pPage->QueryEntry();
+        GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
         pEntry->SourceBox()->setCurrentIndex(nSourceIndex);
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));

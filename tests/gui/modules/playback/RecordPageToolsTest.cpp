@@ -4,6 +4,9 @@
 // the bar plays from there, the picker's filter hides what it should.
 #include "RecordPageFixture.h"
 
+#include "cfl/client/CFLCUGetRecordStatus.h"
+#include "gui/common/QCommonCtrl/QCalendarCtrl.h"
+#include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
@@ -18,6 +21,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -296,10 +300,10 @@ TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRang
             QNoDstDateTime::fromTime_t(kRecordStart + 15 * uint32_t(n)).toString("yyyyMMddhhmmss")))
             << strFile.toStdString();
         std::string out;
-        ASSERT_EQ(0, kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
-                                           "stream=codec_name,width,height", "-of", "csv=p=0",
-                                           strFile.toStdString()},
-                                          &out));
+        ASSERT_EQ(0, kva_test::RunProgram(
+                         {"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                          "stream=codec_name,width,height", "-of", "csv=p=0", strFile.toStdString()},
+                         &out));
         EXPECT_EQ("h264,320,240", out.substr(0, out.find_last_not_of("\r\n") + 1));
     }
     EXPECT_FALSE(pDlg->IsDownloading());
@@ -316,6 +320,62 @@ TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRang
     EXPECT_EQ(kRecordStart + 26, Seconds(pTime->EndEdit(1)));
     EXPECT_EQ(QDownloadByTimeWnd::kFinished, pTime->RowState(0));
     pDlg->hide();
+}
+
+TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChosenType)
+{
+    GXM::QQueryRecordCtrl* pPanel = m_pPage->QueryEntry();
+    const QDate today = QDate::currentDate();
+    ASSERT_TRUE(pPanel->IsCalendarShown());
+    EXPECT_EQ(QNoDstDateTime(today, QTime(0, 0, 0)), pPanel->Begin()) << "today at first";
+    m_sim.SetRecordDays("3,14");
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->OrgTree()->FindItemById(kCamera) != nullptr; }));
+    // A channel picked in the tree: the calendar asks for its days and marks them.
+    emit m_pPage->OrgTree()->sgnItemClicked(m_pPage->OrgTree()->FindItemById(kCamera), m_pPage->OrgTree());
+    EXPECT_EQ(QString(kCamera), pPanel->Channel());
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return !pPanel->MarkedDays(today.year(), today.month()).isEmpty(); }));
+    EXPECT_EQ(QSet<int>({3, 14}), pPanel->MarkedDays(today.year(), today.month()));
+    EXPECT_EQ("2", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "device records";
+
+    // A day picked on the calendar is the period.
+    QTableWidgetItem* pDay = pPanel->Calendar()->DayItem(14);
+    ASSERT_NE(nullptr, pDay);
+    emit pPanel->Calendar()->DayTable()->itemClicked(pDay);
+    const QDate day14(today.year(), today.month(), 14);
+    EXPECT_EQ(QNoDstDateTime(day14, QTime(0, 0, 0)), pPanel->Begin());
+    EXPECT_EQ(QNoDstDateTime(day14, QTime(23, 59, 59)), pPanel->End());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pPanel->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-query-panel.png"));
+
+    // Centre records: the days are asked again for them, and smart-analysis records can be chosen.
+    const size_t nAsked = Asked(CFLCUGetRecordStatusRequest::kOperation, "type").size();
+    GXM::QRecTypeComboBox* pTypes = pPanel->RecordTypeBox();
+    EXPECT_EQ(-1, pTypes->findData(GXM::QRecTypeComboBox::kIvs)) << "devices keep no such records apart";
+    ASSERT_TRUE(pTypes->SetRecordType(2));
+    pPanel->SourceBox()->setCurrentIndex(1);
+    EXPECT_NE(-1, pTypes->findData(GXM::QRecTypeComboBox::kIvs));
+    EXPECT_EQ(2, pPanel->RecordType()) << "the chosen type stays";
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUGetRecordStatusRequest::kOperation, nAsked + 1));
+    EXPECT_EQ("1", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "centre records";
+    ASSERT_TRUE(pTypes->SetRecordType(GXM::QRecTypeComboBox::kIvs));
+    pPanel->SourceBox()->setCurrentIndex(0);
+    EXPECT_EQ(GXM::QRecTypeComboBox::kAll, pPanel->RecordType()) << "a type the list lost falls back to all";
+
+    // The chosen type goes with the query.
+    ASSERT_TRUE(pTypes->SetRecordType(2));
+    const size_t nQueries = Asked(CFLCUQueryRecordRequest::kOperation, "type").size();
+    ASSERT_NO_FATAL_FAILURE(PlayCell0());
+    const std::vector<std::string> types = Asked(CFLCUQueryRecordRequest::kOperation, "type");
+    ASSERT_EQ(nQueries + 1, types.size());
+    EXPECT_EQ("2", types.back());
+
+    pPanel->HideButton()->click();
+    EXPECT_FALSE(pPanel->IsCalendarShown());
+    EXPECT_TRUE(pPanel->ShowButton()->isVisible());
+    pPanel->ShowButton()->click();
+    EXPECT_TRUE(pPanel->IsCalendarShown());
+    EXPECT_FALSE(pPanel->ShowButton()->isVisible());
 }
 
 TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
