@@ -817,6 +817,99 @@
         </message>
     </context>
     <context>
+        <name>GXM::QRecordQueryPage</name>
+        <message>
+            <location filename="../QRecordQueryPage.cpp" line="+0" />
+            <source>Record query</source>
+            <translation>Record query</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Begin time</source>
+            <translation>Begin time</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>End time</source>
+            <translation>End time</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Record type</source>
+            <translation>Record type</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Device record</source>
+            <translation>Device record</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Center record</source>
+            <translation>Center record</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Please select one channel at least!</source>
+            <translation>Please select one channel at least!</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Please select %1 channels at most!</source>
+            <translation>Please select %1 channels at most!</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>endtime must bigger than begintime!</source>
+            <translation>endtime must bigger than begintime!</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>A query is running, please wait</source>
+            <translation>A query is running, please wait</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>The record query failed</source>
+            <translation>The record query failed</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Querying...</source>
+            <translation>Querying...</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>The record query failed: %1</source>
+            <translation>The record query failed: %1</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>No records in this period</source>
+            <translation>No records in this period</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>%1 records</source>
+            <translation>%1 records</translation>
+        </message>
+    </context>
+    <context>
         <name>GXM::QRecordTagCtrl</name>
         <message>
             <source>Begin time</source>

@@ -817,6 +817,99 @@
         </message>
     </context>
     <context>
+        <name>GXM::QRecordQueryPage</name>
+        <message>
+            <location filename="../QRecordQueryPage.cpp" line="+0" />
+            <source>Record query</source>
+            <translation>录像查询</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Begin time</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>End time</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Record type</source>
+            <translation>录像类型</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Device record</source>
+            <translation>设备录像</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Center record</source>
+            <translation>中心录像</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Source</source>
+            <translation>来源</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Please select one channel at least!</source>
+            <translation>请至少选择一个通道！</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Please select %1 channels at most!</source>
+            <translation>最多选择%1个通道！</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>endtime must bigger than begintime!</source>
+            <translation>结束时间必须大于开始时间！</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>A query is running, please wait</source>
+            <translation>正在查询，请稍候</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>The record query failed</source>
+            <translation>录像查询失败</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Querying...</source>
+            <translation>正在查询...</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>The record query failed: %1</source>
+            <translation>录像查询失败：%1</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>No records in this period</source>
+            <translation>该时间段内没有录像</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>%1 records</source>
+            <translation>%1条录像</translation>
+        </message>
+    </context>
+    <context>
         <name>GXM::QRecordTagCtrl</name>
         <message>
             <source>Begin time</source>

@@ -1,0 +1,94 @@
+// The record query module as the shell makes it, over the demo site and the
+// simulator's demo recordings: the picked channel's files of the last day are
+// listed, one record type narrows the list, and bad picks are told.
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ShellModuleTest.h"
+#include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
+#include "gui/modules/playback/QRecordQueryPage.h"
+
+using namespace GXM;
+
+namespace {
+
+const char* const kDemoChannel = "DEMO-NVR-01$1$0$1";
+
+class RecordQueryShell : public apptest::ShellModuleTest {};
+
+TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByType)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(StartShellSim("Query-pass1", org, ""));
+    m_sim.SetDemoRecords(true);
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Query-pass1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(QModuleCreators::Instance().Has("GXM::QQueryRecordCtrl"));
+    std::unique_ptr<QWidget> pModule(
+        QModuleCreators::Instance().Create("GXM::QQueryRecordCtrl", &app, nullptr));
+    auto* pPage = dynamic_cast<QRecordQueryPage*>(pModule.get());
+    ASSERT_NE(nullptr, pPage);
+    pPage->resize(1024, 600);
+    pPage->show();
+
+    // Nothing picked: told, nothing asked.
+    EXPECT_EQ(-1, pPage->QueryRecords());
+    EXPECT_EQ(QString("Please select one channel at least!"), pPage->StatusText());
+
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return pPage->ChannelList()->ItemOfChannel(kDemoChannel) != nullptr; }));
+    pPage->ChannelList()->ItemOfChannel(kDemoChannel)->setSelected(true);
+    const QDateTime now = QDateTime::currentDateTime();
+    pPage->BeginEdit()->setDateTime(now.addSecs(-86400));
+    pPage->EndEdit()->setDateTime(now.addSecs(-86400));
+    EXPECT_EQ(-1, pPage->QueryRecords()) << "an empty span";
+    EXPECT_EQ(QString("endtime must bigger than begintime!"), pPage->StatusText());
+    pPage->EndEdit()->setDateTime(now);
+
+    // The demo site records a few minutes every hour, in turn manual, alarm and motion.
+    QSignalSpy listed(pPage, &QRecordQueryPage::sgnRecordsListed);
+    pPage->SearchButton()->click();
+    ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
+    const int nAll = listed[0][0].toInt();
+    EXPECT_GE(nAll, 23);
+    ASSERT_EQ(nAll, pPage->Table()->rowCount());
+    QStringList types;
+    for (int n = 0; n < pPage->Table()->rowCount(); ++n)
+        if (!types.contains(pPage->Table()->item(n, QRecordQueryPage::kColType)->text()))
+            types << pPage->Table()->item(n, QRecordQueryPage::kColType)->text();
+    types.sort();
+    EXPECT_EQ(QStringList({"Alarm Record", "Manual Record", "Move Detection"}), types);
+    EXPECT_LT(pPage->Table()->item(0, QRecordQueryPage::kColBegin)->text(),
+              pPage->Table()->item(1, QRecordQueryPage::kColBegin)->text())
+        << "files in time order";
+    EXPECT_EQ(QString("%1 records").arg(nAll), pPage->StatusText());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-query-module.png"));
+
+    // Alarm records only.
+    ASSERT_TRUE(pPage->RecordTypeBox()->SetRecordType(2));
+    pPage->SearchButton()->click();
+    ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 2; }));
+    const int nAlarm = listed[1][0].toInt();
+    EXPECT_GT(nAlarm, 0);
+    EXPECT_LT(nAlarm, nAll);
+    for (int n = 0; n < pPage->Table()->rowCount(); ++n)
+        EXPECT_EQ(QString("Alarm Record"), pPage->Table()->item(n, QRecordQueryPage::kColType)->text());
+    pModule.reset();
+    app.ExitInstance();
+}
+
+}  // namespace
