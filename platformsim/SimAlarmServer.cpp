@@ -115,6 +115,9 @@ void SimAlarmServer::InstallHandlers()
                                       if (a.deviceId != device || a.channel != query->m_nChannelNo ||
                                           a.time < query->m_nStartTime || a.time > query->m_nEndTime)
                                           continue;
+                                      // A query for one alarm type gets that type only.
+                                      if (query->m_nType != 0 && a.type != query->m_nType)
+                                          continue;
                                       if (nSkip) {
                                           --nSkip;
                                           continue;

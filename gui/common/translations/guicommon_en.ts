@@ -3520,4 +3520,122 @@
         <translation>IVS Alarm</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QQueryAlarmCtrl</name>
+    <message>
+        <location filename="../query/QQueryAlarmCtrl.cpp" line="+0" />
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Video lost</source>
+        <translation>Video lost</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>External alarm</source>
+        <translation>External alarm</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Motion detection</source>
+        <translation>Motion detection</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Alarm type</source>
+        <translation>Alarm type</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Unprocessed</source>
+        <translation>Unprocessed</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Resolved</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Suggested</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Ignored</source>
+        <translation>Ignored</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Handling</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Begin time</source>
+        <translation>Begin time</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>End time</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Please select one channel at least!</source>
+        <translation>Please select one channel at least!</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Please select %1 channels at most!</source>
+        <translation>Please select %1 channels at most!</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>endtime must bigger than begintime!</source>
+        <translation>endtime must bigger than begintime!</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Querying...</source>
+        <translation>Querying...</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The alarm query could not be sent (%1)</source>
+        <translation>The alarm query could not be sent (%1)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The alarm query failed (%1)</source>
+        <translation>The alarm query failed (%1)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>No alarm records in this period</source>
+        <translation>No alarm records in this period</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 alarm records</source>
+        <translation>%1 alarm records</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The alarm server did not answer in time</source>
+        <translation>The alarm server did not answer in time</translation>
+    </message>
+</context>
 </TS>

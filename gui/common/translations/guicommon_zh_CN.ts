@@ -3520,4 +3520,122 @@
         <translation>智能报警</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QQueryAlarmCtrl</name>
+    <message>
+        <location filename="../query/QQueryAlarmCtrl.cpp" line="+0" />
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Video lost</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>External alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Motion detection</source>
+        <translation>动态检测</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Alarm type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Unprocessed</source>
+        <translation>未处理</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Resolved</source>
+        <translation>已解决</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Pending</source>
+        <translation>挂起</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Suggested</source>
+        <translation>已建议</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Ignored</source>
+        <translation>已忽略</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Handling</source>
+        <translation>处理状态</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Begin time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Please select one channel at least!</source>
+        <translation>请至少选择一个通道！</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Please select %1 channels at most!</source>
+        <translation>最多选择%1个通道！</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>endtime must bigger than begintime!</source>
+        <translation>结束时间必须大于开始时间！</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Querying...</source>
+        <translation>正在查询...</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The alarm query could not be sent (%1)</source>
+        <translation>报警查询无法发送（%1）</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The alarm query failed (%1)</source>
+        <translation>报警查询失败（%1）</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>No alarm records in this period</source>
+        <translation>该时间段内没有报警记录</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 alarm records</source>
+        <translation>%1条报警记录</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The alarm server did not answer in time</source>
+        <translation>报警服务器未及时应答</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,234 @@
+#include "gui/common/query/QQueryAlarmCtrl.h"
+
+#include "client/components/IAlarmAnalyse.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "wbl/str/DStr.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace GXM {
+
+namespace {
+const TreeItemType kTreeKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+const int kTreeFilterAlarm = 3;
+}  // namespace
+
+QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    qRegisterMetaType<std::vector<RWSdk::AlarmInfo>>("std::vector<RWSdk::AlarmInfo>");
+    setObjectName(QStringLiteral("QQueryAlarmCtrl"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(2, 4, 2, 4);
+    m_pTree = new QDeviceTreeWndOrg(this);
+    m_pTree->setObjectName(QStringLiteral("m_pTreeWnd"));
+    pLayout->addWidget(m_pTree, 1);
+
+    auto* pForm = new QFormLayout;
+    m_pType = new QComboBox(this);
+    m_pType->addItem(tr("All"), 0);
+    m_pType->addItem(tr("Video lost"), 1);
+    m_pType->addItem(tr("External alarm"), 2);
+    m_pType->addItem(tr("Motion detection"), 3);
+    pForm->addRow(tr("Alarm type"), m_pType);
+    m_pState = new QComboBox(this);
+    const struct {
+        const char* text;
+        qint64 nMask;
+    } states[] = {{QT_TR_NOOP("All"), kAllStates}, {QT_TR_NOOP("Unprocessed"), 16},
+                  {QT_TR_NOOP("Resolved"), 2},     {QT_TR_NOOP("Pending"), 1},
+                  {QT_TR_NOOP("Suggested"), 4},    {QT_TR_NOOP("Ignored"), 8}};
+    for (const auto& state : states)
+        m_pState->addItem(tr(state.text), state.nMask);
+    pForm->addRow(tr("Handling"), m_pState);
+    const QDate today = QDate::currentDate();
+    m_pBegin = new QDateTimeEdit(QDateTime(today, QTime(0, 0, 0)), this);
+    m_pEnd = new QDateTimeEdit(QDateTime(today, QTime(23, 59, 59)), this);
+    for (QDateTimeEdit* pEdit : {m_pBegin, m_pEnd}) {
+        pEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        pEdit->setCalendarPopup(true);
+    }
+    pForm->addRow(tr("Begin time"), m_pBegin);
+    pForm->addRow(tr("End time"), m_pEnd);
+    pLayout->addLayout(pForm);
+    m_pSearch = new QPushButton(tr("Search"), this);
+    m_pSearch->setObjectName(QStringLiteral("m_btnSearch"));
+    pLayout->addWidget(m_pSearch);
+    m_pStatus = new QLabel(this);
+    m_pStatus->setTextFormat(Qt::PlainText);
+    m_pStatus->setWordWrap(true);
+    pLayout->addWidget(m_pStatus);
+
+    m_pWatch = new QTimer(this);
+    m_pWatch->setInterval(kWatchMs);
+    connect(m_pWatch, &QTimer::timeout, this, &QQueryAlarmCtrl::OnWatchTimeout);
+    connect(m_pSearch, &QPushButton::clicked, this, [this] { Search(); });
+}
+
+QQueryAlarmCtrl::~QQueryAlarmCtrl()
+{
+    UnInit();
+}
+
+int QQueryAlarmCtrl::InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTreeWorker)
+{
+    if (pAlarm == nullptr || pTreeWorker == nullptr)
+        return -1;
+    UnInit();
+    m_pAlarm = pAlarm;
+    m_pAlarm->AddListener(this);
+    m_pTree->SetTreeMsgTransfer(pTreeWorker);
+    // Every channel the user has any right on can have alarms.
+    m_pTree->SetFilterMode(kTreeFilterAlarm);
+    m_pTree->InitDeviceTreeCtrl(kTreeKinds, true, true, 1, 0, false, "", 0);
+    m_pTree->RequestTree();
+    return 0;
+}
+
+void QQueryAlarmCtrl::UnInit()
+{
+    m_pWatch->stop();
+    m_nChannel = -1;
+    // Once removed, the component calls no more; a page already posted is dropped with the panel.
+    if (m_pAlarm != nullptr)
+        m_pAlarm->RemoveListener(this);
+    m_pAlarm = nullptr;
+}
+
+int QQueryAlarmCtrl::Search()
+{
+    if (m_pAlarm == nullptr)
+        return -1;
+    QStringList channels;
+    for (TreeItem* pItem : m_pTree->GetCheckedItems()) {
+        const QString strId = QString::fromStdString(pItem->GetId());
+        if (strId.contains('$') && !channels.contains(strId))
+            channels << strId;
+    }
+    if (channels.isEmpty()) {
+        SetStatus(tr("Please select one channel at least!"));
+        return -1;
+    }
+    if (channels.size() > kMaxChannels) {
+        SetStatus(tr("Please select %1 channels at most!").arg(kMaxChannels));
+        return -1;
+    }
+    m_nBegin = m_pBegin->dateTime().toSecsSinceEpoch();
+    m_nEnd = m_pEnd->dateTime().toSecsSinceEpoch();
+    if (m_nEnd <= m_nBegin) {
+        SetStatus(tr("endtime must bigger than begintime!"));
+        return -1;
+    }
+    m_channels = channels;
+    m_nChannel = 0;
+    m_nTotal = 0;
+    SetStatus(tr("Querying..."));
+    const int nResult = Ask(0);
+    if (nResult < 0)
+        Finish(nResult, tr("The alarm query could not be sent (%1)").arg(nResult));
+    return nResult < 0 ? nResult : 0;
+}
+
+int QQueryAlarmCtrl::Ask(int nFirst)
+{
+    RWSdk::AlarmQueryCondition condition;
+    wbl::DStr::strcpy_x(condition.szChannelId, sizeof condition.szChannelId,
+                        m_channels[m_nChannel].toUtf8().constData());
+    condition.nStartTime = m_nBegin;
+    condition.nEndTime = m_nEnd;
+    condition.nAlarmLevel = m_pState->currentData().toLongLong();
+    condition.nAlarmType = m_pType->currentData().toInt();
+    m_nFirst = nFirst;
+    const int nResult = m_pAlarm->QueryAlarm(&condition, nFirst, kPageSize, "");
+    if (nResult >= 0)
+        m_pWatch->start();
+    return nResult;
+}
+
+int QQueryAlarmCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg)
+{
+    if (pMsg == nullptr)
+        return 0;
+    const QString strChannel =
+        QString::fromUtf8(pMsg->m_condition.szChannelId,
+                          int(strnlen(pMsg->m_condition.szChannelId, sizeof pMsg->m_condition.szChannelId)));
+    QMetaObject::invokeMethod(
+        this,
+        [this, strChannel, nFirst = int(pMsg->m_nFirstNo), nResult = int(pMsg->m_nResult),
+         records = pMsg->m_alarms]() mutable { OnPage(strChannel, nFirst, nResult, std::move(records)); },
+        Qt::QueuedConnection);
+    return 0;
+}
+
+void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResult,
+                             std::vector<RWSdk::AlarmInfo> records)
+{
+    // Only the page asked last counts: a late answer of an earlier search is dropped.
+    if (m_nChannel < 0 || strChannelId != m_channels[m_nChannel] || nFirst != m_nFirst)
+        return;
+    m_pWatch->stop();
+    if (nResult != 0) {
+        Finish(nResult < 0 ? nResult : -nResult, tr("The alarm query failed (%1)").arg(nResult));
+        return;
+    }
+    const int nCount = int(records.size());
+    m_nTotal += nCount;
+    if (nCount > 0)
+        emit sgnAlarmsFound(strChannelId, std::move(records));
+    // A full page means more may follow.
+    if (nCount == kPageSize) {
+        const int nAsked = Ask(nFirst + nCount);
+        if (nAsked < 0)
+            Finish(nAsked, tr("The alarm query could not be sent (%1)").arg(nAsked));
+        return;
+    }
+    NextChannel();
+}
+
+void QQueryAlarmCtrl::NextChannel()
+{
+    if (++m_nChannel >= m_channels.size()) {
+        Finish(0,
+               m_nTotal == 0 ? tr("No alarm records in this period") : tr("%1 alarm records").arg(m_nTotal));
+        return;
+    }
+    const int nAsked = Ask(0);
+    if (nAsked < 0)
+        Finish(nAsked, tr("The alarm query could not be sent (%1)").arg(nAsked));
+}
+
+void QQueryAlarmCtrl::OnWatchTimeout()
+{
+    if (m_nChannel < 0)
+        return;
+    Finish(-1, tr("The alarm server did not answer in time"));
+}
+
+void QQueryAlarmCtrl::Finish(int nResult, const QString& strText)
+{
+    m_pWatch->stop();
+    m_nChannel = -1;
+    SetStatus(strText);
+    emit sgnSearchFinished(nResult, m_nTotal);
+}
+
+void QQueryAlarmCtrl::SetStatus(const QString& strText)
+{
+    m_pStatus->setText(strText);
+}
+
+QString QQueryAlarmCtrl::StatusText() const
+{
+    return m_pStatus->text();
+}
+
+}  // namespace GXM

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Src/msg/AlarmRecords.h"
+#include "client/components/IAlarmListener.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace GXM {
+
+class CTreeMsgTransfer;
+class IAlarmAnalyse;
+class QDeviceTreeWndOrg;
+
+// The alarm query panel: up to ten channels ticked in the organisation tree,
+// a span, an alarm type and a handling state. A search asks the alarm
+// component for the records of one channel after the other, a page at a
+// time; every request is watched, so a server that does not answer ends the
+// search with a reason instead of leaving it hanging.
+class QQueryAlarmCtrl : public QWidget, public IAlarmListener {
+    Q_OBJECT
+public:
+    static constexpr int kMaxChannels = 10;
+    static constexpr int kPageSize = 500;
+    static constexpr int kWatchMs = 8000;
+    // Handling-state masks of the state box; kAllStates asks for every state.
+    static constexpr int64_t kAllStates = -1;
+
+    explicit QQueryAlarmCtrl(QWidget* pParent = nullptr);
+    ~QQueryAlarmCtrl() override;
+
+    // -1 when one is null; the panel listens to the component until it goes.
+    int InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTreeWorker);
+    void UnInit();
+
+    // Starts a search of the ticked channels; 0 when the first page was asked,
+    // -1 for no channel, too many or an empty span, else the component's result.
+    int Search();
+    bool IsSearching() const { return m_nChannel >= 0; }
+    // The watch's end, also for tests.
+    void OnWatchTimeout();
+
+    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
+    QDateTimeEdit* BeginEdit() const { return m_pBegin; }
+    QDateTimeEdit* EndEdit() const { return m_pEnd; }
+    QComboBox* TypeBox() const { return m_pType; }
+    QComboBox* StateBox() const { return m_pState; }
+    QPushButton* SearchButton() const { return m_pSearch; }
+    QTimer* WatchTimer() const { return m_pWatch; }
+    QString StatusText() const;
+
+    // Told on the alarm component's thread; the page is copied and handed over.
+    int OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg) override;
+    int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+
+signals:
+    // One page of a channel's records.
+    void sgnAlarmsFound(QString strChannelId, std::vector<RWSdk::AlarmInfo> records);
+    // The search ended: 0 and the number of records, or a negative result.
+    void sgnSearchFinished(int nResult, int nTotal);
+
+private:
+    int Ask(int nFirst);
+    void OnPage(const QString& strChannelId, int nFirst, int nResult, std::vector<RWSdk::AlarmInfo> records);
+    void NextChannel();
+    void Finish(int nResult, const QString& strText);
+    void SetStatus(const QString& strText);
+
+    IAlarmAnalyse* m_pAlarm = nullptr;
+    QStringList m_channels;
+    int m_nChannel = -1;
+    int m_nFirst = 0;
+    int m_nTotal = 0;
+    int64_t m_nBegin = 0;
+    int64_t m_nEnd = 0;
+
+    QDeviceTreeWndOrg* m_pTree = nullptr;
+    QDateTimeEdit* m_pBegin = nullptr;
+    QDateTimeEdit* m_pEnd = nullptr;
+    QComboBox* m_pType = nullptr;
+    QComboBox* m_pState = nullptr;
+    QPushButton* m_pSearch = nullptr;
+    QLabel* m_pStatus = nullptr;
+    QTimer* m_pWatch = nullptr;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(std::vector<RWSdk::AlarmInfo>)
