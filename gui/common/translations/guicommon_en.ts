@@ -3638,4 +3638,92 @@
         <translation>The alarm server did not answer in time</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QQueryLocalResCtrl</name>
+    <message>
+        <location filename="../query/QQueryLocalResCtrl.cpp" line="+0" />
+        <source>Begin date</source>
+        <translation>Begin date</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>End date</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Advanced query</source>
+        <translation>Advanced query</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Capture reason</source>
+        <translation>Capture reason</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Daily maintenance</source>
+        <translation>Daily maintenance</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Please choose pictures, records or both</source>
+        <translation>Please choose pictures, records or both</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Please select one channel at least!</source>
+        <translation>Please select one channel at least!</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The end date must not be before the begin date!</source>
+        <translation>The end date must not be before the begin date!</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The local database could not be read</source>
+        <translation>The local database could not be read</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 pictures, %2 records</source>
+        <translation>%1 pictures, %2 records</translation>
+    </message>
+</context>
 </TS>

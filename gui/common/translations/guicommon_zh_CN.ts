@@ -3638,4 +3638,92 @@
         <translation>报警服务器未及时应答</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QQueryLocalResCtrl</name>
+    <message>
+        <location filename="../query/QQueryLocalResCtrl.cpp" line="+0" />
+        <source>Begin date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>End date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Advanced query</source>
+        <translation>高级查询</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Capture reason</source>
+        <translation>抓图原因</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Daily maintenance</source>
+        <translation>日常维护</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Please choose pictures, records or both</source>
+        <translation>请选择图片、录像或两者</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Please select one channel at least!</source>
+        <translation>请至少选择一个通道！</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The end date must not be before the begin date!</source>
+        <translation>结束日期不能早于开始日期！</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>The local database could not be read</source>
+        <translation>无法读取本地数据库</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 pictures, %2 records</source>
+        <translation>%1张图片，%2条录像</translation>
+    </message>
+</context>
 </TS>

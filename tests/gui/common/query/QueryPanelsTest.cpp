@@ -1,7 +1,8 @@
-// The alarm query panel logged in to the platform simulator with the demo
-// site and its alarm server: ticked channels' alarm records are found one
-// channel after the other, an alarm type narrows them, bad searches are told
-// and a server that stops answering ends the search.
+// The query panels logged in to the platform simulator with the demo site and
+// its alarm server: ticked channels' alarm records are found one channel after
+// the other, an alarm type narrows them, a server that stops answering ends
+// the search; the local resources of ticked channels come from the local
+// database, narrowed by reason or remark; bad searches are told.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -15,6 +16,11 @@
 #include <set>
 #include <string>
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKMsgType.h"
@@ -25,9 +31,13 @@
 #include "client/components/IAlarmAnalyse.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "client/media/CDBHandler.h"
+#include "client/media/CPicAccessOperation.h"
+#include "client/media/CRecordAccess.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
+#include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSim.h"
@@ -40,7 +50,7 @@ namespace {
 const char* const kReception = "DEMO-NVR-01$1$0$0";
 const char* const kCorridor = "DEMO-NVR-01$1$0$1";
 
-class AlarmQueryPanel : public ::testing::Test {
+class QueryPanels : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -60,19 +70,28 @@ protected:
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
         ASSERT_EQ(0, m_tree.SetRWSDKEntity(m_entity.get()));
-        m_panel.reset(new GXM::QQueryAlarmCtrl);
-        EXPECT_EQ(-1, m_panel->InitAlarmQuery(nullptr, &m_tree));
-        ASSERT_EQ(0, m_panel->InitAlarmQuery(m_alarm, &m_tree));
-        ASSERT_TRUE(live_test::Show(*m_panel, 260, 640));
+    }
+    // Shows a panel and waits for its tree to list the demo channels.
+    void ShowWithTree(QWidget& panel, GXM::QDeviceTreeWndOrg* pTree)
+    {
+        ASSERT_TRUE(live_test::Show(panel, 260, 640));
         // The log-in loaded the organisation before the worker listened: it is told now.
         RWSdk::GetGroupMsg loaded;
         loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
         GXM::CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_tree);
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_panel->Tree()->FindItemById(kCorridor) != nullptr; }));
+        ASSERT_TRUE(live_test::WaitFor([&] { return pTree->FindItemById(kCorridor) != nullptr; }));
+    }
+    void OpenAlarmPanel()
+    {
+        m_panel.reset(new GXM::QQueryAlarmCtrl);
+        EXPECT_EQ(-1, m_panel->InitAlarmQuery(nullptr, &m_tree));
+        ASSERT_EQ(0, m_panel->InitAlarmQuery(m_alarm, &m_tree));
+        ASSERT_NO_FATAL_FAILURE(ShowWithTree(*m_panel, m_panel->Tree()));
     }
     void TearDown() override
     {
         m_panel.reset();
+        m_local.reset();
         m_tree.UnInit();
         if (m_alarm)
             m_alarm->UnInit();
@@ -122,10 +141,12 @@ protected:
     gui_test::ClientInitDone m_steps;
     GXM::CTreeMsgTransfer m_tree;
     std::unique_ptr<GXM::QQueryAlarmCtrl> m_panel;
+    std::unique_ptr<GXM::QQueryLocalResCtrl> m_local;
 };
 
-TEST_F(AlarmQueryPanel, TickedChannelsRecordsComeOneChannelAfterTheOtherAndATypeNarrowsThem)
+TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATypeNarrowsThem)
 {
+    ASSERT_NO_FATAL_FAILURE(OpenAlarmPanel());
     ASSERT_NO_FATAL_FAILURE(Push("R-1", 0, 3));
     ASSERT_NO_FATAL_FAILURE(Push("R-2", 0, 1));
     ASSERT_NO_FATAL_FAILURE(Push("C-1", 1, 3));
@@ -150,8 +171,9 @@ TEST_F(AlarmQueryPanel, TickedChannelsRecordsComeOneChannelAfterTheOtherAndAType
     EXPECT_EQ(std::set<std::string>({"R-2"}), lost.second) << "video lost only";
 }
 
-TEST_F(AlarmQueryPanel, BadSearchesAreToldAndASilentServerEndsTheSearch)
+TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
 {
+    ASSERT_NO_FATAL_FAILURE(OpenAlarmPanel());
     const struct {
         const char* what;
         std::vector<const char*> ticked;
@@ -186,6 +208,117 @@ TEST_F(AlarmQueryPanel, BadSearchesAreToldAndASilentServerEndsTheSearch)
     EXPECT_EQ(-1, finished[0][0].toInt());
     EXPECT_EQ(QString("The alarm server did not answer in time"), m_panel->StatusText());
     EXPECT_FALSE(m_panel->IsSearching());
+}
+
+TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
+{
+    QTemporaryDir folder;
+    GXM::CDBHandler db;
+    ASSERT_EQ(0, db.Open(folder.path().toUtf8().constData(), "server1"));
+    GXM::CPicAccessOperation pictures;
+    pictures.SetDBHandler(&db);
+    GXM::CRecordAccess records;
+    ASSERT_EQ(0, records.SetDBHandler(&db));
+    const int64_t nNow = QDateTime::currentSecsSinceEpoch();
+    const struct {
+        const char* channel;
+        const char* name;
+        const char* reason;
+        const char* remark;
+        int64_t nAgo;
+    } shots[] = {
+        {kReception, "r1.jpg", "Alarm", "door left open", 60},
+        {kReception, "r2.jpg", "Daily maintenance", "lens cleaned", 120},
+        {kCorridor, "c1.jpg", "Other", "door check", 180},
+        {"DEMO-NVR-01$1$0$2", "s1.jpg", "Alarm", "door", 60},
+        {kReception, "old.jpg", "Alarm", "door", 10 * 86400},
+    };
+    for (const auto& shot : shots) {
+        GXM::PicCaptureInfo row;
+        row.szChnlID = shot.channel;
+        row.szFileName = shot.name;
+        row.szFilePath = folder.path().toStdString();
+        row.szCatchReason = shot.reason;
+        row.szRemark = shot.remark;
+        row.nFinishTime = nNow - shot.nAgo;
+        ASSERT_EQ(0, db.InsertPicCapture(row)) << shot.name;
+    }
+    GXM::RecordInfo recording;
+    recording.szChnlID = kCorridor;
+    recording.szFileName = "c1.zav";
+    recording.szFilePath = folder.path().toStdString();
+    recording.nStartTime = nNow - 600;
+    recording.nEndTime = nNow - 300;
+    recording.nLenth = 1024;
+    ASSERT_EQ(0, db.InsertLocalRecord(recording));
+
+    m_local.reset(new GXM::QQueryLocalResCtrl);
+    EXPECT_EQ(-1, m_local->InitLocalResQuery(&pictures, nullptr, &m_tree));
+    ASSERT_EQ(0, m_local->InitLocalResQuery(&pictures, &records, &m_tree));
+    ASSERT_NO_FATAL_FAILURE(ShowWithTree(*m_local, m_local->Tree()));
+    // Nothing ticked, then nothing to look for, then days the wrong way round.
+    EXPECT_EQ(-1, m_local->Search());
+    EXPECT_EQ(QString("Please select one channel at least!"), m_local->StatusText());
+    ASSERT_TRUE(m_local->Tree()->SetItemCheckById(kReception, true));
+    ASSERT_TRUE(m_local->Tree()->SetItemCheckById(kCorridor, true));
+    m_local->PictureBox()->setChecked(false);
+    m_local->RecordBox()->setChecked(false);
+    EXPECT_EQ(-1, m_local->Search());
+    EXPECT_EQ(QString("Please choose pictures, records or both"), m_local->StatusText());
+    m_local->PictureBox()->setChecked(true);
+    m_local->RecordBox()->setChecked(true);
+    const QDate today = QDate::currentDate();
+    m_local->BeginDate()->setDate(today);
+    m_local->EndDate()->setDate(today.addDays(-1));
+    EXPECT_EQ(-1, m_local->Search());
+    m_local->BeginDate()->setDate(today.addDays(-1));
+    m_local->EndDate()->setDate(today);
+
+    const auto names = [](const GXM::PicCaptureInfoSet& set) {
+        std::set<std::string> out;
+        for (const auto& row : set)
+            out.insert(row.second.szFileName);
+        return out;
+    };
+    QSignalSpy found(m_local.get(), &GXM::QQueryLocalResCtrl::sgnLocalResFound);
+    const struct {
+        const char* what;
+        bool bAdvanced;
+        bool bByReason;
+        int nReason;
+        const char* remark;
+        std::set<std::string> want;
+    } rows[] = {
+        {"every picture of the two channels", false, true, 0, "", {"r1.jpg", "r2.jpg", "c1.jpg"}},
+        {"the alarm reason", true, true, 2, "", {"r1.jpg"}},
+        {"the reason all", true, true, 0, "", {"r1.jpg", "r2.jpg", "c1.jpg"}},
+        {"a word of the remark", true, false, 0, "door", {"r1.jpg", "c1.jpg"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_local->AdvancedBox()->setChecked(row.bAdvanced);
+        (row.bByReason ? m_local->ReasonChoice() : m_local->RemarkChoice())->setChecked(true);
+        m_local->ReasonBox()->setCurrentIndex(row.nReason);
+        m_local->RemarkEdit()->setText(row.remark);
+        found.clear();
+        ASSERT_EQ(0, m_local->Search()) << m_local->StatusText().toStdString();
+        ASSERT_EQ(1, found.count());
+        EXPECT_EQ(row.want, names(found[0][0].value<GXM::PicCaptureInfoSet>()));
+        const auto recs = found[0][1].value<GXM::RecordInfoSet>();
+        ASSERT_EQ(1u, recs.size());
+        EXPECT_EQ("c1.zav", recs.begin()->second.szFileName);
+    }
+    EXPECT_TRUE(m_local->RemarkEdit()->isVisible());
+    EXPECT_FALSE(m_local->ReasonBox()->isEnabled()) << "the remark is the condition";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_local->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-resource-panel.png"));
+    // Recordings only.
+    m_local->PictureBox()->setChecked(false);
+    found.clear();
+    ASSERT_EQ(0, m_local->Search());
+    EXPECT_TRUE(found[0][0].value<GXM::PicCaptureInfoSet>().empty());
+    EXPECT_EQ(QString("0 pictures, 1 records"), m_local->StatusText());
+    m_local.reset();
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "client/media/LocalResRecords.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace GXM {
+
+class CTreeMsgTransfer;
+class IPicAccessComponent;
+class IRecordAccessComponent;
+class QDeviceTreeWndOrg;
+
+// The local resource query panel: the snapshots and recordings this client
+// keeps in its local database, of the channels ticked in the organisation
+// tree, from a first to a last day; pictures may be narrowed by a capture
+// reason or a word of their remark.
+class QQueryLocalResCtrl : public QWidget {
+    Q_OBJECT
+public:
+    // Longest reason or remark word the database is asked for, in bytes.
+    static constexpr int kMaxKeyBytes = 255;
+
+    explicit QQueryLocalResCtrl(QWidget* pParent = nullptr);
+
+    // -1 when one is null.
+    int InitLocalResQuery(IPicAccessComponent* pPictures, IRecordAccessComponent* pRecords,
+                          CTreeMsgTransfer* pTreeWorker);
+    // 0 with the results handed on; -1 for a bad condition (told in the status line).
+    int Search();
+
+    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
+    QDateEdit* BeginDate() const { return m_pBegin; }
+    QDateEdit* EndDate() const { return m_pEnd; }
+    QCheckBox* PictureBox() const { return m_pPictures; }
+    QCheckBox* RecordBox() const { return m_pRecords; }
+    QCheckBox* AdvancedBox() const { return m_pAdvanced; }
+    QRadioButton* ReasonChoice() const { return m_pByReason; }
+    QRadioButton* RemarkChoice() const { return m_pByRemark; }
+    QComboBox* ReasonBox() const { return m_pReason; }
+    QLineEdit* RemarkEdit() const { return m_pRemark; }
+    QPushButton* SearchButton() const { return m_pSearch; }
+    QString StatusText() const;
+
+signals:
+    void sgnLocalResFound(GXM::PicCaptureInfoSet pictures, GXM::RecordInfoSet records);
+
+private:
+    void SetStatus(const QString& strText);
+
+    IPicAccessComponent* m_pPictureAccess = nullptr;
+    IRecordAccessComponent* m_pRecordAccess = nullptr;
+
+    QDeviceTreeWndOrg* m_pTree = nullptr;
+    QDateEdit* m_pBegin = nullptr;
+    QDateEdit* m_pEnd = nullptr;
+    QCheckBox* m_pPictures = nullptr;
+    QCheckBox* m_pRecords = nullptr;
+    QCheckBox* m_pAdvanced = nullptr;
+    QWidget* m_pAdvancedRows = nullptr;
+    QRadioButton* m_pByReason = nullptr;
+    QRadioButton* m_pByRemark = nullptr;
+    QComboBox* m_pReason = nullptr;
+    QLineEdit* m_pRemark = nullptr;
+    QPushButton* m_pSearch = nullptr;
+    QLabel* m_pStatus = nullptr;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::PicCaptureInfoSet)
+Q_DECLARE_METATYPE(GXM::RecordInfoSet)
