@@ -23,7 +23,6 @@
 #include "gui/app/QTourModules.h"
 #include "gui/app/QAlarmHostModules.h"
 #include "gui/app/QAnprModules.h"
-#include "gui/app/QQueryModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -341,7 +340,6 @@ void RegisterBuiltInModules()
     RegisterAlarmHostModules();
     RegisterDynEnvModules();
     RegisterAnprModules();
-    RegisterQueryModules();
 }
 
 }  // namespace GXM

@@ -12,6 +12,7 @@
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
+#include "gui/modules/playback/QRecordQueryPage.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
 #include "gui/modules/playback/QReocrdLockCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
@@ -65,7 +66,7 @@ QWidget* CreateLocalPlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     return pPage;
 }
 
-// The record tag and record lock pages: each sends through components of its
+// The record tag, lock and query pages: each sends through components of its
 // own on the shell's entity, with the log-in's device information, user and tree.
 template <class Page>
 QWidget* CreateRecordMarkPage(QKVAClientApp* pApp, QWidget* pParent)
@@ -98,6 +99,11 @@ QWidget* CreateRecordLockModule(QKVAClientApp* pApp, QWidget* pParent)
     return CreateRecordMarkPage<QReocrdLockCtrl>(pApp, pParent);
 }
 
+QWidget* CreateRecordQueryModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    return CreateRecordMarkPage<QRecordQueryPage>(pApp, pParent);
+}
+
 void RegisterPlaybackModules()
 {
     QModuleCreators& creators = QModuleCreators::Instance();
@@ -105,6 +111,7 @@ void RegisterPlaybackModules()
     creators.Register(QStringLiteral("GXM::QLocalPlayBackCtrl"), &CreateLocalPlayBackModule);
     creators.Register(QStringLiteral("GXM::QRecordTagCtrl"), &CreateRecordTagModule);
     creators.Register(QStringLiteral("GXM::QReocrdLockCtrl"), &CreateRecordLockModule);
+    creators.Register(QStringLiteral("GXM::QQueryRecordCtrl"), &CreateRecordQueryModule);
 }
 
 }  // namespace GXM

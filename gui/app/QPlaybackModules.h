@@ -16,6 +16,8 @@ QWidget* CreateLocalPlayBackModule(QKVAClientApp* pApp, QWidget* pParent);
 // The record tag and record lock pages; null before a log-in or when their components do not start.
 QWidget* CreateRecordTagModule(QKVAClientApp* pApp, QWidget* pParent);
 QWidget* CreateRecordLockModule(QKVAClientApp* pApp, QWidget* pParent);
+// The record query page; null before a log-in or when its components do not start.
+QWidget* CreateRecordQueryModule(QKVAClientApp* pApp, QWidget* pParent);
 
 // Enters the pages in the shell's creator table under their class names.
 void RegisterPlaybackModules();

@@ -1,10 +1,8 @@
 #include "gui/common/query/QQueryAlarmCtrl.h"
 
 #include "client/components/IAlarmAnalyse.h"
-#include "gui/common/TreeItemType.h"
-#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
-#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/query/QueryTree.h"
 #include "wbl/str/DStr.h"
 
 #include <QComboBox>
@@ -18,8 +16,7 @@
 namespace GXM {
 
 namespace {
-const TreeItemType kTreeKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+// Every channel the user has any right on can have alarms.
 const int kTreeFilterAlarm = 3;
 }  // namespace
 
@@ -86,11 +83,7 @@ int QQueryAlarmCtrl::InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTr
     UnInit();
     m_pAlarm = pAlarm;
     m_pAlarm->AddListener(this);
-    m_pTree->SetTreeMsgTransfer(pTreeWorker);
-    // Every channel the user has any right on can have alarms.
-    m_pTree->SetFilterMode(kTreeFilterAlarm);
-    m_pTree->InitDeviceTreeCtrl(kTreeKinds, true, true, 1, 0, false, "", 0);
-    m_pTree->RequestTree();
+    InitQueryTree(m_pTree, pTreeWorker, kTreeFilterAlarm);
     return 0;
 }
 
@@ -108,12 +101,7 @@ int QQueryAlarmCtrl::Search()
 {
     if (m_pAlarm == nullptr)
         return -1;
-    QStringList channels;
-    for (TreeItem* pItem : m_pTree->GetCheckedItems()) {
-        const QString strId = QString::fromStdString(pItem->GetId());
-        if (strId.contains('$') && !channels.contains(strId))
-            channels << strId;
-    }
+    const QStringList channels = CheckedChannelIds(m_pTree);
     if (channels.isEmpty()) {
         SetStatus(tr("Please select one channel at least!"));
         return -1;

@@ -2,10 +2,8 @@
 
 #include "client/media/IPicAccessComponent.h"
 #include "client/media/IRecordAccessComponent.h"
-#include "gui/common/TreeItemType.h"
-#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
-#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/query/QueryTree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +19,6 @@
 namespace GXM {
 
 namespace {
-const TreeItemType kTreeKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
 // The tree of the local resources: every channel the user has any right on.
 const int kTreeFilterLocalRes = 14;
 }  // namespace
@@ -106,10 +102,7 @@ int QQueryLocalResCtrl::InitLocalResQuery(IPicAccessComponent* pPictures, IRecor
         return -1;
     m_pPictureAccess = pPictures;
     m_pRecordAccess = pRecords;
-    m_pTree->SetTreeMsgTransfer(pTreeWorker);
-    m_pTree->SetFilterMode(kTreeFilterLocalRes);
-    m_pTree->InitDeviceTreeCtrl(kTreeKinds, true, true, 1, 0, false, "", 0);
-    m_pTree->RequestTree();
+    InitQueryTree(m_pTree, pTreeWorker, kTreeFilterLocalRes);
     return 0;
 }
 
@@ -124,9 +117,8 @@ int QQueryLocalResCtrl::Search()
         return -1;
     }
     std::vector<std::string> channels;
-    for (TreeItem* pItem : m_pTree->GetCheckedItems())
-        if (pItem->GetId().find('$') != std::string::npos)
-            channels.push_back(pItem->GetId());
+    for (const QString& strId : CheckedChannelIds(m_pTree))
+        channels.push_back(strId.toStdString());
     if (channels.empty()) {
         SetStatus(tr("Please select one channel at least!"));
         return -1;
