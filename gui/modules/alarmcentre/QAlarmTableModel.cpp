@@ -36,7 +36,7 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (index.column()) {
         case ColSN:
-            return QString::number(a.m_nSN);
+            return QStringLiteral("%1-%2").arg(a.m_nAlarmLevel).arg(a.m_nSN);
         case ColLevel:
             return tr("Level %1").arg(a.m_nAlarmLevel);
         case ColSource:
@@ -81,6 +81,8 @@ QVariant QAlarmTableModel::headerData(int section, Qt::Orientation orientation, 
             return tr("Scheme");
         case ColMessage:
             return tr("Description");
+        case ColOperation:
+            return tr("Operation");
         default:
             return QVariant();
     }

@@ -27,6 +27,7 @@ public:
         ColState,
         ColScheme,
         ColMessage,
+        ColOperation,
         ColCount
     };
 
@@ -48,6 +49,9 @@ public:
     AlarmInfoPtr At(int nRow) const;
     std::vector<AlarmInfoPtr> Checked() const;
     void CheckAll(bool bCheck);
+    int CheckedCount() const { return m_checked.size(); }
+    // Every row ticked (an empty table too), as the header's box shows it.
+    bool AllChecked() const { return m_checked.size() == static_cast<int>(m_rows.size()); }
     // Rows whose alarm is still unprocessed.
     int UnprocessedCount() const;
     int Limit() const { return m_nLimit; }

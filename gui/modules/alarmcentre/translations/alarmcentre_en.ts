@@ -91,11 +91,6 @@
         <translation>Pause refresh</translation>
     </message>
     <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="25" />
-        <source>Tick all</source>
-        <translation>Tick all</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="30" />
         <source>Batch process</source>
         <translation>Batch process</translation>
@@ -134,6 +129,22 @@
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="193" />
         <source>Level %1 (%2)</source>
         <translation>Level %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Has Selected:</source>
+        <translation>Has Selected:</translation>
+    </message>
+    <message>
+        <source>* Double-click an alarm to show its details</source>
+        <translation>* Double-click an alarm to show its details</translation>
+    </message>
+    <message>
+        <source>Please select one alarm</source>
+        <translation>Please select one alarm</translation>
+    </message>
+    <message>
+        <source>Unprocessed/Processed %1/%2</source>
+        <translation>Unprocessed/Processed %1/%2</translation>
     </message>
 </context>
 <context>
@@ -330,6 +341,10 @@ Description: %7</translation>
         <location filename="../QAlarmTableModel.cpp" line="83" />
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
     </message>
 </context>
 <context>

@@ -91,11 +91,6 @@
         <translation>暂停刷新</translation>
     </message>
     <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="25" />
-        <source>Tick all</source>
-        <translation>全选</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="30" />
         <source>Batch process</source>
         <translation>批量处理</translation>
@@ -134,6 +129,22 @@
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="193" />
         <source>Level %1 (%2)</source>
         <translation>%1级（%2）</translation>
+    </message>
+    <message>
+        <source>Has Selected:</source>
+        <translation>已选择：</translation>
+    </message>
+    <message>
+        <source>* Double-click an alarm to show its details</source>
+        <translation>* 双击报警查看详细信息</translation>
+    </message>
+    <message>
+        <source>Please select one alarm</source>
+        <translation>请选择一条报警</translation>
+    </message>
+    <message>
+        <source>Unprocessed/Processed %1/%2</source>
+        <translation>未处理/已处理 %1/%2</translation>
     </message>
 </context>
 <context>
@@ -330,6 +341,10 @@ Description: %7</source>
         <location filename="../QAlarmTableModel.cpp" line="83" />
         <source>Description</source>
         <translation>描述</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
     </message>
 </context>
 <context>

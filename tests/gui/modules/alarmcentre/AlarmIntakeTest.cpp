@@ -129,9 +129,9 @@ TEST(AlarmIntake, EachLevelKeepsItsNewestAndEvictsByObjectNotId)
     ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Model(0)->rowCount() == 1002; }));
     EXPECT_EQ(QAlarmManageAlarmShowDlg::kLevelLimit, pShow->Model(2)->rowCount());
     EXPECT_EQ(1, pShow->Model(4)->rowCount()) << "the level 4 alarm with a shared id stays";
-    EXPECT_EQ("1001", Cell(pShow->Model(2), 0, QAlarmTableModel::ColSN));
-    EXPECT_EQ("2", Cell(pShow->Model(2), 999, QAlarmTableModel::ColSN)) << "SN 1 left the level tab";
-    EXPECT_EQ("1", Cell(pShow->Model(4), 0, QAlarmTableModel::ColSN));
+    EXPECT_EQ("2-1001", Cell(pShow->Model(2), 0, QAlarmTableModel::ColSN));
+    EXPECT_EQ("2-2", Cell(pShow->Model(2), 999, QAlarmTableModel::ColSN)) << "SN 1 left the level tab";
+    EXPECT_EQ("4-1", Cell(pShow->Model(4), 0, QAlarmTableModel::ColSN));
 }
 
 TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
