@@ -55,6 +55,28 @@ AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r)
     a->m_strDealText = Field(r.szText2, sizeof r.szText2);
     return a;
 }
+
+// A history record of a device alarm (types 201 to 299): it names its device
+// but not its channel, so the row shows the device; the queried channel stays its source.
+AlarmInfoPtr FromDeviceRecord(const RWSdk::AlarmInfoEx& r, const std::string& strChannelId)
+{
+    auto a = std::make_shared<Alarm_Info>();
+    a->m_nAlarmType = r.nAlarmType;
+    a->m_nAlarmStatus = r.nStatus == 2 ? 2 : 1;
+    a->m_strAlarmId = Field(r.szText1, sizeof r.szText1);
+    a->m_alarmTime = QDateTime::fromSecsSinceEpoch(static_cast<uint32_t>(r.nAlarmTime));
+    a->m_strAlarmDesc = Field(r.szMessage, sizeof r.szMessage);
+    a->m_strChnId = strChannelId;
+    a->m_strDevName = Field(r.szDeviceName, sizeof r.szDeviceName);
+    const std::string strChannel = Field(r.szChannelId, sizeof r.szChannelId);
+    const size_t cut = strChannel.find('$');
+    a->m_strDevId = strChannel.substr(0, cut);
+    a->m_nAlarmLevel = 1;
+    const int nState = CodeToDealWithState(r.nAlarmLevel);
+    a->m_nDealState = nState < 0 ? -1 : nState;
+    a->m_strDealText = Field(r.szText2, sizeof r.szText2);
+    return a;
+}
 }  // namespace
 
 QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
@@ -202,9 +224,17 @@ int QAlarmManageCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* msg)
     if (!msg || !m_bListening)
         return 0;
     std::vector<AlarmInfoPtr> records;
-    records.reserve(msg->m_alarms.size());
-    for (const RWSdk::AlarmInfo& r : msg->m_alarms)
-        records.push_back(FromRecord(r));
+    records.reserve(msg->m_alarms.size() + msg->m_trafficAlarms.size());
+    // At most one of the layouts is filled; the plain one wins if both were.
+    if (!msg->m_alarms.empty()) {
+        for (const RWSdk::AlarmInfo& r : msg->m_alarms)
+            records.push_back(FromRecord(r));
+    } else {
+        const std::string strChannel =
+            Field(msg->m_condition.szChannelId, sizeof msg->m_condition.szChannelId);
+        for (const RWSdk::AlarmInfoEx& r : msg->m_trafficAlarms)
+            records.push_back(FromDeviceRecord(r, strChannel));
+    }
     const int nResult = msg->m_nResult;
     QMetaObject::invokeMethod(
         this, [this, nResult, records] { m_pQuery->OnQueryResult(nResult, records); }, Qt::QueuedConnection);
@@ -295,7 +325,8 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
     Toast(tr("Alarm process successfully!"));
 }
 
-void QAlarmManageCtrl::OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nFirst, int nCount)
+void QAlarmManageCtrl::OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nAlarmType,
+                               int nFirst, int nCount)
 {
     if (!m_pAlarm) {
         m_pQuery->OnQueryResult(-1, {});
@@ -305,6 +336,7 @@ void QAlarmManageCtrl::OnQuery(const QString& strChannel, qint64 nBegin, qint64 
     wbl::DStr::strcpy_x(c.szChannelId, sizeof c.szChannelId, strChannel.toUtf8().constData());
     c.nStartTime = nBegin;
     c.nEndTime = nEnd;
+    c.nAlarmType = nAlarmType;
     c.nAlarmLevel = -1;
     const int nSeq = m_pAlarm->QueryAlarm(&c, nFirst, nCount, "");
     if (nSeq < 0)

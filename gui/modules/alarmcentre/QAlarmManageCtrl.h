@@ -89,7 +89,8 @@ private:
     void OnAlarmsWaiting();
     void OnSystemWaiting();
     void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);
-    void OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nFirst, int nCount);
+    void OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nAlarmType, int nFirst,
+                 int nCount);
     void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
     void OnDbClicked(const AlarmInfoPtr& info);
     void Toast(const QString& strText);

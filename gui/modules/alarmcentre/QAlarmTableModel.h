@@ -55,6 +55,8 @@ public:
     // Rows whose alarm is still unprocessed.
     int UnprocessedCount() const;
     int Limit() const { return m_nLimit; }
+    // Real-time rows are numbered within their level ("2-17"); history rows carry no level.
+    void SetNumberByLevel(bool bByLevel) { m_bNumberByLevel = bByLevel; }
 
 private:
     int RowOf(const Alarm_Info* pInfo) const;
@@ -62,6 +64,7 @@ private:
     std::deque<AlarmInfoPtr> m_rows;
     QHash<const Alarm_Info*, bool> m_checked;
     int m_nLimit;
+    bool m_bNumberByLevel = true;
 };
 
 }  // namespace GXM

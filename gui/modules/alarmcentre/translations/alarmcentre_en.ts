@@ -81,6 +81,18 @@
         <source>%1 records</source>
         <translation>%1 records</translation>
     </message>
+    <message>
+        <source>All types</source>
+        <translation>All types</translation>
+    </message>
+    <message>
+        <source>The alarm type to look for; device alarms are types 201 to 299.</source>
+        <translation>The alarm type to look for; device alarms are types 201 to 299.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>

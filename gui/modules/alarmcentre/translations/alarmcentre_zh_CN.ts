@@ -81,6 +81,18 @@
         <source>%1 records</source>
         <translation>共 %1 条记录</translation>
     </message>
+    <message>
+        <source>All types</source>
+        <translation>全部类型</translation>
+    </message>
+    <message>
+        <source>The alarm type to look for; device alarms are types 201 to 299.</source>
+        <translation>要查询的报警类型；设备报警为类型 201 至 299。</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>
