@@ -1,6 +1,5 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,7 +27,6 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     m_pHandleNums = new QLabel(this);
     m_pHandleNums->setObjectName(QStringLiteral("HandleNums"));
     m_pHandleNums->setTextFormat(Qt::PlainText);
-    m_pPause = new QCheckBox(tr("Pause refresh"), this);
     m_pState = new QComboBox(this);
     for (int s :
          {Alarm_DealWith_Resolved, Alarm_DealWith_Pending, Alarm_DealWith_Suggested, Alarm_DealWith_Ignored})
@@ -38,7 +36,6 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     pBar->addWidget(m_pDeal);
     pBar->addWidget(m_pHandleNums);
     pBar->addWidget(m_pCounts, 1);
-    pBar->addWidget(m_pPause);
     pBar->addWidget(m_pState);
     pLayout->addLayout(pBar);
     m_pTabs = new QTabWidget(this);
@@ -90,7 +87,6 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     pFoot->addStretch(1);
     pFoot->addWidget(pHint);
     pLayout->addLayout(pFoot);
-    connect(m_pPause, &QCheckBox::toggled, this, &QAlarmManageAlarmShowDlg::SetPauseRefresh);
     connect(m_pDeal, &QPushButton::clicked, this, &QAlarmManageAlarmShowDlg::OnDealClicked);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int nTab) {
         ShowTab(nTab);
@@ -123,15 +119,15 @@ void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
 
 void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
 {
-    if (m_pPause->isChecked()) {
+    if (m_bPause) {
+        if (alarms.empty())
+            return;
         for (const AlarmInfoPtr& a : alarms) {
             m_paused.push_back(a);
             if (m_paused.size() > static_cast<size_t>(kPausedLimit))
                 m_paused.pop_front();
         }
-        m_pPause->setText(m_paused.size() >= static_cast<size_t>(kPausedLimit)
-                              ? tr("Pause refresh (99+)")
-                              : tr("Pause refresh (%1)").arg(m_paused.size()));
+        emit sgnUpdatePauseCount(static_cast<int>(m_paused.size()));
         return;
     }
     m_nAdded += static_cast<qint64>(alarms.size());
@@ -151,11 +147,9 @@ void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms
 
 void QAlarmManageAlarmShowDlg::SetPauseRefresh(bool bPause)
 {
-    if (m_pPause->isChecked() != bPause)
-        m_pPause->setChecked(bPause);
+    m_bPause = bPause;
     if (bPause)
         return;
-    m_pPause->setText(tr("Pause refresh"));
     std::vector<AlarmInfoPtr> waiting(m_paused.begin(), m_paused.end());
     m_paused.clear();
     AddAlarms(waiting);

@@ -7,7 +7,6 @@
 
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -53,6 +52,8 @@ signals:
     // The ticked alarms (or the double-clicked one) with the chosen state.
     void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms);
     void sgnAlarmCountChanged(int nUnprocessed);
+    // The number of alarms held while paused.
+    void sgnUpdatePauseCount(int nHeld);
     void sgnDbClickedAlarmInfo(AlarmInfoPtr info);
 
 private:
@@ -67,7 +68,7 @@ private:
     QAlarmTableModel* m_models[6] = {};
     QAlarmManageTableView* m_views[6] = {};
     QCheckBoxHeader* m_headers[6] = {};
-    QCheckBox* m_pPause = nullptr;
+    bool m_bPause = false;
     QComboBox* m_pState = nullptr;
     QPushButton* m_pDeal = nullptr;
     QLabel* m_pCounts = nullptr;

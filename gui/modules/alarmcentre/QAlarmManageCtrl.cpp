@@ -1,11 +1,10 @@
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 
-#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
 #include "wbl/log/DPrintLog.h"
@@ -86,16 +86,8 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QAlarmManageCtrl"));
     auto* pLayout = new QVBoxLayout(this);
     auto* pBar = new QHBoxLayout;
-    auto* pGroup = new QButtonGroup(this);
-    const QString names[4] = {tr("Real-time alarms"), tr("Alarm history"), tr("System events"),
-                              tr("Device state events")};
-    for (int n = 0; n < 4; ++n) {
-        m_pTabs[n] = new QPushButton(names[n], this);
-        m_pTabs[n]->setCheckable(true);
-        pGroup->addButton(m_pTabs[n], n);
-        pBar->addWidget(m_pTabs[n]);
-    }
-    pBar->addStretch(1);
+    m_pBar = new QAlarmManageBtnControlDlg(this);
+    pBar->addWidget(m_pBar, 1);
     m_pToast = new QLabel(this);
     m_pToast->setObjectName(QStringLiteral("AlarmToast"));
     m_pToast->setTextFormat(Qt::PlainText);
@@ -126,7 +118,12 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
             Qt::QueuedConnection);
     connect(m_pSystemIntake, &QAlarmIntake::sgnAlarmsWaiting, this, &QAlarmManageCtrl::OnSystemWaiting,
             Qt::QueuedConnection);
-    connect(pGroup, &QButtonGroup::idClicked, this, &QAlarmManageCtrl::ShowPage);
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnAlarmListClicked, this, [this] { ShowPage(0); });
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnQueryListClicked, this, [this] { ShowPage(1); });
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnSystemEventListClicked, this, [this] { ShowPage(2); });
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnRefreshChanged, this, &QAlarmManageCtrl::OnRefreshChanged);
+    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount, m_pBar,
+            &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnAlarmCountChanged, this,
             &QAlarmManageCtrl::sgnSendAlarmCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
@@ -360,7 +357,15 @@ void QAlarmManageCtrl::Toast(const QString& strText)
 void QAlarmManageCtrl::ShowPage(int nPage)
 {
     m_pStack->setCurrentIndex(nPage);
-    m_pTabs[nPage]->setChecked(true);
+    // The device-state page has no tab: the bar keeps the one it shows.
+    if (nPage == 0)
+        m_pBar->SelectAlarmListTab();
+    else if (nPage == 1)
+        m_pBar->SelectQueryListTab();
+    else if (nPage == 2)
+        m_pBar->SelectSystemEventTab();
+    else
+        m_pBar->SelectStateEventTab();
 }
 
 void QAlarmManageCtrl::OnBtnAlarmListClicked()
@@ -385,6 +390,7 @@ void QAlarmManageCtrl::OnBtnStateEventListClicked()
 
 void QAlarmManageCtrl::OnRefreshChanged(bool bPause)
 {
+    m_pBar->PauseBox()->setChecked(bPause);
     m_pShow->SetPauseRefresh(bPause);
 }
 

@@ -11,7 +11,6 @@
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
 class QLabel;
-class QPushButton;
 class QStackedWidget;
 class QTimer;
 
@@ -19,6 +18,7 @@ namespace GXM {
 
 class IAlarmAnalyse;
 class QAlarmIntake;
+class QAlarmManageBtnControlDlg;
 class QAlarmManageAlarmQueryDlg;
 class QAlarmManageAlarmShowDlg;
 class QAlarmManageDetailInfoDlg;
@@ -60,6 +60,7 @@ public:
     int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
     QStackedWidget* Pages() const { return m_pStack; }
+    QAlarmManageBtnControlDlg* TabBar() const { return m_pBar; }
     QAlarmManageAlarmShowDlg* RealTime() const { return m_pShow; }
     QAlarmManageAlarmQueryDlg* History() const { return m_pQuery; }
     QAlarmSystemEventDlg* SystemEvents() const { return m_pSystem; }
@@ -102,7 +103,7 @@ private:
     QAlarmIntake* m_pAlarmIntake = nullptr;
     QAlarmIntake* m_pSystemIntake = nullptr;
     QStackedWidget* m_pStack = nullptr;
-    QPushButton* m_pTabs[4] = {};
+    QAlarmManageBtnControlDlg* m_pBar = nullptr;
     QAlarmManageAlarmShowDlg* m_pShow = nullptr;
     QAlarmManageAlarmQueryDlg* m_pQuery = nullptr;
     QAlarmSystemEventDlg* m_pSystem = nullptr;

@@ -97,12 +97,6 @@
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>
     <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="24" />
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="118" />
-        <source>Pause refresh</source>
-        <translation>Pause refresh</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="30" />
         <source>Batch process</source>
         <translation>Batch process</translation>
@@ -116,16 +110,6 @@
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="48" />
         <source>Level %1</source>
         <translation>Level %1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="95" />
-        <source>Pause refresh (99+)</source>
-        <translation>Pause refresh (99+)</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="96" />
-        <source>Pause refresh (%1)</source>
-        <translation>Pause refresh (%1)</translation>
     </message>
     <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="188" />
@@ -215,26 +199,6 @@
         <location filename="../Alarm_Info.cpp" line="86" />
         <source>Alarm type %1</source>
         <translation>Alarm type %1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>Real-time alarms</source>
-        <translation>Real-time alarms</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>Alarm history</source>
-        <translation>Alarm history</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>System events</source>
-        <translation>System events</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="69" />
-        <source>Device state events</source>
-        <translation>Device state events</translation>
     </message>
     <message>
         <location filename="../QAlarmManageCtrl.cpp" line="259" />
@@ -368,6 +332,33 @@ Description: %7</translation>
     <message>
         <source>Scroll Right</source>
         <translation>Scroll Right</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageBtnControlDlg</name>
+    <message>
+        <source>Real-time alarms</source>
+        <translation>Real-time alarms</translation>
+    </message>
+    <message>
+        <source>Alarm history</source>
+        <translation>Alarm history</translation>
+    </message>
+    <message>
+        <source>System events</source>
+        <translation>System events</translation>
+    </message>
+    <message>
+        <source>Pause refresh</source>
+        <translation>Pause refresh</translation>
+    </message>
+    <message>
+        <source>Hold new alarms back from the list; they are shown when the box is cleared.</source>
+        <translation>Hold new alarms back from the list; they are shown when the box is cleared.</translation>
+    </message>
+    <message>
+        <source>Alarms held back while paused</source>
+        <translation>Alarms held back while paused</translation>
     </message>
 </context>
 </TS>

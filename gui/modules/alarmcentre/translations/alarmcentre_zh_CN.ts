@@ -97,12 +97,6 @@
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>
     <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="24" />
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="118" />
-        <source>Pause refresh</source>
-        <translation>暂停刷新</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="30" />
         <source>Batch process</source>
         <translation>批量处理</translation>
@@ -116,16 +110,6 @@
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="48" />
         <source>Level %1</source>
         <translation>%1级</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="95" />
-        <source>Pause refresh (99+)</source>
-        <translation>暂停刷新（99+）</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="96" />
-        <source>Pause refresh (%1)</source>
-        <translation>暂停刷新（%1）</translation>
     </message>
     <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="188" />
@@ -215,26 +199,6 @@
         <location filename="../Alarm_Info.cpp" line="86" />
         <source>Alarm type %1</source>
         <translation>报警类型 %1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>Real-time alarms</source>
-        <translation>实时报警</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>Alarm history</source>
-        <translation>历史报警</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>System events</source>
-        <translation>系统事件</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="69" />
-        <source>Device state events</source>
-        <translation>设备状态事件</translation>
     </message>
     <message>
         <location filename="../QAlarmManageCtrl.cpp" line="259" />
@@ -368,6 +332,33 @@ Description: %7</source>
     <message>
         <source>Scroll Right</source>
         <translation>向右滚动</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageBtnControlDlg</name>
+    <message>
+        <source>Real-time alarms</source>
+        <translation>实时报警</translation>
+    </message>
+    <message>
+        <source>Alarm history</source>
+        <translation>历史报警</translation>
+    </message>
+    <message>
+        <source>System events</source>
+        <translation>系统事件</translation>
+    </message>
+    <message>
+        <source>Pause refresh</source>
+        <translation>暂停刷新</translation>
+    </message>
+    <message>
+        <source>Hold new alarms back from the list; they are shown when the box is cleared.</source>
+        <translation>暂停时新报警不进入列表，取消勾选后再显示。</translation>
+    </message>
+    <message>
+        <source>Alarms held back while paused</source>
+        <translation>暂停期间暂存的报警数</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,13 @@
 // The real-time table's check-box header and process icon, on alarms the
 // simulator's alarm server pushed, with the program's skin in place.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 
 #include "AlarmCentreSimFixture.h"
@@ -12,6 +15,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
@@ -137,6 +141,62 @@ TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlar
             bKept = a.dealMask == 8;
     EXPECT_TRUE(bKept) << "the alarm server holds the ignored mask of the clicked row only";
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-header-and-process");
+}
+
+TEST_F(AlarmTableSim, TheTabBarSwitchesPagesAndCountsWhatThePauseHolds)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 600));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
+        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
+    }));
+    GXM::QAlarmManageBtnControlDlg* pBar = m_centre->TabBar();
+    EXPECT_EQ(3, pBar->Tabs()->count()) << "no tab for the device-state events";
+    const int nBefore = m_centre->RealTime()->TotalCount();
+
+    // Paused, the pushed alarms wait and the bar counts them.
+    QTest::mouseClick(pBar->PauseBox(), Qt::LeftButton);
+    ASSERT_TRUE(pBar->PauseBox()->isChecked());
+    for (const char* pszId : {"P-1", "P-2", "P-3"})
+        m_ads.Push(Motion(pszId));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->PauseCount()->text() == "3"; }))
+        << pBar->PauseCount()->text().toStdString();
+    EXPECT_EQ(nBefore, m_centre->RealTime()->TotalCount());
+    skin_test::Save(m_centre->grab().toImage(), "alarmcentre-paused");
+
+    // The pause belongs to the real-time list: other tabs hide it, and keep its count.
+    QSignalSpy query(pBar, &GXM::QAlarmManageBtnControlDlg::sgnBtnQueryListClicked);
+    QTest::mouseClick(pBar->Tabs(), Qt::LeftButton, Qt::NoModifier, pBar->Tabs()->tabRect(1).center());
+    EXPECT_EQ(1, query.count());
+    EXPECT_EQ(1, m_centre->Pages()->currentIndex());
+    EXPECT_FALSE(pBar->PauseBox()->isVisible());
+    QSignalSpy system(pBar, &GXM::QAlarmManageBtnControlDlg::sgnBtnSystemEventListClicked);
+    pBar->SelectSystemEventTab();
+    pBar->SelectSystemEventTab();
+    EXPECT_EQ(1, system.count()) << "the shown tab again changes nothing";
+    EXPECT_EQ(2, m_centre->Pages()->currentIndex());
+    m_centre->OnBtnStateEventListClicked();
+    EXPECT_EQ(3, m_centre->Pages()->currentIndex());
+    EXPECT_EQ(2, pBar->Tabs()->currentIndex()) << "the state page has no tab of its own";
+    QTest::mouseClick(pBar->Tabs(), Qt::LeftButton, Qt::NoModifier, pBar->Tabs()->tabRect(0).center());
+    EXPECT_EQ(0, m_centre->Pages()->currentIndex());
+    EXPECT_TRUE(pBar->PauseBox()->isVisible());
+    EXPECT_EQ("3", pBar->PauseCount()->text());
+
+    // Clearing the box resets the count and shows what was held, newest on top.
+    QTest::mouseClick(pBar->PauseBox(), Qt::LeftButton);
+    EXPECT_EQ("0", pBar->PauseCount()->text());
+    EXPECT_EQ(nBefore + 3, m_centre->RealTime()->TotalCount());
+    EXPECT_EQ("P-3", m_centre->RealTime()->Model(0)->At(0)->m_strAlarmId);
+
+    const struct {
+        int count;
+        const char* text;
+    } counts[] = {{0, "0"}, {99, "99"}, {100, "99+"}, {5000, "99+"}};
+    for (const auto& c : counts) {
+        pBar->OnUpdatePauseCount(c.count);
+        EXPECT_EQ(c.text, pBar->PauseCount()->text());
+    }
 }
 
 }  // namespace alarmtest
