@@ -17,6 +17,7 @@
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
@@ -105,6 +106,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     m_pStack->addWidget(m_pState);
     pLayout->addWidget(m_pStack, 1);
     m_pDetail = new QAlarmManageDetailInfoDlg(this);
+    m_pBayPic.reset(new QAlarmManageBayPicShowDlg);
     m_pToastTimer = new QTimer(this);
     m_pToastTimer->setSingleShot(true);
     connect(m_pToastTimer, &QTimer::timeout, m_pToast, &QLabel::clear);
@@ -173,6 +175,7 @@ int QAlarmManageCtrl::Disable()
     m_pQuery->SetQueryEnabled(false);
     m_pSystem->SetTableEnabled(false);
     m_pDetail->hide();
+    m_pBayPic->hide();
     return 0;
 }
 
@@ -268,7 +271,11 @@ void QAlarmManageCtrl::OnAlarmsWaiting()
         return;
     }
     m_drained.start();
-    m_pShow->AddAlarms(m_pAlarmIntake->Take());
+    const std::vector<AlarmInfoPtr> alarms = m_pAlarmIntake->Take();
+    m_pShow->AddAlarms(alarms);
+    for (const AlarmInfoPtr& a : alarms)
+        if (a->m_bShowBayPic)
+            m_pBayPic->AddBayAlarm(*a);
     m_pShow->SetDroppedCount(Dropped());
 }
 

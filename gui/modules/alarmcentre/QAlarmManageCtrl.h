@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "client/components/IAlarmListener.h"
@@ -18,6 +19,7 @@ namespace GXM {
 
 class IAlarmAnalyse;
 class QAlarmIntake;
+class QAlarmManageBayPicShowDlg;
 class QAlarmManageBtnControlDlg;
 class QAlarmManageAlarmQueryDlg;
 class QAlarmManageAlarmShowDlg;
@@ -65,6 +67,7 @@ public:
     QAlarmManageAlarmQueryDlg* History() const { return m_pQuery; }
     QAlarmSystemEventDlg* SystemEvents() const { return m_pSystem; }
     QAlarmManageDetailInfoDlg* Detail() const { return m_pDetail; }
+    QAlarmManageBayPicShowDlg* BayPictures() const { return m_pBayPic.get(); }
     // Alarms the intakes dropped because the GUI fell behind.
     qint64 Dropped() const;
 
@@ -109,6 +112,8 @@ private:
     QAlarmSystemEventDlg* m_pSystem = nullptr;
     QAlarmSystemEventDlg* m_pState = nullptr;
     QAlarmManageDetailInfoDlg* m_pDetail = nullptr;
+    // A window of its own beside the centre, not one of its children.
+    std::unique_ptr<QAlarmManageBayPicShowDlg> m_pBayPic;
     QLabel* m_pToast = nullptr;
     QTimer* m_pToastTimer = nullptr;
     static constexpr qint64 kDrainMs = 100;

@@ -361,4 +361,79 @@ Description: %7</translation>
         <translation>Alarms held back while paused</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QAlarmManageBayPicShowDlg</name>
+    <message>
+        <source>Wanted car alarm</source>
+        <translation>Wanted car alarm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Car NO:</source>
+        <translation>Car NO:</translation>
+    </message>
+    <message>
+        <source>Plate colour:</source>
+        <translation>Plate colour:</translation>
+    </message>
+    <message>
+        <source>Car colour:</source>
+        <translation>Car colour:</translation>
+    </message>
+    <message>
+        <source>Alarm type:</source>
+        <translation>Alarm type:</translation>
+    </message>
+    <message>
+        <source>Way:</source>
+        <translation>Way:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Waiting:</source>
+        <translation>Waiting:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+</context>
 </TS>

@@ -361,4 +361,79 @@ Description: %7</source>
         <translation>暂停期间暂存的报警数</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QAlarmManageBayPicShowDlg</name>
+    <message>
+        <source>Wanted car alarm</source>
+        <translation>布控车辆报警</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Car NO:</source>
+        <translation>车牌号：</translation>
+    </message>
+    <message>
+        <source>Plate colour:</source>
+        <translation>车牌颜色：</translation>
+    </message>
+    <message>
+        <source>Car colour:</source>
+        <translation>车身颜色：</translation>
+    </message>
+    <message>
+        <source>Alarm type:</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Way:</source>
+        <translation>车道：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Waiting:</source>
+        <translation>待显示：</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+</context>
 </TS>
