@@ -150,6 +150,14 @@
         <source>The task was not deleted (error %1).</source>
         <translation>任务未能删除（错误 %1）。</translation>
     </message>
+    <message>
+        <source>New by spin time</source>
+        <translation>按停留时间新建</translation>
+    </message>
+    <message>
+        <source>The project is running; stop it before editing.</source>
+        <translation>方案正在运行，请先停止再编辑。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskSetDlg</name>
@@ -252,6 +260,96 @@
         <location filename="../QTaskSetDlg.cpp" line="200" />
         <source>save success!</source>
         <translation>保存成功！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QProjRelativeSetDlg</name>
+    <message>
+        <source>Project by spin time</source>
+        <translation>按停留时间的方案</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>方案名称</translation>
+    </message>
+    <message>
+        <source>Spin time (min)</source>
+        <translation>停留时间（分钟）</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>There is no task yet; make a task first.</source>
+        <translation>还没有任务，请先创建任务。</translation>
+    </message>
+    <message>
+        <source>(deleted task)</source>
+        <translation>（已删除的任务）</translation>
+    </message>
+    <message>
+        <source>The spin time should be between 1 and %1 minutes.</source>
+        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
+    </message>
+    <message>
+        <source>Choose a task that exists.</source>
+        <translation>请选择一个存在的任务。</translation>
+    </message>
+    <message>
+        <source>Remove this task from the project?</source>
+        <translation>从方案中移除此任务吗？</translation>
+    </message>
+    <message>
+        <source>Enter a project name.</source>
+        <translation>请输入方案名称。</translation>
+    </message>
+    <message>
+        <source>A project name cannot hold any of \ % " &amp; &lt; &gt; '.</source>
+        <translation>方案名称不能包含 \ % " &amp; &lt; &gt; ' 中的任何字符。</translation>
+    </message>
+    <message>
+        <source>Enter a project name of at most %1 bytes.</source>
+        <translation>方案名称最多 %1 个字节。</translation>
+    </message>
+    <message>
+        <source>The project name is used already; choose another.</source>
+        <translation>方案名称已被使用，请换一个。</translation>
+    </message>
+    <message>
+        <source>This project has no task yet; add a task first.</source>
+        <translation>此方案还没有任务，请先添加任务。</translation>
+    </message>
+    <message>
+        <source>Tours are not available.</source>
+        <translation>轮巡不可用。</translation>
+    </message>
+    <message>
+        <source>The project was not saved (error %1).</source>
+        <translation>方案未保存（错误 %1）。</translation>
+    </message>
+    <message>
+        <source>save success!</source>
+        <translation>保存成功！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QProjRelativeSetThumb</name>
+    <message>
+        <source>Spin time (min)</source>
+        <translation>停留时间（分钟）</translation>
+    </message>
+    <message>
+        <source>Double-click to change, Enter to keep</source>
+        <translation>双击修改，按回车确认</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>The spin time should be between 1 and %1 minutes.</source>
+        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
     </message>
 </context>
 </TS>
