@@ -1,11 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "platformsim/SimHttpServer.h"
 
 namespace platformsim {
 
@@ -14,32 +14,25 @@ namespace platformsim {
 // its plate; any other path is not found.
 class SimPictureServer {
 public:
-    SimPictureServer() = default;
-    ~SimPictureServer();
-    SimPictureServer(const SimPictureServer&) = delete;
-    SimPictureServer& operator=(const SimPictureServer&) = delete;
+    SimPictureServer();
 
     // 0, or -1; listens on 127.0.0.1 at a free port.
-    int Start();
-    void Stop();
-    int Port() const { return m_port; }
+    int Start() { return m_http.Start(); }
+    void Stop() { m_http.Stop(); }
+    int Port() const { return m_http.Port(); }
     // Serves a car with this plate at "/" + path.
     void AddPicture(const std::string& path, const std::string& plate);
     // The paths asked for so far.
     std::vector<std::string> Requests();
 
 private:
-    void Run();
-    void Serve(int fd);
+    SimHttpServer::Answer Answer(const std::string& method, const std::string& path);
 
     std::mutex m_mutex;
     std::map<std::string, std::string> m_plates;
     std::vector<std::string> m_requests;
-    std::atomic<bool> m_running{false};
-    std::thread m_thread;
-    int m_listen = -1;
-    int m_wake[2] = {-1, -1};
-    int m_port = 0;
+    // Last, so it stops before the pictures it serves go.
+    SimHttpServer m_http;
 };
 
 }  // namespace platformsim

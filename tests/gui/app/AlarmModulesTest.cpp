@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <thread>
 
 #include "AppTestSupport.h"
@@ -30,7 +31,8 @@ using namespace GXM;
 
 namespace {
 
-TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
+// The shell logged in to the simulator, the alarm modules made by their creators.
+void WithAlarmShell(const std::function<void(QKVAClientApp&, QAlarmManageCtrl&)>& body)
 {
     apptest::ProgramDir dir;
     platformsim::PlatformSim sim;
@@ -43,29 +45,9 @@ TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
             {"-i", "127.0.0.1", "-p", QString::number(sim.Port()), "-u", "admin", "-w", "Al4rm-pass"});
         ASSERT_TRUE(app.InitInstance());
         auto* pCentre = qobject_cast<QAlarmManageCtrl*>(app.Module("GXM::QAlarmManageCtrl"));
-        ASSERT_NE(nullptr, pCentre) << "made at start by its creator";
-        ASSERT_NE(nullptr, qobject_cast<QAlarmLinkCtrl*>(app.Module("GXM::QAlarmLinkCtrl")));
-        QAlarmSuspendCtrl* pPop = app.SuspendDlg();
-        ASSERT_NE(nullptr, pPop);
-
-        // Two alarms from the analysis thread: the pop-up counts the unprocessed ones.
-        std::thread worker([&] {
-            for (const char* id : {"S-1", "S-2"}) {
-                AlarmLinkInfo link;
-                link.alarmId = id;
-                link.sourceId = "DEV1$1$0$1";
-                link.alarmType = 3;
-                link.grade = 2;
-                pCentre->OnAlarmNotify(&link);
-            }
-        });
-        worker.join();
-        ASSERT_TRUE(live_test::WaitFor([&] { return pPop->AlarmCount() == 2; })) << pPop->AlarmCount();
-
-        pCentre->OnBtnSystemEventListClicked();
-        pPop->findChild<QPushButton*>("BTN_ALARM_COUNT")->click();
-        EXPECT_EQ(pCentre, app.MainWindow()->CurrentModule());
-        EXPECT_EQ(0, pCentre->Pages()->currentIndex()) << "the shortcut shows the real-time page";
+        EXPECT_NE(nullptr, pCentre) << "made at start by its creator";
+        if (pCentre)
+            body(app, *pCentre);
         app.ExitInstance();
     }
     QModuleCreators::Instance().Unregister("GXM::QAlarmManageCtrl");
@@ -73,6 +55,40 @@ TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
     sim.Stop();
     for (const std::string& failure : sim.Failures())
         ADD_FAILURE() << "simulator: " << failure;
+}
+
+// Motion alarms of these ids from the analysis thread, as it reports them.
+void FromAnalysis(QAlarmManageCtrl& centre, int nCount, const std::string& strPrefix)
+{
+    std::thread worker([&] {
+        for (int n = 0; n < nCount; ++n) {
+            AlarmLinkInfo link;
+            link.alarmId = strPrefix + std::to_string(n);
+            link.sourceId = "DEV1$1$0$1";
+            link.alarmType = 3;
+            link.grade = 2;
+            centre.OnAlarmNotify(&link);
+        }
+    });
+    worker.join();
+}
+
+TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
+{
+    WithAlarmShell([](QKVAClientApp& app, QAlarmManageCtrl& centre) {
+        ASSERT_NE(nullptr, qobject_cast<QAlarmLinkCtrl*>(app.Module("GXM::QAlarmLinkCtrl")));
+        QAlarmSuspendCtrl* pPop = app.SuspendDlg();
+        ASSERT_NE(nullptr, pPop);
+
+        // Two alarms from the analysis thread: the pop-up counts the unprocessed ones.
+        FromAnalysis(centre, 2, "S-");
+        ASSERT_TRUE(live_test::WaitFor([&] { return pPop->AlarmCount() == 2; })) << pPop->AlarmCount();
+
+        centre.OnBtnSystemEventListClicked();
+        pPop->findChild<QPushButton*>("BTN_ALARM_COUNT")->click();
+        EXPECT_EQ(&centre, app.MainWindow()->CurrentModule());
+        EXPECT_EQ(0, centre.Pages()->currentIndex()) << "the shortcut shows the real-time page";
+    });
 }
 
 }  // namespace
@@ -121,8 +137,8 @@ TEST(HostUsage, NetworkLoadIsTheLinkShareOfLastSecondsBytesWeightedBySpeed)
               CHostUsage::NetworkUsage(adapters, {{"eth0", (uint64_t(1) << 32) + 1250000 - 256, 1, k100M}}));
     // A second, faster link at 0 % pulls the mean down by its speed.
     CHostUsage::NetworkUsage(adapters, {{"wlan0", 10, 10, 0}});
-    EXPECT_EQ(1, CHostUsage::NetworkUsage(adapters,
-                                          {{"eth0", 2 * 1250000 - 256, 1, k100M}, {"wlan0", 10, 10, 9 * k100M}}));
+    EXPECT_EQ(1, CHostUsage::NetworkUsage(
+                     adapters, {{"eth0", 2 * 1250000 - 256, 1, k100M}, {"wlan0", 10, 10, 9 * k100M}}));
     // An adapter whose speed is unknown keeps its last figures.
     EXPECT_EQ(1,
               CHostUsage::NetworkUsage(adapters, {{"eth0", 99999999, 1, 0}, {"wlan0", 10, 10, 9 * k100M}}));
@@ -235,31 +251,10 @@ TEST(AlarmCounterBar, NewSystemAlarmsBlinkUntilTheirButtonIsClicked)
 
 TEST(AlarmCounterBar, TheShellsBarCountsTheCentresAlarmsBesideTheHostsLoad)
 {
-    apptest::ProgramDir dir;
-    platformsim::PlatformSim sim;
-    ASSERT_EQ(0, sim.Start());
-    sim.SetUser("admin", "Al4rm-pass");
-    RegisterAlarmModules();
-    {
-        QKVAClientApp app;
-        app.SetArguments(
-            {"-i", "127.0.0.1", "-p", QString::number(sim.Port()), "-u", "admin", "-w", "Al4rm-pass"});
-        ASSERT_TRUE(app.InitInstance());
-        auto* pCentre = qobject_cast<QAlarmManageCtrl*>(app.Module("GXM::QAlarmManageCtrl"));
-        ASSERT_NE(nullptr, pCentre);
+    WithAlarmShell([](QKVAClientApp& app, GXM::QAlarmManageCtrl& centre) {
         QAlarmSuspendCtrl* pBar = app.SuspendDlg();
         ASSERT_NE(nullptr, pBar);
-        std::thread worker([&] {
-            for (int n = 0; n < 120; ++n) {
-                AlarmLinkInfo link;
-                link.alarmId = "B-" + std::to_string(n);
-                link.sourceId = "DEV1$1$0$1";
-                link.alarmType = 3;
-                link.grade = 2;
-                pCentre->OnAlarmNotify(&link);
-            }
-        });
-        worker.join();
+        FromAnalysis(centre, 120, "B-");
         ASSERT_TRUE(live_test::WaitFor([&] { return pBar->AlarmCount() == 120; })) << pBar->AlarmCount();
         EXPECT_EQ("New alarms: 99+", pBar->findChild<QPushButton*>("BTN_ALARM_COUNT")->text());
         for (QProgressBar* p : {pBar->CpuBar(), pBar->NetBar()}) {
@@ -269,13 +264,7 @@ TEST(AlarmCounterBar, TheShellsBarCountsTheCentresAlarmsBesideTheHostsLoad)
         pBar->show();
         QDir().mkpath(KVA_ARTEFACT_DIR);
         pBar->grab().save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/alarm-counter-bar.png"));
-        app.ExitInstance();
-    }
-    QModuleCreators::Instance().Unregister("GXM::QAlarmManageCtrl");
-    QModuleCreators::Instance().Unregister("GXM::QAlarmLinkCtrl");
-    sim.Stop();
-    for (const std::string& failure : sim.Failures())
-        ADD_FAILURE() << "simulator: " << failure;
+    });
 }
 
 }  // namespace countbar

@@ -160,4 +160,3 @@ TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAnd
 }
 
 }  // namespace alarmtest
-

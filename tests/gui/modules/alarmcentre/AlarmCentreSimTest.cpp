@@ -45,11 +45,7 @@ bool OnTop(GXM::QAlarmManageCtrl& centre, const std::string& strId)
 TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
 {
     ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
-    // The first report also waits for the analysis to have read the scheme.
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
-        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
-    }));
+    ASSERT_TRUE(WaitForFirstReport());
 
     QElapsedTimer shown;
     shown.start();
@@ -162,10 +158,7 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
 TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCounted)
 {
     ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
-        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
-    }));
+    ASSERT_TRUE(WaitForFirstReport());
     // 10,000 reports within a second from the server's thread, while the GUI
     // thread's longest pause is watched.
     std::thread flood([&] {

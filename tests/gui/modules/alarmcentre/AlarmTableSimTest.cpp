@@ -59,10 +59,7 @@ int Lines(const QImage& image, const QRect& rect)
 TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlarm)
 {
     ASSERT_TRUE(live_test::Show(*m_centre, 1400, 700));
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
-        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
-    }));
+    ASSERT_TRUE(WaitForFirstReport());
     for (const char* pszId : {"T-1", "T-2", "T-3"})
         ASSERT_EQ(1, m_ads.Push(Motion(pszId)));
     GXM::QAlarmManageAlarmShowDlg* pShow = m_centre->RealTime();
@@ -146,10 +143,7 @@ TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlar
 TEST_F(AlarmTableSim, TheTabBarSwitchesPagesAndCountsWhatThePauseHolds)
 {
     ASSERT_TRUE(live_test::Show(*m_centre, 1200, 600));
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
-        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
-    }));
+    ASSERT_TRUE(WaitForFirstReport());
     GXM::QAlarmManageBtnControlDlg* pBar = m_centre->TabBar();
     EXPECT_EQ(3, pBar->Tabs()->count()) << "no tab for the device-state events";
     const int nBefore = m_centre->RealTime()->TotalCount();
