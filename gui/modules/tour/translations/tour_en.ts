@@ -261,6 +261,26 @@
         <source>save success!</source>
         <translation>save success!</translation>
     </message>
+    <message>
+        <source>Stay time of selected</source>
+        <translation>Stay time of selected</translation>
+    </message>
+    <message>
+        <source>Move selected to window</source>
+        <translation>Move selected to window</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>Delete selected</translation>
+    </message>
+    <message>
+        <source>Select the channels first.</source>
+        <translation>Select the channels first.</translation>
+    </message>
+    <message>
+        <source>A window holds at most %1 channels.</source>
+        <translation>A window holds at most %1 channels.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -350,6 +370,67 @@
     <message>
         <source>The spin time should be between 1 and %1 minutes.</source>
         <translation>The spin time should be between 1 and %1 minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDealWith</name>
+    <message>
+        <source>Stay time</source>
+        <translation>Stay time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The stay time must be a number of seconds.</source>
+        <translation>The stay time must be a number of seconds.</translation>
+    </message>
+    <message>
+        <source>The stay time must lie between 10 s and 12 h.</source>
+        <translation>The stay time must lie between 10 s and 12 h.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDelete</name>
+    <message>
+        <source>Delete all the selected channels?</source>
+        <translation>Delete all the selected channels?</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMoveItemToOtherWnd</name>
+    <message>
+        <source>Select window</source>
+        <translation>Select window</translation>
+    </message>
+    <message>
+        <source>Move to window</source>
+        <translation>Move to window</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,26 @@
         <source>save success!</source>
         <translation>保存成功！</translation>
     </message>
+    <message>
+        <source>Stay time of selected</source>
+        <translation>设置所选停留时间</translation>
+    </message>
+    <message>
+        <source>Move selected to window</source>
+        <translation>移动所选到窗口</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>删除所选</translation>
+    </message>
+    <message>
+        <source>Select the channels first.</source>
+        <translation>请先选择通道。</translation>
+    </message>
+    <message>
+        <source>A window holds at most %1 channels.</source>
+        <translation>一个窗口最多 %1 个通道。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -350,6 +370,67 @@
     <message>
         <source>The spin time should be between 1 and %1 minutes.</source>
         <translation>停留时间应在 1 到 %1 分钟之间。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDealWith</name>
+    <message>
+        <source>Stay time</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The stay time must be a number of seconds.</source>
+        <translation>停留时间必须是秒数。</translation>
+    </message>
+    <message>
+        <source>The stay time must lie between 10 s and 12 h.</source>
+        <translation>停留时间必须在 10 秒到 12 小时之间。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDelete</name>
+    <message>
+        <source>Delete all the selected channels?</source>
+        <translation>删除所有选中的通道吗？</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMoveItemToOtherWnd</name>
+    <message>
+        <source>Select window</source>
+        <translation>选择窗口</translation>
+    </message>
+    <message>
+        <source>Move to window</source>
+        <translation>移动到窗口</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

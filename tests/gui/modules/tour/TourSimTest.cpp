@@ -3,9 +3,13 @@
 // file, and a second client reading the file lists it.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 #include <mutex>
@@ -24,6 +28,7 @@
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
+#include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
@@ -210,6 +215,93 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
             other.SetProjectName(pszBad);
             EXPECT_NE(0, other.Save()) << pszBad;
         }
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    {
+        Client client(sim.Port());
+        QTaskSetDlg dlg(client.m_task);
+        dlg.LoadTask(-1);
+        dlg.SetTaskName("Batch");
+        dlg.AddChannel(0, "DEV1$1$0$1", 20);
+        dlg.AddChannel(0, "DEV1$1$0$2", 20);
+        dlg.AddChannel(1, "DEV1$1$0$3", 30);
+        ASSERT_TRUE(live_test::Show(dlg, 700, 520));
+        QTableWidget* pTable = dlg.Table();
+        const auto column = [&](int nColumn) {
+            QStringList out;
+            for (int n = 0; n < pTable->rowCount(); ++n)
+                out << pTable->item(n, nColumn)->text();
+            return out;
+        };
+        dlg.AskStayTime();
+        EXPECT_FALSE(dlg.StayPanel()->isVisible()) << "nothing selected";
+        pTable->selectRow(0);
+        pTable->selectionModel()->select(pTable->model()->index(1, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        // The stay time panel takes 10 s to 12 h in digits only.
+        dlg.AskStayTime();
+        ASSERT_TRUE(dlg.StayPanel()->isVisible());
+        QString strTold;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            strTold = box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+        const struct {
+            const char* text;
+            bool taken;
+        } stays[] = {{"10", true}, {"43200", true}, {"015", true},  {"9", false},  {"43201", false},
+                     {"", false},  {"1a", false},   {" 15", false}, {"-5", false}, {"99999999999", false}};
+        for (const auto& c : stays) {
+            QSignalSpy finished(dlg.StayPanel(), &QMultiDealWith::SetFinished);
+            strTold.clear();
+            dlg.AskStayTime();
+            dlg.StayPanel()->Field()->setText(c.text);
+            dlg.StayPanel()->OnBtnClickedOk();
+            EXPECT_EQ(c.taken ? 1 : 0, finished.count()) << c.text;
+            EXPECT_EQ(c.taken, strTold.isEmpty()) << c.text << ": " << strTold.toStdString();
+            if (!c.taken)
+                EXPECT_TRUE(dlg.StayPanel()->isVisible()) << "the panel stays for a correction";
+        }
+        QMessageBoxEx::SetAnswerer(nullptr);
+        EXPECT_EQ((QStringList{"15", "15", "30"}), column(2))
+            << "the last taken value, 015, on the selected rows";
+        dlg.StayPanel()->OnBtnClickedCancel();
+        EXPECT_FALSE(dlg.StayPanel()->isVisible());
+        EXPECT_EQ("15", dlg.StayPanel()->GetStayTimeText()) << "cancel puts the first value back";
+
+        // Moving offers the other windows; the chosen one takes the selected rows.
+        dlg.AskMove();
+        QComboBox* pWindows = dlg.MoveDialog()->Windows();
+        QStringList offered;
+        for (int n = 0; n < pWindows->count(); ++n)
+            offered << pWindows->itemText(n);
+        EXPECT_EQ((QStringList{"2", "3", "4"}), offered);
+        pWindows->setCurrentText("3");
+        dlg.MoveDialog()->OnOkBtn();
+        EXPECT_FALSE(dlg.MoveDialog()->isVisible());
+        EXPECT_EQ((QStringList{"3", "3", "2"}), column(0));
+        dlg.MoveDialog()->OnSetComboNum(1, 1);
+        EXPECT_EQ(0, pWindows->count()) << "a one-window task has nowhere to move to";
+        QSignalSpy moved(dlg.MoveDialog(), &QMoveItemToOtherWnd::sgnSendChangeWnd);
+        dlg.MoveDialog()->OnOkBtn();
+        EXPECT_EQ(0, moved.count());
+
+        // "Delete all" removes the selected rows only.
+        dlg.AskDelete();
+        ASSERT_TRUE(dlg.DeletePanel()->isVisible());
+        skin_test::Save(dlg.grab().toImage(), "tour-editor-batch");
+        emit dlg.DeletePanel()->SetDeleteAllFinished();
+        EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(1));
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
