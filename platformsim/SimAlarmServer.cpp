@@ -42,18 +42,40 @@ void PutText(std::string& out, size_t at, size_t size, const std::string& text)
     memcpy(&out[at], text.data(), std::min(text.size(), size - 1));
 }
 
+// The device-alarm record (types 201 to 299, 4544 bytes).
+constexpr size_t kDevRecordSize = 4544;
+constexpr size_t kDevOffAlarmId = 16;   // 64 bytes
+constexpr size_t kDevOffDealText = 80;  // 64 bytes
+constexpr size_t kDevOffType = 144;
+constexpr size_t kDevOffTime = 148;
+constexpr size_t kDevOffMessage = 152;  // 4096 bytes
+constexpr size_t kDevOffStatus = 4324;
+constexpr size_t kDevOffDeviceName = 4332;  // 64 bytes
+constexpr size_t kDevOffChannelId = 4396;   // 64 bytes
+constexpr size_t kDevOffDealMask = 4460;
+
+bool IsDeviceAlarmType(uint32_t type)
+{
+    return type >= 201 && type <= 299;
+}
+
 struct DemoSource {
     const char* device;
     uint32_t channel;
     uint32_t type;
     const char* message;
+    const char* deviceName;
 };
 
-// Motion, video loss, alarm input and intelligent video, in turn.
+// Motion, video loss, alarm input, intelligent video and a device alarm, in turn.
 const DemoSource kDemoSources[] = {
-    {"DEMO-NVR-01", 0, 3, "Motion in the reception area"}, {"DEMO-NVR-01", 1, 1, "Video signal lost"},
-    {"DEMO-AH-01", 0, 2, "Door contact opened"},           {"DEMO-NVR-01", 2, 301, "Tripwire crossed"},
-    {"DEMO-NVR-01", 3, 3, "Motion in the corridor"},       {"DEMO-AH-01", 1, 2, "Smoke detector"},
+    {"DEMO-NVR-01", 0, 3, "Motion in the reception area", "Office Recorder"},
+    {"DEMO-NVR-01", 1, 1, "Video signal lost", "Office Recorder"},
+    {"DEMO-AH-01", 0, 2, "Door contact opened", "Alarm Host"},
+    {"DEMO-NVR-01", 2, 301, "Tripwire crossed", "Office Recorder"},
+    {"DEMO-NVR-01", 3, 3, "Motion in the corridor", "Office Recorder"},
+    {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host"},
+    {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder"},
 };
 }  // namespace
 
@@ -100,36 +122,35 @@ void SimAlarmServer::InstallHandlers()
                           // The server knows no such alarm.
                           return CFLMessage::CreateResponseFor(request, 404, "Not Found");
                       });
-    m_role.SetBodyHandler(CFLCUQueryAlarmRequest::kOperation,
-                          [this](CFLMessage* request, std::string& body) -> CFLMessageResponse* {
-                              auto* query = dynamic_cast<CFLCUQueryAlarmRequest*>(request);
-                              if (!query)
-                                  return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
-                              const std::string device(query->m_szDevId,
-                                                       strnlen(query->m_szDevId, sizeof query->m_szDevId));
-                              std::vector<Alarm> found;
-                              {
-                                  std::lock_guard<std::mutex> guard(m_mutex);
-                                  size_t nSkip = query->m_nFirstNo;
-                                  for (const Alarm& a : m_kept) {
-                                      if (a.deviceId != device || a.channel != query->m_nChannelNo ||
-                                          a.time < query->m_nStartTime || a.time > query->m_nEndTime)
-                                          continue;
-                                      // A query for one alarm type gets that type only.
-                                      if (query->m_nType != 0 && a.type != query->m_nType)
-                                          continue;
-                                      if (nSkip) {
-                                          --nSkip;
-                                          continue;
-                                      }
-                                      if (found.size() >= query->m_nCount)
-                                          break;
-                                      found.push_back(a);
-                                  }
-                              }
-                              body = AlarmRecords(found, std::string());
-                              return CFLMessage::CreateResponseFor(request, 200, "OK");
-                          });
+    m_role.SetBodyHandler(
+        CFLCUQueryAlarmRequest::kOperation,
+        [this](CFLMessage* request, std::string& body) -> CFLMessageResponse* {
+            auto* query = dynamic_cast<CFLCUQueryAlarmRequest*>(request);
+            if (!query)
+                return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
+            const std::string device(query->m_szDevId, strnlen(query->m_szDevId, sizeof query->m_szDevId));
+            std::vector<Alarm> found;
+            const uint32_t type = query->m_nType;
+            {
+                std::lock_guard<std::mutex> guard(m_mutex);
+                size_t nSkip = query->m_nFirstNo;
+                for (const Alarm& a : m_kept) {
+                    if (a.deviceId != device || a.channel != query->m_nChannelNo ||
+                        a.time < query->m_nStartTime || a.time > query->m_nEndTime ||
+                        (type != 0 && a.type != type))
+                        continue;
+                    if (nSkip) {
+                        --nSkip;
+                        continue;
+                    }
+                    if (found.size() >= query->m_nCount)
+                        break;
+                    found.push_back(a);
+                }
+            }
+            body = IsDeviceAlarmType(type) ? DeviceAlarmRecords(found) : AlarmRecords(found, std::string());
+            return CFLMessage::CreateResponseFor(request, 200, "OK");
+        });
 }
 
 int SimAlarmServer::Push(Alarm alarm)
@@ -171,6 +192,7 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     a.channel = s.channel;
     a.type = s.type;
     a.message = s.message;
+    a.deviceName = s.deviceName;
     a.level = 2;
     return a;
 }
@@ -228,6 +250,25 @@ std::string AlarmRecords(const std::vector<SimAlarmServer::Alarm>& alarms, const
         PutText(out, base + kOffChannelId, 64,
                 channelId.empty() ? a.deviceId + (a.type == 2 ? "$3$0$" : "$1$0$") + std::to_string(a.channel)
                                   : channelId);
+    }
+    return out;
+}
+
+std::string DeviceAlarmRecords(const std::vector<SimAlarmServer::Alarm>& alarms)
+{
+    std::string out(alarms.size() * kDevRecordSize, '\0');
+    for (size_t i = 0; i < alarms.size(); ++i) {
+        const SimAlarmServer::Alarm& a = alarms[i];
+        const size_t base = i * kDevRecordSize;
+        PutText(out, base + kDevOffAlarmId, 64, a.alarmId);
+        PutText(out, base + kDevOffDealText, 64, a.dealText);
+        PutInt(out, base + kDevOffType, static_cast<int32_t>(a.type));
+        PutInt(out, base + kDevOffTime, static_cast<int32_t>(a.time));
+        PutText(out, base + kDevOffMessage, 4096, a.message);
+        PutInt(out, base + kDevOffStatus, static_cast<int32_t>(a.status));
+        PutText(out, base + kDevOffDeviceName, 64, a.deviceName);
+        PutText(out, base + kDevOffChannelId, 64, a.deviceId + "$1$0$" + std::to_string(a.channel));
+        PutInt(out, base + kDevOffDealMask, static_cast<int32_t>(a.dealMask));
     }
     return out;
 }

@@ -25,6 +25,8 @@ public:
         uint32_t level = 1;
         int64_t time = 0;
         std::string message;
+        // The device's name, which the records of device alarms (types 201 to 299) carry.
+        std::string deviceName;
         // Handling: the mask of the last update (16: unprocessed) and its text.
         int64_t dealMask = 16;
         std::string dealText;
@@ -67,5 +69,8 @@ private:
 // The history records of a query answer, as the client reads them: fixed
 // 4776-byte records, little-endian.
 std::string AlarmRecords(const std::vector<SimAlarmServer::Alarm>& alarms, const std::string& channelId);
+// The same for a query of an alarm type from 201 to 299: 4544-byte records
+// that carry the device's name.
+std::string DeviceAlarmRecords(const std::vector<SimAlarmServer::Alarm>& alarms);
 
 }  // namespace platformsim

@@ -2,13 +2,7 @@
 
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
-#include "platformsim/ServerRoleSimSocket.h"
 #include "wbl/md5/DMD5.h"
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -91,7 +85,12 @@ void PlatformSim::SetTalkUrl(const std::string& url)
     m_strTalkUrl = url;
 }
 
-SimEmapServer::SimEmapServer(PlatformSim& sim, std::string realm) : m_sim(sim), m_realm(std::move(realm)) {}
+SimEmapServer::SimEmapServer(PlatformSim& sim, std::string realm)
+    : m_sim(sim),
+      m_realm(std::move(realm)),
+      m_http([this](const std::string& method, const std::string& target) { return Answer(method, target); })
+{
+}
 
 SimEmapServer::~SimEmapServer()
 {
@@ -125,64 +124,27 @@ std::vector<SimEmapServer::Item> SimEmapServer::DemoItems()
 
 int SimEmapServer::Start(bool publish)
 {
-    if (m_running)
-        return 0;
-    if (ServerRoleSimSocket::Listen(16, &m_listen, &m_port) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
-        Stop();
+    if (m_http.Start() != 0)
         return -1;
-    }
     if (publish) {
         GroupState& state = m_sim.Groups();
         std::lock_guard<std::mutex> guard(state.mutex);
         state.emapIp = "127.0.0.1";
         state.emapAddr.clear();
-        state.emapPort = m_port;
+        state.emapPort = m_http.Port();
     }
-    m_running = true;
-    m_thread = std::thread([this] { Run(); });
     return 0;
 }
 
 void SimEmapServer::Stop()
 {
-    if (m_running.exchange(false) && m_wake[1] >= 0) {
-        const char c = 'x';
-        (void)!::write(m_wake[1], &c, 1);
-    }
-    if (m_thread.joinable())
-        m_thread.join();
-    for (int* fd : {&m_listen, &m_wake[0], &m_wake[1]})
-        if (*fd >= 0) {
-            ::close(*fd);
-            *fd = -1;
-        }
+    m_http.Stop();
 }
 
 std::vector<std::string> SimEmapServer::Requests()
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_requests;
-}
-
-void SimEmapServer::Run()
-{
-    while (m_running) {
-        pollfd fds[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (fds[1].revents != 0)
-            break;
-        if ((fds[0].revents & POLLIN) == 0)
-            continue;
-        const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
-        Serve(fd);
-        ::close(fd);
-    }
 }
 
 bool SimEmapServer::TokenValid(const std::string& query)
@@ -197,24 +159,8 @@ bool SimEmapServer::TokenValid(const std::string& query)
     return wbl::DMD5::HexDigest(name + ":" + m_realm + ":" + password) == token;
 }
 
-void SimEmapServer::Serve(int fd)
+SimHttpServer::Answer SimEmapServer::Answer(const std::string& method, const std::string& target)
 {
-    // One request a connection; the head must come within 16 KiB and 3 s.
-    std::string head;
-    char buffer[4096];
-    while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384) {
-        pollfd p = {fd, POLLIN, 0};
-        if (::poll(&p, 1, 3000) <= 0)
-            return;
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            return;
-        head.append(buffer, static_cast<size_t>(n));
-    }
-    std::istringstream line(head.substr(0, head.find("\r\n")));
-    std::string method;
-    std::string target;
-    line >> method >> target;
     const size_t q = target.find('?');
     const std::string path = target.substr(0, q);
     const std::string query = q == std::string::npos ? std::string() : target.substr(q + 1);
@@ -246,14 +192,7 @@ void SimEmapServer::Serve(int fd)
         status = 404;
         body = "not found";
     }
-    const char* reason = status == 200   ? "OK"
-                         : status == 403 ? "Forbidden"
-                         : status == 404 ? "Not Found"
-                                         : "Error";
-    std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + type +
-                         "\r\nContent-Length: " + std::to_string(body.size()) +
-                         "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
-    ServerRoleSimSocket::SendAll(fd, answer.data(), answer.size());
+    return {status, type, body};
 }
 
 std::string SimEmapServer::ItemsJson()

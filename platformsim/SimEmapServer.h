@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "platformsim/SimHttpServer.h"
+
 namespace platformsim {
 
 class PlatformSim;
@@ -39,7 +41,7 @@ public:
     // by the CMS as its e-map server; 0, or -1.
     int Start(bool publish = true);
     void Stop();
-    int Port() const { return m_port; }
+    int Port() const { return m_http.Port(); }
     // The paths asked for so far, and how many asks were refused (no or a wrong token).
     std::vector<std::string> Requests();
     int Refused() const { return m_refused.load(); }
@@ -50,8 +52,7 @@ public:
     std::string ItemsJson();
 
 private:
-    void Run();
-    void Serve(int fd);
+    SimHttpServer::Answer Answer(const std::string& method, const std::string& target);
     bool TokenValid(const std::string& query);
 
     PlatformSim& m_sim;
@@ -60,11 +61,8 @@ private:
     std::vector<Item> m_items;
     std::vector<std::string> m_requests;
     std::atomic<int> m_refused{0};
-    std::atomic<bool> m_running{false};
-    int m_listen = -1;
-    int m_wake[2] = {-1, -1};
-    int m_port = 0;
-    std::thread m_thread;
+    // Last, so it stops before what it serves goes.
+    SimHttpServer m_http;
 };
 
 }  // namespace platformsim

@@ -1,9 +1,16 @@
 #include "gui/app/QAlarmModules.h"
 
+#include <QObject>
+
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -25,6 +32,31 @@ void RouteLinkVideo(QKVAClientApp* pApp, Module* pSender)
     }
     QObject::connect(pSender, &Module::sgnOpenLinkVideo, pLive->Page(), &QRealMonitorCtrl::OnOpenMainStream);
 }
+
+// The live-stream and render components the linkage window plays its linked
+// videos through; a child of the window, which closes its videos first.
+class LinkVideoComponents : public QObject {
+public:
+    explicit LinkVideoComponents(QObject* pParent) : QObject(pParent) {}
+    ~LinkVideoComponents() override
+    {
+        if (m_bStreaming)
+            m_stream.DetachComponent();
+        if (m_bRendering)
+            m_render.UnInit();
+    }
+    bool Start(RWSdk::RWSDKEntityImpl* pEntity)
+    {
+        m_bRendering = m_render.Init();
+        m_bStreaming = m_bRendering && pEntity && m_stream.Init(pEntity) == 0;
+        return m_bStreaming;
+    }
+
+    CRealStreamOperation m_stream;
+    Render m_render;
+    bool m_bRendering = false;
+    bool m_bStreaming = false;
+};
 }  // namespace
 
 QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
@@ -54,6 +86,13 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pCtrl;
         return nullptr;
     }
+    auto* pLogin = pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                                          : nullptr;
+    auto* pVideo = new LinkVideoComponents(pCtrl);
+    if (!pLogin || !pVideo->Start(pApp->Entity()) ||
+        pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render, pLogin->OwnDeviceInfo()) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "alarm linkage: linked videos cannot play in the window; its links still open the live view");
     RouteLinkVideo(pApp, pCtrl);
     return pCtrl;
 }

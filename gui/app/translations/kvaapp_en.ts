@@ -33,6 +33,22 @@
         <source>The alarm sound is off</source>
         <translation>The alarm sound is off</translation>
     </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>NET</source>
+        <translation>NET</translation>
+    </message>
+    <message>
+        <source>Processor load of this computer</source>
+        <translation>Processor load of this computer</translation>
+    </message>
+    <message>
+        <source>Network load of this computer</source>
+        <translation>Network load of this computer</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QContainManager</name>

@@ -33,6 +33,22 @@
         <source>The alarm sound is off</source>
         <translation>报警声音已关闭</translation>
     </message>
+    <message>
+        <source>CPU</source>
+        <translation>处理器</translation>
+    </message>
+    <message>
+        <source>NET</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Processor load of this computer</source>
+        <translation>本机处理器负载</translation>
+    </message>
+    <message>
+        <source>Network load of this computer</source>
+        <translation>本机网络负载</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QContainManager</name>

@@ -31,6 +31,19 @@ Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link)
     info.m_strAlarmId = Cut(link.alarmId);
     info.m_strAlarmDesc = Cut(link.message);
     info.m_strSchemeName = Cut(link.schemeName);
+    // The analysis hands a vehicle alarm's numbers as ports, plate colour,
+    // vehicle colour and way, and its texts as plate and the two servers.
+    info.m_bShowBayPic = link.autoShowPic;
+    info.m_nPicPort1 = link.picValues[0];
+    info.m_nPicPort2 = link.picValues[1];
+    info.m_nPlateColor = link.picValues[2];
+    info.m_nCarColor = link.picValues[3];
+    info.m_nWay = link.picValues[4];
+    info.m_strPlateNo = Cut(link.picTexts[0]);
+    info.m_strPicServer1 = Cut(link.picTexts[1]);
+    info.m_strPicServer2 = Cut(link.picTexts[2]);
+    for (int i = 0; i < 6; ++i)
+        info.m_strPicPath[i] = Cut(link.picPaths[i]);
     return info;
 }
 

@@ -47,6 +47,17 @@ struct Alarm_Info {
     std::string m_strAlarmId;
     std::string m_strAlarmDesc;
     std::string m_strSchemeName;
+    // Vehicle (checkpoint) alarms only: shown by the wanted-vehicle dialog when the flag is set.
+    bool m_bShowBayPic = false;
+    int m_nCarColor = 0;
+    int m_nPlateColor = 0;
+    int m_nWay = 0;
+    int m_nPicPort1 = 0;
+    int m_nPicPort2 = 0;
+    std::string m_strPicServer1;
+    std::string m_strPicServer2;
+    std::string m_strPlateNo;
+    std::string m_strPicPath[6];
 };
 
 using AlarmInfoPtr = std::shared_ptr<Alarm_Info>;

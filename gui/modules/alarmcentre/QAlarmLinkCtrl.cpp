@@ -10,6 +10,7 @@
 
 #include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
 
 namespace GXM {
@@ -30,9 +31,13 @@ QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent)
     pTop->addWidget(m_pLock);
     auto* pClose = new QPushButton(tr("Close"), this);
     pTop->addWidget(pClose);
-    connect(pClose, &QPushButton::clicked, this, &QDialog::hide);
+    connect(pClose, &QPushButton::clicked, this, [this] {
+        CloseVideos();
+        hide();
+    });
     pLayout->addLayout(pTop);
     auto* pPanes = new QHBoxLayout;
+    m_pPanes = pPanes;
     m_pAlarms = new QListWidget(this);
     m_pLinks = new QListWidget(this);
     m_pLinks->setObjectName(QStringLiteral("LinkVideos"));
@@ -50,6 +55,30 @@ QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent)
 QAlarmLinkCtrl::~QAlarmLinkCtrl()
 {
     Release();
+    // Its streams close while the components they came from still stand.
+    delete m_pVideo;
+    m_pVideo = nullptr;
+}
+
+int QAlarmLinkCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                       IDeviceInfoComponent* pInfo)
+{
+    if (!pStream || !pRender || !pInfo || m_pVideo)
+        return -1;
+    m_pVideo = new QRealPlayWnd(0, pStream, pRender, pInfo, this);
+    // A pane of this window, not a window of its own.
+    m_pVideo->setWindowFlags(Qt::Widget);
+    m_pPanes->addWidget(m_pVideo, 0, Qt::AlignTop);
+    // Its own close button stops the videos; the window stays.
+    connect(m_pVideo, &QRealPlayWnd::SgnCloseRealPlay, m_pVideo, &QWidget::show, Qt::QueuedConnection);
+    m_pVideo->show();
+    return 0;
+}
+
+void QAlarmLinkCtrl::CloseVideos()
+{
+    if (m_pVideo)
+        m_pVideo->CloseVideo();
 }
 
 int QAlarmLinkCtrl::Init(IAlarmAnalyse* pAlarm)
@@ -64,6 +93,7 @@ int QAlarmLinkCtrl::Init(IAlarmAnalyse* pAlarm)
 int QAlarmLinkCtrl::Release()
 {
     m_bListening = false;
+    CloseVideos();
     if (m_pAlarm) {
         m_pAlarm->RemoveListener(this);
         m_pAlarm = nullptr;
@@ -74,6 +104,7 @@ int QAlarmLinkCtrl::Release()
 int QAlarmLinkCtrl::Disable()
 {
     m_bDisabled = true;
+    CloseVideos();
     hide();
     return 0;
 }
@@ -132,10 +163,15 @@ void QAlarmLinkCtrl::OnAlarmChosen(int nRow)
     m_pLinks->clear();
     if (nRow < 0 || nRow >= static_cast<int>(m_shown.size()))
         return;
+    QStringList channels;
     for (const std::string& id : m_shown[static_cast<size_t>(nRow)]->m_vecLinkRes) {
         auto* pItem = new QListWidgetItem(QString::fromStdString(id), m_pLinks);
         pItem->setData(Qt::UserRole, QString::fromStdString(id));
+        channels << QString::fromStdString(id);
     }
+    // The same links already playing go on without a new request.
+    if (m_pVideo && m_pVideo->Channels() != channels.mid(0, QRealPlayWnd::kCells))
+        m_pVideo->OpenVideo(channels);
 }
 
 void QAlarmLinkCtrl::OpenLink(int nRow)

@@ -8,15 +8,21 @@
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QListWidget;
 
 namespace GXM {
 
 class IAlarmAnalyse;
+class IDeviceInfoComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class QAlarmIntake;
+class QRealPlayWnd;
 
 // The linkage window: alarms that matched a scheme with linked videos, newest
-// first; choosing one shows its links, and a link opens its channel's video.
+// first; the chosen one's linked videos play in the window (the first four),
+// and a link opens its channel in the live view.
 class QAlarmLinkCtrl : public QBmpDialog, public IAlarmListener, public IModuleComponent {
     Q_OBJECT
 public:
@@ -26,6 +32,10 @@ public:
     ~QAlarmLinkCtrl() override;
 
     int Init(IAlarmAnalyse* pAlarm);
+    // What the window plays the linked videos through; they must outlive it.
+    // 0, or -1 when one is missing (the window then only lists the links).
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                           IDeviceInfoComponent* pInfo);
 
     int Release() override;
     int Disable() override;
@@ -48,6 +58,7 @@ public:
     QListWidget* AlarmList() const { return m_pAlarms; }
     QListWidget* LinkList() const { return m_pLinks; }
     QCheckBox* LockBox() const { return m_pLock; }
+    QRealPlayWnd* Video() const { return m_pVideo; }
     // Opens the linked video of this row of the link list.
     void OpenLink(int nRow);
 
@@ -61,6 +72,7 @@ public slots:
 private:
     void OnAlarmsWaiting();
     void OnAlarmChosen(int nRow);
+    void CloseVideos();
 
     IAlarmAnalyse* m_pAlarm = nullptr;
     // Cleared by Release, so a call that races it is not queued.
@@ -69,6 +81,8 @@ private:
     QListWidget* m_pAlarms = nullptr;
     QListWidget* m_pLinks = nullptr;
     QCheckBox* m_pLock = nullptr;
+    QHBoxLayout* m_pPanes = nullptr;
+    QRealPlayWnd* m_pVideo = nullptr;
     std::vector<AlarmInfoPtr> m_shown;  // newest first, as the list
     bool m_bDisabled = false;
     bool m_bSound = true;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -28,6 +29,11 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     m_pEnd = new QDateTimeEdit(QDateTime::currentDateTime().addSecs(3600), this);
     for (QDateTimeEdit* p : {m_pBegin, m_pEnd})
         p->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    m_pType = new QSpinBox(this);
+    m_pType->setObjectName(QStringLiteral("QueryType"));
+    m_pType->setRange(0, 9999);
+    m_pType->setSpecialValueText(tr("All types"));
+    m_pType->setToolTip(tr("The alarm type to look for; device alarms are types 201 to 299."));
     m_pQuery = new QPushButton(tr("Query"), this);
     m_pQuery->setObjectName(QStringLiteral("BtnQuery"));
     pBar->addWidget(new QLabel(tr("Channel"), this));
@@ -36,11 +42,22 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     pBar->addWidget(m_pBegin);
     pBar->addWidget(new QLabel(tr("To"), this));
     pBar->addWidget(m_pEnd);
+    pBar->addWidget(new QLabel(tr("Type"), this));
+    pBar->addWidget(m_pType);
     pBar->addWidget(m_pQuery);
     pLayout->addLayout(pBar);
     m_pModel = new QAlarmTableModel(kHistoryRows, this);
+    m_pModel->SetNumberByLevel(false);
     m_pView = new QTableView(this);
     m_pView->setModel(m_pModel);
+    // History records carry neither level nor scheme.
+    m_pView->hideColumn(QAlarmTableModel::ColLevel);
+    m_pView->hideColumn(QAlarmTableModel::ColScheme);
+    m_pView->hideColumn(QAlarmTableModel::ColOperation);
+    m_pView->setColumnWidth(QAlarmTableModel::ColSN, 60);
+    m_pView->setColumnWidth(QAlarmTableModel::ColSource, 200);
+    m_pView->setColumnWidth(QAlarmTableModel::ColType, 150);
+    m_pView->setColumnWidth(QAlarmTableModel::ColTime, 150);
     m_pView->verticalHeader()->hide();
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -65,6 +82,11 @@ void QAlarmManageAlarmQueryDlg::SetPeriod(const QDateTime& begin, const QDateTim
     m_pEnd->setDateTime(end);
 }
 
+void QAlarmManageAlarmQueryDlg::SetAlarmType(int nAlarmType)
+{
+    m_pType->setValue(nAlarmType);
+}
+
 void QAlarmManageAlarmQueryDlg::StartQuery()
 {
     const QString strChannel = m_pChannel->text().trimmed();
@@ -80,7 +102,7 @@ void QAlarmManageAlarmQueryDlg::StartQuery()
     m_pModel->Reset(m_records);
     m_pStatus->setText(tr("Querying..."));
     emit sgnQuery(strChannel, m_pBegin->dateTime().toSecsSinceEpoch(), m_pEnd->dateTime().toSecsSinceEpoch(),
-                  0, kPageSize);
+                  m_pType->value(), 0, kPageSize);
 }
 
 void QAlarmManageAlarmQueryDlg::OnQueryResult(int nResult, const std::vector<AlarmInfoPtr>& records)
@@ -100,7 +122,8 @@ void QAlarmManageAlarmQueryDlg::OnQueryResult(int nResult, const std::vector<Ala
     // A full page means more may follow.
     if (static_cast<int>(records.size()) == kPageSize)
         emit sgnQuery(m_pChannel->text().trimmed(), m_pBegin->dateTime().toSecsSinceEpoch(),
-                      m_pEnd->dateTime().toSecsSinceEpoch(), static_cast<int>(m_records.size()), kPageSize);
+                      m_pEnd->dateTime().toSecsSinceEpoch(), m_pType->value(),
+                      static_cast<int>(m_records.size()), kPageSize);
 }
 
 void QAlarmManageAlarmQueryDlg::SetQueryEnabled(bool bEnable)

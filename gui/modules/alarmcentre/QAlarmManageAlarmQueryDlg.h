@@ -10,6 +10,7 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTableView;
 
 namespace GXM {
@@ -27,6 +28,8 @@ public:
 
     void SetChannel(const QString& strChannelId);
     void SetPeriod(const QDateTime& begin, const QDateTime& end);
+    // 0 asks for every type.
+    void SetAlarmType(int nAlarmType);
     // One page of answers (records oldest first); nResult not 0 is a failure.
     void OnQueryResult(int nResult, const std::vector<AlarmInfoPtr>& records);
     void SetQueryEnabled(bool bEnable);
@@ -34,7 +37,7 @@ public:
     QPushButton* QueryButton() const { return m_pQuery; }
 
 signals:
-    void sgnQuery(QString strChannelId, qint64 nBegin, qint64 nEnd, int nFirst, int nCount);
+    void sgnQuery(QString strChannelId, qint64 nBegin, qint64 nEnd, int nAlarmType, int nFirst, int nCount);
 
 private:
     void StartQuery();
@@ -42,6 +45,7 @@ private:
     QLineEdit* m_pChannel = nullptr;
     QDateTimeEdit* m_pBegin = nullptr;
     QDateTimeEdit* m_pEnd = nullptr;
+    QSpinBox* m_pType = nullptr;
     QPushButton* m_pQuery = nullptr;
     QLabel* m_pStatus = nullptr;
     QTableView* m_pView = nullptr;

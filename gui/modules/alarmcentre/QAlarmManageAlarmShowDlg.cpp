@@ -1,6 +1,5 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +9,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDelegate.h"
+#include "gui/modules/alarmcentre/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
 namespace GXM {
@@ -21,24 +24,43 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     m_pCounts = new QLabel(this);
     m_pCounts->setObjectName(QStringLiteral("AlarmCounts"));
     m_pCounts->setTextFormat(Qt::PlainText);
-    m_pPause = new QCheckBox(tr("Pause refresh"), this);
-    m_pTickAll = new QCheckBox(tr("Tick all"), this);
+    m_pHandleNums = new QLabel(this);
+    m_pHandleNums->setObjectName(QStringLiteral("HandleNums"));
+    m_pHandleNums->setTextFormat(Qt::PlainText);
     m_pState = new QComboBox(this);
     for (int s :
          {Alarm_DealWith_Resolved, Alarm_DealWith_Pending, Alarm_DealWith_Suggested, Alarm_DealWith_Ignored})
         m_pState->addItem(GetDealWithStateText(s), s);
     m_pDeal = new QPushButton(tr("Batch process"), this);
     m_pDeal->setObjectName(QStringLiteral("BtnDeal"));
-    pBar->addWidget(m_pCounts, 1);
-    pBar->addWidget(m_pPause);
-    pBar->addWidget(m_pTickAll);
-    pBar->addWidget(m_pState);
     pBar->addWidget(m_pDeal);
+    pBar->addWidget(m_pHandleNums);
+    pBar->addWidget(m_pCounts, 1);
+    pBar->addWidget(m_pState);
     pLayout->addLayout(pBar);
     m_pTabs = new QTabWidget(this);
     for (int n = 0; n < 6; ++n) {
         m_models[n] = new QAlarmTableModel(n == 0 ? kAllLimit : kLevelLimit, this);
-        auto* pView = new QTableView(m_pTabs);
+        auto* pView = new QAlarmManageTableView(m_pTabs);
+        auto* pDelegate = new QAlarmManageAlarmDelegate(pView);
+        pDelegate->SetProcessColumn(QAlarmTableModel::ColOperation);
+        pView->SetAlarmDelegate(pDelegate);
+        // The views outlive their models' swaps, so the header stays with the view.
+        m_headers[n] = new QCheckBoxHeader(Qt::Horizontal, pView);
+        m_headers[n]->setDefaultAlignment(Qt::AlignCenter);
+        pView->setHorizontalHeader(m_headers[n]);
+        m_headers[n]->SetSectionChecked(QAlarmTableModel::ColCheck, false);
+        connect(m_headers[n], &QCheckBoxHeader::checkAllRows, this, [this, n](int, bool bCheck) {
+            m_models[n]->CheckAll(bCheck);
+            UpdateSelection();
+        });
+        connect(pView, &QAlarmManageTableView::sgnProcessClicked, this,
+                [this, n](int nRow) { OnProcessClicked(n, nRow); });
+        connect(m_models[n], &QAbstractItemModel::dataChanged, this,
+                [this, n](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                    if (n == m_pTabs->currentIndex() && roles.contains(Qt::CheckStateRole))
+                        UpdateSelection();
+                });
         pView->setSelectionBehavior(QAbstractItemView::SelectRows);
         pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         pView->verticalHeader()->hide();
@@ -53,15 +75,26 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     }
     ShowTab(0);
     pLayout->addWidget(m_pTabs, 1);
-    connect(m_pPause, &QCheckBox::toggled, this, &QAlarmManageAlarmShowDlg::SetPauseRefresh);
-    connect(m_pTickAll, &QCheckBox::toggled, this,
-            [this](bool bOn) { m_models[m_pTabs->currentIndex()]->CheckAll(bOn); });
+    auto* pFoot = new QHBoxLayout;
+    auto* pSelect = new QLabel(tr("Has Selected:"), this);
+    m_pSelectNum = new QLabel(QStringLiteral("0"), this);
+    m_pSelectNum->setObjectName(QStringLiteral("SelectNum"));
+    auto* pHint = new QLabel(tr("* Double-click an alarm to show its details"), this);
+    for (QLabel* pLabel : {pSelect, m_pSelectNum, pHint})
+        pLabel->setProperty("secondary", true);
+    pFoot->addWidget(pSelect);
+    pFoot->addWidget(m_pSelectNum);
+    pFoot->addStretch(1);
+    pFoot->addWidget(pHint);
+    pLayout->addLayout(pFoot);
     connect(m_pDeal, &QPushButton::clicked, this, &QAlarmManageAlarmShowDlg::OnDealClicked);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int nTab) {
-        m_pTickAll->setChecked(false);
         ShowTab(nTab);
+        UpdateCounts();
+        UpdateSelection();
     });
     UpdateCounts();
+    UpdateSelection();
 }
 
 void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
@@ -75,25 +108,26 @@ void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
         m_views[n]->setModel(bShown ? m_models[n] : nullptr);
         if (bShown) {
             m_views[n]->setColumnWidth(QAlarmTableModel::ColCheck, 28);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColSN, 60);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColSN, 70);
             m_views[n]->setColumnWidth(QAlarmTableModel::ColSource, 180);
             m_views[n]->setColumnWidth(QAlarmTableModel::ColType, 140);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColTime, 140);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColTime, 150);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColMessage, 220);
         }
     }
 }
 
 void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
 {
-    if (m_pPause->isChecked()) {
+    if (m_bPause) {
+        if (alarms.empty())
+            return;
         for (const AlarmInfoPtr& a : alarms) {
             m_paused.push_back(a);
             if (m_paused.size() > static_cast<size_t>(kPausedLimit))
                 m_paused.pop_front();
         }
-        m_pPause->setText(m_paused.size() >= static_cast<size_t>(kPausedLimit)
-                              ? tr("Pause refresh (99+)")
-                              : tr("Pause refresh (%1)").arg(m_paused.size()));
+        emit sgnUpdatePauseCount(static_cast<int>(m_paused.size()));
         return;
     }
     m_nAdded += static_cast<qint64>(alarms.size());
@@ -107,15 +141,15 @@ void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms
     for (int n = 1; n < 6; ++n)
         m_models[n]->AddAlarms(byLevel[n]);
     UpdateCounts();
+    // Evicted rows take their ticks with them.
+    UpdateSelection();
 }
 
 void QAlarmManageAlarmShowDlg::SetPauseRefresh(bool bPause)
 {
-    if (m_pPause->isChecked() != bPause)
-        m_pPause->setChecked(bPause);
+    m_bPause = bPause;
     if (bPause)
         return;
-    m_pPause->setText(tr("Pause refresh"));
     std::vector<AlarmInfoPtr> waiting(m_paused.begin(), m_paused.end());
     m_paused.clear();
     AddAlarms(waiting);
@@ -140,8 +174,8 @@ bool QAlarmManageAlarmShowDlg::SetAlarmState(const std::string& strAlarmId, int 
     if (bFound)
         for (QAlarmTableModel* pModel : m_models)
             pModel->CheckAll(false);
-    m_pTickAll->setChecked(false);
     UpdateCounts();
+    UpdateSelection();
     return bFound;
 }
 
@@ -173,18 +207,33 @@ void QAlarmManageAlarmShowDlg::OnDealClicked()
 {
     std::vector<AlarmInfoPtr> ticked = m_models[m_pTabs->currentIndex()]->Checked();
     if (ticked.empty()) {
-        const QModelIndex current = m_views[m_pTabs->currentIndex()]->currentIndex();
-        if (AlarmInfoPtr a = m_models[m_pTabs->currentIndex()]->At(current.row())) {
-            emit sgnDealWith(Alarm_DealWith_Sender_RealTimeOne, m_pState->currentData().toInt(), {a});
-        }
+        ShowMessageBoxEx(this, tr("Please select one alarm"), 1);
         return;
     }
     emit sgnDealWith(Alarm_DealWith_Sender_RealTimeBatch, m_pState->currentData().toInt(), ticked);
 }
 
+void QAlarmManageAlarmShowDlg::OnProcessClicked(int nTab, int nRow)
+{
+    if (AlarmInfoPtr a = m_models[nTab]->At(nRow))
+        emit sgnDealWith(Alarm_DealWith_Sender_RealTimeOne, m_pState->currentData().toInt(), {a});
+}
+
+void QAlarmManageAlarmShowDlg::UpdateSelection()
+{
+    QAlarmTableModel* pModel = m_models[m_pTabs->currentIndex()];
+    m_headers[m_pTabs->currentIndex()]->SetSectionChecked(QAlarmTableModel::ColCheck,
+                                                          pModel->rowCount() > 0 && pModel->AllChecked());
+    m_pSelectNum->setText(QString::number(pModel->CheckedCount()));
+}
+
 void QAlarmManageAlarmShowDlg::UpdateCounts()
 {
     const int nUnprocessed = UnprocessedCount();
+    QAlarmTableModel* pShown = m_models[m_pTabs->currentIndex()];
+    const int nShownUnprocessed = pShown->UnprocessedCount();
+    m_pHandleNums->setText(
+        tr("Unprocessed/Processed %1/%2").arg(nShownUnprocessed).arg(pShown->rowCount() - nShownUnprocessed));
     QString text = tr("Unprocessed %1 / %2").arg(nUnprocessed).arg(TotalCount());
     if (m_nDropped > 0)
         text += tr("   Dropped %1").arg(m_nDropped);

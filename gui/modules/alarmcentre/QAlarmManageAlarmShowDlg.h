@@ -7,7 +7,6 @@
 
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -16,7 +15,9 @@ class QTableView;
 
 namespace GXM {
 
+class QAlarmManageTableView;
 class QAlarmTableModel;
+class QCheckBoxHeader;
 
 // The real-time alarms: an "All" tab and one tab per level, newest on top,
 // with the counts, the pause box and the handling buttons.
@@ -40,7 +41,8 @@ public:
     int UnprocessedCount() const;
     int TotalCount() const;
     QAlarmTableModel* Model(int nTab) const { return m_models[nTab]; }
-    QTableView* View(int nTab) const { return m_views[nTab]; }
+    QAlarmManageTableView* View(int nTab) const { return m_views[nTab]; }
+    QCheckBoxHeader* Header(int nTab) const { return m_headers[nTab]; }
     QTabWidget* Tabs() const { return m_pTabs; }
     int Paused() const { return static_cast<int>(m_paused.size()); }
     // Alarms that reached the tabs since the start.
@@ -50,21 +52,28 @@ signals:
     // The ticked alarms (or the double-clicked one) with the chosen state.
     void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms);
     void sgnAlarmCountChanged(int nUnprocessed);
+    // The number of alarms held while paused.
+    void sgnUpdatePauseCount(int nHeld);
     void sgnDbClickedAlarmInfo(AlarmInfoPtr info);
 
 private:
     void OnDealClicked();
+    void OnProcessClicked(int nTab, int nRow);
     void ShowTab(int nTab);
     void UpdateCounts();
+    // The shown tab's ticks: the header's box, the selected count.
+    void UpdateSelection();
 
     QTabWidget* m_pTabs = nullptr;
     QAlarmTableModel* m_models[6] = {};
-    QTableView* m_views[6] = {};
-    QCheckBox* m_pPause = nullptr;
-    QCheckBox* m_pTickAll = nullptr;
+    QAlarmManageTableView* m_views[6] = {};
+    QCheckBoxHeader* m_headers[6] = {};
+    bool m_bPause = false;
     QComboBox* m_pState = nullptr;
     QPushButton* m_pDeal = nullptr;
     QLabel* m_pCounts = nullptr;
+    QLabel* m_pHandleNums = nullptr;
+    QLabel* m_pSelectNum = nullptr;
     std::deque<AlarmInfoPtr> m_paused;
     qint64 m_nSN[6] = {};
     qint64 m_nDropped = 0;

@@ -1,11 +1,10 @@
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 
-#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +17,8 @@
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
 #include "wbl/log/DPrintLog.h"
@@ -55,6 +56,28 @@ AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r)
     a->m_strDealText = Field(r.szText2, sizeof r.szText2);
     return a;
 }
+
+// A history record of a device alarm (types 201 to 299): it names its device
+// but not its channel, so the row shows the device; the queried channel stays its source.
+AlarmInfoPtr FromDeviceRecord(const RWSdk::AlarmInfoEx& r, const std::string& strChannelId)
+{
+    auto a = std::make_shared<Alarm_Info>();
+    a->m_nAlarmType = r.nAlarmType;
+    a->m_nAlarmStatus = r.nStatus == 2 ? 2 : 1;
+    a->m_strAlarmId = Field(r.szText1, sizeof r.szText1);
+    a->m_alarmTime = QDateTime::fromSecsSinceEpoch(static_cast<uint32_t>(r.nAlarmTime));
+    a->m_strAlarmDesc = Field(r.szMessage, sizeof r.szMessage);
+    a->m_strChnId = strChannelId;
+    a->m_strDevName = Field(r.szDeviceName, sizeof r.szDeviceName);
+    const std::string strChannel = Field(r.szChannelId, sizeof r.szChannelId);
+    const size_t cut = strChannel.find('$');
+    a->m_strDevId = strChannel.substr(0, cut);
+    a->m_nAlarmLevel = 1;
+    const int nState = CodeToDealWithState(r.nAlarmLevel);
+    a->m_nDealState = nState < 0 ? -1 : nState;
+    a->m_strDealText = Field(r.szText2, sizeof r.szText2);
+    return a;
+}
 }  // namespace
 
 QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
@@ -64,16 +87,8 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QAlarmManageCtrl"));
     auto* pLayout = new QVBoxLayout(this);
     auto* pBar = new QHBoxLayout;
-    auto* pGroup = new QButtonGroup(this);
-    const QString names[4] = {tr("Real-time alarms"), tr("Alarm history"), tr("System events"),
-                              tr("Device state events")};
-    for (int n = 0; n < 4; ++n) {
-        m_pTabs[n] = new QPushButton(names[n], this);
-        m_pTabs[n]->setCheckable(true);
-        pGroup->addButton(m_pTabs[n], n);
-        pBar->addWidget(m_pTabs[n]);
-    }
-    pBar->addStretch(1);
+    m_pBar = new QAlarmManageBtnControlDlg(this);
+    pBar->addWidget(m_pBar, 1);
     m_pToast = new QLabel(this);
     m_pToast->setObjectName(QStringLiteral("AlarmToast"));
     m_pToast->setTextFormat(Qt::PlainText);
@@ -91,6 +106,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     m_pStack->addWidget(m_pState);
     pLayout->addWidget(m_pStack, 1);
     m_pDetail = new QAlarmManageDetailInfoDlg(this);
+    m_pBayPic.reset(new QAlarmManageBayPicShowDlg);
     m_pToastTimer = new QTimer(this);
     m_pToastTimer->setSingleShot(true);
     connect(m_pToastTimer, &QTimer::timeout, m_pToast, &QLabel::clear);
@@ -104,7 +120,12 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
             Qt::QueuedConnection);
     connect(m_pSystemIntake, &QAlarmIntake::sgnAlarmsWaiting, this, &QAlarmManageCtrl::OnSystemWaiting,
             Qt::QueuedConnection);
-    connect(pGroup, &QButtonGroup::idClicked, this, &QAlarmManageCtrl::ShowPage);
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnAlarmListClicked, this, [this] { ShowPage(0); });
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnQueryListClicked, this, [this] { ShowPage(1); });
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnBtnSystemEventListClicked, this, [this] { ShowPage(2); });
+    connect(m_pBar, &QAlarmManageBtnControlDlg::sgnRefreshChanged, this, &QAlarmManageCtrl::OnRefreshChanged);
+    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnUpdatePauseCount, m_pBar,
+            &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnAlarmCountChanged, this,
             &QAlarmManageCtrl::sgnSendAlarmCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
@@ -154,6 +175,7 @@ int QAlarmManageCtrl::Disable()
     m_pQuery->SetQueryEnabled(false);
     m_pSystem->SetTableEnabled(false);
     m_pDetail->hide();
+    m_pBayPic->hide();
     return 0;
 }
 
@@ -202,9 +224,17 @@ int QAlarmManageCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* msg)
     if (!msg || !m_bListening)
         return 0;
     std::vector<AlarmInfoPtr> records;
-    records.reserve(msg->m_alarms.size());
-    for (const RWSdk::AlarmInfo& r : msg->m_alarms)
-        records.push_back(FromRecord(r));
+    records.reserve(msg->m_alarms.size() + msg->m_trafficAlarms.size());
+    // At most one of the layouts is filled; the plain one wins if both were.
+    if (!msg->m_alarms.empty()) {
+        for (const RWSdk::AlarmInfo& r : msg->m_alarms)
+            records.push_back(FromRecord(r));
+    } else {
+        const std::string strChannel =
+            Field(msg->m_condition.szChannelId, sizeof msg->m_condition.szChannelId);
+        for (const RWSdk::AlarmInfoEx& r : msg->m_trafficAlarms)
+            records.push_back(FromDeviceRecord(r, strChannel));
+    }
     const int nResult = msg->m_nResult;
     QMetaObject::invokeMethod(
         this, [this, nResult, records] { m_pQuery->OnQueryResult(nResult, records); }, Qt::QueuedConnection);
@@ -241,7 +271,11 @@ void QAlarmManageCtrl::OnAlarmsWaiting()
         return;
     }
     m_drained.start();
-    m_pShow->AddAlarms(m_pAlarmIntake->Take());
+    const std::vector<AlarmInfoPtr> alarms = m_pAlarmIntake->Take();
+    m_pShow->AddAlarms(alarms);
+    for (const AlarmInfoPtr& a : alarms)
+        if (a->m_bShowBayPic)
+            m_pBayPic->AddBayAlarm(*a);
     m_pShow->SetDroppedCount(Dropped());
 }
 
@@ -295,7 +329,8 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
     Toast(tr("Alarm process successfully!"));
 }
 
-void QAlarmManageCtrl::OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nFirst, int nCount)
+void QAlarmManageCtrl::OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nAlarmType,
+                               int nFirst, int nCount)
 {
     if (!m_pAlarm) {
         m_pQuery->OnQueryResult(-1, {});
@@ -305,6 +340,7 @@ void QAlarmManageCtrl::OnQuery(const QString& strChannel, qint64 nBegin, qint64 
     wbl::DStr::strcpy_x(c.szChannelId, sizeof c.szChannelId, strChannel.toUtf8().constData());
     c.nStartTime = nBegin;
     c.nEndTime = nEnd;
+    c.nAlarmType = nAlarmType;
     c.nAlarmLevel = -1;
     const int nSeq = m_pAlarm->QueryAlarm(&c, nFirst, nCount, "");
     if (nSeq < 0)
@@ -328,7 +364,15 @@ void QAlarmManageCtrl::Toast(const QString& strText)
 void QAlarmManageCtrl::ShowPage(int nPage)
 {
     m_pStack->setCurrentIndex(nPage);
-    m_pTabs[nPage]->setChecked(true);
+    // The device-state page has no tab: the bar keeps the one it shows.
+    if (nPage == 0)
+        m_pBar->SelectAlarmListTab();
+    else if (nPage == 1)
+        m_pBar->SelectQueryListTab();
+    else if (nPage == 2)
+        m_pBar->SelectSystemEventTab();
+    else
+        m_pBar->SelectStateEventTab();
 }
 
 void QAlarmManageCtrl::OnBtnAlarmListClicked()
@@ -353,6 +397,7 @@ void QAlarmManageCtrl::OnBtnStateEventListClicked()
 
 void QAlarmManageCtrl::OnRefreshChanged(bool bPause)
 {
+    m_pBar->PauseBox()->setChecked(bPause);
     m_pShow->SetPauseRefresh(bPause);
 }
 

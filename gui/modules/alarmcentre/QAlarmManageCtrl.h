@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "client/components/IAlarmListener.h"
@@ -11,7 +12,6 @@
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
 class QLabel;
-class QPushButton;
 class QStackedWidget;
 class QTimer;
 
@@ -19,6 +19,8 @@ namespace GXM {
 
 class IAlarmAnalyse;
 class QAlarmIntake;
+class QAlarmManageBayPicShowDlg;
+class QAlarmManageBtnControlDlg;
 class QAlarmManageAlarmQueryDlg;
 class QAlarmManageAlarmShowDlg;
 class QAlarmManageDetailInfoDlg;
@@ -60,10 +62,12 @@ public:
     int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
     QStackedWidget* Pages() const { return m_pStack; }
+    QAlarmManageBtnControlDlg* TabBar() const { return m_pBar; }
     QAlarmManageAlarmShowDlg* RealTime() const { return m_pShow; }
     QAlarmManageAlarmQueryDlg* History() const { return m_pQuery; }
     QAlarmSystemEventDlg* SystemEvents() const { return m_pSystem; }
     QAlarmManageDetailInfoDlg* Detail() const { return m_pDetail; }
+    QAlarmManageBayPicShowDlg* BayPictures() const { return m_pBayPic.get(); }
     // Alarms the intakes dropped because the GUI fell behind.
     qint64 Dropped() const;
 
@@ -89,7 +93,8 @@ private:
     void OnAlarmsWaiting();
     void OnSystemWaiting();
     void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);
-    void OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nFirst, int nCount);
+    void OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nAlarmType, int nFirst,
+                 int nCount);
     void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
     void OnDbClicked(const AlarmInfoPtr& info);
     void Toast(const QString& strText);
@@ -101,12 +106,14 @@ private:
     QAlarmIntake* m_pAlarmIntake = nullptr;
     QAlarmIntake* m_pSystemIntake = nullptr;
     QStackedWidget* m_pStack = nullptr;
-    QPushButton* m_pTabs[4] = {};
+    QAlarmManageBtnControlDlg* m_pBar = nullptr;
     QAlarmManageAlarmShowDlg* m_pShow = nullptr;
     QAlarmManageAlarmQueryDlg* m_pQuery = nullptr;
     QAlarmSystemEventDlg* m_pSystem = nullptr;
     QAlarmSystemEventDlg* m_pState = nullptr;
     QAlarmManageDetailInfoDlg* m_pDetail = nullptr;
+    // A window of its own beside the centre, not one of its children.
+    std::unique_ptr<QAlarmManageBayPicShowDlg> m_pBayPic;
     QLabel* m_pToast = nullptr;
     QTimer* m_pToastTimer = nullptr;
     static constexpr qint64 kDrainMs = 100;

@@ -36,11 +36,12 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (index.column()) {
         case ColSN:
-            return QString::number(a.m_nSN);
+            return m_bNumberByLevel ? QStringLiteral("%1-%2").arg(a.m_nAlarmLevel).arg(a.m_nSN)
+                                    : QString::number(a.m_nSN);
         case ColLevel:
             return tr("Level %1").arg(a.m_nAlarmLevel);
         case ColSource:
-            return QString::fromStdString(a.m_strChnName);
+            return QString::fromStdString(a.m_strChnName.empty() ? a.m_strDevName : a.m_strChnName);
         case ColType:
             return AlarmTypeName(a.m_nAlarmType);
         case ColTime:
@@ -81,6 +82,8 @@ QVariant QAlarmTableModel::headerData(int section, Qt::Orientation orientation, 
             return tr("Scheme");
         case ColMessage:
             return tr("Description");
+        case ColOperation:
+            return tr("Operation");
         default:
             return QVariant();
     }

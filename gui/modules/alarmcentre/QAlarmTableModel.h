@@ -27,6 +27,7 @@ public:
         ColState,
         ColScheme,
         ColMessage,
+        ColOperation,
         ColCount
     };
 
@@ -48,9 +49,14 @@ public:
     AlarmInfoPtr At(int nRow) const;
     std::vector<AlarmInfoPtr> Checked() const;
     void CheckAll(bool bCheck);
+    int CheckedCount() const { return m_checked.size(); }
+    // Every row ticked (an empty table too), as the header's box shows it.
+    bool AllChecked() const { return m_checked.size() == static_cast<int>(m_rows.size()); }
     // Rows whose alarm is still unprocessed.
     int UnprocessedCount() const;
     int Limit() const { return m_nLimit; }
+    // Real-time rows are numbered within their level ("2-17"); history rows carry no level.
+    void SetNumberByLevel(bool bByLevel) { m_bNumberByLevel = bByLevel; }
 
 private:
     int RowOf(const Alarm_Info* pInfo) const;
@@ -58,6 +64,7 @@ private:
     std::deque<AlarmInfoPtr> m_rows;
     QHash<const Alarm_Info*, bool> m_checked;
     int m_nLimit;
+    bool m_bNumberByLevel = true;
 };
 
 }  // namespace GXM

@@ -36,9 +36,13 @@ QTaskCtrl::QTaskCtrl(QWidget* pParent) : QWidget(pParent)
     pProjSide->addWidget(m_pProjects, 1);
     auto* pProjBar = new QHBoxLayout;
     auto* pNewProj = new QPushButton(tr("New project"), this);
+    auto* pNewSpin = new QPushButton(tr("New by spin time"), this);
+    pNewSpin->setObjectName(QStringLiteral("BtnNewSpinProject"));
+    auto* pEditProj = new QPushButton(tr("Edit"), this);
+    pEditProj->setObjectName(QStringLiteral("BtnEditProject"));
     auto* pStartProj = new QPushButton(tr("Start"), this);
     auto* pStopProj = new QPushButton(tr("Stop"), this);
-    for (QPushButton* p : {pNewProj, pStartProj, pStopProj})
+    for (QPushButton* p : {pNewProj, pNewSpin, pEditProj, pStartProj, pStopProj})
         pProjBar->addWidget(p);
     pProjSide->addLayout(pProjBar);
     m_pNotice = new QLabel(this);
@@ -65,6 +69,10 @@ QTaskCtrl::QTaskCtrl(QWidget* pParent) : QWidget(pParent)
     connect(pStop, &QPushButton::clicked, this, [this, currentTask] { StopTask(currentTask()); });
     connect(pDelete, &QPushButton::clicked, this, [this, currentTask] { DeleteTask(currentTask()); });
     connect(pNewProj, &QPushButton::clicked, this, &QTaskCtrl::sgnNewProject);
+    connect(pNewSpin, &QPushButton::clicked, this, &QTaskCtrl::sgnNewSpinProject);
+    connect(pEditProj, &QPushButton::clicked, this, [this, currentProj] { EditProject(currentProj()); });
+    connect(m_pProjects, &QListWidget::itemDoubleClicked, this,
+            [this, currentProj] { EditProject(currentProj()); });
     connect(pStartProj, &QPushButton::clicked, this, [this, currentProj] { StartProject(currentProj()); });
     connect(pStopProj, &QPushButton::clicked, this, [this, currentProj] { StopProject(currentProj()); });
 }
@@ -199,6 +207,20 @@ int QTaskCtrl::StopTask(int nTaskId)
     const int r = m_pTask->StopTask(pView, "");
     Reload();
     return r;
+}
+
+int QTaskCtrl::EditProject(const QString& strName)
+{
+    if (!m_pTask || strName.isEmpty())
+        return -1;
+    std::vector<std::string> running;
+    m_pTask->GetRunningProjList(&running);
+    if (std::find(running.begin(), running.end(), strName.toStdString()) != running.end()) {
+        Tell(tr("The project is running; stop it before editing."));
+        return -1;
+    }
+    emit sgnEditProject(strName);
+    return 0;
 }
 
 int QTaskCtrl::StartProject(const QString& strName)

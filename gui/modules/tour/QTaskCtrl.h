@@ -35,6 +35,8 @@ public:
     int StartProject(const QString& strName);
     int StopProject(const QString& strName);
     int DeleteTask(int nTaskId);
+    // Asks for the project's editor unless it runs; 0, or -1.
+    int EditProject(const QString& strName);
 
     QListWidget* Tasks() const { return m_pTasks; }
     QListWidget* Projects() const { return m_pProjects; }
@@ -43,6 +45,9 @@ public:
 signals:
     void sgnEditTask(int nTaskId);
     void sgnNewProject();
+    void sgnNewSpinProject();
+    // A project to edit; a running one is refused before this.
+    void sgnEditProject(QString strName);
 
 private:
     // The component's notices of an edit: tasks added, changed, deleted or

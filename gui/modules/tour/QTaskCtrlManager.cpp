@@ -3,7 +3,9 @@
 #include <QVBoxLayout>
 
 #include "client/components/ITaskComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
+#include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
 
@@ -17,6 +19,8 @@ QTaskCtrlManager::QTaskCtrlManager(QWidget* pParent) : QWidget(pParent)
     pLayout->addWidget(m_pView);
     connect(m_pView, &QTaskCtrl::sgnEditTask, this, &QTaskCtrlManager::EditTask);
     connect(m_pView, &QTaskCtrl::sgnNewProject, this, &QTaskCtrlManager::NewProject);
+    connect(m_pView, &QTaskCtrl::sgnNewSpinProject, this, &QTaskCtrlManager::NewSpinProject);
+    connect(m_pView, &QTaskCtrl::sgnEditProject, this, &QTaskCtrlManager::EditProject);
 }
 
 int QTaskCtrlManager::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views)
@@ -67,6 +71,25 @@ void QTaskCtrlManager::NewProject()
 {
     QProjAbsoluteSetDlg dlg(m_pTask, this);
     dlg.exec();
+    m_pView->Reload();
+}
+
+void QTaskCtrlManager::NewSpinProject()
+{
+    QProjRelativeSetDlg dlg(m_pTask, this);
+    if (dlg.NewProject() == 0)
+        dlg.exec();
+    else
+        ShowMessageBoxEx(this, dlg.Error(), 1);
+    m_pView->Reload();
+}
+
+void QTaskCtrlManager::EditProject(const QString& strName)
+{
+    // Projects by spin time open their editor; those by time of day are made anew.
+    QProjRelativeSetDlg dlg(m_pTask, this);
+    if (dlg.LoadProject(strName) == 0)
+        dlg.exec();
     m_pView->Reload();
 }
 

@@ -38,6 +38,8 @@ public:
 private:
     void EditTask(int nTaskId);
     void NewProject();
+    void NewSpinProject();
+    void EditProject(const QString& strName);
 
     ITaskComponent* m_pTask = nullptr;
     std::vector<ITaskListener*> m_views;

@@ -11,9 +11,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 #include "client/components/ITaskComponent.h"
+#include "gui/modules/tour/QTaskBatchPanels.h"
 
 namespace GXM {
 
@@ -40,12 +42,43 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     m_pTable->setHorizontalHeaderLabels({tr("Window"), tr("Channel"), tr("Stay time (s)")});
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->verticalHeader()->hide();
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     pLayout->addWidget(m_pTable, 1);
-    auto* pRows = new QHBoxLayout;
-    auto* pRemove = new QPushButton(tr("Remove channel"), this);
+    m_pBatchBar = new QWidget(this);
+    auto* pRows = new QHBoxLayout(m_pBatchBar);
+    pRows->setContentsMargins(0, 0, 0, 0);
+    auto* pStay = new QPushButton(tr("Stay time of selected"), m_pBatchBar);
+    pStay->setObjectName(QStringLiteral("BtnBatchStay"));
+    auto* pMove = new QPushButton(tr("Move selected to window"), m_pBatchBar);
+    pMove->setObjectName(QStringLiteral("BtnBatchMove"));
+    auto* pDeleteAll = new QPushButton(tr("Delete selected"), m_pBatchBar);
+    pDeleteAll->setObjectName(QStringLiteral("BtnBatchDelete"));
+    auto* pRemove = new QPushButton(tr("Remove channel"), m_pBatchBar);
+    pRows->addWidget(pStay);
+    pRows->addWidget(pMove);
+    pRows->addWidget(pDeleteAll);
     pRows->addStretch(1);
     pRows->addWidget(pRemove);
-    pLayout->addLayout(pRows);
+    pLayout->addWidget(m_pBatchBar);
+    m_pStayPanel = new QMultiDealWith(this);
+    m_pDeletePanel = new QMultiDelete(this);
+    m_pMove = new QMoveItemToOtherWnd(this);
+    connect(pStay, &QPushButton::clicked, this, &QTaskSetDlg::AskStayTime);
+    connect(pMove, &QPushButton::clicked, this, &QTaskSetDlg::AskMove);
+    connect(pDeleteAll, &QPushButton::clicked, this, &QTaskSetDlg::AskDelete);
+    connect(m_pStayPanel, &QMultiDealWith::SetFinished, this, [this] {
+        for (int nRow : SelectedRows())
+            m_pTable->item(nRow, ColStay)->setText(QString::number(m_pStayPanel->GetStayTimeText().toInt()));
+        m_pStayPanel->hide();
+    });
+    connect(m_pDeletePanel, &QMultiDelete::SetDeleteAllFinished, this, [this] {
+        const std::vector<int> rows = SelectedRows();
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            m_pTable->removeRow(*it);
+        m_pDeletePanel->hide();
+    });
+    connect(m_pMove, &QMoveItemToOtherWnd::sgnSendChangeWnd, this, &QTaskSetDlg::MoveSelected);
     m_pError = new QLabel(this);
     m_pError->setTextFormat(Qt::PlainText);
     m_pError->setObjectName(QStringLiteral("TaskError"));
@@ -204,6 +237,75 @@ int QTaskSetDlg::Save()
 QString QTaskSetDlg::Error() const
 {
     return m_pError->text();
+}
+
+std::vector<int> QTaskSetDlg::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_pTable->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void QTaskSetDlg::ShowPanel(QWidget* pPanel, QWidget* pUnder)
+{
+    // Over the row of buttons, at its left end, in front of the table.
+    pPanel->move(pUnder->x(), std::max(0, pUnder->y() - pPanel->height()));
+    pPanel->show();
+    pPanel->raise();
+}
+
+void QTaskSetDlg::AskStayTime()
+{
+    if (SelectedRows().empty()) {
+        m_pError->setText(tr("Select the channels first."));
+        return;
+    }
+    m_pError->clear();
+    m_pDeletePanel->hide();
+    ShowPanel(m_pStayPanel, m_pBatchBar);
+}
+
+void QTaskSetDlg::AskDelete()
+{
+    if (SelectedRows().empty()) {
+        m_pError->setText(tr("Select the channels first."));
+        return;
+    }
+    m_pError->clear();
+    m_pStayPanel->hide();
+    ShowPanel(m_pDeletePanel, m_pBatchBar);
+}
+
+void QTaskSetDlg::AskMove()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
+        m_pError->setText(tr("Select the channels first."));
+        return;
+    }
+    m_pError->clear();
+    m_pMove->OnSetComboNum(m_pCount->currentData().toInt(),
+                           m_pTable->item(rows.front(), ColWindow)->text().toInt());
+    // Window-modal and without a nested loop: the editor goes on drawing meanwhile.
+    m_pMove->open();
+}
+
+void QTaskSetDlg::MoveSelected(int nWindow)
+{
+    const std::vector<int> rows = SelectedRows();
+    int nThere = 0;
+    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow)
+        if (m_pTable->item(nRow, ColWindow)->text().toInt() == nWindow &&
+            std::find(rows.begin(), rows.end(), nRow) == rows.end())
+            ++nThere;
+    if (nThere + static_cast<int>(rows.size()) > kMaxPerWindow) {
+        m_pError->setText(tr("A window holds at most %1 channels.").arg(kMaxPerWindow));
+        return;
+    }
+    for (int nRow : rows)
+        m_pTable->item(nRow, ColWindow)->setText(QString::number(nWindow));
 }
 
 }  // namespace GXM

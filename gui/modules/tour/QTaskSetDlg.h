@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 #include "client/components/TaskRecords.h"
 
 class QComboBox;
@@ -12,6 +14,9 @@ class QTableWidget;
 namespace GXM {
 
 class ITaskComponent;
+class QMoveItemToOtherWnd;
+class QMultiDealWith;
+class QMultiDelete;
 
 // The task editor: name, window count and the channels of each window with
 // their stay times. Saves through the component and stays open on a failure.
@@ -35,12 +40,22 @@ public:
     int Save();
     QString Error() const;
     QTableWidget* Table() const { return m_pTable; }
+    QMultiDealWith* StayPanel() const { return m_pStayPanel; }
+    QMultiDelete* DeletePanel() const { return m_pDeletePanel; }
+    QMoveItemToOtherWnd* MoveDialog() const { return m_pMove; }
+    // The batch operations on the selected rows, as the panels' buttons start them.
+    void AskStayTime();
+    void AskDelete();
+    void AskMove();
 
     // The first fault of a name ("" when it is sound).
     static QString CheckName(const QString& strName);
 
 private:
     bool BuildTask(TaskInfo& task, QString& strError) const;
+    std::vector<int> SelectedRows() const;
+    void ShowPanel(QWidget* pPanel, QWidget* pUnder);
+    void MoveSelected(int nWindow);
 
     ITaskComponent* m_pTask = nullptr;
     int m_nTaskId = -1;
@@ -48,6 +63,10 @@ private:
     QComboBox* m_pCount = nullptr;
     QTableWidget* m_pTable = nullptr;
     QLabel* m_pError = nullptr;
+    QMultiDealWith* m_pStayPanel = nullptr;
+    QMultiDelete* m_pDeletePanel = nullptr;
+    QMoveItemToOtherWnd* m_pMove = nullptr;
+    QWidget* m_pBatchBar = nullptr;
 };
 
 }  // namespace GXM

@@ -1,13 +1,22 @@
 // The alarm centre and the linkage window as the shell makes them at start:
 // every by-name link to the alarm pop-up is made, the pop-up takes the
-// centre's counts, and its shortcut opens the centre's real-time page.
+// centre's counts, and its shortcut opens the centre's real-time page; the
+// pop-up's own figures.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <thread>
 
 #include "AppTestSupport.h"
 #include "client/components/AlarmLinkInfo.h"
+#include "gui/app/CHostUsage.h"
 #include "gui/app/QAlarmModules.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
 #include "gui/app/QKVAClientApp.h"
@@ -22,7 +31,8 @@ using namespace GXM;
 
 namespace {
 
-TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
+// The shell logged in to the simulator, the alarm modules made by their creators.
+void WithAlarmShell(const std::function<void(QKVAClientApp&, QAlarmManageCtrl&)>& body)
 {
     apptest::ProgramDir dir;
     platformsim::PlatformSim sim;
@@ -35,29 +45,9 @@ TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
             {"-i", "127.0.0.1", "-p", QString::number(sim.Port()), "-u", "admin", "-w", "Al4rm-pass"});
         ASSERT_TRUE(app.InitInstance());
         auto* pCentre = qobject_cast<QAlarmManageCtrl*>(app.Module("GXM::QAlarmManageCtrl"));
-        ASSERT_NE(nullptr, pCentre) << "made at start by its creator";
-        ASSERT_NE(nullptr, qobject_cast<QAlarmLinkCtrl*>(app.Module("GXM::QAlarmLinkCtrl")));
-        QAlarmSuspendCtrl* pPop = app.SuspendDlg();
-        ASSERT_NE(nullptr, pPop);
-
-        // Two alarms from the analysis thread: the pop-up counts the unprocessed ones.
-        std::thread worker([&] {
-            for (const char* id : {"S-1", "S-2"}) {
-                AlarmLinkInfo link;
-                link.alarmId = id;
-                link.sourceId = "DEV1$1$0$1";
-                link.alarmType = 3;
-                link.grade = 2;
-                pCentre->OnAlarmNotify(&link);
-            }
-        });
-        worker.join();
-        ASSERT_TRUE(live_test::WaitFor([&] { return pPop->AlarmCount() == 2; })) << pPop->AlarmCount();
-
-        pCentre->OnBtnSystemEventListClicked();
-        pPop->findChild<QPushButton*>("BTN_ALARM_COUNT")->click();
-        EXPECT_EQ(pCentre, app.MainWindow()->CurrentModule());
-        EXPECT_EQ(0, pCentre->Pages()->currentIndex()) << "the shortcut shows the real-time page";
+        EXPECT_NE(nullptr, pCentre) << "made at start by its creator";
+        if (pCentre)
+            body(app, *pCentre);
         app.ExitInstance();
     }
     QModuleCreators::Instance().Unregister("GXM::QAlarmManageCtrl");
@@ -67,4 +57,214 @@ TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
         ADD_FAILURE() << "simulator: " << failure;
 }
 
+// Motion alarms of these ids from the analysis thread, as it reports them.
+void FromAnalysis(QAlarmManageCtrl& centre, int nCount, const std::string& strPrefix)
+{
+    std::thread worker([&] {
+        for (int n = 0; n < nCount; ++n) {
+            AlarmLinkInfo link;
+            link.alarmId = strPrefix + std::to_string(n);
+            link.sourceId = "DEV1$1$0$1";
+            link.alarmType = 3;
+            link.grade = 2;
+            centre.OnAlarmNotify(&link);
+        }
+    });
+    worker.join();
+}
+
+TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
+{
+    WithAlarmShell([](QKVAClientApp& app, QAlarmManageCtrl& centre) {
+        ASSERT_NE(nullptr, qobject_cast<QAlarmLinkCtrl*>(app.Module("GXM::QAlarmLinkCtrl")));
+        QAlarmSuspendCtrl* pPop = app.SuspendDlg();
+        ASSERT_NE(nullptr, pPop);
+
+        // Two alarms from the analysis thread: the pop-up counts the unprocessed ones.
+        FromAnalysis(centre, 2, "S-");
+        ASSERT_TRUE(live_test::WaitFor([&] { return pPop->AlarmCount() == 2; })) << pPop->AlarmCount();
+
+        centre.OnBtnSystemEventListClicked();
+        pPop->findChild<QPushButton*>("BTN_ALARM_COUNT")->click();
+        EXPECT_EQ(&centre, app.MainWindow()->CurrentModule());
+        EXPECT_EQ(0, centre.Pages()->currentIndex()) << "the shortcut shows the real-time page";
+    });
+}
+
 }  // namespace
+
+// The alarm counter bar: the host's load figures from the kernel's files (laid
+// out by the test), the count texts and the system alarms' blinking; and the
+// bar of the real shell with the centre's counts.
+namespace countbar {
+
+using GXM::CHostUsage;
+using GXM::QAlarmSuspendCtrl;
+using Adapter = CHostUsage::Adapter;
+using Counters = CHostUsage::Counters;
+
+TEST(HostUsage, CpuLoadIsTheNonIdleShareBetweenSamples)
+{
+    const struct {
+        CHostUsage::CpuTimes last, now;
+        int usage;
+    } cases[] = {
+        {{100, 300, 100}, {150, 400, 100}, 50},  // half of the new time idle
+        {{0, 0, 0}, {0, 100, 100}, 100},         // nothing idle
+        {{100, 300, 100}, {200, 400, 100}, 0},   // all idle
+        {{100, 300, 100}, {100, 300, 100}, 0},   // no time passed: no division by zero
+        {{100, 300, 100}, {90, 250, 90}, 0},     // counters gone back (a reset): clamped
+        {{0, 0, 0}, {300, 100, 0}, 0},           // more idle than time: clamped, not negative
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.usage, CHostUsage::CpuUsage(c.last, c.now)) << c.now.idle << " " << c.now.kernel;
+}
+
+TEST(HostUsage, NetworkLoadIsTheLinkShareOfLastSecondsBytesWeightedBySpeed)
+{
+    const uint64_t k100M = 100000000;
+    std::vector<Adapter> adapters = {{"eth0", 0, 0, 0, 0}, {"wlan0", 0, 0, 0, 0}};
+    // The first sample has nothing to compare with.
+    EXPECT_EQ(0, CHostUsage::NetworkUsage(adapters, {{"eth0", 1000, 1000, k100M}, {"lo", 5, 5, 0}}));
+    // 12.5 MB in a second is all of 100 Mbit/s; the second adapter has no speed yet.
+    EXPECT_EQ(100, CHostUsage::NetworkUsage(adapters, {{"eth0", 1000 + 6250000, 1000 + 6250000, k100M}}));
+    EXPECT_EQ(100, CHostUsage::NetworkUsage(adapters, {{"eth0", 1000 + 62500000, 1000 + 62500000, k100M}}))
+        << "more than the link carries is 100";
+    // A counter that wraps past 2^32 gives the small forward step: 1.25 MB, 10 %.
+    adapters[0].lastReceived = 0xFFFFFF00u;
+    adapters[0].lastSent = 1;
+    EXPECT_EQ(10,
+              CHostUsage::NetworkUsage(adapters, {{"eth0", (uint64_t(1) << 32) + 1250000 - 256, 1, k100M}}));
+    // A second, faster link at 0 % pulls the mean down by its speed.
+    CHostUsage::NetworkUsage(adapters, {{"wlan0", 10, 10, 0}});
+    EXPECT_EQ(1, CHostUsage::NetworkUsage(
+                     adapters, {{"eth0", 2 * 1250000 - 256, 1, k100M}, {"wlan0", 10, 10, 9 * k100M}}));
+    // An adapter whose speed is unknown keeps its last figures.
+    EXPECT_EQ(1,
+              CHostUsage::NetworkUsage(adapters, {{"eth0", 99999999, 1, 0}, {"wlan0", 10, 10, 9 * k100M}}));
+    std::vector<Adapter> none;
+    EXPECT_EQ(0, CHostUsage::NetworkUsage(none, {{"eth0", 1, 1, k100M}}));
+}
+
+TEST(HostUsage, KernelFilesAreReadAndOddOnesGiveNothing)
+{
+    CHostUsage::CpuTimes t;
+    ASSERT_TRUE(CHostUsage::ParseCpuTimes("cpu  10 2 30 400 5 6 7 8 0 0\ncpu0 1 1 1 1\n", t));
+    EXPECT_EQ(405, t.idle);
+    EXPECT_EQ(30 + 6 + 7 + 405, t.kernel);
+    EXPECT_EQ(10 + 2 + 8, t.user);
+    ASSERT_TRUE(CHostUsage::ParseCpuTimes("cpu 1 2 3 4\n", t)) << "an old kernel's four fields";
+    for (const char* bad : {"", "cpu0 1 2 3 4", "cpu x y", "intr 5"})
+        EXPECT_FALSE(CHostUsage::ParseCpuTimes(bad, t)) << bad;
+
+    const std::vector<Counters> rows = CHostUsage::ParseNetDev(
+        "Inter-|   Receive                            |  Transmit\n"
+        " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets\n"
+        "    lo: 500 5 0 0 0 0 0 0 500 5 0 0 0 0 0 0\n"
+        "  eth0: 123456789012 10 0 0 0 0 0 0 987 9 0 0 0 0 0 0\n"
+        "  cut: 12 1 0\n");
+    ASSERT_EQ(2u, rows.size()) << "the header lines and the cut row are left out";
+    EXPECT_EQ("eth0", rows[1].name);
+    EXPECT_EQ(123456789012u, rows[1].received);
+    EXPECT_EQ(987u, rows[1].sent);
+    EXPECT_FALSE(CHostUsage::Ipv4Adapters().size() > 64) << "the machine's own list reads";
+}
+
+// A host of the test's own: its stat and net/dev files and its link speeds.
+class FakeHost {
+public:
+    void Write(const QString& strFile, const QByteArray& text)
+    {
+        QDir(m_dir.path()).mkpath(QFileInfo(m_dir.path() + "/" + strFile).path());
+        QFile f(m_dir.path() + "/" + strFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    void Sample(int nIdle, int nBusy, uint64_t nBytes)
+    {
+        Write("proc/stat", QByteArray("cpu ") + QByteArray::number(nBusy) + " 0 0 " +
+                               QByteArray::number(nIdle) + " 0 0 0 0\n");
+        Write("proc/net/dev", "  eth0: " + QByteArray::number(qulonglong(nBytes)) + " 0 0 0 0 0 0 0 " +
+                                  QByteArray::number(qulonglong(nBytes)) + " 0 0 0 0 0 0 0\n");
+    }
+    std::unique_ptr<CHostUsage> Usage()
+    {
+        Write("sys/class/net/eth0/speed", "100\n");
+        return std::make_unique<CHostUsage>(std::vector<std::string>{"eth0"},
+                                            (m_dir.path() + "/proc").toStdString(),
+                                            (m_dir.path() + "/sys").toStdString());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST(AlarmCounterBar, ShowsTheHostsLoadEverySecondAndItsCountsCut)
+{
+    FakeHost host;
+    host.Sample(100, 100, 1000);
+    QAlarmSuspendCtrl bar(host.Usage(), nullptr);
+    EXPECT_EQ(50, bar.CpuBar()->value()) << "the first figure counts from boot";
+    EXPECT_EQ(0, bar.NetBar()->value()) << "the first network sample has nothing to compare with";
+    // The next second: 3 of 4 ticks busy, 3.125 MB each way on a 100 Mbit/s link.
+    host.Sample(101, 103, 1000 + 3125000);
+    ASSERT_TRUE(live_test::WaitFor([&] { return bar.CpuBar()->value() == 75; }, 3000))
+        << bar.CpuBar()->value();
+    EXPECT_EQ(50, bar.NetBar()->value());
+
+    const struct {
+        int count;
+        const char* text;
+    } counts[] = {{0, "0"}, {99, "99"}, {100, "99+"}, {1000, "99+"}, {-5, "0"}};
+    for (const auto& c : counts) {
+        bar.OnChangeAlarmCount(c.count);
+        EXPECT_EQ(QStringLiteral("New alarms: %1").arg(c.text),
+                  bar.findChild<QPushButton*>("BTN_ALARM_COUNT")->text());
+    }
+}
+
+TEST(AlarmCounterBar, NewSystemAlarmsBlinkUntilTheirButtonIsClicked)
+{
+    FakeHost host;
+    host.Sample(1, 1, 1);
+    QAlarmSuspendCtrl bar(host.Usage(), nullptr);
+    auto* pSystem = bar.findChild<QPushButton*>("BTN_SYSTEM_ALARM_COUNT");
+    EXPECT_FALSE(bar.IsFlashing());
+    bar.OnChangeSystemAlarmCount(0);
+    EXPECT_TRUE(bar.IsFlashing()) << "any change starts it, a change to 0 too";
+    // Two looks in turn, the alarm look first.
+    std::vector<bool> looks;
+    QElapsedTimer clock;
+    clock.start();
+    while (looks.size() < 3 && clock.elapsed() < 4000) {
+        const bool bWas = !pSystem->styleSheet().isEmpty();
+        live_test::WaitFor([&] { return !pSystem->styleSheet().isEmpty() != bWas; }, 1500);
+        looks.push_back(!pSystem->styleSheet().isEmpty());
+    }
+    EXPECT_EQ((std::vector<bool>{true, false, true}), looks);
+    bar.OnChangeSystemAlarmCount(3);
+    EXPECT_TRUE(bar.IsFlashing());
+    QTest::mouseClick(pSystem, Qt::LeftButton);
+    EXPECT_FALSE(bar.IsFlashing());
+    EXPECT_TRUE(pSystem->styleSheet().isEmpty()) << "the plain look stays, even from the alarm look";
+}
+
+TEST(AlarmCounterBar, TheShellsBarCountsTheCentresAlarmsBesideTheHostsLoad)
+{
+    WithAlarmShell([](QKVAClientApp& app, GXM::QAlarmManageCtrl& centre) {
+        QAlarmSuspendCtrl* pBar = app.SuspendDlg();
+        ASSERT_NE(nullptr, pBar);
+        FromAnalysis(centre, 120, "B-");
+        ASSERT_TRUE(live_test::WaitFor([&] { return pBar->AlarmCount() == 120; })) << pBar->AlarmCount();
+        EXPECT_EQ("New alarms: 99+", pBar->findChild<QPushButton*>("BTN_ALARM_COUNT")->text());
+        for (QProgressBar* p : {pBar->CpuBar(), pBar->NetBar()}) {
+            EXPECT_GE(p->value(), 0);
+            EXPECT_LE(p->value(), 100);
+        }
+        pBar->show();
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        pBar->grab().save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/alarm-counter-bar.png"));
+    });
+}
+
+}  // namespace countbar

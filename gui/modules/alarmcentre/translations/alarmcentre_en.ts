@@ -81,20 +81,21 @@
         <source>%1 records</source>
         <translation>%1 records</translation>
     </message>
+    <message>
+        <source>All types</source>
+        <translation>All types</translation>
+    </message>
+    <message>
+        <source>The alarm type to look for; device alarms are types 201 to 299.</source>
+        <translation>The alarm type to look for; device alarms are types 201 to 299.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="24" />
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="118" />
-        <source>Pause refresh</source>
-        <translation>Pause refresh</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="25" />
-        <source>Tick all</source>
-        <translation>Tick all</translation>
-    </message>
     <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="30" />
         <source>Batch process</source>
@@ -111,16 +112,6 @@
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="95" />
-        <source>Pause refresh (99+)</source>
-        <translation>Pause refresh (99+)</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="96" />
-        <source>Pause refresh (%1)</source>
-        <translation>Pause refresh (%1)</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="188" />
         <source>Unprocessed %1 / %2</source>
         <translation>Unprocessed %1 / %2</translation>
@@ -134,6 +125,22 @@
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="193" />
         <source>Level %1 (%2)</source>
         <translation>Level %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Has Selected:</source>
+        <translation>Has Selected:</translation>
+    </message>
+    <message>
+        <source>* Double-click an alarm to show its details</source>
+        <translation>* Double-click an alarm to show its details</translation>
+    </message>
+    <message>
+        <source>Please select one alarm</source>
+        <translation>Please select one alarm</translation>
+    </message>
+    <message>
+        <source>Unprocessed/Processed %1/%2</source>
+        <translation>Unprocessed/Processed %1/%2</translation>
     </message>
 </context>
 <context>
@@ -192,26 +199,6 @@
         <location filename="../Alarm_Info.cpp" line="86" />
         <source>Alarm type %1</source>
         <translation>Alarm type %1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>Real-time alarms</source>
-        <translation>Real-time alarms</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>Alarm history</source>
-        <translation>Alarm history</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>System events</source>
-        <translation>System events</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="69" />
-        <source>Device state events</source>
-        <translation>Device state events</translation>
     </message>
     <message>
         <location filename="../QAlarmManageCtrl.cpp" line="259" />
@@ -331,6 +318,10 @@ Description: %7</translation>
         <source>Description</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
 </context>
 <context>
     <name>QTabBar</name>
@@ -341,6 +332,108 @@ Description: %7</translation>
     <message>
         <source>Scroll Right</source>
         <translation>Scroll Right</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageBtnControlDlg</name>
+    <message>
+        <source>Real-time alarms</source>
+        <translation>Real-time alarms</translation>
+    </message>
+    <message>
+        <source>Alarm history</source>
+        <translation>Alarm history</translation>
+    </message>
+    <message>
+        <source>System events</source>
+        <translation>System events</translation>
+    </message>
+    <message>
+        <source>Pause refresh</source>
+        <translation>Pause refresh</translation>
+    </message>
+    <message>
+        <source>Hold new alarms back from the list; they are shown when the box is cleared.</source>
+        <translation>Hold new alarms back from the list; they are shown when the box is cleared.</translation>
+    </message>
+    <message>
+        <source>Alarms held back while paused</source>
+        <translation>Alarms held back while paused</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageBayPicShowDlg</name>
+    <message>
+        <source>Wanted car alarm</source>
+        <translation>Wanted car alarm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Car NO:</source>
+        <translation>Car NO:</translation>
+    </message>
+    <message>
+        <source>Plate colour:</source>
+        <translation>Plate colour:</translation>
+    </message>
+    <message>
+        <source>Car colour:</source>
+        <translation>Car colour:</translation>
+    </message>
+    <message>
+        <source>Alarm type:</source>
+        <translation>Alarm type:</translation>
+    </message>
+    <message>
+        <source>Way:</source>
+        <translation>Way:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Waiting:</source>
+        <translation>Waiting:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
     </message>
 </context>
 </TS>

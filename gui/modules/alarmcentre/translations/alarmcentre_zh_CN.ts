@@ -81,20 +81,21 @@
         <source>%1 records</source>
         <translation>共 %1 条记录</translation>
     </message>
+    <message>
+        <source>All types</source>
+        <translation>全部类型</translation>
+    </message>
+    <message>
+        <source>The alarm type to look for; device alarms are types 201 to 299.</source>
+        <translation>要查询的报警类型；设备报警为类型 201 至 299。</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="24" />
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="118" />
-        <source>Pause refresh</source>
-        <translation>暂停刷新</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="25" />
-        <source>Tick all</source>
-        <translation>全选</translation>
-    </message>
     <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="30" />
         <source>Batch process</source>
@@ -111,16 +112,6 @@
         <translation>%1级</translation>
     </message>
     <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="95" />
-        <source>Pause refresh (99+)</source>
-        <translation>暂停刷新（99+）</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="96" />
-        <source>Pause refresh (%1)</source>
-        <translation>暂停刷新（%1）</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="188" />
         <source>Unprocessed %1 / %2</source>
         <translation>未处理 %1 / %2</translation>
@@ -134,6 +125,22 @@
         <location filename="../QAlarmManageAlarmShowDlg.cpp" line="193" />
         <source>Level %1 (%2)</source>
         <translation>%1级（%2）</translation>
+    </message>
+    <message>
+        <source>Has Selected:</source>
+        <translation>已选择：</translation>
+    </message>
+    <message>
+        <source>* Double-click an alarm to show its details</source>
+        <translation>* 双击报警查看详细信息</translation>
+    </message>
+    <message>
+        <source>Please select one alarm</source>
+        <translation>请选择一条报警</translation>
+    </message>
+    <message>
+        <source>Unprocessed/Processed %1/%2</source>
+        <translation>未处理/已处理 %1/%2</translation>
     </message>
 </context>
 <context>
@@ -192,26 +199,6 @@
         <location filename="../Alarm_Info.cpp" line="86" />
         <source>Alarm type %1</source>
         <translation>报警类型 %1</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>Real-time alarms</source>
-        <translation>实时报警</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>Alarm history</source>
-        <translation>历史报警</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="68" />
-        <source>System events</source>
-        <translation>系统事件</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmManageCtrl.cpp" line="69" />
-        <source>Device state events</source>
-        <translation>设备状态事件</translation>
     </message>
     <message>
         <location filename="../QAlarmManageCtrl.cpp" line="259" />
@@ -331,6 +318,10 @@ Description: %7</source>
         <source>Description</source>
         <translation>描述</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
 </context>
 <context>
     <name>QTabBar</name>
@@ -341,6 +332,108 @@ Description: %7</source>
     <message>
         <source>Scroll Right</source>
         <translation>向右滚动</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageBtnControlDlg</name>
+    <message>
+        <source>Real-time alarms</source>
+        <translation>实时报警</translation>
+    </message>
+    <message>
+        <source>Alarm history</source>
+        <translation>历史报警</translation>
+    </message>
+    <message>
+        <source>System events</source>
+        <translation>系统事件</translation>
+    </message>
+    <message>
+        <source>Pause refresh</source>
+        <translation>暂停刷新</translation>
+    </message>
+    <message>
+        <source>Hold new alarms back from the list; they are shown when the box is cleared.</source>
+        <translation>暂停时新报警不进入列表，取消勾选后再显示。</translation>
+    </message>
+    <message>
+        <source>Alarms held back while paused</source>
+        <translation>暂停期间暂存的报警数</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageBayPicShowDlg</name>
+    <message>
+        <source>Wanted car alarm</source>
+        <translation>布控车辆报警</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Car NO:</source>
+        <translation>车牌号：</translation>
+    </message>
+    <message>
+        <source>Plate colour:</source>
+        <translation>车牌颜色：</translation>
+    </message>
+    <message>
+        <source>Car colour:</source>
+        <translation>车身颜色：</translation>
+    </message>
+    <message>
+        <source>Alarm type:</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Way:</source>
+        <translation>车道：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Waiting:</source>
+        <translation>待显示：</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,14 @@
         <source>The task was not deleted (error %1).</source>
         <translation>The task was not deleted (error %1).</translation>
     </message>
+    <message>
+        <source>New by spin time</source>
+        <translation>New by spin time</translation>
+    </message>
+    <message>
+        <source>The project is running; stop it before editing.</source>
+        <translation>The project is running; stop it before editing.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskSetDlg</name>
@@ -252,6 +260,177 @@
         <location filename="../QTaskSetDlg.cpp" line="200" />
         <source>save success!</source>
         <translation>save success!</translation>
+    </message>
+    <message>
+        <source>Stay time of selected</source>
+        <translation>Stay time of selected</translation>
+    </message>
+    <message>
+        <source>Move selected to window</source>
+        <translation>Move selected to window</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>Delete selected</translation>
+    </message>
+    <message>
+        <source>Select the channels first.</source>
+        <translation>Select the channels first.</translation>
+    </message>
+    <message>
+        <source>A window holds at most %1 channels.</source>
+        <translation>A window holds at most %1 channels.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QProjRelativeSetDlg</name>
+    <message>
+        <source>Project by spin time</source>
+        <translation>Project by spin time</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Spin time (min)</source>
+        <translation>Spin time (min)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>There is no task yet; make a task first.</source>
+        <translation>There is no task yet; make a task first.</translation>
+    </message>
+    <message>
+        <source>(deleted task)</source>
+        <translation>(deleted task)</translation>
+    </message>
+    <message>
+        <source>The spin time should be between 1 and %1 minutes.</source>
+        <translation>The spin time should be between 1 and %1 minutes.</translation>
+    </message>
+    <message>
+        <source>Choose a task that exists.</source>
+        <translation>Choose a task that exists.</translation>
+    </message>
+    <message>
+        <source>Remove this task from the project?</source>
+        <translation>Remove this task from the project?</translation>
+    </message>
+    <message>
+        <source>Enter a project name.</source>
+        <translation>Enter a project name.</translation>
+    </message>
+    <message>
+        <source>A project name cannot hold any of \ % " &amp; &lt; &gt; '.</source>
+        <translation>A project name cannot hold any of \ % " &amp; &lt; &gt; '.</translation>
+    </message>
+    <message>
+        <source>Enter a project name of at most %1 bytes.</source>
+        <translation>Enter a project name of at most %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The project name is used already; choose another.</source>
+        <translation>The project name is used already; choose another.</translation>
+    </message>
+    <message>
+        <source>This project has no task yet; add a task first.</source>
+        <translation>This project has no task yet; add a task first.</translation>
+    </message>
+    <message>
+        <source>Tours are not available.</source>
+        <translation>Tours are not available.</translation>
+    </message>
+    <message>
+        <source>The project was not saved (error %1).</source>
+        <translation>The project was not saved (error %1).</translation>
+    </message>
+    <message>
+        <source>save success!</source>
+        <translation>save success!</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QProjRelativeSetThumb</name>
+    <message>
+        <source>Spin time (min)</source>
+        <translation>Spin time (min)</translation>
+    </message>
+    <message>
+        <source>Double-click to change, Enter to keep</source>
+        <translation>Double-click to change, Enter to keep</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>The spin time should be between 1 and %1 minutes.</source>
+        <translation>The spin time should be between 1 and %1 minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDealWith</name>
+    <message>
+        <source>Stay time</source>
+        <translation>Stay time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The stay time must be a number of seconds.</source>
+        <translation>The stay time must be a number of seconds.</translation>
+    </message>
+    <message>
+        <source>The stay time must lie between 10 s and 12 h.</source>
+        <translation>The stay time must lie between 10 s and 12 h.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDelete</name>
+    <message>
+        <source>Delete all the selected channels?</source>
+        <translation>Delete all the selected channels?</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMoveItemToOtherWnd</name>
+    <message>
+        <source>Select window</source>
+        <translation>Select window</translation>
+    </message>
+    <message>
+        <source>Move to window</source>
+        <translation>Move to window</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,14 @@
         <source>The task was not deleted (error %1).</source>
         <translation>任务未能删除（错误 %1）。</translation>
     </message>
+    <message>
+        <source>New by spin time</source>
+        <translation>按停留时间新建</translation>
+    </message>
+    <message>
+        <source>The project is running; stop it before editing.</source>
+        <translation>方案正在运行，请先停止再编辑。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskSetDlg</name>
@@ -252,6 +260,177 @@
         <location filename="../QTaskSetDlg.cpp" line="200" />
         <source>save success!</source>
         <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Stay time of selected</source>
+        <translation>设置所选停留时间</translation>
+    </message>
+    <message>
+        <source>Move selected to window</source>
+        <translation>移动所选到窗口</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>删除所选</translation>
+    </message>
+    <message>
+        <source>Select the channels first.</source>
+        <translation>请先选择通道。</translation>
+    </message>
+    <message>
+        <source>A window holds at most %1 channels.</source>
+        <translation>一个窗口最多 %1 个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QProjRelativeSetDlg</name>
+    <message>
+        <source>Project by spin time</source>
+        <translation>按停留时间的方案</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>方案名称</translation>
+    </message>
+    <message>
+        <source>Spin time (min)</source>
+        <translation>停留时间（分钟）</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>There is no task yet; make a task first.</source>
+        <translation>还没有任务，请先创建任务。</translation>
+    </message>
+    <message>
+        <source>(deleted task)</source>
+        <translation>（已删除的任务）</translation>
+    </message>
+    <message>
+        <source>The spin time should be between 1 and %1 minutes.</source>
+        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
+    </message>
+    <message>
+        <source>Choose a task that exists.</source>
+        <translation>请选择一个存在的任务。</translation>
+    </message>
+    <message>
+        <source>Remove this task from the project?</source>
+        <translation>从方案中移除此任务吗？</translation>
+    </message>
+    <message>
+        <source>Enter a project name.</source>
+        <translation>请输入方案名称。</translation>
+    </message>
+    <message>
+        <source>A project name cannot hold any of \ % " &amp; &lt; &gt; '.</source>
+        <translation>方案名称不能包含 \ % " &amp; &lt; &gt; ' 中的任何字符。</translation>
+    </message>
+    <message>
+        <source>Enter a project name of at most %1 bytes.</source>
+        <translation>方案名称最多 %1 个字节。</translation>
+    </message>
+    <message>
+        <source>The project name is used already; choose another.</source>
+        <translation>方案名称已被使用，请换一个。</translation>
+    </message>
+    <message>
+        <source>This project has no task yet; add a task first.</source>
+        <translation>此方案还没有任务，请先添加任务。</translation>
+    </message>
+    <message>
+        <source>Tours are not available.</source>
+        <translation>轮巡不可用。</translation>
+    </message>
+    <message>
+        <source>The project was not saved (error %1).</source>
+        <translation>方案未保存（错误 %1）。</translation>
+    </message>
+    <message>
+        <source>save success!</source>
+        <translation>保存成功！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QProjRelativeSetThumb</name>
+    <message>
+        <source>Spin time (min)</source>
+        <translation>停留时间（分钟）</translation>
+    </message>
+    <message>
+        <source>Double-click to change, Enter to keep</source>
+        <translation>双击修改，按回车确认</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>The spin time should be between 1 and %1 minutes.</source>
+        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDealWith</name>
+    <message>
+        <source>Stay time</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The stay time must be a number of seconds.</source>
+        <translation>停留时间必须是秒数。</translation>
+    </message>
+    <message>
+        <source>The stay time must lie between 10 s and 12 h.</source>
+        <translation>停留时间必须在 10 秒到 12 小时之间。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDelete</name>
+    <message>
+        <source>Delete all the selected channels?</source>
+        <translation>删除所有选中的通道吗？</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMoveItemToOtherWnd</name>
+    <message>
+        <source>Select window</source>
+        <translation>选择窗口</translation>
+    </message>
+    <message>
+        <source>Move to window</source>
+        <translation>移动到窗口</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

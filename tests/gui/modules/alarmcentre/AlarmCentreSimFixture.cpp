@@ -1,5 +1,8 @@
 #include "AlarmCentreSimFixture.h"
 
+#include <QDateTime>
+
+#include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "support/KvaTestPaths.h"
@@ -58,6 +61,14 @@ platformsim::SimAlarmServer::Alarm AlarmCentreSim::Motion(const std::string& str
     a.type = 3;
     a.message = "Motion in the reception area";
     return a;
+}
+
+bool AlarmCentreSim::WaitForFirstReport()
+{
+    return live_test::WaitFor([&] {
+        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
+        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
+    });
 }
 
 }  // namespace alarmtest

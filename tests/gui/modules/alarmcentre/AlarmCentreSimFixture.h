@@ -34,6 +34,9 @@ protected:
 
     // The demo alarm the server pushes: motion on the reception camera.
     platformsim::SimAlarmServer::Alarm Motion(const std::string& strId) const;
+    // Pushes motion alarms until one reached the centre's table: the first
+    // report also waits for the analysis to have read the scheme.
+    bool WaitForFirstReport();
 
     platformsim::PlatformSim m_sim;
     platformsim::SimAlarmServer m_ads;

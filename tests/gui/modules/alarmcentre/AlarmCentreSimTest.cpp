@@ -45,11 +45,7 @@ bool OnTop(GXM::QAlarmManageCtrl& centre, const std::string& strId)
 TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
 {
     ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
-    // The first report also waits for the analysis to have read the scheme.
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
-        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
-    }));
+    ASSERT_TRUE(WaitForFirstReport());
 
     QElapsedTimer shown;
     shown.start();
@@ -116,13 +112,53 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
 }
 
+TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDeviceName)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    platformsim::SimAlarmServer::Alarm fault = Motion("DEV-7");
+    fault.type = 205;
+    fault.message = "Recorder reports a device fault";
+    fault.deviceName = "Office Recorder";
+    m_ads.Push(fault);
+    m_ads.Push(Motion("MOT-7"));
+    m_centre->OnBtnQueryListClicked();
+    GXM::QAlarmManageAlarmQueryDlg* pHistory = m_centre->History();
+    pHistory->SetChannel("DEMO-NVR-01$1$0$0");
+    QAlarmTableModel* pRows = pHistory->Model();
+    const auto ids = [&] {
+        std::vector<std::string> out;
+        for (int n = 0; n < pRows->rowCount(); ++n)
+            out.push_back(pRows->At(n)->m_strAlarmId);
+        return out;
+    };
+
+    // A device alarm's type is answered in the device records: the row names the device.
+    pHistory->SetAlarmType(205);
+    QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() > 0; }));
+    live_test::WaitFor([&] { return false; }, 300);
+    EXPECT_EQ(std::vector<std::string>{"DEV-7"}, ids()) << "only the asked type";
+    EXPECT_EQ("Office Recorder", Cell(pRows, 0, QAlarmTableModel::ColSource));
+    EXPECT_EQ("Alarm type 205", Cell(pRows, 0, QAlarmTableModel::ColType));
+    EXPECT_EQ("Unprocessed", Cell(pRows, 0, QAlarmTableModel::ColState));
+    EXPECT_EQ("Recorder reports a device fault", Cell(pRows, 0, QAlarmTableModel::ColMessage));
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", pRows->At(0)->m_strChnId);
+    skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-device-alarms");
+
+    // Every type: the plain records, both alarms by their channel.
+    pHistory->SetAlarmType(0);
+    QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() >= 2; }));
+    const std::vector<std::string> all = ids();
+    EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "DEV-7"));
+    EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "MOT-7"));
+    EXPECT_TRUE(pRows->At(0)->m_strDevName.empty()) << "plain records carry no device name";
+}
+
 TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCounted)
 {
     ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
-        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
-    }));
+    ASSERT_TRUE(WaitForFirstReport());
     // 10,000 reports within a second from the server's thread, while the GUI
     // thread's longest pause is watched.
     std::thread flood([&] {

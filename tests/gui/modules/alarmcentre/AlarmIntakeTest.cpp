@@ -14,6 +14,7 @@
 #include "client/components/AlarmLinkInfo.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
@@ -129,9 +130,9 @@ TEST(AlarmIntake, EachLevelKeepsItsNewestAndEvictsByObjectNotId)
     ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Model(0)->rowCount() == 1002; }));
     EXPECT_EQ(QAlarmManageAlarmShowDlg::kLevelLimit, pShow->Model(2)->rowCount());
     EXPECT_EQ(1, pShow->Model(4)->rowCount()) << "the level 4 alarm with a shared id stays";
-    EXPECT_EQ("1001", Cell(pShow->Model(2), 0, QAlarmTableModel::ColSN));
-    EXPECT_EQ("2", Cell(pShow->Model(2), 999, QAlarmTableModel::ColSN)) << "SN 1 left the level tab";
-    EXPECT_EQ("1", Cell(pShow->Model(4), 0, QAlarmTableModel::ColSN));
+    EXPECT_EQ("2-1001", Cell(pShow->Model(2), 0, QAlarmTableModel::ColSN));
+    EXPECT_EQ("2-2", Cell(pShow->Model(2), 999, QAlarmTableModel::ColSN)) << "SN 1 left the level tab";
+    EXPECT_EQ("4-1", Cell(pShow->Model(4), 0, QAlarmTableModel::ColSN));
 }
 
 TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
@@ -145,7 +146,8 @@ TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
     FromWorker(centre, links);
     ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Paused() == 100; }));
     EXPECT_EQ(0, pShow->TotalCount());
-    EXPECT_EQ("Pause refresh (99+)", pShow->findChild<QCheckBox*>()->text());
+    EXPECT_EQ("99+", centre.TabBar()->PauseCount()->text()) << "the tab bar counts what is held";
+    EXPECT_TRUE(centre.TabBar()->PauseBox()->isChecked());
     centre.OnRefreshChanged(false);
     EXPECT_EQ(100, pShow->TotalCount());
     EXPECT_EQ("P-149", pShow->Model(0)->At(0)->m_strAlarmId);

@@ -3,7 +3,14 @@
 // file, and a second client reading the file lists it.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
 
 #include <mutex>
 
@@ -15,11 +22,18 @@
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "gui/common/QCommonCtrl/QThumbContainer.h"
+#include "gui/common/QCommonCtrl/QThumbWidget.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QTaskListener.h"
+#include "gui/modules/tour/QProjRelativeSetDlg.h"
+#include "gui/modules/tour/QProjRelativeSetThumb.h"
+#include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 
@@ -110,6 +124,184 @@ TEST(TourOnThePlatform, ATaskMadeInTheEditorIsStoredAndListedByTheNextClient)
             pView->Reload();
             return pView->TaskIdOf("Lobby") > 0;
         })) << "read back from the platform at log-in";
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    {
+        Client client(sim.Port());
+        for (const char* pszName : {"Gate", "Hall"}) {
+            QTaskSetDlg dlg(client.m_task);
+            dlg.LoadTask(-1);
+            dlg.SetTaskName(pszName);
+            dlg.AddChannel(0, "DEV1$1$0$1", 20);
+            dlg.AddChannel(1, "DEV1$1$0$2", 20);
+            ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        }
+        QProjRelativeSetDlg dlg(client.m_task);
+        ASSERT_EQ(0, dlg.NewProject());
+        EXPECT_EQ("10", dlg.findChild<QLineEdit*>("m_lineEditSpinTime")->text());
+        EXPECT_NE(0, dlg.Save()) << "nothing entered";
+        dlg.SetProjectName("Rounds");
+        EXPECT_NE(0, dlg.Save());
+        EXPECT_EQ("This project has no task yet; add a task first.", dlg.Error());
+        // Spins outside 1 to 1440 minutes and unknown tasks add nothing.
+        for (int nMinutes : {0, 1441, -3})
+            EXPECT_FALSE(dlg.AddTask("Gate", nMinutes)) << nMinutes;
+        EXPECT_FALSE(dlg.AddTask("Nowhere", 5));
+        EXPECT_EQ(0, dlg.CardCount());
+        ASSERT_TRUE(dlg.AddTask("Gate", 10));
+        ASSERT_TRUE(dlg.AddTask("Hall", 5));
+        ASSERT_TRUE(dlg.AddTask("Gate", 1440));
+        ASSERT_EQ(3, dlg.CardCount());
+
+        // The second card's spin changes after a double click and Enter; a drop swaps two cards.
+        ASSERT_TRUE(live_test::Show(dlg, 640, 560));
+        QLineEdit* pSpin = dlg.Card(1)->SpinField();
+        QTest::mouseDClick(pSpin, Qt::LeftButton);
+        ASSERT_FALSE(pSpin->isReadOnly());
+        pSpin->selectAll();
+        QTest::keyClicks(pSpin, "7");
+        QTest::keyClick(pSpin, Qt::Key_Return);
+        EXPECT_TRUE(pSpin->isReadOnly());
+        EXPECT_EQ(7, dlg.Card(1)->GetSpinTime());
+        ASSERT_TRUE(dlg.Container()->GetThumbWidget()->DropSwap(1, 0));
+        EXPECT_EQ("Hall", dlg.Card(0)->TaskName());
+        skin_test::Save(dlg.grab().toImage(), "tour-spin-project");
+        // Removing a card asks first; its entry goes with it, whatever its place.
+        int nAsked = 0;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
+            ++nAsked;
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(dlg.Card(2)->DeleteButton(), Qt::LeftButton);
+        QMessageBoxEx::SetAnswerer(nullptr);
+        EXPECT_EQ(1, nAsked);
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return client.m_manager->TaskView()->TaskIdOf("Gate") > 0 &&
+                   client.m_manager->TaskView()->TaskIdOf("Hall") > 0;
+        }));
+        std::list<SchemeProjectTask> stored;
+        int nMode = -1;
+        ASSERT_EQ(0, client.m_task->LoadProjToInfoList("Rounds", &stored, &nMode));
+        EXPECT_EQ(1, nMode);
+        ASSERT_EQ(2u, stored.size());
+        EXPECT_EQ(static_cast<uint32_t>(client.m_manager->TaskView()->TaskIdOf("Hall")), stored.front().id);
+        EXPECT_EQ(7u * 60, stored.front().runtime);
+        EXPECT_EQ(static_cast<uint32_t>(client.m_manager->TaskView()->TaskIdOf("Gate")), stored.back().id);
+        EXPECT_EQ(10u * 60, stored.back().runtime);
+
+        // Opened again, the name is fixed and a name in use is no fault; a second new one with it is.
+        QProjRelativeSetDlg again(client.m_task);
+        ASSERT_EQ(0, again.LoadProject("Rounds"));
+        EXPECT_TRUE(again.findChild<QLineEdit*>("m_lineEditProjName")->isReadOnly());
+        ASSERT_EQ(2, again.CardCount());
+        EXPECT_EQ(7, again.Card(0)->GetSpinTime());
+        EXPECT_EQ(0, again.Save()) << again.Error().toStdString();
+        QProjRelativeSetDlg other(client.m_task);
+        ASSERT_EQ(0, other.NewProject());
+        other.SetProjectName("Rounds");
+        ASSERT_TRUE(other.AddTask("Gate", 3));
+        EXPECT_NE(0, other.Save());
+        EXPECT_EQ("The project name is used already; choose another.", other.Error());
+        for (const char* pszBad : {"a&b", "quote\"", "   "}) {
+            other.SetProjectName(pszBad);
+            EXPECT_NE(0, other.Save()) << pszBad;
+        }
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    {
+        Client client(sim.Port());
+        QTaskSetDlg dlg(client.m_task);
+        dlg.LoadTask(-1);
+        dlg.SetTaskName("Batch");
+        dlg.AddChannel(0, "DEV1$1$0$1", 20);
+        dlg.AddChannel(0, "DEV1$1$0$2", 20);
+        dlg.AddChannel(1, "DEV1$1$0$3", 30);
+        ASSERT_TRUE(live_test::Show(dlg, 700, 520));
+        QTableWidget* pTable = dlg.Table();
+        const auto column = [&](int nColumn) {
+            QStringList out;
+            for (int n = 0; n < pTable->rowCount(); ++n)
+                out << pTable->item(n, nColumn)->text();
+            return out;
+        };
+        dlg.AskStayTime();
+        EXPECT_FALSE(dlg.StayPanel()->isVisible()) << "nothing selected";
+        pTable->selectRow(0);
+        pTable->selectionModel()->select(pTable->model()->index(1, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        // The stay time panel takes 10 s to 12 h in digits only.
+        dlg.AskStayTime();
+        ASSERT_TRUE(dlg.StayPanel()->isVisible());
+        QString strTold;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            strTold = box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+        const struct {
+            const char* text;
+            bool taken;
+        } stays[] = {{"10", true}, {"43200", true}, {"015", true},  {"9", false},  {"43201", false},
+                     {"", false},  {"1a", false},   {" 15", false}, {"-5", false}, {"99999999999", false}};
+        for (const auto& c : stays) {
+            QSignalSpy finished(dlg.StayPanel(), &QMultiDealWith::SetFinished);
+            strTold.clear();
+            dlg.AskStayTime();
+            dlg.StayPanel()->Field()->setText(c.text);
+            dlg.StayPanel()->OnBtnClickedOk();
+            EXPECT_EQ(c.taken ? 1 : 0, finished.count()) << c.text;
+            EXPECT_EQ(c.taken, strTold.isEmpty()) << c.text << ": " << strTold.toStdString();
+            if (!c.taken)
+                EXPECT_TRUE(dlg.StayPanel()->isVisible()) << "the panel stays for a correction";
+        }
+        QMessageBoxEx::SetAnswerer(nullptr);
+        EXPECT_EQ((QStringList{"15", "15", "30"}), column(2))
+            << "the last taken value, 015, on the selected rows";
+        dlg.StayPanel()->OnBtnClickedCancel();
+        EXPECT_FALSE(dlg.StayPanel()->isVisible());
+        EXPECT_EQ("15", dlg.StayPanel()->GetStayTimeText()) << "cancel puts the first value back";
+
+        // Moving offers the other windows; the chosen one takes the selected rows.
+        dlg.AskMove();
+        QComboBox* pWindows = dlg.MoveDialog()->Windows();
+        QStringList offered;
+        for (int n = 0; n < pWindows->count(); ++n)
+            offered << pWindows->itemText(n);
+        EXPECT_EQ((QStringList{"2", "3", "4"}), offered);
+        pWindows->setCurrentText("3");
+        dlg.MoveDialog()->OnOkBtn();
+        EXPECT_FALSE(dlg.MoveDialog()->isVisible());
+        EXPECT_EQ((QStringList{"3", "3", "2"}), column(0));
+        dlg.MoveDialog()->OnSetComboNum(1, 1);
+        EXPECT_EQ(0, pWindows->count()) << "a one-window task has nowhere to move to";
+        QSignalSpy moved(dlg.MoveDialog(), &QMoveItemToOtherWnd::sgnSendChangeWnd);
+        dlg.MoveDialog()->OnOkBtn();
+        EXPECT_EQ(0, moved.count());
+
+        // "Delete all" removes the selected rows only.
+        dlg.AskDelete();
+        ASSERT_TRUE(dlg.DeletePanel()->isVisible());
+        skin_test::Save(dlg.grab().toImage(), "tour-editor-batch");
+        emit dlg.DeletePanel()->SetDeleteAllFinished();
+        EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(1));
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())

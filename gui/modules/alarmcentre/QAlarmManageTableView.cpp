@@ -1,0 +1,27 @@
+#include "gui/modules/alarmcentre/QAlarmManageTableView.h"
+
+#include <QMouseEvent>
+
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDelegate.h"
+
+namespace GXM {
+
+QAlarmManageTableView::QAlarmManageTableView(QWidget* pParent) : QTableView(pParent) {}
+
+void QAlarmManageTableView::SetAlarmDelegate(QAlarmManageAlarmDelegate* pDelegate)
+{
+    m_pDelegate = pDelegate;
+    setItemDelegate(pDelegate);
+}
+
+void QAlarmManageTableView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (m_pDelegate && pEvent->button() == Qt::LeftButton && pEvent->modifiers() == Qt::NoModifier) {
+        const QModelIndex index = indexAt(pEvent->pos());
+        if (index.isValid() && m_pDelegate->IsOnProcessIcon(pEvent->pos(), visualRect(index), index))
+            emit sgnProcessClicked(index.row());
+    }
+    QTableView::mouseReleaseEvent(pEvent);
+}
+
+}  // namespace GXM

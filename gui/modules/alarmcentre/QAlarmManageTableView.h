@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTableView>
+
+namespace GXM {
+
+class QAlarmManageAlarmDelegate;
+
+// An alarm table whose left click on a row's process icon asks for that row's handling.
+class QAlarmManageTableView : public QTableView {
+    Q_OBJECT
+public:
+    explicit QAlarmManageTableView(QWidget* pParent = nullptr);
+
+    void SetAlarmDelegate(QAlarmManageAlarmDelegate* pDelegate);
+
+signals:
+    void sgnProcessClicked(int nRow);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
+private:
+    QAlarmManageAlarmDelegate* m_pDelegate = nullptr;
+};
+
+}  // namespace GXM

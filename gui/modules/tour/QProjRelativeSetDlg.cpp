@@ -1,0 +1,264 @@
+#include "gui/modules/tour/QProjRelativeSetDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "client/components/ITaskComponent.h"
+#include "client/components/TaskRecords.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QThumbContainer.h"
+#include "gui/common/QCommonCtrl/QThumbWidget.h"
+#include "gui/modules/tour/QProjRelativeSetThumb.h"
+
+namespace GXM {
+
+QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent)
+    : QDialog(pParent), m_pTask(pTask)
+{
+    setObjectName(QStringLiteral("QProjRelativeSetDlg"));
+    setWindowTitle(tr("Project by spin time"));
+    resize(640, 520);
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pHead = new QHBoxLayout;
+    pHead->addWidget(new QLabel(tr("Project name"), this));
+    m_pName = new QLineEdit(this);
+    m_pName->setObjectName(QStringLiteral("m_lineEditProjName"));
+    m_pName->setMinimumWidth(129);
+    pHead->addWidget(m_pName);
+    pHead->addStretch(1);
+    m_pTaskList = new QComboBox(this);
+    m_pTaskList->setObjectName(QStringLiteral("m_comboBoxTaskList"));
+    m_pTaskList->setMinimumWidth(120);
+    pHead->addWidget(m_pTaskList);
+    pHead->addWidget(new QLabel(tr("Spin time (min)"), this));
+    m_pSpin = new QLineEdit(QStringLiteral("10"), this);
+    m_pSpin->setObjectName(QStringLiteral("m_lineEditSpinTime"));
+    m_pSpin->setValidator(new QIntValidator(1, kMaxSpin, m_pSpin));
+    m_pSpin->setMaximumWidth(48);
+    pHead->addWidget(m_pSpin);
+    pHead->addWidget(new QLabel(QStringLiteral("%1-%2").arg(1).arg(kMaxSpin), this));
+    auto* pAdd = new QPushButton(tr("Add"), this);
+    pAdd->setObjectName(QStringLiteral("m_btnAdd"));
+    pHead->addWidget(pAdd);
+    pLayout->addLayout(pHead);
+    m_pContainer = new QThumbContainer(this, 2);
+    m_pContainer->SetItemEditable(false);
+    pLayout->addWidget(m_pContainer, 1);
+    m_pError = new QLabel(this);
+    m_pError->setObjectName(QStringLiteral("ProjectError"));
+    m_pError->setTextFormat(Qt::PlainText);
+    pLayout->addWidget(m_pError);
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    pLayout->addWidget(pButtons);
+    connect(pAdd, &QPushButton::clicked, this,
+            [this] { AddTask(m_pTaskList->currentText(), m_pSpin->text().toInt()); });
+    connect(m_pTaskList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int n) {
+        if (n >= 0)
+            m_pTaskList->setToolTip(m_pTaskList->currentText());
+    });
+    connect(pButtons, &QDialogButtonBox::accepted, this, [this] {
+        if (Save() == 0)
+            accept();
+    });
+    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ReloadTasks();
+}
+
+void QProjRelativeSetDlg::ReloadTasks()
+{
+    m_tasks.clear();
+    if (m_pTask)
+        m_pTask->GetTaskList(&m_tasks);
+    m_pTaskList->clear();
+    for (const auto& t : m_tasks)
+        m_pTaskList->addItem(QString::fromStdString(t.second));
+}
+
+int QProjRelativeSetDlg::NewProject()
+{
+    if (!m_pTask)
+        return -1;
+    m_bEdit = false;
+    m_entries.clear();
+    m_pContainer->ClearItems(true);
+    m_pName->clear();
+    m_pName->setReadOnly(false);
+    m_pSpin->setText(QStringLiteral("10"));
+    ReloadTasks();
+    if (m_tasks.empty()) {
+        m_pError->setText(tr("There is no task yet; make a task first."));
+        return -1;
+    }
+    return 0;
+}
+
+int QProjRelativeSetDlg::LoadProject(const QString& strName)
+{
+    std::list<SchemeProjectTask> items;
+    int nMode = 0;
+    if (!m_pTask || strName.isEmpty() ||
+        m_pTask->LoadProjToInfoList(strName.toUtf8().constData(), &items, &nMode) != 0 || nMode != 1)
+        return -1;
+    if (NewProject() != 0)
+        return -1;
+    m_bEdit = true;
+    m_pName->setText(strName);
+    m_pName->setReadOnly(true);
+    for (const SchemeProjectTask& item : items) {
+        auto task = m_tasks.find(static_cast<int>(item.id));
+        Entry entry;
+        entry.item = item;
+        entry.item.beginTime = 0;
+        entry.item.endTime = 0;
+        // A task deleted since keeps a card of its own, so it can be seen and removed.
+        entry.bDeletedTask = task == m_tasks.end();
+        MakeCard(entry, entry.bDeletedTask ? tr("(deleted task)") : QString::fromStdString(task->second));
+    }
+    return 0;
+}
+
+void QProjRelativeSetDlg::SetProjectName(const QString& strName)
+{
+    m_pName->setText(strName);
+}
+
+bool QProjRelativeSetDlg::AddTask(const QString& strTask, int nMinutes)
+{
+    if (nMinutes < 1 || nMinutes > kMaxSpin) {
+        m_pError->setText(tr("The spin time should be between 1 and %1 minutes.").arg(kMaxSpin));
+        return false;
+    }
+    for (const auto& t : m_tasks)
+        if (QString::fromStdString(t.second) == strTask) {
+            Entry entry;
+            entry.item.id = static_cast<uint32_t>(t.first);
+            entry.item.runtime = static_cast<uint32_t>(nMinutes) * 60;
+            MakeCard(entry, strTask);
+            m_pError->clear();
+            return true;
+        }
+    m_pError->setText(tr("Choose a task that exists."));
+    return false;
+}
+
+QProjRelativeSetThumb* QProjRelativeSetDlg::MakeCard(const Entry& entry, const QString& strName)
+{
+    auto* pCard =
+        new QProjRelativeSetThumb(m_pContainer->GetThumbWidget(), QProjRelativeSetThumb::ModeItem, 180, 168);
+    // Seconds under a minute still show as a minute; unedited entries keep their seconds.
+    pCard->SetTaskInfo(strName, std::max<int>(1, static_cast<int>(entry.item.runtime / 60)));
+    int nWindows = 1;
+    TaskInfo info;
+    if (!entry.bDeletedTask && m_pTask &&
+        m_pTask->LoadTaskToInfoListEx(static_cast<int>(entry.item.id), &info) == 0)
+        nWindows = std::max<int>(1, static_cast<int>(info.windows.size()));
+    pCard->SetSplitPicture(nWindows);
+    connect(pCard, &QProjRelativeSetThumb::sgnThumbEvent, this, &QProjRelativeSetDlg::OnCardEvent);
+    connect(pCard, &QProjRelativeSetThumb::sgnThumbDragEvent, m_pContainer, &QThumbContainer::onHandleDrag);
+    m_entries[pCard] = entry;
+    m_pContainer->AddItem(pCard);
+    return pCard;
+}
+
+void QProjRelativeSetDlg::OnCardEvent(QWidget* pCard, int nEvent, const QString& strText)
+{
+    auto it = m_entries.find(pCard);
+    if (it == m_entries.end())
+        return;
+    if (nEvent == QProjRelativeSetThumb::RelativeSetThumb_SpinTime) {
+        it->second.item.runtime = static_cast<uint32_t>(strText.toInt()) * 60;
+    } else if (nEvent == QProjRelativeSetThumb::RelativeSetThumb_Delete) {
+        if (ShowMessageBoxEx(this, tr("Remove this task from the project?"), 3) != 1)
+            return;
+        m_entries.erase(it);
+        // The container deletes the card, which is still sending its click: later, then.
+        QPointer<QWidget> card(pCard);
+        QMetaObject::invokeMethod(
+            this,
+            [this, card] {
+                if (card)
+                    m_pContainer->RemoveItem(card);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+QProjRelativeSetThumb* QProjRelativeSetDlg::Card(int n) const
+{
+    return qobject_cast<QProjRelativeSetThumb*>(m_pContainer->GetThumbItem(n));
+}
+
+int QProjRelativeSetDlg::CardCount() const
+{
+    return m_pContainer->GetItemCount();
+}
+
+std::list<SchemeProjectTask> QProjRelativeSetDlg::Items() const
+{
+    // The cards' order is the project's: a drag moves the card and its entry together.
+    std::list<SchemeProjectTask> items;
+    for (int n = 0; n < CardCount(); ++n) {
+        auto it = m_entries.find(m_pContainer->GetThumbItem(n));
+        if (it != m_entries.end())
+            items.push_back(it->second.item);
+    }
+    return items;
+}
+
+QString QProjRelativeSetDlg::CheckName(const QString& strName) const
+{
+    const QString strTrimmed = strName.trimmed();
+    if (strTrimmed.isEmpty())
+        return tr("Enter a project name.");
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\%\"&<>']"));
+    if (strTrimmed.contains(forbidden))
+        return tr("A project name cannot hold any of \\ % \" & < > '.");
+    if (strTrimmed.toUtf8().size() > kMaxNameBytes)
+        return tr("Enter a project name of at most %1 bytes.").arg(kMaxNameBytes);
+    if (!m_bEdit && m_pTask) {
+        std::vector<std::string> projects;
+        m_pTask->GetProjList(&projects);
+        for (const std::string& p : projects)
+            if (p == strTrimmed.toUtf8().toStdString())
+                return tr("The project name is used already; choose another.");
+    }
+    return QString();
+}
+
+int QProjRelativeSetDlg::Save()
+{
+    QString strError = CheckName(m_pName->text());
+    if (strError.isEmpty() && CardCount() <= 0)
+        strError = tr("This project has no task yet; add a task first.");
+    if (strError.isEmpty() && !m_pTask)
+        strError = tr("Tours are not available.");
+    if (!strError.isEmpty()) {
+        m_pError->setText(strError);
+        return -1;
+    }
+    std::list<SchemeProjectTask> items = Items();
+    const QByteArray name = m_pName->text().trimmed().toUtf8();
+    const int r = m_bEdit ? m_pTask->ModifyProject(name.constData(), &items)
+                          : m_pTask->AddProject(name.constData(), &items, 1);
+    if (r != 0) {
+        m_pError->setText(tr("The project was not saved (error %1).").arg(r));
+        return r;
+    }
+    m_pError->setText(tr("save success!"));
+    return 0;
+}
+
+QString QProjRelativeSetDlg::Error() const
+{
+    return m_pError->text();
+}
+
+}  // namespace GXM

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace GXM {
+
+class QZRLabel;
+
+// One task of a project as a card: its name, a picture of its window layout
+// and, on an item card, its spin time (edited after a double click, taken
+// with Enter) and a delete button. The owner keeps the project's data.
+class QProjRelativeSetThumb : public QWidget {
+    Q_OBJECT
+public:
+    enum Mode { ModeItem = 1, ModeDisplay = 2 };
+    enum Event { RelativeSetThumb_Delete = 1, RelativeSetThumb_SpinTime = 2 };
+    static constexpr int kMaxSpin = 1440;
+
+    QProjRelativeSetThumb(QWidget* pParent, int nMode, int nWidth, int nHeight);
+
+    // Only a name and 1 to kMaxSpin minutes are taken.
+    void SetTaskInfo(const QString& strName, int nMinutes);
+    // The picture of nWindows windows in a square grid.
+    void SetSplitPicture(int nWindows);
+    QString TaskName() const { return m_strName; }
+    int GetSpinTime() const { return m_nSpin; }
+    QLineEdit* SpinField() const { return m_pSpin; }
+    QPushButton* DeleteButton() const { return m_pDelete; }
+    QLabel* Picture() const { return m_pPicture; }
+
+signals:
+    void sgnThumbEvent(QWidget* pCard, int nEvent, QString strText);
+    void sgnThumbDragEvent(QWidget* pCard);
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+private:
+    void OnEditFinish();
+
+    int m_nMode;
+    QZRLabel* m_pName = nullptr;
+    QLabel* m_pPicture = nullptr;
+    QLineEdit* m_pSpin = nullptr;
+    QPushButton* m_pDelete = nullptr;
+    QString m_strName;
+    int m_nSpin = 0;
+    bool m_bConfirm = false;
+    QPoint m_pressAt;
+};
+
+}  // namespace GXM

@@ -1,0 +1,162 @@
+// The wanted-vehicle pictures: an alarm that carries them, handed to the
+// centre as the analysis does, opens the picture window, which asks the
+// alarm's picture servers (here the simulator's, the first one closed) and
+// shows the vehicle with its plate and colours; later alarms wait for "Next".
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebView>
+
+#include <thread>
+
+#include "AlarmCentreSimFixture.h"
+#include "client/components/AlarmLinkInfo.h"
+#include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
+#include "platformsim/SimPictureServer.h"
+
+namespace alarmtest {
+
+namespace {
+using GXM::QAlarmManageBayPicShowDlg;
+
+// A port on the loopback that nobody listens on.
+int ClosedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+GXM::AlarmLinkInfo Wanted(const std::string& strId, const std::string& strPlate, int nPort1, int nPort2)
+{
+    GXM::AlarmLinkInfo link;
+    link.alarmId = strId;
+    link.sourceId = "DEMO-NVR-01$1$0$0";
+    link.sourceName = "Reception";
+    link.alarmType = 321;
+    link.grade = 1;
+    link.alarmTime = 1767000000;
+    link.message = "Stolen vehicle seen at the gate";
+    link.autoShowPic = true;
+    const int values[5] = {nPort1, nPort2, 1, 9, 2};
+    std::copy(values, values + 5, link.picValues);
+    link.picTexts[0] = strPlate;
+    // The first server's address is on the loopback too, but nothing listens there.
+    link.picTexts[1] = "127.0.0.2";
+    link.picTexts[2] = "127.0.0.1";
+    link.picPaths[0] = "bay/" + strId + "-front.jpg";
+    link.picPaths[1] = "bay\\" + strId + "-rear.jpg";
+    return link;
+}
+
+QString Label(QAlarmManageBayPicShowDlg* pDlg, const char* pszName)
+{
+    return pDlg->Value(pszName)->text();
+}
+}  // namespace
+
+TEST(BayPictures, TypesColoursAndPathsAsTheServersName)
+{
+    for (int type : {321, 325, 327, 571, 573, 580, 583})
+        EXPECT_TRUE(QAlarmManageBayPicShowDlg::IsBayAlarmType(type)) << type;
+    for (int type : {320, 326, 572, 574, 575, 579, 584, 3})
+        EXPECT_FALSE(QAlarmManageBayPicShowDlg::IsBayAlarmType(type)) << type;
+    const struct {
+        int code;
+        const char* car;
+        const char* plate;
+    } colours[] = {{0, "White", "Blue"},  {1, "Black", "Yellow"}, {3, "Yellow", "Black"},
+                   {6, "Green", "White"}, {9, "White", "White"},  {-1, "White", "White"}};
+    for (const auto& c : colours) {
+        EXPECT_EQ(c.car, QAlarmManageBayPicShowDlg::CarColorName(c.code)) << c.code;
+        EXPECT_EQ(c.plate, QAlarmManageBayPicShowDlg::PlateColorName(c.code)) << c.code;
+    }
+    const struct {
+        const char* path;
+        const char* relative;
+    } paths[] = {{"pics/car.jpg", "car.jpg"}, {"a/b/c.jpg", "b/c.jpg"}, {"pics\\car.jpg", "car.jpg"},
+                 {"a\\b/c.jpg", "c.jpg"},     {"car.jpg", ""},          {"", ""}};
+    for (const auto& p : paths)
+        EXPECT_EQ(p.relative, QAlarmManageBayPicShowDlg::RelativePath(p.path)) << p.path;
+}
+
+TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAndTheNextWaits)
+{
+    platformsim::SimPictureServer pictures;
+    ASSERT_EQ(0, pictures.Start());
+    for (const char* pszId : {"W-1", "W-2"}) {
+        pictures.AddPicture(std::string(pszId) + "-front.jpg", pszId);
+        pictures.AddPicture(std::string(pszId) + "-rear.jpg", pszId);
+    }
+    QAlarmManageBayPicShowDlg* pDlg = m_centre->BayPictures();
+    ASSERT_FALSE(pDlg->isVisible());
+    QSignalSpy asked(pDlg, &QAlarmManageBayPicShowDlg::sgnPicturesAsked);
+    QSignalSpy loaded(pDlg->View(0), &QWebView::loadFinished);
+    const int nClosed = ClosedPort();
+    std::thread worker([&] {
+        GXM::AlarmLinkInfo first = Wanted("W-1", "A12345", nClosed, pictures.Port());
+        m_centre->OnAlarmNotify(&first);
+    });
+    worker.join();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->isVisible(); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return asked.count() > 0; }, 5000)) << "the probe decided";
+    EXPECT_EQ(2, asked.last().at(0).toInt()) << "both pictures asked for";
+    EXPECT_EQ(QStringLiteral("127.0.0.1:%1").arg(pictures.Port()), pDlg->ChosenServer())
+        << "the first server is closed, the second answers";
+    ASSERT_TRUE(live_test::WaitFor([&] { return loaded.count() > 0; }, 10000));
+    EXPECT_TRUE(loaded.last().at(0).toBool());
+    const std::vector<std::string> served = pictures.Requests();
+    EXPECT_NE(served.end(), std::find(served.begin(), served.end(), "/W-1-front.jpg"));
+    EXPECT_EQ("A12345", Label(pDlg, "m_labelCarNOValue"));
+    EXPECT_EQ("Yellow", Label(pDlg, "m_labelCarBkColorValue"));
+    EXPECT_EQ("White", Label(pDlg, "m_labelCarColorValue")) << "an unknown colour code";
+    EXPECT_EQ("2", Label(pDlg, "m_labelWayValue"));
+    EXPECT_EQ("Stolen vehicle seen at the gate", pDlg->Value("m_labelDesValue")->toolTip());
+    EXPECT_FALSE(pDlg->View(2)->isVisible()) << "no third picture";
+    const QImage shot = skin_test::Save(pDlg->grab().toImage(), "alarmcentre-wanted-vehicle");
+    const QRect view(pDlg->View(0)->mapTo(pDlg, QPoint(0, 0)), pDlg->View(0)->size());
+    EXPECT_GT(
+        view.width() * view.height() - skin_test::CountNear(shot, view, shot.pixelColor(view.topLeft()), 12),
+        view.width() * view.height() / 20)
+        << "the car picture is drawn in the first view";
+
+    // A second alarm while open waits; "Next" shows it from the server already known.
+    std::thread second([&] {
+        GXM::AlarmLinkInfo next = Wanted("W-2", "B67890", nClosed, pictures.Port());
+        m_centre->OnAlarmNotify(&next);
+    });
+    second.join();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->Waiting() == 1; }));
+    EXPECT_EQ("1", Label(pDlg, "m_labelNumValue"));
+    EXPECT_EQ("A12345", Label(pDlg, "m_labelCarNOValue"));
+    auto* pNext = pDlg->findChild<QPushButton*>("m_btnNext");
+    QTest::mouseClick(pNext, Qt::LeftButton);
+    EXPECT_EQ("B67890", Label(pDlg, "m_labelCarNOValue"));
+    EXPECT_EQ("0", Label(pDlg, "m_labelNumValue"));
+    EXPECT_EQ(QStringLiteral("127.0.0.1:%1").arg(pictures.Port()), pDlg->ChosenServer());
+    QTest::mouseClick(pNext, Qt::LeftButton);
+    EXPECT_EQ("B67890", Label(pDlg, "m_labelCarNOValue")) << "nothing waits: nothing changes";
+
+    // Closing empties it; an alarm that carries no pictures or of another type opens nothing.
+    QTest::mouseClick(pDlg->findChild<QPushButton*>("m_btnClose"), Qt::LeftButton);
+    EXPECT_FALSE(pDlg->isVisible());
+    EXPECT_EQ("", Label(pDlg, "m_labelCarNOValue"));
+    std::thread others([&] {
+        GXM::AlarmLinkInfo plain = Wanted("W-3", "C1", nClosed, pictures.Port());
+        plain.autoShowPic = false;
+        m_centre->OnAlarmNotify(&plain);
+        GXM::AlarmLinkInfo face = Wanted("W-4", "C2", nClosed, pictures.Port());
+        face.alarmType = 326;
+        m_centre->OnAlarmNotify(&face);
+    });
+    others.join();
+    live_test::WaitFor([&] { return false; }, 500);
+    EXPECT_FALSE(pDlg->isVisible());
+    pictures.Stop();
+}
+
+}  // namespace alarmtest
