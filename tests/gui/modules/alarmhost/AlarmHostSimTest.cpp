@@ -172,6 +172,13 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     pModel->item(nRow, 0)->setCheckState(Qt::Checked);
     m_page->ControlBar()->ArmButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
+    // The host's report of its arming reaches the board: the host and its zones show armed.
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_page->Hosts().at("DEMO-AH-01")->nArm == AHOST_STATE_ARM; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nArm == 4; }));
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("Arm:%0").arg(4), Counter(QAlarmHostTitleControlWnd::BtnArm));
+    QApplication::processEvents();
+    skin_test::Save(m_page->grab().toImage(), "alarmhost-host-armed");
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
     EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
                   .arg(QAlarmHostCtrl::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
