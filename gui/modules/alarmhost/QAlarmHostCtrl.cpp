@@ -13,6 +13,7 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+#include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 
 namespace GXM {
 
@@ -102,6 +103,7 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     m_pDoor = pDoor;
     if (m_pDoor)
         m_pDoor->AddListener(this);
+    m_pAHostShowWnd->SetModuleComponent(m_pDoor);
     m_pDeviceInfo = pDeviceInfo;
     m_pEntity = pEntity;
     m_pDeviceInfo->AddListener(this);
@@ -122,6 +124,7 @@ int QAlarmHostCtrl::Release()
     if (m_pDoor)
         m_pDoor->DelListener(this);
     m_pDoor = nullptr;
+    m_pAHostShowWnd->SetModuleComponent(nullptr);
     if (m_pDeviceInfo)
         m_pDeviceInfo->RemoveListener(this);
     m_pDeviceInfo = nullptr;
@@ -133,6 +136,7 @@ int QAlarmHostCtrl::Release()
 
 int QAlarmHostCtrl::Disable()
 {
+    m_pAHostShowWnd->DetailWnd()->hide();
     m_pAHostShowWnd->ClearAllRows();
     ClearHosts();
     UpdateAllChannelNumInfo();

@@ -10,6 +10,10 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
+#include "gui/modules/alarmhost/QDefenceDetailWnd.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 using namespace GXM;
 
@@ -207,4 +211,68 @@ TEST_F(AlarmHostBoard, CommandsGoToCheckedHostsThatNeedThem)
     EXPECT_TRUE(notices.takeFirst().at(0).toString().startsWith("Host A2"));
     m_board.OperateCheckedHosts(7);
     EXPECT_EQ(2, commands.count());
+}
+
+TEST(DefenceDetail, ShowsTheZoneAndOffersBypassOnlyWhereItApplies)
+{
+    struct Case {
+        const char* name;
+        QString zoneName;
+        int online, arm, bypass, alarm;
+        QString devType;
+        QString shownName;
+        QString state;
+        bool bypassShown;
+        QString bypassText;
+    };
+    const QString sixteen = QStringLiteral("abcdefghijklmnop");
+    const Case cases[] = {
+        {"15 characters show whole", sixteen.left(15), AHOST_STATE_ONLINE, AHOST_STATE_ARM, 0, 0, "196609",
+         sixteen.left(15), QDefenceDetailWnd::tr("Arm"), true, QDefenceDetailWnd::tr("ByPass")},
+        {"16 characters are cut", sixteen, AHOST_STATE_ONLINE, AHOST_STATE_DISARM, 0, 0, "196609",
+         sixteen.left(15) + "...", QDefenceDetailWnd::tr("DisArm"), true, QDefenceDetailWnd::tr("ByPass")},
+        {"offline: no bypass", "Z", AHOST_STATE_OFFLINE, AHOST_STATE_DISARM, 0, 0, "196609", "Z",
+         QDefenceDetailWnd::tr("OffLine"), false, QDefenceDetailWnd::tr("ByPass")},
+        {"alarm over bypass", "Z", AHOST_STATE_ONLINE, AHOST_STATE_DISARM, AHOST_STATE_BYPASS,
+         AHOST_STATE_ALARM, "196609", "Z", QDefenceDetailWnd::tr("Alarm"), true,
+         QDefenceDetailWnd::tr("DisBypass")},
+        {"host type 12 never bypasses", "Z", AHOST_STATE_ONLINE, AHOST_STATE_ARM, 0, 0, "12", "Z",
+         QDefenceDetailWnd::tr("Arm"), false, QDefenceDetailWnd::tr("ByPass")},
+        {"host type 27 never bypasses", "Z", AHOST_STATE_ONLINE, AHOST_STATE_ARM, 0, 0, "27", "Z",
+         QDefenceDetailWnd::tr("Arm"), false, QDefenceDetailWnd::tr("ByPass")},
+        {"markup stays text", "<b>Door</b>", AHOST_STATE_ONLINE, AHOST_STATE_ARM, 0, 0, "196609",
+         "<b>Door</b>", QDefenceDetailWnd::tr("Arm"), true, QDefenceDetailWnd::tr("ByPass")},
+    };
+    QDefenceDetailWnd wnd;
+    for (const Case& c : cases) {
+        AHostDefenceInfo zone;
+        zone.strDevId = "H";
+        zone.strChnId = "H$3$0$0";
+        zone.strName = c.zoneName;
+        zone.nOnline = c.online;
+        zone.nArm = c.arm;
+        zone.nBypass = c.bypass;
+        zone.nAlarm = c.alarm;
+        wnd.SetDefenceInfo(&zone, "10.0.0.9", c.devType);
+        EXPECT_EQ(c.shownName, wnd.NameLabel()->text()) << c.name;
+        EXPECT_EQ(Qt::PlainText, wnd.NameLabel()->textFormat()) << c.name;
+        EXPECT_TRUE(wnd.NameLabel()->toolTip().contains(c.zoneName.toHtmlEscaped())) << c.name;
+        EXPECT_EQ(c.state, wnd.StateLabel()->text()) << c.name;
+        EXPECT_EQ(c.bypassShown, wnd.BypassButton()->isVisible()) << c.name;
+        EXPECT_EQ(c.bypassText, wnd.BypassButton()->text()) << c.name;
+        EXPECT_EQ(QSize(320, 180), wnd.size()) << c.name;
+    }
+    // The zone's number counts from 1, and a refresh after a resize keeps the window's size.
+    AHostDefenceInfo zone;
+    zone.strChnId = "H$3$0$0";
+    zone.nOnline = AHOST_STATE_ONLINE;
+    wnd.resize(500, 400);
+    wnd.SetDefenceInfo(&zone, "", "");
+    EXPECT_EQ(QSize(320, 180), wnd.size());
+    EXPECT_EQ("1", wnd.findChild<QLabel*>("m_pLabelDefNoTxt")->text());
+    // Without a module component the bypass only hides the window; with one it asks for operation 3.
+    QSignalSpy asked(&wnd, &QDefenceDetailWnd::sgnAHostControl);
+    wnd.OnBtnBypass();
+    EXPECT_EQ(0, asked.count());
+    EXPECT_FALSE(wnd.isVisible());
 }
