@@ -54,6 +54,7 @@ const DemoSource kDemoSources[] = {
     {"DEMO-NVR-01", 0, 3, "Motion in the reception area"}, {"DEMO-NVR-01", 1, 1, "Video signal lost"},
     {"DEMO-AH-01", 0, 2, "Door contact opened"},           {"DEMO-NVR-01", 2, 301, "Tripwire crossed"},
     {"DEMO-NVR-01", 3, 3, "Motion in the corridor"},       {"DEMO-AH-01", 1, 2, "Smoke detector"},
+    {"DEMO-AH-01", 2, 85, "Zone 3 intrusion"},
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "client/components/FModulePro.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
@@ -55,6 +56,9 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pPage;
         return nullptr;
     }
+    if (!pApp->Components() || pPage->SetAlarmAnalyse(pApp->Components()->AlarmAnalyse()) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "alarm hosts: no alarm analysis, the alarm list stays empty");
     return pPage;
 }
 

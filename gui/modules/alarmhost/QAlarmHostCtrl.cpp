@@ -8,11 +8,13 @@
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+#include "gui/modules/alarmhost/QAlarmInfoWnd.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 
 namespace GXM {
@@ -27,7 +29,7 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     m_pAHostShowWnd = new QAlarmHostShowWnd(this);
     m_pAHostShowWnd->setObjectName("m_pAHostShowWnd");
     m_pAHostContrWnd = new QAlarmHostControlWnd(this);
-    m_pAHostAlarmWnd = new QWidget(this);
+    m_pAHostAlarmWnd = new QAlarmInfoWnd(this);
     m_pAHostAlarmWnd->setObjectName("m_pAHostAlarmWnd");
     m_pAHostAlarmWnd->setMinimumHeight(200);
     m_pAHostTreeWnd = new QAlarmHostTreeWnd(this);
@@ -81,7 +83,21 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
             queued);
     connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnRMenuControl, this,
             &QAlarmHostCtrl::OnOperateByRMenuCtrl);
+    // Alarm-host zone alarms are the types 81 to 89.
+    m_pAlarmFeed = new QAlarmFeed(81, 89, this);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, m_pAHostAlarmWnd, &QAlarmInfoWnd::AddAlarm, queued);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAHostAlarmWnd, &QAlarmInfoWnd::HandleConfirmAlarm,
+            queued);
+    connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnShowNotifyMsg, this, &QAlarmHostCtrl::HandleShowNotifyMsg);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
+}
+
+int QAlarmHostCtrl::SetAlarmAnalyse(IAlarmAnalyse* pAlarm)
+{
+    if (!pAlarm)
+        return -1;
+    m_pAHostAlarmWnd->Init(pAlarm, m_pDeviceInfo);
+    return m_pAlarmFeed->Start(pAlarm);
 }
 
 QAlarmHostCtrl::~QAlarmHostCtrl()
@@ -120,6 +136,8 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
 
 int QAlarmHostCtrl::Release()
 {
+    m_pAlarmFeed->Stop();
+    m_pAHostAlarmWnd->Release();
     // Returns once no call of the component to this page runs.
     if (m_pDoor)
         m_pDoor->DelListener(this);
@@ -137,6 +155,8 @@ int QAlarmHostCtrl::Release()
 int QAlarmHostCtrl::Disable()
 {
     m_pAHostShowWnd->DetailWnd()->hide();
+    m_pAHostAlarmWnd->ClearAlarms();
+    emit m_pAHostAlarmWnd->sgnCloseChildWnd();
     m_pAHostShowWnd->ClearAllRows();
     ClearHosts();
     UpdateAllChannelNumInfo();

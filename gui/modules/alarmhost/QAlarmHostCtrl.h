@@ -21,7 +21,10 @@ namespace GXM {
 
 class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class IAlarmAnalyse;
+class QAlarmFeed;
 class QAlarmHostControlWnd;
+class QAlarmInfoWnd;
 class QAlarmHostShowWnd;
 class QAlarmHostTitleControlWnd;
 class QNotifyDlg;
@@ -42,6 +45,8 @@ public:
     // The door component sends the commands; without one the page only shows.
     int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
     void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
+    // The alarm list takes the zones' alarms from the analysis and sends handlings to it.
+    int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -69,6 +74,7 @@ public:
     QAlarmHostTitleControlWnd* TitleBar() const { return m_pAHostTitleControlWnd; }
     QAlarmHostControlWnd* ControlBar() const { return m_pAHostContrWnd; }
     QAlarmHostTreeWnd* TreeWnd() const { return m_pAHostTreeWnd; }
+    QAlarmInfoWnd* AlarmWnd() const { return m_pAHostAlarmWnd; }
 
 signals:
     void sgnDevStatusChange(QString strId, int nStatus);
@@ -114,7 +120,8 @@ private:
     QAlarmHostShowWnd* m_pAHostShowWnd = nullptr;
     QAlarmHostControlWnd* m_pAHostContrWnd = nullptr;
     QAlarmHostTreeWnd* m_pAHostTreeWnd = nullptr;
-    QWidget* m_pAHostAlarmWnd = nullptr;
+    QAlarmInfoWnd* m_pAHostAlarmWnd = nullptr;
+    QAlarmFeed* m_pAlarmFeed = nullptr;
 };
 
 }  // namespace GXM
