@@ -4,6 +4,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QDoorComponentHolder.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/door/QDoorCtrl.h"
@@ -28,6 +29,9 @@ QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pPage;
         return nullptr;
     }
+    if (!pApp->Components() || pPage->SetAlarmAnalyse(pApp->Components()->AlarmAnalyse()) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "doors: no alarm analysis, the alarm list stays empty");
     return pPage;
 }
 

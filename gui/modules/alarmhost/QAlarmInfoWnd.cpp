@@ -162,22 +162,8 @@ QString QAlarmInfoWnd::HandleStateName(int nState)
 
 void QAlarmInfoWnd::TrimRows()
 {
-    const int nRows = m_pModel->rowCount();
-    if (nRows < kRowLimit)
-        return;
-    // The oldest alarms go, whatever the header shows: the source rows are in arrival order.
-    const int nFirst = 0;
-    QStringList keys;
-    for (int r = nFirst; r < nFirst + kRowsTrimmed; ++r)
-        keys << m_pModel->item(r, ColAddress)->data(RoleKey).toString();
-    m_pModel->removeRows(nFirst, kRowsTrimmed);
-    // A key that a later row still holds keeps its record.
-    QSet<QString> kept;
-    for (int r = 0; r < m_pModel->rowCount(); ++r)
-        kept.insert(m_pModel->item(r, ColAddress)->data(RoleKey).toString());
-    for (const QString& strKey : keys)
-        if (!kept.contains(strKey))
-            m_alarms.remove(strKey);
+    for (const QString& strKey : TrimAlarmRows(*m_pModel, ColAddress, kRowLimit, kRowsTrimmed))
+        m_alarms.remove(strKey);
 }
 
 int QAlarmInfoWnd::AddAlarm(const AlarmReportCopy& report)
@@ -244,10 +230,7 @@ int QAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
     }
     it->nHandleState = AlarmHandleStateFromBit(confirm.nStateBit, it->nHandleState);
     it->strHandleText = confirm.strText;
-    const QString strName = HandleStateName(it->nHandleState);
-    for (int r = 0; r < m_pModel->rowCount(); ++r)
-        if (m_pModel->item(r, ColAddress)->data(RoleKey).toString() == confirm.strKey)
-            m_pModel->item(r, ColState)->setText(strName);
+    SetAlarmRowsText(*m_pModel, ColAddress, confirm.strKey, ColState, HandleStateName(it->nHandleState));
     return 0;
 }
 

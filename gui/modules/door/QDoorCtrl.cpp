@@ -10,6 +10,7 @@
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -40,7 +41,7 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMs
     m_btnShowAlarmList = new QPushButton(tr("showList"), this);
     m_btnShowAlarmList->setObjectName("m_btnShowAlarmList");
     m_btnShowAlarmList->hide();
-    m_pAlarmWnd = new QWidget(this);
+    m_pAlarmWnd = new QDoorAlarmInfoWnd(this);
     m_pAlarmWnd->setObjectName("m_doorCtrlAlarmWnd");
     m_pAlarmWnd->setMinimumHeight(200);
     m_pTreeWnd = new QDoorTreeWnd(this);
@@ -86,10 +87,17 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMs
     connect(m_pTreeWnd, &QDoorTreeWnd::SgnOprRMenuOpenDoor, this, &QDoorCtrl::HandleOperateDoorCtrl);
     connect(m_pTreeWnd, &QDoorTreeWnd::sgnShowNotice, this, &QDoorCtrl::HandleShowNotifyMsg);
     connect(m_pShowWnd, &QDoorStatusShowWnd::sgnSetDoorCmdMsg, this, &QDoorCtrl::HandleOperateDoorCtrl);
-    connect(m_btnShowAlarmList, &QPushButton::clicked, this, [this] {
-        m_pAlarmWnd->show();
-        m_btnShowAlarmList->hide();
-    });
+    connect(m_btnShowAlarmList, &QPushButton::clicked, this, &QDoorCtrl::OnBtnClickStretch);
+    connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::SgnClicedShowDoorAlarmInfo, this, &QDoorCtrl::OnBtnClickStretch);
+    connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::SgnQueryCardInfo, this, &QDoorCtrl::OnHandleQueryCardInfo);
+    connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::sgnShowNotifyMsg, this, &QDoorCtrl::HandleShowNotifyMsg);
+    connect(this, &QDoorCtrl::sgnQueryCardResult, m_pAlarmWnd, &QDoorAlarmInfoWnd::HandleQueryCardResult,
+            queued);
+    // Door alarms are the types 40 to 70.
+    m_pAlarmFeed = new QAlarmFeed(40, 70, this);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, m_pAlarmWnd, &QDoorAlarmInfoWnd::AddAlarm, queued);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAlarmWnd, &QDoorAlarmInfoWnd::HandleConfirmAlarm,
+            queued);
     LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorCtrl"));
 }
 
@@ -128,8 +136,18 @@ int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEnt
     return 0;
 }
 
+int QDoorCtrl::SetAlarmAnalyse(IAlarmAnalyse* pAlarm)
+{
+    if (!pAlarm)
+        return -1;
+    m_pAlarmWnd->Init(pAlarm, m_pDeviceInfo);
+    return m_pAlarmFeed->Start(pAlarm);
+}
+
 int QDoorCtrl::Release()
 {
+    m_pAlarmFeed->Stop();
+    m_pAlarmWnd->Release();
     // Each removal returns once no call of that component to this page runs.
     if (m_pDoor)
         m_pDoor->DelListener(this);
@@ -154,6 +172,8 @@ int QDoorCtrl::Disable()
     m_pFilterWnd->ResetShowType();
     m_pFilterWnd->UpdateCountInfo(m_devices);
     m_pFilterWnd->EnableFilterButtons(false);
+    m_pAlarmWnd->ClearAlarms();
+    m_pAlarmWnd->EnableAlarmList(false);
     m_pTreeWnd->ClearTree();
     m_btnShowAlarmList->setEnabled(false);
     return 0;
@@ -162,6 +182,7 @@ int QDoorCtrl::Disable()
 int QDoorCtrl::Enable()
 {
     m_pTreeWnd->InitTree();
+    m_pAlarmWnd->EnableAlarmList(true);
     m_btnShowAlarmList->setEnabled(true);
     m_pFilterWnd->EnableFilterButtons(true);
     return 0;
@@ -368,6 +389,19 @@ void QDoorCtrl::HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, i
 
 int QDoorCtrl::OnModuleResult(const FModuleResult* result)
 {
+    if (result && result->kind == 3) {
+        auto field = [](const char* pszText, size_t nSize) {
+            return QString::fromUtf8(pszText, static_cast<int>(strnlen(pszText, nSize)));
+        };
+        DoorCardResult card;
+        card.nResult = result->result;
+        card.strCardId = field(result->queriedId, sizeof result->queriedId);
+        card.strName = field(result->holderName, sizeof result->holderName);
+        card.strMobile = field(result->mobile, sizeof result->mobile);
+        card.strPhone = field(result->phone, sizeof result->phone);
+        emit sgnQueryCardResult(card);
+        return 0;
+    }
     if (!result || result->kind != 0)
         return 0;
     DoorCmdResult copy;
@@ -394,6 +428,19 @@ void QDoorCtrl::DealWithWSDkMsg(DoorCmdResult result)
     WBL_LOG("DoorCtrl", wbl::DPrintLog::LEVEL_INFO, "[UI-F] show operate door info:%s",
             strText.toUtf8().constData());
     HandleShowNotifyMsg(strText);
+}
+
+void QDoorCtrl::OnHandleQueryCardInfo(QString strCardId)
+{
+    if (m_pDoor && !strCardId.isEmpty())
+        m_pDoor->QueryCardInfo(strCardId.toUtf8().constData(), this);
+}
+
+void QDoorCtrl::OnBtnClickStretch()
+{
+    const bool bShown = m_pAlarmWnd->isVisible();
+    m_pAlarmWnd->setVisible(!bShown);
+    m_btnShowAlarmList->setVisible(bShown);
 }
 
 void QDoorCtrl::HandleShowNotifyMsg(QString strText)

@@ -11,6 +11,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/modules/door/DoorInfo.h"
+#include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorTreeWnd.h"
 
 namespace RWSdk {
@@ -23,6 +24,9 @@ namespace GXM {
 
 class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class IAlarmAnalyse;
+class QAlarmFeed;
+class QDoorAlarmInfoWnd;
 class QDoorFilterControlWnd;
 class QDoorStatusShowWnd;
 class QNotifyDlg;
@@ -49,6 +53,8 @@ public:
     // The door component sends the commands; without one the page only shows.
     int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
     void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
+    // The alarm list takes the door alarms from the analysis and sends handlings to it (after Init).
+    int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -74,6 +80,7 @@ public:
     QDoorStatusShowWnd* Board() const { return m_pShowWnd; }
     QDoorFilterControlWnd* FilterBar() const { return m_pFilterWnd; }
     QDoorTreeWnd* TreeWnd() const { return m_pTreeWnd; }
+    QDoorAlarmInfoWnd* AlarmWnd() const { return m_pAlarmWnd; }
 
 signals:
     void sgnDevStatusChange(QString strId, int nStatus);
@@ -83,6 +90,7 @@ signals:
     void sgnGrantChange();
     void sgnWSDKbackMsg(GXM::DoorCmdResult result);
     void sgnShowNotice(QString strText);
+    void sgnQueryCardResult(GXM::DoorCardResult result);
 
 public slots:
     void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
@@ -96,6 +104,8 @@ private slots:
     void HandleDeviceChange(int nKind, QString strText, QString strDevId);
     void DealWithWSDkMsg(GXM::DoorCmdResult result);
     void HandleShowNotifyMsg(QString strText);
+    void OnHandleQueryCardInfo(QString strCardId);
+    void OnBtnClickStretch();
 
 private:
     void GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, int& nAlarm);
@@ -116,7 +126,8 @@ private:
     QDoorFilterControlWnd* m_pFilterWnd = nullptr;
     QDoorStatusShowWnd* m_pShowWnd = nullptr;
     QDoorTreeWnd* m_pTreeWnd = nullptr;
-    QWidget* m_pAlarmWnd = nullptr;
+    QDoorAlarmInfoWnd* m_pAlarmWnd = nullptr;
+    QAlarmFeed* m_pAlarmFeed = nullptr;
     QPushButton* m_btnShowAlarmList = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "gui/modules/door/DoorInfo.h"
+#include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
@@ -241,4 +242,122 @@ TEST(DoorDetail, OffersWhatTheDoorsStateAllows)
     wnd.OnBtnOpenDoor();
     EXPECT_EQ(0, sent.count());
     EXPECT_FALSE(wnd.isVisible());
+}
+
+namespace {
+AlarmReportCopy DoorReport(const QString& strKey, int nType, const QString& strCard = QString(),
+                           int nFlag = 1)
+{
+    AlarmReportCopy r;
+    r.strChannelId = "D$7$0$0";
+    r.strKey = strKey;
+    r.nAlarmType = nType;
+    r.nAlarmFlag = nFlag;
+    r.strMessage = strCard;
+    r.nAlarmTime = 1700000000;
+    return r;
+}
+int RowsOf(const QDoorAlarmInfoWnd& wnd, int nTable)
+{
+    return wnd.Model(nTable)->rowCount();
+}
+}  // namespace
+
+TEST(DoorAlarmList, ReportsGoToAllAndToTheirTypesTable)
+{
+    QDoorAlarmInfoWnd wnd;
+    const struct {
+        int type;
+        int flag;
+        int result;
+        int all, openClose, magnet, timeOut;
+    } cases[] = {
+        {39, 1, 0, 0, 0, 0, 0}, {71, 1, 0, 0, 0, 0, 0}, {45, 2, -2, 0, 0, 0, 0}, {53, 1, 0, 1, 0, 1, 0},
+        {65, 1, 0, 2, 0, 1, 1}, {45, 1, 0, 3, 1, 1, 1}, {40, 1, 0, 4, 2, 1, 1},  {70, 1, 0, 5, 2, 1, 2},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.result, wnd.AddAlarm(DoorReport(QString("K%1").arg(n++), c.type, QString(), c.flag)))
+            << c.type;
+        EXPECT_EQ(c.all, RowsOf(wnd, QDoorAlarmInfoWnd::TableAll)) << c.type;
+        EXPECT_EQ(c.openClose, RowsOf(wnd, QDoorAlarmInfoWnd::TableOpenClose)) << c.type;
+        EXPECT_EQ(c.magnet, RowsOf(wnd, QDoorAlarmInfoWnd::TableMagnet)) << c.type;
+        EXPECT_EQ(c.timeOut, RowsOf(wnd, QDoorAlarmInfoWnd::TableTimeOut)) << c.type;
+    }
+    EXPECT_EQ(9, wnd.Model(QDoorAlarmInfoWnd::TableAll)->columnCount());
+    EXPECT_EQ(7, wnd.Model(QDoorAlarmInfoWnd::TableMagnet)->columnCount());
+
+    // A confirmation of the magnet alarm: its rows in both tables read resolved.
+    AlarmConfirmCopy confirm;
+    confirm.strKey = "K3";
+    confirm.nAlarmType = 53;
+    confirm.nStateBit = 2;
+    wnd.HandleConfirmAlarm(confirm);
+    EXPECT_EQ(QDoorAlarmInfoWnd::HandleStateName(1),
+              wnd.Model(QDoorAlarmInfoWnd::TableAll)->item(0, 8)->text());
+    EXPECT_EQ(QDoorAlarmInfoWnd::HandleStateName(1),
+              wnd.Model(QDoorAlarmInfoWnd::TableMagnet)->item(0, 6)->text());
+
+    // 200 time-out alarms fill the tables; the next trims the oldest hundred first.
+    wnd.ClearAlarms();
+    for (int i = 0; i < 201; ++i)
+        wnd.AddAlarm(DoorReport(QString("T%1").arg(i), 65));
+    EXPECT_EQ(101, RowsOf(wnd, QDoorAlarmInfoWnd::TableAll));
+    EXPECT_EQ(101, RowsOf(wnd, QDoorAlarmInfoWnd::TableTimeOut));
+    EXPECT_FALSE(wnd.Alarms(QDoorAlarmInfoWnd::TableAll).contains("T0"));
+}
+
+TEST(DoorAlarmList, CardEventsAskForTheirHolderOnceAndTakeTheAnswer)
+{
+    QDoorAlarmInfoWnd wnd;
+    QSignalSpy asked(&wnd, &QDoorAlarmInfoWnd::SgnQueryCardInfo);
+    wnd.AddAlarm(DoorReport("C1", 45, " 1001 "));
+    ASSERT_EQ(1, asked.count()) << "asked from the all table only";
+    EXPECT_EQ(QString("1001"), asked.takeFirst().at(0).toString());
+    wnd.AddAlarm(DoorReport("M1", 53, "1001"));
+    EXPECT_EQ(0, asked.count()) << "a magnet alarm is no card event";
+    // A card number longer than its field is cut on a character boundary.
+    wnd.AddAlarm(DoorReport("C2", 51, QString(70, QChar(0x4e2d))));
+    ASSERT_EQ(1, asked.count());
+    EXPECT_LE(asked.takeFirst().at(0).toString().toUtf8().size(), 63);
+
+    DoorCardResult answer;
+    answer.strCardId = "1001";
+    answer.strName = "<b>Zhao</b>";
+    answer.strPhone = "010-1234";
+    wnd.HandleQueryCardResult(answer);
+    for (int t : {int(QDoorAlarmInfoWnd::TableAll), int(QDoorAlarmInfoWnd::TableOpenClose)}) {
+        QStandardItemModel* pModel = wnd.Model(t);
+        const int r = 0;
+        EXPECT_EQ(QString("<b>Zhao</b>"), pModel->item(r, QDoorAlarmInfoWnd::ColOperator)->text()) << t;
+        EXPECT_EQ(QString("010-1234"), pModel->item(r, QDoorAlarmInfoWnd::ColContact)->text())
+            << "phone without a mobile";
+    }
+    EXPECT_FALSE(wnd.PendingCards().contains("1001"));
+    // A second answer for the same card changes nothing.
+    answer.strName = "Other";
+    wnd.HandleQueryCardResult(answer);
+    EXPECT_EQ(QString("<b>Zhao</b>"),
+              wnd.Model(QDoorAlarmInfoWnd::TableAll)->item(0, QDoorAlarmInfoWnd::ColOperator)->text());
+
+    // Two events of one card before the answer: the later one is filled, a failed answer ends the wait.
+    wnd.AddAlarm(DoorReport("C3", 41, "2002"));
+    wnd.AddAlarm(DoorReport("C4", 41, "2002"));
+    DoorCardResult second;
+    second.strCardId = "2002";
+    second.strName = "Qian";
+    second.strMobile = "139";
+    wnd.HandleQueryCardResult(second);
+    QStandardItemModel* pAll = wnd.Model(QDoorAlarmInfoWnd::TableAll);
+    const int nLast = pAll->rowCount() - 1;
+    EXPECT_EQ(QString("Qian"), pAll->item(nLast, QDoorAlarmInfoWnd::ColOperator)->text());
+    EXPECT_EQ(QString("139"), pAll->item(nLast, QDoorAlarmInfoWnd::ColContact)->text());
+    EXPECT_TRUE(pAll->item(nLast - 1, QDoorAlarmInfoWnd::ColOperator)->text().isEmpty());
+    wnd.AddAlarm(DoorReport("C5", 41, "3003"));
+    DoorCardResult failed;
+    failed.strCardId = "3003";
+    failed.nResult = -1;
+    wnd.HandleQueryCardResult(failed);
+    EXPECT_FALSE(wnd.PendingCards().contains("3003"));
+    EXPECT_TRUE(pAll->item(pAll->rowCount() - 1, QDoorAlarmInfoWnd::ColOperator)->text().isEmpty());
 }

@@ -5,10 +5,12 @@
 // report, and refused commands say why.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <atomic>
@@ -18,12 +20,17 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUEnvQuery.h"
+#include "cfl/client/CFLSetAlarmEnable.h"
+#include "client/components/CAlarmAnalyseInstance.h"
 #include "client/components/FModulePro.h"
+#include "client/components/IAlarmAnalyse.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
@@ -31,6 +38,9 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimAlarmScheme.h"
+#include "platformsim/SimAlarmServer.h"
 #include "platformsim/SimDoorCtrl.h"
 #include "support/KvaTestPaths.h"
 
@@ -59,8 +69,11 @@ protected:
         ASSERT_EQ(0, m_sim.Start());
         m_doors.AddDevice("DEMO-DOOR-01", 2);
         ASSERT_EQ(0, m_doors.Start());
+        ASSERT_EQ(0, m_ads.Start());
         ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
         m_sim.SetServers(11, {{"pes-3", m_doors.Address()}});
+        m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
+        platformsim::InstallDemoAlarmScheme(m_sim.Groups());
         m_sim.SetDeviceDms("DEMO-DOOR-01", "pes-3", m_doors.Address());
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
         ASSERT_EQ(0, m_entity->Init());
@@ -68,27 +81,36 @@ protected:
         m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
         ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
         ASSERT_EQ(0, m_init->SetListener(&m_steps));
+        m_alarm = m_alarmHolder.CreateAlarmAnalyseInstance();
+        m_alarm->SetAnalyseEnable(1);
+        ASSERT_EQ(0, m_init->SetAlarmAnalyse(m_alarm));
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
         m_door = m_doorHolder.CreateFModuleInstance();
         ASSERT_EQ(0, m_door->Init(m_entity.get(), m_init->OwnDeviceInfo()));
         m_page.reset(new QDoorCtrl);
         ASSERT_EQ(0, m_page->Init(m_init->OwnDeviceInfo(), m_entity.get(), m_door));
+        ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
     }
     void TearDown() override
     {
         m_page.reset();
         if (m_door)
             m_door->UnInit();
+        if (m_alarm)
+            m_alarm->UnInit();
         if (m_init)
             m_init->DetachComponent();
         m_entity.reset();
         m_doors.Stop();
+        m_ads.Stop();
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
             ADD_FAILURE() << "CMS simulator: " << failure;
         for (const std::string& failure : m_doors.Role().Failures())
             ADD_FAILURE() << "PES simulator: " << failure;
+        for (const std::string& failure : m_ads.Role().Failures())
+            ADD_FAILURE() << "ADS simulator: " << failure;
     }
     TreeItem* Find(const std::string& strId) { return m_page->TreeWnd()->Tree()->FindItemById(strId); }
     const DoorChnInfo& Door(int k) { return *m_page->Devices().at("DEMO-DOOR-01")->vecDoors[k]; }
@@ -122,6 +144,9 @@ protected:
 
     platformsim::PlatformSim m_sim;
     platformsim::SimDoorCtrl m_doors;
+    platformsim::SimAlarmServer m_ads;
+    CAlarmAnalyseInstance m_alarmHolder;
+    IAlarmAnalyse* m_alarm = nullptr;
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
@@ -231,4 +256,65 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
     ASSERT_EQ(1, notices.count());
     EXPECT_EQ(QObject::tr("Channel offline."), notices.takeFirst().at(0).toString());
     EXPECT_EQ(nSent, m_doors.Commands("DEMO-DOOR-01$0"));
+}
+
+TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
+{
+    platformsim::GroupState::Holder holder;
+    holder.name = "Zhao <Night>";
+    holder.mobile = "13800000000";
+    m_sim.Groups().holders["1001"] = holder;
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+
+    // A valid card read on the main door, and the door's magnet alarm.
+    platformsim::SimAlarmServer::Alarm card;
+    card.alarmId = "DOOR-51";
+    card.deviceId = "DEMO-DOOR-01";
+    card.channel = 0;
+    card.type = 51;
+    card.message = "1001";
+    ASSERT_EQ(1, m_ads.Push(card));
+    platformsim::SimAlarmServer::Alarm magnet = card;
+    magnet.alarmId = "DOOR-53";
+    magnet.type = 53;
+    magnet.message = "Door held by a wedge";
+    ASSERT_EQ(1, m_ads.Push(magnet));
+
+    QDoorAlarmInfoWnd* pList = m_page->AlarmWnd();
+    QStandardItemModel* pAll = pList->Model(QDoorAlarmInfoWnd::TableAll);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 2; }));
+    EXPECT_EQ(1, pList->Model(QDoorAlarmInfoWnd::TableOpenClose)->rowCount());
+    EXPECT_EQ(1, pList->Model(QDoorAlarmInfoWnd::TableMagnet)->rowCount());
+    EXPECT_EQ(QString::fromUtf8("Main Door 大门"), pAll->item(0, QDoorAlarmInfoWnd::ColName)->text());
+    EXPECT_EQ(QString("1"), pAll->item(0, QDoorAlarmInfoWnd::ColNumber)->text());
+    EXPECT_EQ(QString("127.0.0.1"), pAll->item(0, QDoorAlarmInfoWnd::ColAddress)->text());
+    // The holder comes from the platform's card records, as text.
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return !pAll->item(0, QDoorAlarmInfoWnd::ColOperator)->text().isEmpty(); }));
+    EXPECT_EQ(QString("Zhao <Night>"), pAll->item(0, QDoorAlarmInfoWnd::ColOperator)->text());
+    EXPECT_EQ(QString("13800000000"), pAll->item(0, QDoorAlarmInfoWnd::ColContact)->text());
+    QStandardItemModel* pOpenClose = pList->Model(QDoorAlarmInfoWnd::TableOpenClose);
+    EXPECT_EQ(QString("Zhao <Night>"), pOpenClose->item(0, QDoorAlarmInfoWnd::ColOperator)->text());
+    QApplication::processEvents();
+    skin_test::Save(m_page->grab().toImage(), "door-alarm-card-record");
+
+    // The magnet alarm handled from its tab: the server takes it and both tables show it resolved.
+    pList->Tabs()->setCurrentIndex(QDoorAlarmInfoWnd::TableMagnet);
+    QTableView* pMagnet = pList->Table(QDoorAlarmInfoWnd::TableMagnet);
+    emit pMagnet->doubleClicked(pMagnet->model()->index(0, QDoorAlarmInfoWnd::ColName));
+    QAlarmHandleDlg* pDlg = pList->HandleDlg();
+    ASSERT_TRUE(pDlg->isVisible());
+    EXPECT_EQ(QString("DOOR-53"), pDlg->Key());
+    pDlg->StateBox()->setCurrentIndex(1);
+    pDlg->OkButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pList->Model(QDoorAlarmInfoWnd::TableMagnet)->item(0, 6)->text() ==
+               QDoorAlarmInfoWnd::HandleStateName(1);
+    }));
+    for (const auto& a : m_ads.Kept())
+        if (a.alarmId == "DOOR-53")
+            EXPECT_EQ(2, a.dealMask);
+    skin_test::Save(m_page->grab().toImage(), "door-alarm-magnet-resolved");
 }
