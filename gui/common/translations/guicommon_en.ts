@@ -3477,4 +3477,23 @@
             <translation>Close</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QAlarmHandleDlg</name>
+        <message>
+            <source>Alarm handling</source>
+            <translation>Alarm handling</translation>
+        </message>
+        <message>
+            <source>Remark</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+</context>
 </TS>

@@ -3477,4 +3477,23 @@
             <translation>关闭</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QAlarmHandleDlg</name>
+        <message>
+            <source>Alarm handling</source>
+            <translation>报警处理</translation>
+        </message>
+        <message>
+            <source>Remark</source>
+            <translation>处理意见</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+</context>
 </TS>

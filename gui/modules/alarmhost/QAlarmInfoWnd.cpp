@@ -90,8 +90,9 @@ QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
     pOuter->addLayout(pInner);
 
     m_pModel = new QStandardItemModel(0, ColCount, this);
-    const QString headers[ColCount] = {tr(" "),         tr("IPAddress"),  tr("DefenceName"), tr("DefenceNo"),
-                                       tr("AlarmType"), tr("AppearTime"), tr("HandleState")};
+    const QString headers[ColCount] = {QStringLiteral(" "), tr("IPAddress"), tr("DefenceName"),
+                                       tr("DefenceNo"),     tr("AlarmType"), tr("AppearTime"),
+                                       tr("HandleState")};
     for (int i = 0; i < ColCount; ++i)
         m_pModel->setHeaderData(i, Qt::Horizontal, headers[i]);
     m_pProxy = new QAlarmSortProxyModel(this);

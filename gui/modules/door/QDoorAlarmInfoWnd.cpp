@@ -127,8 +127,8 @@ QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
         const bool bWide = t <= TableOpenClose;
         const int nColumns = bWide ? 9 : 7;
         table.pModel = new QStandardItemModel(0, nColumns, this);
-        QStringList headers = {tr("  "),      tr("IPAddress"), tr("DoorName"),
-                               tr("DoorNum"), tr("AlarmType"), tr("OccurTime")};
+        QStringList headers = {QStringLiteral("  "), tr("IPAddress"), tr("DoorName"),
+                               tr("DoorNum"),        tr("AlarmType"), tr("OccurTime")};
         if (bWide)
             headers << tr("Operator") << tr("Contact");
         headers << tr("HandleState");
