@@ -8,18 +8,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <string>
 
-#include "Src/msg/AlarmQueryMsg.h"
-#include "client/components/IAlarmAnalyse.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "client/data/GXMRecords.h"
 #include "gui/common/AlarmTypeInfo.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNoDstDateTime.h"
 
 namespace GXM {
 
@@ -50,11 +44,6 @@ QStandardItem* TextItem(const QString& strText)
     return pItem;
 }
 
-void CopyField(char* pszTo, size_t nSize, const QString& strText)
-{
-    snprintf(pszTo, nSize, "%s", strText.toUtf8().constData());
-}
-
 }  // namespace
 
 QString QAlarmInfoWnd::AlarmTypeText(int nAlarmType)
@@ -63,15 +52,6 @@ QString QAlarmInfoWnd::AlarmTypeText(int nAlarmType)
     if (strName.empty())
         return tr("Zone alarm (%1)").arg(nAlarmType);
     return QObject::tr(strName.c_str());
-}
-
-int ChannelIndexOf(const QString& strChannelId)
-{
-    // Channel ids end in "$<index>"; anything else has no number to show.
-    const int nAt = strChannelId.lastIndexOf('$');
-    bool bNumber = false;
-    const int nIndex = nAt < 0 ? -1 : strChannelId.mid(nAt + 1).toInt(&bNumber);
-    return bNumber && nIndex >= 0 ? nIndex : -1;
 }
 
 QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
@@ -171,33 +151,10 @@ int QAlarmInfoWnd::AddAlarm(const AlarmReportCopy& report)
 {
     if (report.nAlarmType < 81 || report.nAlarmType > 89)
         return 0;
-    const QString strTime =
-        QNoDstDateTime::fromTime_t(static_cast<uint32_t>(report.nAlarmTime)).toString("yyyy-MM-dd hh:mm:ss");
-    AHostAlarmInfo info;
-    info.strChannelId = report.strChannelId;
-    info.strKey = report.strKey;
-    info.nAlarmType = report.nAlarmType;
-    info.nAlarmTime = report.nAlarmTime;
-    info.nAlarmFlag = report.nAlarmFlag;
-    QString strAddress;
-    int nIndex = -1;
-    if (m_pDeviceInfo) {
-        const std::string strChannel = report.strChannelId.toStdString();
-        std::string strDevId;
-        if (m_pDeviceInfo->GetDevIdByChnlId(strChannel, strDevId) == 0) {
-            info.strDevId = QString::fromStdString(strDevId);
-            DeviceInfo device;
-            if (m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), device) == 0) {
-                info.strDevName = QString::fromStdString(device.m_strName);
-                strAddress = QString::fromStdString(device.m_strAddress);
-            }
-        }
-        std::string strChannelName, strDeviceName;
-        if (m_pDeviceInfo->GetChannelAndDeviceName(strChannel.c_str(), strChannelName, strDeviceName) == 0) {
-            info.strChannelName = QString::fromStdString(strChannelName);
-            nIndex = ChannelIndexOf(report.strChannelId);
-        }
-    }
+    AHostAlarmInfo info = AlarmRecordOf(report, m_pDeviceInfo);
+    const QString strAddress = info.strAddress;
+    const int nIndex = info.nChannelIndex;
+    const QString strTime = AlarmTimeText(report.nAlarmTime);
     TrimRows();
     info.nSequence = m_pModel->rowCount() + 1;
     m_alarms.insert(info.strKey, info);
@@ -264,8 +221,7 @@ void QAlarmInfoWnd::OnListDoubleClicked(const QModelIndex& index)
         names << HandleStateName(i);
     const QString strSummary = QStringLiteral("%1 %2\n%3\n%4")
                                    .arg(it->strDevName, it->strChannelName, AlarmTypeText(it->nAlarmType),
-                                        QNoDstDateTime::fromTime_t(static_cast<uint32_t>(it->nAlarmTime))
-                                            .toString("yyyy-MM-dd hh:mm:ss"));
+                                        AlarmTimeText(it->nAlarmTime));
     m_pHandle->ShowAlarm(strKey, strSummary, names, it->nHandleState);
 }
 
@@ -276,21 +232,10 @@ void QAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strT
     auto it = m_alarms.constFind(m_pHandle->Key());
     if (it == m_alarms.constEnd())
         return;
-    // Keys longer than the confirmation's field would never match their alarm again.
-    if (it->strKey.toUtf8().size() >= 64) {
+    const int nSent = SendAlarmHandling(m_pAlarm, *it, nState, strText);
+    if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
-        return;
-    }
-    RWSdk::AlarmConfirmInfo info;
-    CopyField(info.szChannelId, sizeof info.szChannelId, it->strChannelId);
-    info.nAlarmTime = it->nAlarmTime;
-    info.nConfirmTime = QNoDstDateTime::currentDateTime().toTime_t();
-    info.nAlarmLevel = int64_t(1) << nState;
-    info.nAlarmType = it->nAlarmType;
-    CopyField(info.szMessage, sizeof info.szMessage, strText);
-    info.nStatus = it->nAlarmFlag;
-    CopyField(info.szAlarmId, sizeof info.szAlarmId, it->strKey);
-    if (m_pAlarm->ConfirmAlarm(&info) < 0)
+    else if (nSent != ALARM_HANDLING_SENT)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: the alarm server is not connected."));
 }
 

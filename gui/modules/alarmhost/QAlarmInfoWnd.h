@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "gui/common/AlarmListSupport.h"
 #include "gui/common/QAlarmFeed.h"
 
 class QStandardItemModel;
@@ -19,23 +20,7 @@ class IDeviceInfoComponent;
 class QAlarmHandleDlg;
 class QAlarmSortProxyModel;
 
-// One alarm of the list, as its rows and the handling read it.
-struct AHostAlarmInfo {
-    int64_t nSequence = 0;
-    int nHandleState = 4;
-    int nAlarmType = 0;
-    int64_t nAlarmTime = 0;
-    int nAlarmFlag = 0;
-    QString strHandleText;
-    QString strChannelId;
-    QString strKey;
-    QString strDevId;
-    QString strDevName;
-    QString strChannelName;
-};
-
-// The channel index at the end of a channel id, or -1.
-int ChannelIndexOf(const QString& strChannelId);
+using AHostAlarmInfo = AlarmListRecord;
 
 // The lower pane of the alarm-host page: the zones' alarms with their handle
 // states, in arrival order under a sorting proxy, at most 200 rows.

@@ -10,18 +10,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <string>
 
-#include "Src/msg/AlarmQueryMsg.h"
-#include "client/components/IAlarmAnalyse.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "client/data/GXMRecords.h"
 #include "gui/common/AlarmTypeInfo.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNoDstDateTime.h"
 
 namespace GXM {
 
@@ -70,16 +64,6 @@ QStandardItem* TextItem(const QString& strText)
     pItem->setToolTip(QStringLiteral("<p style='white-space:pre'>") + strText.toHtmlEscaped() +
                       QStringLiteral("</p>"));
     return pItem;
-}
-
-void CopyField(char* pszTo, size_t nSize, const QString& strText)
-{
-    snprintf(pszTo, nSize, "%s", strText.toUtf8().constData());
-}
-
-QString TimeText(int64_t nTime)
-{
-    return QNoDstDateTime::fromTime_t(static_cast<uint32_t>(nTime)).toString("yyyy-MM-dd hh:mm:ss");
 }
 
 QString TypeText(int nType)
@@ -229,36 +213,10 @@ void QDoorAlarmInfoWnd::AddAlarmToTable(int nTable, const AlarmReportCopy& repor
     AlarmTable& table = m_tables[nTable];
     for (const QString& strKey : TrimAlarmRows(*table.pModel, ColAddress, kRowLimit, kRowsTrimmed))
         table.alarms.remove(strKey);
-    DoorAlarmInfo info;
+    DoorAlarmInfo info = AlarmRecordOf(report, m_pDeviceInfo);
     info.nSequence = table.pModel->rowCount() + 1;
-    info.nAlarmType = report.nAlarmType;
-    info.nAlarmTime = report.nAlarmTime;
-    info.nAlarmFlag = report.nAlarmFlag;
-    info.nLevel = report.nLevel;
-    info.strChannelId = report.strChannelId;
-    info.strKey = report.strKey;
-    QString strAddress;
-    int nIndex = -1;
-    if (m_pDeviceInfo) {
-        const std::string strChannel = report.strChannelId.toStdString();
-        std::string strDevId;
-        if (m_pDeviceInfo->GetDevIdByChnlId(strChannel, strDevId) == 0) {
-            info.strDevId = QString::fromStdString(strDevId);
-            DeviceInfo device;
-            if (m_pDeviceInfo->GetDeviceInfo(strDevId.c_str(), device) == 0) {
-                info.strDevName = QString::fromStdString(device.m_strName);
-                strAddress = QString::fromStdString(device.m_strAddress);
-            }
-        }
-        std::string strChannelName, strDeviceName;
-        if (m_pDeviceInfo->GetChannelAndDeviceName(strChannel.c_str(), strChannelName, strDeviceName) == 0) {
-            info.strChannelName = QString::fromStdString(strChannelName);
-            const int nAt = report.strChannelId.lastIndexOf('$');
-            bool bNumber = false;
-            const int n = nAt < 0 ? -1 : report.strChannelId.mid(nAt + 1).toInt(&bNumber);
-            nIndex = bNumber ? n : -1;
-        }
-    }
+    const QString strAddress = info.strAddress;
+    const int nIndex = info.nChannelIndex;
     table.alarms.insert(info.strKey, info);
 
     auto* pIcon = new QStandardItem;
@@ -273,7 +231,7 @@ void QDoorAlarmInfoWnd::AddAlarmToTable(int nTable, const AlarmReportCopy& repor
                                  TextItem(info.strChannelName),
                                  pNumber,
                                  TextItem(TypeText(info.nAlarmType)),
-                                 TextItem(TimeText(info.nAlarmTime))};
+                                 TextItem(AlarmTimeText(info.nAlarmTime))};
     if (nTable <= TableOpenClose)
         row << TextItem(QString()) << TextItem(QString());
     row << TextItem(tr("unhandled"));
@@ -385,7 +343,7 @@ void QDoorAlarmInfoWnd::OnListDoubleClicked(int nTable, const QModelIndex& index
     m_pHandle->ShowAlarm(
         strKey,
         QStringLiteral("%1 %2\n%3\n%4")
-            .arg(it->strDevName, it->strChannelName, TypeText(it->nAlarmType), TimeText(it->nAlarmTime)),
+            .arg(it->strDevName, it->strChannelName, TypeText(it->nAlarmType), AlarmTimeText(it->nAlarmTime)),
         names, it->nHandleState);
 }
 
@@ -397,21 +355,10 @@ void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString 
     auto it = table.alarms.constFind(m_pHandle->Key());
     if (it == table.alarms.constEnd())
         return;
-    // Keys longer than the confirmation's field would never match their alarm again.
-    if (it->strKey.toUtf8().size() >= 64) {
+    const int nSent = SendAlarmHandling(m_pAlarm, *it, nState, strText);
+    if (nSent == ALARM_HANDLING_KEY_TOO_LONG)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
-        return;
-    }
-    RWSdk::AlarmConfirmInfo info;
-    CopyField(info.szChannelId, sizeof info.szChannelId, it->strChannelId);
-    info.nAlarmTime = it->nAlarmTime;
-    info.nConfirmTime = QNoDstDateTime::currentDateTime().toTime_t();
-    info.nAlarmLevel = int64_t(1) << nState;
-    info.nAlarmType = it->nAlarmType;
-    CopyField(info.szMessage, sizeof info.szMessage, strText);
-    info.nStatus = it->nAlarmFlag;
-    CopyField(info.szAlarmId, sizeof info.szAlarmId, it->strKey);
-    if (m_pAlarm->ConfirmAlarm(&info) < 0)
+    else if (nSent != ALARM_HANDLING_SENT)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: the alarm server is not connected."));
 }
 

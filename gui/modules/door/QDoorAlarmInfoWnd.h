@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "gui/common/AlarmListSupport.h"
 #include "gui/common/QAlarmFeed.h"
 
 class QPushButton;
@@ -21,21 +22,7 @@ class IDeviceInfoComponent;
 class QAlarmHandleDlg;
 class QAlarmSortProxyModel;
 
-// One door alarm of a table, as its rows and the handling read it.
-struct DoorAlarmInfo {
-    int64_t nSequence = 0;
-    int nHandleState = 4;
-    int nAlarmType = 0;
-    int64_t nAlarmTime = 0;
-    int nAlarmFlag = 0;
-    int nLevel = 0;
-    QString strHandleText;
-    QString strChannelId;
-    QString strKey;
-    QString strDevId;
-    QString strDevName;
-    QString strChannelName;
-};
+using DoorAlarmInfo = AlarmListRecord;
 
 // A card holder's answer, copied off the door component's worker.
 struct DoorCardResult {

@@ -2,10 +2,9 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QStyle>
-#include <QVariant>
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QCounterBar.h"
 
 namespace GXM {
 
@@ -66,12 +65,7 @@ void QDoorFilterControlWnd::SetCountInfo(const DoorCountInfo& c)
 
 void QDoorFilterControlWnd::SetCurrent(int nButton, bool bCurrent)
 {
-    QPushButton* pButton = m_pButtons[nButton];
-    pButton->setProperty("current", bCurrent);
-    // The sheet's rule on the property only takes effect once re-polished.
-    pButton->style()->unpolish(pButton);
-    pButton->style()->polish(pButton);
-    pButton->update();
+    SetCounterCurrent(m_pButtons[nButton], bCurrent);
 }
 
 void QDoorFilterControlWnd::ResetShowType()
@@ -95,10 +89,8 @@ void QDoorFilterControlWnd::OnButtonClicked(int nButton)
 
 void QDoorFilterControlWnd::PlaceBackground()
 {
-    const QRect all = m_pButtons[BtnAll]->geometry();
-    const QRect off = m_pButtons[BtnOff]->geometry();
     m_pWidgetBak->setGeometry(
-        QRect(QPoint(all.left() - 5, all.top()), QPoint(off.right() + 4, all.bottom())));
+        CounterBackground(m_pButtons[BtnAll]->geometry(), m_pButtons[BtnOff]->geometry()));
 }
 
 void QDoorFilterControlWnd::resizeEvent(QResizeEvent* pEvent)

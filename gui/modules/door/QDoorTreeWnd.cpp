@@ -92,7 +92,7 @@ void QDoorTreeWnd::CollectDoorDevices(const TreeItem* pItem, QVector<DoorTreeDev
 {
     if (!pItem)
         return;
-    if (IsDepartmentItem(*pItem)) {
+    if ((pItem->IsDepartment() || pItem->IsDepartmentB())) {
         for (int i = 0; i < pItem->childCount(); ++i)
             CollectDoorDevices(pItem->child(i), devices);
         return;
@@ -114,10 +114,10 @@ void QDoorTreeWnd::CollectDoorDevices(const TreeItem* pItem, QVector<DoorTreeDev
 
 void QDoorTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
 {
-    if (!pItem || TreeItem::Has(pItem->GetType(), TREE_TYPE_CHANNEL))
+    if (!pItem || pItem->IsChannel())
         return;
-    const bool bDep = TreeItem::Has(pItem->GetType(), TREE_TYPE_DEPARTMENT);
-    if (!bDep && !TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT) && !IsDoorDeviceItem(*pItem))
+    const bool bDep = pItem->IsDepartment();
+    if (!bDep && !pItem->IsDepartmentB() && !IsDoorDeviceItem(*pItem))
         return;
     const QString strNode =
         bDep || IsDoorDeviceItem(*pItem) ? QString::fromStdString(pItem->GetId()) : QString();
