@@ -11,16 +11,9 @@
 #include <memory>
 
 #include <QSignalSpy>
-#include "Module/RWSDKModuleFactory.h"
-#include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
-#include "client/components/CAlarmAnalyseInstance.h"
 #include "client/components/FModulePro.h"
-#include "client/components/IAlarmAnalyse.h"
-#include "client/data/Login/CClientInitInstance.h"
-#include "client/data/Login/CLoginOperation.h"
-#include "client/data/Login/IClientInitListener.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -31,57 +24,34 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
-#include "platformsim/PlatformSim.h"
 #include "platformsim/SimAlarmHost.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
-#include "support/KvaTestPaths.h"
 
 using namespace GXM;
 
 namespace {
 
-class InitDone : public IClientInitListener {
-public:
-    int OnInitStatus(IClientInitListener*, int, const char* text, int) override
-    {
-        if (text && std::string(text) == "Client Init OK")
-            m_bDone = true;
-        return 0;
-    }
-    std::atomic<bool> m_bDone{false};
-};
-
-class AlarmHostSim : public ::testing::Test {
+class AlarmHostSim : public gui_test::ClientLoginTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(0, m_sim.Start());
+        ASSERT_NO_FATAL_FAILURE(StartDemoSim());
         ASSERT_EQ(0, m_pes.Start());
         ASSERT_EQ(0, m_ads.Start());
         m_pes.AddHost("DEMO-AH-01", 4);
-        ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
         m_sim.SetServers(11, {{"pes-1", m_pes.Address()}});
         m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
         platformsim::InstallDemoAlarmScheme(m_sim.Groups());
         m_sim.SetDeviceDms("DEMO-AH-01", "pes-1", m_pes.Address());
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        m_init = static_cast<CLoginOperation*>(m_initHolder.GetComponent());
-        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
-        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
-        ASSERT_EQ(0, m_init->SetListener(&m_steps));
-        m_alarm = m_alarmHolder.CreateAlarmAnalyseInstance();
-        m_alarm->SetAnalyseEnable(1);
-        ASSERT_EQ(0, m_init->SetAlarmAnalyse(m_alarm));
-        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        ASSERT_NO_FATAL_FAILURE(LogIn(true));
         m_door = m_doorHolder.CreateFModuleInstance();
-        ASSERT_EQ(0, m_door->Init(m_entity.get(), m_init->OwnDeviceInfo()));
+        ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
         m_page.reset(new QAlarmHostCtrl);
-        ASSERT_EQ(0, m_page->Init(m_init->OwnDeviceInfo(), m_entity.get(), m_door));
+        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
         ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
     }
     void TearDown() override
@@ -89,16 +59,9 @@ protected:
         m_page.reset();
         if (m_door)
             m_door->UnInit();
-        if (m_alarm)
-            m_alarm->UnInit();
-        if (m_init)
-            m_init->DetachComponent();
-        m_entity.reset();
+        ClientLoginTest::TearDown();
         m_pes.Stop();
         m_ads.Stop();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
         for (const std::string& failure : m_pes.Role().Failures())
             ADD_FAILURE() << "PES simulator: " << failure;
         for (const std::string& failure : m_ads.Role().Failures())
@@ -116,17 +79,10 @@ protected:
         ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; }));
     }
 
-    platformsim::PlatformSim m_sim;
     platformsim::SimAlarmHost m_pes;
     platformsim::SimAlarmServer m_ads;
-    CAlarmAnalyseInstance m_alarmHolder;
-    IAlarmAnalyse* m_alarm = nullptr;
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    CClientInitInstance m_initHolder;
-    CLoginOperation* m_init = nullptr;
-    InitDone m_steps;
     std::unique_ptr<QAlarmHostCtrl> m_page;
 };
 

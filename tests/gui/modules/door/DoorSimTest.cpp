@@ -13,20 +13,12 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include <atomic>
 #include <memory>
 
-#include "Module/RWSDKModuleFactory.h"
-#include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
-#include "client/components/CAlarmAnalyseInstance.h"
 #include "client/components/FModulePro.h"
-#include "client/components/IAlarmAnalyse.h"
-#include "client/data/Login/CClientInitInstance.h"
-#include "client/data/Login/CLoginOperation.h"
-#include "client/data/Login/IClientInitListener.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -35,14 +27,13 @@
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
+#include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
-#include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
 #include "platformsim/SimDoorCtrl.h"
-#include "support/KvaTestPaths.h"
 
 using namespace GXM;
 
@@ -51,45 +42,23 @@ namespace {
 const char* const kMainDoor = "DEMO-DOOR-01$7$0$0";
 const char* const kBackDoor = "DEMO-DOOR-01$7$0$1";
 
-class InitDone : public IClientInitListener {
-public:
-    int OnInitStatus(IClientInitListener*, int, const char* text, int) override
-    {
-        if (text && std::string(text) == "Client Init OK")
-            m_bDone = true;
-        return 0;
-    }
-    std::atomic<bool> m_bDone{false};
-};
-
-class DoorSim : public ::testing::Test {
+class DoorSim : public gui_test::ClientLoginTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(0, m_sim.Start());
+        ASSERT_NO_FATAL_FAILURE(StartDemoSim());
         m_doors.AddDevice("DEMO-DOOR-01", 2);
         ASSERT_EQ(0, m_doors.Start());
         ASSERT_EQ(0, m_ads.Start());
-        ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
         m_sim.SetServers(11, {{"pes-3", m_doors.Address()}});
         m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
         platformsim::InstallDemoAlarmScheme(m_sim.Groups());
         m_sim.SetDeviceDms("DEMO-DOOR-01", "pes-3", m_doors.Address());
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        m_init = static_cast<CLoginOperation*>(m_initHolder.GetComponent());
-        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
-        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
-        ASSERT_EQ(0, m_init->SetListener(&m_steps));
-        m_alarm = m_alarmHolder.CreateAlarmAnalyseInstance();
-        m_alarm->SetAnalyseEnable(1);
-        ASSERT_EQ(0, m_init->SetAlarmAnalyse(m_alarm));
-        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        ASSERT_NO_FATAL_FAILURE(LogIn(true));
         m_door = m_doorHolder.CreateFModuleInstance();
-        ASSERT_EQ(0, m_door->Init(m_entity.get(), m_init->OwnDeviceInfo()));
+        ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
         m_page.reset(new QDoorCtrl);
-        ASSERT_EQ(0, m_page->Init(m_init->OwnDeviceInfo(), m_entity.get(), m_door));
+        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
         ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
     }
     void TearDown() override
@@ -97,16 +66,9 @@ protected:
         m_page.reset();
         if (m_door)
             m_door->UnInit();
-        if (m_alarm)
-            m_alarm->UnInit();
-        if (m_init)
-            m_init->DetachComponent();
-        m_entity.reset();
+        ClientLoginTest::TearDown();
         m_doors.Stop();
         m_ads.Stop();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
         for (const std::string& failure : m_doors.Role().Failures())
             ADD_FAILURE() << "PES simulator: " << failure;
         for (const std::string& failure : m_ads.Role().Failures())
@@ -142,17 +104,10 @@ protected:
         ASSERT_TRUE(m_page->Board()->DetailWnd()->isVisible());
     }
 
-    platformsim::PlatformSim m_sim;
     platformsim::SimDoorCtrl m_doors;
     platformsim::SimAlarmServer m_ads;
-    CAlarmAnalyseInstance m_alarmHolder;
-    IAlarmAnalyse* m_alarm = nullptr;
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    CClientInitInstance m_initHolder;
-    CLoginOperation* m_init = nullptr;
-    InitDone m_steps;
     std::unique_ptr<QDoorCtrl> m_page;
 };
 
