@@ -382,6 +382,12 @@ int QAlarmHostCtrl::OnModuleResult(const FModuleResult* result)
 
 void QAlarmHostCtrl::OnOperateByRMenuCtrl(QString strId, int nType, int nOperation)
 {
+    HandleOperateAlarmHostCtrl(strId, nType, nOperation, 0, 0);
+}
+
+void QAlarmHostCtrl::HandleOperateAlarmHostCtrl(QString strId, int nType, int nOperation, int64_t nFirst,
+                                                int64_t nSecond)
+{
     if (!m_pDoor || !m_pDeviceInfo)
         return;
     const std::string strUtf8 = strId.toStdString();
@@ -393,13 +399,44 @@ void QAlarmHostCtrl::OnOperateByRMenuCtrl(QString strId, int nType, int nOperati
             HandleShowNotifyMsg(tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
             return;
         }
-    } else {
+    } else if (nType == 1) {
         int nStatus = 0;
         // 0 is off line as much as 2: a command to such a host would only time out.
         if (m_pDeviceInfo->GetDeviceState(strUtf8.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2)
             return;
+    } else {
+        return;
     }
-    m_pDoor->SetAHostCmd(strUtf8.c_str(), nType, nOperation, 0, 0, 0, 0);
+    // The component takes the two 64-bit values as their low and high halves.
+    auto low = [](int64_t n) { return static_cast<int>(static_cast<uint32_t>(n & 0xffffffff)); };
+    auto high = [](int64_t n) {
+        return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(n) >> 32));
+    };
+    m_pDoor->SetAHostCmd(strUtf8.c_str(), nType, nOperation, low(nFirst), high(nFirst), low(nSecond),
+                         high(nSecond));
+}
+
+void QAlarmHostCtrl::HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst,
+                                       int64_t nSecond)
+{
+    if (nType == 1 && m_pDeviceInfo) {
+        const std::string strUtf8 = strId.toStdString();
+        int nStatus = 0;
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceState(strUtf8.c_str(), nStatus) == 0 &&
+            m_pDeviceInfo->GetDeviceInfo(strUtf8.c_str(), device) == 0) {
+            const QString strName = QString::fromStdString(device.m_strName);
+            if (nStatus == 8 && nOperation == 1) {
+                HandleShowNotifyMsg(strName + tr(" already Arm!"));
+                return;
+            }
+            if (nStatus == 16 && nOperation == 2) {
+                HandleShowNotifyMsg(strName + tr(" already DisArm!"));
+                return;
+            }
+        }
+    }
+    HandleOperateAlarmHostCtrl(strId, nType, nOperation, nFirst, nSecond);
 }
 
 void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 #include "client/components/FModuleComponent.h"
@@ -87,6 +88,11 @@ signals:
 
 public slots:
     void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
+    // One command after the right and status checks; the two values travel unchanged.
+    void HandleOperateAlarmHostCtrl(QString strId, int nType, int nOperation, int64_t nFirst,
+                                    int64_t nSecond);
+    // The map page's command: a host already in the asked arming is told so and nothing is sent.
+    void HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst, int64_t nSecond);
     void ShowAlarmHostListType(int nListType);
 
 private slots:

@@ -4,7 +4,7 @@
 <context>
     <name>GXM::QAlarmHostControlWnd</name>
     <message>
-        <location filename="../QAlarmHostTitleControlWnd.cpp" line="+132"/>
+        <location filename="../QAlarmHostTitleControlWnd.cpp" line="+124"/>
         <source>Arm</source>
         <translation>Arm</translation>
     </message>
@@ -37,12 +37,22 @@
         <translation>Alarm hosts</translation>
     </message>
     <message>
-        <location line="+368"/>
+        <location line="+374"/>
         <source>no right to bypass or not %1</source>
         <translation>You have no right to bypass or restore %1.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+31"/>
+        <source> already Arm!</source>
+        <translation> already armed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> already DisArm!</source>
+        <translation> already disarmed.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>channel</source>
         <translation>zone</translation>
     </message>
@@ -177,7 +187,7 @@
 <context>
     <name>GXM::QAlarmHostTitleControlWnd</name>
     <message>
-        <location filename="../QAlarmHostTitleControlWnd.cpp" line="-81"/>
+        <location filename="../QAlarmHostTitleControlWnd.cpp" line="-74"/>
         <source>All:%0</source>
         <translation>All: %0</translation>
     </message>
@@ -243,12 +253,12 @@
 <context>
     <name>GXM::QAlarmInfoWnd</name>
     <message>
-        <location filename="../QAlarmInfoWnd.cpp" line="+64"/>
+        <location filename="../QAlarmInfoWnd.cpp" line="+53"/>
         <source>Zone alarm (%1)</source>
         <translation>Zone alarm (%1)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+20"/>
         <source>IPAddress</source>
         <translation>IP address</translation>
     </message>
@@ -303,17 +313,17 @@
         <translation>Not handled</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+45"/>
         <source>The alarm could not be handled (%1). Try again.</source>
         <translation>The alarm could not be handled (%1). Try again.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>The alarm could not be handled: its key is too long.</source>
         <translation>The alarm could not be handled: its key is too long.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
         <source>The alarm could not be handled: the alarm server is not connected.</source>
         <translation>The alarm could not be handled: the alarm server is not connected.</translation>
     </message>
@@ -400,7 +410,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../QAlarmInfoWnd.cpp" line="-76"/>
+        <location filename="../QAlarmInfoWnd.cpp" line="-64"/>
         <source>UnHandled</source>
         <translation>Not handled</translation>
     </message>

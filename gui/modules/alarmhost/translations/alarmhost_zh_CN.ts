@@ -4,7 +4,7 @@
 <context>
     <name>GXM::QAlarmHostControlWnd</name>
     <message>
-        <location filename="../QAlarmHostTitleControlWnd.cpp" line="+132"/>
+        <location filename="../QAlarmHostTitleControlWnd.cpp" line="+124"/>
         <source>Arm</source>
         <translation>布防</translation>
     </message>
@@ -37,12 +37,22 @@
         <translation>报警主机</translation>
     </message>
     <message>
-        <location line="+368"/>
+        <location line="+374"/>
         <source>no right to bypass or not %1</source>
         <translation>无权旁路或取消旁路 %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+31"/>
+        <source> already Arm!</source>
+        <translation> 已经布防！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> already DisArm!</source>
+        <translation> 已经撤防！</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>channel</source>
         <translation>通道</translation>
     </message>
@@ -177,7 +187,7 @@
 <context>
     <name>GXM::QAlarmHostTitleControlWnd</name>
     <message>
-        <location filename="../QAlarmHostTitleControlWnd.cpp" line="-81"/>
+        <location filename="../QAlarmHostTitleControlWnd.cpp" line="-74"/>
         <source>All:%0</source>
         <translation>全部:%0</translation>
     </message>
@@ -243,12 +253,12 @@
 <context>
     <name>GXM::QAlarmInfoWnd</name>
     <message>
-        <location filename="../QAlarmInfoWnd.cpp" line="+64"/>
+        <location filename="../QAlarmInfoWnd.cpp" line="+53"/>
         <source>Zone alarm (%1)</source>
         <translation>防区报警（%1）</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+20"/>
         <source>IPAddress</source>
         <translation>IP地址</translation>
     </message>
@@ -303,17 +313,17 @@
         <translation>未处理</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+45"/>
         <source>The alarm could not be handled (%1). Try again.</source>
         <translation>报警处理失败（%1），请重试。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>The alarm could not be handled: its key is too long.</source>
         <translation>报警处理失败：报警编号过长。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
         <source>The alarm could not be handled: the alarm server is not connected.</source>
         <translation>报警处理失败：未连接报警服务器。</translation>
     </message>
@@ -400,7 +410,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../QAlarmInfoWnd.cpp" line="-76"/>
+        <location filename="../QAlarmInfoWnd.cpp" line="-64"/>
         <source>UnHandled</source>
         <translation>未处理</translation>
     </message>

@@ -165,6 +165,13 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
                   .arg(QAlarmHostCtrl::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
                        QAlarmHostCtrl::tr("Ahost enable"), QAlarmHostCtrl::tr("sucess")),
               notices.takeFirst().at(0).toString());
+    // The map page asks to arm it again: told it is armed already, and nothing more is sent.
+    const int nSent = m_pes.Commands("DEMO-AH-01");
+    m_page->HandleEmapOperate("DEMO-AH-01", 1, 1, 0, 0);
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QAlarmHostCtrl::tr(" already Arm!"),
+              notices.takeFirst().at(0).toString());
+    EXPECT_EQ(nSent, m_pes.Commands("DEMO-AH-01"));
 
     // A zone bypassed from the tree's menu: bypassed on the server, and its report turns the cell.
     emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$2", 2, 3);
