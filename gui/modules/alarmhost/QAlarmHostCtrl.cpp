@@ -79,6 +79,8 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
             &QAlarmHostCtrl::HandleShowNotifyMsg);
     qRegisterMetaType<QSharedPointer<FModuleResult>>("QSharedPointer<FModuleResult>");
     connect(this, &QAlarmHostCtrl::sgnWSDKbackMsg, this, &QAlarmHostCtrl::DealWithWSDkMsg, queued);
+    connect(this, &QAlarmHostCtrl::sgnCameraLinkInfoChanged, this,
+            &QAlarmHostCtrl::HandleCameraLinkInfoChanged, queued);
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnAHostControl, this, &QAlarmHostCtrl::OnOperateByRMenuCtrl,
             queued);
     connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnRMenuControl, this,
@@ -476,6 +478,23 @@ void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
             break;
     }
     HandleShowNotifyMsg(tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
+}
+
+int QAlarmHostCtrl::OnCameraLinkChanged(const char* text)
+{
+    emit sgnCameraLinkInfoChanged(QString::fromUtf8(text ? text : ""));
+    return 0;
+}
+
+void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
+{
+    // An open zone window whose zone's links changed (or all links, for an empty id) is filled again.
+    QDefenceDetailWnd* pDetail = m_pAHostShowWnd->DetailWnd();
+    if (!pDetail->isVisible() || (!strId.isEmpty() && strId != pDetail->ChannelId()))
+        return;
+    auto it = m_hosts.find(pDetail->Zone().strDevId);
+    if (it != m_hosts.end())
+        m_pAHostShowWnd->UpdateAlarmHost(it->second.get(), -1);
 }
 
 void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)

@@ -51,7 +51,7 @@ public:
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
-    int OnCameraLinkChanged(const char*) override { return 0; }
+    int OnCameraLinkChanged(const char* text) override;
 
     // IDeviceInfoListener, on core threads.
     int OnStatusChange(const std::string& id, int statusKind, int status) override;
@@ -85,6 +85,7 @@ signals:
     void sgnGrantChange();
     void sgnShowNotice(QString strText);
     void sgnWSDKbackMsg(QSharedPointer<FModuleResult> result);
+    void sgnCameraLinkInfoChanged(QString strId);
 
 public slots:
     void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
@@ -104,6 +105,7 @@ private slots:
     void OnOperateByRMenuCtrl(QString strId, int nType, int nOperation);
     void DealWithWSDkMsg(QSharedPointer<FModuleResult> result);
     void HandleShowNotifyMsg(QString strText);
+    void HandleCameraLinkInfoChanged(QString strId);
 
 private:
     std::unique_ptr<AHostInfo> CreateHost(const AHostTreeHost& source);

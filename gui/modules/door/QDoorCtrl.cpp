@@ -82,6 +82,8 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMs
     connect(
         this, &QDoorCtrl::sgnGrantChange, this, [this] { HandleGroupChange(3, QString()); }, queued);
     connect(this, &QDoorCtrl::sgnWSDKbackMsg, this, &QDoorCtrl::DealWithWSDkMsg, queued);
+    connect(this, &QDoorCtrl::sgnCameraLinkInfoChanged, this, &QDoorCtrl::HandleCameraLinkInfoChanged,
+            queued);
     connect(m_pFilterWnd, &QDoorFilterControlWnd::SgnClickFilterBtn, this, &QDoorCtrl::OnFilterDoorState);
     connect(m_pTreeWnd, &QDoorTreeWnd::SgnItemClickedChanged, this, &QDoorCtrl::OnTreeItemClickChange);
     connect(m_pTreeWnd, &QDoorTreeWnd::SgnOprRMenuOpenDoor, this, &QDoorCtrl::HandleOperateDoorCtrl);
@@ -434,6 +436,26 @@ void QDoorCtrl::OnHandleQueryCardInfo(QString strCardId)
 {
     if (m_pDoor && !strCardId.isEmpty())
         m_pDoor->QueryCardInfo(strCardId.toUtf8().constData(), this);
+}
+
+int QDoorCtrl::OnCameraLinkChanged(const char* text)
+{
+    emit sgnCameraLinkInfoChanged(QString::fromUtf8(text ? text : ""));
+    return 0;
+}
+
+void QDoorCtrl::HandleCameraLinkInfoChanged(QString strId)
+{
+    // An open door window whose door's links changed (or all links, for an empty id) is filled again.
+    QString strShown;
+    if (m_pShowWnd->GetDetailDoorId(strShown) != 0 || (!strId.isEmpty() && strId != strShown))
+        return;
+    for (const auto& entry : m_devices)
+        for (const DoorChnInfo* pDoor : entry.second->vecDoors)
+            if (pDoor->strChnId == strShown) {
+                m_pShowWnd->RefreshDetailWnd(pDoor);
+                return;
+            }
 }
 
 void QDoorCtrl::OnBtnClickStretch()

@@ -58,7 +58,7 @@ public:
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
-    int OnCameraLinkChanged(const char*) override { return 0; }
+    int OnCameraLinkChanged(const char* text) override;
 
     // IDeviceInfoListener, on core threads.
     int OnStatusChange(const std::string& id, int statusKind, int status) override;
@@ -91,6 +91,7 @@ signals:
     void sgnWSDKbackMsg(GXM::DoorCmdResult result);
     void sgnShowNotice(QString strText);
     void sgnQueryCardResult(GXM::DoorCardResult result);
+    void sgnCameraLinkInfoChanged(QString strId);
 
 public slots:
     void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
@@ -106,6 +107,7 @@ private slots:
     void HandleShowNotifyMsg(QString strText);
     void OnHandleQueryCardInfo(QString strCardId);
     void OnBtnClickStretch();
+    void HandleCameraLinkInfoChanged(QString strId);
 
 private:
     void GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, int& nAlarm);
