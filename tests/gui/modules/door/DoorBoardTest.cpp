@@ -16,6 +16,7 @@
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
+#include "gui/modules/door/QDoorTreeWnd.h"
 
 using namespace GXM;
 
@@ -360,4 +361,17 @@ TEST(DoorAlarmList, CardEventsAskForTheirHolderOnceAndTakeTheAnswer)
     wnd.HandleQueryCardResult(failed);
     EXPECT_FALSE(wnd.PendingCards().contains("3003"));
     EXPECT_TRUE(pAll->item(pAll->rowCount() - 1, QDoorAlarmInfoWnd::ColOperator)->text().isEmpty());
+}
+
+TEST(DoorTree, APingTakesOnlyAnAddress)
+{
+    QDoorTreeWnd tree;
+    QSignalSpy notices(&tree, &QDoorTreeWnd::sgnShowNotice);
+    // Nothing that is not an address reaches the ping program, options least of all.
+    for (const char* text : {"", "-t", "--help", "10.0.0.300", "host;reboot", "127.0.0.1 -c 1000"}) {
+        EXPECT_EQ(-1, tree.PingDevice(text)) << text;
+        ASSERT_EQ(1, notices.count()) << text;
+        EXPECT_EQ(QDoorTreeWnd::tr("The controller has no valid address to ping."),
+                  notices.takeFirst().at(0).toString());
+    }
 }
