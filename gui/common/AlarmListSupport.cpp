@@ -7,6 +7,8 @@
 #include "client/components/IAlarmAnalyse.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/AlarmTypeInfo.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 
 namespace GXM {
@@ -32,6 +34,14 @@ int ChannelIndexOf(const QString& strChannelId)
 QString AlarmTimeText(int64_t nSeconds)
 {
     return QNoDstDateTime::fromTime_t(static_cast<uint32_t>(nSeconds)).toString("yyyy-MM-dd hh:mm:ss");
+}
+
+QString AlarmTypeText(int nAlarmType)
+{
+    const std::string strName = GetAlarmTypeName(nAlarmType);
+    if (strName.empty())
+        return QCommon::CovertAlarmNameByType(nAlarmType);
+    return QObject::tr(strName.c_str());
 }
 
 AlarmListRecord AlarmRecordOf(const AlarmReportCopy& report, IDeviceInfoComponent* pDeviceInfo)

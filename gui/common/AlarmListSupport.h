@@ -36,6 +36,8 @@ AlarmListRecord AlarmRecordOf(const AlarmReportCopy& report, IDeviceInfoComponen
 // The channel index at the end of a channel id ("...$<index>"), or -1.
 int ChannelIndexOf(const QString& strChannelId);
 QString AlarmTimeText(int64_t nSeconds);
+// The shipped name of an alarm type, else the program's own name for it.
+QString AlarmTypeText(int nAlarmType);
 
 enum AlarmHandlingResult {
     ALARM_HANDLING_SENT = 0,

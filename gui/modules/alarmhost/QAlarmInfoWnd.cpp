@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "gui/common/AlarmTypeInfo.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QCommon.h"
@@ -45,14 +44,6 @@ QStandardItem* TextItem(const QString& strText)
 }
 
 }  // namespace
-
-QString QAlarmInfoWnd::AlarmTypeText(int nAlarmType)
-{
-    const std::string strName = GetAlarmTypeName(nAlarmType);
-    if (strName.empty())
-        return tr("Zone alarm (%1)").arg(nAlarmType);
-    return QObject::tr(strName.c_str());
-}
 
 QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
 {

@@ -41,8 +41,6 @@ public:
     int HandleConfirmAlarm(const AlarmConfirmCopy& confirm);
     void ClearAlarms();
     static QString HandleStateName(int nState);
-    // The shipped name of an alarm type, or a line naming its number.
-    static QString AlarmTypeText(int nAlarmType);
 
     QTableView* Table() const { return m_tableAlarm; }
     QStandardItemModel* Model() const { return m_pModel; }

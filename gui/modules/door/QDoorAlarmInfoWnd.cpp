@@ -12,7 +12,6 @@
 
 #include <string>
 
-#include "gui/common/AlarmTypeInfo.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QCommon.h"
@@ -64,14 +63,6 @@ QStandardItem* TextItem(const QString& strText)
     pItem->setToolTip(QStringLiteral("<p style='white-space:pre'>") + strText.toHtmlEscaped() +
                       QStringLiteral("</p>"));
     return pItem;
-}
-
-QString TypeText(int nType)
-{
-    const std::string strName = GetAlarmTypeName(nType);
-    if (strName.empty())
-        return QDoorAlarmInfoWnd::tr("Door event (%1)").arg(nType);
-    return QObject::tr(strName.c_str());
 }
 
 // A card number as the query takes it: trimmed, and cut on a character boundary to the field.
@@ -230,7 +221,7 @@ void QDoorAlarmInfoWnd::AddAlarmToTable(int nTable, const AlarmReportCopy& repor
                                  pAddress,
                                  TextItem(info.strChannelName),
                                  pNumber,
-                                 TextItem(TypeText(info.nAlarmType)),
+                                 TextItem(AlarmTypeText(info.nAlarmType)),
                                  TextItem(AlarmTimeText(info.nAlarmTime))};
     if (nTable <= TableOpenClose)
         row << TextItem(QString()) << TextItem(QString());
@@ -340,11 +331,11 @@ void QDoorAlarmInfoWnd::OnListDoubleClicked(int nTable, const QModelIndex& index
     for (int i = 0; i < 5; ++i)
         names << HandleStateName(i);
     m_nHandleTable = nTable;
-    m_pHandle->ShowAlarm(
-        strKey,
-        QStringLiteral("%1 %2\n%3\n%4")
-            .arg(it->strDevName, it->strChannelName, TypeText(it->nAlarmType), AlarmTimeText(it->nAlarmTime)),
-        names, it->nHandleState);
+    m_pHandle->ShowAlarm(strKey,
+                         QStringLiteral("%1 %2\n%3\n%4")
+                             .arg(it->strDevName, it->strChannelName, AlarmTypeText(it->nAlarmType),
+                                  AlarmTimeText(it->nAlarmTime)),
+                         names, it->nHandleState);
 }
 
 void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int)

@@ -37,7 +37,7 @@
         <translation>Alarm hosts</translation>
     </message>
     <message>
-        <location line="+374"/>
+        <location line="+376"/>
         <source>no right to bypass or not %1</source>
         <translation>You have no right to bypass or restore %1.</translation>
     </message>
@@ -253,12 +253,7 @@
 <context>
     <name>GXM::QAlarmInfoWnd</name>
     <message>
-        <location filename="../QAlarmInfoWnd.cpp" line="+53"/>
-        <source>Zone alarm (%1)</source>
-        <translation>Zone alarm (%1)</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location filename="../QAlarmInfoWnd.cpp" line="+64"/>
         <source>IPAddress</source>
         <translation>IP address</translation>
     </message>
@@ -387,12 +382,12 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>ByPass</source>
         <translation>Bypass</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-47"/>
         <source>OpenVideo</source>
         <translation>Open video</translation>
     </message>
@@ -402,7 +397,7 @@
         <translation>Clear alarm</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>DisBypass</source>
         <translation>Cancel bypass</translation>
     </message>

@@ -37,7 +37,7 @@
         <translation>报警主机</translation>
     </message>
     <message>
-        <location line="+374"/>
+        <location line="+376"/>
         <source>no right to bypass or not %1</source>
         <translation>无权旁路或取消旁路 %1</translation>
     </message>
@@ -253,12 +253,7 @@
 <context>
     <name>GXM::QAlarmInfoWnd</name>
     <message>
-        <location filename="../QAlarmInfoWnd.cpp" line="+53"/>
-        <source>Zone alarm (%1)</source>
-        <translation>防区报警（%1）</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location filename="../QAlarmInfoWnd.cpp" line="+64"/>
         <source>IPAddress</source>
         <translation>IP地址</translation>
     </message>
@@ -387,12 +382,12 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>ByPass</source>
         <translation>旁路</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-47"/>
         <source>OpenVideo</source>
         <translation>打开视频</translation>
     </message>
@@ -402,7 +397,7 @@
         <translation>消警</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>DisBypass</source>
         <translation>取消旁路</translation>
     </message>

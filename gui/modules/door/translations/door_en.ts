@@ -4,12 +4,7 @@
 <context>
     <name>GXM::QDoorAlarmInfoWnd</name>
     <message>
-        <location filename="../QDoorAlarmInfoWnd.cpp" line="+89"/>
-        <source>Door event (%1)</source>
-        <translation>Door event (%1)</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location filename="../QDoorAlarmInfoWnd.cpp" line="+98"/>
         <source>All</source>
         <translation>All</translation>
     </message>
@@ -99,7 +94,7 @@
         <translation>Not handled</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+51"/>
         <source>unhandled</source>
         <translation>Not handled</translation>
     </message>
@@ -114,7 +109,7 @@
         <translation>The alarm could not be handled: its key is too long.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
         <source>The alarm could not be handled: the alarm server is not connected.</source>
         <translation>The alarm could not be handled: the alarm server is not connected.</translation>
     </message>
@@ -210,7 +205,7 @@
         <translation>Show list</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+348"/>
         <source>: the door server is not connected.</source>
         <translation>: the door server is not connected.</translation>
     </message>
@@ -218,7 +213,7 @@
 <context>
     <name>GXM::QDoorFilterControlWnd</name>
     <message>
-        <location filename="../QDoorFilterControlWnd.cpp" line="+59"/>
+        <location filename="../QDoorFilterControlWnd.cpp" line="+58"/>
         <source>All:%0</source>
         <translation>All: %0</translation>
     </message>

@@ -4,12 +4,7 @@
 <context>
     <name>GXM::QDoorAlarmInfoWnd</name>
     <message>
-        <location filename="../QDoorAlarmInfoWnd.cpp" line="+89"/>
-        <source>Door event (%1)</source>
-        <translation>门禁事件（%1）</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location filename="../QDoorAlarmInfoWnd.cpp" line="+98"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
@@ -99,7 +94,7 @@
         <translation>未处理</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+51"/>
         <source>unhandled</source>
         <translation>未处理</translation>
     </message>
@@ -114,7 +109,7 @@
         <translation>报警处理失败：报警编号过长。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
         <source>The alarm could not be handled: the alarm server is not connected.</source>
         <translation>报警处理失败：未连接报警服务器。</translation>
     </message>
@@ -210,7 +205,7 @@
         <translation>显示列表</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+348"/>
         <source>: the door server is not connected.</source>
         <translation>：未连接门禁服务器。</translation>
     </message>
@@ -218,7 +213,7 @@
 <context>
     <name>GXM::QDoorFilterControlWnd</name>
     <message>
-        <location filename="../QDoorFilterControlWnd.cpp" line="+59"/>
+        <location filename="../QDoorFilterControlWnd.cpp" line="+58"/>
         <source>All:%0</source>
         <translation>全部：%0</translation>
     </message>
