@@ -162,8 +162,10 @@ int QAlarmInfoWnd::AddAlarm(const AlarmReportCopy& report)
     if (nIndex >= 0)
         pNumber->setData(nIndex + 1, Qt::DisplayRole);
     const QString strType = AlarmTypeText(report.nAlarmType);
-    m_pModel->appendRow({pIcon, pAddress, TextItem(report.strSourceName), pNumber, TextItem(strType),
-                         TextItem(strTime), TextItem(QObject::tr("UnHandled"))});
+    // A server that sends no source name leaves the zone's own name from the organisation.
+    const QString strName = report.strSourceName.isEmpty() ? info.strChannelName : report.strSourceName;
+    m_pModel->appendRow({pIcon, pAddress, TextItem(strName), pNumber, TextItem(strType), TextItem(strTime),
+                         TextItem(QObject::tr("UnHandled"))});
     return 0;
 }
 

@@ -234,6 +234,8 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     ASSERT_EQ(1, pList->rowCount()) << "type 80 is no zone alarm";
     EXPECT_EQ("127.0.0.1", pList->item(0, QAlarmInfoWnd::ColAddress)->text());
     EXPECT_EQ("3", pList->item(0, QAlarmInfoWnd::ColNumber)->text());
+    EXPECT_EQ("Zone 3", pList->item(0, QAlarmInfoWnd::ColName)->text())
+        << "the zone's name from the organisation";
     EXPECT_EQ(QObject::tr("UnHandled"), pList->item(0, QAlarmInfoWnd::ColState)->text());
     EXPECT_FALSE(pList->item(0, QAlarmInfoWnd::ColType)->text().isEmpty());
     // The zone itself turns to alarm on the board.
