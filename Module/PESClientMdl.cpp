@@ -242,9 +242,9 @@ void PESClientMdl::HandleServerRequest(CFLMessage* packet)
             return;
         host->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
         wbl::DStr::strcpy_x(host->m_szChannelId, sizeof host->m_szChannelId, channel.c_str());
+        // The second kind repeats the first: 1 is a host's arming (its id a device id), 2 a zone's bypass.
         host->m_nKind = sub == 101 ? 1 : 2;
-        if (sub == 103)
-            host->m_nKind2 = 2;
+        host->m_nKind2 = host->m_nKind;
         host->m_nValue = atoi(report->m_szMessage);
         host->m_nTime = report->m_nTime;
         Notify(msg.get());

@@ -80,6 +80,7 @@ CFLMessageResponse* SimAlarmHost::OnCommand(CFLMessage* request)
     if (id.size() > device.size())
         zone = atoi(id.c_str() + device.size() + 1);
     bool bypassed = false;
+    int arm = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_commands[id];
@@ -90,7 +91,8 @@ CFLMessageResponse* SimAlarmHost::OnCommand(CFLMessage* request)
             return CFLMessage::CreateResponseFor(request, kRefused, "Forbidden");
         // Host commands: 1 arm, 2 disarm, 6 clear alarm; zones: 3 bypass or restore.
         if (zone < 0 && (command->m_nType == 1 || command->m_nType == 2)) {
-            m_arm[device] = command->m_nType == 1 ? 3 : 4;
+            arm = command->m_nType;
+            m_arm[device] = arm == 1 ? 3 : 4;
         } else if (zone >= 0 && command->m_nType == 3) {
             bypassed = m_bypassed.insert(id).second;
             if (!bypassed)
@@ -101,7 +103,23 @@ CFLMessageResponse* SimAlarmHost::OnCommand(CFLMessage* request)
     }
     if (zone >= 0)
         PushZoneReport(id, bypassed);
+    else if (arm)
+        PushHostReport(device, arm);
     return CFLMessage::CreateResponseFor(request, 200, "OK");
+}
+
+void SimAlarmHost::PushHostReport(const std::string& deviceId, int command)
+{
+    // The host's own report: kind 2, report 101, "1" armed, "2" disarmed, under the device id.
+    auto* report = new CFLCUEnvReportRequest;
+    report->AddRef();
+    snprintf(report->m_szId, sizeof report->m_szId, "%s", deviceId.c_str());
+    report->m_nDevType = 2;
+    report->m_nSubType = 101;
+    snprintf(report->m_szMessage, sizeof report->m_szMessage, "%d", command);
+    report->m_nTime = 0;
+    m_role.Push(report);
+    report->Release();
 }
 
 void SimAlarmHost::PushZoneReport(const std::string& zoneId, bool bypassed)

@@ -35,6 +35,7 @@ public:
 private:
     CFLMessageResponse* OnCommand(CFLMessage* request);
     void PushZoneReport(const std::string& zoneId, bool bypassed);
+    void PushHostReport(const std::string& deviceId, int command);
 
     ServerRoleSim m_role;
     std::mutex m_mutex;

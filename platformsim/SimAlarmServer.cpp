@@ -76,6 +76,7 @@ const DemoSource kDemoSources[] = {
     {"DEMO-NVR-01", 3, 3, "Motion in the corridor", "Office Recorder"},
     {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host"},
     {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder"},
+    {"DEMO-AH-01", 2, 85, "Zone 3 intrusion", "Alarm Host"},
 };
 }  // namespace
 

@@ -1,42 +1,16 @@
 #include "gui/app/QAlarmHostModules.h"
 
 #include "Src/RWSDKEntityImpl.h"
-#include "client/components/FModulePro.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QDoorComponentHolder.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
-
-namespace {
-// The page's door component lives as long as the page: it goes after the page
-// has left it, and before the device information it listens to.
-class QDoorComponentHolder : public QObject {
-public:
-    explicit QDoorComponentHolder(QObject* pOwner) : QObject(pOwner) {}
-    ~QDoorComponentHolder() override
-    {
-        if (m_pDoor)
-            m_pDoor->UnInit();
-    }
-    FModuleComponent* Start(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo)
-    {
-        m_pDoor = m_holder.CreateFModuleInstance();
-        if (m_pDoor && m_pDoor->Init(pEntity, pInfo) != 0) {
-            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "door component: no peripheral facade");
-            m_pDoor = nullptr;
-        }
-        return m_pDoor;
-    }
-
-private:
-    FModuleInstance m_holder;
-    FModuleComponent* m_pDoor = nullptr;
-};
-}  // namespace
 
 QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -55,6 +29,9 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pPage;
         return nullptr;
     }
+    if (!pApp->Components() || pPage->SetAlarmAnalyse(pApp->Components()->AlarmAnalyse()) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "alarm hosts: no alarm analysis, the alarm list stays empty");
     return pPage;
 }
 

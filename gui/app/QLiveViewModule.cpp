@@ -22,6 +22,7 @@
 #include "gui/app/QDynEnvModules.h"
 #include "gui/app/QTourModules.h"
 #include "gui/app/QAlarmHostModules.h"
+#include "gui/app/QDoorModules.h"
 #include "gui/app/QAnprModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
@@ -340,6 +341,7 @@ void RegisterBuiltInModules()
     RegisterAlarmHostModules();
     RegisterDynEnvModules();
     RegisterAnprModules();
+    RegisterDoorModules();
 }
 
 }  // namespace GXM

@@ -66,6 +66,10 @@ struct PecSeen {
                 t += " " + record.at("id") + "=" + record.at("val") + record.at("unit");
             self->texts.push_back(t);
         }
+        if (auto* h = dynamic_cast<AHostReportMsg*>(payload))
+            self->texts.push_back(std::string("ahost ") + h->m_szChannelId + " " +
+                                  std::to_string(h->m_nKind) + " " + std::to_string(h->m_nKind2) + " " +
+                                  std::to_string(h->m_nValue));
         if (auto* s = dynamic_cast<PecDevStatusNotifyMsg*>(payload))
             self->statuses.emplace_back(s->m_szDeviceId, s->m_nStatus);
         if (auto* d = dynamic_cast<QueryDoorInfoMsg*>(payload))
@@ -229,6 +233,37 @@ TEST_F(PesEndToEnd, StatusAndEnvironmentReportsBecomeDeviceStatusNotices)
     std::lock_guard<std::mutex> g(m_seen.mutex);
     EXPECT_EQ(std::make_pair(std::string("DOOR1"), 2), m_seen.statuses[0]);
     EXPECT_EQ(std::make_pair(std::string("GRID1"), 1792), m_seen.statuses[1]);
+}
+
+TEST_F(PesEndToEnd, AlarmHostReportsNameTheirScope)
+{
+    LogIn();
+    // A host's arming comes under its device id and a zone's bypass under the zone's; the
+    // device information tells them apart by the second kind alone.
+    const struct {
+        uint32_t subType;
+        const char* id;
+        const char* message;
+        const char* seen;
+    } cases[] = {
+        {101, "AH1", "1", "ahost AH1 1 1 1"},
+        {101, "AH1", "2", "ahost AH1 1 1 2"},
+        {103, "AH1-ZONE", "1", "ahost AH1-ZONE 2 2 1"},
+    };
+    for (const auto& c : cases) {
+        auto* env = new CFLCUEnvReportRequest;
+        env->AddRef();
+        snprintf(env->m_szId, sizeof env->m_szId, "%s", c.id);
+        snprintf(env->m_szMessage, sizeof env->m_szMessage, "%s", c.message);
+        env->m_nDevType = 2;
+        env->m_nSubType = c.subType;
+        ASSERT_EQ(1, m_pesSim.Push(env));
+        env->Release();
+    }
+    ASSERT_TRUE(WaitSeen([&] { return m_seen.texts.size() >= 3; }));
+    std::lock_guard<std::mutex> g(m_seen.mutex);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(cases[i].seen, m_seen.texts[i]);
 }
 
 TEST_F(PesEndToEnd, JsonRequestsAreRoutedByTheirMethodAndDevice)

@@ -8,11 +8,14 @@
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+#include "gui/modules/alarmhost/QAlarmInfoWnd.h"
+#include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 
 namespace GXM {
 
@@ -26,7 +29,7 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     m_pAHostShowWnd = new QAlarmHostShowWnd(this);
     m_pAHostShowWnd->setObjectName("m_pAHostShowWnd");
     m_pAHostContrWnd = new QAlarmHostControlWnd(this);
-    m_pAHostAlarmWnd = new QWidget(this);
+    m_pAHostAlarmWnd = new QAlarmInfoWnd(this);
     m_pAHostAlarmWnd->setObjectName("m_pAHostAlarmWnd");
     m_pAHostAlarmWnd->setMinimumHeight(200);
     m_pAHostTreeWnd = new QAlarmHostTreeWnd(this);
@@ -76,11 +79,27 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
             &QAlarmHostCtrl::HandleShowNotifyMsg);
     qRegisterMetaType<QSharedPointer<FModuleResult>>("QSharedPointer<FModuleResult>");
     connect(this, &QAlarmHostCtrl::sgnWSDKbackMsg, this, &QAlarmHostCtrl::DealWithWSDkMsg, queued);
+    connect(this, &QAlarmHostCtrl::sgnCameraLinkInfoChanged, this,
+            &QAlarmHostCtrl::HandleCameraLinkInfoChanged, queued);
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnAHostControl, this, &QAlarmHostCtrl::OnOperateByRMenuCtrl,
             queued);
     connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnRMenuControl, this,
             &QAlarmHostCtrl::OnOperateByRMenuCtrl);
+    // Alarm-host zone alarms are the types 81 to 89.
+    m_pAlarmFeed = new QAlarmFeed(81, 89, this);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, m_pAHostAlarmWnd, &QAlarmInfoWnd::AddAlarm, queued);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAHostAlarmWnd, &QAlarmInfoWnd::HandleConfirmAlarm,
+            queued);
+    connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnShowNotifyMsg, this, &QAlarmHostCtrl::HandleShowNotifyMsg);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
+}
+
+int QAlarmHostCtrl::SetAlarmAnalyse(IAlarmAnalyse* pAlarm)
+{
+    if (!pAlarm)
+        return -1;
+    m_pAHostAlarmWnd->Init(pAlarm, m_pDeviceInfo);
+    return m_pAlarmFeed->Start(pAlarm);
 }
 
 QAlarmHostCtrl::~QAlarmHostCtrl()
@@ -102,6 +121,7 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     m_pDoor = pDoor;
     if (m_pDoor)
         m_pDoor->AddListener(this);
+    m_pAHostShowWnd->SetModuleComponent(m_pDoor);
     m_pDeviceInfo = pDeviceInfo;
     m_pEntity = pEntity;
     m_pDeviceInfo->AddListener(this);
@@ -118,10 +138,13 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
 
 int QAlarmHostCtrl::Release()
 {
+    m_pAlarmFeed->Stop();
+    m_pAHostAlarmWnd->Release();
     // Returns once no call of the component to this page runs.
     if (m_pDoor)
         m_pDoor->DelListener(this);
     m_pDoor = nullptr;
+    m_pAHostShowWnd->SetModuleComponent(nullptr);
     if (m_pDeviceInfo)
         m_pDeviceInfo->RemoveListener(this);
     m_pDeviceInfo = nullptr;
@@ -133,6 +156,9 @@ int QAlarmHostCtrl::Release()
 
 int QAlarmHostCtrl::Disable()
 {
+    m_pAHostShowWnd->DetailWnd()->hide();
+    m_pAHostAlarmWnd->ClearAlarms();
+    emit m_pAHostAlarmWnd->sgnCloseChildWnd();
     m_pAHostShowWnd->ClearAllRows();
     ClearHosts();
     UpdateAllChannelNumInfo();
@@ -358,6 +384,12 @@ int QAlarmHostCtrl::OnModuleResult(const FModuleResult* result)
 
 void QAlarmHostCtrl::OnOperateByRMenuCtrl(QString strId, int nType, int nOperation)
 {
+    HandleOperateAlarmHostCtrl(strId, nType, nOperation, 0, 0);
+}
+
+void QAlarmHostCtrl::HandleOperateAlarmHostCtrl(QString strId, int nType, int nOperation, int64_t nFirst,
+                                                int64_t nSecond)
+{
     if (!m_pDoor || !m_pDeviceInfo)
         return;
     const std::string strUtf8 = strId.toStdString();
@@ -369,13 +401,44 @@ void QAlarmHostCtrl::OnOperateByRMenuCtrl(QString strId, int nType, int nOperati
             HandleShowNotifyMsg(tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
             return;
         }
-    } else {
+    } else if (nType == 1) {
         int nStatus = 0;
         // 0 is off line as much as 2: a command to such a host would only time out.
         if (m_pDeviceInfo->GetDeviceState(strUtf8.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2)
             return;
+    } else {
+        return;
     }
-    m_pDoor->SetAHostCmd(strUtf8.c_str(), nType, nOperation, 0, 0, 0, 0);
+    // The component takes the two 64-bit values as their low and high halves.
+    auto low = [](int64_t n) { return static_cast<int>(static_cast<uint32_t>(n & 0xffffffff)); };
+    auto high = [](int64_t n) {
+        return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(n) >> 32));
+    };
+    m_pDoor->SetAHostCmd(strUtf8.c_str(), nType, nOperation, low(nFirst), high(nFirst), low(nSecond),
+                         high(nSecond));
+}
+
+void QAlarmHostCtrl::HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst,
+                                       int64_t nSecond)
+{
+    if (nType == 1 && m_pDeviceInfo) {
+        const std::string strUtf8 = strId.toStdString();
+        int nStatus = 0;
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceState(strUtf8.c_str(), nStatus) == 0 &&
+            m_pDeviceInfo->GetDeviceInfo(strUtf8.c_str(), device) == 0) {
+            const QString strName = QString::fromStdString(device.m_strName);
+            if (nStatus == 8 && nOperation == 1) {
+                HandleShowNotifyMsg(strName + tr(" already Arm!"));
+                return;
+            }
+            if (nStatus == 16 && nOperation == 2) {
+                HandleShowNotifyMsg(strName + tr(" already DisArm!"));
+                return;
+            }
+        }
+    }
+    HandleOperateAlarmHostCtrl(strId, nType, nOperation, nFirst, nSecond);
 }
 
 void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
@@ -415,6 +478,23 @@ void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
             break;
     }
     HandleShowNotifyMsg(tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
+}
+
+int QAlarmHostCtrl::OnCameraLinkChanged(const char* text)
+{
+    emit sgnCameraLinkInfoChanged(QString::fromUtf8(text ? text : ""));
+    return 0;
+}
+
+void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
+{
+    // An open zone window whose zone's links changed (or all links, for an empty id) is filled again.
+    QDefenceDetailWnd* pDetail = m_pAHostShowWnd->DetailWnd();
+    if (!pDetail->isVisible() || (!strId.isEmpty() && strId != pDetail->ChannelId()))
+        return;
+    auto it = m_hosts.find(pDetail->Zone().strDevId);
+    if (it != m_hosts.end())
+        m_pAHostShowWnd->UpdateAlarmHost(it->second.get(), -1);
 }
 
 void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)

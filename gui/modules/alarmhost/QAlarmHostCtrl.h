@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 #include "client/components/FModuleComponent.h"
@@ -21,7 +22,10 @@ namespace GXM {
 
 class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class IAlarmAnalyse;
+class QAlarmFeed;
 class QAlarmHostControlWnd;
+class QAlarmInfoWnd;
 class QAlarmHostShowWnd;
 class QAlarmHostTitleControlWnd;
 class QNotifyDlg;
@@ -42,10 +46,12 @@ public:
     // The door component sends the commands; without one the page only shows.
     int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
     void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
+    // The alarm list takes the zones' alarms from the analysis and sends handlings to it.
+    int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
-    int OnCameraLinkChanged(const char*) override { return 0; }
+    int OnCameraLinkChanged(const char* text) override;
 
     // IDeviceInfoListener, on core threads.
     int OnStatusChange(const std::string& id, int statusKind, int status) override;
@@ -69,6 +75,7 @@ public:
     QAlarmHostTitleControlWnd* TitleBar() const { return m_pAHostTitleControlWnd; }
     QAlarmHostControlWnd* ControlBar() const { return m_pAHostContrWnd; }
     QAlarmHostTreeWnd* TreeWnd() const { return m_pAHostTreeWnd; }
+    QAlarmInfoWnd* AlarmWnd() const { return m_pAHostAlarmWnd; }
 
 signals:
     void sgnDevStatusChange(QString strId, int nStatus);
@@ -78,9 +85,15 @@ signals:
     void sgnGrantChange();
     void sgnShowNotice(QString strText);
     void sgnWSDKbackMsg(QSharedPointer<FModuleResult> result);
+    void sgnCameraLinkInfoChanged(QString strId);
 
 public slots:
     void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
+    // One command after the right and status checks; the two values travel unchanged.
+    void HandleOperateAlarmHostCtrl(QString strId, int nType, int nOperation, int64_t nFirst,
+                                    int64_t nSecond);
+    // The map page's command: a host already in the asked arming is told so and nothing is sent.
+    void HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst, int64_t nSecond);
     void ShowAlarmHostListType(int nListType);
 
 private slots:
@@ -92,6 +105,7 @@ private slots:
     void OnOperateByRMenuCtrl(QString strId, int nType, int nOperation);
     void DealWithWSDkMsg(QSharedPointer<FModuleResult> result);
     void HandleShowNotifyMsg(QString strText);
+    void HandleCameraLinkInfoChanged(QString strId);
 
 private:
     std::unique_ptr<AHostInfo> CreateHost(const AHostTreeHost& source);
@@ -114,7 +128,8 @@ private:
     QAlarmHostShowWnd* m_pAHostShowWnd = nullptr;
     QAlarmHostControlWnd* m_pAHostContrWnd = nullptr;
     QAlarmHostTreeWnd* m_pAHostTreeWnd = nullptr;
-    QWidget* m_pAHostAlarmWnd = nullptr;
+    QAlarmInfoWnd* m_pAHostAlarmWnd = nullptr;
+    QAlarmFeed* m_pAlarmFeed = nullptr;
 };
 
 }  // namespace GXM

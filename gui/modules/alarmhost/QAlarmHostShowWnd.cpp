@@ -1,5 +1,6 @@
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
+#include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 
 namespace GXM {
 
@@ -105,6 +107,11 @@ QAlarmHostShowWnd::QAlarmHostShowWnd(QWidget* pParent) : QWidget(pParent)
 
     connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, &QAlarmHostShowWnd::OnSelectAllRows);
     connect(m_tableAHost, &QTableView::clicked, this, &QAlarmHostShowWnd::OnLBClickTableViewItem);
+    connect(m_tableAHost, &QTableView::doubleClicked, this, &QAlarmHostShowWnd::OnDoubleClickTableViewItem);
+    m_pDetail = new QDefenceDetailWnd(this);
+    m_pDetail->setWindowModality(Qt::ApplicationModal);
+    m_pDetail->hide();
+    connect(m_pDetail, &QDefenceDetailWnd::sgnAHostControl, this, &QAlarmHostShowWnd::sgnAHostControl);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &QAlarmHostShowWnd::SetAlarmHostArmState);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostShowWnd"));
 }
@@ -261,6 +268,12 @@ void QAlarmHostShowWnd::UpdateAlarmHost(AHostInfo* pHost, int nZoneIndex)
 {
     if (!pHost)
         return;
+    // An open zone window follows its host.
+    if (m_pDetail->isVisible() && m_pDetail->Zone().strDevId == pHost->strDevId) {
+        for (const AHostDefenceInfo* pZone : pHost->vecDefence)
+            if (pZone->strChnId == m_pDetail->ChannelId())
+                m_pDetail->SetDefenceInfo(pZone, pHost->strIp, pHost->strDevType);
+    }
     if (!m_rowMap.contains(pHost->strDevId)) {
         AddAlarmHost(pHost, m_nListType);
         return;
@@ -418,6 +431,23 @@ void QAlarmHostShowWnd::OnLBClickTableViewItem(const QModelIndex& index)
     const QVariant zone = index.data(RoleZoneIndex);
     if (zone.isValid() && zone.toInt() >= 0 && zone.toInt() < pHost->vecDefence.size())
         emit sgnSetItemSelectByID(pHost->vecDefence[zone.toInt()]->strChnId);
+}
+
+void QAlarmHostShowWnd::SetModuleComponent(FModuleComponent* pComponent)
+{
+    m_pDetail->SetModuleComponent(pComponent);
+}
+
+void QAlarmHostShowWnd::OnDoubleClickTableViewItem(const QModelIndex& index)
+{
+    if (!index.isValid() || index.column() == 0)
+        return;
+    const AHostInfo* pHost = m_shown.value(index.data(RoleDevId).toString());
+    const QVariant zone = index.data(RoleZoneIndex);
+    if (!pHost || !zone.isValid() || zone.toInt() < 0 || zone.toInt() >= pHost->vecDefence.size())
+        return;
+    m_pDetail->SetDefenceInfo(pHost->vecDefence[zone.toInt()], pHost->strIp, pHost->strDevType);
+    m_pDetail->move(QCursor::pos());
 }
 
 void QAlarmHostShowWnd::SetAlarmHostArmState(QStandardItem* pItem)

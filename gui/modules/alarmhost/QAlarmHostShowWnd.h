@@ -13,6 +13,9 @@ class QTableView;
 
 namespace GXM {
 
+class FModuleComponent;
+class QDefenceDetailWnd;
+
 struct AHostInfo;
 struct AHostDefenceInfo;
 class QCheckBoxHeader;
@@ -45,6 +48,8 @@ public:
     QTableView* Table() const { return m_tableAHost; }
     QStandardItemModel* Model() const { return m_pModel; }
     int FirstRowOf(const QString& strDevId) const { return m_rowMap.value(strDevId, -1); }
+    QDefenceDetailWnd* DetailWnd() const { return m_pDetail; }
+    void SetModuleComponent(FModuleComponent* pComponent);
 
 signals:
     void sgnAHostControl(QString strId, int nTargetKind, int nOperation);
@@ -57,6 +62,7 @@ protected:
 private slots:
     void OnSelectAllRows(int nSection, bool bChecked);
     void OnLBClickTableViewItem(const QModelIndex& index);
+    void OnDoubleClickTableViewItem(const QModelIndex& index);
     void SetAlarmHostArmState(QStandardItem* pItem);
 
 private:
@@ -78,6 +84,7 @@ private:
     QMap<QString, AHostInfo*> m_shown;  // device id to the controller's record
     QIcon m_hostIcons[7];
     QIcon m_zoneIcons[7];
+    QDefenceDetailWnd* m_pDetail = nullptr;
 };
 
 }  // namespace GXM

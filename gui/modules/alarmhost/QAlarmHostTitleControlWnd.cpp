@@ -2,10 +2,9 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QStyle>
-#include <QVariant>
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QCounterBar.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 
 namespace GXM {
@@ -67,12 +66,7 @@ void QAlarmHostTitleControlWnd::SetCountInfo(const AHostCountInfo* pCount)
 
 void QAlarmHostTitleControlWnd::SetCurrent(int nButton, bool bCurrent)
 {
-    QPushButton* pButton = m_pButtons[nButton];
-    pButton->setProperty("current", bCurrent);
-    // The sheet's rule on the property only takes effect once re-polished.
-    pButton->style()->unpolish(pButton);
-    pButton->style()->polish(pButton);
-    pButton->update();
+    SetCounterCurrent(m_pButtons[nButton], bCurrent);
 }
 
 void QAlarmHostTitleControlWnd::SetAllCurrent(bool bCurrent)
@@ -102,10 +96,8 @@ void QAlarmHostTitleControlWnd::OnButtonClicked(int nButton)
 
 void QAlarmHostTitleControlWnd::PlaceBackground()
 {
-    const QRect all = m_pButtons[BtnAll]->geometry();
-    const QRect off = m_pButtons[BtnOffline]->geometry();
     m_pWidgetBak->setGeometry(
-        QRect(QPoint(all.left() - 5, all.top()), QPoint(off.right() + 4, all.bottom())));
+        CounterBackground(m_pButtons[BtnAll]->geometry(), m_pButtons[BtnOffline]->geometry()));
 }
 
 void QAlarmHostTitleControlWnd::resizeEvent(QResizeEvent* pEvent)

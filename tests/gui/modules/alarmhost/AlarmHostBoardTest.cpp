@@ -7,9 +7,15 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
+#include "gui/modules/alarmhost/QAlarmInfoWnd.h"
+#include "gui/modules/alarmhost/QDefenceDetailWnd.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 using namespace GXM;
 
@@ -207,4 +213,159 @@ TEST_F(AlarmHostBoard, CommandsGoToCheckedHostsThatNeedThem)
     EXPECT_TRUE(notices.takeFirst().at(0).toString().startsWith("Host A2"));
     m_board.OperateCheckedHosts(7);
     EXPECT_EQ(2, commands.count());
+}
+
+TEST(DefenceDetail, ShowsTheZoneAndOffersBypassOnlyWhereItApplies)
+{
+    struct Case {
+        const char* name;
+        QString zoneName;
+        int online, arm, bypass, alarm;
+        QString devType;
+        QString shownName;
+        QString state;
+        bool bypassShown;
+        QString bypassText;
+    };
+    const QString sixteen = QStringLiteral("abcdefghijklmnop");
+    const Case cases[] = {
+        {"15 characters show whole", sixteen.left(15), AHOST_STATE_ONLINE, AHOST_STATE_ARM, 0, 0, "196609",
+         sixteen.left(15), QDefenceDetailWnd::tr("Arm"), true, QDefenceDetailWnd::tr("ByPass")},
+        {"16 characters are cut", sixteen, AHOST_STATE_ONLINE, AHOST_STATE_DISARM, 0, 0, "196609",
+         sixteen.left(15) + "...", QDefenceDetailWnd::tr("DisArm"), true, QDefenceDetailWnd::tr("ByPass")},
+        {"offline: no bypass", "Z", AHOST_STATE_OFFLINE, AHOST_STATE_DISARM, 0, 0, "196609", "Z",
+         QDefenceDetailWnd::tr("OffLine"), false, QDefenceDetailWnd::tr("ByPass")},
+        {"alarm over bypass", "Z", AHOST_STATE_ONLINE, AHOST_STATE_DISARM, AHOST_STATE_BYPASS,
+         AHOST_STATE_ALARM, "196609", "Z", QDefenceDetailWnd::tr("Alarm"), true,
+         QDefenceDetailWnd::tr("DisBypass")},
+        {"host type 12 never bypasses", "Z", AHOST_STATE_ONLINE, AHOST_STATE_ARM, 0, 0, "12", "Z",
+         QDefenceDetailWnd::tr("Arm"), false, QDefenceDetailWnd::tr("ByPass")},
+        {"host type 27 never bypasses", "Z", AHOST_STATE_ONLINE, AHOST_STATE_ARM, 0, 0, "27", "Z",
+         QDefenceDetailWnd::tr("Arm"), false, QDefenceDetailWnd::tr("ByPass")},
+        {"markup stays text", "<b>Door</b>", AHOST_STATE_ONLINE, AHOST_STATE_ARM, 0, 0, "196609",
+         "<b>Door</b>", QDefenceDetailWnd::tr("Arm"), true, QDefenceDetailWnd::tr("ByPass")},
+    };
+    QDefenceDetailWnd wnd;
+    for (const Case& c : cases) {
+        AHostDefenceInfo zone;
+        zone.strDevId = "H";
+        zone.strChnId = "H$3$0$0";
+        zone.strName = c.zoneName;
+        zone.nOnline = c.online;
+        zone.nArm = c.arm;
+        zone.nBypass = c.bypass;
+        zone.nAlarm = c.alarm;
+        wnd.SetDefenceInfo(&zone, "10.0.0.9", c.devType);
+        EXPECT_EQ(c.shownName, wnd.NameLabel()->text()) << c.name;
+        EXPECT_EQ(Qt::PlainText, wnd.NameLabel()->textFormat()) << c.name;
+        EXPECT_TRUE(wnd.NameLabel()->toolTip().contains(c.zoneName.toHtmlEscaped())) << c.name;
+        EXPECT_EQ(c.state, wnd.StateLabel()->text()) << c.name;
+        EXPECT_EQ(c.bypassShown, wnd.BypassButton()->isVisible()) << c.name;
+        EXPECT_EQ(c.bypassText, wnd.BypassButton()->text()) << c.name;
+        EXPECT_EQ(QSize(320, 180), wnd.size()) << c.name;
+    }
+    // The zone's number counts from 1, and a refresh after a resize keeps the window's size.
+    AHostDefenceInfo zone;
+    zone.strChnId = "H$3$0$0";
+    zone.nOnline = AHOST_STATE_ONLINE;
+    wnd.resize(500, 400);
+    wnd.SetDefenceInfo(&zone, "", "");
+    EXPECT_EQ(QSize(320, 180), wnd.size());
+    EXPECT_EQ("1", wnd.findChild<QLabel*>("m_pLabelDefNoTxt")->text());
+    // Without a module component the bypass only hides the window; with one it asks for operation 3.
+    QSignalSpy asked(&wnd, &QDefenceDetailWnd::sgnAHostControl);
+    wnd.OnBtnBypass();
+    EXPECT_EQ(0, asked.count());
+    EXPECT_FALSE(wnd.isVisible());
+}
+
+TEST(AlarmHostAlarmList, RowsTrimStatesDecodeAndAddressesSort)
+{
+    QAlarmInfoWnd wnd;
+    auto report = [](int n, int nType) {
+        AlarmReportCopy r;
+        r.strChannelId = "H$3$0$0";
+        r.strKey = QString("K%1").arg(n);
+        r.strSourceName = "<i>Zone</i>";
+        r.nAlarmType = nType;
+        r.nAlarmFlag = 1;
+        r.nAlarmTime = 1700000000;
+        return r;
+    };
+    // Only the zone types 81 to 89 are listed.
+    const struct {
+        int type;
+        int rows;
+    } types[] = {{80, 0}, {81, 1}, {89, 2}, {90, 2}};
+    for (const auto& t : types) {
+        wnd.AddAlarm(report(t.type, t.type));
+        EXPECT_EQ(t.rows, wnd.Model()->rowCount()) << t.type;
+    }
+    wnd.ClearAlarms();
+    // The 200th alarm fits; the 201st drops the 100 oldest first.
+    for (int n = 0; n < 200; ++n)
+        wnd.AddAlarm(report(n, 85));
+    EXPECT_EQ(200, wnd.Model()->rowCount());
+    wnd.AddAlarm(report(200, 85));
+    ASSERT_EQ(101, wnd.Model()->rowCount());
+    EXPECT_EQ("K100", wnd.Model()->item(0, QAlarmInfoWnd::ColAddress)->data(Qt::UserRole).toString());
+    EXPECT_FALSE(wnd.Alarms().contains("K99"));
+    EXPECT_EQ(101, wnd.Alarms().size());
+    EXPECT_EQ("<i>Zone</i>", wnd.Model()->item(0, QAlarmInfoWnd::ColName)->text()) << "names are plain text";
+
+    // A repeated key: two rows, one record, and a confirmation sets both; a trim keeps the record of a row
+    // left.
+    wnd.AddAlarm(report(100, 85));
+    const struct {
+        int64_t bit;
+        int state;
+    } confirms[] = {{8, 3}, {1, 0}, {16, 4}, {0, 4}, {-5, 4}, {6, 2}};
+    for (const auto& c : confirms) {
+        AlarmConfirmCopy confirm;
+        confirm.strKey = "K100";
+        confirm.nStateBit = c.bit;
+        wnd.HandleConfirmAlarm(confirm);
+        EXPECT_EQ(c.state, wnd.Alarms().value("K100").nHandleState) << c.bit;
+        int nRows = 0;
+        for (int r = 0; r < wnd.Model()->rowCount(); ++r)
+            if (wnd.Model()->item(r, QAlarmInfoWnd::ColAddress)->data(Qt::UserRole).toString() == "K100") {
+                ++nRows;
+                EXPECT_EQ(QAlarmInfoWnd::HandleStateName(c.state),
+                          wnd.Model()->item(r, QAlarmInfoWnd::ColState)->text());
+            }
+        EXPECT_EQ(2, nRows);
+    }
+    // A refused handling changes nothing and says so.
+    QSignalSpy notices(&wnd, &QAlarmInfoWnd::sgnShowNotifyMsg);
+    AlarmConfirmCopy refused;
+    refused.strKey = "K100";
+    refused.nStateBit = 8;
+    refused.nResult = 43;
+    wnd.HandleConfirmAlarm(refused);
+    EXPECT_EQ(1, notices.count());
+    EXPECT_EQ(2, wnd.Alarms().value("K100").nHandleState);
+
+    // The header's order flag: the same column flips it, another sets it.
+    const struct {
+        int column;
+        int flag;
+    } clicks[] = {{5, 0}, {5, 1}, {2, 1}, {2, 0}, {3, 1}};
+    for (const auto& c : clicks) {
+        wnd.OnSortByColumn(c.column);
+        EXPECT_EQ(c.flag, wnd.OrderFlag()) << c.column;
+    }
+}
+
+TEST(AlarmHostAlarmList, AddressesSortAsNumbers)
+{
+    QStandardItemModel model(0, 2);
+    for (const char* address : {"192.168.1.10", "10.0.0.2", "9.255.255.255", "192.168.1.9"})
+        model.appendRow({new QStandardItem("x"), new QStandardItem(address)});
+    QAlarmSortProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.sort(1, Qt::AscendingOrder);
+    QStringList order;
+    for (int r = 0; r < proxy.rowCount(); ++r)
+        order << proxy.index(r, 1).data().toString();
+    EXPECT_EQ(QStringList({"9.255.255.255", "10.0.0.2", "192.168.1.9", "192.168.1.10"}), order);
 }

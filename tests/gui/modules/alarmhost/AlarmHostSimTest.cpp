@@ -11,76 +11,61 @@
 #include <memory>
 
 #include <QSignalSpy>
-#include "Module/RWSDKModuleFactory.h"
-#include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
-#include "client/data/Login/CClientInitInstance.h"
-#include "client/data/Login/CLoginOperation.h"
-#include "client/data/Login/IClientInitListener.h"
+#include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+#include "gui/modules/alarmhost/QAlarmInfoWnd.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
-#include "platformsim/PlatformSim.h"
 #include "platformsim/SimAlarmHost.h"
-#include "support/KvaTestPaths.h"
+#include "platformsim/SimAlarmScheme.h"
+#include "platformsim/SimAlarmServer.h"
 
 using namespace GXM;
 
 namespace {
 
-class InitDone : public IClientInitListener {
-public:
-    int OnInitStatus(IClientInitListener*, int, const char* text, int) override
-    {
-        if (text && std::string(text) == "Client Init OK")
-            m_bDone = true;
-        return 0;
-    }
-    std::atomic<bool> m_bDone{false};
-};
-
-class AlarmHostSim : public ::testing::Test {
+class AlarmHostSim : public gui_test::ClientLoginTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(0, m_sim.Start());
+        ASSERT_NO_FATAL_FAILURE(StartDemoSim());
         ASSERT_EQ(0, m_pes.Start());
+        ASSERT_EQ(0, m_ads.Start());
         m_pes.AddHost("DEMO-AH-01", 4);
-        ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
         m_sim.SetServers(11, {{"pes-1", m_pes.Address()}});
+        m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
+        platformsim::InstallDemoAlarmScheme(m_sim.Groups());
         m_sim.SetDeviceDms("DEMO-AH-01", "pes-1", m_pes.Address());
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        m_init = static_cast<CLoginOperation*>(m_initHolder.GetComponent());
-        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
-        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
-        ASSERT_EQ(0, m_init->SetListener(&m_steps));
-        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        ASSERT_NO_FATAL_FAILURE(LogIn(true));
         m_door = m_doorHolder.CreateFModuleInstance();
-        ASSERT_EQ(0, m_door->Init(m_entity.get(), m_init->OwnDeviceInfo()));
+        ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
         m_page.reset(new QAlarmHostCtrl);
-        ASSERT_EQ(0, m_page->Init(m_init->OwnDeviceInfo(), m_entity.get(), m_door));
+        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
+        ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
     }
     void TearDown() override
     {
         m_page.reset();
         if (m_door)
             m_door->UnInit();
-        if (m_init)
-            m_init->DetachComponent();
-        m_entity.reset();
+        ClientLoginTest::TearDown();
         m_pes.Stop();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
+        m_ads.Stop();
         for (const std::string& failure : m_pes.Role().Failures())
             ADD_FAILURE() << "PES simulator: " << failure;
+        for (const std::string& failure : m_ads.Role().Failures())
+            ADD_FAILURE() << "ADS simulator: " << failure;
     }
     TreeItem* Find(const std::string& strId) { return m_page->TreeWnd()->Tree()->FindItemById(strId); }
     QString Counter(int nButton) { return m_page->TitleBar()->ButtonAt(nButton)->text(); }
@@ -94,14 +79,10 @@ protected:
         ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; }));
     }
 
-    platformsim::PlatformSim m_sim;
     platformsim::SimAlarmHost m_pes;
+    platformsim::SimAlarmServer m_ads;
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    CClientInitInstance m_initHolder;
-    CLoginOperation* m_init = nullptr;
-    InitDone m_steps;
     std::unique_ptr<QAlarmHostCtrl> m_page;
 };
 
@@ -172,11 +153,25 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     pModel->item(nRow, 0)->setCheckState(Qt::Checked);
     m_page->ControlBar()->ArmButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
+    // The host's report of its arming reaches the board: the host and its zones show armed.
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_page->Hosts().at("DEMO-AH-01")->nArm == AHOST_STATE_ARM; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nArm == 4; }));
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("Arm:%0").arg(4), Counter(QAlarmHostTitleControlWnd::BtnArm));
+    QApplication::processEvents();
+    skin_test::Save(m_page->grab().toImage(), "alarmhost-host-armed");
     ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
     EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
                   .arg(QAlarmHostCtrl::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
                        QAlarmHostCtrl::tr("Ahost enable"), QAlarmHostCtrl::tr("sucess")),
               notices.takeFirst().at(0).toString());
+    // The map page asks to arm it again: told it is armed already, and nothing more is sent.
+    const int nSent = m_pes.Commands("DEMO-AH-01");
+    m_page->HandleEmapOperate("DEMO-AH-01", 1, 1, 0, 0);
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QAlarmHostCtrl::tr(" already Arm!"),
+              notices.takeFirst().at(0).toString());
+    EXPECT_EQ(nSent, m_pes.Commands("DEMO-AH-01"));
 
     // A zone bypassed from the tree's menu: bypassed on the server, and its report turns the cell.
     emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$2", 2, 3);
@@ -212,4 +207,64 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     EXPECT_GT(strRefused.length(), QAlarmHostCtrl::tr("operate %1: %2, %3 %4").length() + 20)
         << "the failure carries its reason: " << strRefused.toStdString();
     EXPECT_EQ(3, m_pes.HostArm("DEMO-AH-01")) << "a refused disarm leaves the host armed";
+}
+
+TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    // The alarm server takes the client's subscription once its log-in is through.
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    QStandardItemModel* pList = m_page->AlarmWnd()->Model();
+
+    // An intrusion on zone 3, and a report of a type no zone raises.
+    platformsim::SimAlarmServer::Alarm other;
+    other.alarmId = "AH-80";
+    other.deviceId = "DEMO-AH-01";
+    other.channel = 2;
+    other.type = 80;
+    ASSERT_EQ(1, m_ads.Push(other));
+    platformsim::SimAlarmServer::Alarm zone = other;
+    zone.alarmId = "AH-85";
+    zone.type = 85;
+    zone.message = "Zone 3 intrusion";
+    ASSERT_EQ(1, m_ads.Push(zone));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->rowCount() >= 1; }));
+    live_test::WaitFor([] { return false; }, 200);
+    ASSERT_EQ(1, pList->rowCount()) << "type 80 is no zone alarm";
+    EXPECT_EQ("127.0.0.1", pList->item(0, QAlarmInfoWnd::ColAddress)->text());
+    EXPECT_EQ("3", pList->item(0, QAlarmInfoWnd::ColNumber)->text());
+    EXPECT_EQ("Zone 3", pList->item(0, QAlarmInfoWnd::ColName)->text())
+        << "the zone's name from the organisation";
+    EXPECT_EQ(QObject::tr("UnHandled"), pList->item(0, QAlarmInfoWnd::ColState)->text());
+    EXPECT_FALSE(pList->item(0, QAlarmInfoWnd::ColType)->text().isEmpty());
+    // The zone itself turns to alarm on the board.
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return m_page->Hosts().at("DEMO-AH-01")->vecDefence[2]->nAlarm == AHOST_STATE_ALARM; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nAlarm == 1; }));
+    QApplication::processEvents();
+    skin_test::Save(m_page->grab().toImage(), "alarmhost-zone-alarm-listed");
+
+    // The operator ignores it: the handling goes to the server, and its answer sets the row.
+    QTableView* pTable = m_page->AlarmWnd()->Table();
+    emit pTable->doubleClicked(pTable->model()->index(0, QAlarmInfoWnd::ColName));
+    QAlarmHandleDlg* pDlg = m_page->AlarmWnd()->HandleDlg();
+    ASSERT_TRUE(pDlg->isVisible());
+    EXPECT_EQ("AH-85", pDlg->Key());
+    pDlg->StateBox()->setCurrentIndex(3);
+    pDlg->TextEdit()->setPlainText("Cat on the sensor");
+    pDlg->OkButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pList->item(0, QAlarmInfoWnd::ColState)->text() == QAlarmInfoWnd::HandleStateName(3);
+    }));
+    bool bKept = false;
+    for (const auto& a : m_ads.Kept())
+        if (a.alarmId == "AH-85") {
+            bKept = true;
+            EXPECT_EQ(8, a.dealMask);
+            EXPECT_EQ("Cat on the sensor", a.dealText);
+        }
+    EXPECT_TRUE(bKept);
+    EXPECT_EQ("Cat on the sensor", m_page->AlarmWnd()->Alarms().value("AH-85").strHandleText);
+    skin_test::Save(m_page->grab().toImage(), "alarmhost-alarm-ignored");
 }

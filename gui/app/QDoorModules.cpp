@@ -1,0 +1,43 @@
+#include "gui/app/QDoorModules.h"
+
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QDoorComponentHolder.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/modules/door/QDoorCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Entity() || !pApp->LoginComponent())
+        return nullptr;
+    auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
+    IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
+    if (!pInfo) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: no device information");
+        return nullptr;
+    }
+    auto* pPage = new QDoorCtrl(pParent);
+    auto* pDoor = new QDoorComponentHolder(pPage);
+    if (pPage->Init(pInfo, pApp->Entity(), pDoor->Start(pApp->Entity(), pInfo)) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: the page did not start");
+        delete pPage;
+        return nullptr;
+    }
+    if (!pApp->Components() || pPage->SetAlarmAnalyse(pApp->Components()->AlarmAnalyse()) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "doors: no alarm analysis, the alarm list stays empty");
+    return pPage;
+}
+
+void RegisterDoorModules()
+{
+    QModuleCreators::Instance().Register(QStringLiteral("GXM::QDoorCtrl"), &CreateDoorModule);
+}
+
+}  // namespace GXM

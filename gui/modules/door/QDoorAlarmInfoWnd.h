@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QMap>
+#include <QModelIndex>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "gui/common/AlarmListSupport.h"
+#include "gui/common/QAlarmFeed.h"
+
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+
+namespace GXM {
+
+class IAlarmAnalyse;
+class IDeviceInfoComponent;
+class QAlarmHandleDlg;
+class QAlarmSortProxyModel;
+
+using DoorAlarmInfo = AlarmListRecord;
+
+// A card holder's answer, copied off the door component's worker.
+struct DoorCardResult {
+    int nResult = 0;
+    QString strCardId;
+    QString strName;
+    QString strMobile;
+    QString strPhone;
+};
+
+// The door page's alarm pane: every door alarm, the door open and close
+// events, the door-magnet alarms and the open-too-long alarms in four tabs;
+// card events are completed with their holder once the platform answers.
+class QDoorAlarmInfoWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    enum { TableAll, TableOpenClose, TableMagnet, TableTimeOut, TableCount };
+    enum { ColIcon, ColAddress, ColName, ColNumber, ColType, ColTime, ColOperator, ColContact };
+    static constexpr int kRowLimit = 200;
+    static constexpr int kRowsTrimmed = 100;
+
+    explicit QDoorAlarmInfoWnd(QWidget* pParent = nullptr);
+    ~QDoorAlarmInfoWnd() override;
+
+    int Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo);
+    void Release();
+    // -1 no report is no longer possible here; -2 an alarm that ends; 0 otherwise.
+    int AddAlarm(const AlarmReportCopy& report);
+    int HandleConfirmAlarm(const AlarmConfirmCopy& confirm);
+    void HandleQueryCardResult(const DoorCardResult& result);
+    void ClearAlarms();
+    void EnableAlarmList(bool bEnable);
+    static QString HandleStateName(int nState);
+    static int StateColumn(int nTable) { return nTable <= TableOpenClose ? 8 : 6; }
+    // The type table of an alarm type (1 open and close, 2 magnet, 3 time-out).
+    static int TypeTable(int nAlarmType);
+
+    QTableView* Table(int nTable) const { return m_tables[nTable].pView; }
+    QStandardItemModel* Model(int nTable) const { return m_tables[nTable].pModel; }
+    QTabWidget* Tabs() const { return m_ntab; }
+    QAlarmHandleDlg* HandleDlg() const { return m_pHandle; }
+    const QMap<QString, DoorAlarmInfo>& Alarms(int nTable) const { return m_tables[nTable].alarms; }
+    const QMap<QString, QString>& PendingCards() const { return m_cards; }
+
+signals:
+    void SgnClicedShowDoorAlarmInfo();
+    void SgnQueryCardInfo(QString strCardId);
+    void SgnCloseChildWnd();
+    void sgnShowNotifyMsg(QString strText);
+
+public slots:
+    void OnCurrentTabChanged(int nIndex);
+    void OnSortByColumn(int nColumn);
+    void OnListDoubleClicked(int nTable, const QModelIndex& index);
+    void OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int nLevel);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    struct AlarmTable {
+        QTableView* pView = nullptr;
+        QStandardItemModel* pModel = nullptr;
+        QAlarmSortProxyModel* pProxy = nullptr;
+        QMap<QString, DoorAlarmInfo> alarms;
+        int nSortColumn = 5;
+        int nOrderFlag = 1;
+    };
+    void AddAlarmToTable(int nTable, const AlarmReportCopy& report);
+    void ApplyConfirm(int nTable, const AlarmConfirmCopy& confirm);
+
+    IAlarmAnalyse* m_pAlarm = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QTabWidget* m_ntab = nullptr;
+    QPushButton* m_btnHideAlarmList = nullptr;
+    QAlarmHandleDlg* m_pHandle = nullptr;
+    int m_nHandleTable = 0;
+    AlarmTable m_tables[TableCount];
+    int m_nCurrent = 0;
+    // Card number to the key of the card event waiting for its holder.
+    QMap<QString, QString> m_cards;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::DoorCardResult)

@@ -1,0 +1,479 @@
+#include "gui/modules/door/QDoorCtrl.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/QAlarmFeed.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/modules/door/QDoorChannelDetailWnd.h"
+#include "gui/modules/door/QDoorFilterControlWnd.h"
+#include "gui/modules/door/QDoorStatusShowWnd.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+// The door control right and the door unit type the right check names.
+constexpr int32_t kDoorRight = 256;
+constexpr int kDoorUnitType = 7;
+}  // namespace
+
+QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMsgTransfer)
+{
+    qRegisterMetaType<DoorCmdResult>("GXM::DoorCmdResult");
+    setObjectName("QCoorCtrl");
+    setWindowTitle(tr("QDoorCtrl"));
+    resize(1021, 728);
+    m_pFilterWnd = new QDoorFilterControlWnd(this);
+    m_pFilterWnd->setObjectName("m_doorCtrlTitleWnd");
+    m_pFilterWnd->setMinimumHeight(30);
+    m_pShowWnd = new QDoorStatusShowWnd(this);
+    m_pShowWnd->setObjectName("m_doorCtrlShowWnd");
+    m_btnShowAlarmList = new QPushButton(tr("showList"), this);
+    m_btnShowAlarmList->setObjectName("m_btnShowAlarmList");
+    m_btnShowAlarmList->hide();
+    m_pAlarmWnd = new QDoorAlarmInfoWnd(this);
+    m_pAlarmWnd->setObjectName("m_doorCtrlAlarmWnd");
+    m_pAlarmWnd->setMinimumHeight(200);
+    m_pTreeWnd = new QDoorTreeWnd(this);
+    m_pTreeWnd->setObjectName("m_doorCtrlTreeWnd");
+    m_pTreeWnd->setFixedWidth(182);
+
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setContentsMargins(11, 11, 11, 35);
+    auto* pRow = new QHBoxLayout;
+    pMain->addLayout(pRow);
+    auto* pLeft = new QVBoxLayout;
+    pLeft->setContentsMargins(10, 0, 10, 0);
+    auto* pTitleRow = new QHBoxLayout;
+    pTitleRow->addSpacing(13);
+    pTitleRow->addWidget(m_pFilterWnd, 1);
+    pTitleRow->addSpacing(13);
+    pLeft->addLayout(pTitleRow);
+    pLeft->addSpacing(7);
+    pLeft->addWidget(m_pShowWnd, 1);
+    auto* pButtonRow = new QHBoxLayout;
+    pButtonRow->addStretch(1);
+    pButtonRow->addWidget(m_btnShowAlarmList);
+    pLeft->addLayout(pButtonRow);
+    pLeft->addWidget(m_pAlarmWnd);
+    pRow->addLayout(pLeft, 1);
+    pRow->addSpacing(5);
+    auto* pRight = new QVBoxLayout;
+    pRight->addSpacing(5);
+    pRight->addWidget(m_pTreeWnd, 1);
+    pRight->addSpacing(5);
+    pRow->addLayout(pRight);
+
+    const auto queued = Qt::QueuedConnection;
+    connect(this, &QDoorCtrl::sgnDevStatusChange, this, &QDoorCtrl::HandleDevStatusChange, queued);
+    connect(this, &QDoorCtrl::sgnChnStatusChange, this, &QDoorCtrl::HandleChnStatusChange, queued);
+    connect(this, &QDoorCtrl::sgnGroupChange, this, &QDoorCtrl::HandleGroupChange, queued);
+    connect(this, &QDoorCtrl::sgnDeviceChange, this, &QDoorCtrl::HandleDeviceChange, queued);
+    connect(
+        this, &QDoorCtrl::sgnGrantChange, this, [this] { HandleGroupChange(3, QString()); }, queued);
+    connect(this, &QDoorCtrl::sgnWSDKbackMsg, this, &QDoorCtrl::DealWithWSDkMsg, queued);
+    connect(this, &QDoorCtrl::sgnCameraLinkInfoChanged, this, &QDoorCtrl::HandleCameraLinkInfoChanged,
+            queued);
+    connect(m_pFilterWnd, &QDoorFilterControlWnd::SgnClickFilterBtn, this, &QDoorCtrl::OnFilterDoorState);
+    connect(m_pTreeWnd, &QDoorTreeWnd::SgnItemClickedChanged, this, &QDoorCtrl::OnTreeItemClickChange);
+    connect(m_pTreeWnd, &QDoorTreeWnd::SgnOprRMenuOpenDoor, this, &QDoorCtrl::HandleOperateDoorCtrl);
+    connect(m_pTreeWnd, &QDoorTreeWnd::sgnShowNotice, this, &QDoorCtrl::HandleShowNotifyMsg);
+    connect(m_pShowWnd, &QDoorStatusShowWnd::sgnSetDoorCmdMsg, this, &QDoorCtrl::HandleOperateDoorCtrl);
+    connect(m_btnShowAlarmList, &QPushButton::clicked, this, &QDoorCtrl::OnBtnClickStretch);
+    connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::SgnClicedShowDoorAlarmInfo, this, &QDoorCtrl::OnBtnClickStretch);
+    connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::SgnQueryCardInfo, this, &QDoorCtrl::OnHandleQueryCardInfo);
+    connect(m_pAlarmWnd, &QDoorAlarmInfoWnd::sgnShowNotifyMsg, this, &QDoorCtrl::HandleShowNotifyMsg);
+    connect(this, &QDoorCtrl::sgnQueryCardResult, m_pAlarmWnd, &QDoorAlarmInfoWnd::HandleQueryCardResult,
+            queued);
+    // Door alarms are the types 40 to 70.
+    m_pAlarmFeed = new QAlarmFeed(40, 70, this);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, m_pAlarmWnd, &QDoorAlarmInfoWnd::AddAlarm, queued);
+    connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAlarmWnd, &QDoorAlarmInfoWnd::HandleConfirmAlarm,
+            queued);
+    LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorCtrl"));
+}
+
+QDoorCtrl::~QDoorCtrl()
+{
+    Release();
+    // The board holds references into the records: it is emptied first.
+    m_pShowWnd->ClearAllRows();
+    ClearDoorDevices();
+    // The tree goes while the worker it names is alive.
+    delete m_pTreeWnd;
+    m_pTreeWnd = nullptr;
+}
+
+int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor)
+{
+    if (!pDeviceInfo || !pEntity)
+        return -1;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pEntity = pEntity;
+    m_pDeviceInfo->AddListener(this);
+    m_pDoor = pDoor;
+    if (m_pDoor) {
+        m_pDoor->DelListener(this);
+        m_pDoor->AddListener(this);
+    }
+    m_pShowWnd->SetDoorComponent(m_pDoor);
+    if (m_pWorker->SetRWSDKEntity(pEntity) != 0)
+        return -1;
+    m_pTreeWnd->Init(pDeviceInfo, pEntity, m_pWorker.get());
+    m_pTreeWnd->InitTree();
+    // The log-in loaded the organisation before this worker listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
+        return -1;
+    return 0;
+}
+
+int QDoorCtrl::SetAlarmAnalyse(IAlarmAnalyse* pAlarm)
+{
+    if (!pAlarm)
+        return -1;
+    m_pAlarmWnd->Init(pAlarm, m_pDeviceInfo);
+    return m_pAlarmFeed->Start(pAlarm);
+}
+
+int QDoorCtrl::Release()
+{
+    m_pAlarmFeed->Stop();
+    m_pAlarmWnd->Release();
+    // Each removal returns once no call of that component to this page runs.
+    if (m_pDoor)
+        m_pDoor->DelListener(this);
+    m_pDoor = nullptr;
+    m_pShowWnd->SetDoorComponent(nullptr);
+    if (m_pDeviceInfo)
+        m_pDeviceInfo->RemoveListener(this);
+    m_pDeviceInfo = nullptr;
+    if (m_pEntity) {
+        m_pTreeWnd->UnInitTree();
+        m_pWorker->UnInit();
+    }
+    m_pEntity = nullptr;
+    return 0;
+}
+
+int QDoorCtrl::Disable()
+{
+    m_pShowWnd->ClearAllRows();
+    m_pShowWnd->HideDetailWnd();
+    ClearDoorDevices();
+    m_pFilterWnd->ResetShowType();
+    m_pFilterWnd->UpdateCountInfo(m_devices);
+    m_pFilterWnd->EnableFilterButtons(false);
+    m_pAlarmWnd->ClearAlarms();
+    m_pAlarmWnd->EnableAlarmList(false);
+    m_pTreeWnd->ClearTree();
+    m_btnShowAlarmList->setEnabled(false);
+    return 0;
+}
+
+int QDoorCtrl::Enable()
+{
+    m_pTreeWnd->InitTree();
+    m_pAlarmWnd->EnableAlarmList(true);
+    m_btnShowAlarmList->setEnabled(true);
+    m_pFilterWnd->EnableFilterButtons(true);
+    return 0;
+}
+
+int QDoorCtrl::OnStatusChange(const std::string& id, int statusKind, int status)
+{
+    if (statusKind == 1)
+        emit sgnDevStatusChange(QString::fromStdString(id), status);
+    else if (statusKind == 2)
+        emit sgnChnStatusChange(QString::fromStdString(id), status);
+    return 0;
+}
+
+int QDoorCtrl::OnGroupChange(int changeKind, const std::string& depCode)
+{
+    // A load sends 4, a flagged department notice 3: both replace what is shown.
+    if (changeKind == 3 || changeKind == 4)
+        emit sgnGroupChange(changeKind, QString::fromStdString(depCode));
+    return 0;
+}
+
+int QDoorCtrl::OnDeviceChange(int kind, const std::string& text, const std::string& devId, const std::string&,
+                              const std::string&)
+{
+    if (devId.empty())
+        return -1;
+    emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
+    return 0;
+}
+
+int QDoorCtrl::OnGrantChange()
+{
+    emit sgnGrantChange();
+    return 0;
+}
+
+void QDoorCtrl::GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, int& nAlarm)
+{
+    int nBits = 0;
+    const bool bRead =
+        m_pDeviceInfo && m_pDeviceInfo->GetChannelState(strChnId.toStdString().c_str(), nBits) == 0;
+    DoorStatesFromBits(bRead, nBits, nOnline, nDoor, nAlarm);
+}
+
+void QDoorCtrl::ApplyDeviceStates(DoorDevInfo& device)
+{
+    int nStatus = 0;
+    const bool bRead =
+        m_pDeviceInfo && m_pDeviceInfo->GetDeviceState(device.strDevId.toStdString().c_str(), nStatus) == 0;
+    // 0 is off line as much as 2.
+    device.nOnline = bRead && nStatus != 0 && nStatus != 2 ? DOOR_ONLINE : DOOR_OFFLINE;
+    for (DoorChnInfo* pDoor : device.vecDoors) {
+        if (device.nOnline == DOOR_ONLINE) {
+            GetDoorState(pDoor->strChnId, pDoor->nOnline, pDoor->nDoor, pDoor->nAlarm);
+        } else {
+            pDoor->nOnline = DOOR_OFFLINE;
+            pDoor->nDoor = DOOR_CLOSED;
+            pDoor->nAlarm = 0;
+        }
+    }
+}
+
+std::unique_ptr<DoorDevInfo> QDoorCtrl::CreateDoorDevInfo(const DoorTreeDevice& source)
+{
+    DeviceInfo record;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(source.strDevId.c_str(), record) != 0)
+        return nullptr;
+    std::unique_ptr<DoorDevInfo> pDevice(new DoorDevInfo);
+    pDevice->strDevId = QString::fromStdString(source.strDevId);
+    pDevice->strName = QString::fromStdString(record.m_strName);
+    pDevice->strIp = QString::fromStdString(record.m_strAddress);
+    for (const DoorTreeDoor& door : source.doors) {
+        auto* pDoor = new DoorChnInfo;
+        pDoor->strChnId = QString::fromStdString(door.strId);
+        pDoor->strDevId = pDevice->strDevId;
+        pDoor->strName = door.strName;
+        pDoor->nChnIndex = door.nIndex;
+        pDevice->vecDoors.push_back(pDoor);
+    }
+    ApplyDeviceStates(*pDevice);
+    return pDevice;
+}
+
+void QDoorCtrl::ClearDoorDevices()
+{
+    m_devices.clear();
+    m_sources.clear();
+    m_strSelectedNode.clear();
+}
+
+void QDoorCtrl::RebuildBoard(int nFilter)
+{
+    m_pShowWnd->ClearAllRows();
+    for (auto& entry : m_devices)
+        m_pShowWnd->AddDoorDevice(entry.second.get(), nFilter);
+}
+
+void QDoorCtrl::OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId)
+{
+    // The board refers into the records: it is emptied before they go.
+    m_pShowWnd->ClearAllRows();
+    ClearDoorDevices();
+    m_strSelectedNode = strNodeId;
+    if (devices.isEmpty()) {
+        m_pFilterWnd->ResetShowType();
+        m_pFilterWnd->SetCountInfo(DoorCountInfo());
+        return;
+    }
+    for (const DoorTreeDevice& source : devices) {
+        std::unique_ptr<DoorDevInfo> pDevice = CreateDoorDevInfo(source);
+        if (!pDevice)
+            continue;
+        DoorDevInfo* pRecord = pDevice.get();
+        if (!m_devices.emplace(pRecord->strDevId, std::move(pDevice)).second)
+            continue;
+        m_sources.insert(pRecord->strDevId, source);
+        m_pShowWnd->AddDoorDevice(pRecord, m_pShowWnd->FilterType());
+    }
+    m_pFilterWnd->UpdateCountInfo(m_devices);
+}
+
+void QDoorCtrl::OnFilterDoorState(int nFilter)
+{
+    RebuildBoard(nFilter);
+}
+
+void QDoorCtrl::HandleDevStatusChange(QString strId, int)
+{
+    auto it = m_devices.find(strId);
+    if (it == m_devices.end())
+        return;
+    ApplyDeviceStates(*it->second);
+    m_pFilterWnd->UpdateCountInfo(m_devices);
+    m_pShowWnd->UpdateDoorDevice(it->second.get());
+}
+
+void QDoorCtrl::HandleChnStatusChange(QString strId, int)
+{
+    if (!m_pDeviceInfo)
+        return;
+    std::string strDevId;
+    if (m_pDeviceInfo->GetDevIdByChnlId(strId.toStdString(), strDevId) != 0)
+        return;
+    auto it = m_devices.find(QString::fromStdString(strDevId));
+    if (it == m_devices.end())
+        return;
+    for (DoorChnInfo* pDoor : it->second->vecDoors)
+        if (pDoor->strChnId == strId)
+            GetDoorState(strId, pDoor->nOnline, pDoor->nDoor, pDoor->nAlarm);
+    m_pShowWnd->UpdateDoorDevice(it->second.get());
+    m_pFilterWnd->UpdateCountInfo(m_devices);
+}
+
+void QDoorCtrl::HandleGroupChange(int, QString)
+{
+    m_pShowWnd->ClearAllRows();
+    m_pShowWnd->HideDetailWnd();
+    ClearDoorDevices();
+    m_pFilterWnd->ResetShowType();
+    m_pFilterWnd->SetCountInfo(DoorCountInfo());
+}
+
+void QDoorCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
+{
+    auto it = m_devices.find(strDevId);
+    if (it == m_devices.end() || (nKind != 1 && nKind != 2))
+        return;
+    m_pShowWnd->RemoveDoorDevice(strDevId);
+    m_devices.erase(it);
+    if (nKind == 2) {
+        if (std::unique_ptr<DoorDevInfo> pDevice = CreateDoorDevInfo(m_sources.value(strDevId)))
+            m_devices.emplace(strDevId, std::move(pDevice));
+        RebuildBoard(m_pShowWnd->FilterType());
+    } else {
+        m_sources.remove(strDevId);
+    }
+    // The counters follow every removal, so they never count a controller that is gone.
+    m_pFilterWnd->UpdateCountInfo(m_devices);
+}
+
+void QDoorCtrl::HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, int64_t nEnd)
+{
+    if (!m_pDoor || !m_pDeviceInfo)
+        return;
+    int nOnline = 0, nDoor = 0, nAlarm = 0;
+    GetDoorState(strId, nOnline, nDoor, nAlarm);
+    if (nOnline != DOOR_ONLINE) {
+        HandleShowNotifyMsg(QObject::tr("Channel offline."));
+        return;
+    }
+    const std::string strUtf8 = strId.toStdString();
+    if (!m_pDeviceInfo->IsRight(strUtf8.c_str(), kDoorRight, kDoorUnitType)) {
+        std::string strChannel, strDevice;
+        m_pDeviceInfo->GetChannelAndDeviceName(strUtf8.c_str(), strChannel, strDevice);
+        HandleShowNotifyMsg(QObject::tr("No right control%1").arg(QString::fromStdString(strChannel)));
+        return;
+    }
+    if (m_pDoor->SetDoorCmd(strUtf8.c_str(), nCmd, nStart, nEnd, this) < 0)
+        HandleShowNotifyMsg(
+            QObject::tr("operate door: %1, %2")
+                .arg(strId, QObject::tr("failed") + tr(": the door server is not connected.")));
+}
+
+int QDoorCtrl::OnModuleResult(const FModuleResult* result)
+{
+    if (result && result->kind == 3) {
+        auto field = [](const char* pszText, size_t nSize) {
+            return QString::fromUtf8(pszText, static_cast<int>(strnlen(pszText, nSize)));
+        };
+        DoorCardResult card;
+        card.nResult = result->result;
+        card.strCardId = field(result->queriedId, sizeof result->queriedId);
+        card.strName = field(result->holderName, sizeof result->holderName);
+        card.strMobile = field(result->mobile, sizeof result->mobile);
+        card.strPhone = field(result->phone, sizeof result->phone);
+        emit sgnQueryCardResult(card);
+        return 0;
+    }
+    if (!result || result->kind != 0)
+        return 0;
+    DoorCmdResult copy;
+    copy.nResult = result->result;
+    copy.strChannelId = QString::fromUtf8(
+        result->channelId, static_cast<int>(strnlen(result->channelId, sizeof result->channelId)));
+    emit sgnWSDKbackMsg(copy);
+    return 0;
+}
+
+void QDoorCtrl::DealWithWSDkMsg(DoorCmdResult result)
+{
+    if (!m_pDeviceInfo)
+        return;
+    std::string strChannel, strDevice;
+    if (m_pDeviceInfo->GetChannelAndDeviceName(result.strChannelId.toStdString().c_str(), strChannel,
+                                               strDevice) != 0)
+        return;
+    const QString strResult = result.nResult == 0
+                                  ? QObject::tr("sucess")
+                                  : QObject::tr("failed") + QCommon::CovertErrorNameByType(result.nResult);
+    const QString strText =
+        QObject::tr("operate door: %1, %2").arg(QString::fromStdString(strChannel), strResult);
+    WBL_LOG("DoorCtrl", wbl::DPrintLog::LEVEL_INFO, "[UI-F] show operate door info:%s",
+            strText.toUtf8().constData());
+    HandleShowNotifyMsg(strText);
+}
+
+void QDoorCtrl::OnHandleQueryCardInfo(QString strCardId)
+{
+    if (m_pDoor && !strCardId.isEmpty())
+        m_pDoor->QueryCardInfo(strCardId.toUtf8().constData(), this);
+}
+
+int QDoorCtrl::OnCameraLinkChanged(const char* text)
+{
+    emit sgnCameraLinkInfoChanged(QString::fromUtf8(text ? text : ""));
+    return 0;
+}
+
+void QDoorCtrl::HandleCameraLinkInfoChanged(QString strId)
+{
+    // An open door window whose door's links changed (or all links, for an empty id) is filled again.
+    QString strShown;
+    if (m_pShowWnd->GetDetailDoorId(strShown) != 0 || (!strId.isEmpty() && strId != strShown))
+        return;
+    for (const auto& entry : m_devices)
+        for (const DoorChnInfo* pDoor : entry.second->vecDoors)
+            if (pDoor->strChnId == strShown) {
+                m_pShowWnd->RefreshDetailWnd(pDoor);
+                return;
+            }
+}
+
+void QDoorCtrl::OnBtnClickStretch()
+{
+    const bool bShown = m_pAlarmWnd->isVisible();
+    m_pAlarmWnd->setVisible(!bShown);
+    m_btnShowAlarmList->setVisible(bShown);
+}
+
+void QDoorCtrl::HandleShowNotifyMsg(QString strText)
+{
+    if (strText.isEmpty())
+        return;
+    emit sgnShowNotice(strText);
+    if (m_pNotify) {
+        m_pNotify->AddNotifyText(strText);
+        m_pNotify->show();
+    }
+}
+
+}  // namespace GXM

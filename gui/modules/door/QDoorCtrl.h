@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include "client/components/FModuleComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoListener.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/modules/door/DoorInfo.h"
+#include "gui/modules/door/QDoorAlarmInfoWnd.h"
+#include "gui/modules/door/QDoorTreeWnd.h"
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+class QPushButton;
+
+namespace GXM {
+
+class CTreeMsgTransfer;
+class IDeviceInfoComponent;
+class IAlarmAnalyse;
+class QAlarmFeed;
+class QDoorAlarmInfoWnd;
+class QDoorFilterControlWnd;
+class QDoorStatusShowWnd;
+class QNotifyDlg;
+
+// A door command's answer, copied off the component's worker.
+struct DoorCmdResult {
+    int nResult = 0;
+    QString strChannelId;
+};
+
+// The door page: the doors of the tree's selection on a board with counters,
+// opened, closed and held through the door component. The records live here
+// and are touched on the GUI thread only; listener calls are queued to it.
+class QDoorCtrl : public QWidget,
+                  public IDeviceInfoListener,
+                  public FModuleListener,
+                  public IModuleComponent {
+    Q_OBJECT
+
+public:
+    explicit QDoorCtrl(QWidget* pParent = nullptr);
+    ~QDoorCtrl() override;
+
+    // The door component sends the commands; without one the page only shows.
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
+    void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
+    // The alarm list takes the door alarms from the analysis and sends handlings to it (after Init).
+    int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
+
+    // FModuleListener, on the door component's worker.
+    int OnModuleResult(const FModuleResult* result) override;
+    int OnCameraLinkChanged(const char* text) override;
+
+    // IDeviceInfoListener, on core threads.
+    int OnStatusChange(const std::string& id, int statusKind, int status) override;
+    int OnGroupChange(int changeKind, const std::string& depCode) override;
+    int OnDeviceChange(int kind, const std::string& text, const std::string& devId, const std::string&,
+                       const std::string&) override;
+    int OnGrantChange() override;
+
+    // IModuleComponent.
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int OnGroupChange(int, const QString&) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+    const QMapDoorDevInfo& Devices() const { return m_devices; }
+    QDoorStatusShowWnd* Board() const { return m_pShowWnd; }
+    QDoorFilterControlWnd* FilterBar() const { return m_pFilterWnd; }
+    QDoorTreeWnd* TreeWnd() const { return m_pTreeWnd; }
+    QDoorAlarmInfoWnd* AlarmWnd() const { return m_pAlarmWnd; }
+
+signals:
+    void sgnDevStatusChange(QString strId, int nStatus);
+    void sgnChnStatusChange(QString strId, int nStatus);
+    void sgnGroupChange(int nKind, QString strText);
+    void sgnDeviceChange(int nKind, QString strText, QString strDevId);
+    void sgnGrantChange();
+    void sgnWSDKbackMsg(GXM::DoorCmdResult result);
+    void sgnShowNotice(QString strText);
+    void sgnQueryCardResult(GXM::DoorCardResult result);
+    void sgnCameraLinkInfoChanged(QString strId);
+
+public slots:
+    void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
+    void OnFilterDoorState(int nFilter);
+    void HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
+
+private slots:
+    void HandleDevStatusChange(QString strId, int nStatus);
+    void HandleChnStatusChange(QString strId, int nStatus);
+    void HandleGroupChange(int nKind, QString strText);
+    void HandleDeviceChange(int nKind, QString strText, QString strDevId);
+    void DealWithWSDkMsg(GXM::DoorCmdResult result);
+    void HandleShowNotifyMsg(QString strText);
+    void OnHandleQueryCardInfo(QString strCardId);
+    void OnBtnClickStretch();
+    void HandleCameraLinkInfoChanged(QString strId);
+
+private:
+    void GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, int& nAlarm);
+    std::unique_ptr<DoorDevInfo> CreateDoorDevInfo(const DoorTreeDevice& source);
+    void ApplyDeviceStates(DoorDevInfo& device);
+    void ClearDoorDevices();
+    void RebuildBoard(int nFilter);
+
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    FModuleComponent* m_pDoor = nullptr;
+    QNotifyDlg* m_pNotify = nullptr;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    QMapDoorDevInfo m_devices;
+    // The doors each shown controller had in the tree, for rebuilding a changed one.
+    QMap<QString, DoorTreeDevice> m_sources;
+    QString m_strSelectedNode;
+    QDoorFilterControlWnd* m_pFilterWnd = nullptr;
+    QDoorStatusShowWnd* m_pShowWnd = nullptr;
+    QDoorTreeWnd* m_pTreeWnd = nullptr;
+    QDoorAlarmInfoWnd* m_pAlarmWnd = nullptr;
+    QAlarmFeed* m_pAlarmFeed = nullptr;
+    QPushButton* m_btnShowAlarmList = nullptr;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::DoorCmdResult)

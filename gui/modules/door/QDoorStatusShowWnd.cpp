@@ -1,0 +1,379 @@
+#include "gui/modules/door/QDoorStatusShowWnd.h"
+
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolTip>
+
+#include <algorithm>
+
+#include "gui/common/QCommon.h"
+#include "gui/modules/door/QDoorChannelDetailWnd.h"
+
+namespace GXM {
+
+namespace {
+
+constexpr int kColumns = 1 + QDoorStatusShowWnd::kDoorsPerRow;
+constexpr int RoleDevId = Qt::UserRole;
+constexpr int RoleDoorIndex = Qt::UserRole + 1;
+const QColor kCellBackground(172, 184, 200);
+
+// Door pictures are drawn, one colour per state, so they stay sharp and a
+// screenshot can tell the states apart by a pixel.
+QIcon DoorPicture(const QColor& fill, bool bOpen)
+{
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x1e, 0x1f, 0x22), 1.5));
+    painter.setBrush(fill);
+    painter.drawRect(QRectF(12, 6, 24, 36));
+    if (bOpen) {
+        painter.setBrush(QColor(0x1e, 0x1f, 0x22));
+        painter.drawPolygon(QPolygonF({QPointF(12, 6), QPointF(26, 12), QPointF(26, 46), QPointF(12, 42)}));
+    }
+    return QIcon(pixmap);
+}
+
+// Door cells carry only a picture: it is centred in the cell, not put where a text's icon goes.
+class QDoorCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (index.column() == 0) {
+            QStyledItemDelegate::paint(pPainter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QIcon icon = plain.icon;
+        plain.icon = QIcon();
+        plain.features &= ~QStyleOptionViewItem::HasDecoration;
+        QStyledItemDelegate::paint(pPainter, plain, QModelIndex());
+        if (const QVariant background = index.data(Qt::BackgroundRole); background.canConvert<QBrush>())
+            pPainter->fillRect(option.rect, background.value<QBrush>());
+        icon.paint(pPainter, option.rect, Qt::AlignCenter);
+    }
+};
+
+QString PlainTip(const QString& strText)
+{
+    return QStringLiteral("<p style='white-space:pre'>") + strText.trimmed().toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+}  // namespace
+
+QDoorStatusShowWnd::QDoorStatusShowWnd(QWidget* pParent) : QWidget(pParent)
+{
+    m_pTableDoor = new QTableView(this);
+    m_pTableDoor->setObjectName("m_pTableDoor");
+    m_pModel = new QStandardItemModel(0, kColumns, this);
+    m_pModel->setHeaderData(0, Qt::Horizontal, tr("DoorCtrlList"));
+    for (int i = 1; i < kColumns; ++i)
+        m_pModel->setHeaderData(i, Qt::Horizontal, QString::number(i));
+    for (int i = 0; i < kColumns; ++i) {
+        m_pModel->setHeaderData(i, Qt::Horizontal, kCellBackground, Qt::BackgroundRole);
+        m_pModel->setHeaderData(i, Qt::Horizontal, QColor(Qt::black), Qt::ForegroundRole);
+    }
+    m_pTableDoor->setModel(m_pModel);
+    m_pTableDoor->setItemDelegate(new QDoorCellDelegate(m_pTableDoor));
+    QHeaderView* pHeader = m_pTableDoor->horizontalHeader();
+    pHeader->setFixedHeight(27);
+    pHeader->setDefaultAlignment(Qt::AlignCenter);
+    pHeader->setMinimumSectionSize(85);
+    pHeader->setStretchLastSection(true);
+    m_pTableDoor->verticalHeader()->hide();
+    m_pTableDoor->setColumnWidth(0, 119);
+    for (int i = 1; i < kColumns; ++i)
+        m_pTableDoor->setColumnWidth(i, 85);
+    m_pTableDoor->setIconSize(QSize(85, 67));
+    m_pTableDoor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTableDoor->setMouseTracking(true);
+    m_pTableDoor->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_pTableDoor->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* pHLayout = new QHBoxLayout(this);
+    pHLayout->setSpacing(0);
+    pHLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pVLayout = new QVBoxLayout;
+    pVLayout->setSpacing(0);
+    pVLayout->setContentsMargins(0, 0, 0, 0);
+    pVLayout->addWidget(m_pTableDoor);
+    pHLayout->addLayout(pVLayout);
+
+    m_pDetail = new QDoorChannelDetailWnd(this);
+    m_pDetail->hide();
+    connect(m_pDetail, &QDoorChannelDetailWnd::sgnOpenVideo, this, &QDoorStatusShowWnd::sgnOpenVideo);
+    connect(m_pDetail, &QDoorChannelDetailWnd::sgnSetDoorCmdMsg, this, &QDoorStatusShowWnd::sgnSetDoorCmdMsg);
+
+    m_icons[IconOpen] = DoorPicture(QColor(0x30, 0xa4, 0x6c), true);
+    m_icons[IconClose] = DoorPicture(QColor(0x3d, 0x8b, 0xfd), false);
+    m_icons[IconOffline] = DoorPicture(QColor(0x6b, 0x6f, 0x76), false);
+    m_icons[IconAlarm] = DoorPicture(QColor(0xe5, 0x48, 0x4d), false);
+    connect(m_pTableDoor, &QTableView::entered, this, &QDoorStatusShowWnd::OnEneterDoorTableItem);
+    connect(m_pTableDoor, &QTableView::doubleClicked, this, &QDoorStatusShowWnd::OnDoubleClickDoorTableItem);
+    connect(m_pTableDoor->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { emit sgnRefresh(); });
+    setObjectName("QDoorStatusShowWnd");
+    LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorStatusShowWnd"));
+}
+
+QDoorStatusShowWnd::~QDoorStatusShowWnd() = default;
+
+void QDoorStatusShowWnd::SetDoorComponent(FModuleComponent* pComponent)
+{
+    m_pDetail->SetDoorComponent(pComponent);
+}
+
+int QDoorStatusShowWnd::RowsOf(const DoorDevInfo& device)
+{
+    return std::max(1, (device.vecDoors.size() + kDoorsPerRow - 1) / kDoorsPerRow);
+}
+
+QDoorStatusShowWnd::Icon QDoorStatusShowWnd::DoorIcon(const DoorChnInfo& door, int nFilter)
+{
+    if (door.nOnline == DOOR_OFFLINE)
+        return nFilter == DOOR_FILTER_ALL || nFilter == DOOR_FILTER_OFFLINE ? IconOffline : IconNone;
+    if (door.nOnline != DOOR_ONLINE)
+        return IconNone;
+    const bool bBroad = nFilter == DOOR_FILTER_ALL || nFilter == DOOR_FILTER_ONLINE;
+    Icon icon = IconNone;
+    if (door.nDoor == DOOR_OPEN && (bBroad || nFilter == DOOR_FILTER_OPEN))
+        icon = IconOpen;
+    else if (door.nDoor == DOOR_CLOSED && (bBroad || nFilter == DOOR_FILTER_CLOSED))
+        icon = IconClose;
+    if (door.nAlarm == DOOR_ALARM && (bBroad || nFilter == DOOR_FILTER_ALARM))
+        icon = IconAlarm;
+    return icon;
+}
+
+QStandardItem* QDoorStatusShowWnd::NewDoorItem(const DoorChnInfo& door) const
+{
+    auto* pItem = new QStandardItem;
+    pItem->setTextAlignment(Qt::AlignCenter);
+    pItem->setBackground(kCellBackground);
+    const Icon icon = DoorIcon(door, m_nFilter);
+    pItem->setIcon(m_icons[icon]);
+    pItem->setData(int(icon), Qt::UserRole + 2);
+    pItem->setData(door.strDevId, RoleDevId);
+    return pItem;
+}
+
+void QDoorStatusShowWnd::FillRows(int nFirstRow, DoorDevInfo& device)
+{
+    auto* pDevice = new QStandardItem(device.strName);
+    pDevice->setTextAlignment(Qt::AlignCenter);
+    pDevice->setBackground(kCellBackground);
+    pDevice->setData(device.strDevId, RoleDevId);
+    m_pModel->setItem(nFirstRow, 0, pDevice);
+    const int nRows = RowsOf(device);
+    for (int r = 0; r < nRows; ++r) {
+        if (r > 0) {
+            auto* pMore = new QStandardItem;
+            pMore->setBackground(kCellBackground);
+            pMore->setData(device.strDevId, RoleDevId);
+            m_pModel->setItem(nFirstRow + r, 0, pMore);
+        }
+        for (int c = 0; c < kDoorsPerRow; ++c) {
+            const int k = r * kDoorsPerRow + c;
+            if (k >= device.vecDoors.size()) {
+                m_pModel->setItem(nFirstRow + r, 1 + c, nullptr);
+                continue;
+            }
+            QStandardItem* pItem = NewDoorItem(*device.vecDoors[k]);
+            pItem->setData(k, RoleDoorIndex);
+            m_pModel->setItem(nFirstRow + r, 1 + c, pItem);
+        }
+        m_pTableDoor->setRowHeight(nFirstRow + r, device.vecDoors.isEmpty() ? 67 : 60);
+    }
+    if (nRows > 1)
+        m_pTableDoor->setSpan(nFirstRow, 0, nRows, 1);
+}
+
+void QDoorStatusShowWnd::AppendDevice(DoorDevInfo& device)
+{
+    const int nRow = m_pModel->rowCount();
+    m_pModel->insertRows(nRow, RowsOf(device));
+    m_rowMap.insert(device.strDevId, nRow);
+    m_rowCounts.insert(device.strDevId, RowsOf(device));
+    m_shown.insert(device.strDevId, &device);
+    FillRows(nRow, device);
+}
+
+int QDoorStatusShowWnd::AddDoorDevice(DoorDevInfo* pDevice, int nFilter)
+{
+    if (!pDevice)
+        return -1;
+    m_nFilter = nFilter;
+    if (IsDoorDeviceShown(*pDevice, nFilter) && !m_rowMap.contains(pDevice->strDevId))
+        AppendDevice(*pDevice);
+    return 0;
+}
+
+void QDoorStatusShowWnd::UpdateDoorDevice(DoorDevInfo* pDevice)
+{
+    if (!pDevice)
+        return;
+    if (m_pDetail->isVisible())
+        for (const DoorChnInfo* pDoor : pDevice->vecDoors)
+            if (pDoor->strChnId == m_strDetailDoorId)
+                m_pDetail->SetDoorChannel(pDoor, pDevice->strIp);
+    if (!m_rowMap.contains(pDevice->strDevId)) {
+        AddDoorDevice(pDevice, m_nFilter);
+        return;
+    }
+    if (!IsDoorDeviceShown(*pDevice, m_nFilter)) {
+        RemoveDoorDevice(pDevice->strDevId);
+        return;
+    }
+    const int nFirst = m_rowMap.value(pDevice->strDevId);
+    // A device whose door count changed gets its rows anew; otherwise its cells are rewritten in place.
+    if (m_rowCounts.value(pDevice->strDevId) != RowsOf(*pDevice)) {
+        RemoveDoorDevice(pDevice->strDevId);
+        AppendDevice(*pDevice);
+        return;
+    }
+    m_shown.insert(pDevice->strDevId, pDevice);
+    FillRows(nFirst, *pDevice);
+}
+
+void QDoorStatusShowWnd::RemoveRows(const QString& strDevId)
+{
+    const int nFirst = m_rowMap.value(strDevId, -1);
+    if (nFirst < 0)
+        return;
+    // The count kept at the last fill: the record may have gained or lost doors since.
+    const int nCount = m_rowCounts.value(strDevId, 1);
+    m_pTableDoor->setSpan(nFirst, 0, 1, 1);
+    m_pModel->removeRows(nFirst, nCount);
+    m_rowMap.remove(strDevId);
+    m_rowCounts.remove(strDevId);
+    m_shown.remove(strDevId);
+    for (auto it = m_rowMap.begin(); it != m_rowMap.end(); ++it)
+        if (it.value() > nFirst)
+            it.value() -= nCount;
+}
+
+void QDoorStatusShowWnd::RemoveDoorDevice(const QString& strDevId)
+{
+    RemoveRows(strDevId);
+}
+
+void QDoorStatusShowWnd::ClearAllRows()
+{
+    m_pTableDoor->clearSpans();
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_rowMap.clear();
+    m_rowCounts.clear();
+    m_shown.clear();
+}
+
+int QDoorStatusShowWnd::GetDetailDoorId(QString& strId) const
+{
+    if (!m_pDetail->isVisible())
+        return -1;
+    strId = m_strDetailDoorId;
+    return 0;
+}
+
+void QDoorStatusShowWnd::RefreshDetailWnd(const DoorChnInfo* pDoor)
+{
+    if (pDoor && m_pDetail->isVisible()) {
+        const DoorDevInfo* pDevice = m_shown.value(pDoor->strDevId);
+        m_pDetail->SetDoorChannel(pDoor, pDevice ? pDevice->strIp : QString());
+    }
+}
+
+void QDoorStatusShowWnd::HideDetailWnd()
+{
+    m_pDetail->hide();
+}
+
+const DoorDevInfo* QDoorStatusShowWnd::DeviceAt(int nRow) const
+{
+    const QStandardItem* pItem = m_pModel->item(nRow, 0);
+    return pItem ? m_shown.value(pItem->data(RoleDevId).toString()) : nullptr;
+}
+
+const DoorChnInfo* QDoorStatusShowWnd::DoorAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.column() == 0)
+        return nullptr;
+    const QStandardItem* pItem = m_pModel->itemFromIndex(index);
+    const DoorDevInfo* pDevice = pItem ? m_shown.value(pItem->data(RoleDevId).toString()) : nullptr;
+    const QVariant k = pItem ? pItem->data(RoleDoorIndex) : QVariant();
+    if (!pDevice || !k.isValid() || k.toInt() < 0 || k.toInt() >= pDevice->vecDoors.size())
+        return nullptr;
+    return pDevice->vecDoors[k.toInt()];
+}
+
+QString QDoorStatusShowWnd::CellTip(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return QString();
+    const DoorDevInfo* pDevice = DeviceAt(index.row());
+    const QString strAddress =
+        pDevice ? tr("IPAddress:%0").arg(pDevice->strIp) + QStringLiteral("\n") : QString();
+    if (index.column() == 0) {
+        if (!pDevice)
+            return QString();
+        return tr("DoorName:") + pDevice->strName + QStringLiteral("\n") + strAddress +
+               (pDevice->nOnline == DOOR_ONLINE ? tr("DoorState:OnLine") : tr("DoorState:OffLine"));
+    }
+    const DoorChnInfo* pDoor = DoorAt(index);
+    if (!pDoor || DoorIcon(*pDoor, m_nFilter) == IconNone)
+        return QString();
+    return tr("DoorName:") + pDoor->strName + QStringLiteral("\n") + strAddress +
+           tr("DoorNo:%0").arg(pDoor->nChnIndex + 1) + QStringLiteral("\n") + tr("DoorState:") +
+           DoorStateText(*pDoor);
+}
+
+void QDoorStatusShowWnd::OnEneterDoorTableItem(const QModelIndex& index)
+{
+    const QString strTip = CellTip(index);
+    if (strTip.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QRect cell = m_pTableDoor->visualRect(index);
+    // An empty tip first, so the next one moves.
+    QToolTip::showText(QPoint(), QString());
+    QToolTip::showText(m_pTableDoor->viewport()->mapToGlobal(cell.topLeft() + QPoint(2, 7)), PlainTip(strTip),
+                       m_pTableDoor);
+}
+
+void QDoorStatusShowWnd::OnDoubleClickDoorTableItem(const QModelIndex& index)
+{
+    const DoorChnInfo* pDoor = DoorAt(index);
+    if (!pDoor || DoorIcon(*pDoor, m_nFilter) == IconNone)
+        return;
+    const DoorDevInfo* pDevice = DeviceAt(index.row());
+    m_pDetail->setWindowModality(Qt::ApplicationModal);
+    m_pDetail->move(QCursor::pos());
+    m_strDetailDoorId = pDoor->strChnId;
+    m_pDetail->SetDoorChannel(pDoor, pDevice ? pDevice->strIp : QString());
+}
+
+void QDoorStatusShowWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    const int d = (width() - 812) / 9;
+    m_pTableDoor->setColumnWidth(0, 119 + d);
+    for (int i = 1; i < kColumns; ++i)
+        m_pTableDoor->setColumnWidth(i, 85 + d);
+    emit sgnRefresh();
+}
+
+}  // namespace GXM

@@ -1,0 +1,191 @@
+#include "gui/modules/door/QDoorTreeWnd.h"
+
+#include <QCursor>
+#include <QHostAddress>
+#include <QMenu>
+#include <QProcess>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/door/DoorInfo.h"
+
+namespace GXM {
+
+namespace {
+constexpr int kDoorModule = 15;
+constexpr int kDoorUnitType = 7;
+
+bool IsDepartmentItem(const TreeItem& item)
+{
+    return TreeItem::Has(item.GetType(), TREE_TYPE_DEPARTMENT) ||
+           TreeItem::Has(item.GetType(), TREE_TYPE_ROOT);
+}
+
+bool IsDoorDeviceItem(const TreeItem& item)
+{
+    return TreeItem::Has(item.GetType(), TREE_TYPE_DOORDEV);
+}
+
+bool IsDoorItem(const TreeItem& item)
+{
+    return TreeItem::Has(item.GetType(), TREE_TYPE_DOOR) ||
+           (TreeItem::Has(item.GetType(), TREE_TYPE_CHANNEL) && item.GetUnitType() == kDoorUnitType);
+}
+}  // namespace
+
+QDoorTreeWnd::QDoorTreeWnd(QWidget* pParent) : QWidget(pParent)
+{
+    qRegisterMetaType<QVector<DoorTreeDevice>>("QVector<DoorTreeDevice>");
+    m_pTree = new QDeviceTreeWndOrg(this);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QDoorTreeWnd::OnTreeItemClicked);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QDoorTreeWnd::OnTreeItemRClicked);
+}
+
+QDoorTreeWnd::~QDoorTreeWnd()
+{
+    UnInitTree();
+    if (m_pPing) {
+        m_pPing->kill();
+        m_pPing->waitForFinished(1000);
+    }
+}
+
+int QDoorTreeWnd::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                       CTreeMsgTransfer* pWorker)
+{
+    if (!pDeviceInfo || !pEntity)
+        return -1;
+    m_pDeviceInfo = pDeviceInfo;
+    if (pWorker)
+        m_pTree->SetTreeMsgTransfer(pWorker);
+    return 0;
+}
+
+int QDoorTreeWnd::InitTree()
+{
+    m_pTree->SetFilterMode(kDoorModule);
+    const TreeItemType kinds =
+        TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_DOOR | TREE_TYPE_DOORDEV;
+    UnInitTree();
+    m_bInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
+    return 0;
+}
+
+void QDoorTreeWnd::UnInitTree()
+{
+    if (m_bInit)
+        m_pTree->UnInitDeviceTreeCtrl();
+    m_bInit = false;
+}
+
+void QDoorTreeWnd::ClearTree()
+{
+    m_pTree->ClearTree();
+}
+
+void QDoorTreeWnd::CollectDoorDevices(const TreeItem* pItem, QVector<DoorTreeDevice>& devices)
+{
+    if (!pItem)
+        return;
+    if ((pItem->IsDepartment() || pItem->IsDepartmentB())) {
+        for (int i = 0; i < pItem->childCount(); ++i)
+            CollectDoorDevices(pItem->child(i), devices);
+        return;
+    }
+    if (!IsDoorDeviceItem(*pItem))
+        return;
+    DoorTreeDevice device;
+    device.strDevId = pItem->GetId();
+    for (int i = 0; i < pItem->childCount(); ++i) {
+        const TreeItem* pChild = pItem->child(i);
+        if (pChild && IsDoorItem(*pChild))
+            device.doors.push_back(
+                {pChild->GetId(), QString::fromStdString(pChild->GetName()), pChild->GetChnlNo()});
+    }
+    std::stable_sort(device.doors.begin(), device.doors.end(),
+                     [](const DoorTreeDoor& a, const DoorTreeDoor& b) { return a.nIndex < b.nIndex; });
+    devices.push_back(device);
+}
+
+void QDoorTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
+{
+    if (!pItem || pItem->IsChannel())
+        return;
+    const bool bDep = pItem->IsDepartment();
+    if (!bDep && !pItem->IsDepartmentB() && !IsDoorDeviceItem(*pItem))
+        return;
+    const QString strNode =
+        bDep || IsDoorDeviceItem(*pItem) ? QString::fromStdString(pItem->GetId()) : QString();
+    QVector<DoorTreeDevice> devices;
+    CollectDoorDevices(pItem, devices);
+    emit SgnItemClickedChanged(devices, strNode);
+}
+
+QStringList QDoorTreeWnd::MenuFor(const TreeItem& item) const
+{
+    if (IsDoorItem(item)) {
+        int nBits = 0;
+        // Only an online, closed door without alarms can be opened from here.
+        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelState(item.GetId().c_str(), nBits) == 0 && nBits == 4)
+            return {tr("OpenLock")};
+        return {};
+    }
+    if (IsDoorDeviceItem(item))
+        return {tr("DevicePing")};
+    return {};
+}
+
+void QDoorTreeWnd::OnTreeItemRClicked(TreeItem* pItem, QWidget*)
+{
+    if (!pItem)
+        return;
+    // The menu acts on the item that was right-clicked, named by id and kept by value:
+    // a right press need not move the tree's current item.
+    const QStringList entries = MenuFor(*pItem);
+    if (entries.isEmpty())
+        return;
+    const QString strId = QString::fromStdString(pItem->GetId());
+    const QString strIp = QString::fromStdString(pItem->GetIp());
+    QMenu menu(this);
+    if (IsDoorItem(*pItem))
+        menu.addAction(entries.first(), this,
+                       [this, strId] { emit SgnOprRMenuOpenDoor(strId, DOOR_CMD_OPEN, 0, 0); });
+    else
+        menu.addAction(entries.first(), this, [this, strIp] { PingDevice(strIp); });
+    menu.exec(QCursor::pos());
+}
+
+int QDoorTreeWnd::PingDevice(const QString& strIp)
+{
+    QHostAddress address;
+    if (!address.setAddress(strIp)) {
+        emit sgnShowNotice(tr("The controller has no valid address to ping."));
+        return -1;
+    }
+    if (m_pPing && m_pPing->state() != QProcess::NotRunning)
+        return -1;
+    delete m_pPing;
+    m_pPing = new QProcess(this);
+    connect(m_pPing, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this, strIp](int nCode, QProcess::ExitStatus) {
+                emit sgnShowNotice(
+                    nCode == 0 ? tr("%1 answers.").arg(strIp)
+                               : tr("%1 does not answer. Check the controller and the network.").arg(strIp));
+            });
+    // A bounded ping with the address after "--", so no text can turn into an option.
+    m_pPing->start(QStringLiteral("/bin/ping"), {"-c", "4", "-W", "2", "--", address.toString()});
+    return 0;
+}
+
+void QDoorTreeWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    m_pTree->setGeometry(rect());
+    QWidget::resizeEvent(pEvent);
+}
+
+}  // namespace GXM

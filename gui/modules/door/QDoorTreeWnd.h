@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+class QProcess;
+
+namespace GXM {
+
+class CTreeMsgTransfer;
+class IDeviceInfoComponent;
+class QDeviceTreeWndOrg;
+class TreeItem;
+
+// A door as the tree lists it under its controller.
+struct DoorTreeDoor {
+    std::string strId;
+    QString strName;
+    int nIndex = 0;
+};
+
+// A door controller the tree selected, with its doors in channel order.
+struct DoorTreeDevice {
+    std::string strDevId;
+    QVector<DoorTreeDoor> doors;
+};
+
+// The organisation tree of the door page: a click on a department or a door
+// controller names the controllers to show; a right click opens a closed
+// door or pings a controller.
+class QDoorTreeWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QDoorTreeWnd(QWidget* pParent = nullptr);
+    ~QDoorTreeWnd() override;
+
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pWorker);
+    int InitTree();
+    void UnInitTree();
+    void ClearTree();
+    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
+    static void CollectDoorDevices(const TreeItem* pItem, QVector<DoorTreeDevice>& devices);
+    // The entries a right click on the item offers (empty: no menu).
+    QStringList MenuFor(const TreeItem& item) const;
+    // Pings a controller's address a few times; a text that is no address is refused.
+    int PingDevice(const QString& strIp);
+
+signals:
+    void SgnItemClickedChanged(QVector<DoorTreeDevice> devices, QString strNodeId);
+    void SgnOprRMenuOpenDoor(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
+    void sgnShowNotice(QString strText);
+
+private slots:
+    void OnTreeItemClicked(TreeItem* pItem, QWidget* pWnd);
+    void OnTreeItemRClicked(TreeItem* pItem, QWidget* pWnd);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QDeviceTreeWndOrg* m_pTree = nullptr;
+    QProcess* m_pPing = nullptr;
+    bool m_bInit = false;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(QVector<GXM::DoorTreeDevice>)

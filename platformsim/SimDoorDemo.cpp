@@ -1,0 +1,80 @@
+#include "platformsim/SimDoorDemo.h"
+
+#include <chrono>
+#include <string>
+
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimAlarmServer.h"
+#include "platformsim/SimDoorCtrl.h"
+
+namespace platformsim {
+
+namespace {
+constexpr int kOpenForMs = 3000;
+// Alarm types of the door events the demo raises: a valid card read, a door-magnet fault.
+constexpr uint32_t kCardRead = 51;
+constexpr uint32_t kMagnetFault = 53;
+const char* const kCards[] = {"1001", "1002", "1003"};
+}  // namespace
+
+void InstallDemoCardHolders(GroupState& groups)
+{
+    std::lock_guard<std::mutex> guard(groups.mutex);
+    groups.holders["1001"] = {"张伟 Zhang Wei", 1, "Security", "13800001001", "", "night shift", ""};
+    groups.holders["1002"] = {"Li Na 李娜", 2, "Reception", "", "010-6000-1002", "", ""};
+    groups.holders["1003"] = {"Wang Fang", 2, "Facilities", "13900001003", "", "", ""};
+}
+
+void SimDoorDemo::Start(int periodMs)
+{
+    Stop();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = false;
+    }
+    if (periodMs > 0)
+        m_thread = std::thread([this, periodMs] { Run(periodMs); });
+}
+
+void SimDoorDemo::Stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool SimDoorDemo::Wait(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return !m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_bStop; });
+}
+
+void SimDoorDemo::Run(int periodMs)
+{
+    for (unsigned pass = 0; Wait(periodMs); ++pass) {
+        SimAlarmServer::Alarm card;
+        card.deviceId = "DEMO-DOOR-01";
+        card.channel = 0;
+        card.type = kCardRead;
+        card.message = kCards[pass % (sizeof kCards / sizeof kCards[0])];
+        m_ads.Push(card);
+        m_doors.SetDoorOpen("DEMO-DOOR-01$0", true);
+        if (!Wait(kOpenForMs))
+            return;
+        m_doors.SetDoorOpen("DEMO-DOOR-01$0", false);
+        if (pass % 4 == 3) {
+            SimAlarmServer::Alarm magnet;
+            magnet.deviceId = "DEMO-DOOR-01";
+            magnet.channel = 1;
+            magnet.type = kMagnetFault;
+            magnet.message = "Back door magnet fault";
+            m_ads.Push(magnet);
+        }
+    }
+}
+
+}  // namespace platformsim

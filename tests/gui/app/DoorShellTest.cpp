@@ -1,0 +1,62 @@
+// The door page as the shell opens it from its home tile, logged in to the
+// simulator with the demo site's door controller.
+#include <QDir>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <fstream>
+#include <sstream>
+
+#include "ShellModuleTest.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/door/QDoorCtrl.h"
+#include "gui/modules/door/QDoorStatusShowWnd.h"
+#include "platformsim/SimDoorCtrl.h"
+
+using namespace GXM;
+
+namespace {
+
+class DoorShell : public apptest::ShellModuleTest {
+protected:
+    void SetUp() override
+    {
+        std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+        std::stringstream org;
+        org << in.rdbuf();
+        m_doors.AddDevice("DEMO-DOOR-01", 2);
+        ASSERT_EQ(0, m_doors.Start());
+        ASSERT_NO_FATAL_FAILURE(StartShellSim("Door-shell-1", org.str(), ""));
+        m_sim.SetServers(11, {{"pes-3", m_doors.Address()}});
+        m_sim.SetDeviceDms("DEMO-DOOR-01", "pes-3", m_doors.Address());
+    }
+    void TearDown() override
+    {
+        GXM::QModuleCreators::Instance().Unregister("GXM::QDoorCtrl");
+        ShellModuleTest::TearDown();
+        m_doors.Stop();
+    }
+    platformsim::SimDoorCtrl m_doors;
+};
+
+TEST_F(DoorShell, TheTileOpensThePageWithTheSitesDoors)
+{
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Door-shell-1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(3)) << "the door tile";
+    auto* pPage = dynamic_cast<QDoorCtrl*>(app.Module("GXM::QDoorCtrl"));
+    ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    QDeviceTreeWnd* pTree = pPage->TreeWnd()->Tree();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEMO-DOOR-01") != nullptr; }));
+    emit pTree->sgnItemClicked(pTree->FindItemById("DEMO-DOOR-01"), pTree);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Board()->FirstRowOf("DEMO-DOOR-01") == 0; }));
+    EXPECT_EQ(QString::fromUtf8("门禁控制器 Door Controller"), pPage->Board()->Model()->item(0, 0)->text());
+    QTest::qWait(200);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/door-shell.png");
+}
+
+}  // namespace

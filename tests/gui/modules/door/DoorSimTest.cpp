@@ -1,0 +1,275 @@
+// The door page logged in to the platform simulator with the demo site, through
+// the SDK, the log-in, the device information and the door component: the
+// controller's doors reach the board with their states, a door opened, closed
+// or held from the page moves on the controller and the board follows its
+// report, and refused commands say why.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <memory>
+
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUEnvQuery.h"
+#include "cfl/client/CFLSetAlarmEnable.h"
+#include "client/components/FModulePro.h"
+#include "gui/common/QAlarmHandleDlg.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/door/QDoorAlarmInfoWnd.h"
+#include "gui/modules/door/QDoorChannelDetailWnd.h"
+#include "gui/modules/door/QDoorCtrl.h"
+#include "gui/modules/door/QDoorFilterControlWnd.h"
+#include "gui/modules/door/QDoorStatusShowWnd.h"
+#include "gui/support/ClientLoginTest.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimAlarmScheme.h"
+#include "platformsim/SimAlarmServer.h"
+#include "platformsim/SimDoorCtrl.h"
+
+using namespace GXM;
+
+namespace {
+
+const char* const kMainDoor = "DEMO-DOOR-01$7$0$0";
+const char* const kBackDoor = "DEMO-DOOR-01$7$0$1";
+
+class DoorSim : public gui_test::ClientLoginTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartDemoSim());
+        m_doors.AddDevice("DEMO-DOOR-01", 2);
+        ASSERT_EQ(0, m_doors.Start());
+        ASSERT_EQ(0, m_ads.Start());
+        m_sim.SetServers(11, {{"pes-3", m_doors.Address()}});
+        m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
+        platformsim::InstallDemoAlarmScheme(m_sim.Groups());
+        m_sim.SetDeviceDms("DEMO-DOOR-01", "pes-3", m_doors.Address());
+        ASSERT_NO_FATAL_FAILURE(LogIn(true));
+        m_door = m_doorHolder.CreateFModuleInstance();
+        ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
+        m_page.reset(new QDoorCtrl);
+        ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
+        ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        if (m_door)
+            m_door->UnInit();
+        ClientLoginTest::TearDown();
+        m_doors.Stop();
+        m_ads.Stop();
+        for (const std::string& failure : m_doors.Role().Failures())
+            ADD_FAILURE() << "PES simulator: " << failure;
+        for (const std::string& failure : m_ads.Role().Failures())
+            ADD_FAILURE() << "ADS simulator: " << failure;
+    }
+    TreeItem* Find(const std::string& strId) { return m_page->TreeWnd()->Tree()->FindItemById(strId); }
+    const DoorChnInfo& Door(int k) { return *m_page->Devices().at("DEMO-DOOR-01")->vecDoors[k]; }
+
+    // The controller's department, clicked, once the controller has told its doors' states.
+    void ShowDepartment()
+    {
+        ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-DOOR-01") != nullptr; }));
+        ASSERT_TRUE(m_doors.Role().WaitForCount(CFLCUEnvQueryRequest::kOperation, 1));
+        live_test::WaitFor([] { return false; }, 300);
+        QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
+        emit pTree->sgnItemClicked(Find("DEMO-DOOR-01")->parent(), pTree);
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-DOOR-01") >= 0; }));
+        ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nOnline == DOOR_ONLINE; }));
+    }
+    // The colour of a door cell right of its centre, where every door picture shows its fill.
+    QColor CellColour(int nDoor)
+    {
+        QApplication::processEvents();
+        const QImage image = m_page->grab().toImage();
+        QTableView* pTable = m_page->Board()->Table();
+        const QRect cell = pTable->visualRect(m_page->Board()->Model()->index(0, 1 + nDoor));
+        return image.pixelColor(pTable->viewport()->mapTo(m_page.get(), cell.center() + QPoint(8, 0)));
+    }
+    void OpenDetail(int nDoor)
+    {
+        QTableView* pTable = m_page->Board()->Table();
+        emit pTable->doubleClicked(m_page->Board()->Model()->index(0, 1 + nDoor));
+        ASSERT_TRUE(m_page->Board()->DetailWnd()->isVisible());
+    }
+
+    platformsim::SimDoorCtrl m_doors;
+    platformsim::SimAlarmServer m_ads;
+    FModuleInstance m_doorHolder;
+    FModuleComponent* m_door = nullptr;
+    std::unique_ptr<QDoorCtrl> m_page;
+};
+
+const QColor kOpenColour(0x30, 0xa4, 0x6c);
+const QColor kClosedColour(0x3d, 0x8b, 0xfd);
+const QColor kOfflineColour(0x6b, 0x6f, 0x76);
+
+}  // namespace
+
+TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    EXPECT_EQ(nullptr, Find("DEMO-IPC-01")) << "the page's tree holds door controllers only";
+    EXPECT_EQ(DOOR_CLOSED, Door(0).nDoor);
+    // The back door is not the operator's to control, so the tree leaves it out.
+    ASSERT_EQ(1, m_page->Devices().at("DEMO-DOOR-01")->vecDoors.size());
+    EXPECT_EQ(QDoorFilterControlWnd::tr("Close:%0").arg(1),
+              m_page->FilterBar()->ButtonAt(QDoorFilterControlWnd::BtnClose)->text());
+    EXPECT_EQ(QString::fromUtf8("门禁控制器 Door Controller"), m_page->Board()->Model()->item(0, 0)->text());
+    EXPECT_TRUE(skin_test::Near(CellColour(0), kClosedColour, 12)) << "drawn closed";
+    skin_test::Save(m_page->grab().toImage(), "door-board");
+    QSignalSpy notices(m_page.get(), &QDoorCtrl::sgnShowNotice);
+
+    // Open from the detail window: the controller opens the door, its report turns the cell.
+    OpenDetail(0);
+    QDoorChannelDetailWnd* pDetail = m_page->Board()->DetailWnd();
+    EXPECT_EQ(QString::fromUtf8("Main Door 大门"), pDetail->NameLabel()->text());
+    ASSERT_TRUE(pDetail->OpenButton()->isVisible());
+    skin_test::Save(pDetail->grab().toImage(), "door-detail-closed");
+    pDetail->OpenButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorOpen("DEMO-DOOR-01$0"); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_OPEN; }));
+    EXPECT_EQ(1, m_page->FilterBar()->Counts().nOpen);
+    EXPECT_TRUE(skin_test::Near(CellColour(0), kOpenColour, 12)) << "drawn open";
+    skin_test::Save(m_page->grab().toImage(), "door-board-opened");
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    EXPECT_EQ(
+        QObject::tr("operate door: %1, %2").arg(QString::fromUtf8("Main Door 大门"), QObject::tr("sucess")),
+        notices.takeFirst().at(0).toString());
+
+    // The open filter lists it; closing it again empties the filtered board.
+    m_page->FilterBar()->ButtonAt(QDoorFilterControlWnd::BtnOpen)->click();
+    ASSERT_EQ(0, m_page->Board()->FirstRowOf("DEMO-DOOR-01"));
+    OpenDetail(0);
+    ASSERT_TRUE(pDetail->CloseButton()->isVisible());
+    pDetail->CloseButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_CLOSED; }));
+    EXPECT_FALSE(m_doors.DoorOpen("DEMO-DOOR-01$0"));
+    EXPECT_EQ(-1, m_page->Board()->FirstRowOf("DEMO-DOOR-01"));
+    m_page->FilterBar()->ButtonAt(QDoorFilterControlWnd::BtnAll)->click();
+
+    // A door moved at the door itself reports too; held open, it stays open.
+    m_doors.SetDoorOpen("DEMO-DOOR-01$0", true);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_OPEN; }));
+    m_doors.SetDoorOpen("DEMO-DOOR-01$0", false);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_CLOSED; }));
+    OpenDetail(0);
+    pDetail->AlwaysOpenButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorHeld("DEMO-DOOR-01$0") == 7; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nDoor == DOOR_OPEN; }));
+    m_doors.SetDoorOpen("DEMO-DOOR-01$0", false);
+    EXPECT_TRUE(m_doors.DoorOpen("DEMO-DOOR-01$0")) << "a held door does not move";
+    EXPECT_EQ(1, m_page->FilterBar()->Counts().nOpen);
+}
+
+TEST_F(DoorSim, RefusedCommandsSayWhy)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QSignalSpy notices(m_page.get(), &QDoorCtrl::sgnShowNotice);
+    // Held closed, the controller refuses to open it: the operator reads that it failed and why.
+    m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_ALWAYS_CLOSED, 0, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorHeld("DEMO-DOOR-01$0") == 8; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    notices.clear();
+    m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_OPEN, 0, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    const QString strRefused = notices.takeFirst().at(0).toString();
+    EXPECT_TRUE(strRefused.contains(QObject::tr("failed"))) << strRefused.toStdString();
+    EXPECT_GT(strRefused.length(),
+              QObject::tr("operate door: %1, %2").length() + QObject::tr("failed").length() + 12)
+        << "the failure carries its reason: " << strRefused.toStdString();
+    EXPECT_FALSE(m_doors.DoorOpen("DEMO-DOOR-01$0"));
+
+    // The back door is not the operator's to control: refused here, by name, and nothing is sent.
+    m_page->HandleOperateDoorCtrl(kBackDoor, DOOR_CMD_OPEN, 0, 0);
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QObject::tr("No right control%1").arg(QString::fromUtf8("Back Door 后门")),
+              notices.takeFirst().at(0).toString());
+    EXPECT_EQ(0, m_doors.Commands("DEMO-DOOR-01$1"));
+
+    // A controller gone off line: its doors show off line and a command is refused before it leaves.
+    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-DOOR-01", 2), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Door(0).nOnline == DOOR_OFFLINE; }));
+    EXPECT_EQ(1, m_page->FilterBar()->Counts().nOffline);
+    EXPECT_TRUE(skin_test::Near(CellColour(0), kOfflineColour, 12)) << "drawn off line";
+    skin_test::Save(m_page->grab().toImage(), "door-board-offline");
+    const int nSent = m_doors.Commands("DEMO-DOOR-01$0");
+    m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_OPEN, 0, 0);
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QObject::tr("Channel offline."), notices.takeFirst().at(0).toString());
+    EXPECT_EQ(nSent, m_doors.Commands("DEMO-DOOR-01$0"));
+}
+
+TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
+{
+    platformsim::GroupState::Holder holder;
+    holder.name = "Zhao <Night>";
+    holder.mobile = "13800000000";
+    m_sim.Groups().holders["1001"] = holder;
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+
+    // A valid card read on the main door, and the door's magnet alarm.
+    platformsim::SimAlarmServer::Alarm card;
+    card.alarmId = "DOOR-51";
+    card.deviceId = "DEMO-DOOR-01";
+    card.channel = 0;
+    card.type = 51;
+    card.message = "1001";
+    ASSERT_EQ(1, m_ads.Push(card));
+    platformsim::SimAlarmServer::Alarm magnet = card;
+    magnet.alarmId = "DOOR-53";
+    magnet.type = 53;
+    magnet.message = "Door held by a wedge";
+    ASSERT_EQ(1, m_ads.Push(magnet));
+
+    QDoorAlarmInfoWnd* pList = m_page->AlarmWnd();
+    QStandardItemModel* pAll = pList->Model(QDoorAlarmInfoWnd::TableAll);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 2; }));
+    EXPECT_EQ(1, pList->Model(QDoorAlarmInfoWnd::TableOpenClose)->rowCount());
+    EXPECT_EQ(1, pList->Model(QDoorAlarmInfoWnd::TableMagnet)->rowCount());
+    EXPECT_EQ(QString::fromUtf8("Main Door 大门"), pAll->item(0, QDoorAlarmInfoWnd::ColName)->text());
+    EXPECT_EQ(QString("1"), pAll->item(0, QDoorAlarmInfoWnd::ColNumber)->text());
+    EXPECT_EQ(QString("127.0.0.1"), pAll->item(0, QDoorAlarmInfoWnd::ColAddress)->text());
+    // The holder comes from the platform's card records, as text.
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return !pAll->item(0, QDoorAlarmInfoWnd::ColOperator)->text().isEmpty(); }));
+    EXPECT_EQ(QString("Zhao <Night>"), pAll->item(0, QDoorAlarmInfoWnd::ColOperator)->text());
+    EXPECT_EQ(QString("13800000000"), pAll->item(0, QDoorAlarmInfoWnd::ColContact)->text());
+    QStandardItemModel* pOpenClose = pList->Model(QDoorAlarmInfoWnd::TableOpenClose);
+    EXPECT_EQ(QString("Zhao <Night>"), pOpenClose->item(0, QDoorAlarmInfoWnd::ColOperator)->text());
+    QApplication::processEvents();
+    skin_test::Save(m_page->grab().toImage(), "door-alarm-card-record");
+
+    // The magnet alarm handled from its tab: the server takes it and both tables show it resolved.
+    pList->Tabs()->setCurrentIndex(QDoorAlarmInfoWnd::TableMagnet);
+    QTableView* pMagnet = pList->Table(QDoorAlarmInfoWnd::TableMagnet);
+    emit pMagnet->doubleClicked(pMagnet->model()->index(0, QDoorAlarmInfoWnd::ColName));
+    QAlarmHandleDlg* pDlg = pList->HandleDlg();
+    ASSERT_TRUE(pDlg->isVisible());
+    EXPECT_EQ(QString("DOOR-53"), pDlg->Key());
+    pDlg->StateBox()->setCurrentIndex(1);
+    pDlg->OkButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pList->Model(QDoorAlarmInfoWnd::TableMagnet)->item(0, 6)->text() ==
+               QDoorAlarmInfoWnd::HandleStateName(1);
+    }));
+    for (const auto& a : m_ads.Kept())
+        if (a.alarmId == "DOOR-53")
+            EXPECT_EQ(2, a.dealMask);
+    skin_test::Save(m_page->grab().toImage(), "door-alarm-magnet-resolved");
+}
