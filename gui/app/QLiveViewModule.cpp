@@ -23,6 +23,7 @@
 #include "gui/app/QTourModules.h"
 #include "gui/app/QAlarmHostModules.h"
 #include "gui/app/QAnprModules.h"
+#include "gui/app/QPeopleCountModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -340,6 +341,7 @@ void RegisterBuiltInModules()
     RegisterAlarmHostModules();
     RegisterDynEnvModules();
     RegisterAnprModules();
+    RegisterPeopleCountModules();
 }
 
 }  // namespace GXM
