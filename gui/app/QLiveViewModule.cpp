@@ -140,9 +140,14 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     // The intelligent pages narrow their device list; the people-counting page adds its statistics.
     if (auto* pVariant = dynamic_cast<QRealMonitorVariant*>(pPage))
         pVariant->SetupVariant();
-    if (auto* pCounting = dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop))
+    auto* pCounting = dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop);
+    if (pCounting)
         pCounting->InitStatistics(pInfo, pApp->Entity(), nullptr);
-    pPage->LoadTrees();
+    // The people-counting page loads its statistics tree beside its live view's.
+    if (pCounting)
+        pCounting->LoadTrees();
+    else
+        pPage->LoadTrees();
     ConnectSharing(pApp, pModule);
     return pModule;
 }
