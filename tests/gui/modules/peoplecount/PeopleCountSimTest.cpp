@@ -4,6 +4,7 @@
 // the server holds.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
 #include <functional>
@@ -28,7 +30,9 @@
 #include "gui/common/QCommonCtrl/CExcelExporter.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/peoplecount/BarChart.h"
 #include "gui/modules/peoplecount/Plot.h"
 #include "gui/modules/peoplecount/QCalendarTimeRange.h"
@@ -407,4 +411,75 @@ TEST_F(PeopleCountOnThePlatform, APageNeverAnsweredEndsItsChannelAndTheNextOneFo
     EXPECT_EQ(2, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
     EXPECT_EQ(2, m_dms.CountOf(CFLCUStopQueryPersonCountRequest::kOperation));
     EXPECT_TRUE(m_page->Model()->IsEmpty());
+}
+
+TEST_F(PeopleCountOnThePlatform, OfflineCountersAndAZeroFactorAreToldAndNotQueried)
+{
+    QNotifyDlg* pNotice = m_page->findChild<QNotifyDlg*>();
+    ASSERT_NE(nullptr, pNotice);
+    const QDateTime begin(QDate(2026, 12, 1), QTime(0, 0, 0));
+    const QDateTime end(QDate(2026, 12, 1), QTime(23, 59, 59));
+    Child<QRadioButton>("rdioDay")->click();
+    m_page->Range()->SetBeginTime(QNoDstDateTime(begin));
+    m_page->Range()->SetEndTime(QNoDstDateTime(end));
+
+    // A factor of 0 is refused with a notice.
+    Child<QCheckBox>("chkboxDataCompensate")->setChecked(true);
+    EXPECT_TRUE(Child<QLineEdit>("lnEdCompensat")->isEnabled());
+    Child<QLineEdit>("lnEdCompensat")->setText("0");
+    ASSERT_TRUE(m_page->Tree()->SetItemCheckById(kDoor, true));
+    Child<QPushButton>("btnSearch")->click();
+    EXPECT_EQ(QString("Data compensate should be larger than 0!"), pNotice->CurrentText());
+    EXPECT_EQ(0, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
+
+    // 0.5 doubles the counts the server holds.
+    Child<QLineEdit>("lnEdCompensat")->setText("0.5");
+    ASSERT_NO_FATAL_FAILURE(Search({kDoor}, "rdioDay", begin, end));
+    const Totals held = Held({0}, begin, end, 2);
+    QIvsPcPerCntTlbviewModel* pModel = m_page->Model();
+    ASSERT_EQ(1, pModel->rowCount());
+    EXPECT_EQ(held.in * 2, pModel->data(pModel->index(0, 3)).toULongLong());
+
+    // The counter goes off line: its channel is named and not asked for.
+    m_sim.PushDeviceStatus("DEMO-PC-01", 2);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        int state = 0;
+        return m_pDevice->GetDeviceState("DEMO-PC-01", state) == 0 && state != 1;
+    }));
+    const int starts = m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation);
+    ASSERT_TRUE(m_page->Tree()->SetItemCheckById(kShop, true));
+    Child<QPushButton>("btnSearch")->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pNotice->CurrentText().contains("offline"); }, 5000))
+        << pNotice->CurrentText().toStdString();
+    EXPECT_EQ(QString("Channel [Shop Entrance] offline!"), pNotice->CurrentText());
+    EXPECT_EQ(starts, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
+    EXPECT_TRUE(Child<QPushButton>("btnSearch")->isEnabled());
+    EXPECT_EQ(0, m_page->Tree()->FindItemById(kShop)->GetCheckState()) << "its tick was cleared";
+}
+
+TEST_F(PeopleCountOnThePlatform, ReturnInThePageBoxGoesThereAndNowhereElse)
+{
+    const QDateTime begin(QDate(2026, 12, 1), QTime(0, 0, 0));
+    const QDateTime end(QDate(2026, 12, 2), QTime(23, 59, 59));
+    ASSERT_NO_FATAL_FAILURE(Search({kDoor}, "rdioHour", begin, end));
+    QIvsPcPerCntTlbviewModel* pModel = m_page->Model();
+    ASSERT_EQ(3, pModel->PageCount());
+    QLineEdit* pGo = Child<QLineEdit>("editCurPage");
+    m_page->activateWindow();
+    QApplication::setActiveWindow(m_page.get());
+    pGo->setFocus();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGo->hasFocus(); }, 5000));
+    pGo->setText("3");
+    QTest::keyClick(pGo, Qt::Key_Return);
+    EXPECT_EQ(3, pModel->CurrentPage());
+    // Return elsewhere does nothing; an empty box goes to page 1.
+    pGo->setText("");
+    QLineEdit* pFactor = Child<QLineEdit>("lnEdCompensat");
+    pFactor->setEnabled(true);
+    pFactor->setFocus();
+    QTest::keyClick(pFactor, Qt::Key_Return);
+    EXPECT_EQ(3, pModel->CurrentPage());
+    pGo->setFocus();
+    QTest::keyClick(pGo, Qt::Key_Enter);
+    EXPECT_EQ(1, pModel->CurrentPage());
 }
