@@ -197,6 +197,19 @@ bool SimEmapServer::TokenValid(const std::string& query)
     return wbl::DMD5::HexDigest(name + ":" + m_realm + ":" + password) == token;
 }
 
+void SimEmapServer::AddPage(const std::string& path, PageMaker maker)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_pages[path] = std::move(maker);
+}
+
+SimEmapServer::PageMaker SimEmapServer::PageAt(const std::string& path)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    auto it = m_pages.find(path);
+    return it == m_pages.end() ? PageMaker() : it->second;
+}
+
 void SimEmapServer::Serve(int fd)
 {
     // One request a connection; the head must come within 16 KiB and 3 s.
@@ -242,6 +255,8 @@ void SimEmapServer::Serve(int fd)
     } else if (path == "/emap/devices.json") {
         type = "application/json";
         body = ItemsJson();
+    } else if (PageMaker maker = PageAt(path)) {
+        body = maker(query);
     } else {
         status = 404;
         body = "not found";

@@ -24,6 +24,7 @@
 #include "gui/app/QAlarmHostModules.h"
 #include "gui/app/QAnprModules.h"
 #include "gui/app/QPeopleCountModules.h"
+#include "gui/app/QAnprCarQueryModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -347,6 +348,7 @@ void RegisterBuiltInModules()
     RegisterDynEnvModules();
     RegisterAnprModules();
     RegisterPeopleCountModules();
+    RegisterAnprCarQueryModules();
 }
 
 }  // namespace GXM

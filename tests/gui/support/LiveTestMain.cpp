@@ -16,5 +16,7 @@ int main(int argc, char** argv)
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\nleak:libxcb\nleak:libX11\nleak:libQt5XcbQpa\nleak:libdbus\n";
+    return "leak:libfontconfig.so\nleak:libxcb\nleak:libX11\nleak:libQt5XcbQpa\nleak:libdbus\n"
+           // The web engine keeps its caches for the life of the process.
+           "leak:libQt5WebKit\n";
 }

@@ -214,4 +214,15 @@
         <translation>Plate: %1    Speed: %2    Time: %3</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QAnprCarQueryCtrl</name>
+    <message>
+        <source>Form</source>
+        <translation>Vehicle records</translation>
+    </message>
+    <message>
+        <source> has no linked record!</source>
+        <translation> has no linked camera recordings.</translation>
+    </message>
+</context>
 </TS>

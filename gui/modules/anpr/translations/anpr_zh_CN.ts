@@ -214,4 +214,15 @@
         <translation>车牌：%1    车速：%2    时间：%3</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QAnprCarQueryCtrl</name>
+    <message>
+        <source>Form</source>
+        <translation>过车记录查询</translation>
+    </message>
+    <message>
+        <source> has no linked record!</source>
+        <translation>没有关联录像！</translation>
+    </message>
+</context>
 </TS>
