@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include <qwt_column_symbol.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_layout.h>
@@ -22,6 +25,20 @@ int ZRPlotMultiBarChart::setBarVisible(int nBar, bool bVisible)
     return nBar;
 }
 
+void ZRPlotMultiBarChart::OnCanvas(const QwtScaleMap& sampleMap, const QRectF& canvasRect, int& from,
+                                   int& to) const
+{
+    if (orientation() != Qt::Vertical || dataSize() == 0)
+        return;
+    const double width = sampleWidth(sampleMap, canvasRect.width(), data()->boundingRect().width(), 0);
+    double low = sampleMap.invTransform(canvasRect.left() - width);
+    double high = sampleMap.invTransform(canvasRect.right() + width);
+    if (low > high)
+        std::swap(low, high);
+    from = std::max(from, static_cast<int>(std::floor(low)));
+    to = std::min(to, static_cast<int>(std::ceil(high)));
+}
+
 void ZRPlotMultiBarChart::drawSeries(QPainter* pPainter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
                                      const QRectF& canvasRect, int from, int to) const
 {
@@ -32,6 +49,7 @@ void ZRPlotMultiBarChart::drawSeries(QPainter* pPainter, const QwtScaleMap& xMap
     // The padding sample 0 stays empty.
     if (from < 1)
         from = 1;
+    OnCanvas(xMap, canvasRect, from, to);
     if (from > to)
         return;
     const QRectF bounds = data()->boundingRect();

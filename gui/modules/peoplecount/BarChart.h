@@ -24,6 +24,10 @@ public:
         return sampleWidth(map, canvasSize, boundingSize, value);
     }
 
+    // The samples whose bars can reach the canvas, within [from, to]: a page far
+    // into a result pads a thousand samples off to the left. A sample's position is its index.
+    void OnCanvas(const QwtScaleMap& sampleMap, const QRectF& canvasRect, int& from, int& to) const;
+
     void drawSeries(QPainter* pPainter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
                     const QRectF& canvasRect, int from, int to) const override;
 

@@ -72,7 +72,11 @@ bool ZRQwtPlotCanvas4Bar::findBarAt(int x, int y, int& nSample, qint64& nValue, 
         const QwtScaleMap yMap = pPlot->canvasMap(pBars->yAxis());
         const QRectF bounds = pBars->data()->boundingRect();
         const QList<QwtText> titles = pBars->barTitles();
-        for (int s = 1; s < n; ++s) {
+        // Samples whose bars cannot reach the canvas cannot be under the cursor.
+        int first = 1;
+        int last = n - 1;
+        pBars->OnCanvas(xMap, canvasRect, first, last);
+        for (int s = first; s <= last; ++s) {
             const QwtSetSample sample = pBars->sample(s);
             const int k = sample.set.size();
             if (k == 0)
