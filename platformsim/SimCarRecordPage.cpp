@@ -1,4 +1,5 @@
 #include "platformsim/SimCarRecordPage.h"
+#include "platformsim/SimText.h"
 
 #include <algorithm>
 #include <ctime>
@@ -6,33 +7,6 @@
 namespace platformsim {
 
 namespace {
-
-std::string CarHtml(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 // A text inside a script's single-quoted string, itself inside an HTML attribute.
 std::string CarScriptText(const std::string& text)
@@ -45,7 +19,7 @@ std::string CarScriptText(const std::string& text)
             continue;
         out += c;
     }
-    return CarHtml(out);
+    return XmlEscaped(out);
 }
 
 std::string CarTimeText(int32_t seconds)
@@ -89,8 +63,9 @@ std::string CarRecordPageHtml(const std::vector<CarRecord>& records, const std::
             (zh ? "车牌" : "Plate") + "</th><th>" + (zh ? "时间" : "Time") + "</th><th></th></tr>";
     for (const CarRecord& r : sorted) {
         const std::string when = CarTimeText(r.time);
-        html += "<tr class=\"car\"><td>" + CarHtml(r.bayName) + "</td><td class=\"plate\">" +
-                CarHtml(r.plate) + "</td><td>" + when + "</td><td><button onclick=\"call('bayLinkRecord','" +
+        html += "<tr class=\"car\"><td>" + XmlEscaped(r.bayName) + "</td><td class=\"plate\">" +
+                XmlEscaped(r.plate) + "</td><td>" + when +
+                "</td><td><button onclick=\"call('bayLinkRecord','" +
                 CarScriptText(r.bayChannelId + "*" + r.plate + "," + when) + "')\">" +
                 (zh ? "录像" : "Recordings") + "</button> <button onclick=\"call('openBayPicture','http://" +
                 CarScriptText(pictureHost + "/picture?bay=" + r.bayChannelId +

@@ -50,36 +50,37 @@ void ShowPage(QIvsPcPerCntTlbviewModel& model, BarChart& chart, QImage& target)
     chart.canvas()->render(&painter);
 }
 
+// A day's result on its first or last page, the chart shown beside it.
+struct Page {
+    explicit Page(bool bLastPage)
+    {
+        FillDay(model);
+        if (bLastPage)
+            model.LastPage();
+        chart.resize(900, 400);
+        chart.show();
+        QApplication::processEvents();
+        target = QImage(chart.canvas()->size(), QImage::Format_ARGB32);
+    }
+    QIvsPcPerCntTlbviewModel model;
+    BarChart chart;
+    QImage target;
+};
+
 void PageTurn(benchmark::State& state, bool bLastPage)
 {
-    QIvsPcPerCntTlbviewModel model;
-    FillDay(model);
-    if (bLastPage)
-        model.LastPage();
-    BarChart chart;
-    chart.resize(900, 400);
-    chart.show();
-    QApplication::processEvents();
-    QImage target(chart.canvas()->size(), QImage::Format_ARGB32);
+    Page page(bLastPage);
     for (auto _ : state) {
-        ShowPage(model, chart, target);
-        benchmark::DoNotOptimize(target.bits());
+        ShowPage(page.model, page.chart, page.target);
+        benchmark::DoNotOptimize(page.target.bits());
     }
 }
 
 void Hover(benchmark::State& state, bool bLastPage)
 {
-    QIvsPcPerCntTlbviewModel model;
-    FillDay(model);
-    if (bLastPage)
-        model.LastPage();
-    BarChart chart;
-    chart.resize(900, 400);
-    chart.show();
-    QApplication::processEvents();
-    QImage target(chart.canvas()->size(), QImage::Format_ARGB32);
-    ShowPage(model, chart, target);
-    auto* pCanvas = static_cast<ZRQwtPlotCanvas4Bar*>(chart.canvas());
+    Page page(bLastPage);
+    ShowPage(page.model, page.chart, page.target);
+    auto* pCanvas = static_cast<ZRQwtPlotCanvas4Bar*>(page.chart.canvas());
     const int y = pCanvas->height() - 20;
     int hits = 0;
     // One sweep of the mouse across the chart, a move every 4 pixels.

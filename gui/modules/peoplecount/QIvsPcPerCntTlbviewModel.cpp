@@ -1,5 +1,6 @@
 #include "gui/modules/peoplecount/QIvsPcPerCntTlbviewModel.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "gui/common/QNoDstDateTime.h"
@@ -8,6 +9,14 @@
 namespace GXM {
 
 namespace {
+
+// One row's two points; the maximum only ever rises.
+void AddPoints(int x, quint64 a, quint64 b, QVector<QPointF>& in, QVector<QPointF>& out, quint64& nMax)
+{
+    nMax = std::max(nMax, std::max(a, b));
+    in.append(QPointF(x, static_cast<double>(a)));
+    out.append(QPointF(x, static_cast<double>(b)));
+}
 
 void LogPaging(const char* pszFunction, const char* pszText)
 {
@@ -240,15 +249,8 @@ bool QIvsPcPerCntTlbviewModel::GetPagePoints(QVector<QPointF>& in, QVector<QPoin
 {
     const int rows = rowCount();
     for (int j = 0; j < rows; ++j) {
-        const int x = data(index(j, 0)).toInt();
-        const quint64 a = data(index(j, 3)).toULongLong();
-        const quint64 b = data(index(j, 4)).toULongLong();
-        if (a > nMax)
-            nMax = a;
-        if (b > nMax)
-            nMax = b;
-        in.append(QPointF(x, static_cast<double>(a)));
-        out.append(QPointF(x, static_cast<double>(b)));
+        AddPoints(data(index(j, 0)).toInt(), data(index(j, 3)).toULongLong(), data(index(j, 4)).toULongLong(),
+                  in, out, nMax);
     }
     return true;
 }
@@ -257,17 +259,9 @@ bool QIvsPcPerCntTlbviewModel::GetAllPoints(QVector<QPointF>& in, QVector<QPoint
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     int x = 1;
-    for (const auto& entry : m_store) {
-        const quint64 a = Compensated(entry.second.nEnteredSubTotal, m_fCompensate);
-        const quint64 b = Compensated(entry.second.nExitedSubtotal, m_fCompensate);
-        if (a > nMax)
-            nMax = a;
-        if (b > nMax)
-            nMax = b;
-        in.append(QPointF(x, static_cast<double>(a)));
-        out.append(QPointF(x, static_cast<double>(b)));
-        ++x;
-    }
+    for (const auto& entry : m_store)
+        AddPoints(x++, Compensated(entry.second.nEnteredSubTotal, m_fCompensate),
+                  Compensated(entry.second.nExitedSubtotal, m_fCompensate), in, out, nMax);
     return true;
 }
 
