@@ -296,7 +296,7 @@ void QIvsPcStatCtrl::NotifyQueryFailed(const std::string& strCamera)
     ChannelInfo channel;
     if (m_pDeviceInfo && m_pDeviceInfo->GetChannelBaseInfo(strCamera.c_str(), channel) == 0)
         emit sgnShowNotifyDlg(
-            tr("STR_CHNL_QUERYFILAILED_ARG").arg(QString::fromStdString(channel.m_strName)));
+            tr("The query of channel [%1] failed.").arg(QString::fromStdString(channel.m_strName)));
     else
         emit sgnShowNotifyDlg(tr("Query Failed!"));
 }
