@@ -225,4 +225,35 @@
         <translation> has no linked camera recordings.</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Show IVSDev</source>
+        <translation>Device analysis rules</translation>
+    </message>
+    <message>
+        <source>Show IVSChnl</source>
+        <translation>Channel analysis rules</translation>
+    </message>
+    <message>
+        <source>Close Bay</source>
+        <translation>Close bay</translation>
+    </message>
+    <message>
+        <source>Show Device</source>
+        <translation>Show devices</translation>
+    </message>
+    <message>
+        <source>Hide Device</source>
+        <translation>Hide devices</translation>
+    </message>
+    <message>
+        <source>Open all bays</source>
+        <translation>Open all bays</translation>
+    </message>
+    <message>
+        <source>Close all bays</source>
+        <translation>Close all bays</translation>
+    </message>
+</context>
 </TS>
