@@ -159,6 +159,19 @@ bool SimEmapServer::TokenValid(const std::string& query)
     return wbl::DMD5::HexDigest(name + ":" + m_realm + ":" + password) == token;
 }
 
+void SimEmapServer::AddPage(const std::string& path, PageMaker maker)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_pages[path] = std::move(maker);
+}
+
+SimEmapServer::PageMaker SimEmapServer::PageAt(const std::string& path)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    auto it = m_pages.find(path);
+    return it == m_pages.end() ? PageMaker() : it->second;
+}
+
 SimHttpServer::Answer SimEmapServer::Answer(const std::string& method, const std::string& target)
 {
     const size_t q = target.find('?');
@@ -188,6 +201,8 @@ SimHttpServer::Answer SimEmapServer::Answer(const std::string& method, const std
     } else if (path == "/emap/devices.json") {
         type = "application/json";
         body = ItemsJson();
+    } else if (PageMaker maker = PageAt(path)) {
+        body = maker(query);
     } else {
         status = 404;
         body = "not found";

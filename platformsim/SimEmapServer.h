@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,6 +37,10 @@ public:
     SimEmapServer& operator=(const SimEmapServer&) = delete;
 
     void SetItems(std::vector<Item> items);
+    // A further page of the platform's web server, answered without a token: its
+    // HTML made from the query text each time it is asked for.
+    using PageMaker = std::function<std::string(const std::string& query)>;
+    void AddPage(const std::string& path, PageMaker maker);
     // The demo site's cameras, alarm-host zones and doors, placed on the plan.
     static std::vector<Item> DemoItems();
     // Listens on 127.0.0.1 at a free port (0) and, when publish is set, is named
@@ -54,11 +60,13 @@ public:
 private:
     SimHttpServer::Answer Answer(const std::string& method, const std::string& target);
     bool TokenValid(const std::string& query);
+    PageMaker PageAt(const std::string& path);
 
     PlatformSim& m_sim;
     std::string m_realm;
     std::mutex m_mutex;
     std::vector<Item> m_items;
+    std::map<std::string, PageMaker> m_pages;
     std::vector<std::string> m_requests;
     std::atomic<int> m_refused{0};
     // Last, so it stops before what it serves goes.

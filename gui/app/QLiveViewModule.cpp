@@ -24,6 +24,8 @@
 #include "gui/app/QAlarmHostModules.h"
 #include "gui/app/QDoorModules.h"
 #include "gui/app/QAnprModules.h"
+#include "gui/app/QPeopleCountModules.h"
+#include "gui/app/QAnprCarQueryModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -140,9 +142,14 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     // The intelligent pages narrow their device list; the people-counting page adds its statistics.
     if (auto* pVariant = dynamic_cast<QRealMonitorVariant*>(pPage))
         pVariant->SetupVariant();
-    if (auto* pCounting = dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop))
+    auto* pCounting = dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop);
+    if (pCounting)
         pCounting->InitStatistics(pInfo, pApp->Entity(), nullptr);
-    pPage->LoadTrees();
+    // The people-counting page loads its statistics tree beside its live view's.
+    if (pCounting)
+        pCounting->LoadTrees();
+    else
+        pPage->LoadTrees();
     ConnectSharing(pApp, pModule);
     return pModule;
 }
@@ -342,6 +349,8 @@ void RegisterBuiltInModules()
     RegisterDynEnvModules();
     RegisterAnprModules();
     RegisterDoorModules();
+    RegisterPeopleCountModules();
+    RegisterAnprCarQueryModules();
 }
 
 }  // namespace GXM

@@ -69,6 +69,7 @@ TEST(DemoSite, HoldsEveryKindOfDeviceInDeepDepartments)
     const Expected expected[] = {
         {"DEMO-NVR-01", 1, 1, {{1, 4}}},
         {"DEMO-IPC-01", 5, 1, {{1, 2}}},
+        {"DEMO-PC-01", 405, 1, {{1, 2}}},
         {"DEMO-IPC-02", 5, 1, {{1, 2}}},
         {"DEMO-PTZ-01", 5, 1, {{1, 1}}},
         {"DEMO-NVR-02", 301, 1, {{1, 4}, {3, 1}, {4, 1}}},

@@ -87,6 +87,11 @@ int QWebHost::Receive(const QVariant& method, const QVariant& params)
         WBL_LOG("WebHost", wbl::DPrintLog::LEVEL_INFO, "a page call was refused (origin or argument types)");
         return 0;
     }
+    if (m_pListener && m_directMethods.contains(method.toString())) {
+        const QByteArray name = method.toString().toUtf8();
+        const QByteArray text = params.toString().toUtf8();
+        return m_pListener->OnWebCall(name.constData(), text.constData());
+    }
     emit sgnWebCall(method.toString(), params.toString());
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -36,6 +37,9 @@ public:
     QUrl AllowedOrigin() const { return m_origin; }
     // Registers the page callback; null unregisters.
     void AddLinster(LinkWebLinster* pListener) { m_pListener = pListener; }
+    // Methods whose answer the page waits for: the listener runs inside the page's
+    // call and its result goes back to the script. Every other call stays queued.
+    void SetDirectMethods(const QStringList& methods) { m_directMethods = methods; }
     void Load(const QUrl& url);
     // Runs one script in the main frame; its value is handed back.
     QVariant CallJavaScritp(const QString& strScript);
@@ -62,6 +66,7 @@ private:
     QWebHostBridge* m_pBridge = nullptr;
     LinkWebLinster* m_pListener = nullptr;
     QUrl m_origin;
+    QStringList m_directMethods;
     int m_nRefused = 0;
 };
 

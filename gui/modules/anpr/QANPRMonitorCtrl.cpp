@@ -161,6 +161,10 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
         if (!strId.isEmpty())
             m_pGrid->OpenBay(strId);
     });
+    m_pMenuCmd = new QANPRDevTreeMenuCmd(this, m_pGrid, this);
+    m_pMenu = new QANPRDevTreeMenu(this, m_pMenuCmd);
+    m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pTree, &QTreeWidget::customContextMenuRequested, this, &QANPRMonitorCtrl::OnTreeMenu);
     connect(m_pGrid, &QPicPlayWnd::sgnCarShown, m_pList, &QAnprCarList::AddCar);
     connect(m_pList->Table(), &QTableWidget::cellDoubleClicked, this,
             [this](int nRow, int) { ShowCar(nRow); });
@@ -266,6 +270,64 @@ void QANPRMonitorCtrl::LoadBays(bool bOpen)
     for (const QString& strId : BayIds())
         if (m_pGrid->OpenBay(strId) == QPicPlayWnd::NoFreeWindow)
             break;
+}
+
+QStringList QANPRMonitorCtrl::BaysBelow(QTreeWidgetItem* pItem)
+{
+    QStringList ids;
+    if (!pItem)
+        return ids;
+    const QString strId = pItem->data(0, kBayIdRole).toString();
+    if (!strId.isEmpty())
+        ids << strId;
+    for (int i = 0; i < pItem->childCount(); ++i)
+        ids << BaysBelow(pItem->child(i));
+    return ids;
+}
+
+QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(QTreeWidgetItem* pItem) const
+{
+    QANPRDevTreeMenu::ItemSet items;
+    if (!pItem)
+        return items;
+    const QString strId = pItem->data(0, kBayIdRole).toString();
+    // The rule tool is not installed here and the tree lists no device level, so
+    // their items are not offered.
+    items.nFlags = QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
+    items.bOnline = !BaysBelow(pItem).isEmpty();
+    if (!strId.isEmpty()) {
+        items.nFlags |= QANPRDevTreeMenu::kCloseBay;
+        items.bBayShown = m_pGrid->FindBay(strId) != nullptr;
+        int nState = 0;
+        std::string strDevice;
+        items.bOnline = m_pInfo && m_pInfo->GetDevIdByChnlId(strId.toStdString(), strDevice) == 0 &&
+                        m_pInfo->GetDeviceState(strDevice.c_str(), nState) == 0 && nState == 1;
+    }
+    return items;
+}
+
+void QANPRMonitorCtrl::OpenAllBays(const QStringList& bayIds)
+{
+    for (const QString& strId : bayIds)
+        if (!m_pGrid->FindBay(strId) && m_pGrid->OpenBay(strId) == QPicPlayWnd::NoFreeWindow)
+            break;
+}
+
+void QANPRMonitorCtrl::CloseAllBaysOfItem(const QStringList& bayIds)
+{
+    for (const QString& strId : bayIds)
+        m_pGrid->CloseBayById(strId);
+}
+
+void QANPRMonitorCtrl::OnTreeMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* pItem = m_pTree->itemAt(pos);
+    if (!pItem)
+        return;
+    m_pMenuCmd->SetBayId(pItem->data(0, kBayIdRole).toString().toStdString());
+    m_pMenu->BuildMenu(TreeMenuItems(pItem));
+    m_pMenuCmd->SetTreeItems(BaysBelow(pItem));
+    m_pMenu->ExecMenuCommand(m_pMenu->exec(m_pTree->viewport()->mapToGlobal(pos)));
 }
 
 QStringList QANPRMonitorCtrl::BayIds() const

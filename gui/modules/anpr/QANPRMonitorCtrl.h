@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui/common/IModuleComponent.h"
+#include "gui/modules/anpr/QANPRDevTreeMenu.h"
 #include "gui/modules/anpr/QANPRListener.h"
 
 class QComboBox;
@@ -66,6 +67,15 @@ public:
     QAnprCarList* CarList() const { return m_pList; }
     QTreeWidget* BayTree() const { return m_pTree; }
     QPushButton* PauseButton() const { return m_pPause; }
+    QANPRDevTreeMenu* TreeMenu() const { return m_pMenu; }
+    QANPRDevTreeMenuCmd* TreeMenuCmd() const { return m_pMenuCmd; }
+
+    // The menu of a bay-tree node: its items and the bays below it.
+    QANPRDevTreeMenu::ItemSet TreeMenuItems(QTreeWidgetItem* pItem) const;
+    static QStringList BaysBelow(QTreeWidgetItem* pItem);
+    // Opens the bays into free windows; closes the windows showing them.
+    void OpenAllBays(const QStringList& bayIds);
+    void CloseAllBaysOfItem(const QStringList& bayIds);
 
     int Release() override;
     int Disable() override;
@@ -78,6 +88,7 @@ public:
 private:
     void AddDepartment(QTreeWidgetItem* pParent, const std::string& strCode, int nDepth);
     void ReopenBays();
+    void OnTreeMenu(const QPoint& pos);
 
     IDeviceInfoComponent* m_pInfo = nullptr;
     IANPRMonitorComponent* m_pMonitor = nullptr;
@@ -91,6 +102,8 @@ private:
     QPushButton* m_pPause = nullptr;
     bool m_bPaused = false;
     QStringList m_reopen;
+    QANPRDevTreeMenuCmd* m_pMenuCmd = nullptr;
+    QANPRDevTreeMenu* m_pMenu = nullptr;
 };
 
 }  // namespace GXM

@@ -280,6 +280,13 @@ void QPicPlayWnd::CloseWnd(int nIndex)
     pWnd->Clear();
 }
 
+void QPicPlayWnd::CloseBayById(const QString& strChannelId)
+{
+    for (int i = 0; i < m_windows.size(); ++i)
+        if (m_windows[i] && m_windows[i]->ChannelId() == strChannelId)
+            CloseWnd(i);
+}
+
 void QPicPlayWnd::CloseAllBays()
 {
     for (int i = 0; i < m_windows.size(); ++i)

@@ -84,6 +84,8 @@ public:
     // In the current window when free, else the first free one.
     int OpenBay(const QString& strChannelId);
     void CloseWnd(int nIndex);
+    // Closes every window showing the bay.
+    void CloseBayById(const QString& strChannelId);
     void CloseAllBays();
     void SetPause(bool bPause);
     static QString ResultText(int nResult);

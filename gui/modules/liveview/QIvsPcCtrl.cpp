@@ -1,7 +1,8 @@
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 
+#include "gui/common/IPcStatPage.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/liveview/QIvsPcStatCtrl.h"
+#include "gui/modules/liveview/QIvsPcStatPlaceholder.h"
 #include "gui/modules/liveview/QRealMonitorIVSPC.h"
 
 #include <QStackedWidget>
@@ -42,9 +43,12 @@ QIvsPcCtrl::QIvsPcCtrl(QWidget* pParent) : QWidget(pParent)
     pPageStat->setObjectName("stkPgIvsPcStat");
     auto* pStatLayout = new QVBoxLayout(pPageStat);
     pStatLayout->setContentsMargins(0, 0, 0, 0);
-    m_pStat = new QIvsPcStatCtrl(pPageStat);
-    m_pStat->setObjectName("wgtIvsPcStat");
-    pStatLayout->addWidget(m_pStat);
+    const IPcStatPage::Creator create = IPcStatPage::GetCreator();
+    m_pStat = create ? create(pPageStat) : nullptr;
+    if (!m_pStat)
+        m_pStat = new QIvsPcStatPlaceholder(pPageStat);
+    m_pStat->Widget()->setObjectName("wgtIvsPcStat");
+    pStatLayout->addWidget(m_pStat->Widget());
     m_pStack->addWidget(pPageReal);
     m_pStack->addWidget(pPageStat);
     pRoot->addWidget(m_pTop);

@@ -27,7 +27,7 @@ class IRenderComponent;
 class ITalkStreamComponent;
 class ITaskComponent;
 class QSnapPic;
-class QIvsPcStatCtrl;
+class IPcStatPage;
 class QRealMonitorIVSPC;
 
 // The people-counting page: a "RealMonitor" tab with the people-counting
@@ -39,7 +39,7 @@ public:
     explicit QIvsPcCtrl(QWidget* pParent = nullptr);
 
     QRealMonitorIVSPC* RealMonitor() const { return m_pReal; }
-    QIvsPcStatCtrl* Statistics() const { return m_pStat; }
+    IPcStatPage* Statistics() const { return m_pStat; }
     QTabWidget* Tabs() const { return m_pTabs; }
     QStackedWidget* Pages() const { return m_pStack; }
 
@@ -104,7 +104,7 @@ private:
     QTabWidget* m_pTabs = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QRealMonitorIVSPC* m_pReal = nullptr;
-    QIvsPcStatCtrl* m_pStat = nullptr;
+    IPcStatPage* m_pStat = nullptr;
 };
 
 }  // namespace GXM

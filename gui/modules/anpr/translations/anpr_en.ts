@@ -214,4 +214,46 @@
         <translation>Plate: %1    Speed: %2    Time: %3</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QAnprCarQueryCtrl</name>
+    <message>
+        <source>Form</source>
+        <translation>Vehicle records</translation>
+    </message>
+    <message>
+        <source> has no linked record!</source>
+        <translation> has no linked camera recordings.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Show IVSDev</source>
+        <translation>Device analysis rules</translation>
+    </message>
+    <message>
+        <source>Show IVSChnl</source>
+        <translation>Channel analysis rules</translation>
+    </message>
+    <message>
+        <source>Close Bay</source>
+        <translation>Close bay</translation>
+    </message>
+    <message>
+        <source>Show Device</source>
+        <translation>Show devices</translation>
+    </message>
+    <message>
+        <source>Hide Device</source>
+        <translation>Hide devices</translation>
+    </message>
+    <message>
+        <source>Open all bays</source>
+        <translation>Open all bays</translation>
+    </message>
+    <message>
+        <source>Close all bays</source>
+        <translation>Close all bays</translation>
+    </message>
+</context>
 </TS>

@@ -214,4 +214,46 @@
         <translation>车牌：%1    车速：%2    时间：%3</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QAnprCarQueryCtrl</name>
+    <message>
+        <source>Form</source>
+        <translation>过车记录查询</translation>
+    </message>
+    <message>
+        <source> has no linked record!</source>
+        <translation>没有关联录像！</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Show IVSDev</source>
+        <translation>设备智能规则</translation>
+    </message>
+    <message>
+        <source>Show IVSChnl</source>
+        <translation>通道智能规则</translation>
+    </message>
+    <message>
+        <source>Close Bay</source>
+        <translation>关闭卡口</translation>
+    </message>
+    <message>
+        <source>Show Device</source>
+        <translation>显示设备</translation>
+    </message>
+    <message>
+        <source>Hide Device</source>
+        <translation>隐藏设备</translation>
+    </message>
+    <message>
+        <source>Open all bays</source>
+        <translation>打开全部卡口</translation>
+    </message>
+    <message>
+        <source>Close all bays</source>
+        <translation>关闭全部卡口</translation>
+    </message>
+</context>
 </TS>

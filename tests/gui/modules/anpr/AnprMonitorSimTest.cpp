@@ -3,6 +3,7 @@
 // its vehicle list.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QImage>
 #include <QTableWidget>
@@ -233,6 +234,45 @@ TEST_F(AnprMonitorSim, TheSmallMonitorShowsItsOneBayAndStopsItsStreamWhenRelease
     mini.Release();
     EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
     EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
+}
+
+TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
+{
+    Start(0);
+    m_page->LoadBays(false);
+    QTreeWidgetItem* pRoot = m_page->BayTree()->topLevelItem(0);
+    ASSERT_NE(nullptr, pRoot);
+    const QStringList below = GXM::QANPRMonitorCtrl::BaysBelow(pRoot);
+    EXPECT_TRUE(below.contains(kGateIn));
+    // A department: open and close all; a bay not yet shown cannot be closed.
+    GXM::QANPRDevTreeMenu::ItemSet items = m_page->TreeMenuItems(pRoot);
+    EXPECT_EQ(GXM::QANPRDevTreeMenu::kOpenAllBays | GXM::QANPRDevTreeMenu::kCloseAllBays, items.nFlags);
+    GXM::QANPRDevTreeMenuCmd* pCmd = m_page->TreeMenuCmd();
+    pCmd->SetTreeItems(below);
+    m_page->TreeMenu()->BuildMenu(items);
+    QAction* pOpen = m_page->TreeMenu()->findChild<QAction*>("MENU_OPEN_ALL_BAYS");
+    ASSERT_NE(nullptr, pOpen);
+    m_page->TreeMenu()->ExecMenuCommand(pOpen);
+    ASSERT_NE(nullptr, Bay(kGateIn));
+    ASSERT_NE(nullptr, Bay(kGateOut));
+    WaitStreaming(kGateIn);
+    // The bay's own menu closes just that bay at the server.
+    QTreeWidgetItem* pGateIn = m_page->BayTree()->findItems("Gate In", Qt::MatchRecursive).value(0);
+    ASSERT_NE(nullptr, pGateIn);
+    items = m_page->TreeMenuItems(pGateIn);
+    EXPECT_TRUE(items.bBayShown);
+    EXPECT_TRUE(items.bOnline);
+    pCmd->SetBayId(kGateIn);
+    m_page->TreeMenu()->BuildMenu(items);
+    m_page->TreeMenu()->ExecMenuCommand(m_page->TreeMenu()->findChild<QAction*>("MENU_CLOSE_BAY"));
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    EXPECT_NE(nullptr, Bay(kGateOut));
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
+    // Close all below the department takes the other one.
+    pCmd->SetTreeItems(below);
+    m_page->TreeMenu()->BuildMenu(m_page->TreeMenuItems(pRoot));
+    m_page->TreeMenu()->ExecMenuCommand(m_page->TreeMenu()->findChild<QAction*>("MENU_CLOSE_ALL_BAYS"));
+    EXPECT_EQ(nullptr, Bay(kGateOut));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
-#include "gui/modules/liveview/QIvsPcStatCtrl.h"
+#include "gui/modules/liveview/QIvsPcStatPlaceholder.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorISD.h"
 #include "gui/modules/liveview/QRealMonitorIVSB.h"

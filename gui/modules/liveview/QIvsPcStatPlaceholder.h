@@ -1,30 +1,27 @@
 #pragma once
 
-#include "gui/common/IModuleComponent.h"
+#include "gui/common/IPcStatPage.h"
 
 #include <QWidget>
 
 namespace RWSdk {
-class IRWSDKEntity;
 class IRWSDKFuncBase;
 }  // namespace RWSdk
 
 namespace GXM {
 
-class IDeviceInfoComponent;
-
-// The people-counting statistics tab, as far as the people-counting page
-// needs it: it takes the SDK's intelligent facade and the device information.
-class QIvsPcStatCtrl : public QWidget, public IModuleComponent {
+// The statistics tab when the program installed no statistics page: it only
+// takes the SDK's intelligent facade and the device information.
+class QIvsPcStatPlaceholder : public QWidget, public IPcStatPage {
     Q_OBJECT
 public:
-    explicit QIvsPcStatCtrl(QWidget* pParent = nullptr);
+    explicit QIvsPcStatPlaceholder(QWidget* pParent = nullptr);
 
-    // -1 when the entity has no intelligent function.
-    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, void* pTreeWorker);
-    int LoadTree();
-    bool IsInited() const { return m_pIntelligent != nullptr; }
-    bool IsReleased() const { return m_bReleased; }
+    QWidget* Widget() override { return this; }
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, void* pTreeWorker) override;
+    int LoadTree() override;
+    bool IsInited() const override { return m_pIntelligent != nullptr; }
+    bool IsReleased() const override { return m_bReleased; }
 
     int Release() override;
     int Disable() override { return 0; }

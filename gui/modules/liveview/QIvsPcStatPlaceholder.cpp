@@ -1,16 +1,17 @@
-#include "gui/modules/liveview/QIvsPcStatCtrl.h"
+#include "gui/modules/liveview/QIvsPcStatPlaceholder.h"
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/RWSDKDefine.h"
 
 namespace GXM {
 
-QIvsPcStatCtrl::QIvsPcStatCtrl(QWidget* pParent) : QWidget(pParent)
+QIvsPcStatPlaceholder::QIvsPcStatPlaceholder(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QIvsPcStatCtrl");
 }
 
-int QIvsPcStatCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, void* pTreeWorker)
+int QIvsPcStatPlaceholder::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                                void* pTreeWorker)
 {
     m_pDeviceInfo = pDeviceInfo;
     m_pTreeWorker = pTreeWorker;
@@ -18,12 +19,12 @@ int QIvsPcStatCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     return m_pIntelligent != nullptr ? 0 : -1;
 }
 
-int QIvsPcStatCtrl::LoadTree()
+int QIvsPcStatPlaceholder::LoadTree()
 {
     return 0;
 }
 
-int QIvsPcStatCtrl::Release()
+int QIvsPcStatPlaceholder::Release()
 {
     m_pIntelligent = nullptr;
     m_bReleased = true;

@@ -1,0 +1,176 @@
+// The car record query page logged in to the simulator, whose web server
+// lists vehicle passes: the page's calls back into the client answer the
+// address test at once, and a pass's linked recordings are worked out from
+// the bay's linked cameras.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTcpServer>
+
+#include <memory>
+#include <string>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/Login/CClientInitInstance.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/modules/anpr/QAnprCarQueryCtrl.h"
+#include "gui/support/ClientInitDone.h"
+#include "gui/support/LiveTestSupport.h"
+#include "platformsim/PlatformSim.h"
+#include "platformsim/SimCarRecordPage.h"
+#include "platformsim/SimEmapServer.h"
+#include "support/KvaTestPaths.h"
+
+namespace {
+
+using GXM::QAnprCarQueryCtrl;
+
+TEST(AnprCarQuery, ThePageAddressFollowsTheServerAndTheLanguage)
+{
+    struct Case {
+        int language;
+        const char* url;
+    };
+    for (const Case& c :
+         {Case{1,
+               "http://10.0.0.5:8080/admin/pbn/pbnRecord_listWithPing.action?includeCssJs=true&locale=zh-cn"},
+          Case{2,
+               "http://10.0.0.5:8080/admin/pbn/pbnRecord_listWithPing.action?includeCssJs=true&locale=en"}}) {
+        EXPECT_EQ(QString(c.url), QAnprCarQueryCtrl::BuildUrl("10.0.0.5", 8080, c.language).toString());
+    }
+}
+
+TEST(AnprCarQuery, TheAddressTestAnswersOneOnlyForAListeningPort)
+{
+    QTcpServer listening;
+    ASSERT_TRUE(listening.listen(QHostAddress::LocalHost));
+    const QString open = "127.0.0.1:" + QString::number(listening.serverPort());
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString shut = "127.0.0.1:" + QString::number(closed.serverPort());
+    closed.close();
+    struct Case {
+        QString param;
+        int answer;
+    };
+    for (const Case& c : {Case{open, 1}, Case{shut, 0}, Case{"127.0.0.1", 0}, Case{"127.0.0.1:", 0},
+                          Case{"127.0.0.1:port", 0}, Case{"", 0}, Case{"127.0.0.1:70000", 0}}) {
+        SCOPED_TRACE(c.param.toStdString());
+        EXPECT_EQ(c.answer, QAnprCarQueryCtrl::CheckConnection(c.param));
+    }
+}
+
+class AnprCarQuerySim : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, m_sim.Start());
+        ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+        ASSERT_EQ(0, m_web.Start(false));
+        const std::string host = "127.0.0.1:" + std::to_string(m_web.Port());
+        m_web.AddPage(platformsim::CarRecordPagePath(), [host](const std::string& query) {
+            const std::vector<platformsim::CarRecord> records = {
+                {"DEMO-BAY-01$1$0$0", "Gate In", "A12345", 1764560000},
+                {"DEMO-BAY-01$1$0$1", "Gate Out", "<b>&X", 1764560100},
+            };
+            return platformsim::CarRecordPageHtml(
+                records, query.find("locale=en") != std::string::npos ? "en" : "zh-cn", host);
+        });
+        m_sim.SetWebAddrs(host);
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        m_init = static_cast<GXM::CLoginOperation*>(m_initHolder.GetComponent());
+        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
+        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
+        ASSERT_EQ(0, m_init->SetListener(&m_steps));
+        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        m_page.reset(new QAnprCarQueryCtrl);
+        QSignalSpy loaded(m_page->WebHost(), &GXM::QWebHost::sgnLoadFinished);
+        ASSERT_EQ(0, m_page->InitPage(m_entity.get(), m_init, m_init->OwnDeviceInfo()));
+        ASSERT_TRUE(live_test::Show(*m_page, 900, 600));
+        ASSERT_TRUE(live_test::WaitFor([&] { return loaded.count() > 0; }));
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        if (m_init)
+            m_init->DetachComponent();
+        m_entity.reset();
+        m_web.Stop();
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "CMS simulator: " << failure;
+    }
+    QString Script(const QString& script) { return m_page->WebHost()->CallJavaScritp(script).toString(); }
+
+    platformsim::PlatformSim m_sim;
+    platformsim::SimEmapServer m_web{m_sim};
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    GXM::CClientInitInstance m_initHolder;
+    GXM::CLoginOperation* m_init = nullptr;
+    gui_test::ClientInitDone m_steps;
+    std::unique_ptr<QAnprCarQueryCtrl> m_page;
+};
+
+TEST_F(AnprCarQuerySim, ThePlatformsRecordsShowAndThePageIsAnsweredAtOnce)
+{
+    EXPECT_EQ(m_web.Port(), m_page->PageUrl().port());
+    EXPECT_EQ(QString("/admin/pbn/pbnRecord_listWithPing.action"), m_page->PageUrl().path());
+    EXPECT_TRUE(m_page->WebHost()->PageAllowed());
+    // Both passes, the newest first, the markup in a plate shown as text.
+    EXPECT_EQ(QString("2"), Script("document.querySelectorAll('tr.car').length.toString()"));
+    EXPECT_EQ(QString("<b>&X"), Script("document.querySelector('td.plate').textContent"));
+    // The page's address test reached the client and got its answer back in the same call.
+    EXPECT_EQ(QString::fromUtf8("图片服务器在线"), Script("document.getElementById('ping').textContent"));
+    EXPECT_EQ(QString("0"), Script("String(call('checkConnection','127.0.0.1'))"));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_page->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-car-query.png"));
+
+    // The recordings of a pass at a bay without linked cameras: a notice names the bay.
+    Script("document.querySelectorAll('tr.car')[1].querySelector('button').click(); 'x'");
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Notices() != nullptr; }, 5000));
+    EXPECT_EQ(QString("Gate In has no linked record!"), m_page->Notices()->CurrentText());
+    // A bay whose first linked camera is gone and whose second and fourth are on the site.
+    QSignalSpy play(m_page.get(), &QAnprCarQueryCtrl::sgnPlayLinkedRecords);
+    Script("document.querySelectorAll('tr.car')[0].querySelector('button').click(); 'x'");
+    ASSERT_TRUE(live_test::WaitFor([&] { return play.count() == 1; }, 5000));
+    const auto segments = play.at(0).at(0).value<QVector<GXM::AnprRecordSegment>>();
+    ASSERT_EQ(2, segments.size());
+    EXPECT_EQ(QString("DEMO-IPC-02$1$0$0"), segments[0].strCameraId);
+    EXPECT_EQ(QString("DEMO-PTZ-01$1$0$0"), segments[1].strCameraId);
+    EXPECT_EQ(20, segments[0].begin.secsTo(segments[0].end));
+}
+
+TEST_F(AnprCarQuerySim, LinkedRecordingsSpanThePassByTheSetting)
+{
+    struct Case {
+        int span;
+        const char* begin;
+        const char* end;
+    };
+    for (const Case& c : {Case{20, "11:59:50", "12:00:10"}, Case{25, "11:59:48", "12:00:12"}}) {
+        SCOPED_TRACE(c.span);
+        m_page->SetRecordSpan(c.span);
+        QString notice;
+        const auto segments = m_page->LinkedSegments("DEMO-BAY-01$1$0$1*A1,2026-12-01 12:00:00", notice);
+        ASSERT_EQ(2, segments.size()) << notice.toStdString();
+        EXPECT_EQ(QString(c.begin), segments[0].begin.toString("hh:mm:ss"));
+        EXPECT_EQ(QString(c.end), segments[1].end.toString("hh:mm:ss"));
+        EXPECT_EQ(3, segments[0].nSource) << "the platform's recordings unless the bay says the device's";
+        EXPECT_TRUE(notice.isEmpty());
+    }
+    // Texts the page might send that name no pass.
+    for (const char* bad : {"DEMO-BAY-01$1$0$1,2026-12-01 12:00:00", "DEMO-BAY-01$1$0$1*A1", ""}) {
+        QString notice;
+        EXPECT_TRUE(m_page->LinkedSegments(bad, notice).isEmpty()) << bad;
+    }
+    QString notice;
+    EXPECT_TRUE(m_page->LinkedSegments("NO-SUCH$1$0$0*A,2026-12-01 12:00:00", notice).isEmpty());
+    EXPECT_EQ(QString(" has no linked record!"), notice);
+}
+
+}  // namespace
