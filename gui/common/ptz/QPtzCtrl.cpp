@@ -358,8 +358,10 @@ void QPtzCtrl::On3DClicked()
 void QPtzCtrl::ClearAutoRotate()
 {
     auto it = m_cameras.find(m_strCameraId);
-    if (it != m_cameras.end())
-        it->bAutoRotate = false;
+    if (it == m_cameras.end() || !it->bAutoRotate)
+        return;
+    it->bAutoRotate = false;
+    RefreshAssistant();
 }
 
 void QPtzCtrl::DisablePtzCtrl(bool bDisable)
@@ -603,12 +605,6 @@ void QPtzCtrl::ShowMoreFun(bool bShow)
     m_pMoreFun->setVisible(bShow);
     m_pBtnMoreFun->setChecked(!bShow);
     emit sgnMoreFunPanelExpand(bShow);
-}
-
-void QPtzCtrl::OnPtzOpChanged(int nIndex)
-{
-    if (nIndex >= 0 && nIndex < m_pStkOptions->count())
-        m_pStkOptions->setCurrentIndex(nIndex);
 }
 
 int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
