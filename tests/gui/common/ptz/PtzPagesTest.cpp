@@ -30,12 +30,6 @@ using namespace ptz_test;
 
 using Lines = std::vector<std::string>;
 
-std::string Ptz(int nDirect, int nStep, int nStop)
-{
-    return "ptz DEV1 1 direct " + std::to_string(nDirect) + " step " + std::to_string(nStep) + " stop " +
-           std::to_string(nStop);
-}
-
 QStringList Entries(QComboBox* pCombo)
 {
     QStringList entries;
