@@ -3477,4 +3477,123 @@
             <translation>Close</translation>
         </message>
 </context>
+<context>
+    <name>QObject</name>
+        <message>
+            <source>AssistOne</source>
+            <translation>Assistant point</translation>
+        </message>
+        <message>
+            <source>AssistTwo</source>
+            <translation>Line scan and track</translation>
+        </message>
+        <message>
+            <source>Infrared</source>
+            <translation>Infrared</translation>
+        </message>
+        <message>
+            <source>menu</source>
+            <translation>PTZ menu</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>openmenu</source>
+            <translation>Open the PTZ menu</translation>
+        </message>
+        <message>
+            <source>Close Ptz Menu</source>
+            <translation>Close the PTZ menu</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Up</source>
+            <translation>PTZ menu: cursor up</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Down</source>
+            <translation>PTZ menu: cursor down</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Left</source>
+            <translation>PTZ menu: cursor left</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Right</source>
+            <translation>PTZ menu: cursor right</translation>
+        </message>
+        <message>
+            <source>Ptz Open Menu Item</source>
+            <translation>PTZ menu: item confirmed</translation>
+        </message>
+        <message>
+            <source>Ptz Open Menu</source>
+            <translation>PTZ menu opened</translation>
+        </message>
+        <message>
+            <source>Ptz Close Menu</source>
+            <translation>PTZ menu closed</translation>
+        </message>
+        <message>
+            <source>assistant control</source>
+            <translation>Assistant point</translation>
+        </message>
+        <message>
+            <source>Assistant cmd：</source>
+            <translation>Point:</translation>
+        </message>
+        <message>
+            <source>open assitantpoint</source>
+            <translation>Open the point</translation>
+        </message>
+        <message>
+            <source>Close Assist Point</source>
+            <translation>Close the point</translation>
+        </message>
+        <message>
+            <source>Open Assist Point</source>
+            <translation>Open the point</translation>
+        </message>
+        <message>
+            <source>Ptz Open Assistant Point</source>
+            <translation>Assistant point opened</translation>
+        </message>
+        <message>
+            <source>Ptz Close Assistant Point</source>
+            <translation>Assistant point closed</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Light</source>
+            <translation>Light switched on</translation>
+        </message>
+        <message>
+            <source>Ptz Disable Light</source>
+            <translation>Light switched off</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Rain Brush</source>
+            <translation>Wiper switched on</translation>
+        </message>
+        <message>
+            <source>Ptz Disable Rain Brush</source>
+            <translation>Wiper switched off</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Enable Auto Rotate</source>
+            <translation>Auto rotation started</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Disable Auto Rotate</source>
+            <translation>Auto rotation stopped</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Enable Infrared</source>
+            <translation>Infrared lamp switched on</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Disable Infrared</source>
+            <translation>Infrared lamp switched off</translation>
+        </message>
+</context>
 </TS>

@@ -3477,4 +3477,123 @@
             <translation>关闭</translation>
         </message>
 </context>
+<context>
+    <name>QObject</name>
+        <message>
+            <source>AssistOne</source>
+            <translation>辅助点</translation>
+        </message>
+        <message>
+            <source>AssistTwo</source>
+            <translation>线扫与轨迹</translation>
+        </message>
+        <message>
+            <source>Infrared</source>
+            <translation>红外</translation>
+        </message>
+        <message>
+            <source>menu</source>
+            <translation>云台菜单</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>openmenu</source>
+            <translation>打开云台菜单</translation>
+        </message>
+        <message>
+            <source>Close Ptz Menu</source>
+            <translation>关闭云台菜单</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Up</source>
+            <translation>云台菜单：光标上移</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Down</source>
+            <translation>云台菜单：光标下移</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Left</source>
+            <translation>云台菜单：光标左移</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Right</source>
+            <translation>云台菜单：光标右移</translation>
+        </message>
+        <message>
+            <source>Ptz Open Menu Item</source>
+            <translation>云台菜单：确认菜单项</translation>
+        </message>
+        <message>
+            <source>Ptz Open Menu</source>
+            <translation>打开云台菜单</translation>
+        </message>
+        <message>
+            <source>Ptz Close Menu</source>
+            <translation>关闭云台菜单</translation>
+        </message>
+        <message>
+            <source>assistant control</source>
+            <translation>辅助点控制</translation>
+        </message>
+        <message>
+            <source>Assistant cmd：</source>
+            <translation>辅助点：</translation>
+        </message>
+        <message>
+            <source>open assitantpoint</source>
+            <translation>打开辅助点</translation>
+        </message>
+        <message>
+            <source>Close Assist Point</source>
+            <translation>关闭辅助点</translation>
+        </message>
+        <message>
+            <source>Open Assist Point</source>
+            <translation>打开辅助点</translation>
+        </message>
+        <message>
+            <source>Ptz Open Assistant Point</source>
+            <translation>打开辅助点</translation>
+        </message>
+        <message>
+            <source>Ptz Close Assistant Point</source>
+            <translation>关闭辅助点</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Light</source>
+            <translation>打开灯光</translation>
+        </message>
+        <message>
+            <source>Ptz Disable Light</source>
+            <translation>关闭灯光</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Rain Brush</source>
+            <translation>打开雨刷</translation>
+        </message>
+        <message>
+            <source>Ptz Disable Rain Brush</source>
+            <translation>关闭雨刷</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Enable Auto Rotate</source>
+            <translation>开始自动旋转</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Disable Auto Rotate</source>
+            <translation>停止自动旋转</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Enable Infrared</source>
+            <translation>打开红外</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Disable Infrared</source>
+            <translation>关闭红外</translation>
+        </message>
+</context>
 </TS>
