@@ -3596,4 +3596,144 @@
             <translation>Infrared lamp switched off</translation>
         </message>
 </context>
+<context>
+    <name>QRealMonitorUserNotify</name>
+        <message>
+            <source>QRealMonitorUserNotify</source>
+            <translation>Share video</translation>
+        </message>
+        <message>
+            <source>Share video</source>
+            <translation>Share video</translation>
+        </message>
+        <message>
+            <source>SendInfo</source>
+            <translation>Share</translation>
+        </message>
+        <message>
+            <source>DeviceInfo</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>ChannelInfo</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>AlarmDiscribe</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>Max length is 80</source>
+            <translation>At most 80 characters</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Remark&apos;s max length is 80</source>
+            <translation>The remark can hold at most 80 characters.</translation>
+        </message>
+</context>
+<context>
+    <name>CFLSendAlarmListDlg</name>
+        <message>
+            <source>CFLSendAlarmListDlg</source>
+            <translation>Shared with you</translation>
+        </message>
+        <message>
+            <source>Remind</source>
+            <translation>Shared with you</translation>
+        </message>
+        <message>
+            <source>SendALarmInfo</source>
+            <translation>Videos other operators shared with you</translation>
+        </message>
+        <message>
+            <source>Serial</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>MonitorID</source>
+            <translation>Channel ID</translation>
+        </message>
+        <message>
+            <source>PlayType</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>ChannelName</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>SendUser</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>Alarm Describe</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>wait</source>
+            <translation>Later</translation>
+        </message>
+</context>
+<context>
+    <name>QObject</name>
+        <message>
+            <source>Please Choose One Onlineuser</source>
+            <translation>Tick at least one online user.</translation>
+        </message>
+        <message>
+            <source>Remark&apos;s is empty,are you sure send!</source>
+            <translation>The remark is empty. Send anyway?</translation>
+        </message>
+        <message>
+            <source>RealVedio</source>
+            <translation>Live video</translation>
+        </message>
+        <message>
+            <source>DevicePlayBackVideo</source>
+            <translation>Device recording</translation>
+        </message>
+        <message>
+            <source>CenterPlayBackVideo</source>
+            <translation>Centre recording</translation>
+        </message>
+        <message>
+            <source>ANPRPic</source>
+            <translation>Plate pictures</translation>
+        </message>
+        <message>
+            <source>yyyy-MM-dd hh:mm:ss</source>
+            <translation>yyyy-MM-dd hh:mm:ss</translation>
+        </message>
+        <message>
+            <source>Please select one channel!</source>
+            <translation>Tick at least one row.</translation>
+        </message>
+        <message>
+            <source>Playback only select one channel!</source>
+            <translation>Only one recording can be played at a time.</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QAlarmSendCtrl</name>
+        <message>
+            <source>Failed to share the video</source>
+            <translation>The video could not be shared. Check the connection to the platform.</translation>
+        </message>
+</context>
 </TS>

@@ -3596,4 +3596,144 @@
             <translation>关闭红外</translation>
         </message>
 </context>
+<context>
+    <name>QRealMonitorUserNotify</name>
+        <message>
+            <source>QRealMonitorUserNotify</source>
+            <translation>共享视频</translation>
+        </message>
+        <message>
+            <source>Share video</source>
+            <translation>共享视频</translation>
+        </message>
+        <message>
+            <source>SendInfo</source>
+            <translation>共享信息</translation>
+        </message>
+        <message>
+            <source>DeviceInfo</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>ChannelInfo</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>AlarmDiscribe</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>Max length is 80</source>
+            <translation>最多80个字符</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>发送</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Remark&apos;s max length is 80</source>
+            <translation>备注最多80个字符。</translation>
+        </message>
+</context>
+<context>
+    <name>CFLSendAlarmListDlg</name>
+        <message>
+            <source>CFLSendAlarmListDlg</source>
+            <translation>收到的共享</translation>
+        </message>
+        <message>
+            <source>Remind</source>
+            <translation>收到的共享</translation>
+        </message>
+        <message>
+            <source>SendALarmInfo</source>
+            <translation>其他用户共享给您的视频</translation>
+        </message>
+        <message>
+            <source>Serial</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>MonitorID</source>
+            <translation>通道编号</translation>
+        </message>
+        <message>
+            <source>PlayType</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>ChannelName</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>SendUser</source>
+            <translation>发送人</translation>
+        </message>
+        <message>
+            <source>Alarm Describe</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <source>wait</source>
+            <translation>稍后</translation>
+        </message>
+</context>
+<context>
+    <name>QObject</name>
+        <message>
+            <source>Please Choose One Onlineuser</source>
+            <translation>请至少选择一个在线用户。</translation>
+        </message>
+        <message>
+            <source>Remark&apos;s is empty,are you sure send!</source>
+            <translation>备注为空，确定发送吗？</translation>
+        </message>
+        <message>
+            <source>RealVedio</source>
+            <translation>实时视频</translation>
+        </message>
+        <message>
+            <source>DevicePlayBackVideo</source>
+            <translation>设备录像</translation>
+        </message>
+        <message>
+            <source>CenterPlayBackVideo</source>
+            <translation>中心录像</translation>
+        </message>
+        <message>
+            <source>ANPRPic</source>
+            <translation>车牌图片</translation>
+        </message>
+        <message>
+            <source>yyyy-MM-dd hh:mm:ss</source>
+            <translation>yyyy-MM-dd hh:mm:ss</translation>
+        </message>
+        <message>
+            <source>Please select one channel!</source>
+            <translation>请至少选择一个通道！</translation>
+        </message>
+        <message>
+            <source>Playback only select one channel!</source>
+            <translation>回放只能选择一个通道！</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QAlarmSendCtrl</name>
+        <message>
+            <source>Failed to share the video</source>
+            <translation>视频共享失败，请检查与平台的连接。</translation>
+        </message>
+</context>
 </TS>
