@@ -17,30 +17,6 @@ namespace {
 const int kUserLogin = 400;
 const int kUserLogout = 401;
 
-std::string XmlEscaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string PlatformSim::UserOrgDocument()
@@ -61,7 +37,7 @@ std::string PlatformSim::UserOrgDocument()
         "<Organization Name=\"Site\" Coding=\"001\">";
     for (const auto& user : users) {
         const bool on = std::find(online.begin(), online.end(), user.first) != online.end();
-        xml += "<User loginName=\"" + XmlEscaped(user.second) + "\" id=\"" + std::to_string(user.first) +
+        xml += "<User loginName=\"" + XmlAttr(user.second) + "\" id=\"" + std::to_string(user.first) +
                "\" status=\"" + (on ? "1" : "0") + "\"/>";
     }
     return xml + "</Organization></UserOrgTree>";

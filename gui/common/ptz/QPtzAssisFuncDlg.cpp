@@ -65,26 +65,26 @@ void QPtzAssisFuncDlg::RestoreAssisFuncState(const PtzFuncState& state)
     m_buttons.pAutoRotate->setChecked(state.bAutoRotate);
 }
 
-void QPtzAssisFuncDlg::OnBnClickedAssisDlgBtnLight()
+void QPtzAssisFuncDlg::Switch(QPushButton* pButton, int (IPtzComponent::*pSwitch)(const char*, bool),
+                              const char* pszOnLog, const char* pszOffLog)
 {
     if (!Ready())
         return;
-    const bool bOn = m_buttons.pLight->isChecked();
-    m_buttons.pLight->setToolTip(StartStop(bOn));
-    m_pCtrl->Ptz()->EnableLight(m_pCtrl->CameraIdText().c_str(), bOn);
-    m_pCtrl->UploadPtzOprLog(
-        QObject::tr(bOn ? "Ptz Enable Light" : "Ptz Disable Light").toUtf8().constData());
+    const bool bOn = pButton->isChecked();
+    pButton->setToolTip(StartStop(bOn));
+    (m_pCtrl->Ptz()->*pSwitch)(m_pCtrl->CameraIdText().c_str(), bOn);
+    m_pCtrl->UploadPtzOprLog(QObject::tr(bOn ? pszOnLog : pszOffLog).toUtf8().constData());
+}
+
+void QPtzAssisFuncDlg::OnBnClickedAssisDlgBtnLight()
+{
+    Switch(m_buttons.pLight, &IPtzComponent::EnableLight, "Ptz Enable Light", "Ptz Disable Light");
 }
 
 void QPtzAssisFuncDlg::OnBnClickedAssisDlgBtnRainbrush()
 {
-    if (!Ready())
-        return;
-    const bool bOn = m_buttons.pRainBrush->isChecked();
-    m_buttons.pRainBrush->setToolTip(StartStop(bOn));
-    m_pCtrl->Ptz()->EnableRainBrush(m_pCtrl->CameraIdText().c_str(), bOn);
-    m_pCtrl->UploadPtzOprLog(
-        QObject::tr(bOn ? "Ptz Enable Rain Brush" : "Ptz Disable Rain Brush").toUtf8().constData());
+    Switch(m_buttons.pRainBrush, &IPtzComponent::EnableRainBrush, "Ptz Enable Rain Brush",
+           "Ptz Disable Rain Brush");
 }
 
 void QPtzAssisFuncDlg::OnBnClickedAssisDlgBtnAutoRotate()

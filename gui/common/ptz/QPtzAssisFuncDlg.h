@@ -6,6 +6,7 @@ class QPushButton;
 
 namespace GXM {
 
+class IPtzComponent;
 class QPtzCtrl;
 
 // What the panel keeps of a camera that the assistant functions read.
@@ -55,6 +56,9 @@ public slots:
 
 private:
     bool Ready() const;
+    // A lamp or the wiper on the button's checked state, told to the log.
+    void Switch(QPushButton* pButton, int (IPtzComponent::*pSwitch)(const char*, bool), const char* pszOnLog,
+                const char* pszOffLog);
 
     bool m_bInfrared = false;
     PtzFuncState m_state;

@@ -3,6 +3,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/share/ShareDialogFrame.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -66,21 +67,9 @@ QStandardItem* Cell(const QString& strText)
 
 CFLSendAlarmListDlg::CFLSendAlarmListDlg(QWidget* pParent) : QBmpDialog(pParent)
 {
-    setObjectName(kContext);
-    setWindowTitle(Tr(kContext));
-    setFixedSize(583, 507);
-    auto* pLayout = new QVBoxLayout(Background());
-    pLayout->setContentsMargins(8, 4, 8, 8);
-    auto* pHead = new QHBoxLayout;
-    auto* pTitle = new QLabel(Tr("Remind"), Background());
-    pTitle->setObjectName("Titlelabel");
-    auto* pClose = new QPushButton(QStringLiteral("\u00d7"), Background());
-    pClose->setObjectName("m_btnClose");
-    pClose->setFixedSize(36, 23);
-    pClose->setAutoDefault(false);
-    pHead->addWidget(pTitle, 1);
-    pHead->addWidget(pClose);
-    pLayout->addLayout(pHead);
+    QPushButton* pClose = nullptr;
+    QVBoxLayout* pLayout =
+        BuildShareDialogFrame(this, kContext, Tr(kContext), Tr("Remind"), 583, 507, &pClose);
     auto* pInfo = new QLabel(Tr("SendALarmInfo"), Background());
     pInfo->setObjectName("SendALarmInfoLabel");
     pLayout->addWidget(pInfo);

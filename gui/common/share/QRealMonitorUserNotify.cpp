@@ -2,6 +2,7 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/share/QUserOrgTree.h"
+#include "gui/common/share/ShareDialogFrame.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -39,21 +40,9 @@ void ShowElided(QLineEdit* pEdit, const QString& strText)
 
 QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pParent)
 {
-    setObjectName(kContext);
-    setWindowTitle(Tr(kContext));
-    setFixedSize(488, 423);
-    auto* pLayout = new QVBoxLayout(Background());
-    pLayout->setContentsMargins(8, 4, 8, 8);
-    auto* pHead = new QHBoxLayout;
-    auto* pTitle = new QLabel(Tr("Share video"), Background());
-    pTitle->setObjectName("Titlelabel");
-    auto* pClose = new QPushButton(QStringLiteral("\u00d7"), Background());
-    pClose->setObjectName("m_btnClose");
-    pClose->setFixedSize(36, 23);
-    pClose->setAutoDefault(false);
-    pHead->addWidget(pTitle, 1);
-    pHead->addWidget(pClose);
-    pLayout->addLayout(pHead);
+    QPushButton* pClose = nullptr;
+    QVBoxLayout* pLayout =
+        BuildShareDialogFrame(this, kContext, Tr(kContext), Tr("Share video"), 488, 423, &pClose);
 
     auto* pBody = new QHBoxLayout;
     m_pTree = new QUserOrgTree(Background());
