@@ -147,18 +147,26 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     return pModule;
 }
 
+QAlarmSendCtrl* QLiveViewModule::SharingService(QKVAClientApp* pApp)
+{
+    auto* pShare = pApp->findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly);
+    if (pShare)
+        return pShare;
+    pShare = new QAlarmSendCtrl(pApp);
+    pShare->InitDialogs();
+    pShare->RegisterCallBack(pApp->Entity());
+    auto* pLogin = pApp->LoginComponent()
+                       ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                       : nullptr;
+    if (pLogin != nullptr)
+        pShare->SetDeviceInfoComponent(pLogin->OwnDeviceInfo());
+    return pShare;
+}
+
 void QLiveViewModule::ConnectSharing(QKVAClientApp* pApp, QLiveViewModule* pModule)
 {
     // One sharing service for the shell; the pages' shares reach the central server through it.
-    auto* pShare = pApp->findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!pShare) {
-        pShare = new QAlarmSendCtrl(pApp);
-        pShare->InitDialogs();
-        pShare->RegisterCallBack(pApp->Entity());
-        auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
-        if (pLogin != nullptr)
-            pShare->SetDeviceInfoComponent(pLogin->OwnDeviceInfo());
-    }
+    QAlarmSendCtrl* pShare = SharingService(pApp);
     QRealMonitorCtrl* pPage = pModule->m_pPage;
     pShare->SetCurRealMonitorCtrl(pPage);
     if (auto* pCounting = qobject_cast<QIvsPcCtrl*>(pModule->m_pTop)) {
