@@ -115,6 +115,8 @@ public:
     QComboBox* FunctionCombo() const { return m_pCmbOptions; }
     QStackedWidget* FunctionPages() const { return m_pStkOptions; }
     bool Is3DOn() const { return m_b3D; }
+    bool IsMouseSimulationOn() const { return m_bMouse; }
+    QLabel* StepTip() const { return m_pStepTip; }
     QCheckBox* LockBox() const { return m_pBtnLock; }
 
 public slots:
@@ -151,6 +153,7 @@ private:
         bool bTrack = false;
         bool bCruise = false;
         bool b3D = false;
+        bool bMouse = false;
         int nTrack = -1;
         int nCruise = -1;
         int nStep = 4;
@@ -177,6 +180,9 @@ private:
     void EndHold();
     void OnStepChanged(int nValue);
     void On3DClicked();
+    void OnBnClkMouseSimu();
+    // The step above the slider, where the pointer is; hidden for a value outside its range.
+    void ShowStepTip(int nValue);
     void ShowMoreFun(bool bShow);
     int DoPtzFuncCmd(int nCmd, int nA, int nB);
     // The assistant's copy of the current camera's state.
@@ -202,6 +208,7 @@ private:
     IPtzCellSource* m_pLastGrid = nullptr;
     bool m_bCmsLost = false;
     bool m_b3D = false;
+    bool m_bMouse = false;
     int m_nHoldKind = Hold_None;
     // The camera a held button steers: repeats and the stop go to it.
     std::string m_strHoldCamera;
@@ -215,6 +222,8 @@ private:
 
     QVector<PadButton> m_pads;
     QCheckBox* m_pBtnCenter = nullptr;
+    QCheckBox* m_pBtnMouse = nullptr;
+    QLabel* m_pStepTip = nullptr;
     QCheckBox* m_pBtnLock = nullptr;
     QSlider* m_pSlider = nullptr;
     QPushButton* m_pBtnMoreFunEx = nullptr;

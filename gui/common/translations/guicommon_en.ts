@@ -3736,4 +3736,23 @@
             <translation>The video could not be shared. Check the connection to the platform.</translation>
         </message>
 </context>
+<context>
+    <name>QObject</name>
+        <message>
+            <source>mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>tooltip_mousesimu</source>
+            <translation>Steer with the mouse on the video</translation>
+        </message>
+        <message>
+            <source>Ptz MouseSimulate</source>
+            <translation>Mouse steering switched</translation>
+        </message>
+        <message>
+            <source>Ptz Set Step</source>
+            <translation>PTZ speed set</translation>
+        </message>
+</context>
 </TS>

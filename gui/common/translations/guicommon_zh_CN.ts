@@ -3736,4 +3736,23 @@
             <translation>视频共享失败，请检查与平台的连接。</translation>
         </message>
 </context>
+<context>
+    <name>QObject</name>
+        <message>
+            <source>mouse</source>
+            <translation>鼠标</translation>
+        </message>
+        <message>
+            <source>tooltip_mousesimu</source>
+            <translation>在视频上用鼠标控制云台</translation>
+        </message>
+        <message>
+            <source>Ptz MouseSimulate</source>
+            <translation>切换鼠标模拟云台</translation>
+        </message>
+        <message>
+            <source>Ptz Set Step</source>
+            <translation>设置云台步长</translation>
+        </message>
+</context>
 </TS>

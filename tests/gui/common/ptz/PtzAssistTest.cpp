@@ -9,6 +9,7 @@
 #include "gui/common/ptz/QPtzMenuDlg.h"
 #include "platformsim/PtzCameraRelay.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
@@ -185,6 +186,67 @@ TEST_F(PtzAssist, TheAssistantPointDialogTogglesThePointTypedReturnActsAndEscape
     EXPECT_FALSE(pDlg->isVisible());
     EXPECT_TRUE(pDlg->IsPointOpen()) << "closing the dialog leaves the point as it was";
     EXPECT_EQ(Sent(), (Lines{Ptz(52, 7, 0), Ptz(53, 7, 0), Ptz(52, 0, 0)}));
+}
+
+TEST_F(PtzAssist, TheMouseSwitchAndThe3DSwitchExcludeEachOtherAndTheCamerasVideoEndForgetsBoth)
+{
+    TakeSteerableCamera();
+    QSignalSpy modes(m_pPanel.get(), &GXM::QPtzCtrl::sgnPtzStatusEx);
+    auto* p3D = m_pPanel->findChild<QCheckBox*>("m_btnCenter");
+    auto* pMouse = m_pPanel->findChild<QCheckBox*>("m_btnMouse");
+    ASSERT_TRUE(p3D != nullptr && pMouse != nullptr);
+    struct Row {
+        QCheckBox* pClicked;
+        int nCode;  // the one code told for the click
+        bool b3D;
+        bool bMouse;
+    };
+    const Row rows[] = {
+        {p3D, 1, true, false},     // 3D on
+        {pMouse, 3, false, true},  // mouse on switches 3D off without a code 2
+        {p3D, 1, true, false},     // and back
+        {p3D, 2, false, false},    // 3D off
+        {pMouse, 3, false, true},
+    };
+    for (const Row& row : rows) {
+        modes.clear();
+        row.pClicked->click();
+        ASSERT_EQ(modes.count(), 1) << row.nCode;
+        EXPECT_EQ(modes.at(0).at(0).toInt(), row.nCode);
+        EXPECT_EQ(modes.at(0).at(2).toString(), kSteerable);
+        EXPECT_EQ(m_pPanel->Is3DOn(), row.b3D) << row.nCode;
+        EXPECT_EQ(m_pPanel->IsMouseSimulationOn(), row.bMouse) << row.nCode;
+        EXPECT_EQ(p3D->isChecked(), row.b3D);
+        EXPECT_EQ(pMouse->isChecked(), row.bMouse);
+    }
+    // Another camera and back: the camera's mouse mode returns with it.
+    m_cells.m_cells[1] = {kNoRight, 3};
+    m_pPanel->OnClick(1, -1, -1, &m_cells);
+    TakeSteerableCamera();
+    EXPECT_TRUE(pMouse->isChecked());
+    // Its video ends: both modes are told off and forgotten.
+    modes.clear();
+    m_pPanel->OnRealStreamResult(kSteerable, 0, 1);
+    ASSERT_EQ(modes.count(), 2);
+    EXPECT_EQ(modes.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(modes.at(1).at(0).toInt(), 4);
+    EXPECT_FALSE(pMouse->isChecked());
+}
+
+TEST_F(PtzAssist, TheStepShowsAboveTheSliderWhileItChangesAndGoesWhenThePointerLeaves)
+{
+    TakeSteerableCamera();
+    QLabel* pTip = m_pPanel->StepTip();
+    EXPECT_FALSE(pTip->isVisible());
+    m_pPanel->StepSlider()->setValue(6);
+    EXPECT_TRUE(pTip->isVisible());
+    EXPECT_EQ(pTip->text(), "6");
+    EXPECT_EQ(pTip->size(), QSize(16, 16));
+    EXPECT_EQ(pTip->y(), m_pPanel->StepSlider()->mapTo(m_pPanel.get(), QPoint(0, 0)).y() - 16);
+    QEvent leave(QEvent::HoverLeave);
+    QApplication::sendEvent(m_pPanel->StepSlider(), &leave);
+    EXPECT_FALSE(pTip->isVisible());
+    EXPECT_EQ(pTip->size(), QSize(0, 0));
 }
 
 class FocusPad : public PtzPanel {
