@@ -231,7 +231,10 @@ void PtzCameraRelay::Install(ServerRoleSim& dms, GroupState* presets, NameOf nam
                 }
                 Send(port, CruiseCommand(xml, ptz->m_nStepX, ptz->m_nStop != 0));
             } else {
-                Send(port, DirectionCommand(ptz->m_nDirect, ptz->m_nStepX, ptz->m_nStop != 0));
+                std::string command = DirectionCommand(ptz->m_nDirect, ptz->m_nStepX, ptz->m_nStop != 0);
+                if (command.empty())
+                    command = FunctionCommand(ptz->m_nDirect, ptz->m_nStepX, ptz->m_nStop != 0);
+                Send(port, command);
             }
         }
         return CFLMessage::CreateResponseFor(request, 200, "OK");
@@ -257,6 +260,7 @@ void PtzCameraRelay::Install(ServerRoleSim& dms, GroupState* presets, NameOf nam
         }
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
+    InstallLens(dms);
     dms.SetHandler(CFLCUSitRequest::kOperation, [this](CFLMessage* request) {
         if (auto* sit = dynamic_cast<CFLCUSitRequest*>(request)) {
             if (CFLMessageResponse* refused =

@@ -48,6 +48,12 @@ public:
     // stopped): the presets and stays of that cruise of the platform's cruise
     // document, which the camera then visits in turn; empty for none.
     static std::string CruiseCommand(const std::string& cruiseXml, int number, bool stop);
+    // The head command of a further function of a direction request (lamps,
+    // wiper, menu, rotation, line scan, tracks, assistant points); empty for
+    // none. step carries the track or point number.
+    static std::string FunctionCommand(int code, int step, bool stop);
+    // The lens of the focus pad: positions set and told back.
+    void InstallLens(ServerRoleSim& dms);
     // Whether a client holds the camera's lock, and which.
     bool IsLocked(const std::string& channelId, uint32_t* clientId = nullptr);
     // A lock another client took, as a second operator's would stand; or its release.
@@ -65,6 +71,11 @@ private:
     std::mutex m_mutex;
     std::map<std::string, int> m_ports;       // by "device$channel"
     std::map<std::string, uint32_t> m_locks;  // holders, by "device$channel"
+    struct Lens {
+        float zoom = 0.0f;
+        float focus = 0.5f;
+    };
+    std::map<std::string, Lens> m_lenses;  // by "device$channel"
     NameOf m_nameOf;
     int m_socket = -1;
 };

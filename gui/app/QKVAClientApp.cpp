@@ -1,4 +1,5 @@
 #include "gui/app/QKVAClientApp.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -227,6 +228,8 @@ void QKVAClientApp::ReleaseComponents()
 {
     DetachDeviceInfoNotices();
     ReleaseModules();
+    // The sharing service listens to the entity and reads the log-in's device information.
+    delete findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly);
     // Modules outside every window (made at start, never opened) are ours.
     for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
         if (it.value() && !it.value()->parentWidget())

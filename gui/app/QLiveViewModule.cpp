@@ -9,17 +9,19 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "client/media/CRealStream.h"
+#include "gui/app/QAlarmHostModules.h"
 #include "gui/app/QAlarmModules.h"
-#include "gui/app/QKVAClientApp.h"
-#include "gui/app/QKVAClientAppComponents.h"
-#include "gui/app/QModuleCreators.h"
-#include "gui/app/QLocalModules.h"
-#include "gui/app/QEmapModules.h"
-#include "gui/app/QTalkModules.h"
-#include "gui/app/QPlaybackModules.h"
-#include "gui/app/QSdkLogin.h"
+#include "gui/app/QAnprModules.h"
 #include "gui/app/QDiagnosisModules.h"
 #include "gui/app/QDynEnvModules.h"
+#include "gui/app/QEmapModules.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QLocalModules.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QPlaybackModules.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/app/QTalkModules.h"
 #include "gui/app/QTourModules.h"
 #include "gui/app/QAlarmHostModules.h"
 #include "gui/app/QDoorModules.h"
@@ -28,7 +30,7 @@
 #include "gui/app/QAnprCarQueryModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/modules/liveview/QAlarmSendCtrl.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -103,7 +105,8 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     {
         // How long a playing camera may send nothing before its cell counts it as lost and reopens it.
         QIniSettings ini(QAppPaths::SettingsFile());
-        const int nSeconds = ini.ReadInt("RealStream", "NoMediaSeconds", CRealStream::kDefaultNoMediaMs / 1000);
+        const int nSeconds =
+            ini.ReadInt("RealStream", "NoMediaSeconds", CRealStream::kDefaultNoMediaMs / 1000);
         if (nSeconds > 0 && nSeconds <= 86400)
             pModule->m_stream.SetNoMediaTimeOut(nSeconds * 1000);
     }
@@ -154,14 +157,28 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     return pModule;
 }
 
+QAlarmSendCtrl* QLiveViewModule::SharingService(QKVAClientApp* pApp)
+{
+    auto* pShare = pApp->findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly);
+    if (pShare)
+        return pShare;
+    pShare = new QAlarmSendCtrl(pApp);
+    pShare->InitDialogs();
+    pShare->RegisterCallBack(pApp->Entity());
+    auto* pLogin = pApp->LoginComponent()
+                       ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                       : nullptr;
+    if (pLogin != nullptr)
+        pShare->SetDeviceInfoComponent(pLogin->OwnDeviceInfo());
+    return pShare;
+}
+
 void QLiveViewModule::ConnectSharing(QKVAClientApp* pApp, QLiveViewModule* pModule)
 {
     // One sharing service for the shell; the pages' shares reach the central server through it.
-    auto* pShare = pApp->findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!pShare)
-        pShare = new QAlarmSendCtrl(pApp);
-    pShare->SetGeneral(pApp->General());
+    QAlarmSendCtrl* pShare = SharingService(pApp);
     QRealMonitorCtrl* pPage = pModule->m_pPage;
+    pShare->SetCurRealMonitorCtrl(pPage);
     if (auto* pCounting = qobject_cast<QIvsPcCtrl*>(pModule->m_pTop)) {
         connect(pCounting, &QIvsPcCtrl::sgnOpenUserNotifyDlg, pShare, &QAlarmSendCtrl::OnOpenUserNotifyDlg,
                 Qt::QueuedConnection);

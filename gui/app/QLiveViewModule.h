@@ -12,6 +12,8 @@
 
 namespace GXM {
 
+class QAlarmSendCtrl;
+
 class QKVAClientApp;
 class QRealMonitorCtrl;
 
@@ -71,6 +73,10 @@ private:
     QLiveViewModule(QWidget* pParent, const PageFactory& factory);
     // The page's shares to the shell's sharing service.
     static void ConnectSharing(QKVAClientApp* pApp, QLiveViewModule* pModule);
+
+public:
+    // The shell's one sharing service, made and started the first time it is asked for.
+    static QAlarmSendCtrl* SharingService(QKVAClientApp* pApp);
 
     Render m_render;
     CRealStreamOperation m_stream;

@@ -9,6 +9,7 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
@@ -50,6 +51,8 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     pPage->SetIvsDrawComponent(pShared->IvsDraw());
     pPage->SetTvMatrixComponent(pShared->TVMatrixTask());
     pPage->SetClientInit(pLogin);
+    QObject::connect(pPage, &QTimePlayBackCtrl::sgnOpenUserNotifyDlg, QLiveViewModule::SharingService(pApp),
+                     &QAlarmSendCtrl::OnOpenUserNotifyDlg, Qt::QueuedConnection);
     return pPage;
 }
 

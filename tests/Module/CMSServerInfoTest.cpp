@@ -148,14 +148,15 @@ TEST_F(CmsServerInfo, SharedVideoIsPassedOnWithTheSenderTheServerNames)
     snprintf(videos[1].szCameraId, sizeof videos[1].szCameraId, "%s", "DEV1$2");
     videos[1].nType = 2;
     videos[1].nPlaybackTime = 1700000000;
-    const int users[] = {101, 102};
+    // The platform passes a share on to its receivers only: this client (user 100) is one of them.
+    const int users[] = {101, 100};
     Delivered d = Call(m_general->ShareVideo(videos, 2, users, 2, "look <here> & now"));
     EXPECT_EQ(0, d.result);
     platformsim::Received r = Request(CFLCUShareVideoRequest::kOperation);
     EXPECT_EQ("look <here> & now", r.fields["Message"]);
     EXPECT_EQ("admin", r.fields["Name"]);
     EXPECT_EQ("DEV1$1:1:1:0:0:0;DEV1$2:2:0:0:0:1700000000;", r.fields["videos"]);
-    EXPECT_EQ("101,102,", r.fields["users"]);
+    EXPECT_EQ("101,100,", r.fields["users"]);
     Delivered notice = m_log.WaitNotice(RWSDK_CMD_SHARE_VIDEO_NOTIFY);
     ASSERT_NE(-1, notice.typeId);
     EXPECT_EQ(RWSDK_FUNC_MDL_GENERAL, notice.funcMdl);

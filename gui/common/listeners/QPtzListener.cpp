@@ -114,9 +114,9 @@ int QPtzListener::OnDeviceOperationResult7(int nValue)
     return 0;
 }
 
-int QPtzListener::OnQueryFocusStatueResult(const char* szCameraId, float fFocus, float fZoom, int nResult)
+int QPtzListener::OnQueryFocusStatueResult(const char* szCameraId, float fZoom, float fFocus, int nBusy)
 {
-    emit sgnQueryFocusStatueResult(Text(szCameraId), fFocus, fZoom, nResult);
+    emit sgnQueryFocusStatueResult(Text(szCameraId), fZoom, fFocus, nBusy);
     return 0;
 }
 

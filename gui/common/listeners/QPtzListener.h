@@ -35,7 +35,7 @@ public:
     int OnDeviceOperationResult5(int nValue) override;
     int OnDeviceOperationResult6(int nValue) override;
     int OnDeviceOperationResult7(int nValue) override;
-    int OnQueryFocusStatueResult(const char* szCameraId, float fFocus, float fZoom, int nResult) override;
+    int OnQueryFocusStatueResult(const char* szCameraId, float fZoom, float fFocus, int nBusy) override;
     int OnQueryPrePointEx(IPtzComponent* pPtz, const char* szCameraId) override;
     int OnFishEyeSetInfoResult(bool bOk, const char* szText) override;
     int OnFishEyeControlResult(bool bOk, const char* szText) override;
@@ -54,7 +54,8 @@ signals:
     void sgnDeviceStatusInfoResult(GXM::DeviceStatusInfoMsg_s* pDeviceStatusInfoMsg, int retVal);
     void sgnQuerySitInfoResult(QString szCamerId, int nX, int nY, int nZoom, int nSeq, int nResult);
     void sgnDiviceOperationResult(int nStyle, int nValue);
-    void sgnQueryFocusStatueResult(QString szCameraId, float fFocus, float fZoom, int nResult);
+    // The lens positions (0 to 1) and whether it still moves.
+    void sgnQueryFocusStatueResult(QString szCameraId, float fZoom, float fFocus, int nBusy);
     void sgnQueryPrePointEx(GXM::IPtzComponent* pIPtz, QString szCameraId);
     void sgnOnFishEyeSetInfoResult(bool bOk, QString strText);
     void sgnOnFishEyeControlResult(bool bOk, QString strText);

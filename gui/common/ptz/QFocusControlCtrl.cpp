@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 
 namespace GXM {
 
@@ -39,8 +40,12 @@ QFocusControlCtrl::QFocusControlCtrl(QWidget* pParent) : QWidget(pParent)
         pSlider->setRange(0, 100);
         pSlider->setPageStep(kStep);
         pSlider->setMaximumHeight(30);
-        connect(pSlider, &QSlider::valueChanged, this,
-                [this] { SendPositions(m_pZoom->value(), m_pFocus->value()); });
+        connect(pSlider, &QSlider::valueChanged, this, [this] {
+            if (m_pPtz == nullptr || m_strChannelId.empty())
+                return;
+            BeginBusy();
+            SendPositions(m_pZoom->value(), m_pFocus->value());
+        });
         return pSlider;
     };
     m_pZoomDec = AddButton("m_btnZoomDec", QString(), "tooltip_scaledown");
@@ -60,6 +65,12 @@ QFocusControlCtrl::QFocusControlCtrl(QWidget* pParent) : QWidget(pParent)
     pGrid->addWidget(m_pAutoFocus, 2, 0, 1, 3, Qt::AlignHCenter);
     pGrid->addWidget(m_pReset, 3, 0, 1, 3, Qt::AlignHCenter);
     pGrid->setRowStretch(4, 1);
+    m_pPoll = new QTimer(this);
+    m_pPoll->setInterval(kPollMs);
+    connect(m_pPoll, &QTimer::timeout, this, [this] {
+        if (m_pPtz != nullptr && !m_strChannelId.empty())
+            m_pPtz->QueryFocusStatus(m_strChannelId.c_str());
+    });
     LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
 }
 
@@ -95,7 +106,36 @@ int QFocusControlCtrl::ReleasePtzComponent()
 
 void QFocusControlCtrl::SetChannel(const char* pszChannelId)
 {
-    m_strChannelId = pszChannelId != nullptr ? pszChannelId : "";
+    const std::string strId = pszChannelId != nullptr ? pszChannelId : "";
+    if (strId == m_strChannelId)
+        return;
+    m_strChannelId = strId;
+    if (IsBusy())
+        EndBusy();
+}
+
+bool QFocusControlCtrl::IsBusy() const
+{
+    return m_pPoll->isActive();
+}
+
+void QFocusControlCtrl::BeginBusy()
+{
+    if (!m_pPoll->isActive())
+        m_pPoll->start();
+    SetButtonsEnabled(false);
+}
+
+void QFocusControlCtrl::EndBusy()
+{
+    m_pPoll->stop();
+    SetButtonsEnabled(true);
+}
+
+void QFocusControlCtrl::SetButtonsEnabled(bool bOn)
+{
+    for (QPushButton* pButton : {m_pZoomDec, m_pZoomAdd, m_pFocusDec, m_pFocusAdd, m_pAutoFocus, m_pReset})
+        pButton->setEnabled(bOn);
 }
 
 void QFocusControlCtrl::Refresh()
@@ -108,6 +148,7 @@ void QFocusControlCtrl::OnButton(QPushButton* pButton)
 {
     if (m_pPtz == nullptr || m_strChannelId.empty())
         return;
+    BeginBusy();
     int nZoom = m_pZoom->value();
     int nFocus = m_pFocus->value();
     if (pButton == m_pAutoFocus) {
@@ -136,14 +177,20 @@ void QFocusControlCtrl::SendPositions(int nZoom, int nFocus)
         m_pPtz->FocusControl(m_strChannelId.c_str(), 0, float(nZoom) / 100.0f, float(nFocus) / 100.0f);
 }
 
-void QFocusControlCtrl::OnFocusStatus(QString strChannelId, float fFocus, float fZoom, int)
+void QFocusControlCtrl::OnFocusStatus(QString strChannelId, float fZoom, float fFocus, int nBusy)
 {
     if (strChannelId.toStdString() != m_strChannelId)
         return;
-    const QSignalBlocker zoomBlock(m_pZoom);
-    const QSignalBlocker focusBlock(m_pFocus);
-    m_pFocus->setValue(int(fFocus * 100));
-    m_pZoom->setValue(int(fZoom * 100));
+    {
+        const QSignalBlocker zoomBlock(m_pZoom);
+        const QSignalBlocker focusBlock(m_pFocus);
+        m_pFocus->setValue(int(fFocus * 100));
+        m_pZoom->setValue(int(fZoom * 100));
+    }
+    if (nBusy != 0)
+        BeginBusy();
+    else
+        EndBusy();
 }
 
 }  // namespace GXM

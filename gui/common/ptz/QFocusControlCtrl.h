@@ -7,6 +7,7 @@
 
 class QPushButton;
 class QSlider;
+class QTimer;
 
 namespace GXM {
 
@@ -15,11 +16,13 @@ class QPtzListener;
 
 // The zoom-and-focus pad shown for a cell with a motorised lens: each button or
 // slider move sends one focus request for the channel, and the camera's lens
-// state moves the sliders.
+// state moves the sliders. After a request the lens is busy: the buttons wait
+// and its state is asked for every 5 s until the camera says it is done.
 class QFocusControlCtrl : public QWidget {
     Q_OBJECT
 public:
     static const int kPanelHeight = 135;
+    static const int kPollMs = 5000;
 
     explicit QFocusControlCtrl(QWidget* pParent = nullptr);
     ~QFocusControlCtrl() override;
@@ -27,7 +30,7 @@ public:
     // The second value is kept for the callers' form; it is not used.
     int SetPtzComponent(IPtzComponent* pPtz, int nReserved);
     int ReleasePtzComponent();
-    // The channel the requests name (UTF-8).
+    // The channel the requests name (UTF-8); another channel ends the busy wait.
     void SetChannel(const char* pszChannelId);
     // Asks the camera for its lens state.
     void Refresh();
@@ -35,11 +38,15 @@ public:
     QString ChannelId() const { return QString::fromStdString(m_strChannelId); }
     QSlider* ZoomSlider() const { return m_pZoom; }
     QSlider* FocusSlider() const { return m_pFocus; }
+    bool IsBusy() const;
 
 private:
     void OnButton(QPushButton* pButton);
     void SendPositions(int nZoom, int nFocus);
-    void OnFocusStatus(QString strChannelId, float fFocus, float fZoom, int nBusy);
+    void OnFocusStatus(QString strChannelId, float fZoom, float fFocus, int nBusy);
+    void BeginBusy();
+    void EndBusy();
+    void SetButtonsEnabled(bool bOn);
     QPushButton* AddButton(const char* pszName, const QString& strText, const char* pszToolTip);
 
     IPtzComponent* m_pPtz = nullptr;
@@ -54,6 +61,7 @@ private:
     QPushButton* m_pFocusAdd = nullptr;
     QPushButton* m_pAutoFocus = nullptr;
     QPushButton* m_pReset = nullptr;
+    QTimer* m_pPoll = nullptr;
 };
 
 }  // namespace GXM

@@ -144,9 +144,10 @@ void QLineScanTrackDlg::OnContextMenuClick(QAction* pAction)
 {
     if (pAction == nullptr)
         return;
-    if (pAction->text() == QObject::tr("Start Note"))
+    // Told apart by name: the texts change with the language.
+    if (pAction->objectName() == QLatin1String("START_RECORD"))
         StartRecordTrack();
-    else if (pAction->text() == QObject::tr("Stop Note"))
+    else if (pAction->objectName() == QLatin1String("STOP_RECORD"))
         StopRecordTrack();
 }
 

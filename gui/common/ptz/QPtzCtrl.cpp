@@ -11,6 +11,7 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -206,7 +207,18 @@ void QPtzCtrl::BuildPad()
         "QCheckBox::indicator { width: 0px; height: 0px; } QCheckBox { spacing: 0px; }");
     pGrid->addWidget(m_pBtnCenter, 1, 1, Qt::AlignCenter);
     connect(m_pBtnCenter, &QCheckBox::clicked, this, &QPtzCtrl::On3DClicked);
-    pLayout->addWidget(pCircle, 0, Qt::AlignHCenter);
+    auto* pPadRow = new QHBoxLayout;
+    pPadRow->addStretch(1);
+    pPadRow->addWidget(pCircle);
+    // Mouse simulation, named in words as the lock is: no skin picture of ours shows it.
+    m_pBtnMouse = new QCheckBox(QObject::tr("mouse"), this);
+    m_pBtnMouse->setObjectName("m_btnMouse");
+    m_pBtnMouse->setFocusPolicy(Qt::NoFocus);
+    m_pBtnMouse->setToolTip(QObject::tr("tooltip_mousesimu"));
+    connect(m_pBtnMouse, &QCheckBox::clicked, this, &QPtzCtrl::OnBnClkMouseSimu);
+    pPadRow->addWidget(m_pBtnMouse, 0, Qt::AlignBottom);
+    pPadRow->addStretch(1);
+    pLayout->addLayout(pPadRow);
     pLayout->addWidget(pLens);
 
     auto* pStep = new QWidget(this);
@@ -221,6 +233,20 @@ void QPtzCtrl::BuildPad()
     m_pSlider->setValue(4);
     m_pSlider->setFixedWidth(110);
     connect(m_pSlider, &QSlider::valueChanged, this, &QPtzCtrl::OnStepChanged);
+    // A move by the operator is logged; the value shows above the slider while it changes.
+    connect(m_pSlider, &QSlider::actionTriggered, this,
+            [this](int) { UploadPtzOprLog(QObject::tr("Ptz Set Step").toUtf8().constData()); });
+    m_pSlider->installEventFilter(this);
+    m_pStepTip = new QLabel(this);
+    m_pStepTip->setObjectName("labStepTip");
+    m_pStepTip->setAlignment(Qt::AlignCenter);
+    m_pStepTip->setAutoFillBackground(true);
+    QPalette tipColours = m_pStepTip->palette();
+    tipColours.setColor(QPalette::Window, Qt::white);
+    tipColours.setColor(QPalette::WindowText, Qt::black);
+    m_pStepTip->setPalette(tipColours);
+    m_pStepTip->resize(0, 0);
+    m_pStepTip->hide();
     pStepLayout->addWidget(pLabel);
     pStepLayout->addWidget(m_pSlider);
     BuildLock(pStep, pStepLayout);
@@ -290,6 +316,8 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     RestorePages(&state);
     m_b3D = state.b3D;
     m_pBtnCenter->setChecked(m_b3D);
+    m_bMouse = state.bMouse;
+    m_pBtnMouse->setChecked(m_bMouse);
     RefreshLockBox();
     if (x >= 0 && y >= 0 && m_b3D) {
         QRect rect;
@@ -342,6 +370,10 @@ int QPtzCtrl::PtzSiteByRect(int nWnd, int x1, int y1, int x2, int y2, IPtzCellSo
 void QPtzCtrl::On3DClicked()
 {
     m_b3D = m_pBtnCenter->isChecked();
+    if (m_b3D) {
+        m_pBtnMouse->setChecked(false);
+        m_bMouse = false;
+    }
     emit sgnPtzStatusEx(m_b3D ? 1 : 2, -1, CameraId());
     UploadPtzOprLog(QObject::tr("Ptz 3DSite").toUtf8().constData());
     if (m_strCameraId.empty())
@@ -350,6 +382,7 @@ void QPtzCtrl::On3DClicked()
         CameraState& state = m_cameras[m_strCameraId];
         state.windows[m_nSelectedWnd] = 0;
         state.b3D = true;
+        state.bMouse = false;
     } else if (m_cameras.contains(m_strCameraId)) {
         m_cameras[m_strCameraId].b3D = false;
     }
@@ -358,8 +391,10 @@ void QPtzCtrl::On3DClicked()
 void QPtzCtrl::ClearAutoRotate()
 {
     auto it = m_cameras.find(m_strCameraId);
-    if (it != m_cameras.end())
-        it->bAutoRotate = false;
+    if (it == m_cameras.end() || !it->bAutoRotate)
+        return;
+    it->bAutoRotate = false;
+    RefreshAssistant();
 }
 
 void QPtzCtrl::DisablePtzCtrl(bool bDisable)
@@ -444,9 +479,12 @@ void QPtzCtrl::OnRealStreamResult(QString strChannelId, int nWnd, int nKind)
     if (it == m_cameras.end())
         return;
     emit sgnPtzStatusEx(2, -1, strChannelId);
+    emit sgnPtzStatusEx(4, -1, strChannelId);
     if (strId == m_strCameraId) {
         m_b3D = false;
         m_pBtnCenter->setChecked(false);
+        m_bMouse = false;
+        m_pBtnMouse->setChecked(false);
     }
     // A running cruise goes on; what the panel started on the camera stops with its video.
     if (it->bLineScan)
@@ -468,6 +506,11 @@ const QPtzCtrl::PadButton* QPtzCtrl::FindPad(QObject* pObject) const
 
 bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (pWatched == m_pSlider && (pEvent->type() == QEvent::HoverLeave || pEvent->type() == QEvent::Leave)) {
+        m_pStepTip->resize(0, 0);
+        m_pStepTip->hide();
+        return pEvent->type() == QEvent::HoverLeave;
+    }
     const PadButton* pPad = FindPad(pWatched);
     if (pPad != nullptr && pPad->pButton->isEnabled()) {
         switch (pEvent->type()) {
@@ -591,6 +634,44 @@ void QPtzCtrl::OnStepChanged(int nValue)
     auto it = m_cameras.find(m_strCameraId);
     if (it != m_cameras.end())
         it->nStep = nValue;
+    ShowStepTip(nValue);
+}
+
+void QPtzCtrl::ShowStepTip(int nValue)
+{
+    if (nValue < m_pSlider->minimum() || nValue > m_pSlider->maximum()) {
+        m_pStepTip->resize(0, 0);
+        m_pStepTip->hide();
+        return;
+    }
+    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    const QPoint sliderTop = m_pSlider->mapTo(this, QPoint(0, 0));
+    m_pStepTip->setGeometry(cursor.x() - 15, sliderTop.y() - 16, 16, 16);
+    m_pStepTip->setText(QString("%1").arg(nValue));
+    m_pStepTip->show();
+    m_pStepTip->raise();
+}
+
+void QPtzCtrl::OnBnClkMouseSimu()
+{
+    m_bMouse = m_pBtnMouse->isChecked();
+    // The two pointer modes exclude each other; the one switched off is not announced.
+    if (m_bMouse) {
+        m_pBtnCenter->setChecked(false);
+        m_b3D = false;
+    }
+    emit sgnPtzStatusEx(m_bMouse ? 3 : 4, -1, CameraId());
+    UploadPtzOprLog(QObject::tr("Ptz MouseSimulate").toUtf8().constData());
+    if (m_strCameraId.empty())
+        return;
+    if (m_bMouse) {
+        CameraState& state = m_cameras[m_strCameraId];
+        state.windows[m_nSelectedWnd] = 0;
+        state.bMouse = true;
+        state.b3D = false;
+    } else if (m_cameras.contains(m_strCameraId)) {
+        m_cameras[m_strCameraId].bMouse = false;
+    }
 }
 
 void QPtzCtrl::OnBtnMoreFunClicked()
@@ -603,12 +684,6 @@ void QPtzCtrl::ShowMoreFun(bool bShow)
     m_pMoreFun->setVisible(bShow);
     m_pBtnMoreFun->setChecked(!bShow);
     emit sgnMoreFunPanelExpand(bShow);
-}
-
-void QPtzCtrl::OnPtzOpChanged(int nIndex)
-{
-    if (nIndex >= 0 && nIndex < m_pStkOptions->count())
-        m_pStkOptions->setCurrentIndex(nIndex);
 }
 
 int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)

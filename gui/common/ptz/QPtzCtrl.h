@@ -23,13 +23,16 @@ namespace GXM {
 class IOprLogHandleComponent;
 class IPtzCellSource;
 class IPtzComponent;
+class QAssistantCmdDlg;
 class QCruiseSetDlg;
 class QCruiseTabwndDlg;
 class QLineScanTrackDlg;
 class QNotifyDlg;
 class QPresetposTabwndDlg;
 class QPreSetPosDlg;
+class QPtzAssisFuncDlg;
 class QPtzListener;
+class QPtzMenuDlg;
 
 // The PTZ panel of the live view: it follows the selected cell and, while that
 // cell plays a camera the user may steer, turns the pad, zoom, focus and iris
@@ -98,6 +101,11 @@ public:
     QCruiseSetDlg* CreateCruiseSetDlg();
     QCruiseTabwndDlg* CruisePage() const { return m_pCruisePage; }
     QLineScanTrackDlg* LineScanTrack() const { return m_pLineScan; }
+    QLineScanTrackDlg* GetLineScanTrackDlg() const { return m_pLineScan; }
+    // The PTZ menu and assistant point dialogs, made hidden the first time they are asked for.
+    QPtzMenuDlg* GetPtzMenuDlg();
+    QAssistantCmdDlg* GetAssistantCmdDlg();
+    QPtzAssisFuncDlg* Assistant() const { return m_pAssis; }
     QNotifyDlg* NotifyDlg() const { return m_pNotify; }
 
     QString CameraId() const { return QString::fromStdString(m_strCameraId); }
@@ -107,6 +115,8 @@ public:
     QComboBox* FunctionCombo() const { return m_pCmbOptions; }
     QStackedWidget* FunctionPages() const { return m_pStkOptions; }
     bool Is3DOn() const { return m_b3D; }
+    bool IsMouseSimulationOn() const { return m_bMouse; }
+    QLabel* StepTip() const { return m_pStepTip; }
     QCheckBox* LockBox() const { return m_pBtnLock; }
 
 public slots:
@@ -143,6 +153,7 @@ private:
         bool bTrack = false;
         bool bCruise = false;
         bool b3D = false;
+        bool bMouse = false;
         int nTrack = -1;
         int nCruise = -1;
         int nStep = 4;
@@ -169,10 +180,13 @@ private:
     void EndHold();
     void OnStepChanged(int nValue);
     void On3DClicked();
+    void OnBnClkMouseSimu();
+    // The step above the slider, where the pointer is; hidden for a value outside its range.
+    void ShowStepTip(int nValue);
     void ShowMoreFun(bool bShow);
     int DoPtzFuncCmd(int nCmd, int nA, int nB);
-    // One function of the pages or the keyboard on the current camera.
-    void RunFunction(int nCmd, int nValue);
+    // The assistant's copy of the current camera's state.
+    void RefreshAssistant();
     // The pages follow the camera the panel took (null: none it may steer).
     void RestorePages(const CameraState* pState);
     void OnQueryPresetsFor(const QString& strCameraId);
@@ -194,14 +208,12 @@ private:
     IPtzCellSource* m_pLastGrid = nullptr;
     bool m_bCmsLost = false;
     bool m_b3D = false;
+    bool m_bMouse = false;
     int m_nHoldKind = Hold_None;
     // The camera a held button steers: repeats and the stop go to it.
     std::string m_strHoldCamera;
     int m_nHoldCode = 0;
     int m_nIrisPulse = 2;
-    bool m_bMenuOpen = false;
-    bool m_bLight = false;
-    bool m_bWiper = false;
     QMap<std::string, CameraState> m_cameras;
     // Device answers the page asked for and has not had yet, by kind.
     int m_nPendingInfo = 0;
@@ -210,6 +222,8 @@ private:
 
     QVector<PadButton> m_pads;
     QCheckBox* m_pBtnCenter = nullptr;
+    QCheckBox* m_pBtnMouse = nullptr;
+    QLabel* m_pStepTip = nullptr;
     QCheckBox* m_pBtnLock = nullptr;
     QSlider* m_pSlider = nullptr;
     QPushButton* m_pBtnMoreFunEx = nullptr;
@@ -223,6 +237,9 @@ private:
     QNotifyDlg* m_pNotify = nullptr;
     QPreSetPosDlg* m_pPresetDlg = nullptr;
     QCruiseSetDlg* m_pCruiseDlg = nullptr;
+    QPtzAssisFuncDlg* m_pAssis = nullptr;
+    QPtzMenuDlg* m_pMenuDlg = nullptr;
+    QAssistantCmdDlg* m_pAssistantDlg = nullptr;
 };
 
 }  // namespace GXM

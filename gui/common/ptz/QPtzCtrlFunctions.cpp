@@ -3,10 +3,13 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/ptz/QAssistantCmdDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QLineScanTrackDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
+#include "gui/common/ptz/QPtzAssisFuncDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/ptz/QPtzMenuDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,71 +26,71 @@ namespace {
 // The server's answer when another user occupies the camera.
 const int kCameraOccupied = 1001524;
 
-// A press of a page's button toggles its switch; keyboard values 0 and 1 set it.
-const int kToggle = -2;
+// The pages in the order the panel stacks them; the preset, cruise,
+// line-scan and track pages are classes of their own, the others hold one
+// assistant-function button each.
+enum PageKind { Page_Button, Page_Preset, Page_Cruise, Page_LineScan, Page_Track };
 
-// The further-functions pages; the preset, cruise, line-scan and track pages
-// are classes of their own, the others a row of buttons.
-enum PageKind { Page_Buttons, Page_Preset, Page_Cruise, Page_LineScan, Page_Track };
-
-struct PageButton {
-    const char* pszText;
-    int nCmd;
-};
 struct PageRow {
     const char* pszName;
-    const char* pszTitle;
     int nKind;
-    PageButton buttons[6];
+    const char* pszButton;  // the button's object name on a button page
+    const char* pszText;
 };
 
 const PageRow kPages[] = {
-    {"pgPrePoint", "prepoint", Page_Preset, {}},
-    {"pgCruise", "cruise", Page_Cruise, {}},
-    {"pgPtzmenu",
-     "ptzMenu",
-     Page_Buttons,
-     {{"Open Ptz Menu", 45}, {"Up", 42}, {"Down", 43}, {"Left", 40}, {"Right", 41}, {"Enter", 44}}},
-    {"pgLight", "light", Page_Buttons, {{"Light", 34}}},
-    {"pgRainbrush", "rainBrush", Page_Buttons, {{"RainBrush", 35}}},
-    {"pgAutorotate", "AutoRotate", Page_Buttons, {{"Start", 36}, {"Stop", 37}}},
-    {"pgLinescan", "line scan", Page_LineScan, {}},
-    {"pgCruisetrace", "cruise trace", Page_Track, {}},
+    {"pgPrePoint", Page_Preset, nullptr, nullptr},
+    {"pgCruise", Page_Cruise, nullptr, nullptr},
+    {"pgLight", Page_Button, "m_btnLight", "Light"},
+    {"pgRainbrush", Page_Button, "m_btnRainBrush", "RainBrush"},
+    {"pgPtzmenu", Page_Button, "m_btnPtzMenu", "ptzMenu"},
+    {"pgAutorotate", Page_Button, "m_btnAutoRotate", "AutoRotate"},
+    {"pgAssistone", Page_Button, "m_btnAssistOne", "AssistOne"},
+    {"pgAssisttwo", Page_Button, "m_btnAssistTwo", "AssistTwo"},
+    {"pgInfrared", Page_Button, "m_btnInfrared", "Infrared"},
+    {"pgLinescan", Page_LineScan, nullptr, nullptr},
+    {"pgCruisetrace", Page_Track, nullptr, nullptr},
 };
 const int kPageCount = int(sizeof(kPages) / sizeof(kPages[0]));
 
-// The page a keyboard code acts on, -1 for codes that only open the area.
-int PageOfCommand(int nCmd)
+// The function combo's entries and the page each shows; the second
+// assistant page has no entry.
+struct ChoiceRow {
+    const char* pszTitle;
+    const char* pszPage;
+};
+const ChoiceRow kChoices[] = {
+    {"prepoint", "pgPrePoint"},   {"cruise", "pgCruise"},
+    {"ptzMenu", "pgPtzmenu"},     {"light", "pgLight"},
+    {"rainBrush", "pgRainbrush"}, {"AutoRotate", "pgAutorotate"},
+    {"AssistOne", "pgAssistone"}, {"Infrared", "pgInfrared"},
+    {"line scan", "pgLinescan"},  {"cruise trace", "pgCruisetrace"},
+};
+const int kChoiceCount = int(sizeof(kChoices) / sizeof(kChoices[0]));
+enum { kChoiceLineScan = 8, kChoiceTrack = 9 };
+
+// The combo entry a keyboard code acts on, -1 for codes that only open the area.
+int ChoiceOfCommand(int nCmd)
 {
-    switch (nCmd) {
-        case 17:
-        case 18:
-        case 19:
-            return 0;
-        case 24:
-        case 25:
-        case 28:
-            return 1;
-        case 34:
-            return 3;
-        case 35:
-            return 4;
-        case 36:
-        case 37:
-            return 5;
-        case 50:
-        case 51:
-        case 52:
-        case 53:
-            return 6;
-        case 54:
-        case 55:
-        case 56:
-        case 57:
-            return 7;
-        default:
-            return nCmd >= 40 && nCmd <= 46 ? 2 : -1;
-    }
+    if (nCmd >= 17 && nCmd <= 20)
+        return 0;
+    if (nCmd == 24 || nCmd == 25 || nCmd == 28)
+        return 1;
+    if (nCmd >= 39 && nCmd <= 46)
+        return 2;
+    if (nCmd == 34)
+        return 3;
+    if (nCmd == 35)
+        return 4;
+    if (nCmd == 36 || nCmd == 37)
+        return 5;
+    if (nCmd == 38)
+        return 7;
+    if (nCmd >= 49 && nCmd <= 53)
+        return kChoiceLineScan;
+    if (nCmd >= 54 && nCmd <= 57)
+        return kChoiceTrack;
+    return -1;
 }
 
 }  // namespace
@@ -100,13 +103,13 @@ void QPtzCtrl::BuildMoreFun()
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pCmbOptions = new QComboBox(m_pMoreFun);
     m_pCmbOptions->setObjectName("cmbPtzOptions");
+    m_pCmbOptions->setFixedHeight(23);
     m_pStkOptions = new QStackedWidget(m_pMoreFun);
     m_pStkOptions->setObjectName("stkPtzOpt");
     QWidget* pScanPage = nullptr;
     QWidget* pTrackPage = nullptr;
-    for (int i = 0; i < kPageCount; ++i) {
-        const PageRow& row = kPages[i];
-        m_pCmbOptions->addItem(QObject::tr(row.pszTitle), i);
+    QMap<QString, QPushButton*> buttons;
+    for (const PageRow& row : kPages) {
         QWidget* pPage = nullptr;
         if (row.nKind == Page_Preset) {
             m_pPresetPage = new QPresetposTabwndDlg(m_pStkOptions);
@@ -124,20 +127,28 @@ void QPtzCtrl::BuildMoreFun()
                 pTrackPage = pPage;
         }
         pPage->setObjectName(row.pszName);
-        if (row.nKind == Page_Buttons) {
+        if (row.nKind == Page_Button) {
             auto* pGrid = new QGridLayout(pPage);
             pGrid->setContentsMargins(0, 0, 0, 0);
-            for (int b = 0; b < 6 && row.buttons[b].pszText != nullptr; ++b) {
-                const int nCmd = row.buttons[b].nCmd;
-                auto* pButton = new QPushButton(QObject::tr(row.buttons[b].pszText), pPage);
-                pButton->setObjectName(QString("btnFun%1").arg(nCmd));
-                pGrid->addWidget(pButton, b / 3, b % 3);
-                connect(pButton, &QPushButton::clicked, this, [this, nCmd] { RunFunction(nCmd, kToggle); });
-            }
+            auto* pButton = new QPushButton(QObject::tr(row.pszText), pPage);
+            pButton->setObjectName(row.pszButton);
+            pButton->setMinimumHeight(24);
+            pGrid->addWidget(pButton, 0, 0, Qt::AlignTop);
+            buttons.insert(row.pszButton, pButton);
         }
         m_pStkOptions->addWidget(pPage);
     }
+    for (int i = 0; i < kChoiceCount; ++i)
+        m_pCmbOptions->addItem(QObject::tr(kChoices[i].pszTitle), i);
+    m_pAssis =
+        new QPtzAssisFuncDlg(this, {buttons["m_btnLight"], buttons["m_btnRainBrush"], buttons["m_btnPtzMenu"],
+                                    buttons["m_btnAutoRotate"], buttons["m_btnAssistOne"],
+                                    buttons["m_btnAssistTwo"], buttons["m_btnInfrared"]});
+    // The line-scan and track controls are on their pages from the start, so
+    // the object that drives them is made with them.
     m_pLineScan = new QLineScanTrackDlg(this, pScanPage, pTrackPage);
+    m_pCmbOptions->setCurrentIndex(0);
+    m_pStkOptions->setCurrentIndex(0);
     connect(m_pCmbOptions, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QPtzCtrl::OnPtzOpChanged);
     pLayout->addWidget(m_pCmbOptions);
@@ -147,81 +158,59 @@ void QPtzCtrl::BuildMoreFun()
     m_pMoreFun->hide();
 }
 
+void QPtzCtrl::OnPtzOpChanged(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kChoiceCount)
+        return;
+    if (nIndex == kChoiceLineScan || nIndex == kChoiceTrack)
+        m_pAssis->OnBnClickedAssisDlgBtnAssistantTwo();
+    if (QWidget* pPage = m_pStkOptions->findChild<QWidget*>(kChoices[nIndex].pszPage))
+        m_pStkOptions->setCurrentWidget(pPage);
+}
+
 // Codes from 14 open the further functions first; the pages run their own codes.
 int QPtzCtrl::DoPtzFuncCmd(int nCmd, int nA, int nB)
 {
     if (m_pMoreFun->isHidden())
         ShowMoreFun(true);
-    const int nPage = PageOfCommand(nCmd);
-    if (nPage < 0)
+    const int nChoice = ChoiceOfCommand(nCmd);
+    if (nChoice < 0)
         return 0;
-    m_pCmbOptions->setCurrentIndex(nPage);
-    switch (kPages[nPage].nKind) {
-        case Page_Preset:
-            m_pPresetPage->DoPresetCmd(nCmd, nA, nB);
-            break;
-        case Page_Cruise:
-            m_pCruisePage->DoCruiseCmd(nCmd, nA, nB);
-            break;
-        case Page_LineScan:
-        case Page_Track:
-            m_pLineScan->DoLineScanTrackCmd(nCmd, nA, nB);
-            break;
-        default:
-            RunFunction(nCmd, nB);
-            break;
-    }
+    m_pCmbOptions->setCurrentIndex(nChoice);
+    if (nChoice == 0)
+        m_pPresetPage->DoPresetCmd(nCmd, nA, nB);
+    else if (nChoice == 1)
+        m_pCruisePage->DoCruiseCmd(nCmd, nA, nB);
+    else if (nChoice == 2)
+        GetPtzMenuDlg()->DoPtzMenuCmd(nCmd, nA, nB);
+    else if (nChoice == kChoiceLineScan || nChoice == kChoiceTrack)
+        m_pLineScan->DoLineScanTrackCmd(nCmd, nA, nB);
+    else
+        m_pAssis->DoAssisFuncCmd(nCmd, nA, nB);
     return 0;
 }
 
-void QPtzCtrl::RunFunction(int nCmd, int nValue)
+QPtzMenuDlg* QPtzCtrl::GetPtzMenuDlg()
 {
-    if (m_pPtz == nullptr || m_strCameraId.empty())
-        return;
-    const char* pszId = m_strCameraId.c_str();
-    switch (nCmd) {
-        case 34:
-        case 35: {
-            bool& bOn = nCmd == 34 ? m_bLight : m_bWiper;
-            if (nValue == 0 || nValue == 1)
-                bOn = nValue == 1;
-            else if (nValue == kToggle)
-                bOn = !bOn;
-            if (nCmd == 34)
-                m_pPtz->EnableLight(pszId, bOn);
-            else
-                m_pPtz->EnableRainBrush(pszId, bOn);
-            return;
-        }
-        case 36:
-        case 37:
-            m_pPtz->AutoRotate(pszId, nCmd == 36);
-            SetPtzFuncState(nCmd == 36 ? 6 : 7, -1);
-            return;
-        case 40:
-        case 41:
-        case 42:
-        case 43: {
-            // The camera menu's directions: 1 up, 2 down, 3 left, 4 right.
-            static const int kMenuDirections[] = {3, 4, 1, 2};
-            if (m_bMenuOpen)
-                m_pPtz->MovePtzMenu(pszId, kMenuDirections[nCmd - 40]);
-            return;
-        }
-        case 44:
-            if (m_bMenuOpen)
-                m_pPtz->OpenPtzMenuItem(pszId);
-            return;
-        case 45:
-        case 46:
-            m_bMenuOpen = !m_bMenuOpen;
-            m_pPtz->EnablePtzMenu(pszId, m_bMenuOpen);
-            UploadPtzOprLog(
-                QObject::tr(m_bMenuOpen ? "Ptz Open Menu" : "Ptz Close Menu").toUtf8().constData());
-            return;
-        default:
-            return;
-    }
+    if (m_pMenuDlg == nullptr)
+        m_pMenuDlg = new QPtzMenuDlg(this);
+    return m_pMenuDlg;
+}
+
+QAssistantCmdDlg* QPtzCtrl::GetAssistantCmdDlg()
+{
+    if (m_pAssistantDlg == nullptr)
+        m_pAssistantDlg = new QAssistantCmdDlg(this);
+    return m_pAssistantDlg;
+}
+
+void QPtzCtrl::RefreshAssistant()
+{
+    auto it = m_cameras.find(m_strCameraId);
+    PtzFuncState state;
+    if (!m_strCameraId.empty() && it != m_cameras.end())
+        state = {it->bAutoRotate, it->bLineScan, it->bTrack, it->nTrack};
+    m_pAssis->RestoreAssisFuncState(state);
 }
 
 bool QPtzCtrl::CanStartPtzFunc(int nKind)
@@ -269,6 +258,8 @@ void QPtzCtrl::SetPtzFuncState(int nType, int nValue)
         default:
             break;
     }
+    // The assistant's copy follows, so a page shown later restores what runs now.
+    RefreshAssistant();
 }
 
 void QPtzCtrl::ShowNotifyMsg(const QString& strText)
@@ -288,6 +279,8 @@ void QPtzCtrl::RestorePages(const CameraState* pState)
         m_pCruisePage->ClearCruise();
         m_pCruisePage->SetCruiseState(false, -1);
         m_pLineScan->RestoreLineScanState(false, false, -1);
+        m_pAssis->EnableAssisButtons(false);
+        RefreshAssistant();
         return;
     }
     // Another camera's lists go at once; the camera's own refill when its answers arrive.
@@ -298,6 +291,8 @@ void QPtzCtrl::RestorePages(const CameraState* pState)
     }
     m_pCruisePage->SetCruiseState(pState->bCruise, pState->nCruise);
     m_pLineScan->RestoreLineScanState(pState->bLineScan, pState->bTrack, pState->nTrack);
+    m_pAssis->EnableAssisButtons(true);
+    RefreshAssistant();
 }
 
 void QPtzCtrl::OnQueryPresetsFor(const QString& strCameraId)

@@ -3211,6 +3211,174 @@
             <source>Force Unlock</source>
             <translation>Force Unlock</translation>
         </message>
+        <message>
+            <source>AssistOne</source>
+            <translation>Assistant point</translation>
+        </message>
+        <message>
+            <source>AssistTwo</source>
+            <translation>Line scan and track</translation>
+        </message>
+        <message>
+            <source>Infrared</source>
+            <translation>Infrared</translation>
+        </message>
+        <message>
+            <source>menu</source>
+            <translation>PTZ menu</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>openmenu</source>
+            <translation>Open the PTZ menu</translation>
+        </message>
+        <message>
+            <source>Close Ptz Menu</source>
+            <translation>Close the PTZ menu</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Up</source>
+            <translation>PTZ menu: cursor up</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Down</source>
+            <translation>PTZ menu: cursor down</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Left</source>
+            <translation>PTZ menu: cursor left</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Right</source>
+            <translation>PTZ menu: cursor right</translation>
+        </message>
+        <message>
+            <source>Ptz Open Menu Item</source>
+            <translation>PTZ menu: item confirmed</translation>
+        </message>
+        <message>
+            <source>Ptz Open Menu</source>
+            <translation>PTZ menu opened</translation>
+        </message>
+        <message>
+            <source>Ptz Close Menu</source>
+            <translation>PTZ menu closed</translation>
+        </message>
+        <message>
+            <source>assistant control</source>
+            <translation>Assistant point</translation>
+        </message>
+        <message>
+            <source>Assistant cmd：</source>
+            <translation>Point:</translation>
+        </message>
+        <message>
+            <source>open assitantpoint</source>
+            <translation>Open the point</translation>
+        </message>
+        <message>
+            <source>Close Assist Point</source>
+            <translation>Close the point</translation>
+        </message>
+        <message>
+            <source>Open Assist Point</source>
+            <translation>Open the point</translation>
+        </message>
+        <message>
+            <source>Ptz Open Assistant Point</source>
+            <translation>Assistant point opened</translation>
+        </message>
+        <message>
+            <source>Ptz Close Assistant Point</source>
+            <translation>Assistant point closed</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Light</source>
+            <translation>Light switched on</translation>
+        </message>
+        <message>
+            <source>Ptz Disable Light</source>
+            <translation>Light switched off</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Rain Brush</source>
+            <translation>Wiper switched on</translation>
+        </message>
+        <message>
+            <source>Ptz Disable Rain Brush</source>
+            <translation>Wiper switched off</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Enable Auto Rotate</source>
+            <translation>Auto rotation started</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Disable Auto Rotate</source>
+            <translation>Auto rotation stopped</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Enable Infrared</source>
+            <translation>Infrared lamp switched on</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Disable Infrared</source>
+            <translation>Infrared lamp switched off</translation>
+        </message>
+        <message>
+            <source>Please Choose One Onlineuser</source>
+            <translation>Tick at least one online user.</translation>
+        </message>
+        <message>
+            <source>Remark's is empty,are you sure send!</source>
+            <translation>The remark is empty. Send anyway?</translation>
+        </message>
+        <message>
+            <source>RealVedio</source>
+            <translation>Live video</translation>
+        </message>
+        <message>
+            <source>DevicePlayBackVideo</source>
+            <translation>Device recording</translation>
+        </message>
+        <message>
+            <source>CenterPlayBackVideo</source>
+            <translation>Centre recording</translation>
+        </message>
+        <message>
+            <source>ANPRPic</source>
+            <translation>Plate pictures</translation>
+        </message>
+        <message>
+            <source>yyyy-MM-dd hh:mm:ss</source>
+            <translation>yyyy-MM-dd hh:mm:ss</translation>
+        </message>
+        <message>
+            <source>Please select one channel!</source>
+            <translation>Tick at least one row.</translation>
+        </message>
+        <message>
+            <source>Playback only select one channel!</source>
+            <translation>Only one recording can be played at a time.</translation>
+        </message>
+        <message>
+            <source>mouse</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>tooltip_mousesimu</source>
+            <translation>Steer with the mouse on the video</translation>
+        </message>
+        <message>
+            <source>Ptz MouseSimulate</source>
+            <translation>Mouse steering switched</translation>
+        </message>
+        <message>
+            <source>Ptz Set Step</source>
+            <translation>PTZ speed set</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -3744,6 +3912,107 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>QRealMonitorUserNotify</name>
+        <message>
+            <source>QRealMonitorUserNotify</source>
+            <translation>Share video</translation>
+        </message>
+        <message>
+            <source>Share video</source>
+            <translation>Share video</translation>
+        </message>
+        <message>
+            <source>SendInfo</source>
+            <translation>Share</translation>
+        </message>
+        <message>
+            <source>DeviceInfo</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>ChannelInfo</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>AlarmDiscribe</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>Max length is 80</source>
+            <translation>At most 80 characters</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Remark's max length is 80</source>
+            <translation>The remark can hold at most 80 characters.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFLSendAlarmListDlg</name>
+        <message>
+            <source>CFLSendAlarmListDlg</source>
+            <translation>Shared with you</translation>
+        </message>
+        <message>
+            <source>Remind</source>
+            <translation>Shared with you</translation>
+        </message>
+        <message>
+            <source>SendALarmInfo</source>
+            <translation>Videos other operators shared with you</translation>
+        </message>
+        <message>
+            <source>Serial</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>MonitorID</source>
+            <translation>Channel ID</translation>
+        </message>
+        <message>
+            <source>PlayType</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>ChannelName</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>SendUser</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>Alarm Describe</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>wait</source>
+            <translation>Later</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAlarmSendCtrl</name>
+        <message>
+            <source>Failed to share the video</source>
+            <translation>The video could not be shared. Check the connection to the platform.</translation>
         </message>
     </context>
 </TS>

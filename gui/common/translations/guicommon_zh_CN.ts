@@ -3211,6 +3211,174 @@
             <source>Force Unlock</source>
             <translation>强制解锁</translation>
         </message>
+        <message>
+            <source>AssistOne</source>
+            <translation>辅助点</translation>
+        </message>
+        <message>
+            <source>AssistTwo</source>
+            <translation>线扫与轨迹</translation>
+        </message>
+        <message>
+            <source>Infrared</source>
+            <translation>红外</translation>
+        </message>
+        <message>
+            <source>menu</source>
+            <translation>云台菜单</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>openmenu</source>
+            <translation>打开云台菜单</translation>
+        </message>
+        <message>
+            <source>Close Ptz Menu</source>
+            <translation>关闭云台菜单</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Up</source>
+            <translation>云台菜单：光标上移</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Down</source>
+            <translation>云台菜单：光标下移</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Left</source>
+            <translation>云台菜单：光标左移</translation>
+        </message>
+        <message>
+            <source>Ptz Move Menu Right</source>
+            <translation>云台菜单：光标右移</translation>
+        </message>
+        <message>
+            <source>Ptz Open Menu Item</source>
+            <translation>云台菜单：确认菜单项</translation>
+        </message>
+        <message>
+            <source>Ptz Open Menu</source>
+            <translation>打开云台菜单</translation>
+        </message>
+        <message>
+            <source>Ptz Close Menu</source>
+            <translation>关闭云台菜单</translation>
+        </message>
+        <message>
+            <source>assistant control</source>
+            <translation>辅助点控制</translation>
+        </message>
+        <message>
+            <source>Assistant cmd：</source>
+            <translation>辅助点：</translation>
+        </message>
+        <message>
+            <source>open assitantpoint</source>
+            <translation>打开辅助点</translation>
+        </message>
+        <message>
+            <source>Close Assist Point</source>
+            <translation>关闭辅助点</translation>
+        </message>
+        <message>
+            <source>Open Assist Point</source>
+            <translation>打开辅助点</translation>
+        </message>
+        <message>
+            <source>Ptz Open Assistant Point</source>
+            <translation>打开辅助点</translation>
+        </message>
+        <message>
+            <source>Ptz Close Assistant Point</source>
+            <translation>关闭辅助点</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Light</source>
+            <translation>打开灯光</translation>
+        </message>
+        <message>
+            <source>Ptz Disable Light</source>
+            <translation>关闭灯光</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Rain Brush</source>
+            <translation>打开雨刷</translation>
+        </message>
+        <message>
+            <source>Ptz Disable Rain Brush</source>
+            <translation>关闭雨刷</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Enable Auto Rotate</source>
+            <translation>开始自动旋转</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Disable Auto Rotate</source>
+            <translation>停止自动旋转</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Enable Infrared</source>
+            <translation>打开红外</translation>
+        </message>
+        <message>
+            <source>Ptz Enable Disable Infrared</source>
+            <translation>关闭红外</translation>
+        </message>
+        <message>
+            <source>Please Choose One Onlineuser</source>
+            <translation>请至少选择一个在线用户。</translation>
+        </message>
+        <message>
+            <source>Remark's is empty,are you sure send!</source>
+            <translation>备注为空，确定发送吗？</translation>
+        </message>
+        <message>
+            <source>RealVedio</source>
+            <translation>实时视频</translation>
+        </message>
+        <message>
+            <source>DevicePlayBackVideo</source>
+            <translation>设备录像</translation>
+        </message>
+        <message>
+            <source>CenterPlayBackVideo</source>
+            <translation>中心录像</translation>
+        </message>
+        <message>
+            <source>ANPRPic</source>
+            <translation>车牌图片</translation>
+        </message>
+        <message>
+            <source>yyyy-MM-dd hh:mm:ss</source>
+            <translation>yyyy-MM-dd hh:mm:ss</translation>
+        </message>
+        <message>
+            <source>Please select one channel!</source>
+            <translation>请至少选择一个通道！</translation>
+        </message>
+        <message>
+            <source>Playback only select one channel!</source>
+            <translation>回放只能选择一个通道！</translation>
+        </message>
+        <message>
+            <source>mouse</source>
+            <translation>鼠标</translation>
+        </message>
+        <message>
+            <source>tooltip_mousesimu</source>
+            <translation>在视频上用鼠标控制云台</translation>
+        </message>
+        <message>
+            <source>Ptz MouseSimulate</source>
+            <translation>切换鼠标模拟云台</translation>
+        </message>
+        <message>
+            <source>Ptz Set Step</source>
+            <translation>设置云台步长</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -3744,6 +3912,107 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>QRealMonitorUserNotify</name>
+        <message>
+            <source>QRealMonitorUserNotify</source>
+            <translation>共享视频</translation>
+        </message>
+        <message>
+            <source>Share video</source>
+            <translation>共享视频</translation>
+        </message>
+        <message>
+            <source>SendInfo</source>
+            <translation>共享信息</translation>
+        </message>
+        <message>
+            <source>DeviceInfo</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>ChannelInfo</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>AlarmDiscribe</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>Max length is 80</source>
+            <translation>最多80个字符</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>发送</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Remark's max length is 80</source>
+            <translation>备注最多80个字符。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFLSendAlarmListDlg</name>
+        <message>
+            <source>CFLSendAlarmListDlg</source>
+            <translation>收到的共享</translation>
+        </message>
+        <message>
+            <source>Remind</source>
+            <translation>收到的共享</translation>
+        </message>
+        <message>
+            <source>SendALarmInfo</source>
+            <translation>其他用户共享给您的视频</translation>
+        </message>
+        <message>
+            <source>Serial</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>MonitorID</source>
+            <translation>通道编号</translation>
+        </message>
+        <message>
+            <source>PlayType</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>ChannelName</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>SendUser</source>
+            <translation>发送人</translation>
+        </message>
+        <message>
+            <source>Alarm Describe</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <source>wait</source>
+            <translation>稍后</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAlarmSendCtrl</name>
+        <message>
+            <source>Failed to share the video</source>
+            <translation>视频共享失败，请检查与平台的连接。</translation>
         </message>
     </context>
 </TS>

@@ -264,9 +264,10 @@ int QTimePlayBackCtrl::InitConnect()
         for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree})
             pTree->OnAcceptDropEvent(quintptr(pWnd), quintptr(pItem));
     });
+    // The grid's share goes to the shell's sharing service, over this page.
     connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this,
-            [this](QVector<RWSdk::ShareVideoInfo>, int) {
-                Notify(tr("Video sharing is not available in this version"));
+            [this](QVector<RWSdk::ShareVideoInfo> records, int nCount) {
+                emit sgnOpenUserNotifyDlg(this, records, nCount);
             });
     for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree}) {
         connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this,

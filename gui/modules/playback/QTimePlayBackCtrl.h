@@ -6,6 +6,7 @@
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/ShareVideoMetaType.h"
 #include "gui/common/playwnd/QPlaybackPageCalls.h"
 #include "gui/modules/playback/QPlayBackBaseDlg.h"
 
@@ -198,6 +199,8 @@ signals:
     void sgnNotice(QString strText);
     void sgnWndDivisionChanged(int nSplit);
     void sgnShowNotifyDlg(QString strText);
+    // The records of the videos the operator shares, for the sharing service.
+    void sgnOpenUserNotifyDlg(QWidget* pPage, QVector<RWSdk::ShareVideoInfo> records, int nCount);
     // Hooks of the tag and lock pages: the window whose tag button asked, and
     // a right click on a window's row at a time (where cut and lock marks are picked).
     void sgnTagRequested(int nWnd);

@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 #include <memory>
@@ -40,6 +43,10 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/share/CFLSendAlarmListDlg.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
+#include "gui/common/share/QRealMonitorUserNotify.h"
+#include "gui/common/share/QUserOrgTree.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -47,14 +54,12 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
-#include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
-#include "gui/modules/liveview/QUserNotifyDlg.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -248,35 +253,50 @@ TEST_F(LiveViewShell, ASessionWritesIntoTheUsersFoldersOnly)
         EXPECT_TRUE(written.contains(pszFile)) << pszFile << " in " << written.join(", ").toStdString();
     EXPECT_EQ(1, written.filter(QRegularExpression("^Videos/KVAClient/.+")).size())
         << written.join(", ").toStdString();
-    EXPECT_EQ(1,
-              written.filter(QRegularExpression("^Pictures/KVAClient/dev1_cam0_[0-9_]+\\.jpg$")).size())
+    EXPECT_EQ(1, written.filter(QRegularExpression("^Pictures/KVAClient/dev1_cam0_[0-9_]+\\.jpg$")).size())
         << written.join(", ").toStdString();
 }
 
-// The shell's sharing service takes the bar's share of the playing cell to the central server.
-TEST_F(LiveViewShell, TheShareButtonsShareReachesTheCentralServer)
+// The shell's sharing service: the grid's share of the playing cell reaches the central server, and the
+// bar's button shows the shares received.
+TEST_F(LiveViewShell, TheGridsShareReachesTheCentralServerAndTheBarShowsTheSharesReceived)
 {
     QKVAClientApp app;
     QRealMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
     auto* pShare = app.findChild<QAlarmSendCtrl*>();
     ASSERT_NE(nullptr, pShare) << "the shell holds the sharing service";
+    ASSERT_TRUE(apptest::WaitFor([&] { return !pShare->UserOrgDocument().isEmpty(); }))
+        << "the service has the users";
     QRealMonitorWnd* pGrid = pPage->PlayerWnd();
     ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
     ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
 
-    pPage->Bar()->ShareVideoButton()->click();
-    ASSERT_TRUE(apptest::WaitFor([&] { return pShare->Dialog() != nullptr; })) << "the share dialog opens";
-    pShare->Dialog()->ReceiversEdit()->setText("12");
-    pShare->Dialog()->ShareButton()->click();
+    ASSERT_EQ(0, pGrid->ShareVideo(true, -1));
+    QRealMonitorUserNotify* pDlg = pShare->Dialog();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pDlg->isVisible(); })) << "the share dialog opens";
+    QTreeWidgetItem* pAdmin = nullptr;
+    for (QTreeWidgetItemIterator it(pDlg->Tree()); *it != nullptr; ++it)
+        if ((*it)->text(0) == "admin")
+            pAdmin = *it;
+    ASSERT_NE(nullptr, pAdmin);
+    pAdmin->setCheckState(0, Qt::Checked);
+    pDlg->RemarkEdit()->setPlainText("gate");
+    pDlg->SendButton()->click();
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
     std::map<std::string, std::string> seen;
     for (const platformsim::Received& r : m_sim.Requests())
         if (r.operation == CFLCUShareVideoRequest::kOperation)
             seen = r.fields;
     EXPECT_EQ(seen["videos"], "DEV1$1$0$0:3:1:0:0:0;");
-    EXPECT_EQ(seen["users"], "12,");
+    EXPECT_EQ(seen["users"], pAdmin->data(0, QUserOrgTree::Role_UserId).toString().toStdString() + ",");
     EXPECT_EQ(seen["Name"], "admin");
+    // Shared with oneself, it comes back; its row opens the channel in the page.
+    ASSERT_TRUE(apptest::WaitFor([&] { return pShare->List()->Model()->rowCount() == 1; }));
+    pShare->List()->OnCancelSendAlarmDlg();
+    pPage->Bar()->ShareVideoButton()->click();
+    EXPECT_TRUE(pShare->List()->isVisible()) << "the bar's button shows the shares received";
+    pShare->List()->OnCancelSendAlarmDlg();
     app.ExitInstance();
 }
 

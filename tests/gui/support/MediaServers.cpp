@@ -70,9 +70,9 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
         m_bMoving = bMoving;
     m_port = port ? port : socktest::FreePort(SOCK_STREAM);
     if (!m_camera.empty()) {
-        std::vector<std::string> args = {"/usr/bin/python3",
-                                         std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/camera_server.py",
-                                         std::to_string(m_port)};
+        std::vector<std::string> args = {
+            "/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/camera_server.py",
+            std::to_string(m_port)};
         args.insert(args.end(), m_camera.begin(), m_camera.end());
         return StartServer(m_process, m_port, args);
     }
@@ -100,7 +100,7 @@ bool PtzCameraServer::Start(int nWidth, int nHeight)
            StartTsServer(m_process, m_port, true, {std::to_string(nWidth), std::to_string(nHeight), "ptz"});
 }
 
-std::string PtzCameraServer::Where() const
+std::string PtzCameraServer::Ask(const std::string& question) const
 {
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);
     if (fd < 0)
@@ -111,12 +111,28 @@ std::string PtzCameraServer::Where() const
     to.sin_family = AF_INET;
     to.sin_port = htons(uint16_t(m_port));
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    char answer[128] = {};
+    char answer[256] = {};
     ssize_t n = -1;
-    if (sendto(fd, "where", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) == 5)
+    if (sendto(fd, question.data(), question.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to) ==
+        ssize_t(question.size()))
         n = recv(fd, answer, sizeof answer - 1, 0);
     close(fd);
     return n > 0 ? std::string(answer, size_t(n)) : std::string();
+}
+
+bool PtzCameraServer::Tell(const std::string& command) const
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(uint16_t(m_port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bSent = sendto(fd, command.data(), command.size(), 0, reinterpret_cast<sockaddr*>(&to),
+                              sizeof to) == ssize_t(command.size());
+    close(fd);
+    return bSent;
 }
 
 bool BarsServer::Signal(int nSignal)

@@ -44,7 +44,11 @@ public:
     bool Start(int nWidth = 640, int nHeight = 360);
     int Port() const { return m_port; }
     // The window over the scene ("window X Y WIDTH HEIGHT"); empty when the camera does not answer.
-    std::string Where() const;
+    std::string Where() const { return Ask("where"); }
+    // The camera's answer to a question of its head ("state" and the like); empty for none.
+    std::string Ask(const std::string& question) const;
+    // A command to the head, as the device server sends them.
+    bool Tell(const std::string& command) const;
 
 private:
     std::unique_ptr<kva_test::Process> m_process;

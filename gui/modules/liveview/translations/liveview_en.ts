@@ -52,19 +52,6 @@
         </message>
     </context>
     <context>
-        <name>GXM::QAlarmSendCtrl</name>
-        <message>
-            <location filename="../QAlarmSendCtrl.cpp" line="+45" />
-            <source>Failed to share the video</source>
-            <translation>Failed to share the video</translation>
-        </message>
-        <message>
-            <location line="+15" />
-            <source>There is no video to share</source>
-            <translation>There is no video to share</translation>
-        </message>
-    </context>
-    <context>
         <name>GXM::QLiveFavouriteAddWnd</name>
         <message>
             <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />
@@ -1382,39 +1369,6 @@
             <location line="+1" />
             <source>Cancel</source>
             <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>GXM::QUserNotifyDlg</name>
-        <message>
-            <location filename="../QUserNotifyDlg.cpp" line="+22" />
-            <source>Share Video</source>
-            <translation>Share video</translation>
-        </message>
-        <message>
-            <location line="+12" />
-            <source>user ids, e.g. 3, 7</source>
-            <translation>User IDs, e.g. 3, 7</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Receivers</source>
-            <translation>Receivers</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Message</source>
-            <translation>Message</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Share</source>
-            <translation>Share</translation>
-        </message>
-        <message>
-            <location line="+33" />
-            <source>Receivers are user ids above 0</source>
-            <translation>Receivers are user ids above 0</translation>
         </message>
     </context>
 <context>

@@ -52,19 +52,6 @@
         </message>
     </context>
     <context>
-        <name>GXM::QAlarmSendCtrl</name>
-        <message>
-            <location filename="../QAlarmSendCtrl.cpp" line="+45" />
-            <source>Failed to share the video</source>
-            <translation>共享视频失败</translation>
-        </message>
-        <message>
-            <location line="+15" />
-            <source>There is no video to share</source>
-            <translation>没有可共享的视频</translation>
-        </message>
-    </context>
-    <context>
         <name>GXM::QLiveFavouriteAddWnd</name>
         <message>
             <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />
@@ -1382,39 +1369,6 @@
             <location line="+1" />
             <source>Cancel</source>
             <translation>取消</translation>
-        </message>
-    </context>
-    <context>
-        <name>GXM::QUserNotifyDlg</name>
-        <message>
-            <location filename="../QUserNotifyDlg.cpp" line="+22" />
-            <source>Share Video</source>
-            <translation>共享视频</translation>
-        </message>
-        <message>
-            <location line="+12" />
-            <source>user ids, e.g. 3, 7</source>
-            <translation>用户编号，例如 3, 7</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Receivers</source>
-            <translation>接收者</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Message</source>
-            <translation>消息</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Share</source>
-            <translation>共享</translation>
-        </message>
-        <message>
-            <location line="+33" />
-            <source>Receivers are user ids above 0</source>
-            <translation>接收者须为大于0的用户编号</translation>
         </message>
     </context>
 <context>

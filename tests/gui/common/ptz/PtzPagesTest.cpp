@@ -30,12 +30,6 @@ using namespace ptz_test;
 
 using Lines = std::vector<std::string>;
 
-std::string Ptz(int nDirect, int nStep, int nStop)
-{
-    return "ptz DEV1 1 direct " + std::to_string(nDirect) + " step " + std::to_string(nStep) + " stop " +
-           std::to_string(nStop);
-}
-
 QStringList Entries(QComboBox* pCombo)
 {
     QStringList entries;
@@ -114,19 +108,19 @@ TEST_F(PtzPages, KeyboardCodesReachTheCameraThroughTheirPages)
         {45, 0, {Ptz(54, 255, 0)}, nullptr, 2},
         {42, 0, {Ptz(58, 255, 0)}, nullptr, 2},
         {44, 0, {Ptz(56, 255, 0)}, nullptr, 2},
-        {50, 0, {Ptz(41, 0, 0)}, nullptr, 6},
-        {51, 0, {Ptz(42, 0, 0)}, nullptr, 6},
-        {52, 0, {Ptz(43, 0, 0)}, nullptr, 6},
-        {53, 0, {Ptz(44, 0, 0)}, nullptr, 6},
-        {54, 6, {}, "Track id is between 1 and 5!", 7},
-        {54, 2, {Ptz(45, 2, 0)}, nullptr, 7},
-        {55, 0, {Ptz(46, 2, 0)}, nullptr, 7},
-        {56, 3, {Ptz(47, 3, 0)}, nullptr, 7},
-        {56, 4, {}, "Track is running!", 7},
-        {54, 4, {}, "Track is running,can't change Track!", 7},
-        {57, 0, {Ptz(48, 3, 0)}, nullptr, 7},
-        {29, 0, {}, nullptr, 7},
-        {58, 0, {}, nullptr, 7},
+        {50, 0, {Ptz(41, 0, 0)}, nullptr, 8},
+        {51, 0, {Ptz(42, 0, 0)}, nullptr, 8},
+        {52, 0, {Ptz(43, 0, 0)}, nullptr, 8},
+        {53, 0, {Ptz(44, 0, 0)}, nullptr, 8},
+        {54, 6, {}, "Track id is between 1 and 5!", 9},
+        {54, 2, {Ptz(45, 2, 0)}, nullptr, 9},
+        {55, 0, {Ptz(46, 2, 0)}, nullptr, 9},
+        {56, 3, {Ptz(47, 3, 0)}, nullptr, 9},
+        {56, 4, {}, "Track is running!", 9},
+        {54, 4, {}, "Track is running,can't change Track!", 9},
+        {57, 0, {Ptz(48, 3, 0)}, nullptr, 9},
+        {29, 0, {}, nullptr, 9},
+        {58, 0, {}, nullptr, 9},
     };
     Sent();
     for (const Row& row : rows) {

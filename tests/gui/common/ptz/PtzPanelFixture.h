@@ -62,6 +62,13 @@ const char kCruises[] =
     "<Cruise id=\"2\" name=\"gate\" pointId=\"0\"><PrePoint id=\"1\" code=\"7\" stay=\"9\" /></Cruise>"
     "</CruiseConfig>";
 
+// A PTZ request as the device server's log below shows it.
+inline std::string Ptz(int nDirect, int nStep, int nStop)
+{
+    return "ptz DEV1 1 direct " + std::to_string(nDirect) + " step " + std::to_string(nStep) + " stop " +
+           std::to_string(nStop);
+}
+
 // The cells of a grid, as the panel reads them.
 class Cells : public GXM::IPtzCellSource {
 public:

@@ -8,6 +8,8 @@
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
+#include "gui/common/ptz/QFocusControlCtrl.h"
+#include "gui/common/ptz/QLineScanTrackDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "platformsim/PtzCameraRelay.h"
@@ -459,6 +461,145 @@ TEST_F(PtzCameraPage, AnotherUsersLockRefusesThePadAndTheLockBoxNamesTheHolder)
     Shoot("ptz-lock-ours");
     pLock->click();
     EXPECT_TRUE(live_test::WaitFor([&] { return !pLock->isChecked() && !m_relay.IsLocked(kDome); }));
+}
+
+// Pixels of the on-screen menu's highlighted row (orange) in the picture's top-left corner.
+int MenuRowPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height() * 2 / 5; ++y)
+        for (int x = 0; x < image.width() / 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 200 && c.green() > 110 && c.green() < 200 && c.blue() < 90 ? 1 : 0;
+        }
+    return n;
+}
+
+TEST_F(PtzCameraPage, TheLampsAndTheMenuShowOnTheDomesPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayDome());
+    GXM::QPtzCtrl* pPanel = m_pPage->PtzCtrl();
+    pPanel->findChild<QPushButton*>("btnMoreFunEx")->click();
+    auto waitState = [&](const char* pszPart) {
+        return live_test::WaitFor([&] { return m_dome.Ask("state").find(pszPart) != std::string::npos; },
+                                  5000);
+    };
+    const QImage before = Settled(0);
+    auto light = [](const QImage& image) {
+        return Mean(image, 0.7, 0.7, &QColor::red) + Mean(image, 0.7, 0.7, &QColor::green) +
+               Mean(image, 0.7, 0.7, &QColor::blue);
+    };
+    auto colour = [](const QImage& image) {
+        return std::abs(Mean(image, 0.9, 0.15, &QColor::red) - Mean(image, 0.9, 0.15, &QColor::green));
+    };
+    ASSERT_GT(colour(before), 40) << "the scene's top right is red";
+
+    // The light page's button brightens the picture; the infrared lamp's drops its colours.
+    pPanel->FunctionCombo()->setCurrentIndex(3);
+    pPanel->findChild<QPushButton*>("m_btnLight")->click();
+    ASSERT_TRUE(waitState("light 1")) << m_dome.Ask("state");
+    const QImage lit = Settled(0);
+    EXPECT_GT(light(lit), light(before) + 60);
+    Shoot("ptz-dome-light");
+    pPanel->FunctionCombo()->setCurrentIndex(7);
+    pPanel->findChild<QPushButton*>("m_btnInfrared")->click();
+    ASSERT_TRUE(waitState("infrared 1")) << m_dome.Ask("state");
+    EXPECT_LT(colour(Settled(0)), 12);
+    Shoot("ptz-dome-infrared");
+    pPanel->findChild<QPushButton*>("m_btnInfrared")->click();
+    pPanel->DoPtzCmd(34, 0, 0);
+    ASSERT_TRUE(waitState("light 0 wiper 0 infrared 0")) << m_dome.Ask("state");
+    EXPECT_GT(colour(Settled(0)), 40);
+
+    // The keyboard's menu codes: the camera's menu comes up, its cursor moves down, and it goes again.
+    EXPECT_EQ(MenuRowPixels(before), 0);
+    EXPECT_EQ(pPanel->DoPtzCmd(45, 0, 0), 0);
+    EXPECT_EQ(pPanel->DoPtzCmd(43, 0, 0), 0);
+    ASSERT_TRUE(waitState("menu 1 row 1")) << m_dome.Ask("state");
+    EXPECT_GT(MenuRowPixels(Settled(0)), 40);
+    Shoot("ptz-dome-menu");
+    EXPECT_EQ(pPanel->DoPtzCmd(46, 0, 0), 0);
+    ASSERT_TRUE(waitState("menu 0")) << m_dome.Ask("state");
+    EXPECT_EQ(MenuRowPixels(Settled(0)), 0);
+}
+
+TEST_F(PtzCameraPage, RotationLineScanTracksAndTheFocusPadMoveTheDome)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayDome());
+    GXM::QPtzCtrl* pPanel = m_pPage->PtzCtrl();
+    pPanel->findChild<QPushButton*>("btnMoreFunEx")->click();
+    auto stands = [&](const char* pszWhat) {
+        const std::string at = m_dome.Where();
+        live_test::WaitFor([] { return false; }, 600);
+        EXPECT_EQ(m_dome.Where(), at) << pszWhat;
+    };
+
+    // Auto rotation pans on by itself until it is stopped.
+    pPanel->FunctionCombo()->setCurrentIndex(5);
+    auto* pRotate = pPanel->findChild<QPushButton*>("m_btnAutoRotate");
+    const QRect start = WindowOf(m_dome.Where());
+    pRotate->click();
+    const QRect turned = WaitWindowChange(start);
+    EXPECT_GT(turned.x(), start.x()) << m_dome.Where();
+    pRotate->click();
+    ASSERT_NO_FATAL_FAILURE(stands("the rotation stopped"));
+
+    // Line scan between a left border here and a right border further right: the view goes to and fro.
+    pPanel->FunctionCombo()->setCurrentIndex(8);
+    pPanel->findChild<QPushButton*>("m_btnSetLeftBorder")->click();
+    const QRect left = WindowOf(m_dome.Where());
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 1000));
+    Settled(0);
+    pPanel->findChild<QPushButton*>("m_btnSetRightBorder")->click();
+    const QRect right = WindowOf(m_dome.Where());
+    ASSERT_GT(right.x(), left.x() + 8);
+    pPanel->LineScanTrack()->ScanButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_dome.Ask("state").find("scan -1") != std::string::npos; }))
+        << m_dome.Ask("state");
+    EXPECT_TRUE(live_test::WaitFor([&] { return WindowOf(m_dome.Where()).x() < right.x() - 8; }, 5000))
+        << "from the right border it turns back: " << m_dome.Where();
+    Shoot("ptz-dome-line-scan");
+    pPanel->LineScanTrack()->ScanButton()->click();
+    ASSERT_NO_FATAL_FAILURE(stands("the scan stopped"));
+
+    // Track 2 recorded over a move right, the view moved back left, the track run takes it right again.
+    pPanel->FunctionCombo()->setCurrentIndex(9);
+    pPanel->LineScanTrack()->TrackCombo()->setCurrentIndex(1);
+    pPanel->LineScanTrack()->StartRecordTrack();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_dome.Where().empty(); }));
+    live_test::WaitFor([] { return false; }, 300);
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 800));
+    Settled(0);
+    const QRect recordedEnd = WindowOf(m_dome.Where());
+    pPanel->LineScanTrack()->StopRecordTrack();
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnLeft", 1600));
+    const QRect back = WindowOf(m_dome.Where());
+    ASSERT_LT(back.x(), recordedEnd.x());
+    pPanel->LineScanTrack()->RunButton()->click();
+    EXPECT_TRUE(live_test::WaitFor([&] { return WindowOf(m_dome.Where()).x() > back.x() + 8; }, 5000))
+        << m_dome.Where();
+    pPanel->LineScanTrack()->RunButton()->click();
+    ASSERT_NO_FATAL_FAILURE(stands("the track stopped"));
+
+    // The dome's lens from the focus pad (the cell's menu shows it): full zoom narrows the view to the
+    // lens's narrowest, reset widens it again.
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(m_pPage->PlayerWnd()->CopyCell(0, info));
+    info.nFisheyeMode = 2;
+    ASSERT_EQ(m_pPage->PlayerWnd()->SetWndInfo(0, &info), 0);
+    emit m_pPage->PlayerWnd()->GXM::QBasePlayWnd::sgnWndClick(0, 5, 5);
+    ASSERT_EQ(m_pPage->CameraFunPages()->currentWidget()->objectName(), "pgFocusControl");
+    GXM::QFocusControlCtrl* pFocus = m_pPage->FocusControlCtrl();
+    EXPECT_EQ(pFocus->ChannelId(), kDome);
+    const QRect wide = WindowOf(m_dome.Where());
+    pFocus->ZoomSlider()->setValue(100);
+    const QRect narrow = WaitWindowChange(wide);
+    EXPECT_LE(narrow.width(), 640 / 2 + 2) << m_dome.Where();
+    Shoot("ptz-dome-focus-zoomed");
+    pFocus->Refresh();
+    EXPECT_TRUE(live_test::WaitFor([&] { return !pFocus->IsBusy(); }));
+    pFocus->findChild<QPushButton*>("m_btnRest")->click();
+    EXPECT_GT(WaitWindowChange(narrow).width(), narrow.width() * 3) << m_dome.Where();
 }
 
 }  // namespace ptz_camera_test

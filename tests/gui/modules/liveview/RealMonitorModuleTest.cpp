@@ -8,21 +8,26 @@
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLVideoLockNotify.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/share/CFLSendAlarmListDlg.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
+#include "gui/common/share/QRealMonitorUserNotify.h"
+#include "gui/common/share/QUserOrgTree.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
-#include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorIVSM.h"
 #include "gui/modules/liveview/QRealMonitorIVSPC.h"
-#include "gui/modules/liveview/QUserNotifyDlg.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdio>
 #include <cstring>
@@ -37,11 +42,19 @@ protected:
     // The page and the sharing service joined as the shell joins them.
     void ConnectSharing()
     {
-        m_share.SetGeneral(m_general);
+        m_share.InitDialogs();
+        ASSERT_EQ(m_share.RegisterCallBack(m_entity.get()), 0);
+        ASSERT_EQ(m_share.SetDeviceInfoComponent(&m_info), 0);
+        ASSERT_TRUE(live_test::WaitFor([&] { return !m_share.UserOrgDocument().isEmpty(); }));
         QObject::connect(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnOpenUserNotifyDlg, &m_share,
                          &GXM::QAlarmSendCtrl::OnOpenUserNotifyDlg, Qt::QueuedConnection);
         QObject::connect(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnShowAlarmSendDlg, &m_share,
                          &GXM::QAlarmSendCtrl::OnShowAlarmSendDlg);
+    }
+    void TearDown() override
+    {
+        m_share.UnRegisterCallBack();
+        PageTest::TearDown();
     }
     QString Notice()
     {
@@ -69,76 +82,63 @@ protected:
     GXM::QAlarmSendCtrl m_share;
 };
 
-TEST(UserNotifyDlg, ReceiversAreUserIdsAboveZero)
+TEST_F(ModuleTest, TheGridsShareSendsThePlayingVideosAndTheBarShowsTheSharesReceived)
 {
-    const struct {
-        const char* pszText;
-        bool bOk;
-        QVector<int> users;
-    } rows[] = {
-        {"3", true, {3}}, {"3, 7", true, {3, 7}}, {" 7 3,7 ", true, {7, 3}}, {"", false, {}},
-        {"0", false, {}}, {"-2", false, {}},      {"3, x", false, {}},       {"99999999999", false, {}},
-    };
-    for (const auto& row : rows) {
-        QVector<int> users;
-        EXPECT_EQ(GXM::QUserNotifyDlg::ParseReceivers(row.pszText, users), row.bOk) << row.pszText;
-        EXPECT_EQ(users, row.users) << row.pszText;
-    }
-}
-
-TEST_F(ModuleTest, TheShareButtonSendsThePlayingVideosToTheCentralServer)
-{
-    ConnectSharing();
-    {
-        Boxes boxes;
-        m_pPage->Bar()->ShareVideoButton()->click();
-        EXPECT_EQ(boxes.m_texts, QStringList{"There is no video to share"});
-    }
-    EXPECT_EQ(m_share.Dialog(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConnectSharing());
+    // The bar's button shows the list of shares received (none yet).
+    m_pPage->Bar()->ShareVideoButton()->click();
+    EXPECT_TRUE(m_share.List()->isVisible());
+    EXPECT_EQ(m_share.List()->Model()->rowCount(), 0);
+    m_share.List()->OnCancelSendAlarmDlg();
 
     ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 0, "DEV2$1$0$3", 2));
     ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 1, "DEV1$1$0$1", 2));
-    m_pPage->Bar()->ShareVideoButton()->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_share.Dialog() != nullptr; }));
-    GXM::QUserNotifyDlg* pDlg = m_share.Dialog();
-    ASSERT_EQ(pDlg->VideoList()->count(), 2);
-    EXPECT_EQ(pDlg->VideoList()->item(0)->text(), "DEV1$1$0$1") << "one record a channel, in id order";
-    EXPECT_EQ(pDlg->VideoList()->item(1)->text(), "DEV2$1$0$3");
-    EXPECT_FALSE(pDlg->ShareButton()->isEnabled()) << "nobody to share with yet";
-    pDlg->ReceiversEdit()->setText("3, x");
-    EXPECT_FALSE(pDlg->ShareButton()->isEnabled());
-    pDlg->ReceiversEdit()->setText("3 7,3");
-    EXPECT_TRUE(pDlg->ShareButton()->isEnabled());
-    pDlg->MessageEdit()->setText("look at the gate");
-    pDlg->ShareButton()->click();
+    // The grid's share of every playing cell opens the dialog over the users' tree.
+    ASSERT_EQ(Grid()->ShareVideo(true, -1), 0);
+    GXM::QRealMonitorUserNotify* pDlg = m_share.Dialog();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->isVisible(); }));
+    ASSERT_EQ(pDlg->Records().size(), 2);
+    EXPECT_STREQ(pDlg->Records()[0].szCameraId, "DEV1$1$0$1") << "one record a channel, in id order";
+    EXPECT_STREQ(pDlg->Records()[1].szCameraId, "DEV2$1$0$3");
+    QTreeWidgetItem* pAdmin = nullptr;
+    for (QTreeWidgetItemIterator it(pDlg->Tree()); *it != nullptr; ++it)
+        if ((*it)->text(0) == "admin")
+            pAdmin = *it;
+    ASSERT_NE(pAdmin, nullptr);
+    pAdmin->setCheckState(0, Qt::Checked);
+    pDlg->RemarkEdit()->setPlainText("look at the gate");
+    pDlg->SendButton()->click();
 
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
     std::map<std::string, std::string> seen = LastRequest(CFLCUShareVideoRequest::kOperation);
     const std::string strWant = "DEV1$1$0$1:3:" + std::to_string(StreamType(1)) + ":0:0:0;" +
                                 "DEV2$1$0$3:3:" + std::to_string(StreamType(0)) + ":0:0:0;";
     EXPECT_EQ(seen["videos"], strWant) << "channel, video state, stream; the rest zero";
-    EXPECT_EQ(seen["users"], "3,7,");
+    EXPECT_EQ(seen["users"], pAdmin->data(0, GXM::QUserOrgTree::Role_UserId).toString().toStdString() + ",");
     EXPECT_EQ(seen["Message"], "look at the gate");
     EXPECT_EQ(seen["Name"], "admin");
     EXPECT_FALSE(pDlg->isVisible()) << "the dialog closes";
+    // Shared with oneself, the share comes back into the list.
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_share.List()->Model()->rowCount() == 2; }));
 }
 
 TEST_F(ModuleTest, EscapeClosesTheShareDialogAndSharesNothing)
 {
-    m_share.SetGeneral(m_general);
+    ASSERT_NO_FATAL_FAILURE(ConnectSharing());
     m_pPage->activateWindow();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isActiveWindow(); }));
     QVector<RWSdk::ShareVideoInfo> records(1);
     std::memset(records.data(), 0, sizeof(RWSdk::ShareVideoInfo));
     std::snprintf(records[0].szCameraId, sizeof records[0].szCameraId, "%s", "DEV1$1$0$1");
     m_share.OnOpenUserNotifyDlg(m_pPage.get(), records, 1);
-    QPointer<GXM::QUserNotifyDlg> pDlg = m_share.Dialog();
+    QPointer<GXM::QRealMonitorUserNotify> pDlg = m_share.Dialog();
     ASSERT_FALSE(pDlg.isNull());
     ASSERT_TRUE(pDlg->isVisible());
-    pDlg->ReceiversEdit()->setText("3");
+    pDlg->Tree()->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
     ASSERT_TRUE(live_test::PressEscapeIn(pDlg)) << "the dialog takes the keyboard when it opens";
     EXPECT_TRUE(live_test::WaitFor([&] { return pDlg.isNull() || pDlg->isHidden(); }));
     EXPECT_TRUE(LastRequest(CFLCUShareVideoRequest::kOperation).empty()) << "nothing is shared";
+    EXPECT_EQ(pDlg->Tree()->topLevelItem(0)->child(0)->checkState(0), Qt::Unchecked);
 }
 
 TEST_F(ModuleTest, AnotherUsersLockIsNotifiedAndClosesTheChannelsCells)

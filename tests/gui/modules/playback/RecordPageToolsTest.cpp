@@ -426,6 +426,15 @@ TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
     EXPECT_EQ(0, menu[0][0].toInt());
     EXPECT_NEAR(double(kRecordStart + 10), double(menu[0][1].value<int64_t>()), 2.0);
 
+    // The window's share goes out of the page for the shell's sharing service, with the channel.
+    QSignalSpy share(m_pPage.get(), &QTimePlayBackCtrl::sgnOpenUserNotifyDlg);
+    Grid()->OpenShareVideoDlg(false);
+    ASSERT_EQ(1, share.count());
+    EXPECT_EQ(share[0][0].value<QWidget*>(), m_pPage.get());
+    const auto records = share[0][1].value<QVector<RWSdk::ShareVideoInfo>>();
+    ASSERT_EQ(1, records.size());
+    EXPECT_STREQ(kCamera, records[0].szCameraId);
+
     // Before the records and after them nothing plays, and the page says why.
     for (int64_t nTime : {int64_t(kRecordStart) - 30, int64_t(kRecordStart) + 45}) {
         DoubleClickRow(0, nTime);
