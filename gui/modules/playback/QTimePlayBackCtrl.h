@@ -7,6 +7,8 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/playwnd/QPlaybackPageCalls.h"
+#include "gui/modules/playback/PendingLockOperation.h"
+#include "gui/modules/playback/QCutPosMenu.h"
 #include "gui/modules/playback/QPlayBackBaseDlg.h"
 
 #include <QList>
@@ -191,6 +193,18 @@ public slots:
     void OnCloseAllVideo();
     void OnClearPlayBackInfo(int nWnd);
     void OnBarShowDownloadByDlg();
+    // The row menu of the time line: cut positions for a download, lock positions for a lock.
+    void OnRightClickedProgressBar(int nWnd, int64_t nTime);
+    void OnCutPosMenuClick(QAction* pAction);
+    // Asks the reason and sends the lock of a window's span: its sequence
+    // number, 0 when the operator cancels, -1 without right or components, -2
+    // for a window without records.
+    int OnLockCurrentRecord(int nWnd, int64_t nBegin, int64_t nEnd);
+
+public:
+    QCutPosMenu* CutPosMenu() const { return m_pCutPosMenu; }
+    const CCutLockPicker& CutLockPicker() const { return m_cutLock; }
+    int PendingLocks() const { return m_lockBook.Count(); }
 
 signals:
     // A query's result was shown: the first entry's result and the records found in all.
@@ -215,6 +229,8 @@ private slots:
     void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
     void OnPlayFinish(int nWnd);
     void OnWndClick(int nWnd);
+    void OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
+    void OnLockRecTimeOut();
 
 private:
     class QuerySubscriber;
@@ -224,6 +240,7 @@ private:
         int64_t nLastPos = 0;
         int64_t nNextRecord = 0;
         bool bQueried = true;
+        std::vector<RecordLockItem> locks;  // as the platform lists them
     };
 
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
@@ -296,6 +313,15 @@ private:
     QString m_strLastNotice;
     QString m_strStatus;
     QNoDstDateTime m_dtQueryDay;
+
+    // Picks the cut and lock spans on the time line; its row is redrawn on every change.
+    void ShowCutLockSpans();
+    void AddLockEntries(const RecordLockOperation& request);
+    void AddRowLocks(int nWnd);
+    CCutLockPicker m_cutLock;
+    QCutPosMenu* m_pCutPosMenu = nullptr;
+    CPendingLockBook m_lockBook;
+    QTimer* m_pLockTimer = nullptr;
 };
 
 }  // namespace GXM

@@ -789,6 +789,7 @@ void QTimePlayBackCtrl::RedrawRow(int nWnd)
         if (nType != 0)
             m_pTimeLine->AddRecordRange(nWnd, nType, record.nBegin, record.nEnd);
     }
+    AddRowLocks(nWnd);
     m_pTimeLine->RefreshBar(nWnd);
 }
 
