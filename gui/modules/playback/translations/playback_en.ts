@@ -582,6 +582,14 @@
             <source>Downloads</source>
             <translation>Downloads</translation>
         </message>
+        <message>
+            <source>The lower level user can not operator to lock record!</source>
+            <translation>A user of this level may not lock records</translation>
+        </message>
+        <message>
+            <source>Record Lock</source>
+            <translation>Record lock</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>

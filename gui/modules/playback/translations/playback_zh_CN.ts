@@ -582,6 +582,14 @@
             <source>Downloads</source>
             <translation>下载管理</translation>
         </message>
+        <message>
+            <source>The lower level user can not operator to lock record!</source>
+            <translation>低级别用户不能锁定录像！</translation>
+        </message>
+        <message>
+            <source>Record Lock</source>
+            <translation>录像锁定</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
