@@ -203,6 +203,8 @@ public slots:
 
 public:
     QCutPosMenu* CutPosMenu() const { return m_pCutPosMenu; }
+    // One window without trees and query entry, for a window that plays one span.
+    void SetPopupMode();
     const CCutLockPicker& CutLockPicker() const { return m_cutLock; }
     int PendingLocks() const { return m_lockBook.Count(); }
 

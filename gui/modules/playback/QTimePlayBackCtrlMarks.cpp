@@ -21,6 +21,7 @@ namespace GXM {
 
 namespace {
 const int kOprLogLock = 5;
+const int kLockedRecordType = 8;
 
 QNoDstDateTime Epoch()
 {
@@ -43,6 +44,12 @@ int64_t LockSeconds(const char* pszText, size_t nSize)
         .toTime_t();
 }
 }  // namespace
+
+void QTimePlayBackCtrl::SetPopupMode()
+{
+    m_pSide->hide();
+    SetSplitNum(1);
+}
 
 void QTimePlayBackCtrl::OnRightClickedProgressBar(int nWnd, int64_t nTime)
 {
@@ -211,8 +218,11 @@ void QTimePlayBackCtrl::AddRowLocks(int nWnd)
         span.strOperatorIp = Field(lock.szOwnerIp, sizeof lock.szOwnerIp);
         span.strReason = Field(lock.szReason, sizeof lock.szReason);
         span.strKey = Field(lock.szDBId, sizeof lock.szDBId);
-        if (span.nEnd > span.nStart)
-            m_pTimeLine->AddLockRange(nWnd, span);
+        if (span.nEnd <= span.nStart)
+            continue;
+        // Also a range of the locked type, whose colour the filter and legend know.
+        m_pTimeLine->AddRecordRange(nWnd, kLockedRecordType, span.nStart, span.nEnd);
+        m_pTimeLine->AddLockRange(nWnd, span);
     }
 }
 

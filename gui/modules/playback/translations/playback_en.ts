@@ -590,6 +590,14 @@
             <source>Record Lock</source>
             <translation>Record lock</translation>
         </message>
+        <message>
+            <source>Fail to query record tag</source>
+            <translation>The tags could not be queried</translation>
+        </message>
+        <message>
+            <source>No record tag</source>
+            <translation>No tags</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -795,6 +803,14 @@
         <message>
             <source>Query error code</source>
             <translation>Query error code</translation>
+        </message>
+        <message>
+            <source>Playback is not available</source>
+            <translation>Playback is not available</translation>
+        </message>
+        <message>
+            <source>Fail to play back</source>
+            <translation>The recording could not be played</translation>
         </message>
     </context>
     <context>
@@ -1073,6 +1089,10 @@
         <message>
             <source>Force unlock of %1 failed</source>
             <translation>Force unlock of %1 failed</translation>
+        </message>
+        <message>
+            <source>this item has open record!</source>
+            <translation>This lock is already being played</translation>
         </message>
     </context>
     <context>
@@ -1651,6 +1671,13 @@
         <message>
             <source>%1 downloads started</source>
             <translation>%1 downloads started</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlaybackCommonCtrl</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
 </TS>

@@ -590,6 +590,14 @@
             <source>Record Lock</source>
             <translation>录像锁定</translation>
         </message>
+        <message>
+            <source>Fail to query record tag</source>
+            <translation>查询录像标签失败</translation>
+        </message>
+        <message>
+            <source>No record tag</source>
+            <translation>没有录像标签</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -795,6 +803,14 @@
         <message>
             <source>Query error code</source>
             <translation>查询错误码</translation>
+        </message>
+        <message>
+            <source>Playback is not available</source>
+            <translation>无法回放</translation>
+        </message>
+        <message>
+            <source>Fail to play back</source>
+            <translation>回放失败</translation>
         </message>
     </context>
     <context>
@@ -1073,6 +1089,10 @@
         <message>
             <source>Force unlock of %1 failed</source>
             <translation>通道%1强制解锁失败</translation>
+        </message>
+        <message>
+            <source>this item has open record!</source>
+            <translation>该录像已打开！</translation>
         </message>
     </context>
     <context>
@@ -1651,6 +1671,13 @@
         <message>
             <source>%1 downloads started</source>
             <translation>已开始 %1 个下载</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlaybackCommonCtrl</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
 </TS>
