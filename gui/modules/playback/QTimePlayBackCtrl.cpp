@@ -229,6 +229,8 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pCutPosMenu = new QCutPosMenu(this);
     m_pLockTimer = new QTimer(this);
     m_pLockTimer->setInterval(1000);
+    ApplySettings(PlaybackPageSettings::Read(QAppPaths::ConfigFile(QStringLiteral("Config.xml")),
+                                             QAppPaths::SettingsFile()));
 }
 
 int QTimePlayBackCtrl::InitLayout()

@@ -8,6 +8,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/playwnd/QPlaybackPageCalls.h"
 #include "gui/modules/playback/PendingLockOperation.h"
+#include "gui/modules/playback/PlaybackPageSettings.h"
 #include "gui/modules/playback/QCutPosMenu.h"
 #include "gui/modules/playback/QPlayBackBaseDlg.h"
 
@@ -205,6 +206,9 @@ public:
     QCutPosMenu* CutPosMenu() const { return m_pCutPosMenu; }
     // One window without trees and query entry, for a window that plays one span.
     void SetPopupMode();
+    // What the settings files gave when the page was built.
+    const PlaybackPageSettings& Settings() const { return m_settings; }
+    void ApplySettings(const PlaybackPageSettings& settings);
     const CCutLockPicker& CutLockPicker() const { return m_cutLock; }
     int PendingLocks() const { return m_lockBook.Count(); }
 
@@ -324,6 +328,7 @@ private:
     QCutPosMenu* m_pCutPosMenu = nullptr;
     CPendingLockBook m_lockBook;
     QTimer* m_pLockTimer = nullptr;
+    PlaybackPageSettings m_settings;
 };
 
 }  // namespace GXM

@@ -45,6 +45,19 @@ int64_t LockSeconds(const char* pszText, size_t nSize)
 }
 }  // namespace
 
+void QTimePlayBackCtrl::ApplySettings(const PlaybackPageSettings& settings)
+{
+    m_settings = settings;
+    if (!settings.bHasProgressColor)
+        return;
+    m_pTimeLine->setMinimumHeight(116);
+    m_pTimeLine->SetProgressColor(settings.progressColor);
+    for (int i = 0; i < kMaxWnd; ++i)
+        m_pTimeLine->RefreshBar(i);
+    if (settings.nSplit > 0)
+        OnSplitChanged(settings.nSplit);
+}
+
 void QTimePlayBackCtrl::SetPopupMode()
 {
     m_pSide->hide();
