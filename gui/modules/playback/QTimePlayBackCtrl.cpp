@@ -303,6 +303,8 @@ int QTimePlayBackCtrl::InitConnect()
             &QTimePlayBackCtrl::OnChannelBtnClicked);
     connect(m_pTimeLine, &QPlaybackProgressModule::sgnProgressBarRightClicked, this,
             &QTimePlayBackCtrl::OnRightClickedProgressBar);
+    connect(m_pTimeLine, &QPlaybackProgressModule::FilterBtnClicked, this,
+            &QTimePlayBackCtrl::OnRecFilterBtnClicked);
     connect(m_pCutPosMenu, &QMenu::triggered, this, &QTimePlayBackCtrl::OnCutPosMenuClick);
     connect(m_pLockTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnLockRecTimeOut);
     connect(m_pListener, &QPlayBackListener::SgnGeneralJsonNotify, this,

@@ -43,6 +43,7 @@ class QPlayBackCtrlBar;
 class QPlayBackListener;
 class QPlaybackProgressModule;
 class QPlaybackQueryEntry;
+class QRecFilterWnd;
 class CTagListCalls;
 class IClientInitComponent;
 class QTagMgrDlg;
@@ -209,6 +210,10 @@ public:
     // What the settings files gave when the page was built.
     const PlaybackPageSettings& Settings() const { return m_settings; }
     void ApplySettings(const PlaybackPageSettings& settings);
+    // The record-type filter of one row (0..35) or of all rows (-1).
+    void OnRecFilterBtnClicked(int nRow);
+    QRecFilterWnd* RecFilterWnd() const { return m_pRecFilterWnd; }
+    bool RowShows(int nRow, int nCode) const;
     const CCutLockPicker& CutLockPicker() const { return m_cutLock; }
     int PendingLocks() const { return m_lockBook.Count(); }
 
@@ -329,6 +334,14 @@ private:
     CPendingLockBook m_lockBook;
     QTimer* m_pLockTimer = nullptr;
     PlaybackPageSettings m_settings;
+
+    // The filter window's boxes made the flags of its row, or of every row.
+    void ApplyFilter();
+    static constexpr int kFilterCodes = 10;
+    QRecFilterWnd* m_pRecFilterWnd = nullptr;
+    int m_nFilterRow = -1;
+    std::array<bool, kFilterCodes> m_bTypeFilter{};
+    std::array<std::array<bool, kFilterCodes>, kMaxWnd> m_bWndTypeFilter{};
 };
 
 }  // namespace GXM

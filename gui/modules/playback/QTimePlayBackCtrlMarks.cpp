@@ -22,6 +22,7 @@ namespace GXM {
 namespace {
 const int kOprLogLock = 5;
 const int kLockedRecordType = 8;
+const int kLockFilterCode = 9;
 
 QNoDstDateTime Epoch()
 {
@@ -223,6 +224,8 @@ void QTimePlayBackCtrl::AddLockEntries(const RecordLockOperation& request)
 void QTimePlayBackCtrl::AddRowLocks(int nWnd)
 {
     m_pTimeLine->ClearLockRanges(nWnd);
+    if (!RowShows(nWnd, kLockFilterCode))
+        return;
     for (const RecordLockItem& lock : m_wnds[size_t(nWnd)].locks) {
         RecordSpanText span;
         span.nStart = uint32_t(LockSeconds(lock.szBeginTime, sizeof lock.szBeginTime));

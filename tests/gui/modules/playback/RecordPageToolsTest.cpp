@@ -8,6 +8,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QLockDlg.h"
+#include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
 #include <QFile>
@@ -418,6 +419,46 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
     EXPECT_EQ(1, m_pPage->CutLockPicker().MenuWnd());
     EXPECT_TRUE(m_pPage->CutLockPicker().Spans().empty());
     EXPECT_FALSE(ColumnHas(pBar, kRecordStart + 5, pBar->MarkColor()));
+}
+
+// The row's filter button hides a record type on its row only; the panel's
+// filter button sets every row.
+TEST_F(RowMenu, TheRecordTypeFilterHidesTypesOnOneRowOrOnAll)
+{
+    m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 0));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 1));
+    GXM::QPlaybackProgressBar* pFirst = ZoomedRow(0);
+    GXM::QPlaybackProgressBar* pSecond = m_pPage->TimeLine()->Bar(1);
+    const QColor green(0x30, 0xa4, 0x6c);
+    ASSERT_TRUE(ColumnHas(pFirst, kRecordStart + 5, green));
+    ASSERT_TRUE(ColumnHas(pSecond, kRecordStart + 5, green));
+
+    pFirst->GetTypeBtn()->click();
+    GXM::QRecFilterWnd* pFilter = m_pPage->RecFilterWnd();
+    ASSERT_NE(nullptr, pFilter);
+    EXPECT_TRUE(pFilter->isVisible());
+    EXPECT_TRUE(pFilter->Box(1)->isChecked());
+    pFilter->Box(1)->setChecked(false);
+    pFilter->OnBtnOk();
+    EXPECT_FALSE(pFilter->isVisible());
+    EXPECT_FALSE(ColumnHas(pFirst, kRecordStart + 5, green)) << "type 1 hidden on the first row";
+    EXPECT_TRUE(ColumnHas(pSecond, kRecordStart + 5, green)) << "the second row keeps it";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pPage->TimeLine()->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-row-filter.png"));
+
+    // The panel's button: the boxes of all rows, which cancel leaves as they were.
+    m_pPage->TimeLine()->FilterButton()->click();
+    EXPECT_TRUE(pFilter->Box(1)->isChecked()) << "all rows still show type 1";
+    pFilter->Box(1)->setChecked(false);
+    pFilter->OnBtnCancel();
+    EXPECT_TRUE(ColumnHas(pSecond, kRecordStart + 5, green));
+    m_pPage->TimeLine()->FilterButton()->click();
+    pFilter->Box(1)->setChecked(false);
+    pFilter->OnBtnOk();
+    EXPECT_FALSE(ColumnHas(pSecond, kRecordStart + 5, green));
+    EXPECT_FALSE(m_pPage->RowShows(0, 1));
+    EXPECT_TRUE(m_pPage->RowShows(0, 9));
 }
 
 // The rows' hour labels at widths from narrow to wide: no two meet.
