@@ -125,6 +125,9 @@ void InstallRecordMarks(PlatformSim& sim, const std::shared_ptr<GroupState>&)
                         uint64_t(tag.tagtime) <= ask->m_nEndTime)
                         list.m_list.push_back(tag);
             }
+            // The platform's database answers a search that finds nothing with its no-record status.
+            if (list.m_list.empty())
+                return CFLMessage::CreateResponseFor(request, kNoRecordStatus, "No Record");
             if (list.BuildRecordTagXml() == 0 && list.GetBody())
                 connection.m_strBody.assign(list.GetBody(), size_t(list.GetBodyLen()));
             return CFLMessage::CreateResponseFor(request, 200, "OK");

@@ -40,9 +40,13 @@ QPlaybackProgressBar::QPlaybackProgressBar(QWidget* pParent) : QWidget(pParent)
     // accent, as the record ranges under them may be the accent itself.
     m_clrCurPos = QSkinPalette::Color(QSkinPalette::Alarm);
     m_clrMark = QSkinPalette::Color(QSkinPalette::Accent).lighter(150);
+    // Locks in a colour no record type takes.
+    m_clrLock = QColor(0xa0, 0x5c, 0xe6);
     m_tmCurrent = kEpoch();
     m_tmMarkBegin = kEpoch();
     m_tmMarkEnd = kEpoch();
+    m_tmLockMarkBegin = kEpoch();
+    m_tmLockMarkEnd = kEpoch();
     m_pVideoTypeBtn = new QPushButton(this);
     m_pVideoTypeBtn->setObjectName(QStringLiteral("m_pVideoTypeBtn"));
     m_pChannelInfoBtn = new QRadioButton(QStringLiteral("test"), this);
@@ -124,6 +128,8 @@ void QPlaybackProgressBar::ResetTime()
     m_tmCentre = kEpoch();
     m_tmMarkBegin = kEpoch();
     m_tmMarkEnd = kEpoch();
+    m_tmLockMarkBegin = kEpoch();
+    m_tmLockMarkEnd = kEpoch();
 }
 
 QNoDstDateTime QPlaybackProgressBar::GetStartTime() const
@@ -145,6 +151,15 @@ bool QPlaybackProgressBar::SetMarkRange(const QNoDstDateTime& begin, const QNoDs
         return false;
     m_tmMarkBegin = begin;
     m_tmMarkEnd = end;
+    return true;
+}
+
+bool QPlaybackProgressBar::SetLockMarkRange(const QNoDstDateTime& begin, const QNoDstDateTime& end)
+{
+    if (m_bDragging)
+        return false;
+    m_tmLockMarkBegin = begin;
+    m_tmLockMarkEnd = end;
     return true;
 }
 
@@ -279,7 +294,8 @@ int QPlaybackProgressBar::PosOfSecsBeforeCentre(int64_t nSecs) const
     const int64_t nProduct = int64_t(m_nScaleWidth) * nSecs;
     // Far-off times (the epoch that stands for "no marker") land far outside
     // the bar, never past what an int holds.
-    const double fPos = std::trunc(double(m_nScaleWidth / 2 + ScaleLeft()) - double(nProduct) * m_fZoom / 86400.0);
+    const double fPos =
+        std::trunc(double(m_nScaleWidth / 2 + ScaleLeft()) - double(nProduct) * m_fZoom / 86400.0);
     return int(std::max(-1e9, std::min(1e9, fPos)));
 }
 
@@ -313,6 +329,9 @@ void QPlaybackProgressBar::DrawProgress()
     painter.drawRect(QRect(QPoint(L, Y0), QPoint(L + W - 2, Y0 + H - 1)));
     DrawScale();
     DrawRanges();
+    DrawLocks();
+    DrawMarkedSpan(m_tmMarkBegin, m_tmMarkEnd, m_clrMark);
+    DrawMarkedSpan(m_tmLockMarkBegin, m_tmLockMarkEnd, m_clrLock);
     for (const auto& tag : m_mapTags) {
         const int x = TimeToPos(QNoDstDateTime::fromTime_t(tag.second));
         if (x >= L && x <= L + W)
@@ -322,7 +341,11 @@ void QPlaybackProgressBar::DrawProgress()
     const struct {
         const QNoDstDateTime* pTime;
         QColor color;
-    } markers[] = {{&m_tmCurrent, m_clrCurPos}, {&m_tmMarkBegin, m_clrMark}, {&m_tmMarkEnd, m_clrMark}};
+    } markers[] = {{&m_tmCurrent, m_clrCurPos},
+                   {&m_tmMarkBegin, m_clrMark},
+                   {&m_tmMarkEnd, m_clrMark},
+                   {&m_tmLockMarkBegin, m_clrLock},
+                   {&m_tmLockMarkEnd, m_clrLock}};
     for (const auto& marker : markers) {
         const int x = TimeToPos(*marker.pTime);
         if (x < L)
@@ -474,6 +497,39 @@ void QPlaybackProgressBar::DrawRanges()
             painter.drawPixmap(QRect(QPoint(x1, Y0), QPoint(x2, Y0 + H)), type.picture);
         }
     }
+}
+
+void QPlaybackProgressBar::DrawLocks()
+{
+    // A strip along the band's top over each locked span, so the record
+    // colours stay readable under it.
+    QPainter& painter = *m_pPainter;
+    const int L = ScaleLeft();
+    const int W = m_nScaleWidth;
+    const int Y0 = BandTop();
+    const int nStrip = std::max(2, m_nScaleHeight / 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_clrLock);
+    for (const RecordSpanText& lock : m_vecLocks) {
+        const int x1 = std::max(L, TimeToPos(QNoDstDateTime::fromTime_t(lock.nStart)));
+        const int x2 = std::min(L + W, TimeToPos(QNoDstDateTime::fromTime_t(lock.nEnd)));
+        if (x2 > x1)
+            painter.drawRect(QRect(x1, Y0, x2 - x1, nStrip));
+    }
+}
+
+void QPlaybackProgressBar::DrawMarkedSpan(const QNoDstDateTime& begin, const QNoDstDateTime& end,
+                                          QColor color)
+{
+    const int L = ScaleLeft();
+    const int x1 = std::max(L, TimeToPos(begin));
+    const int x2 = std::min(L + m_nScaleWidth, TimeToPos(end));
+    if (x2 <= x1 + 1)
+        return;
+    color.setAlpha(90);
+    m_pPainter->setPen(Qt::NoPen);
+    m_pPainter->setBrush(color);
+    m_pPainter->drawRect(QRect(x1 + 1, BandTop(), x2 - x1 - 1, m_nScaleHeight));
 }
 
 void QPlaybackProgressBar::paintEvent(QPaintEvent*)

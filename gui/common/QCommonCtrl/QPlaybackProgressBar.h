@@ -41,6 +41,10 @@ public:
     bool SetCurrentTime(const QNoDstDateTime& t);
     QNoDstDateTime GetCurrentTime() const { return m_tmCurrent; }
     bool SetMarkRange(const QNoDstDateTime& begin, const QNoDstDateTime& end);
+    // A second marked range, in the lock colour: a span being picked to lock.
+    bool SetLockMarkRange(const QNoDstDateTime& begin, const QNoDstDateTime& end);
+    QColor MarkColor() const { return m_clrMark; }
+    QColor LockColor() const { return m_clrLock; }
     void AddRecordType(int nType, const QPixmap& picture);
     int AddRecordRange(int nType, int64_t nStart, int64_t nEnd);
     void ClearRecordRanges();
@@ -119,6 +123,8 @@ private:
     void DrawScale();
     void DrawTick(int T, int c, bool bLeft);
     void DrawRanges();
+    void DrawLocks();
+    void DrawMarkedSpan(const QNoDstDateTime& begin, const QNoDstDateTime& end, QColor color);
     void StopHover();
 
     QColor m_clrBackground = Qt::transparent;
@@ -126,6 +132,7 @@ private:
     // The palette's: set by the constructor.
     QColor m_clrCurPos;
     QColor m_clrMark;
+    QColor m_clrLock;
     std::unique_ptr<QPixmap> m_pBufPixmap;
     std::unique_ptr<QPainter> m_pPainter;
     QPushButton* m_pVideoTypeBtn = nullptr;
@@ -144,6 +151,8 @@ private:
     QNoDstDateTime m_tmCurrent;
     QNoDstDateTime m_tmMarkBegin;
     QNoDstDateTime m_tmMarkEnd;
+    QNoDstDateTime m_tmLockMarkBegin;
+    QNoDstDateTime m_tmLockMarkEnd;
     float m_fZoom = 1.0f;
     int m_nZoomLevel = 1;
     int m_nScaleWidth = 1;

@@ -304,6 +304,14 @@ void QPlaybackProgressModule::SetCutRange(int nIndex, const QNoDstDateTime& begi
         RefreshBar(nIndex);
 }
 
+void QPlaybackProgressModule::SetLockMarkRange(int nIndex, const QNoDstDateTime& begin,
+                                               const QNoDstDateTime& end)
+{
+    QPlaybackProgressBar* pBar = Bar(nIndex);
+    if (pBar != nullptr && pBar->SetLockMarkRange(begin, end) && IsBarShown(nIndex))
+        RefreshBar(nIndex);
+}
+
 void QPlaybackProgressModule::ResetPlayMarks(int nIndex)
 {
     QPlaybackProgressBar* pBar = Bar(nIndex);
@@ -311,6 +319,7 @@ void QPlaybackProgressModule::ResetPlayMarks(int nIndex)
         return;
     pBar->SetCurrentTime(Epoch());
     pBar->SetMarkRange(Epoch(), Epoch());
+    pBar->SetLockMarkRange(Epoch(), Epoch());
     RefreshBar(nIndex);
 }
 

@@ -47,6 +47,7 @@ public:
     void ClearLockRanges(int nIndex);
     void SetPlayTime(int nIndex, const QNoDstDateTime& t);
     void SetCutRange(int nIndex, const QNoDstDateTime& begin, const QNoDstDateTime& end);
+    void SetLockMarkRange(int nIndex, const QNoDstDateTime& begin, const QNoDstDateTime& end);
     void ResetPlayMarks(int nIndex);
     void RefreshBar(int nIndex);
     void SelectProgressBar(int nIndex);

@@ -252,11 +252,13 @@ void QRecordLockListDlg::ShowRowButtons(int nRow)
     pPlay->setObjectName(QStringLiteral("playbackBtn"));
     pPlay->setFixedSize(16, 15);
     pPlay->setToolTip(tr("Play"));
+    QTableOperateWidget::SetRowIcon(pPlay, "row-play");
     connect(pPlay, &QPushButton::clicked, this, [this] { PlayLockRecord(0); });
     auto* pUnlock = new QPushButton(this);
     pUnlock->setObjectName(QStringLiteral("UnlockBtn"));
     pUnlock->setFixedSize(16, 15);
     pUnlock->setToolTip(tr("Unlock"));
+    QTableOperateWidget::SetRowIcon(pUnlock, "row-unlock");
     connect(pUnlock, &QPushButton::clicked, this, &QRecordLockListDlg::OnUnlockBtnClicked);
     pStrip->AddButton(pPlay);
     pStrip->AddButton(pUnlock);

@@ -219,6 +219,7 @@ int QRecordTagCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComp
 
 int QRecordTagCtrl::Release()
 {
+    CloseAllPopups();
     if (m_bStarted) {
         StopQuery();
         m_pTagMgrDlg->UninitComponents();
@@ -311,8 +312,11 @@ int QRecordTagCtrl::OnPlayTag(RecordTagItem tag, int nStreamType)
 
 int QRecordTagCtrl::OnStartTagPlayback(RecordTagItem tag, int nStreamType)
 {
-    emit sgnPlaySegment(SegmentOfTag(tag, nStreamType));
-    return 0;
+    const PlaybackSegment segment = SegmentOfTag(tag, nStreamType);
+    emit sgnPlaySegment(segment);
+    // Another tag replaces the window's span.
+    ClosePopup(kPopupId);
+    return OpenPopup(kPopupId, segment);
 }
 
 void QRecordTagCtrl::OnBnClickedBtnDelBatch()

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class QDateTimeEdit;
@@ -26,6 +27,7 @@ class IOprLogHandleComponent;
 class IQuerySubsscriber;
 class QChannelListWnd;
 class QNotifyDlg;
+class QPlaybackCommonCtrl;
 class QTagMgrDlgEx;
 
 // A span of a channel's recording to play: what a tag or a lock opens.
@@ -52,8 +54,16 @@ public:
     QNotifyDlg* Notify() const { return m_pNotifyDlg; }
     CPlayback* Playback() { return &m_playback; }
     QStringList Notices() const { return m_notices; }
+    // The open playback windows, by the id they were opened under.
+    QPlaybackCommonCtrl* Popup(qint64 nId) const;
+    int PopupCount() const { return int(m_popups.size()); }
 
 protected:
+    // A window that plays the span, opened over the page; -1 when it cannot start.
+    int OpenPopup(qint64 nId, const PlaybackSegment& segment);
+    // -1 for an id without a window.
+    int ClosePopup(qint64 nId);
+    void CloseAllPopups();
     // The strip on the right; its layout takes a page's own buttons below the search button.
     QVBoxLayout* BuildQueryStrip(const QString& strObjectName);
     // -1 when one is null (nothing kept), -7001 when the playback component does not start.
@@ -85,6 +95,7 @@ protected:
     QDateTimeEdit* m_pEnd = nullptr;
     QPushButton* m_pSearch = nullptr;
     QStringList m_notices;
+    std::map<qint64, QPlaybackCommonCtrl*> m_popups;
 };
 
 // The record tag page: the tags of the channels picked on the right over a
@@ -97,6 +108,8 @@ public:
     // A tag plays from a minute before it to four minutes after.
     static constexpr int kPlayBefore = 60;
     static constexpr int kPlayAfter = 240;
+    // The one playback window the page keeps open.
+    static constexpr qint64 kPopupId = 110;
 
     explicit QRecordTagCtrl(QWidget* pParent = nullptr);
     ~QRecordTagCtrl() override;

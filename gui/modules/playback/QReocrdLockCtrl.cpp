@@ -92,6 +92,7 @@ int QReocrdLockCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCom
 
 int QReocrdLockCtrl::Release()
 {
+    CloseAllPopups();
     m_pending.Clear();
     m_pLockTimer->stop();
     if (m_bStarted) {
@@ -275,8 +276,12 @@ int QReocrdLockCtrl::OnLockRecordPlay(RecordLockItem lock, int nStreamType)
     segment.nEnd = end.toSecsSinceEpoch();
     segment.nRecordSource = kCenterSource;
     segment.nStreamType = nStreamType;
+    if (Popup(nDbId) != nullptr) {
+        ShowNotify(tr("this item has open record!"));
+        return -1;
+    }
     emit sgnPlaySegment(segment);
-    return 0;
+    return OpenPopup(nDbId, segment);
 }
 
 void QReocrdLockCtrl::ShowNotifyDlg(const QString& strText)

@@ -1,6 +1,14 @@
 #include "gui/modules/playback/QTableOperateWidget.h"
 
+#include "gui/common/QTintedIcon.h"
+
 #include <QPushButton>
+
+// The icons live in the library's resources, which a static library registers itself.
+static void InitPlaybackResources()
+{
+    Q_INIT_RESOURCE(playback);
+}
 
 namespace GXM {
 
@@ -12,6 +20,14 @@ constexpr int kTop = 3;
 }  // namespace
 
 QTableOperateWidget::QTableOperateWidget(QWidget* pParent) : QWidget(pParent) {}
+
+void QTableOperateWidget::SetRowIcon(QPushButton* pButton, const char* pszIcon)
+{
+    InitPlaybackResources();
+    pButton->setFlat(true);
+    QTintedIcon::Apply(pButton, QStringLiteral(":/playback/icons/%1.svg").arg(QLatin1String(pszIcon)),
+                       QSize(14, 14));
+}
 
 void QTableOperateWidget::AddButton(QPushButton* pButton)
 {

@@ -15,6 +15,8 @@ public:
     explicit QTableOperateWidget(QWidget* pParent = nullptr);
 
     void AddButton(QPushButton* pButton);
+    // A row button's flat icon of the module's resources, tinted as the pointer comes and goes.
+    static void SetRowIcon(QPushButton* pButton, const char* pszIcon);
     const QVector<QPushButton*>& Buttons() const { return m_vecButtons; }
 
 private:

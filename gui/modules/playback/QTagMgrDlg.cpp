@@ -246,15 +246,17 @@ void QTagMgrDlg::ShowRowButtons(int nRow)
         const char* pszName;
         QString strTip;
         void (QTagMgrDlg::*slot)();
+        const char* pszIcon;
     };
-    const Spec specs[] = {{"playBtn", tr("Play"), &QTagMgrDlg::OnPlayBtnClicked},
-                          {"delBtn", tr("Delete"), &QTagMgrDlg::OnDelBtnClicked},
-                          {"modifyBtn", tr("Modify"), &QTagMgrDlg::OnModiBtnClikced}};
+    const Spec specs[] = {{"playBtn", tr("Play"), &QTagMgrDlg::OnPlayBtnClicked, "row-play"},
+                          {"delBtn", tr("Delete"), &QTagMgrDlg::OnDelBtnClicked, "row-delete"},
+                          {"modifyBtn", tr("Modify"), &QTagMgrDlg::OnModiBtnClikced, "row-modify"}};
     for (const Spec& spec : specs) {
         auto* pButton = new QPushButton;
         pButton->setObjectName(QLatin1String(spec.pszName));
         pButton->setToolTip(spec.strTip);
         pButton->setFixedSize(16, 16);
+        QTableOperateWidget::SetRowIcon(pButton, spec.pszIcon);
         connect(pButton, &QPushButton::clicked, this, spec.slot);
         pStrip->AddButton(pButton);
     }

@@ -227,6 +227,12 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     for (int i = 0; i < kMaxWnd; ++i)
         SetRowTitle(i);
     SetSplitNum(4);
+
+    m_pCutPosMenu = new QCutPosMenu(this);
+    m_pLockTimer = new QTimer(this);
+    m_pLockTimer->setInterval(1000);
+    ApplySettings(PlaybackPageSettings::Read(QAppPaths::ConfigFile(QStringLiteral("Config.xml")),
+                                             QAppPaths::SettingsFile()));
 }
 
 int QTimePlayBackCtrl::InitLayout()
@@ -310,7 +316,13 @@ int QTimePlayBackCtrl::InitConnect()
     connect(m_pTimeLine, &QPlaybackProgressModule::ProgressSelectes, this,
             &QTimePlayBackCtrl::OnChannelBtnClicked);
     connect(m_pTimeLine, &QPlaybackProgressModule::sgnProgressBarRightClicked, this,
-            &QTimePlayBackCtrl::sgnRowMenuRequested);
+            &QTimePlayBackCtrl::OnRightClickedProgressBar);
+    connect(m_pTimeLine, &QPlaybackProgressModule::FilterBtnClicked, this,
+            &QTimePlayBackCtrl::OnRecFilterBtnClicked);
+    connect(m_pCutPosMenu, &QMenu::triggered, this, &QTimePlayBackCtrl::OnCutPosMenuClick);
+    connect(m_pLockTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnLockRecTimeOut);
+    connect(m_pListener, &QPlayBackListener::SgnGeneralJsonNotify, this,
+            &QTimePlayBackCtrl::OnGeneralJsonTransNotify, Qt::QueuedConnection);
 
     connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this, &QTimePlayBackCtrl::OnStreamRunState,
             Qt::QueuedConnection);
@@ -422,6 +434,9 @@ int QTimePlayBackCtrl::UnInit()
     }
     m_pThumbTimer->stop();
     m_lstQueryResult.clear();
+    // Answers and ticks still on their way find nothing to finish.
+    m_lockBook.Clear();
+    m_pLockTimer->stop();
     if (m_pMatrixSelWnd != nullptr) {
         m_pMatrixSelWnd->UnInit();
         delete m_pMatrixSelWnd;

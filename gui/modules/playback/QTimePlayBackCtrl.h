@@ -8,6 +8,9 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/ShareVideoMetaType.h"
 #include "gui/common/playwnd/QPlaybackPageCalls.h"
+#include "gui/modules/playback/PendingLockOperation.h"
+#include "gui/modules/playback/PlaybackPageSettings.h"
+#include "gui/modules/playback/QCutPosMenu.h"
 #include "gui/modules/playback/QPlayBackBaseDlg.h"
 
 #include <QList>
@@ -41,6 +44,7 @@ class QPlayBackCtrlBar;
 class QPlayBackListener;
 class QPlaybackProgressModule;
 class QQueryRecordCtrl;
+class QRecFilterWnd;
 class CTagListCalls;
 class IClientInitComponent;
 class QTagMgrDlg;
@@ -192,6 +196,27 @@ public slots:
     void OnCloseAllVideo();
     void OnClearPlayBackInfo(int nWnd);
     void OnBarShowDownloadByDlg();
+    // The row menu of the time line: cut positions for a download, lock positions for a lock.
+    void OnRightClickedProgressBar(int nWnd, int64_t nTime);
+    void OnCutPosMenuClick(QAction* pAction);
+    // Asks the reason and sends the lock of a window's span: its sequence
+    // number, 0 when the operator cancels, -1 without right or components, -2
+    // for a window without records.
+    int OnLockCurrentRecord(int nWnd, int64_t nBegin, int64_t nEnd);
+
+public:
+    QCutPosMenu* CutPosMenu() const { return m_pCutPosMenu; }
+    // One window without trees and query entry, for a window that plays one span.
+    void SetPopupMode();
+    // What the settings files gave when the page was built.
+    const PlaybackPageSettings& Settings() const { return m_settings; }
+    void ApplySettings(const PlaybackPageSettings& settings);
+    // The record-type filter of one row (0..35) or of all rows (-1).
+    void OnRecFilterBtnClicked(int nRow);
+    QRecFilterWnd* RecFilterWnd() const { return m_pRecFilterWnd; }
+    bool RowShows(int nRow, int nCode) const;
+    const CCutLockPicker& CutLockPicker() const { return m_cutLock; }
+    int PendingLocks() const { return m_lockBook.Count(); }
 
 signals:
     // A query's result was shown: the first entry's result and the records found in all.
@@ -218,6 +243,8 @@ private slots:
     void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
     void OnPlayFinish(int nWnd);
     void OnWndClick(int nWnd);
+    void OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
+    void OnLockRecTimeOut();
 
 private:
     class QuerySubscriber;
@@ -229,6 +256,7 @@ private:
         int64_t nLastPos = 0;
         int64_t nNextRecord = 0;
         bool bQueried = true;
+        std::vector<RecordLockItem> locks;  // as the platform lists them
     };
 
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
@@ -301,6 +329,24 @@ private:
     QString m_strLastNotice;
     QString m_strStatus;
     QNoDstDateTime m_dtQueryDay;
+
+    // Picks the cut and lock spans on the time line; its row is redrawn on every change.
+    void ShowCutLockSpans();
+    void AddLockEntries(const RecordLockOperation& request);
+    void AddRowLocks(int nWnd);
+    CCutLockPicker m_cutLock;
+    QCutPosMenu* m_pCutPosMenu = nullptr;
+    CPendingLockBook m_lockBook;
+    QTimer* m_pLockTimer = nullptr;
+    PlaybackPageSettings m_settings;
+
+    // The filter window's boxes made the flags of its row, or of every row.
+    void ApplyFilter();
+    static constexpr int kFilterCodes = 10;
+    QRecFilterWnd* m_pRecFilterWnd = nullptr;
+    int m_nFilterRow = -1;
+    std::array<bool, kFilterCodes> m_bTypeFilter{};
+    std::array<std::array<bool, kFilterCodes>, kMaxWnd> m_bWndTypeFilter{};
 };
 
 }  // namespace GXM

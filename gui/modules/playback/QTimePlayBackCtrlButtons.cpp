@@ -3,6 +3,7 @@
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/IRecordTagListListener.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
@@ -223,9 +224,17 @@ void QTimePlayBackCtrl::OnTagSet(std::shared_ptr<QueryRecTagSet_t> set)
     if (!m_bPlaying || !set)
         return;
     std::vector<RecordTagItem> tags;
-    for (const QueryChannelResult& channel : set->channels)
+    bool bFailed = false;
+    for (const QueryChannelResult& channel : set->channels) {
         tags.insert(tags.end(), channel.tags.begin(), channel.tags.end());
+        // The platform's "nothing found" is an empty list, not a failure.
+        bFailed = bFailed || (channel.nResult != 0 && channel.nResult != RecordQueryResult::kNoTag);
+    }
     m_pTagList->SetTagList(tags);
+    if (bFailed)
+        Notify(tr("Fail to query record tag"));
+    else if (tags.empty())
+        Notify(tr("No record tag"));
 }
 
 }  // namespace GXM

@@ -10,6 +10,7 @@
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
+#include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -787,10 +788,12 @@ void QTimePlayBackCtrl::RedrawRow(int nWnd)
     m_pTimeLine->ClearRecordRanges(nWnd);
     for (const RowRecord& record : m_wnds[size_t(nWnd)].records) {
         // A record the platform sends without a type is an ordinary one.
-        const int nType = RowType(record.nType == 0 ? 1 : record.nType);
-        if (nType != 0)
+        const int nRecordType = record.nType == 0 ? 1 : record.nType;
+        const int nType = RowType(nRecordType);
+        if (nType != 0 && RowShows(nWnd, QRecFilterWnd::CodeOfRecordType(nRecordType)))
             m_pTimeLine->AddRecordRange(nWnd, nType, record.nBegin, record.nEnd);
     }
+    AddRowLocks(nWnd);
     m_pTimeLine->RefreshBar(nWnd);
 }
 

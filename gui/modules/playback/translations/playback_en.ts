@@ -652,6 +652,22 @@
             <source>Downloads</source>
             <translation>Downloads</translation>
         </message>
+        <message>
+            <source>The lower level user can not operator to lock record!</source>
+            <translation>A user of this level may not lock records</translation>
+        </message>
+        <message>
+            <source>Record Lock</source>
+            <translation>Record lock</translation>
+        </message>
+        <message>
+            <source>Fail to query record tag</source>
+            <translation>The tags could not be queried</translation>
+        </message>
+        <message>
+            <source>No record tag</source>
+            <translation>No tags</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -951,6 +967,14 @@
             <source>Query error code</source>
             <translation>Query error code</translation>
         </message>
+        <message>
+            <source>Playback is not available</source>
+            <translation>Playback is not available</translation>
+        </message>
+        <message>
+            <source>Fail to play back</source>
+            <translation>The recording could not be played</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QTagMgrDlg</name>
@@ -1228,6 +1252,10 @@
         <message>
             <source>Force unlock of %1 failed</source>
             <translation>Force unlock of %1 failed</translation>
+        </message>
+        <message>
+            <source>this item has open record!</source>
+            <translation>This lock is already being played</translation>
         </message>
     </context>
     <context>
@@ -1827,6 +1855,13 @@
         <message>
             <source>%1 downloads started</source>
             <translation>%1 downloads started</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlaybackCommonCtrl</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
 </TS>

@@ -652,6 +652,22 @@
             <source>Downloads</source>
             <translation>下载管理</translation>
         </message>
+        <message>
+            <source>The lower level user can not operator to lock record!</source>
+            <translation>低级别用户不能锁定录像！</translation>
+        </message>
+        <message>
+            <source>Record Lock</source>
+            <translation>录像锁定</translation>
+        </message>
+        <message>
+            <source>Fail to query record tag</source>
+            <translation>查询录像标签失败</translation>
+        </message>
+        <message>
+            <source>No record tag</source>
+            <translation>没有录像标签</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -951,6 +967,14 @@
             <source>Query error code</source>
             <translation>查询错误码</translation>
         </message>
+        <message>
+            <source>Playback is not available</source>
+            <translation>无法回放</translation>
+        </message>
+        <message>
+            <source>Fail to play back</source>
+            <translation>回放失败</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QTagMgrDlg</name>
@@ -1228,6 +1252,10 @@
         <message>
             <source>Force unlock of %1 failed</source>
             <translation>通道%1强制解锁失败</translation>
+        </message>
+        <message>
+            <source>this item has open record!</source>
+            <translation>该录像已打开！</translation>
         </message>
     </context>
     <context>
@@ -1827,6 +1855,13 @@
         <message>
             <source>%1 downloads started</source>
             <translation>已开始 %1 个下载</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlaybackCommonCtrl</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
 </TS>

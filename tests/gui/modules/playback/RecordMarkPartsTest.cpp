@@ -5,17 +5,23 @@
 #include <gtest/gtest.h>
 
 #include "client/data/GXMRecords.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/playback/PendingLockOperation.h"
+#include "gui/modules/playback/PlaybackPageSettings.h"
 #include "gui/modules/playback/QCutPosMenu.h"
 #include "gui/modules/playback/QLockDlg.h"
 #include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QTableOperateWidget.h"
 #include "gui/modules/playback/QTagDlg.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "gui/modules/playback/RecordTagTableModel.h"
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cstring>
 
@@ -288,3 +294,70 @@ TEST(CutLockPicker, AConfirmedLockIsSplitOverTheWindowsFiles)
 }
 
 }  // namespace
+
+// The record page's settings: the time line's colour, the split saved with
+// it, the hover preview and the device play mode, each with its default.
+TEST(PlaybackPageSettings, ReadsTheTimeLineColourTheSplitSavedWithItAndTheModes)
+{
+    struct Row {
+        const char* pszName;
+        const char* pszXml;  // nullptr: no file
+        const char* pszIni;  // nullptr: no file
+        bool bHasColor;
+        QColor color;
+        int nSplit;
+        bool bPreview;
+        int nPlayMode;
+        int nRecordType;
+    };
+    const Row rows[] = {
+        {"nothing", nullptr, nullptr, false, QColor(), -1, false, 2, 2},
+        {"transparent with split",
+         "<ProgressModule><ProgressColor>TransparentColor</ProgressColor></ProgressModule>"
+         "<BaseSettingInfo><SplitNum>9</SplitNum><PlaybackPreView>1</PlaybackPreView></BaseSettingInfo>",
+         "[DevicePlaybackMode]\nPlaybackMode=1\n[playback]\nrecordtype=3\n", true, QColor(Qt::transparent), 9,
+         true, 1, 3},
+        {"orange", "<ProgressModule><ProgressColor>FF8000</ProgressColor></ProgressModule>", "[other]\nx=1\n",
+         true, QColor(255, 128, 0), -1, false, 2, 2},
+        {"split without a colour", "<BaseSettingInfo><SplitNum>16</SplitNum></BaseSettingInfo>", nullptr,
+         false, QColor(), -1, false, 2, 2},
+        {"a colour that is none",
+         "<ProgressModule><ProgressColor>orange</ProgressColor></ProgressModule>"
+         "<BaseSettingInfo><SplitNum>16</SplitNum></BaseSettingInfo>",
+         nullptr, false, QColor(), -1, false, 2, 2},
+        {"not XML", "<ProgressModule><ProgressColor>FF8000", nullptr, false, QColor(), -1, false, 2, 2},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        const QString strXml = dir.filePath(QStringLiteral("%1.xml").arg(row.pszName));
+        const QString strIni = dir.filePath(QStringLiteral("%1.ini").arg(row.pszName));
+        for (const auto& file : {std::make_pair(strXml, row.pszXml), std::make_pair(strIni, row.pszIni)}) {
+            if (file.second == nullptr)
+                continue;
+            QFile out(file.first);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.second);
+        }
+        const GXM::PlaybackPageSettings settings = GXM::PlaybackPageSettings::Read(strXml, strIni);
+        EXPECT_EQ(row.bHasColor, settings.bHasProgressColor);
+        if (row.bHasColor)
+            EXPECT_EQ(row.color.rgba(), settings.progressColor.rgba());
+        EXPECT_EQ(row.nSplit, settings.nSplit);
+        EXPECT_EQ(row.bPreview, settings.bPlaybackPreview);
+        EXPECT_EQ(row.nPlayMode, settings.nPlayMode);
+        EXPECT_EQ(row.nRecordType, settings.nRecordType);
+    }
+
+    // The page opens with the saved split only beside the saved colour.
+    GXM::QTimePlayBackCtrl page;
+    GXM::PlaybackPageSettings saved;
+    saved.nSplit = 9;
+    page.ApplySettings(saved);
+    EXPECT_EQ(4, page.Grid()->SmartWnd()->GetSplitNum());
+    saved.bHasProgressColor = true;
+    saved.progressColor = QColor(255, 128, 0);
+    page.ApplySettings(saved);
+    EXPECT_EQ(9, page.Grid()->SmartWnd()->GetSplitNum());
+}

@@ -12,6 +12,8 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
+#include "gui/modules/playback/QLockDlg.h"
+#include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
 #include <QFile>
@@ -443,6 +445,183 @@ TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
     EXPECT_EQ(1u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size());
     EXPECT_EQ(-2, m_pPage->SeekWindow(5, kRecordStart + 5)) << "a window without records";
     EXPECT_EQ(-1, m_pPage->SeekWindow(36, kRecordStart + 5));
+}
+
+// The user the platform gives the right to lock (level 1), as the log-in reports it.
+class LevelOneUser : public GXM::CLoginOperation {
+public:
+    int GetClientInfo(ClientInfo* pInfo) override
+    {
+        InitClientInfo(*pInfo);
+        pInfo->m_nUserId = 1;
+        pInfo->m_nUserLevel = 1;
+        snprintf(pInfo->m_szUserName, sizeof pInfo->m_szUserName, "admin");
+        snprintf(pInfo->m_szLocalIp, sizeof pInfo->m_szLocalIp, "127.0.0.1");
+        return 0;
+    }
+};
+
+class RowMenu : public RecordPageTools {
+protected:
+    GXM::QPlaybackProgressBar* ZoomedRow(int nWnd)
+    {
+        GXM::QPlaybackProgressModule* pLine = m_pPage->TimeLine();
+        pLine->ZoomSlider()->setValue(GXM::QPlaybackProgressModule::kMaxZoom);
+        pLine->MoveToTime(QNoDstDateTime::fromTime_t(kRecordStart + 15));
+        GXM::QPlaybackProgressBar* pBar = pLine->Bar(nWnd);
+        EXPECT_TRUE(live_test::WaitFor([&] { return pBar->isVisible() && pBar->width() > 200; }));
+        return pBar;
+    }
+    // The operator's right click on a row at a time, then the menu's action
+    // (none: the menu is only looked at); the second the page took.
+    int64_t Pick(GXM::QPlaybackProgressBar* pBar, int64_t nTime, QAction* (GXM::QCutPosMenu::*action)() const)
+    {
+        const int x = pBar->TimeToPos(QNoDstDateTime::fromTime_t(uint32_t(nTime)));
+        QTest::mousePress(pBar, Qt::RightButton, {}, QPoint(x, pBar->BandTop() + 4));
+        GXM::QCutPosMenu* pMenu = m_pPage->CutPosMenu();
+        EXPECT_TRUE(pMenu->isVisible()) << nTime;
+        if (action != nullptr)
+            (pMenu->*action)()->trigger();
+        pMenu->hide();
+        return m_pPage->CutLockPicker().MenuTime();
+    }
+    // Whether the row's picture has a colour somewhere in the column of a
+    // time (by its 8-bit channels: a tint is computed finer than a pixel holds).
+    static bool ColumnHas(GXM::QPlaybackProgressBar* pBar, int64_t nTime, const QColor& colour)
+    {
+        const QImage picture = pBar->Picture()->toImage();
+        const int x = pBar->TimeToPos(QNoDstDateTime::fromTime_t(uint32_t(nTime)));
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixel(x, y) == colour.rgb())
+                return true;
+        return false;
+    }
+    LevelOneUser m_levelOne;
+};
+
+TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows)
+{
+    using GXM::QCutPosMenu;
+    m_sim.SetRecordQueryBody(RecordBody(3, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(1));
+    GXM::QPlaybackProgressBar* pBar = ZoomedRow(0);
+
+    // Where nothing is recorded there is no menu, and the page says why.
+    const int xGap = pBar->TimeToPos(QNoDstDateTime::fromTime_t(kRecordStart - 30));
+    QTest::mousePress(pBar, Qt::RightButton, {}, QPoint(xGap, pBar->BandTop() + 4));
+    EXPECT_FALSE(m_pPage->CutPosMenu()->isVisible());
+    EXPECT_EQ(QString("No record at this time"), m_pPage->LastNotice());
+
+    // Cut positions: a stop first or one before the start is refused; the
+    // start is marked on the row, a stop after it opens the download of the
+    // window with the span, and both marks go.
+    Pick(pBar, kRecordStart + 5, &QCutPosMenu::StopAction);
+    EXPECT_EQ(QString("please select begin time first!"), m_pPage->LastNotice());
+    const int64_t nStart = Pick(pBar, kRecordStart + 8, &QCutPosMenu::StartAction);
+    EXPECT_TRUE(m_pPage->CutPosMenu()->BeginLockAction()->isVisible()) << "centre records may be locked";
+    EXPECT_TRUE(ColumnHas(pBar, nStart, pBar->MarkColor()));
+    Pick(pBar, kRecordStart + 2, &QCutPosMenu::StopAction);
+    EXPECT_EQ(QString("endtime must bigger than begintime!"), m_pPage->LastNotice());
+    const int64_t nStop = Pick(pBar, kRecordStart + 20, &QCutPosMenu::StopAction);
+    ASSERT_TRUE(m_pPage->DownloadDlg()->isVisible());
+    EXPECT_EQ(0, m_pPage->DownloadDlg()->Wnd());
+    EXPECT_EQ(uint32_t(nStart), Seconds(m_pPage->DownloadDlg()->BeginEdit()));
+    EXPECT_EQ(uint32_t(nStop), Seconds(m_pPage->DownloadDlg()->EndEdit()));
+    EXPECT_TRUE(m_pPage->CutLockPicker().Spans().empty());
+    EXPECT_FALSE(ColumnHas(pBar, nStart, pBar->MarkColor()));
+    m_pPage->DownloadDlg()->hide();
+
+    // A user below level 1 may not lock: nothing is asked, nothing is sent.
+    const size_t nRequests = m_sim.Requests().size();
+    const int64_t nLockBegin = Pick(pBar, kRecordStart + 3, &QCutPosMenu::BeginLockAction);
+    EXPECT_TRUE(ColumnHas(pBar, nLockBegin, pBar->LockColor()));
+    Pick(pBar, kRecordStart + 25, &QCutPosMenu::EndLockAction);
+    EXPECT_EQ(QString("The lower level user can not operator to lock record!"), m_pPage->LastNotice());
+
+    // The lock's reason is asked, the span sent, and the answer splits it over
+    // the window's two files, drawn in the lock colour.
+    m_pPage->SetClientInit(&m_levelOne);
+    Pick(pBar, kRecordStart + 3, &QCutPosMenu::BeginLockAction);
+    QString strShown;
+    QTimer::singleShot(0, [&] {
+        auto* pDialog = qobject_cast<GXM::QLockDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, pDialog);
+        strShown = pDialog->TypeEdit()->text();
+        pDialog->ReasonEdit()->setPlainText("evidence");
+        pDialog->LockButton()->click();
+    });
+    Pick(pBar, kRecordStart + 25, &QCutPosMenu::EndLockAction);
+    EXPECT_EQ(QString("Center Record"), strShown);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->LastNotice() == "Success to Lock Record"; }))
+        << m_pPage->LastNotice().toStdString();
+    EXPECT_LT(nRequests, m_sim.Requests().size());
+    std::vector<std::string> reasons;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.fields.count("Reason"))
+            reasons.push_back(r.fields.at("Reason"));
+    EXPECT_EQ(std::vector<std::string>{"evidence"}, reasons);
+    EXPECT_EQ(0, m_pPage->PendingLocks());
+    EXPECT_EQ(2u, Grid()->Record(0)->vecRecordLock.size());
+    ASSERT_EQ(2u, pBar->LockTimeRanges().size());
+    EXPECT_EQ(kRecordStart + 15, pBar->LockTimeRanges()[0].nEnd);
+    EXPECT_TRUE(ColumnHas(pBar, kRecordStart + 10, pBar->LockColor()));
+    EXPECT_TRUE(ColumnHas(pBar, kRecordStart + 20, pBar->LockColor()));
+    EXPECT_FALSE(ColumnHas(pBar, kRecordStart + 28, pBar->LockColor()));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pPage->TimeLine()->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-row-locks.png"));
+
+    // A window of device records offers the cut positions only; picking on it
+    // starts afresh and leaves the first row's marks.
+    m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 1));
+    GXM::QPlaybackProgressBar* pDevice = ZoomedRow(1);
+    Pick(pBar, kRecordStart + 5, &QCutPosMenu::StartAction);
+    Pick(pDevice, kRecordStart + 5, nullptr);
+    EXPECT_FALSE(m_pPage->CutPosMenu()->BeginLockAction()->isVisible());
+    EXPECT_TRUE(m_pPage->CutPosMenu()->StartAction()->isVisible());
+    EXPECT_EQ(1, m_pPage->CutLockPicker().MenuWnd());
+    EXPECT_TRUE(m_pPage->CutLockPicker().Spans().empty());
+    EXPECT_FALSE(ColumnHas(pBar, kRecordStart + 5, pBar->MarkColor()));
+}
+
+// The row's filter button hides a record type on its row only; the panel's
+// filter button sets every row.
+TEST_F(RowMenu, TheRecordTypeFilterHidesTypesOnOneRowOrOnAll)
+{
+    m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 0));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 1));
+    GXM::QPlaybackProgressBar* pFirst = ZoomedRow(0);
+    GXM::QPlaybackProgressBar* pSecond = m_pPage->TimeLine()->Bar(1);
+    const QColor green(0x30, 0xa4, 0x6c);
+    ASSERT_TRUE(ColumnHas(pFirst, kRecordStart + 5, green));
+    ASSERT_TRUE(ColumnHas(pSecond, kRecordStart + 5, green));
+
+    pFirst->GetTypeBtn()->click();
+    GXM::QRecFilterWnd* pFilter = m_pPage->RecFilterWnd();
+    ASSERT_NE(nullptr, pFilter);
+    EXPECT_TRUE(pFilter->isVisible());
+    EXPECT_TRUE(pFilter->Box(1)->isChecked());
+    pFilter->Box(1)->setChecked(false);
+    pFilter->OnBtnOk();
+    EXPECT_FALSE(pFilter->isVisible());
+    EXPECT_FALSE(ColumnHas(pFirst, kRecordStart + 5, green)) << "type 1 hidden on the first row";
+    EXPECT_TRUE(ColumnHas(pSecond, kRecordStart + 5, green)) << "the second row keeps it";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pPage->TimeLine()->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-row-filter.png"));
+
+    // The panel's button: the boxes of all rows, which cancel leaves as they were.
+    m_pPage->TimeLine()->FilterButton()->click();
+    EXPECT_TRUE(pFilter->Box(1)->isChecked()) << "all rows still show type 1";
+    pFilter->Box(1)->setChecked(false);
+    pFilter->OnBtnCancel();
+    EXPECT_TRUE(ColumnHas(pSecond, kRecordStart + 5, green));
+    m_pPage->TimeLine()->FilterButton()->click();
+    pFilter->Box(1)->setChecked(false);
+    pFilter->OnBtnOk();
+    EXPECT_FALSE(ColumnHas(pSecond, kRecordStart + 5, green));
+    EXPECT_FALSE(m_pPage->RowShows(0, 1));
+    EXPECT_TRUE(m_pPage->RowShows(0, 9));
 }
 
 // The rows' hour labels at widths from narrow to wide: no two meet.

@@ -1,0 +1,373 @@
+// What an operator waits for on the record page, through the whole path:
+// logged in to the platform simulator, the page's query answered, its 4 or 16
+// windows asked to play their device records, the simulator naming each a
+// playback address of GStreamer's record server (a process of its own), media
+// transit playing it and the cells drawing. Timed from the query's result to
+// each window's first picture. Seek: from the time line's seek in a playing
+// window to its first picture of the new place (the recording's last third,
+// which is blue).
+//
+// The floor beside each: ffmpeg's command line opening the same playback
+// addresses (-rtsp_transport tcp -i URL -frames:v 1 -f null -), as many at
+// once, from the same server; for the seek, the address of the new place. The
+// floor's side also pays for starting the ffmpeg program; ours pays for the
+// simulator's answer with the address and the drawing.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MediaServers.h"
+#include "Module/RWSDKModuleFactory.h"
+#include "SimLoginTest.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "Src/SdkTestEnv.h"
+#include "client/components/COprLogHandle.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "platformsim/PlatformSim.h"
+#include "wbl/log/DPrintLog.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr uint32_t kRecordStart = 1700000000;
+constexpr int kRounds = 3;
+// Into the recording's last third.
+constexpr int kSeekTo = 21;
+constexpr int kLimitMs = 60000;
+using Clock = std::chrono::steady_clock;
+using Times = std::vector<double>;
+
+double Since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Last(const Times& times)
+{
+    double last = 0;
+    for (double t : times)
+        last = t < 0 || last < 0 ? -1 : std::max(last, t);
+    return last;
+}
+
+std::string Organisation(int nChannels)
+{
+    std::string org = R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department>)"
+                      R"(<Devices><Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">)";
+    for (int i = 0; i < nChannels; ++i)
+        org += "<Channel id=\"DEV1$1$0$" + std::to_string(i) + "\" name=\"cam" + std::to_string(i) +
+               "\" channelType=\"1\" rights=\"11\"/>";
+    return org + "</UnitNodes></Device></Devices></Organization>";
+}
+
+// The simulator, the record server and a logged-in SDK entity with the page's components.
+class Site {
+public:
+    Site() : m_server(kRecordStart) {}
+    bool Open()
+    {
+        if (!m_server.Start() || m_sim.Start() != 0)
+            return false;
+        m_sim.SetUser("admin", "admin");
+        m_sim.SetDigest(false);
+        m_sim.SetMediaUrl(RecordBase() + std::to_string(kRecordStart));
+        m_sim.SetRecordQueryBody(
+            platformsim::PlatformSim::RecordQueryBody(2, {{kRecordStart, kRecordStart + 30, 1, "rec0.dav"}}));
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        if (m_entity->Init() != 0)
+            return false;
+        std::string org = Organisation(16);
+        if (m_entity->GetGroupParser(2)->LoadBuffer(&org[0], org.size(), 0) != 0)
+            return false;
+        m_general = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        if (m_general == nullptr || m_general->AddCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log) != 0)
+            return false;
+        m_log.WaitSeq(m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin"));
+        const int seq = m_general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
+        if (seq <= 0 || m_log.WaitSeq(seq).result != 0)
+            return false;
+        gui_test::AnswerGroups(m_info, m_entity.get());
+        return m_oprLog.Init(m_entity.get()) == 0;
+    }
+    void Close()
+    {
+        m_oprLog.DetachComponent();
+        m_info.UnInit();
+        if (m_general != nullptr)
+            m_general->DelCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log);
+        m_entity.reset();
+        m_sim.Stop();
+    }
+    std::string RecordBase() const { return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/"; }
+    RWSdk::RWSDKEntityImpl* Entity() { return m_entity.get(); }
+    GXM::CDeviceInfoOper* Info() { return &m_info; }
+    GXM::COprLogHandle* OprLog() { return &m_oprLog; }
+    std::string ServerLog() const { return m_server.Log(); }
+
+private:
+    gui_test::RecordServer m_server;
+    platformsim::PlatformSim m_sim;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    RWSdk::IRWSDKGeneral* m_general = nullptr;
+    rwsdktest::AnswerLog m_log;
+    GXM::CDeviceInfoOper m_info;
+    GXM::COprLogHandle m_oprLog;
+};
+
+bool RunEvents(int ms, const std::function<bool()>& done)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (Clock::now() > end)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Times from start to the moment each watched cell's frame count passes its
+// mark and, with a colour asked, shows it; watched from a thread of its own so
+// that the event loop's turns do not round them.
+class Watch {
+public:
+    Watch(std::vector<GXM::QCellVideoSurface*> cells, int nColour)
+        : m_cells(std::move(cells)), m_times(m_cells.size(), -1), m_nColour(nColour)
+    {
+        for (GXM::QCellVideoSurface* pCell : m_cells)
+            m_marks.push_back(pCell->FrameCount());
+    }
+    void Start()
+    {
+        m_start = Clock::now();
+        m_thread = std::thread([this] {
+            for (size_t left = m_cells.size(); left > 0 && !m_stop.load();) {
+                for (size_t i = 0; i < m_cells.size(); ++i)
+                    if (m_times[i] < 0 && m_cells[i]->FrameCount() > m_marks[i] &&
+                        (m_nColour < 0 || gui_test::Colour(m_cells[i]->LastFrame()) == m_nColour)) {
+                        m_times[i] = Since(m_start);
+                        --left;
+                    }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    bool Done() const { return Last(m_times) >= 0; }
+    Times Stop()
+    {
+        m_stop = true;
+        m_thread.join();
+        return m_times;
+    }
+
+private:
+    std::vector<GXM::QCellVideoSurface*> m_cells;
+    std::vector<int> m_marks;
+    Times m_times;
+    int m_nColour;
+    Clock::time_point m_start;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+struct Ours {
+    Times first;
+    double seek = -1;
+    std::string error;
+};
+
+// A round of the page: the query of n channels, each window played once its
+// result is in; then window 0 seeks to the recording's last third.
+Ours RunOurs(Site& site, int nWindows)
+{
+    Ours ours;
+    GXM::QTimePlayBackCtrl page;
+    if (page.Init(site.Entity(), site.Info(), nullptr, site.OprLog()) != 0) {
+        ours.error = "the page did not start";
+        return ours;
+    }
+    page.resize(1920, 1080);
+    page.show();
+    QStringList channels;
+    for (int i = 0; i < nWindows; ++i)
+        channels << QStringLiteral("DEV1$1$0$%1").arg(i);
+    QSignalSpy found(&page, &GXM::QTimePlayBackCtrl::sgnRecordsFound);
+    if (page.QueryRecords(channels, GXM::QTimePlayBackCtrl::kSourceDevice,
+                          QNoDstDateTime::fromTime_t(kRecordStart - 60),
+                          QNoDstDateTime::fromTime_t(kRecordStart + 60)) != 0 ||
+        !RunEvents(kLimitMs, [&] { return found.count() > 0; })) {
+        ours.error = "the query was not answered";
+        return ours;
+    }
+    std::vector<GXM::QCellVideoSurface*> cells;
+    for (int i = 0; i < nWindows; ++i)
+        cells.push_back(page.Grid()->CellSurface(i));
+    Watch first(cells, -1);
+    first.Start();
+    for (int i = 0; i < nWindows; ++i)
+        page.PlayRecords(i);
+    RunEvents(kLimitMs, [&] { return first.Done(); });
+    ours.first = first.Stop();
+    if (Last(ours.first) < 0) {
+        ours.error = "a window showed no picture";
+    } else {
+        Watch seek({page.Grid()->CellSurface(0)}, 2);
+        seek.Start();
+        page.SeekWindow(0, kRecordStart + kSeekTo);
+        RunEvents(kLimitMs, [&] { return seek.Done(); });
+        ours.seek = Last(seek.Stop());
+        if (ours.seek < 0)
+            ours.error = "the seek showed no picture of the new place";
+    }
+    page.UnInit();
+    return ours;
+}
+
+// ffmpeg's command line to the first picture of each address, all started
+// together; seconds from the start to each one's end.
+Times Floor(const std::vector<std::string>& urls, int nSeekSeconds = 0)
+{
+    Times times(urls.size(), -1);
+    std::vector<pid_t> pids;
+    const auto start = Clock::now();
+    for (const std::string& url : urls) {
+        std::vector<std::string> args = {"ffmpeg", "-nostdin", "-v", "quiet",     "-rtsp_transport",
+                                         "tcp",    "-i",       url,  "-frames:v", "1",
+                                         "-f",     "null",     "-"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0)
+            pid = -1;
+        pids.push_back(pid);
+    }
+    for (size_t done = 0; done < pids.size();) {
+        int status = 0;
+        const pid_t pid = waitpid(-1, &status, 0);
+        if (pid < 0)
+            break;
+        for (size_t i = 0; i < pids.size(); ++i)
+            if (pids[i] == pid) {
+                times[i] = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Since(start) : -1;
+                ++done;
+            }
+    }
+    return times;
+}
+
+Site* g_site = nullptr;
+
+void BM_QueryResultToFirstPicture(benchmark::State& state)
+{
+    const int nWindows = int(state.range(0));
+    std::vector<double> ours, floor;
+    std::string error;
+    const std::vector<std::string> urls(size_t(nWindows),
+                                        g_site->RecordBase() + std::to_string(kRecordStart) + "/playback");
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && error.empty(); ++round) {
+            const Ours result = RunOurs(*g_site, nWindows);
+            error = result.error;
+            ours.push_back(Last(result.first));
+            floor.push_back(Last(Floor(urls)));
+            if (floor.back() < 0 && error.empty())
+                error = "ffmpeg showed no picture";
+        }
+        state.SetIterationTime(std::max(0.0, Median(ours)));
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    state.counters["ours_last_s"] = Median(ours);
+    state.counters["floor_last_s"] = Median(floor);
+    state.counters["ratio"] = Median(ours) / Median(floor);
+}
+
+BENCHMARK(BM_QueryResultToFirstPicture)
+    ->Arg(4)
+    ->Arg(16)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SeekToPicture(benchmark::State& state)
+{
+    std::vector<double> ours, floor;
+    std::string error;
+    const std::vector<std::string> urls{g_site->RecordBase() + std::to_string(kRecordStart + 21) +
+                                        "/playback"};
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && error.empty(); ++round) {
+            const Ours result = RunOurs(*g_site, 1);
+            error = result.error;
+            ours.push_back(result.seek);
+            floor.push_back(Last(Floor(urls, kSeekTo)));
+        }
+        state.SetIterationTime(std::max(0.0, Median(ours)));
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // The record server's requests, to see what the seek asked for.
+    if (std::getenv("KVA_BENCH_SERVER_LOG") != nullptr)
+        std::fprintf(stderr, "%s\n", g_site->ServerLog().c_str());
+    state.counters["ours_s"] = Median(ours);
+    state.counters["floor_s"] = Median(floor);
+    state.counters["ratio"] = Median(ours) / Median(floor);
+}
+
+BENCHMARK(BM_SeekToPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wbl::DPrintLog::instance().SetLogFile(KVA_BENCH_LOG_FILE);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Site site;
+    if (!site.Open()) {
+        std::fprintf(stderr, "the simulator, the record server or the log-in did not start\n");
+        return 1;
+    }
+    g_site = &site;
+    benchmark::RunSpecifiedBenchmarks();
+    site.Close();
+    benchmark::Shutdown();
+    return 0;
+}

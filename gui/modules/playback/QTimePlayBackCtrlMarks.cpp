@@ -1,0 +1,254 @@
+// The time line's row menu: cut positions that open the download dialog, and
+// lock positions that send a record lock and mark its span on the rows.
+#include "client/components/IOprLogHandleComponent.h"
+#include "client/data/GXMRecords.h"
+#include "client/data/Login/IClientInitComponent.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QLockDlg.h"
+#include "gui/modules/playback/QPlaybackProgressModule.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
+
+#include <QCursor>
+#include <QDateTimeEdit>
+#include <QTimer>
+
+#include <cstring>
+
+namespace GXM {
+
+namespace {
+const int kOprLogLock = 5;
+const int kLockedRecordType = 8;
+const int kLockFilterCode = 9;
+
+QNoDstDateTime Epoch()
+{
+    return QNoDstDateTime::fromTime_t(0);
+}
+
+QNoDstDateTime At(int64_t nSeconds)
+{
+    return QNoDstDateTime::fromTime_t(uint32_t(nSeconds));
+}
+
+QString Field(const char* pszText, size_t nSize)
+{
+    return QString::fromUtf8(pszText, int(strnlen(pszText, nSize)));
+}
+
+int64_t LockSeconds(const char* pszText, size_t nSize)
+{
+    return QNoDstDateTime::fromString(Field(pszText, nSize), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+        .toTime_t();
+}
+}  // namespace
+
+void QTimePlayBackCtrl::ApplySettings(const PlaybackPageSettings& settings)
+{
+    m_settings = settings;
+    if (!settings.bHasProgressColor)
+        return;
+    m_pTimeLine->setMinimumHeight(116);
+    m_pTimeLine->SetProgressColor(settings.progressColor);
+    for (int i = 0; i < kMaxWnd; ++i)
+        m_pTimeLine->RefreshBar(i);
+    if (settings.nSplit > 0)
+        OnSplitChanged(settings.nSplit);
+}
+
+void QTimePlayBackCtrl::SetPopupMode()
+{
+    m_pSide->hide();
+    SetSplitNum(1);
+}
+
+void QTimePlayBackCtrl::OnRightClickedProgressBar(int nWnd, int64_t nTime)
+{
+    emit sgnRowMenuRequested(nWnd, nTime);
+    if (nWnd < 0 || nWnd >= kMaxWnd || m_pCutPosMenu == nullptr)
+        return;
+    if (!HasRecordAt(nWnd, nTime)) {
+        Notify(tr("No record at this time"));
+        return;
+    }
+    const int nOld = m_cutLock.MenuWnd();
+    m_cutLock.OpenFor(nWnd, nTime);
+    if (nOld != nWnd && nOld >= 0 && nOld < kMaxWnd) {
+        m_pTimeLine->SetCutRange(nOld, Epoch(), Epoch());
+        m_pTimeLine->SetLockMarkRange(nOld, Epoch(), Epoch());
+    }
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    // A device keeps its own recordings: the platform locks only its centre's.
+    m_pCutPosMenu->SetLockVisible(pInfo != nullptr && pInfo->nRecordSource != kSourceDevice);
+    m_pCutPosMenu->popup(QCursor::pos());
+}
+
+void QTimePlayBackCtrl::OnCutPosMenuClick(QAction* pAction)
+{
+    const int nPick = CCutLockPicker::PickOf(*m_pCutPosMenu, pAction);
+    if (nPick < 0)
+        return;
+    const CCutLockPicker::Result result = m_cutLock.Choose(CCutLockPicker::Pick(nPick));
+    const int nWnd = m_cutLock.MenuWnd();
+    switch (result.eOutcome) {
+        case CCutLockPicker::kRefused:
+            Notify(result.strText);
+            return;
+        case CCutLockPicker::kPicked:
+            break;
+        case CCutLockPicker::kLockComplete:
+            ShowCutLockSpans();
+            OnLockCurrentRecord(nWnd, result.nBegin, result.nEnd);
+            return;
+        case CCutLockPicker::kCutComplete:
+            if (m_pDownloadDlg->isVisible())
+                m_pDownloadDlg->hide();
+            OpenDownload(nWnd);
+            // A running download keeps its own span.
+            if (m_pDownloadDlg->isVisible() && !m_pDownloadDlg->IsDownloading()) {
+                m_pDownloadDlg->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(result.nBegin));
+                m_pDownloadDlg->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(result.nEnd));
+            }
+            break;
+    }
+    ShowCutLockSpans();
+}
+
+void QTimePlayBackCtrl::ShowCutLockSpans()
+{
+    const int nWnd = m_cutLock.MenuWnd();
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    QNoDstDateTime cut[2] = {Epoch(), Epoch()};
+    QNoDstDateTime lock[2] = {Epoch(), Epoch()};
+    for (const CutLockSpan& span : m_cutLock.Spans()) {
+        QNoDstDateTime* pPair = span.nKind == CutLockSpan::kCut ? cut : lock;
+        pPair[0] = At(span.nBegin);
+        pPair[1] = At(span.nEnd);
+    }
+    m_pTimeLine->SetCutRange(nWnd, cut[0], cut[1]);
+    m_pTimeLine->SetLockMarkRange(nWnd, lock[0], lock[1]);
+}
+
+int QTimePlayBackCtrl::OnLockCurrentRecord(int nWnd, int64_t nBegin, int64_t nEnd)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd || !m_bPlaying || !m_bRendering || m_pClientInit == nullptr)
+        return -1;
+    ClientInfo user;
+    InitClientInfo(user);
+    m_pClientInit->GetClientInfo(&user);
+    if (user.m_nUserLevel != 1) {
+        Notify(tr("The lower level user can not operator to lock record!"));
+        return -1;
+    }
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo == nullptr || pInfo->strCameraId.isEmpty() || m_wnds[size_t(nWnd)].records.empty())
+        return -2;
+    const QString strChannel = pInfo->strCameraId;
+    const int nSource = pInfo->nRecordSource;
+    QLockDlg dialog(this);
+    dialog.SetClientInit(m_pClientInit);
+    dialog.SetLockInfo(strChannel, QDateTime::fromSecsSinceEpoch(nBegin), QDateTime::fromSecsSinceEpoch(nEnd),
+                       nSource);
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    // The dialog ran an event loop: the page may have been released meanwhile.
+    if (!m_bPlaying)
+        return -1;
+    const RecordLockOperation request =
+        TimeLineLockRequest(strChannel.toStdString(), nBegin, nEnd, nSource, user, dialog.GetReason());
+    const int nSequence = m_playback.OperatorLockRecord(request);
+    if (m_pOprLog != nullptr)
+        m_pOprLog->UploadOprLog(kOprLogLock, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(),
+                                strChannel.toUtf8().constData(), tr("Record Lock").toUtf8().constData(), -1);
+    if (nSequence <= 0) {
+        Notify(LockResultText(kLockRecord, false));
+        return nSequence;
+    }
+    m_lockBook.Add(nSequence, request);
+    if (!m_pLockTimer->isActive())
+        m_pLockTimer->start(1000);
+    return nSequence;
+}
+
+void QTimePlayBackCtrl::OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener)
+{
+    if (pListener != static_cast<IPlaybackListener*>(m_pListener))
+        return;
+    PendingLockOperation pending;
+    if (!m_lockBook.Take(nSequence, &pending))
+        return;
+    const int nType = pending.operation.nOperatingType;
+    if (nResult == 0 && nType == kLockRecord)
+        AddLockEntries(pending.operation);
+    Notify(LockResultText(nType, nResult == 0));
+    if (m_lockBook.IsEmpty())
+        m_pLockTimer->stop();
+}
+
+void QTimePlayBackCtrl::AddLockEntries(const RecordLockOperation& request)
+{
+    ClientInfo user;
+    InitClientInfo(user);
+    if (m_pClientInit != nullptr)
+        m_pClientInit->GetClientInfo(&user);
+    for (int w = 0; w < kMaxWnd; ++w) {
+        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(w);
+        if (pInfo == nullptr || pInfo->nRecordSource != request.nRecordSource)
+            continue;
+        RecordLockOperation mine = request;
+        mine.channels.clear();
+        for (const RecordLockChannel& channel : request.channels)
+            if (pInfo->strCameraId.compare(QString::fromStdString(channel.strChannelId),
+                                           Qt::CaseInsensitive) == 0)
+                mine.channels.push_back(channel);
+        if (mine.channels.empty())
+            continue;
+        std::vector<std::pair<int64_t, int64_t>> files;
+        for (const RowRecord& record : m_wnds[size_t(w)].records)
+            files.emplace_back(record.nBegin, record.nEnd);
+        for (const RecordLockItem& entry : LockEntriesOverFiles(mine, user, files)) {
+            m_wnds[size_t(w)].locks.push_back(entry);
+            Grid::RecordLockItem span;
+            span.nBegin = LockSeconds(entry.szBeginTime, sizeof entry.szBeginTime);
+            span.nEnd = LockSeconds(entry.szEndTime, sizeof entry.szEndTime);
+            pInfo->vecRecordLock.push_back(span);
+        }
+        RedrawRow(w);
+    }
+}
+
+void QTimePlayBackCtrl::AddRowLocks(int nWnd)
+{
+    m_pTimeLine->ClearLockRanges(nWnd);
+    if (!RowShows(nWnd, kLockFilterCode))
+        return;
+    for (const RecordLockItem& lock : m_wnds[size_t(nWnd)].locks) {
+        RecordSpanText span;
+        span.nStart = uint32_t(LockSeconds(lock.szBeginTime, sizeof lock.szBeginTime));
+        span.nEnd = uint32_t(LockSeconds(lock.szEndTime, sizeof lock.szEndTime));
+        span.strOperator = Field(lock.szOwnerName, sizeof lock.szOwnerName);
+        span.strOperatorIp = Field(lock.szOwnerIp, sizeof lock.szOwnerIp);
+        span.strReason = Field(lock.szReason, sizeof lock.szReason);
+        span.strKey = Field(lock.szDBId, sizeof lock.szDBId);
+        if (span.nEnd <= span.nStart)
+            continue;
+        // Also a range of the locked type, whose colour the filter and legend know.
+        m_pTimeLine->AddRecordRange(nWnd, kLockedRecordType, span.nStart, span.nEnd);
+        m_pTimeLine->AddLockRange(nWnd, span);
+    }
+}
+
+void QTimePlayBackCtrl::OnLockRecTimeOut()
+{
+    // Texts go out after the book's lock is let go.
+    for (const PendingLockOperation& pending : m_lockBook.Tick())
+        Notify(LockTimeOutText(pending.operation.nOperatingType));
+    if (m_lockBook.IsEmpty())
+        m_pLockTimer->stop();
+}
+
+}  // namespace GXM
