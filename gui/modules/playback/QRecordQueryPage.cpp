@@ -19,11 +19,11 @@
 namespace GXM {
 
 namespace {
-const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+const char* const kListTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
 QString TimeText(int64_t nSeconds)
 {
-    return QNoDstDateTime::fromTime_t(uint32_t(nSeconds)).toString(kTimeFormat);
+    return QNoDstDateTime::fromTime_t(uint32_t(nSeconds)).toString(kListTimeFormat);
 }
 }  // namespace
 
