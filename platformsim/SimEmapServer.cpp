@@ -91,6 +91,14 @@ void PlatformSim::SetTalkUrl(const std::string& url)
     m_strTalkUrl = url;
 }
 
+void PlatformSim::SetTalkAudio(int type, int bits, int rate)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_nTalkAudioType = type;
+    m_nTalkAudioBits = bits;
+    m_nTalkAudioRate = rate;
+}
+
 SimEmapServer::SimEmapServer(PlatformSim& sim, std::string realm) : m_sim(sim), m_realm(std::move(realm)) {}
 
 SimEmapServer::~SimEmapServer()

@@ -7,6 +7,7 @@
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -36,6 +37,26 @@ int NextKey()
 {
     static std::atomic<int> s_nKey{0x7a1000};
     return ++s_nKey;
+}
+
+QString AudioTypeName(int nType)
+{
+    switch (nType) {
+        case 1:
+            return QStringLiteral("PCM");
+        case 2:
+            return QStringLiteral("G711a");
+        case 3:
+            return QStringLiteral("AMR");
+        case 4:
+            return QStringLiteral("G711u");
+        case 5:
+            return QStringLiteral("G726");
+        case 101:
+            return QStringLiteral("G722");
+        default:
+            return QString::number(nType);
+    }
 }
 
 }  // namespace
@@ -189,6 +210,14 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     int nBits = 16;
     int nRate = 8000;
     m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
+    if (!m_bAutoAdjustTalk) {
+        QTalkMediaTranDlg dlg(this);
+        dlg.SetParam(nRate, nBits, nAudioType, 0);
+        if (!dlg.Ask())
+            return -1;
+        dlg.GetParam(nRate, nBits, nAudioType);
+        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    }
     const int nSession =
         m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
     if (nSession < 0) {
@@ -246,7 +275,7 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         return;
     const QString strName = DeviceName(m_strDevice);
     m_pTalkButton->setEnabled(true);
-    if (nResult == kResultOtherParameters && !m_bRetried) {
+    if (nResult == kResultOtherParameters && !m_bRetried && m_bAutoAdjustTalk) {
         // The device talks with other audio parameters: once per start, it is
         // asked again with those, so a device that keeps refusing never loops.
         const std::string strRetry = m_strDevice;
@@ -262,6 +291,18 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         return;
     }
     m_bRetried = false;
+    if (nResult == kResultOtherParameters) {
+        ReleasePort();
+        m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
+        m_strDevice.clear();
+        SetState(
+            tr("Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  %1\n"
+               "Sampling Bits:  %2\nAudio Format:  %3")
+                .arg(nRate)
+                .arg(nBits)
+                .arg(AudioTypeName(int(nAudioType))));
+        return;
+    }
     if (nResult != 0) {
         WBL_LOG("TalkMonitor", wbl::DPrintLog::LEVEL_ERROR, "talk with %s refused: %d", m_strDevice.c_str(),
                 nResult);

@@ -48,6 +48,10 @@ public:
     // Keeps each talk's audio, as it went over the network, in this folder
     // (empty: not kept): "<device>-received.g711" and "<device>-sent.g711".
     void SetTalkRecordFolder(const QString& strFolder) { m_strRecordFolder = strFolder; }
+    // On: a talk starts without asking for its audio parameters and is asked
+    // again once with the device's when it refuses them. Off: the operator
+    // chooses them in a dialog, and a refusal names the device's.
+    void SetAutoAdjustTalk(bool bOn) { m_bAutoAdjustTalk = bOn; }
 
     QString TalkingDevice() const { return QString::fromStdString(m_strDevice); }
     bool IsTalking() const { return m_bTalking; }
@@ -94,6 +98,7 @@ private:
     bool m_bEnabled = true;
     // The start was asked again with the device's audio parameters.
     bool m_bRetried = false;
+    bool m_bAutoAdjustTalk = true;
     QString m_strRecordFolder;
     bool m_bRecording = false;
 };

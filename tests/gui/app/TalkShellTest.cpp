@@ -5,6 +5,7 @@
 // file); the level the peer heard is measured, and the device's tone as the
 // talk port received it, kept in the talk's record file.
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "ShellModuleTest.h"
 #include "audio/AudioBackend.h"
 #include "audio/G711.h"
+#include "audio/SoundMixer.h"
 #include "audio/WavFileBackend.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
@@ -35,7 +37,9 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QTalkModules.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
+#include "platform/audio/AudioTestUtil.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -99,13 +103,13 @@ protected:
     {
         if (!g_bHaveX)
             GTEST_SKIP() << "no Xvfb";
-        // The operator's microphone: 10 s of a 440 Hz tone at 16 kHz, 16 bits, the
+        // The operator's microphone: 10 s of a 440 Hz tone at 8 kHz, 16 bits, the
         // parameters the platform answers with (the talk is asked again with them).
         m_strCapture = m_files.File("microphone.wav");
         m_strPlayed = m_files.File("speaker.wav");
         std::string out;
         ASSERT_EQ(0, kva_test::RunProgram({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
-                                           "sine=frequency=440:sample_rate=16000:duration=10", "-ac", "1",
+                                           "sine=frequency=440:sample_rate=8000:duration=10", "-ac", "1",
                                            "-acodec", "pcm_s16le", m_strCapture},
                                           &out));
         zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(m_strCapture, m_strPlayed, true));
@@ -119,9 +123,12 @@ protected:
         })) << m_peer.Errors();
         ASSERT_NO_FATAL_FAILURE(
             StartShellSim("Talk-pass", kTalkSite, "rtsp://127.0.0.1:" + std::to_string(m_nPeerPort)));
+        // The peer talks G.711 mu-law at 8 kHz, and the platform's answers say so.
+        m_sim.SetTalkAudio(4, 16, 8000);
     }
     void TearDown() override
     {
+        QTalkMediaTranDlg::SetAnswerer(nullptr);
         zaudio::SetAudioBackend(nullptr);
         ShellModuleTest::TearDown();
     }
@@ -200,6 +207,72 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     }
     EXPECT_GT(std::sqrt(sum / double(received.size())), 1000.0) << "the level of the device's tone";
     EXPECT_GT(FileSize(m_files.File("DEV1-sent.g711")), 8000) << "what went to the device is kept too";
+
+    // And it was played: the speaker got the device's tone (GStreamer's 440 Hz test tone).
+    ASSERT_TRUE(zaudio::CSoundMixer::Instance().WaitStopped(5000));
+    const std::vector<int16_t> played =
+        audio_test::DecodeWithFfmpeg({"-i", m_strPlayed}, zaudio::CSoundMixer::kSampleRate);
+    ASSERT_GT(played.size(), size_t(zaudio::CSoundMixer::kSampleRate)) << "a second of sound at least";
+    EXPECT_GT(audio_test::Rms(played), 1000.0) << "the level the speaker played";
+    EXPECT_NEAR(audio_test::DominantFrequency(played, zaudio::CSoundMixer::kSampleRate), 440, 15);
+    app.ExitInstance();
+}
+
+// Answers the audio parameter dialogs with the given items (texts of its lists), or cancels them.
+void AnswerParameterDialog(const QString& strRate, const QString& strBits, const QString& strType,
+                           QStringList* pTitles)
+{
+    QTalkMediaTranDlg::SetAnswerer([=](QTalkMediaTranDlg& dlg) {
+        *pTitles << dlg.findChild<QLabel*>("m_labelTitle")->text();
+        if (strRate.isEmpty())
+            return false;
+        for (auto [pszBox, strText] : {std::pair<const char*, QString>{"m_cmbSamPerSec", strRate},
+                                       {"m_cmbBitsPerSam", strBits},
+                                       {"m_cmbAudioType", strType}}) {
+            auto* pBox = dlg.findChild<QComboBox*>(pszBox);
+            pBox->setCurrentIndex(pBox->findText(strText));
+        }
+        dlg.OnBnClickedOK();
+        return true;
+    });
+}
+
+// With the parameters asked of the operator: a cancelled dialog starts nothing, parameters the device
+// refuses name its own, and the device's own start the talk.
+TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
+{
+    QKVAClientApp app;
+    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
+    auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    QTalkMonitorCtrl* pPage = pModule->Page();
+    ASSERT_NE(nullptr, pPage);
+    pPage->SetAutoAdjustTalk(false);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->DeviceList()->topLevelItemCount() == 2; }));
+    QStringList titles;
+
+    AnswerParameterDialog("", "", "", &titles);
+    EXPECT_EQ(-1, pPage->StartTalk("DEV1"));
+    EXPECT_EQ(QStringList{"SoundTalk Setting"}, titles);
+    EXPECT_FALSE(pPage->IsTalking());
+
+    AnswerParameterDialog("16K", "16bits", "PCM", &titles);
+    ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+    // The result line's last three lines name the device's parameters, each after its label.
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->StateText().count('\n') == 4; }))
+        << pPage->StateText().toStdString();
+    const QStringList lines = pPage->StateText().split('\n');
+    EXPECT_TRUE(lines[2].endsWith("  8000")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].endsWith("  16")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].endsWith("  G711u")) << lines[4].toStdString();
+    EXPECT_FALSE(pPage->IsTalking());
+
+    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+    ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    EXPECT_EQ(3, titles.size());
+    pPage->StopTalk();
+    EXPECT_FALSE(pPage->IsTalking());
     app.ExitInstance();
 }
 

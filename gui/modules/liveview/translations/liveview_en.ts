@@ -1332,59 +1332,6 @@
         </message>
     </context>
     <context>
-        <name>GXM::QTalkMediaTranDlg</name>
-        <message>
-            <location filename="../QTalkMediaTranDlg.cpp" line="+36" />
-            <source>SoundTalk</source>
-            <translation>Talk</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>PCM</source>
-            <translation>PCM</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>G711A</source>
-            <translation>G.711 A-law</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>G711U</source>
-            <translation>G.711 µ-law</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>AMR</source>
-            <translation>AMR</translation>
-        </message>
-        <message>
-            <location line="+9" />
-            <source>Audio Format</source>
-            <translation>Audio format</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Bits Per Sample</source>
-            <translation>Bits per sample</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Samples Per Second</source>
-            <translation>Samples per second</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
         <name>GXM::QUserNotifyDlg</name>
         <message>
             <location filename="../QUserNotifyDlg.cpp" line="+22" />

@@ -1332,59 +1332,6 @@
         </message>
     </context>
     <context>
-        <name>GXM::QTalkMediaTranDlg</name>
-        <message>
-            <location filename="../QTalkMediaTranDlg.cpp" line="+36" />
-            <source>SoundTalk</source>
-            <translation>对讲</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>PCM</source>
-            <translation>PCM</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>G711A</source>
-            <translation>G.711 A律</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>G711U</source>
-            <translation>G.711 µ律</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>AMR</source>
-            <translation>AMR</translation>
-        </message>
-        <message>
-            <location line="+9" />
-            <source>Audio Format</source>
-            <translation>音频格式</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Bits Per Sample</source>
-            <translation>采样位数</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Samples Per Second</source>
-            <translation>采样率</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>OK</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-    </context>
-    <context>
         <name>GXM::QUserNotifyDlg</name>
         <message>
             <location filename="../QUserNotifyDlg.cpp" line="+22" />

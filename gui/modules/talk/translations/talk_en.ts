@@ -4,6 +4,18 @@
 <context>
     <name>GXM::QTalkMonitorCtrl</name>
         <message>
+            <source>Fail to open SoundTalk
+Wrong Paramete,  Commendatory Parameter
+Sampling Frequency:  %1
+Sampling Bits:  %2
+Audio Format:  %3</source>
+            <translation>The talk could not be opened: the device refuses these audio parameters.
+It recommends:
+Sampling rate:  %1
+Sample bits:  %2
+Audio format:  %3</translation>
+        </message>
+        <message>
             <source>Talk</source>
             <translation>Talk</translation>
         </message>

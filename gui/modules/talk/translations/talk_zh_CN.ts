@@ -4,6 +4,18 @@
 <context>
     <name>GXM::QTalkMonitorCtrl</name>
         <message>
+            <source>Fail to open SoundTalk
+Wrong Paramete,  Commendatory Parameter
+Sampling Frequency:  %1
+Sampling Bits:  %2
+Audio Format:  %3</source>
+            <translation>打开对讲失败
+参数错误，推荐参数
+采样频率：  %1
+采样位数：  %2
+音频格式：  %3</translation>
+        </message>
+        <message>
             <source>Talk</source>
             <translation>对讲</translation>
         </message>
