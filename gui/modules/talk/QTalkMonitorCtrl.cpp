@@ -11,12 +11,15 @@
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -71,32 +74,77 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(
                        "QTreeWidget{background:#2b2d31;color:#e6e6e6;border:1px solid #3a3d42;}"
                        "QLabel#TalkState{color:#e6e6e6;font-size:12pt;}"));
     auto* pLayout = new QHBoxLayout(this);
-    m_pDevices = new QTreeWidget(this);
+    auto* pLeft = new QVBoxLayout;
+    auto* pTabs = new QHBoxLayout;
+    pTabs->setSpacing(0);
+    m_pTalkTab = new QRadioButton(tr("SoundTalk"), this);
+    m_pTalkTab->setObjectName(QStringLiteral("m_pTalkRadioBtn"));
+    m_pBroadcastTab = new QRadioButton(tr("BroadCast"), this);
+    m_pBroadcastTab->setObjectName(QStringLiteral("m_pBroadcastRadioBtn"));
+    auto* pTabGroup = new QButtonGroup(this);
+    pTabGroup->addButton(m_pTalkTab);
+    pTabGroup->addButton(m_pBroadcastTab);
+    pTabs->addWidget(m_pTalkTab);
+    pTabs->addWidget(m_pBroadcastTab);
+    pTabs->addStretch(1);
+    pLeft->addLayout(pTabs);
+    m_pListStack = new QStackedWidget(this);
+    m_pListStack->setFixedWidth(240);
+    m_pDevices = new QTreeWidget(m_pListStack);
     m_pDevices->setObjectName(QStringLiteral("TalkDeviceList"));
     m_pDevices->setHeaderLabels({tr("Device")});
-    m_pDevices->setFixedWidth(240);
     m_pDevices->setRootIsDecorated(false);
-    pLayout->addWidget(m_pDevices);
-    auto* pRight = new QVBoxLayout;
-    m_pState = new QLabel(this);
+    m_pListStack->addWidget(m_pDevices);
+    m_pBCDevices = new QTreeWidget(m_pListStack);
+    m_pBCDevices->setObjectName(QStringLiteral("BroadcastDeviceList"));
+    m_pBCDevices->setHeaderLabels({tr("Device")});
+    m_pBCDevices->setRootIsDecorated(false);
+    m_pListStack->addWidget(m_pBCDevices);
+    pLeft->addWidget(m_pListStack, 1);
+    pLayout->addLayout(pLeft);
+
+    m_pPageStack = new QStackedWidget(this);
+    auto* pTalkPage = new QWidget(m_pPageStack);
+    auto* pRight = new QVBoxLayout(pTalkPage);
+    m_pState = new QLabel(pTalkPage);
     m_pState->setObjectName(QStringLiteral("TalkState"));
     m_pState->setTextFormat(Qt::PlainText);
     m_pState->setAlignment(Qt::AlignCenter);
     m_pState->setWordWrap(true);
-    m_pTalkButton = new QPushButton(tr("Start talk"), this);
+    m_pTalkButton = new QPushButton(tr("Start talk"), pTalkPage);
     m_pTalkButton->setObjectName(QStringLiteral("BTN_TALK"));
     m_pTalkButton->setCheckable(true);
     pRight->addStretch(1);
     pRight->addWidget(m_pState);
     pRight->addWidget(m_pTalkButton, 0, Qt::AlignHCenter);
     pRight->addStretch(1);
-    pLayout->addLayout(pRight, 1);
+    m_pPageStack->addWidget(pTalkPage);
+    m_pPageStack->addWidget(BuildBroadcastPage());
+    pLayout->addWidget(m_pPageStack, 1);
+    connect(m_pTalkTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowTalkPage);
+    connect(m_pBroadcastTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowBroadcastPage);
     connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
     connect(m_pDevices, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* pItem) {
         if (pItem && !m_bTalking)
             StartTalk(pItem->data(0, Qt::UserRole).toString());
     });
     SetState(tr("Choose a device and start the talk."));
+    // The page opens on its broadcast half.
+    ShowBroadcastPage();
+}
+
+void QTalkMonitorCtrl::ShowTalkPage()
+{
+    m_pTalkTab->setChecked(true);
+    m_pListStack->setCurrentIndex(0);
+    m_pPageStack->setCurrentIndex(0);
+}
+
+void QTalkMonitorCtrl::ShowBroadcastPage()
+{
+    m_pBroadcastTab->setChecked(true);
+    m_pListStack->setCurrentIndex(1);
+    m_pPageStack->setCurrentIndex(1);
 }
 
 QTalkMonitorCtrl::~QTalkMonitorCtrl()
@@ -146,6 +194,7 @@ void QTalkMonitorCtrl::ReloadDevices()
     }
     if (m_pDevices->topLevelItemCount() == 0)
         SetState(tr("No device of the organisation can talk."));
+    ReloadBroadcastDevices();
 }
 
 QString QTalkMonitorCtrl::DeviceName(const std::string& strDevice) const
@@ -270,6 +319,10 @@ void QTalkMonitorCtrl::OnCapturedAudio(const uint8_t* pData, int nLength, void* 
 void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSession, long nAudioType,
                                          long nBits, long nRate, long nKey)
 {
+    if (m_bBroadcasting) {
+        OnBroadcastResult(strDevice.toStdString(), nSession, nResult);
+        return;
+    }
     // Only the module's own talk: results of talks other pages started are theirs.
     if (nKey != m_nKey || strDevice.toStdString() != m_strDevice)
         return;
@@ -345,6 +398,10 @@ void QTalkMonitorCtrl::OnStopTalkResult(int, QString strDevice, long)
 
 void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice)
 {
+    if (m_bBroadcasting) {
+        OnBroadcastException(strDevice.toStdString());
+        return;
+    }
     if (m_strDevice.empty() || (nSession != m_nSession && strDevice.toStdString() != m_strDevice))
         return;
     StopTalk();
@@ -376,6 +433,7 @@ QString QTalkMonitorCtrl::StateText() const
 int QTalkMonitorCtrl::Release()
 {
     StopTalk();
+    StopBroadcast();
     if (m_pTalk && m_pListener)
         m_pTalk->DeleteListen(m_pListener, -1);
     m_pTalk = nullptr;
@@ -387,8 +445,12 @@ int QTalkMonitorCtrl::Release()
 int QTalkMonitorCtrl::Disable()
 {
     StopTalk();
+    StopBroadcast();
+    m_listBroadcast.clear();
+    FillBCTable();
     m_bEnabled = false;
     m_pTalkButton->setEnabled(false);
+    m_pBCButton->setEnabled(false);
     SetState(tr("The connection to the platform is lost; talk is not possible until it is back."));
     return 0;
 }
@@ -397,6 +459,7 @@ int QTalkMonitorCtrl::Enable()
 {
     m_bEnabled = true;
     m_pTalkButton->setEnabled(true);
+    m_pBCButton->setEnabled(true);
     SetState(tr("Choose a device and start the talk."));
     return 0;
 }

@@ -7,10 +7,17 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QLabel;
+class QModelIndex;
 class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QStandardItemModel;
+class QTableView;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -23,15 +30,40 @@ class IRenderComponent;
 class ITalkStreamComponent;
 class QTalkStreamListener;
 
-// The talk page: the devices of the organisation that can talk, and voice
-// talk with the one chosen. The device's sound plays through the render
-// component's talk port; the microphone's goes to the device through the
+// The talk page: the devices of the organisation that can talk, voice talk
+// with the one chosen, and broadcast of the microphone to the devices checked
+// in the broadcast list. The device's sound plays through the render
+// component's talk port; the microphone's goes to the devices through the
 // talk facade's sender.
 class QTalkMonitorCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
     // The talk kind of a talk with a device.
     static constexpr int kTalkToDevice = 1;
+    static constexpr int kMaxBroadcast = 50;
+    // A broadcast entry's states, as its table row names them.
+    enum BroadcastState {
+        BC_NOT_OPENED = 0,
+        BC_REQUESTING = 1,
+        BC_OPENED = 2,
+        BC_FAILED = 3,
+        BC_EXCEPTION = 4,
+        BC_OFFLINE = 5,
+        BC_NO_RIGHT = 6
+    };
+    // The sound column's values: no sound, listened to, sound available.
+    enum SoundValue { SOUND_NONE = 0, SOUND_LISTENING = 1, SOUND_AVAILABLE = 2 };
+    struct BroadcastDevInfo {
+        std::string strDevId;
+        std::string strDevName;
+        std::string strDevAddr;
+        int nDevType = -1;
+        int nPort = -1;
+        int nSessionId = -1;
+        bool bListening = false;
+        int nTalkType = 1;
+        int nState = BC_NOT_OPENED;
+    };
 
     explicit QTalkMonitorCtrl(QWidget* pParent = nullptr);
     ~QTalkMonitorCtrl() override;
@@ -58,6 +90,19 @@ public:
     QString StateText() const;
     QTreeWidget* DeviceList() const { return m_pDevices; }
 
+    // Shows the talk or the broadcast half of the page.
+    void ShowTalkPage();
+    void ShowBroadcastPage();
+    // Starts the broadcast to the listed devices, or stops it; 0 when asked, -1 with the reason shown.
+    int StartBroadcast();
+    int StopBroadcast();
+    bool IsBroadcasting() const { return m_bBroadcasting; }
+    const std::vector<BroadcastDevInfo>& BroadcastList() const { return m_listBroadcast; }
+    QTreeWidget* BroadcastDeviceList() const { return m_pBCDevices; }
+    QTableView* BroadcastTable() const { return m_pTableBCInfo; }
+    static QString StateName(int nState);
+    static QString GetDevTypeName(int nType);
+
     int Release() override;
     int Disable() override;
     int Enable() override;
@@ -71,6 +116,9 @@ private slots:
     void OnStartTalkResult(int nResult, QString strDevice, int nSession, long, long, long, long nKey);
     void OnStopTalkResult(int nResult, QString strDevice, long nKey);
     void OnTalkEnded(int nSession, QString strDevice);
+    void OnBCItemCheckChanged(QTreeWidgetItem* pItem);
+    void OnTableViewClicked(const QModelIndex& index);
+    void OnBnClickedCheckStartBroadcast();
 
 private:
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
@@ -79,6 +127,18 @@ private:
     void SetState(const QString& strText);
     QString DeviceName(const std::string& strDevice) const;
     bool HasTalkRight(const std::string& strDevice) const;
+    QWidget* BuildBroadcastPage();
+    void ReloadBroadcastDevices();
+    // Adds the device's entry unless present; false when the list is full.
+    bool AddBroadcastEntry(const std::string& strDevice);
+    void RemoveBroadcastEntry(const std::string& strDevice);
+    void FillBCTable();
+    void SetRowState(const std::string& strDevice, const QString& strText, int nSound);
+    void ChangeTableSoundStatus(int nRow);
+    void OnBroadcastResult(const std::string& strDevice, int nSession, int nResult);
+    void OnBroadcastException(const std::string& strDevice);
+    void ReleaseBroadcastPort();
+    void UpdateBCBtnState();
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
@@ -100,6 +160,17 @@ private:
     bool m_bRetried = false;
     bool m_bAutoAdjustTalk = true;
     QString m_strRecordFolder;
+    QRadioButton* m_pTalkTab = nullptr;
+    QRadioButton* m_pBroadcastTab = nullptr;
+    QStackedWidget* m_pListStack = nullptr;
+    QStackedWidget* m_pPageStack = nullptr;
+    QTreeWidget* m_pBCDevices = nullptr;
+    QTableView* m_pTableBCInfo = nullptr;
+    QStandardItemModel* m_pTableModel = nullptr;
+    QPushButton* m_pBCButton = nullptr;
+    std::vector<BroadcastDevInfo> m_listBroadcast;
+    bool m_bBroadcasting = false;
+    int m_nBCPort = 0;
     bool m_bRecording = false;
 };
 

@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -58,6 +61,23 @@ constexpr char kTalkSite[] =
   </UnitNodes></Device>
   <Device id="DEV2" name="dev2" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
     <Channel id="DEV2$1$0$0" name="cam2" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+// Beside those, a second device with the talk right and an offline one.
+constexpr char kBroadcastSite[] =
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV2"/><Device id="DEV3"/><Device id="DEV4"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="100000000000001"/>
+  </UnitNodes></Device>
+  <Device id="DEV2" name="dev2" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV2$1$0$0" name="cam2" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+  <Device id="DEV3" name="dev3" status="1" type="2" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV3$1$0$0" name="cam3" channelType="1" rights="100000000000001"/>
+  </UnitNodes></Device>
+  <Device id="DEV4" name="dev4" status="0" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV4$1$0$0" name="cam4" channelType="1" rights="100000000000001"/>
   </UnitNodes></Device>
 </Devices></Organization>)";
 
@@ -150,6 +170,12 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     QTalkMonitorCtrl* pPage = pModule->Page();
     ASSERT_NE(nullptr, pPage);
     pPage->SetTalkRecordFolder(QString::fromStdString(m_files.Path()));
+
+    // The page opens on its broadcast half; the operator turns to the talk.
+    auto* pTalkTab = pPage->findChild<QRadioButton*>("m_pTalkRadioBtn");
+    ASSERT_NE(nullptr, pTalkTab);
+    QTest::mouseClick(pTalkTab, Qt::LeftButton);
+    ASSERT_TRUE(pTalkTab->isChecked());
 
     // The site's devices are listed; the talk button without a choice asks for one.
     QTreeWidget* pList = pPage->DeviceList();
@@ -273,6 +299,117 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     EXPECT_EQ(3, titles.size());
     pPage->StopTalk();
     EXPECT_FALSE(pPage->IsTalking());
+    app.ExitInstance();
+}
+
+QString Cell(QTalkMonitorCtrl* pPage, int nRow, int nColumn)
+{
+    return pPage->BroadcastTable()->model()->index(nRow, nColumn).data().toString();
+}
+
+int SoundValue(QTalkMonitorCtrl* pPage, int nRow)
+{
+    return pPage->BroadcastTable()->model()->index(nRow, 5).data(Qt::UserRole).toInt();
+}
+
+void ClickSoundCell(QTalkMonitorCtrl* pPage, int nRow)
+{
+    QTableView* pTable = pPage->BroadcastTable();
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pTable->visualRect(pTable->model()->index(nRow, 5)).center());
+}
+
+QTreeWidgetItem* ListItem(QTreeWidget* pList, const QString& strName)
+{
+    const QList<QTreeWidgetItem*> found = pList->findItems(strName, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// A broadcast goes to every listed device with the talk right; the operator listens to one device after the
+// other and stops.
+TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QKVAClientApp app;
+    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
+    auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    QTalkMonitorCtrl* pPage = pModule->Page();
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_TRUE(pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn")->isChecked());
+    QTreeWidget* pList = pPage->BroadcastDeviceList();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pList->topLevelItemCount() == 4; }));
+    auto* pButton = pPage->findChild<QPushButton*>("m_pBCBtn");
+    ASSERT_NE(nullptr, pButton);
+    QStringList titles;
+    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+
+    // Nothing listed: the operator is told to choose.
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(QStringList{"Please Select one device!"}, m_boxes);
+    EXPECT_FALSE(pButton->isChecked());
+
+    // The offline device is not taken; the others are listed in the order they were checked.
+    ListItem(pList, "dev4")->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Qt::Unchecked, ListItem(pList, "dev4")->checkState(0));
+    for (const char* pszName : {"dev2", "dev1", "dev3"})
+        ListItem(pList, pszName)->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(3, pPage->BroadcastTable()->model()->rowCount());
+    EXPECT_EQ("dev2", Cell(pPage, 0, 1).toStdString());
+    EXPECT_EQ("dev3", Cell(pPage, 2, 1).toStdString());
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
+
+    // Started: the device without the right is not asked, the others open.
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(QStringList{"Broadcast Setting"}, titles);
+    EXPECT_TRUE(pButton->isChecked());
+    EXPECT_EQ("No Right to Talk", Cell(pPage, 0, 4).toStdString());
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] { return Cell(pPage, 1, 4) == "Opened" && Cell(pPage, 2, 4) == "Opened"; }, 20000))
+        << Cell(pPage, 1, 4).toStdString() << " / " << Cell(pPage, 2, 4).toStdString();
+    EXPECT_EQ(2, SoundValue(pPage, 1));
+    EXPECT_EQ(0, SoundValue(pPage, 0));
+
+    // The list cannot change while broadcasting; the check goes back.
+    ListItem(pList, "dev1")->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(Qt::Checked, ListItem(pList, "dev1")->checkState(0));
+    EXPECT_EQ("Broadcasting,can't add to broadcast list!", m_boxes.value(1).toStdString());
+
+    // Both devices hear the microphone: the peer decodes both talks into its file.
+    ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
+        << "the peer heard " << FileSize(m_strHeard) << " bytes";
+    EXPECT_GT(Level(m_strHeard, 8000), 1000.0) << "the level the devices heard";
+
+    // Listening to one device, then to the other: one at a time.
+    ClickSoundCell(pPage, 1);
+    EXPECT_EQ(1, SoundValue(pPage, 1));
+    QTest::qWait(1500);
+    ClickSoundCell(pPage, 2);
+    EXPECT_EQ(1, SoundValue(pPage, 2));
+    EXPECT_EQ(2, SoundValue(pPage, 1));
+    QTest::qWait(1000);
+    const QImage shot = pPage->grab().toImage();
+    shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast.png");
+    // The device without the right has no sound cell to listen to.
+    ClickSoundCell(pPage, 0);
+    EXPECT_EQ(0, SoundValue(pPage, 0));
+    EXPECT_EQ(1, SoundValue(pPage, 2));
+
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_FALSE(pPage->IsBroadcasting());
+    EXPECT_FALSE(pButton->isChecked());
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
+        EXPECT_EQ(0, SoundValue(pPage, r));
+    }
+
+    // What the operator listened to was played: the devices' tone.
+    ASSERT_TRUE(zaudio::CSoundMixer::Instance().WaitStopped(5000));
+    const std::vector<int16_t> played =
+        audio_test::DecodeWithFfmpeg({"-i", m_strPlayed}, zaudio::CSoundMixer::kSampleRate);
+    ASSERT_GT(played.size(), size_t(zaudio::CSoundMixer::kSampleRate)) << "a second of sound at least";
+    EXPECT_GT(audio_test::Rms(played), 1000.0) << "the level the speaker played";
     app.ExitInstance();
 }
 
