@@ -9,6 +9,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
+#include "gui/modules/talk/QTalkMonitorBar.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QButtonGroup>
@@ -120,7 +121,12 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(
     pRight->addStretch(1);
     m_pPageStack->addWidget(pTalkPage);
     m_pPageStack->addWidget(BuildBroadcastPage());
-    pLayout->addWidget(m_pPageStack, 1);
+    auto* pPages = new QVBoxLayout;
+    pPages->addWidget(m_pPageStack, 1);
+    m_pBar = new QTalkMonitorBar(this);
+    m_pBar->setFixedHeight(80);
+    pPages->addWidget(m_pBar);
+    pLayout->addLayout(pPages, 1);
     connect(m_pTalkTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowTalkPage);
     connect(m_pBroadcastTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowBroadcastPage);
     connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
@@ -451,6 +457,7 @@ int QTalkMonitorCtrl::Disable()
     m_bEnabled = false;
     m_pTalkButton->setEnabled(false);
     m_pBCButton->setEnabled(false);
+    m_pBar->SetBarEnabled(false);
     SetState(tr("The connection to the platform is lost; talk is not possible until it is back."));
     return 0;
 }
@@ -460,6 +467,7 @@ int QTalkMonitorCtrl::Enable()
     m_bEnabled = true;
     m_pTalkButton->setEnabled(true);
     m_pBCButton->setEnabled(true);
+    m_pBar->SetBarEnabled(true);
     SetState(tr("Choose a device and start the talk."));
     return 0;
 }

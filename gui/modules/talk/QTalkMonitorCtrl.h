@@ -28,6 +28,7 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
+class QTalkMonitorBar;
 class QTalkStreamListener;
 
 // The talk page: the devices of the organisation that can talk, voice talk
@@ -100,6 +101,7 @@ public:
     const std::vector<BroadcastDevInfo>& BroadcastList() const { return m_listBroadcast; }
     QTreeWidget* BroadcastDeviceList() const { return m_pBCDevices; }
     QTableView* BroadcastTable() const { return m_pTableBCInfo; }
+    QTalkMonitorBar* AudioBar() const { return m_pBar; }
     static QString StateName(int nState);
     static QString GetDevTypeName(int nType);
 
@@ -168,6 +170,7 @@ private:
     QTableView* m_pTableBCInfo = nullptr;
     QStandardItemModel* m_pTableModel = nullptr;
     QPushButton* m_pBCButton = nullptr;
+    QTalkMonitorBar* m_pBar = nullptr;
     std::vector<BroadcastDevInfo> m_listBroadcast;
     bool m_bBroadcasting = false;
     int m_nBCPort = 0;

@@ -283,4 +283,15 @@ Audio format:  %3</translation>
             <translation>Smart NVR</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QTalkMonitorBar</name>
+        <message>
+            <source>Mic</source>
+            <translation>Microphone</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Speaker</translation>
+        </message>
+</context>
 </TS>

@@ -283,4 +283,15 @@ Audio Format:  %3</source>
             <translation>智能NVR</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QTalkMonitorBar</name>
+        <message>
+            <source>Mic</source>
+            <translation>麦克风</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>扬声器</translation>
+        </message>
+</context>
 </TS>
