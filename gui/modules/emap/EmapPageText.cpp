@@ -10,7 +10,7 @@ namespace EmapPageText {
 
 namespace {
 
-bool ReadArray(const QString& strJson, wbl::Json::Value& array)
+bool ReadArray(const QString& strJson, wbl::Json::Value& array, wbl::Json::Value* pRoot = nullptr)
 {
     const std::string text = strJson.toStdString();
     wbl::Json::CharReaderBuilder builder;
@@ -20,6 +20,8 @@ bool ReadArray(const QString& strJson, wbl::Json::Value& array)
     if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject())
         return false;
     array = root["array"];
+    if (pRoot)
+        *pRoot = root;
     return array.isArray();
 }
 
@@ -36,13 +38,20 @@ QString TextOf(const wbl::Json::Value& item, const char* pszKey)
     return v.isString() ? QString::fromStdString(v.asString()) : QString();
 }
 
+int64_t Int64Of(const wbl::Json::Value& item, const char* pszKey)
+{
+    const wbl::Json::Value& v = item[pszKey];
+    return v.isInt64() ? v.asInt64() : 0;
+}
+
 template <class Fill>
-bool ReadElements(const QString& strJson, Fill fill)
+bool ReadElements(const QString& strJson, Fill fill, int nMax = kMaxElements,
+                  wbl::Json::Value* pRoot = nullptr)
 {
     wbl::Json::Value array;
-    if (!ReadArray(strJson, array))
+    if (!ReadArray(strJson, array, pRoot))
         return false;
-    const int n = std::min<int>(int(array.size()), kMaxElements);
+    const int n = std::min<int>(int(array.size()), nMax);
     for (int i = 0; i < n; ++i)
         if (array[i].isObject())
             fill(array[i]);
@@ -102,6 +111,72 @@ bool ParseStateAsks(const QString& strJson, std::vector<EMapStateAsk>& out)
         v.nType = IntOf(item, "type");
         out.push_back(v);
     });
+}
+
+bool ParseRunPreTask(const QString& strJson, std::vector<EMapRunPreTask>& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&out](const wbl::Json::Value& item) {
+        out.push_back({TextOf(item, "channelId"), IntOf(item, "prePoint"), TextOf(item, "prePointName")});
+    });
+}
+
+bool ParseDoorCtrl(const QString& strJson, std::vector<DoorCtrlMsg>& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&out](const wbl::Json::Value& item) {
+        out.push_back(
+            {TextOf(item, "devId"), IntOf(item, "cmdType"), Int64Of(item, "start"), Int64Of(item, "end")});
+    });
+}
+
+bool ParseAlarmHost(const QString& strJson, std::vector<AlarmHostMsg>& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&out](const wbl::Json::Value& item) {
+        out.push_back({TextOf(item, "devId"), IntOf(item, "type"), IntOf(item, "cmdType"),
+                       Int64Of(item, "start"), Int64Of(item, "end")});
+    });
+}
+
+bool ParseIdList(const QString& strJson, QStringList& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&out](const wbl::Json::Value& item) { out << TextOf(item, "channelId"); });
+}
+
+bool ParseBindTV(const QString& strJson, int& nOperateType, QStringList& out)
+{
+    out.clear();
+    wbl::Json::Value root;
+    if (!ReadElements(
+            strJson, [&out](const wbl::Json::Value& item) { out << TextOf(item, "channelId"); }, kMaxElements,
+            &root))
+        return false;
+    nOperateType = IntOf(root, "operateType");
+    return true;
+}
+
+bool ParseLockRecord(const QString& strJson, EMapOperatorLockRecord& out)
+{
+    out = EMapOperatorLockRecord();
+    bool bFound = false;
+    if (!ReadElements(
+            strJson,
+            [&](const wbl::Json::Value& item) {
+                bFound = true;
+                const QString strList = TextOf(item, "chanlList");
+                if (!strList.isEmpty())
+                    out.channels = strList.split(QLatin1Char(','));
+                out.strBeginTime = TextOf(item, "beginTime");
+                out.strEndTime = TextOf(item, "endTime");
+                out.nRecSrcType = IntOf(item, "nRecSrcType");
+                out.nOperatingType = IntOf(item, "nOperatingType");
+                out.strReason = TextOf(item, "szReason");
+            },
+            1))
+        return false;
+    return bFound && !out.channels.isEmpty();
 }
 
 std::string StateMessage(const std::vector<EMapDevState>& items)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,40 @@ struct EMapCloseVideo {
 struct EMapStateAsk {
     QString strId;
     int nType = 0;
+};
+
+// One element of "runPreTask": the preset a popup of the channel goes to.
+struct EMapRunPreTask {
+    QString strChannelId;
+    int nPrePoint = 0;
+    QString strPrePointName;
+};
+
+// One element of "changeDoorState", passed on to the door module.
+struct DoorCtrlMsg {
+    QString strDevId;
+    int nCmdType = 0;
+    int64_t nStart = 0;
+    int64_t nEnd = 0;
+};
+
+// One element of "changeAHostState", passed on to the alarm-host module.
+struct AlarmHostMsg {
+    QString strDevId;
+    int nType = 0;
+    int nCmdType = 0;
+    int64_t nStart = 0;
+    int64_t nEnd = 0;
+};
+
+// The first element of "OperatingRecordLock".
+struct EMapOperatorLockRecord {
+    QStringList channels;  // "chanlList" split at ",", empty parts kept
+    QString strBeginTime;
+    QString strEndTime;
+    int nRecSrcType = 0;
+    int nOperatingType = 0;  // 1 lock, 2 unlock, 3 forced unlock
+    QString strReason;
 };
 
 // One item of a state message to the page.
@@ -62,6 +97,15 @@ constexpr size_t kMaxText = 2047;
 bool ParseOpenVideo(const QString& strJson, std::vector<EMapOpenVideo>& out);
 bool ParseCloseVideo(const QString& strJson, std::vector<EMapCloseVideo>& out);
 bool ParseStateAsks(const QString& strJson, std::vector<EMapStateAsk>& out);
+bool ParseRunPreTask(const QString& strJson, std::vector<EMapRunPreTask>& out);
+bool ParseDoorCtrl(const QString& strJson, std::vector<DoorCtrlMsg>& out);
+bool ParseAlarmHost(const QString& strJson, std::vector<AlarmHostMsg>& out);
+// The "channelId" of each element.
+bool ParseIdList(const QString& strJson, QStringList& out);
+// "setChannelBindTV": the "operateType" beside the array, and the channel ids.
+bool ParseBindTV(const QString& strJson, int& nOperateType, QStringList& out);
+// The first element only; false also when its "chanlList" is empty.
+bool ParseLockRecord(const QString& strJson, EMapOperatorLockRecord& out);
 
 // {"array":[{"devId":..,"state":..,"type":..},...]}; empty when over kMaxText.
 std::string StateMessage(const std::vector<EMapDevState>& items);

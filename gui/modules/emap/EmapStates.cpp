@@ -6,7 +6,6 @@
 #include "gui/modules/emap/EmapPageText.h"
 #include "wbl/log/DPrintLog.h"
 
-
 namespace GXM {
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GeneralRightMsg.h"
 #include "client/components/IAlarmAnalyse.h"
+#include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
@@ -265,10 +266,45 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
             OpenVideo(items);
     } else if (strMethod == QLatin1String("closeAllVedio")) {
         CloseAllVideo();
+        m_presets.clear();
     } else if (strMethod == QLatin1String("closeVedio")) {
         std::vector<EMapCloseVideo> items;
         if (EmapPageText::ParseCloseVideo(strParams, items))
             CloseVideo(items);
+    } else if (strMethod == QLatin1String("openPicture")) {
+        std::vector<EMapOpenVideo> items;
+        if (EmapPageText::ParseOpenVideo(strParams, items))
+            emit SgnOpenPicture(items);
+    } else if (strMethod == QLatin1String("closeAllPicture")) {
+        emit SgnCloseAllPicture();
+    } else if (strMethod == QLatin1String("toScreen")) {
+        // Nothing to do: the map is already on its screen.
+    } else if (strMethod == QLatin1String("runPreTask")) {
+        std::vector<EMapRunPreTask> items;
+        if (EmapPageText::ParseRunPreTask(strParams, items))
+            for (const EMapRunPreTask& item : items)
+                m_presets.insert(item.strChannelId, item);
+    } else if (strMethod == QLatin1String("changeDoorState")) {
+        std::vector<DoorCtrlMsg> items;
+        if (EmapPageText::ParseDoorCtrl(strParams, items))
+            for (const DoorCtrlMsg& item : items)
+                emit sgnDoorOperate(item.strDevId, item.nCmdType, item.nStart, item.nEnd);
+    } else if (strMethod == QLatin1String("changeAHostState")) {
+        std::vector<AlarmHostMsg> items;
+        if (EmapPageText::ParseAlarmHost(strParams, items))
+            OnOperatorAlarmHost(items);
+    } else if (strMethod == QLatin1String("OnOpenLinkVideo")) {
+        std::vector<EMapOpenVideo> items;
+        if (EmapPageText::ParseOpenVideo(strParams, items))
+            OpenLinkVideo(items);
+    } else if (strMethod == QLatin1String("lockPtz") || strMethod == QLatin1String("unlockPtz")) {
+        const bool bLock = strMethod == QLatin1String("lockPtz");
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, bLock ? "Lock All Camera" : "Unlock All Camera");
+        LockPtz({QStringLiteral("all")}, bLock ? 4 : 3);
+    } else if (strMethod == QLatin1String("lockLinePtz") || strMethod == QLatin1String("unlockLinePtz")) {
+        QStringList cameras;
+        if (EmapPageText::ParseIdList(strParams, cameras))
+            LockPtz(cameras, strMethod == QLatin1String("lockLinePtz") ? 1 : 2);
     } else {
         WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "page command %s is not served",
                 strMethod.toUtf8().constData());
@@ -358,24 +394,102 @@ void QEmapCtrl::OpenVideo(const std::vector<EMapOpenVideo>& items)
             }
         if (bOpen)
             continue;
-        if (m_popups.size() >= kMaxPopups) {
-            ShowMessageBoxEx(
-                this, tr("At most %1 video windows can be open on the map. Close one first.").arg(kMaxPopups),
-                1);
-            break;
-        }
         if (!CanOpen(item.strChannelId))
             continue;
-        const qint64 nId = m_nNextWnd++;
-        auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
-        connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay,
-                Qt::QueuedConnection);
-        m_popups.insert(nId, pWnd);
-        pWnd->move(CascadePos(m_popups.size() - 1));
-        pWnd->show();
+        QRealPlayWnd* pWnd = NewPopup();
+        if (!pWnd)
+            break;
         if (pWnd->OpenVideo({item.strChannelId}) != 0)
             ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
+        else
+            GoToPreset({item.strChannelId});
     }
+}
+
+QRealPlayWnd* QEmapCtrl::NewPopup()
+{
+    if (m_popups.size() >= kMaxPopups) {
+        ShowMessageBoxEx(
+            this, tr("At most %1 video windows can be open on the map. Close one first.").arg(kMaxPopups), 1);
+        return nullptr;
+    }
+    const qint64 nId = m_nNextWnd++;
+    auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
+    connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
+    m_popups.insert(nId, pWnd);
+    pWnd->move(CascadePos(m_popups.size() - 1));
+    pWnd->show();
+    return pWnd;
+}
+
+void QEmapCtrl::OpenLinkVideo(const std::vector<EMapOpenVideo>& items)
+{
+    for (const EMapOpenVideo& item : items) {
+        std::list<std::string> linked;
+        if (item.strChannelId.isEmpty() || !m_pInfo ||
+            m_pInfo->GetLinkResource(item.strChannelId.toUtf8().constData(), linked) != 0)
+            continue;
+        // The popup's four cells take the first linked cameras that may be opened now.
+        QStringList cameras;
+        for (const std::string& strCamera : linked) {
+            const QString strId = QString::fromStdString(strCamera);
+            if (cameras.size() < 4 && CanOpen(strId))
+                cameras << strId;
+        }
+        if (cameras.isEmpty())
+            continue;
+        QRealPlayWnd* pWnd = NewPopup();
+        if (!pWnd)
+            break;
+        if (pWnd->OpenVideo(cameras) != 0)
+            ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
+        else
+            GoToPreset(cameras);
+    }
+}
+
+void QEmapCtrl::GoToPreset(const QStringList& channels)
+{
+    for (const QString& strChannel : channels) {
+        auto it = m_presets.constFind(strChannel);
+        if (it == m_presets.constEnd() || !m_pPtz)
+            continue;
+        m_pPtz->GotoPrePoint(strChannel.toUtf8().constData(), it->nPrePoint,
+                             it->strPrePointName.toUtf8().constData());
+    }
+}
+
+void QEmapCtrl::OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items)
+{
+    for (const AlarmHostMsg& item : items) {
+        DeviceInfo device;
+        // The page names a channel or its device.
+        const std::string strId = item.strDevId.toStdString();
+        if (!m_pInfo || (m_pInfo->GetChnlDeviceInfo(strId, device) != 0 &&
+                         m_pInfo->GetDeviceInfo(strId.c_str(), device) != 0))
+            continue;
+        if (device.m_nDevType == 600 || device.m_nDevType == 601 || device.m_nDevType == 602) {
+            emit sgnAlarmHostOperate(item.strDevId, item.nType, item.nCmdType, item.nStart, item.nEnd);
+            continue;
+        }
+        // Not an alarm host: the page hears that the id is in no alarm state it can change.
+        EMapAlarmInfo alarm;
+        alarm.strAlarmId = item.strDevId.toStdString();
+        alarm.nAlarmState = 2;
+        const std::string strText = EmapPageText::AlarmMessage(alarm);
+        if (strText.empty())
+            return;
+        CallPage(QStringLiteral("alarmMessage"), strText);
+    }
+}
+
+void QEmapCtrl::LockPtz(const QStringList& cameras, int nLockFlag)
+{
+    if (!m_pPtz)
+        return;
+    // Lock mode 2: the platform's central lock.
+    for (const QString& strCamera : cameras)
+        m_pPtz->SetLock(strCamera.toUtf8().constData(), nLockFlag, 2);
 }
 
 bool QEmapCtrl::CanOpen(const QString& strChannel)
@@ -402,7 +516,8 @@ bool QEmapCtrl::CanOpen(const QString& strChannel)
 
 void QEmapCtrl::CloseVideo(const std::vector<EMapCloseVideo>& items)
 {
-    for (const EMapCloseVideo& item : items)
+    for (const EMapCloseVideo& item : items) {
+        m_presets.remove(item.strChannelId);
         for (auto it = m_popups.begin(); it != m_popups.end();) {
             if (it.value() && it.value()->HasChannel(item.strChannelId)) {
                 it.value()->CloseVideo();
@@ -412,6 +527,7 @@ void QEmapCtrl::CloseVideo(const std::vector<EMapCloseVideo>& items)
                 ++it;
             }
         }
+    }
 }
 
 void QEmapCtrl::CloseAllVideo()

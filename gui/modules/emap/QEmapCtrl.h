@@ -27,6 +27,7 @@ namespace GXM {
 class IAlarmAnalyse;
 class IClientInitComponent;
 class IDeviceInfoComponent;
+class IPtzComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QAlarmListener;
@@ -51,6 +52,8 @@ public:
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent* pLogin,
                        IDeviceInfoComponent* pInfo, IRealStreamComponent* pStream, IRenderComponent* pRender,
                        IAlarmAnalyse* pAlarm);
+    // The PTZ component the page's lock commands and presets go through (may stay null).
+    void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
     // The word the token is made with, shared with the e-map server.
     void SetRealmWord(const std::string& strRealm) { m_strRealm = strRealm; }
     // Builds the page address and loads it: 0, -1 without a log-in component,
@@ -86,10 +89,18 @@ public:
     QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
     // The state of a device (type 1) or channel (type 2) as the page is told it.
     int StateOf(const QString& strId, int nType);
+    // The page's last preset of each channel, handed to the popup that opens it.
+    const QMap<QString, EMapRunPreTask>& Presets() const { return m_presets; }
 
 signals:
     void sgnRWSDKNotify(QString strAddr, int nPort);
     void sgnEmapVisible(bool bVisible);
+    // The page's door and alarm-host commands, for the modules that carry them out.
+    void sgnDoorOperate(QString strDevId, int nCmdType, qint64 nStart, qint64 nEnd);
+    void sgnAlarmHostOperate(QString strDevId, int nType, int nCmdType, qint64 nStart, qint64 nEnd);
+    // The licence-plate picture popups the page asks for (the application opens them).
+    void SgnOpenPicture(const std::vector<GXM::EMapOpenVideo>& items);
+    void SgnCloseAllPicture();
 
 public slots:
     void setVisible(bool bVisible) override;
@@ -109,6 +120,13 @@ private:
     void ChangeDevStatus(int nType, const QString& strId);
     EmapStates States();
     void OpenVideo(const std::vector<EMapOpenVideo>& items);
+    // A popup with the cameras linked to each alarm-host or door channel.
+    void OpenLinkVideo(const std::vector<EMapOpenVideo>& items);
+    // Opens a popup at the next free place; null at the limit (the operator is told).
+    QRealPlayWnd* NewPopup();
+    void GoToPreset(const QStringList& channels);
+    void OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items);
+    void LockPtz(const QStringList& cameras, int nLockFlag);
     void CloseVideo(const std::vector<EMapCloseVideo>& items);
     void CloseAllVideo();
     QPoint CascadePos(int nIndex) const;
@@ -127,6 +145,8 @@ private:
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
     IAlarmAnalyse* m_pAlarm = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    QMap<QString, EMapRunPreTask> m_presets;
     QAlarmListener* m_pAlarmListener = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QMap<qint64, QPointer<QRealPlayWnd>> m_popups;

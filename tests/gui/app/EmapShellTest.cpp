@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWebFrame>
@@ -21,7 +22,9 @@
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "ShellModuleTest.h"
+#include "cfl/client/CFLCUPtzArrange.h"
 #include "client/components/AlarmLinkInfo.h"
+#include "gui/app/QAnprPopups.h"
 #include "gui/app/QEmapModules.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
@@ -255,6 +258,78 @@ TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
     EXPECT_FALSE(pPage->PageReady()) << "a disabled page takes no commands";
     EXPECT_EQ(0, pPage->Enable());
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
+    app.ExitInstance();
+}
+
+// The PTZ locks the platform was asked for, as "command/device/channel".
+QStringList PtzLocks(platformsim::PlatformSim& sim)
+{
+    QStringList out;
+    for (const platformsim::Received& r : sim.Requests())
+        if (r.operation == CFLCUPtzArrangeRequest::kOperation)
+            out << QString::fromStdString(r.fields.at("command") + "/" + r.fields.at("id") + "/" +
+                                          r.fields.at("channelno"));
+    return out;
+}
+
+// The page's other commands, sent from the page itself: PTZ locks reach the platform, door and alarm-host
+// commands the modules that carry them out (a camera's device answers the page that it is no alarm host),
+// presets wait for the popup of their channel, and licence-plate pictures open the application's popups.
+TEST_F(EmapShell, ThePagesCommandsReachThePlatformAndTheModules)
+{
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+
+    // The page's "Lock PTZ" button, then one camera's lock and the unlock of all.
+    Js(pPage, "document.getElementById('lockAll').click()");
+    Js(pPage,
+       QStringLiteral("client('lockLinePtz', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam1));
+    Js(pPage, "document.getElementById('unlockAll').click()");
+    ASSERT_TRUE(apptest::WaitFor([&] { return PtzLocks(m_sim).size() == 3; }))
+        << PtzLocks(m_sim).join(" ").toStdString();
+    EXPECT_EQ((QStringList{"4//0", "1/DEV1/1", "3//0"}), PtzLocks(m_sim));
+
+    QSignalSpy doors(pPage, &QEmapCtrl::sgnDoorOperate);
+    QSignalSpy hosts(pPage, &QEmapCtrl::sgnAlarmHostOperate);
+    Js(pPage,
+       "client('changeDoorState', JSON.stringify({array: [{devId: 'DOOR7', cmdType: 2, start: 1767000000000, "
+       "end: 1767000060000}]}))");
+    // The bridge carries page calls out after the page's script returns.
+    ASSERT_TRUE(apptest::WaitFor([&] { return doors.size() == 1; }));
+    EXPECT_EQ((QList<QVariant>{"DOOR7", 2, qint64(1767000000000), qint64(1767000060000)}), doors.first());
+    Js(pPage, "client('changeAHostState', JSON.stringify({array: [{devId: 'DEV1', type: 1, cmdType: 1}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("alarmMessage:"); }));
+    EXPECT_EQ(0, hosts.size());
+    const QString seen = Js(pPage, "seen.join('|')");
+    EXPECT_TRUE(
+        seen.contains(QRegularExpression("alarmMessage:\\{[^|]*\"alarmId\"\\s*:\\s*\"DEV1\"[^|]*"
+                                         "\"alarmState\"\\s*:\\s*2")))
+        << seen.toStdString();
+
+    // Two presets for one camera: the second is kept until its popup closes.
+    Js(pPage, QStringLiteral("client('runPreTask', JSON.stringify({array: [{channelId: '%1', prePoint: 3}, "
+                             "{channelId: '%1', prePoint: 5, prePointName: 'gate'}]}))")
+                  .arg(kCam0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Presets().value(kCam0).nPrePoint == 5; }));
+    EXPECT_EQ(5, pPage->Presets()[kCam0].nPrePoint);
+    EXPECT_EQ("gate", pPage->Presets()[kCam0].strPrePointName.toStdString());
+    Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    Js(pPage,
+       QStringLiteral("client('closeVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
+    EXPECT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    EXPECT_TRUE(pPage->Presets().isEmpty());
+
+    // A licence-plate picture call opens the application's popup for the channel; closing all closes it.
+    Js(pPage, QStringLiteral("client('openPicture', JSON.stringify({array: [{channelId: '%1', screenX: 40, "
+                             "screenY: 40}]}))")
+                  .arg(kCam1));
+    EXPECT_TRUE(apptest::WaitFor([&] { return app.AnprPopups().Count(QAnprPopups::KindMini) == 1; }));
+    Js(pPage, "client('closeAllPicture', '')");
+    EXPECT_TRUE(apptest::WaitFor([&] { return app.AnprPopups().Count(QAnprPopups::KindMini) == 0; }));
+    Js(pPage, "client('toScreen', '')");
+    EXPECT_TRUE(pPage->Popups().isEmpty());
     app.ExitInstance();
 }
 

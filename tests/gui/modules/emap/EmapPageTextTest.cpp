@@ -112,4 +112,74 @@ TEST(EmapPageText, MessagesHoldTheirMembersAndTooLongOnesAreNotBuilt)
     EXPECT_NE(std::string::npos, logout.find("\"loginName\" : \"a\\\"b\""));
 }
 
+TEST(EmapPageText, LockRecordReadsTheFirstElementAndKeepsEmptyChannelParts)
+{
+    struct Case {
+        const char* pszJson;
+        bool bParses;
+        const char* pszChannels;  // joined with "|"
+        int nOperatingType;
+    };
+    const Case kCases[] = {
+        {R"({"array":[{"chanlList":"A,B,","beginTime":"2026-12-01 00:00:00","nOperatingType":2,"szReason":"r"}]})",
+         true, "A|B|", 2},
+        {R"({"array":[{"chanlList":"A","nOperatingType":1},{"chanlList":"B,C","nOperatingType":3}]})", true,
+         "A", 1},
+        {R"({"array":[{"chanlList":"","nOperatingType":1}]})", false, "", 1},
+        {R"({"array":[{"chanlList":7,"nOperatingType":"1"}]})", false, "", 0},
+        {R"({"array":[]})", false, "", 0},
+        {"{", false, "", 0},
+    };
+    for (const Case& c : kCases) {
+        EMapOperatorLockRecord record;
+        EXPECT_EQ(c.bParses, EmapPageText::ParseLockRecord(QString::fromUtf8(c.pszJson), record))
+            << c.pszJson;
+        EXPECT_EQ(c.pszChannels, record.channels.join('|').toStdString()) << c.pszJson;
+        EXPECT_EQ(c.nOperatingType, record.nOperatingType) << c.pszJson;
+    }
+}
+
+TEST(EmapPageText, CommandListsAreReadTypeSafely)
+{
+    std::vector<DoorCtrlMsg> doors;
+    ASSERT_TRUE(EmapPageText::ParseDoorCtrl(
+        R"({"array":[{"devId":"D1","cmdType":2,"start":1767000000000,"end":"x"},{"devId":5}]})", doors));
+    ASSERT_EQ(2u, doors.size());
+    EXPECT_EQ("D1", doors[0].strDevId.toStdString());
+    EXPECT_EQ(2, doors[0].nCmdType);
+    EXPECT_EQ(1767000000000, doors[0].nStart);
+    EXPECT_EQ(0, doors[0].nEnd);
+    EXPECT_TRUE(doors[1].strDevId.isEmpty());
+
+    std::vector<AlarmHostMsg> hosts;
+    ASSERT_TRUE(EmapPageText::ParseAlarmHost(
+        R"({"array":[{"devId":"H","type":3,"cmdType":4,"start":1,"end":2}]})", hosts));
+    ASSERT_EQ(1u, hosts.size());
+    EXPECT_EQ(3, hosts[0].nType);
+    EXPECT_EQ(4, hosts[0].nCmdType);
+    EXPECT_EQ(2, hosts[0].nEnd);
+
+    std::vector<EMapRunPreTask> presets;
+    ASSERT_TRUE(EmapPageText::ParseRunPreTask(
+        R"({"array":[{"channelId":"C","prePoint":9,"prePointName":"n"}]})", presets));
+    ASSERT_EQ(1u, presets.size());
+    EXPECT_EQ(9, presets[0].nPrePoint);
+
+    int nOperate = -1;
+    QStringList ids;
+    ASSERT_TRUE(EmapPageText::ParseBindTV(R"({"operateType":1,"array":[{"channelId":"A"},{"channelId":2}]})",
+                                          nOperate, ids));
+    EXPECT_EQ(1, nOperate);
+    EXPECT_EQ((QStringList{"A", ""}), ids);
+    EXPECT_FALSE(EmapPageText::ParseBindTV(R"({"operateType":1})", nOperate, ids));
+
+    // The element limit holds for id lists too.
+    std::string big = R"({"array":[)";
+    for (int i = 0; i < 1001; ++i)
+        big += std::string(i ? "," : "") + R"({"channelId":"c"})";
+    big += "]}";
+    ASSERT_TRUE(EmapPageText::ParseIdList(QString::fromStdString(big), ids));
+    EXPECT_EQ(EmapPageText::kMaxElements, ids.size());
+}
+
 }  // namespace
