@@ -42,6 +42,9 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     QIniSettings ini(QAppPaths::SettingsFile());
     pPage->SetRealmWord(ini.ReadString("Emap", "RealmWord", "map").toStdString());
     pPage->SetPtzComponent(pApp->Components()->Ptz());
+    pModule->m_bPlayback = pModule->m_playback.Init(pApp->Entity(), nullptr, 0) == 0;
+    if (pModule->m_bPlayback)
+        pPage->SetPlaybackComponent(&pModule->m_playback);
     // The page's licence-plate pictures open the application's ANPR popups.
     QObject::connect(
         pPage, &QEmapCtrl::SgnOpenPicture, pPage, [pApp, pPage](const std::vector<EMapOpenVideo>& items) {
@@ -72,6 +75,8 @@ QEmapModule::~QEmapModule()
     m_pPage = nullptr;
     if (m_bStreaming)
         m_stream.DetachComponent();
+    if (m_bPlayback)
+        m_playback.DetachComponent();
     if (m_bRendering)
         m_render.UnInit();
 }

@@ -12,12 +12,15 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
+#include "client/media/IPlaybackComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
@@ -48,6 +51,8 @@ QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QEmapCtrl"));
     resize(600, 400);
     setWindowTitle(tr("E-map"));
+    m_pNotify = new QNotifyDlg(this);
+    m_pNotify->hide();
     m_pWeb = new QWebHost(this);
     m_pWeb->AddLinster(this);
     connect(m_pWeb, &QWebHost::sgnLoadFinished, this, &QEmapCtrl::OnLoadFinished);
@@ -305,6 +310,10 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
         QStringList cameras;
         if (EmapPageText::ParseIdList(strParams, cameras))
             LockPtz(cameras, strMethod == QLatin1String("lockLinePtz") ? 1 : 2);
+    } else if (strMethod == QLatin1String("OperatingRecordLock")) {
+        EMapOperatorLockRecord record;
+        if (EmapPageText::ParseLockRecord(strParams, record))
+            OnOperatingLockRecord(record);
     } else {
         WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "page command %s is not served",
                 strMethod.toUtf8().constData());
@@ -483,6 +492,99 @@ void QEmapCtrl::OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items)
     }
 }
 
+void QEmapCtrl::SetPlaybackComponent(IPlaybackComponent* pPlayback)
+{
+    if (m_pPlayback || !pPlayback)
+        return;
+    m_pPlayback = pPlayback;
+    m_pPlaybackListener = new QPlayBackListener(this);
+    connect(m_pPlaybackListener, &QPlayBackListener::SgnGeneralJsonNotify, this,
+            &QEmapCtrl::OnGeneralJsonTransNotify, Qt::QueuedConnection);
+    m_pPlayback->AddListen(m_pPlaybackListener, false);
+}
+
+void QEmapCtrl::ShowNotifyText(const QString& strText)
+{
+    if (!m_pNotify || strText.isEmpty())
+        return;
+    m_pNotify->AddNotifyText(strText);
+    m_pNotify->show();
+}
+
+int QEmapCtrl::OnOperatingLockRecord(const EMapOperatorLockRecord& record)
+{
+    if (!m_pPlayback)
+        return -1;
+    ClientInfo user;
+    InitClientInfo(user);
+    if (m_pLogin && m_pLogin->GetClientInfo(&user) == 0) {
+        if (user.m_nUserLevel != 1) {
+            ShowNotifyText(tr("The lower level user can not operator to lock record!"));
+            return -1;
+        }
+    } else {
+        InitClientInfo(user);
+    }
+    // More than ten channels at once is not a lock the page may ask for.
+    if (record.channels.size() > 10)
+        return 0;
+    for (const QString& strChannel : record.channels) {
+        // An empty part of the list names no channel: the platform would only refuse it.
+        if (strChannel.isEmpty())
+            continue;
+        RecordLockOperation operation;
+        RecordLockChannel channel;
+        channel.strChannelId = strChannel.toStdString();
+        channel.strBeginTime = record.strBeginTime.toStdString();
+        channel.strEndTime = record.strEndTime.toStdString();
+        operation.channels.push_back(channel);
+        operation.nRecordSource = record.nRecSrcType;
+        operation.nOwnerId = uint32_t(user.m_nUserId);
+        operation.strOwnerIp = std::string(user.m_szLocalIp, strnlen(user.m_szLocalIp, 45));
+        // At most 255 characters, cut between characters.
+        operation.strReason = record.strReason.left(255).toStdString();
+        operation.strOperatorTime =
+            QNoDstDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+        operation.nOperatingType = record.nOperatingType;
+        const int nSequence = m_pPlayback->OperatorLockRecord(operation);
+        if (nSequence >= 1)
+            m_pendingLocks[nSequence] = operation;
+    }
+    return 0;
+}
+
+void QEmapCtrl::OnGeneralJsonTransNotify(int nResult, int nSequence, GXM::IPlaybackListener* pListener)
+{
+    if (pListener != m_pPlaybackListener || !m_pInfo)
+        return;
+    auto it = m_pendingLocks.find(nSequence);
+    if (it == m_pendingLocks.end())
+        return;
+    const RecordLockOperation operation = it->second;
+    m_pendingLocks.erase(it);
+    std::string strChannelName;
+    std::string strDeviceName;
+    if (!operation.channels.empty())
+        m_pInfo->GetChannelAndDeviceName(operation.channels.front().strChannelId.c_str(), strChannelName,
+                                         strDeviceName);
+    QString strDevice = QString::fromStdString(strDeviceName);
+    QString strChannel = QString::fromStdString(strChannelName);
+    if (strDevice.size() > 14)
+        strDevice = strDevice.left(15) + tr("...");
+    if (strChannel.size() > 11)
+        strChannel = strChannel.left(12) + tr("...");
+    QString strText =
+        QStringLiteral("%1:%2\n%3:%4 ").arg(tr("Device Name"), strDevice, tr("Channel Name"), strChannel);
+    static const char* const kOutcomes[3][2] = {
+        {"Success to Lock Record", "Failed to Lock Record"},
+        {"Success to UnLock Record", "Failed to UnLock Record"},
+        {"Success to ForceUnLock Record", "Failed to ForceUnLock Record"}};
+    if (operation.nOperatingType >= 1 && operation.nOperatingType <= 3)
+        strText += QCoreApplication::translate("QEmapCtrl",
+                                               kOutcomes[operation.nOperatingType - 1][nResult == 0 ? 0 : 1]);
+    ShowNotifyText(strText);
+}
+
 void QEmapCtrl::LockPtz(const QStringList& cameras, int nLockFlag)
 {
     if (!m_pPtz)
@@ -560,6 +662,10 @@ QList<QRealPlayWnd*> QEmapCtrl::Popups() const
 int QEmapCtrl::Release()
 {
     CloseAllVideo();
+    if (m_pPlayback && m_pPlaybackListener)
+        m_pPlayback->DeleteListen(m_pPlaybackListener);
+    m_pPlayback = nullptr;
+    m_pendingLocks.clear();
     if (m_pGeneral)
         m_pGeneral->DelCallbackInfo(&QEmapCtrl::RWSdkCallback, this);
     m_pGeneral = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/components/AlarmLinkInfo.h"
+#include "client/media/PlaybackTypes.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/emap/EmapPageText.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <map>
 #include <string>
 
 class QLabel;
@@ -27,7 +29,11 @@ namespace GXM {
 class IAlarmAnalyse;
 class IClientInitComponent;
 class IDeviceInfoComponent;
+class IPlaybackComponent;
+class IPlaybackListener;
 class IPtzComponent;
+class QNotifyDlg;
+class QPlayBackListener;
 class IRealStreamComponent;
 class IRenderComponent;
 class QAlarmListener;
@@ -54,6 +60,11 @@ public:
                        IAlarmAnalyse* pAlarm);
     // The PTZ component the page's lock commands and presets go through (may stay null).
     void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
+    // The playback component the page's record locks go through; its answers come back to the toast.
+    void SetPlaybackComponent(IPlaybackComponent* pPlayback);
+    // Queues the text on the module's toast and shows it.
+    void ShowNotifyText(const QString& strText);
+    QNotifyDlg* NotifyDlg() const { return m_pNotify; }
     // The word the token is made with, shared with the e-map server.
     void SetRealmWord(const std::string& strRealm) { m_strRealm = strRealm; }
     // Builds the page address and loads it: 0, -1 without a log-in component,
@@ -111,6 +122,7 @@ private slots:
     void OnDevStatusChange(QString strId, int nNodeType, int nStatus);
     void OnCloseRealPlay(qint64 nWndId);
     void OnLoadFinished(bool bOk);
+    void OnGeneralJsonTransNotify(int nResult, int nSequence, GXM::IPlaybackListener* pListener);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -127,6 +139,7 @@ private:
     void GoToPreset(const QStringList& channels);
     void OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items);
     void LockPtz(const QStringList& cameras, int nLockFlag);
+    int OnOperatingLockRecord(const EMapOperatorLockRecord& record);
     void CloseVideo(const std::vector<EMapCloseVideo>& items);
     void CloseAllVideo();
     QPoint CascadePos(int nIndex) const;
@@ -147,6 +160,11 @@ private:
     IAlarmAnalyse* m_pAlarm = nullptr;
     IPtzComponent* m_pPtz = nullptr;
     QMap<QString, EMapRunPreTask> m_presets;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    QPlayBackListener* m_pPlaybackListener = nullptr;
+    // Lock requests waiting for their answer, by sequence number.
+    std::map<int, RecordLockOperation> m_pendingLocks;
+    QNotifyDlg* m_pNotify = nullptr;
     QAlarmListener* m_pAlarmListener = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QMap<qint64, QPointer<QRealPlayWnd>> m_popups;

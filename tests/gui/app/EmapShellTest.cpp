@@ -333,4 +333,52 @@ TEST_F(EmapShell, ThePagesCommandsReachThePlatformAndTheModules)
     app.ExitInstance();
 }
 
+// The lock operations the platform was asked for, as "type:channel|begin|end;".
+QStringList LockOperations(platformsim::PlatformSim& sim)
+{
+    QStringList out;
+    for (const platformsim::Received& r : sim.Requests()) {
+        auto type = r.fields.find("OperatingType");
+        auto channels = r.fields.find("channels");
+        if (type != r.fields.end() && channels != r.fields.end())
+            out << QString::fromStdString(type->second + ":" + channels->second);
+    }
+    return out;
+}
+
+// The page locks and unlocks a camera's recordings; the toast names the camera and the outcome. A record
+// of more than ten channels, and the empty part of a list, are not sent.
+TEST_F(EmapShell, ThePageLocksAndUnlocksRecordings)
+{
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    ASSERT_NE(nullptr, pPage->NotifyDlg());
+    const QString strSpan = "beginTime: '2026-12-01 08:00:00', endTime: '2026-12-01 09:00:00'";
+
+    QStringList eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven << kCam0;
+    Js(pPage, QStringLiteral("client('OperatingRecordLock', JSON.stringify({array: [{chanlList: '%1', %2, "
+                             "nOperatingType: 1, szReason: 'evidence'}]}))")
+                  .arg(eleven.join(','), strSpan));
+    Js(pPage, QStringLiteral("client('OperatingRecordLock', JSON.stringify({array: [{chanlList: '%1,', %2, "
+                             "nRecSrcType: 1, nOperatingType: 1, szReason: 'evidence'}]}))")
+                  .arg(kCam0, strSpan));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->NotifyDlg()->CurrentText().contains("Lock Record"); }))
+        << LockOperations(m_sim).join(" ").toStdString();
+    EXPECT_EQ("Device Name:dev1\nChannel Name:cam0 Success to Lock Record",
+              pPage->NotifyDlg()->CurrentText().toStdString());
+    EXPECT_EQ(QStringList{"1:DEV1$1$0$0|2026-12-01 08:00:00|2026-12-01 09:00:00;"}, LockOperations(m_sim));
+
+    // Unlocked again: a second outcome waits behind the first in the toast.
+    Js(pPage, QStringLiteral("client('OperatingRecordLock', JSON.stringify({array: [{chanlList: '%1', %2, "
+                             "nOperatingType: 2}]}))")
+                  .arg(kCam0, strSpan));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->NotifyDlg()->QueuedCount() == 2; }))
+        << LockOperations(m_sim).join(" ").toStdString();
+    EXPECT_EQ(2, LockOperations(m_sim).size());
+    app.ExitInstance();
+}
+
 }  // namespace
