@@ -249,5 +249,24 @@ QString PageCall(const QString& strFunction, const QString& strText)
     return strFunction + QLatin1String("('") + strEscaped + QLatin1String("')");
 }
 
+void PageCallBatch::Add(const QString& strFunction, const std::string& strText)
+{
+    m_strScript += QLatin1String("try{") + PageCall(strFunction, QString::fromStdString(strText)) +
+                   QLatin1String("}catch(e){}\n");
+    if (++m_nCalls == kCallsPerScript)
+        Flush();
+}
+
+int PageCallBatch::Flush()
+{
+    if (m_nCalls > 0 && m_run) {
+        m_run(m_strScript);
+        ++m_nScripts;
+    }
+    m_strScript.clear();
+    m_nCalls = 0;
+    return m_nScripts;
+}
+
 }  // namespace EmapPageText
 }  // namespace GXM

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,30 @@ std::string LogoutMessage(const std::string& strName, const std::string& strPass
 // and quotes escaped, line breaks and the two script line separators removed
 // or escaped, so the script stays one call whatever the text holds.
 QString PageCall(const QString& strFunction, const QString& strText);
+
+// Page calls gathered into scripts of up to kCallsPerScript calls: the page
+// gets the same calls in the same order, with far fewer trips into its script
+// engine. Each call runs on its own, so one that throws does not stop the next.
+class PageCallBatch {
+public:
+    static constexpr int kCallsPerScript = 64;
+    using Run = std::function<void(const QString& strScript)>;
+
+    explicit PageCallBatch(Run run) : m_run(std::move(run)) {}
+    ~PageCallBatch() { Flush(); }
+    PageCallBatch(const PageCallBatch&) = delete;
+    PageCallBatch& operator=(const PageCallBatch&) = delete;
+
+    void Add(const QString& strFunction, const std::string& strText);
+    // Runs what is gathered; the number of scripts run so far.
+    int Flush();
+
+private:
+    Run m_run;
+    QString m_strScript;
+    int m_nCalls = 0;
+    int m_nScripts = 0;
+};
 
 }  // namespace EmapPageText
 }  // namespace GXM

@@ -259,7 +259,14 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
         return -1;
     if (strMethod == QLatin1String("initComplete")) {
         m_bPageReady = true;
-        States().SendAll();
+        // The burst of a large site goes in a few scripts, not a script per batch.
+        EmapPageText::PageCallBatch batch([this](const QString& strScript) {
+            if (m_bEnabled)
+                m_pWeb->CallJavaScritp(strScript);
+        });
+        EmapStates(m_pInfo, [&batch](const QString& strFunction, const std::string& strText) {
+            batch.Add(strFunction, strText);
+        }).SendAll();
     } else if (strMethod == QLatin1String("getDeviceState")) {
         std::vector<EMapStateAsk> asks;
         if (EmapPageText::ParseStateAsks(strParams, asks))

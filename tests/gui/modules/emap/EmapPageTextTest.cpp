@@ -182,4 +182,25 @@ TEST(EmapPageText, CommandListsAreReadTypeSafely)
     EXPECT_EQ(EmapPageText::kMaxElements, ids.size());
 }
 
+TEST(EmapPageText, PageCallsAreGatheredIntoScriptsOfWholeCallsInOrder)
+{
+    QStringList scripts;
+    {
+        EmapPageText::PageCallBatch batch([&scripts](const QString& strScript) { scripts << strScript; });
+        for (int i = 0; i < 2 * EmapPageText::PageCallBatch::kCallsPerScript + 2; ++i)
+            batch.Add(QStringLiteral("f"), std::to_string(i));
+        EXPECT_EQ(2, scripts.size()) << "full scripts run as they fill";
+    }
+    // The rest runs when the batch goes.
+    ASSERT_EQ(3, scripts.size());
+    EXPECT_EQ(EmapPageText::PageCallBatch::kCallsPerScript, scripts[0].count(QStringLiteral("try{f('")));
+    EXPECT_TRUE(scripts[0].startsWith(QStringLiteral("try{f('0')}catch(e){}\ntry{f('1')}")))
+        << scripts[0].toStdString();
+    EXPECT_EQ(QStringLiteral("try{f('128')}catch(e){}\ntry{f('129')}catch(e){}\n"), scripts[2]);
+    // Nothing gathered: nothing runs.
+    EmapPageText::PageCallBatch empty([&scripts](const QString& strScript) { scripts << strScript; });
+    EXPECT_EQ(0, empty.Flush());
+    EXPECT_EQ(3, scripts.size());
+}
+
 }  // namespace
