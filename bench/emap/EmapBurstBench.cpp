@@ -1,9 +1,9 @@
 // The burst the map page gets once it says it is ready, on a site of 500
 // NVRs of 64 cameras (32,000 channels): the e-map's state walk over the real
-// device-information component, each batch of twelve sent into a real web
-// page as one script call, and the page updating a marker per channel. Beside
-// it, the floor: the same 32,000 states, built beforehand, handed to the same
-// page in a single call, so only the page's own work remains; and the state
+// device-information component, its batches of twelve gathered into scripts
+// as the module sends them into a real web page, and the page updating a
+// marker per channel. Beside it, the floor: the same 32,000 states, built
+// beforehand, handed to the same page in a single call, so only the page's own work remains; and the state
 // walk alone, with no page, to show which half the time goes to. The figures
 // are the wall time of each (the GUI thread is busy all of it: it is the stall
 // an operator sees), the page calls and scripts made, and the ratio.

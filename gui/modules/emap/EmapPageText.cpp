@@ -2,6 +2,7 @@
 
 #include "wbl/doc/Json.h"
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -209,6 +210,60 @@ std::string AlarmMessage(const EMapAlarmInfo& alarm)
     wbl::Json::Value root(wbl::Json::objectValue);
     root["array"].append(item);
     return Write(root);
+}
+
+std::string GpsMessage(const EMapGpsInfo& gps)
+{
+    wbl::Json::Value item(wbl::Json::objectValue);
+    item["title"] = gps.strTitle;
+    item["devId"] = gps.strDevId;
+    item["devType"] = gps.nDevType;
+    item["channelAmount"] = gps.nChannelAmount;
+    item["mapX"] = gps.dMapX;
+    item["mapY"] = gps.dMapY;
+    item["speed"] = gps.dSpeed;
+    item["angle"] = gps.dAngle;
+    item["height"] = gps.dHeight;
+    item["dateTime"] = gps.strDateTime;
+    wbl::Json::Value root(wbl::Json::objectValue);
+    root["array"].append(item);
+    return Write(root);
+}
+
+std::string DevInfoChangeMessage(const std::string& strDevId, int nDevType, int nMethod)
+{
+    wbl::Json::Value item(wbl::Json::objectValue);
+    item["devId"] = strDevId;
+    item["devType"] = nDevType;
+    item["method"] = nMethod;
+    wbl::Json::Value root(wbl::Json::objectValue);
+    root["array"].append(item);
+    return Write(root);
+}
+
+bool ParseGpsValues(const std::string& strText, EMapGpsInfo& gps)
+{
+    // The keys as the devices write them, the latitude's spelling included.
+    const std::pair<const char*, double*> keys[] = {{"longitude(", &gps.dMapX},
+                                                    {"latidude(", &gps.dMapY},
+                                                    {"speed(", &gps.dSpeed},
+                                                    {"angle(", &gps.dAngle},
+                                                    {"height(", &gps.dHeight}};
+    double values[5] = {};
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string key = keys[i].first;
+        const size_t at = strText.find(key);
+        if (at == std::string::npos)
+            return false;
+        const size_t from = at + key.size();
+        const size_t to = strText.find(')', from);
+        if (to == std::string::npos || to == from)
+            return false;
+        values[i] = std::strtod(strText.substr(from, std::min<size_t>(to - from, 20)).c_str(), nullptr);
+    }
+    for (size_t i = 0; i < 5; ++i)
+        *keys[i].second = values[i];
+    return true;
 }
 
 std::string LogoutMessage(const std::string& strName, const std::string& strPass)

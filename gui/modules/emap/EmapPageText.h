@@ -66,6 +66,20 @@ struct EMapOperatorLockRecord {
     QString strReason;
 };
 
+// A vehicle's position for the page.
+struct EMapGpsInfo {
+    std::string strTitle;
+    std::string strDevId;
+    int nDevType = 0;
+    int nChannelAmount = 0;
+    double dMapX = 0;  // longitude
+    double dMapY = 0;  // latitude
+    double dSpeed = 0;
+    double dAngle = 0;
+    double dHeight = 0;
+    std::string strDateTime;  // "yyyy-MM-dd hh:mm:ss"
+};
+
 // One item of a state message to the page.
 struct EMapDevState {
     std::string strId;
@@ -111,6 +125,12 @@ bool ParseLockRecord(const QString& strJson, EMapOperatorLockRecord& out);
 // {"array":[{"devId":..,"state":..,"type":..},...]}; empty when over kMaxText.
 std::string StateMessage(const std::vector<EMapDevState>& items);
 std::string AlarmMessage(const EMapAlarmInfo& alarm);
+std::string GpsMessage(const EMapGpsInfo& gps);
+// {"array":[{"devId":..,"devType":..,"method":..}]}: method 1 removed, 2 changed.
+std::string DevInfoChangeMessage(const std::string& strDevId, int nDevType, int nMethod);
+// The five values of a GPS report's text, each "key(value)" anywhere in it:
+// false when a key is missing, unclosed or empty.
+bool ParseGpsValues(const std::string& strText, EMapGpsInfo& gps);
 std::string LogoutMessage(const std::string& strName, const std::string& strPass);
 
 // function('text') with the text a single-quoted script string: backslashes

@@ -102,6 +102,10 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
     m_pAlarm->AddListener(m_pAlarmListener);
     connect(m_pAlarmListener, &QAlarmListener::sgnAlarmNotify, this, &QEmapCtrl::OnEmapAlarmNotify,
             Qt::QueuedConnection);
+    connect(m_pAlarmListener, &QAlarmListener::sgnGpsNotify, this, &QEmapCtrl::OnGpsAlarmNotify,
+            Qt::QueuedConnection);
+    connect(m_pAlarmListener, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
+            Qt::QueuedConnection);
     m_pInfoListener = new QDeviceInfoListener(this);
     m_pInfo->AddListener(m_pInfoListener);
     connect(m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this, &QEmapCtrl::OnDevStatusChange,
@@ -497,6 +501,88 @@ void QEmapCtrl::OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items)
             return;
         CallPage(QStringLiteral("alarmMessage"), strText);
     }
+}
+
+int QEmapCtrl::OnGrantChange()
+{
+    if (m_pInfo)
+        CallPage(QStringLiteral("devRightChange"), std::string());
+    return 0;
+}
+
+int QEmapCtrl::OnDeviceChange(const char* pszDevId, int nKind)
+{
+    if (!m_pInfo || !pszDevId)
+        return 0;
+    DeviceInfo device;
+    int nType = 1;
+    if (m_pInfo->GetDeviceInfo(pszDevId, device) == 0 &&
+        ((device.m_nDevType >= 600 && device.m_nDevType <= 602) ||
+         (device.m_nDevType >= 700 && device.m_nDevType <= 702)))
+        nType = device.m_nDevType;
+    const std::string strText = EmapPageText::DevInfoChangeMessage(pszDevId, nType, nKind);
+    if (!strText.empty())
+        CallPage(QStringLiteral("devInfoChange"), strText);
+    return 0;
+}
+
+void QEmapCtrl::OnGpsAlarmNotify(ADSReportAlarmInfoPtr pReport)
+{
+    if (!m_bPageReady || !m_pInfo || !pReport)
+        return;
+    const std::string strSource = pReport->m_szChannelId;
+    DeviceInfo device;
+    // Only vehicles' recorders report positions.
+    if (m_pInfo->GetChnlDeviceInfo(strSource, device) != 0 &&
+        m_pInfo->GetDeviceInfo(strSource.c_str(), device) != 0)
+        return;
+    if (device.m_nDevType != 5 && device.m_nDevType != 9)
+        return;
+    EMapGpsInfo gps;
+    if (!EmapPageText::ParseGpsValues(pReport->m_szMessage, gps))
+        return;
+    gps.strTitle = device.m_strName;
+    gps.nDevType = device.m_nDevType;
+    gps.strDevId = device.m_strId;
+    gps.nChannelAmount = m_pInfo->GetUnitChannelCount(device.m_strId.c_str(), 1, 0);
+    gps.strDateTime = QNoDstDateTime::fromTime_t(uint(pReport->m_nAlarmTime))
+                          .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                          .toStdString();
+    const std::string strText = EmapPageText::GpsMessage(gps);
+    if (strText.empty()) {
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "the position of %s does not fit one page message",
+                gps.strDevId.c_str());
+        return;
+    }
+    CallPage(QStringLiteral("realGpsInfo"), strText);
+}
+
+void QEmapCtrl::OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport)
+{
+    if (!m_bPageReady || !pReport)
+        return;
+    const int nType = pReport->m_nAlarmType;
+    if (nType == 8) {
+        OnGpsAlarmNotify(pReport);
+        return;
+    }
+    const bool bShown = nType == 41 || nType == 43 || nType == 44 || nType == 46 || nType == 47 ||
+                        (nType >= 52 && nType <= 55) || (nType >= 59 && nType <= 70) ||
+                        (nType >= 81 && nType <= 85);
+    if (!bShown)
+        return;
+    EMapAlarmInfo alarm;
+    alarm.strAlarmId = pReport->m_szChannelId;
+    alarm.strAlarmName = pReport->m_szChannelName;
+    alarm.nAlarmType = nType;
+    alarm.nAlarmState = pReport->m_nStatus;
+    alarm.strAlarmTime = QNoDstDateTime::fromTime_t(uint(pReport->m_nAlarmTime))
+                             .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                             .toStdString();
+    alarm.nAlarmLevel = pReport->m_nAlarmLevel;
+    const std::string strText = EmapPageText::AlarmMessage(alarm);
+    if (!strText.empty())
+        CallPage(QStringLiteral("alarmMessage"), strText);
 }
 
 void QEmapCtrl::SetPlaybackComponent(IPlaybackComponent* pPlayback)

@@ -3,6 +3,7 @@
 #include "client/components/AlarmLinkInfo.h"
 #include "client/media/PlaybackTypes.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/listeners/ADSReportAlarmInfo.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/emap/EmapPageText.h"
 
@@ -86,8 +87,9 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char*, int) override { return 0; }
+    // The page hears of rights changes and of devices removed (kind 1) or changed (2).
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszDevId, int nKind) override;
     int OnStatusChange(const char*, int, int) override { return 0; }
     int HandleText(const QString&) override { return 0; }
 
@@ -119,6 +121,8 @@ public slots:
 private slots:
     void OnRWSdkNotify(QString strAddr, int nPort);
     void OnEmapAlarmNotify(GXM::AlarmLinkInfoPtr pInfo);
+    void OnGpsAlarmNotify(ADSReportAlarmInfoPtr pReport);
+    void OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport);
     void OnDevStatusChange(QString strId, int nNodeType, int nStatus);
     void OnCloseRealPlay(qint64 nWndId);
     void OnLoadFinished(bool bOk);

@@ -381,4 +381,58 @@ TEST_F(EmapShell, ThePageLocksAndUnlocksRecordings)
     app.ExitInstance();
 }
 
+// The page hears of rights changes, of changed devices and of a vehicle's position; a position from a
+// device that is no vehicle recorder, or without its values, is not sent.
+TEST_F(EmapShell, RightsDeviceChangesAndPositionsReachThePage)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="CAR1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+  <Device id="CAR1" name="bus 7" status="1" type="65541" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="CAR1$1$0$0" name="front" channelType="1" rights="1"/>
+    <Channel id="CAR1$1$0$1" name="rear" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+
+    pPage->OnGrantChange();
+    pPage->OnDeviceChange("DEV1", 2);
+    QString seen = Js(pPage, "seen.join('|')");
+    EXPECT_TRUE(seen.contains("devRightChange:|")) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(
+        QRegularExpression("devInfoChange:\\{[^|]*\"devId\"\\s*:\\s*\"DEV1\"[^|]*\"devType\"\\s*:"
+                           "\\s*1[^|]*\"method\"\\s*:\\s*2")))
+        << seen.toStdString();
+
+    // Positions from the alarm component's thread: the bus's is shown, the camera's and a cut one are not.
+    auto report = [&](const char* pszSource, const char* pszMessage) {
+        std::thread([&] {
+            RWSdk::ADSReportAlarmMsg msg;
+            snprintf(msg.m_szChannelId, sizeof msg.m_szChannelId, "%s", pszSource);
+            snprintf(msg.m_szMessage, sizeof msg.m_szMessage, "%s", pszMessage);
+            msg.m_nAlarmType = 8;
+            msg.m_nAlarmTime = 1767000000;
+            pPage->AlarmListener()->OnGpsNotify(&msg);
+        }).join();
+    };
+    report(kCam0, "longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)");
+    report("CAR1$1$0$0", "longitude(120.5)latidude(30.25)speed(60)");
+    report("CAR1$1$0$0", "longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)");
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("realGpsInfo:"); }));
+    QTest::qWait(200);
+    seen = Js(pPage, "seen.join('|')");
+    EXPECT_EQ(1, seen.count("realGpsInfo:")) << seen.toStdString();
+    for (const char* pszPart :
+         {"\"devId\"\\s*:\\s*\"CAR1\"", "\"title\"\\s*:\\s*\"bus 7\"", "\"mapX\"\\s*:\\s*120.5",
+          "\"mapY\"\\s*:\\s*30.25", "\"channelAmount\"\\s*:\\s*2", "\"devType\"\\s*:\\s*5"})
+        EXPECT_TRUE(seen.contains(QRegularExpression(QString("realGpsInfo:[^|]*") + pszPart)))
+            << pszPart << " in " << seen.toStdString();
+    app.ExitInstance();
+}
+
 }  // namespace

@@ -203,4 +203,30 @@ TEST(EmapPageText, PageCallsAreGatheredIntoScriptsOfWholeCallsInOrder)
     EXPECT_EQ(3, scripts.size());
 }
 
+TEST(EmapPageText, GpsValuesAreReadByKeyWhereverTheyStand)
+{
+    struct Case {
+        const char* pszText;
+        bool bRead;
+        double dX, dY, dSpeed, dHeight;
+    };
+    const Case kCases[] = {
+        {"longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)", true, 120.5, 30.25, 60, 12},
+        {"height(7)angle(1)speed(2)latidude(3)longitude(4)", true, 4, 3, 2, 7},
+        {"longitude(x)latidude(30)speed(1)angle(1)height(1)", true, 0, 30, 1, 1},
+        {"longitude(120)latitude(30)speed(1)angle(1)height(1)", false, 0, 0, 0, 0},
+        {"longitude(120)latidude(30)speed()angle(1)height(1)", false, 0, 0, 0, 0},
+        {"longitude(120)latidude(30)speed(1)angle(1)height(1", false, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        EMapGpsInfo gps;
+        EXPECT_EQ(c.bRead, EmapPageText::ParseGpsValues(c.pszText, gps)) << c.pszText;
+        EXPECT_DOUBLE_EQ(c.dX, gps.dMapX) << c.pszText;
+        EXPECT_DOUBLE_EQ(c.dY, gps.dMapY) << c.pszText;
+        EXPECT_DOUBLE_EQ(c.dSpeed, gps.dSpeed) << c.pszText;
+        EXPECT_DOUBLE_EQ(c.dHeight, gps.dHeight) << c.pszText;
+    }
+}
+
 }  // namespace
