@@ -27,7 +27,6 @@ namespace GXM {
 
 namespace {
 
-constexpr int kUnitEncoder = 1;
 constexpr int kColumnState = 4;
 constexpr int kColumnSound = QTalkTableDelegate::kSoundColumn;
 
@@ -160,10 +159,7 @@ void QTalkMonitorCtrl::ReloadBroadcastDevices()
 {
     const QSignalBlocker block(m_pBCDevices);
     m_pBCDevices->clear();
-    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
-        int nUnits = 0;
-        if (m_pInfo->GetUnitCount(strDevice.c_str(), kUnitEncoder, nUnits) != 0 || nUnits <= 0)
-            continue;
+    for (const std::string& strDevice : TalkDevices()) {
         auto* pItem = new QTreeWidgetItem(m_pBCDevices, {DeviceName(strDevice)});
         pItem->setData(0, Qt::UserRole, QString::fromStdString(strDevice));
         pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);

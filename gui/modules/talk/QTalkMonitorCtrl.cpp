@@ -191,16 +191,25 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
 void QTalkMonitorCtrl::ReloadDevices()
 {
     m_pDevices->clear();
-    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
-        int nUnits = 0;
-        if (m_pInfo->GetUnitCount(strDevice.c_str(), kUnitEncoder, nUnits) != 0 || nUnits <= 0)
-            continue;
+    for (const std::string& strDevice : TalkDevices()) {
         auto* pItem = new QTreeWidgetItem(m_pDevices, {DeviceName(strDevice)});
         pItem->setData(0, Qt::UserRole, QString::fromStdString(strDevice));
     }
     if (m_pDevices->topLevelItemCount() == 0)
         SetState(tr("No device of the organisation can talk."));
     ReloadBroadcastDevices();
+}
+
+std::vector<std::string> QTalkMonitorCtrl::TalkDevices() const
+{
+    // The devices with an encoder: the others have no camera to talk through.
+    std::vector<std::string> out;
+    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
+        int nUnits = 0;
+        if (m_pInfo->GetUnitCount(strDevice.c_str(), kUnitEncoder, nUnits) == 0 && nUnits > 0)
+            out.push_back(strDevice);
+    }
+    return out;
 }
 
 QString QTalkMonitorCtrl::DeviceName(const std::string& strDevice) const

@@ -128,6 +128,7 @@ private:
     void ReleasePort();
     void SetState(const QString& strText);
     QString DeviceName(const std::string& strDevice) const;
+    std::vector<std::string> TalkDevices() const;
     bool HasTalkRight(const std::string& strDevice) const;
     QWidget* BuildBroadcastPage();
     void ReloadBroadcastDevices();

@@ -153,6 +153,16 @@ protected:
         ShellModuleTest::TearDown();
     }
 
+    // Logs in and opens the talk tile.
+    void OpenTalk(QKVAClientApp& app, QTalkMonitorCtrl*& pPage)
+    {
+        ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
+        auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
+        ASSERT_NE(nullptr, pModule);
+        pPage = pModule->Page();
+        ASSERT_NE(nullptr, pPage);
+    }
+
     kva_test::TempDir m_files;
     kva_test::Process m_peer;
     int m_nPeerPort = 0;
@@ -164,11 +174,8 @@ protected:
 TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
 {
     QKVAClientApp app;
-    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
-    auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
-    ASSERT_NE(nullptr, pModule);
-    QTalkMonitorCtrl* pPage = pModule->Page();
-    ASSERT_NE(nullptr, pPage);
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     pPage->SetTalkRecordFolder(QString::fromStdString(m_files.Path()));
 
     // The page opens on its broadcast half; the operator turns to the talk.
@@ -268,11 +275,8 @@ void AnswerParameterDialog(const QString& strRate, const QString& strBits, const
 TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
 {
     QKVAClientApp app;
-    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
-    auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
-    ASSERT_NE(nullptr, pModule);
-    QTalkMonitorCtrl* pPage = pModule->Page();
-    ASSERT_NE(nullptr, pPage);
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     pPage->SetAutoAdjustTalk(false);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->DeviceList()->topLevelItemCount() == 2; }));
     QStringList titles;
@@ -331,11 +335,8 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
 {
     ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
     QKVAClientApp app;
-    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
-    auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
-    ASSERT_NE(nullptr, pModule);
-    QTalkMonitorCtrl* pPage = pModule->Page();
-    ASSERT_NE(nullptr, pPage);
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     EXPECT_TRUE(pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn")->isChecked());
     QTreeWidget* pList = pPage->BroadcastDeviceList();
     ASSERT_TRUE(apptest::WaitFor([&] { return pList->topLevelItemCount() == 4; }));
