@@ -3482,22 +3482,22 @@
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
         <source>8K</source>
-        <translation>8K</translation>
+        <translation>8 kHz</translation>
     </message>
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
         <source>16K</source>
-        <translation>16K</translation>
+        <translation>16 kHz</translation>
     </message>
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
         <source>48K</source>
-        <translation>48K</translation>
+        <translation>48 kHz</translation>
     </message>
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
         <source>8192</source>
-        <translation>8192</translation>
+        <translation>8192 Hz</translation>
     </message>
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
@@ -3512,7 +3512,7 @@
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
         <source>PCM</source>
-        <translation>PCM</translation>
+        <translation>PCM（线性）</translation>
     </message>
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
@@ -3527,7 +3527,7 @@
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
         <source>AMR</source>
-        <translation>AMR</translation>
+        <translation>AMR编码</translation>
     </message>
     <message>
         <location filename="../QTalkMediaTranDlg.cpp" />
