@@ -20,8 +20,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -52,34 +54,42 @@ using namespace GXM;
 
 namespace {
 
-// One device whose first camera carries the talk right (bit 14, the rights are written in binary) beside the
-// view right, and one without it.
-constexpr char kTalkSite[] =
-    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV2"/></Department><Devices>
-  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="100000000000001"/>
-  </UnitNodes></Device>
-  <Device id="DEV2" name="dev2" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV2$1$0$0" name="cam2" channelType="1" rights="1"/>
-  </UnitNodes></Device>
-</Devices></Organization>)";
+// A site of devices of one camera each: id, status (0 off line), and the camera's rights, written in binary
+// (bit 14 is the talk right, bit 0 the view right).
+struct SiteDevice {
+    const char* pszId;
+    const char* pszStatus;
+    const char* pszRights;
+};
 
+std::string Site(std::initializer_list<SiteDevice> devices)
+{
+    std::string members;
+    std::string records;
+    int n = 0;
+    for (const SiteDevice& d : devices) {
+        const std::string id = d.pszId;
+        std::string name = id;
+        for (char& c : name)
+            c = char(std::tolower(c));
+        members += "<Device id=\"" + id + "\"/>";
+        records += "<Device id=\"" + id + "\" name=\"" + name + "\" status=\"" + d.pszStatus +
+                   "\" type=\"1\" manufacturer=\"1\"><UnitNodes type=\"1\" index=\"0\" streamType=\"1\">"
+                   "<Channel id=\"" +
+                   id + "$1$0$0\" name=\"cam" + std::to_string(n++) + "\" channelType=\"1\" rights=\"" +
+                   d.pszRights + "\"/></UnitNodes></Device>";
+    }
+    return "<Organization><Department coding=\"001\" name=\"site\">" + members + "</Department><Devices>" +
+           records + "</Devices></Organization>";
+}
+
+constexpr char kTalkRight[] = "100000000000001";
+
+// One device whose camera carries the talk right beside the view right, and one without it.
+const std::string kTalkSite = Site({{"DEV1", "1", kTalkRight}, {"DEV2", "1", "1"}});
 // Beside those, a second device with the talk right and an offline one.
-constexpr char kBroadcastSite[] =
-    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV2"/><Device id="DEV3"/><Device id="DEV4"/></Department><Devices>
-  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="100000000000001"/>
-  </UnitNodes></Device>
-  <Device id="DEV2" name="dev2" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV2$1$0$0" name="cam2" channelType="1" rights="1"/>
-  </UnitNodes></Device>
-  <Device id="DEV3" name="dev3" status="1" type="2" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV3$1$0$0" name="cam3" channelType="1" rights="100000000000001"/>
-  </UnitNodes></Device>
-  <Device id="DEV4" name="dev4" status="0" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV4$1$0$0" name="cam4" channelType="1" rights="100000000000001"/>
-  </UnitNodes></Device>
-</Devices></Organization>)";
+const std::string kBroadcastSite = Site(
+    {{"DEV1", "1", kTalkRight}, {"DEV2", "1", "1"}, {"DEV3", "1", kTalkRight}, {"DEV4", "0", kTalkRight}});
 
 int FreePort(int nType)
 {
