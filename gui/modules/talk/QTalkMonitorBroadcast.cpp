@@ -467,4 +467,89 @@ void QTalkMonitorCtrl::ChangeTableSoundStatus(int nRow)
     }
 }
 
+int QTalkMonitorCtrl::OnGrantChange()
+{
+    if (!m_pInfo || !m_pTalk)
+        return 0;
+    if (m_bTalking && !HasTalkRight(m_strDevice)) {
+        StopTalk();
+        return 0;
+    }
+    if (!m_bBroadcasting)
+        return 0;
+    for (BroadcastDevInfo& e : m_listBroadcast) {
+        if (HasTalkRight(e.strDevId))
+            continue;
+        if (e.nSessionId != -1)
+            m_pTalk->StopTalk(e.strDevId.c_str(), e.nTalkType);
+        e.nSessionId = -1;
+        e.bListening = false;
+        e.nState = BC_NO_RIGHT;
+    }
+    FillBCTable();
+    return 0;
+}
+
+int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
+{
+    if (!pszDevId || !m_pInfo || !m_pTalk || !m_pRender || (nKind != 1 && nKind != 2))
+        return -1;
+    const std::string strDevice = pszDevId;
+    DeviceInfo device;
+    const bool bRead = m_pInfo->GetDeviceInfo(pszDevId, device) == 0;
+    if (nKind == 1 || !bRead || !IsOnline(device.m_nStatus)) {
+        if (m_strDevice == strDevice)
+            StopTalk();
+    }
+    if (nKind == 1) {
+        const size_t nBefore = m_listBroadcast.size();
+        RemoveBroadcastEntry(strDevice);
+        if (m_listBroadcast.empty() && nBefore > 0 && m_bBroadcasting)
+            StopBroadcast();
+    } else if (bRead) {
+        for (BroadcastDevInfo& e : m_listBroadcast) {
+            if (e.strDevId != strDevice)
+                continue;
+            e.strDevName = device.m_strName;
+            e.strDevAddr = !device.m_strDeviceIp.empty() ? device.m_strDeviceIp : device.m_strAddress;
+            e.nDevType = device.m_nDevType;
+        }
+    }
+    ReloadDevices();
+    return 0;
+}
+
+int QTalkMonitorCtrl::OnStatusChange(const char* pszDevId, int nKind, int)
+{
+    if (!pszDevId || !m_pInfo || !m_pTalk || !m_pRender)
+        return -1;
+    if (nKind != 1)
+        return 0;
+    const std::string strDevice = pszDevId;
+    int nStatus = 0;
+    if (m_pInfo->GetDeviceState(pszDevId, nStatus) != 0)
+        nStatus = 2;
+    const bool bOnline = IsOnline(nStatus);
+    if (!bOnline && m_strDevice == strDevice)
+        StopTalk();
+    if (!m_bBroadcasting)
+        return 0;
+    bool bChanged = false;
+    for (BroadcastDevInfo& e : m_listBroadcast) {
+        // An on-line notice for a device that never went off line (a refresh) changes nothing.
+        if (e.strDevId != strDevice || (bOnline && e.nState != BC_OFFLINE))
+            continue;
+        if (!bOnline && e.nSessionId != -1)
+            m_pTalk->StopTalk(e.strDevId.c_str(), e.nTalkType);
+        e.nSessionId = -1;
+        e.bListening = false;
+        // Back on line it is not asked again: the operator restarts the broadcast.
+        e.nState = bOnline ? BC_FAILED : BC_OFFLINE;
+        bChanged = true;
+    }
+    if (bChanged)
+        FillBCTable();
+    return 0;
+}
+
 }  // namespace GXM

@@ -8,6 +8,7 @@
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/modules/talk/QTalkMonitorBar.h"
 #include "wbl/log/DPrintLog.h"
@@ -184,6 +185,23 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         Qt::QueuedConnection);
     // Every report: the stop results and exceptions carry no caller key.
     m_pTalk->AddListen(m_pListener, -1);
+    // The organisation's own notices: devices that go off line, change or lose the talk right.
+    m_pInfoListener = new QDeviceInfoListener(this);
+    m_pInfo->AddListener(m_pInfoListener);
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
+        [this](QString strId, int nNodeType, int nStatus) {
+            OnStatusChange(strId.toUtf8().constData(), nNodeType == 0 || nNodeType == 1 ? 1 : 2, nStatus);
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
+        [this](int nKind, QString, QString strDevId) {
+            OnDeviceChange(strDevId.toUtf8().constData(), nKind);
+        },
+        Qt::QueuedConnection);
+    connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QTalkMonitorCtrl::OnGrantChange,
+            Qt::QueuedConnection);
     ReloadDevices();
     return 0;
 }
@@ -451,6 +469,8 @@ int QTalkMonitorCtrl::Release()
     StopBroadcast();
     if (m_pTalk && m_pListener)
         m_pTalk->DeleteListen(m_pListener, -1);
+    if (m_pInfo && m_pInfoListener)
+        m_pInfo->RemoveListener(m_pInfoListener);
     m_pTalk = nullptr;
     m_pRender = nullptr;
     m_pInfo = nullptr;

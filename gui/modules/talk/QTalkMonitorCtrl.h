@@ -28,6 +28,7 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
+class QDeviceInfoListener;
 class QTalkMonitorBar;
 class QTalkStreamListener;
 
@@ -108,9 +109,12 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char*, int) override { return 0; }
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    // A talk or broadcast device that lost the talk right is stopped (the others go on).
+    int OnGrantChange() override;
+    // Kind 1 the device is gone, 2 it changed; -1 for other kinds.
+    int OnDeviceChange(const char* pszDevId, int nKind) override;
+    // Kind 1 (a device): off line stops its talk, back on line leaves its broadcast entry failed.
+    int OnStatusChange(const char* pszDevId, int nKind, int) override;
     int HandleText(const QString&) override { return 0; }
 
 private slots:
@@ -148,6 +152,7 @@ private:
     ITalkStreamComponent* m_pTalk = nullptr;
     IRenderComponent* m_pRender = nullptr;
     QTalkStreamListener* m_pListener = nullptr;
+    QDeviceInfoListener* m_pInfoListener = nullptr;
     RWSdk::fSendAudioData m_fnSend = nullptr;
     void* m_pSendCell = nullptr;
     int m_nKey;

@@ -407,6 +407,17 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     EXPECT_EQ(0, SoundValue(pPage, 0));
     EXPECT_EQ(1, SoundValue(pPage, 2));
 
+    // A listed device going off line leaves the broadcast; back on line it is not asked again.
+    ASSERT_GE(m_sim.PushDeviceStatus("DEV3", 2), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 2, 4) == "Device is offline"; }))
+        << Cell(pPage, 2, 4).toStdString();
+    EXPECT_EQ(0, SoundValue(pPage, 2));
+    EXPECT_EQ("Opened", Cell(pPage, 1, 4).toStdString());
+    ASSERT_GE(m_sim.PushDeviceStatus("DEV3", 1), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 2, 4) == "Fail to open"; }))
+        << Cell(pPage, 2, 4).toStdString();
+    EXPECT_TRUE(pPage->IsBroadcasting());
+
     QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsBroadcasting());
     EXPECT_FALSE(pButton->isChecked());
