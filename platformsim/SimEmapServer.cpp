@@ -85,6 +85,14 @@ void PlatformSim::SetTalkUrl(const std::string& url)
     m_strTalkUrl = url;
 }
 
+void PlatformSim::SetTalkAudio(int type, int bits, int rate)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_nTalkAudioType = type;
+    m_nTalkAudioBits = bits;
+    m_nTalkAudioRate = rate;
+}
+
 SimEmapServer::SimEmapServer(PlatformSim& sim, std::string realm)
     : m_sim(sim),
       m_realm(std::move(realm)),
@@ -258,7 +266,8 @@ body{margin:0;background:#1e1f22;color:#e6e6e6;font:12px "DejaVu Sans",sans-seri
 .dev.off{background:#6b6f76;} .dev.alarm{background:#e5484d;}
 .lbl{position:absolute;margin:16px 0 0 -40px;width:80px;text-align:center;font-size:11px;}
 </style></head>
-<body><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
+<body><div id="bar" style="position:absolute;right:8px;top:8px;z-index:1"><button id="lockAll" onclick="client('lockPtz', '')">Lock PTZ</button>
+<button id="unlockAll" onclick="client('unlockPtz', '')">Unlock PTZ</button></div><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
 <script>
 var seen = [];
 var marks = {};
@@ -284,6 +293,7 @@ function setState(text) {
 function devStateChange(text) { setState(text); }
 function NVRstateChange(text) { setState(text); }
 function alarmMessage(text) {
+  seen.push('alarmMessage:' + text);
   var a = items(text);
   for (var i = 0; i < a.length; ++i) {
     var ids = [a[i].alarmId].concat((a[i].linkCameras || '').split(','));
@@ -296,6 +306,9 @@ function alarmMessage(text) {
   }
 }
 function logOut(text) { seen.push('logOut:' + text); }
+function realGpsInfo(text) { seen.push('realGpsInfo:' + text); }
+function devRightChange(text) { seen.push('devRightChange:' + text); }
+function devInfoChange(text) { seen.push('devInfoChange:' + text); }
 function markClass(id) { return marks[id] ? marks[id].el.className : ''; }
 function build() {
   var r = new XMLHttpRequest();
@@ -317,6 +330,22 @@ function build() {
     plan.appendChild(el); plan.appendChild(lbl);
     marks[d.id] = {el: el, kind: d.kind};
     asks.push({devId: d.id, type: 2});
+    if (d.kind != 1) {
+      // An alarm host or door: a double click commands it, the context menu opens its linked cameras.
+      el.ondblclick = (function (id, kind) {
+        return function () {
+          client(kind == 2 ? 'changeAHostState' : 'changeDoorState',
+                 JSON.stringify({array: [{devId: id, type: 1, cmdType: 1, start: 0, end: 0}]}));
+        };
+      })(d.id, d.kind);
+      el.oncontextmenu = (function (id) {
+        return function (e) {
+          client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: id, windowID: 0,
+            screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]}));
+          return false;
+        };
+      })(d.id);
+    }
     if (d.kind == 1) {
       el.ondblclick = (function (id) {
         return function (e) {

@@ -1,11 +1,12 @@
 // The burst the map page gets once it says it is ready, on a site of 500
 // NVRs of 64 cameras (32,000 channels): the e-map's state walk over the real
-// device-information component, each batch of twelve sent into a real web
-// page as one script call, and the page updating a marker per channel. Beside
-// it, the floor: the same 32,000 states, built beforehand, handed to the same
-// page in a single call, so only the page's own work remains. The figures are
-// the wall time of each (the GUI thread is busy all of it: it is the stall an
-// operator sees), the page calls made, and their ratio.
+// device-information component, its batches of twelve gathered into scripts
+// as the module sends them into a real web page, and the page updating a
+// marker per channel. Beside it, the floor: the same 32,000 states, built
+// beforehand, handed to the same page in a single call, so only the page's own work remains; and the state
+// walk alone, with no page, to show which half the time goes to. The figures
+// are the wall time of each (the GUI thread is busy all of it: it is the stall
+// an operator sees), the page calls and scripts made, and the ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -124,20 +125,35 @@ Site* g_site = nullptr;
 void BM_PageReadyBurst(benchmark::State& state)
 {
     int nCalls = 0;
+    int nScripts = 0;
     for (auto _ : state) {
-        GXM::EmapStates states(&g_site->info, [](const QString& strFunction, const std::string& strText) {
-            g_site->host->CallJavaScritp(
-                GXM::EmapPageText::PageCall(strFunction, QString::fromStdString(strText)));
-        });
+        // As the module sends it: the batches gathered into a few scripts.
+        GXM::EmapPageText::PageCallBatch batch(
+            [](const QString& strScript) { g_site->host->CallJavaScritp(strScript); });
+        GXM::EmapStates states(&g_site->info,
+                               [&batch](const QString& strFunction, const std::string& strText) {
+                                   batch.Add(strFunction, strText);
+                               });
         nCalls = states.SendAll();
+        nScripts = batch.Flush();
     }
     const int nUpdates = g_site->Updates() / static_cast<int>(state.iterations());
     if (nUpdates != kNvrs * kChannels)
         state.SkipWithError("the page did not get every state");
     state.counters["calls"] = nCalls;
+    state.counters["scripts"] = nScripts;
     state.counters["states"] = nUpdates;
 }
 BENCHMARK(BM_PageReadyBurst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_WalkOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        GXM::EmapStates states(&g_site->info, [](const QString&, const std::string&) {});
+        benchmark::DoNotOptimize(states.SendAll());
+    }
+}
+BENCHMARK(BM_WalkOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_OneCallFloor(benchmark::State& state)
 {

@@ -222,6 +222,10 @@ int PlayerAX::SetVolume(int volume)
 }
 int PlayerAX::OpenSound()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_talkMutex);
+        m_bTalkSoundOn = true;
+    }
     AX_CALL(openSound());
 }
 int PlayerAX::OpenSoundShare()
@@ -267,7 +271,61 @@ int PlayerAX::CloseSound(bool closeTalkFile)
         }
         m_bTalkRecord = false;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_talkMutex);
+        m_bTalkSoundOn = false;
+        m_talkSound.Close();
+    }
     AX_CALL(closeSound());
+}
+
+int PlayerAX::InputTalkAudio(const uint8_t* data, int length)
+{
+    if (!data || length <= 0) {
+        return -1;
+    }
+    std::lock_guard<std::mutex> lock(m_talkMutex);
+    size_t samples = 0;
+    switch (m_nCaptureFormat) {
+        case 1:
+            if (m_nBits == 8) {
+                samples = size_t(length);
+                m_talkPcm.resize(samples);
+                for (size_t i = 0; i < samples; ++i) {
+                    m_talkPcm[i] = int16_t((int(data[i]) - 128) * 256);
+                }
+            } else {
+                samples = size_t(length) / 2;
+                m_talkPcm.resize(samples);
+                for (size_t i = 0; i < samples; ++i) {
+                    m_talkPcm[i] = int16_t(data[2 * i] | (data[2 * i + 1] << 8));
+                }
+            }
+            break;
+        case 2:
+        case 4:
+            samples = size_t(length);
+            m_talkPcm.resize(samples);
+            for (size_t i = 0; i < samples; ++i) {
+                m_talkPcm[i] =
+                    m_nCaptureFormat == 2 ? zaudio::ALawToLinear(data[i]) : zaudio::MuLawToLinear(data[i]);
+            }
+            break;
+        default:
+            if (!m_bTalkFormatLogged) {
+                m_bTalkFormatLogged = true;
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "talk audio of format %d on port %d is not played", m_nCaptureFormat, m_nPort);
+            }
+            return -1;
+    }
+    if (m_bTalkSoundOn && samples > 0) {
+        if (!m_talkSound.IsOpen()) {
+            m_talkSound.Open(true);
+        }
+        m_talkSound.PlayMono(m_talkPcm.data(), int(samples), m_nSampleRate > 0 ? m_nSampleRate : 8000);
+    }
+    return 0;
 }
 
 int64_t PlayerAX::GetPlayedTime()

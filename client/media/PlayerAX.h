@@ -12,6 +12,7 @@
 
 #include "client/media/PlayerBase.h"
 #include "player/ZepPlayer.h"
+#include "player/ZepSoundOut.h"
 
 namespace zaudio {
 class CAmrNbEncoder;
@@ -54,6 +55,10 @@ public:
     int SetVolume(int volume);
     int OpenSound();
     int CloseSound(bool closeTalkFile);
+    // A device's talk audio as the media transit hands it on, without a frame
+    // header: decoded in the talk's format (the one capture was opened with)
+    // and played while the port's sound is on. -1 for a format with no decoder.
+    int InputTalkAudio(const uint8_t* data, int length);
     int OpenSoundShare();
     int CloseSoundShare();
     int64_t GetPlayedTime();
@@ -130,11 +135,16 @@ public:
     void SetMaxRtpLen(int length) { m_nMaxRTPLen = length; }
     size_t TimeRecordCount() const { return m_timeRecords.size(); }
     // The time of the newest recorded data, 0 when nothing is held.
-    uint32_t NewestTimeRecordSecond() const { return m_timeRecords.empty() ? 0 : m_timeRecords.back().nSeconds; }
+    uint32_t NewestTimeRecordSecond() const
+    {
+        return m_timeRecords.empty() ? 0 : m_timeRecords.back().nSeconds;
+    }
     // Seconds between the oldest and the newest recorded data.
     int TimeRecordSpan() const
     {
-        return m_timeRecords.empty() ? 0 : int(int64_t(m_timeRecords.back().nSeconds) - m_timeRecords.front().nSeconds);
+        return m_timeRecords.empty()
+                   ? 0
+                   : int(int64_t(m_timeRecords.back().nSeconds) - m_timeRecords.front().nSeconds);
     }
     bool HasInstance() const { return m_pPlayer != nullptr; }
 
@@ -182,6 +192,11 @@ private:
     int m_nCaptureFrameLength = 0;
     uint8_t m_nRateCode = 2;
     std::mutex m_talkMutex;
+    // The sound of bare talk audio, opened at its first block while m_bTalkSoundOn.
+    bool m_bTalkSoundOn = false;
+    bool m_bTalkFormatLogged = false;
+    zep::CSoundOut m_talkSound;
+    std::vector<int16_t> m_talkPcm;
     std::unique_ptr<zaudio::CAmrNbEncoder> m_pAmr;
     std::vector<int16_t> m_amrPending;
     std::string m_tempFile;

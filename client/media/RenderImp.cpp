@@ -292,6 +292,12 @@ int RenderImp::fMediaDataCallBack(int session, int mediaType, const char*, int, 
     return imp->OnMediaData(session, mediaType, data, length);
 }
 
+bool RenderImp::IsFramedAudio(const uint8_t* data, int length)
+{
+    // The 8-byte audio header our talk capture also writes: 00 00 01 F0.
+    return length >= 8 && data[0] == 0x00 && data[1] == 0x00 && data[2] == 0x01 && data[3] == 0xF0;
+}
+
 int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int length)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -318,6 +324,11 @@ int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int 
     if (mediaType == kMediaTalk && m_bTalkRecord && m_pTalkRecordFile) {
         std::fwrite(data, 1, size_t(length), m_pTalkRecordFile);
         std::fflush(m_pTalkRecordFile);
+    }
+    if (mediaType == kMediaTalk && !IsFramedAudio(data, length)) {
+        // Bare G.711 or PCM as the transit takes it out of RTP: the stream parser finds no frame in it.
+        player.InputTalkAudio(data, length);
+        return 0;
     }
     if (mediaType == kMediaPlayback) {
         CheckBufferSize(player, length, port);

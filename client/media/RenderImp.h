@@ -52,6 +52,7 @@ public:
     static int fMediaDataCallBack(int session, int mediaType, const char* cameraId, int streamType,
                                   const unsigned char* data, int length, void* user);
     int OnMediaData(int session, int mediaType, const uint8_t* data, int length);
+    static bool IsFramedAudio(const uint8_t* data, int length);
 
     void OnTimer(int timerId) override;
 

@@ -2,6 +2,7 @@
 
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QAnprPopups.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
@@ -10,6 +11,9 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/emap/QEmapCtrl.h"
 #include "wbl/log/DPrintLog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace GXM {
 
@@ -37,6 +41,23 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     // The token word is shared with the e-map server; the default is the platform's.
     QIniSettings ini(QAppPaths::SettingsFile());
     pPage->SetRealmWord(ini.ReadString("Emap", "RealmWord", "map").toStdString());
+    pPage->SetPtzComponent(pApp->Components()->Ptz());
+    pModule->m_bPlayback = pModule->m_playback.Init(pApp->Entity(), nullptr, 0) == 0;
+    if (pModule->m_bPlayback)
+        pPage->SetPlaybackComponent(&pModule->m_playback);
+    // The page's licence-plate pictures open the application's ANPR popups.
+    QObject::connect(
+        pPage, &QEmapCtrl::SgnOpenPicture, pPage, [pApp, pPage](const std::vector<EMapOpenVideo>& items) {
+            std::vector<QAnprPopups::PictureRecord> records;
+            for (const EMapOpenVideo& item : items)
+                records.push_back(
+                    {item.strChannelId.toStdString(), item.nWindowId, item.nScreenX, item.nScreenY});
+            const QScreen* pScreen = QGuiApplication::primaryScreen();
+            pApp->AnprPopups().OnOpenAnprMonitor(
+                records.data(), int(records.size()), pPage,
+                pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1280, 720));
+        });
+    QObject::connect(pPage, &QEmapCtrl::SgnCloseAllPicture, pPage, [pApp] { pApp->AnprPopups().CloseAll(); });
     if (!pModule->m_bStreaming ||
         pPage->InitComponents(pApp->Entity(), pLogin, pInfo, &pModule->m_stream, &pModule->m_render,
                               pApp->Components()->AlarmAnalyse()) != 0) {
@@ -54,6 +75,8 @@ QEmapModule::~QEmapModule()
     m_pPage = nullptr;
     if (m_bStreaming)
         m_stream.DetachComponent();
+    if (m_bPlayback)
+        m_playback.DetachComponent();
     if (m_bRendering)
         m_render.UnInit();
 }

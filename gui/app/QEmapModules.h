@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/media/CPlayback.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/app/QPageModule.h"
@@ -29,6 +30,9 @@ private:
 
     CRealStreamOperation m_stream;
     Render m_render;
+    // The page's record locks go through it.
+    CPlayback m_playback;
+    bool m_bPlayback = false;
     bool m_bRendering = false;
     bool m_bStreaming = false;
     QEmapCtrl* m_pPage = nullptr;

@@ -51,7 +51,7 @@ void CSoundOut::Play(const AVFrame* frame)
         channels != m_nInChannels) {
         swr_free(&m_pSwr);
         AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
-        AVChannelLayout in;
+        AVChannelLayout in{};  // zeroed: the copy below frees what the target held
         if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || channels <= 0) {
             av_channel_layout_default(&in, channels > 0 ? channels : 1);
         } else {
@@ -79,6 +79,26 @@ void CSoundOut::Play(const AVFrame* frame)
     if (n > 0) {
         m_pVoice->Write(m_samples.data(), n);
     }
+}
+
+void CSoundOut::PlayMono(const int16_t* samples, int count, int rate)
+{
+    if (!m_pVoice || samples == nullptr || count <= 0 || rate <= 0) {
+        return;
+    }
+    AVFrame* frame = av_frame_alloc();
+    if (frame == nullptr) {
+        return;
+    }
+    // The frame only borrows the samples: it owns no buffer, so freeing it leaves them alone.
+    frame->format = AV_SAMPLE_FMT_S16;
+    frame->sample_rate = rate;
+    frame->nb_samples = count;
+    av_channel_layout_default(&frame->ch_layout, 1);
+    frame->data[0] = reinterpret_cast<uint8_t*>(const_cast<int16_t*>(samples));
+    frame->extended_data = frame->data;
+    Play(frame);
+    av_frame_free(&frame);
 }
 
 }  // namespace zep

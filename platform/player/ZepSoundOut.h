@@ -30,6 +30,8 @@ public:
     bool IsExclusive() const { return m_bExclusive; }
     // Queues the frame's samples; never waits.
     void Play(const AVFrame* frame);
+    // Queues mono 16-bit samples at rate Hz; never waits.
+    void PlayMono(const int16_t* samples, int count, int rate);
     void Clear();
 
 private:

@@ -11,7 +11,8 @@ SETUP answers with the group and PLAY sends a live H.264 picture to it.
 A SETUP that asks for interleaved transport gets it: the tone goes out in
 "$" frames on the RTSP connection, and the frames the client sends there are
 decoded into OUT the same way.
-Prints "listening PORT", runs until killed.
+Each RTSP connection is served on a thread of its own, so several talks
+run at once. Prints "listening PORT", runs until killed.
 """
 import re
 import socket
@@ -35,14 +36,9 @@ def main():
         f"! rtppcmudepay ! mulawdec ! filesink location={out} sync=false buffer-mode=unbuffered"
     )
     receiver.set_state(Gst.State.PLAYING)
-    sender = None
-    srv = socket.socket()
-    srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    srv.bind(("127.0.0.1", port))
-    srv.listen(4)
-    print("listening", port, flush=True)
-    while True:
-        conn, _ = srv.accept()
+
+    def serve(conn):
+        sender = None
         data = b""
         client_port = 0
         interleaved = False
@@ -143,6 +139,16 @@ def main():
         if sender is not None:
             sender.set_state(Gst.State.NULL)
             sender = None
+
+    srv = socket.socket()
+    srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    srv.bind(("127.0.0.1", port))
+    srv.listen(4)
+    print("listening", port, flush=True)
+    # Each connection is a talk of its own: several devices talk at once (a broadcast).
+    while True:
+        conn, _ = srv.accept()
+        threading.Thread(target=serve, args=(conn,), daemon=True).start()
 
 
 if __name__ == "__main__":

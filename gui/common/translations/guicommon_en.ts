@@ -4015,4 +4015,107 @@
             <translation>The video could not be shared. Check the connection to the platform.</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::QTalkMediaTranDlg</name>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>8K</source>
+            <translation>8K</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>16K</source>
+            <translation>16K</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>48K</source>
+            <translation>48K</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>8192</source>
+            <translation>8192</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>8bits</source>
+            <translation>8 bits</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>16bits</source>
+            <translation>16 bits</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>PCM</source>
+            <translation>PCM</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>G711a</source>
+            <translation>G.711 A-law</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>G711u</source>
+            <translation>G.711 µ-law</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>AMR</source>
+            <translation>AMR</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>G726</source>
+            <translation>G.726</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>G722</source>
+            <translation>G.722</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>DEFAULT</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>sampling fre</source>
+            <translation>Frequency</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>sampling bite</source>
+            <translation>Sample bits</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>Audio Type</source>
+            <translation>Audio type</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>Broadcast Setting</source>
+            <translation>Broadcast settings</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>SoundTalk Setting</source>
+            <translation>Talk settings</translation>
+        </message>
+    </context>
 </TS>

@@ -4015,4 +4015,107 @@
             <translation>视频共享失败，请检查与平台的连接。</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::QTalkMediaTranDlg</name>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>8K</source>
+            <translation>8 kHz</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>16K</source>
+            <translation>16 kHz</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>48K</source>
+            <translation>48 kHz</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>8192</source>
+            <translation>8192 Hz</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>8bits</source>
+            <translation>8位</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>16bits</source>
+            <translation>16位</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>PCM</source>
+            <translation>PCM（线性）</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>G711a</source>
+            <translation>G.711 A律</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>G711u</source>
+            <translation>G.711 µ律</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>AMR</source>
+            <translation>AMR编码</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>G726</source>
+            <translation>G.726</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>G722</source>
+            <translation>G.722</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>DEFAULT</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>sampling fre</source>
+            <translation>采样频率</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>sampling bite</source>
+            <translation>采样位数</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>Audio Type</source>
+            <translation>音频类型</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>Broadcast Setting</source>
+            <translation>广播设置</translation>
+        </message>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" />
+            <source>SoundTalk Setting</source>
+            <translation>对讲设置</translation>
+        </message>
+    </context>
 </TS>

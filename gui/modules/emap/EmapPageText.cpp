@@ -2,6 +2,7 @@
 
 #include "wbl/doc/Json.h"
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -10,7 +11,7 @@ namespace EmapPageText {
 
 namespace {
 
-bool ReadArray(const QString& strJson, wbl::Json::Value& array)
+bool ReadArray(const QString& strJson, wbl::Json::Value& array, wbl::Json::Value* pRoot = nullptr)
 {
     const std::string text = strJson.toStdString();
     wbl::Json::CharReaderBuilder builder;
@@ -20,6 +21,8 @@ bool ReadArray(const QString& strJson, wbl::Json::Value& array)
     if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject())
         return false;
     array = root["array"];
+    if (pRoot)
+        *pRoot = root;
     return array.isArray();
 }
 
@@ -36,13 +39,20 @@ QString TextOf(const wbl::Json::Value& item, const char* pszKey)
     return v.isString() ? QString::fromStdString(v.asString()) : QString();
 }
 
+int64_t Int64Of(const wbl::Json::Value& item, const char* pszKey)
+{
+    const wbl::Json::Value& v = item[pszKey];
+    return v.isInt64() ? v.asInt64() : 0;
+}
+
 template <class Fill>
-bool ReadElements(const QString& strJson, Fill fill)
+bool ReadElements(const QString& strJson, Fill fill, int nMax = kMaxElements,
+                  wbl::Json::Value* pRoot = nullptr)
 {
     wbl::Json::Value array;
-    if (!ReadArray(strJson, array))
+    if (!ReadArray(strJson, array, pRoot))
         return false;
-    const int n = std::min<int>(int(array.size()), kMaxElements);
+    const int n = std::min<int>(int(array.size()), nMax);
     for (int i = 0; i < n; ++i)
         if (array[i].isObject())
             fill(array[i]);
@@ -104,6 +114,72 @@ bool ParseStateAsks(const QString& strJson, std::vector<EMapStateAsk>& out)
     });
 }
 
+bool ParseRunPreTask(const QString& strJson, std::vector<EMapRunPreTask>& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&out](const wbl::Json::Value& item) {
+        out.push_back({TextOf(item, "channelId"), IntOf(item, "prePoint"), TextOf(item, "prePointName")});
+    });
+}
+
+bool ParseDoorCtrl(const QString& strJson, std::vector<DoorCtrlMsg>& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&out](const wbl::Json::Value& item) {
+        out.push_back(
+            {TextOf(item, "devId"), IntOf(item, "cmdType"), Int64Of(item, "start"), Int64Of(item, "end")});
+    });
+}
+
+bool ParseAlarmHost(const QString& strJson, std::vector<AlarmHostMsg>& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&out](const wbl::Json::Value& item) {
+        out.push_back({TextOf(item, "devId"), IntOf(item, "type"), IntOf(item, "cmdType"),
+                       Int64Of(item, "start"), Int64Of(item, "end")});
+    });
+}
+
+bool ParseIdList(const QString& strJson, QStringList& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&out](const wbl::Json::Value& item) { out << TextOf(item, "channelId"); });
+}
+
+bool ParseBindTV(const QString& strJson, int& nOperateType, QStringList& out)
+{
+    out.clear();
+    wbl::Json::Value root;
+    if (!ReadElements(
+            strJson, [&out](const wbl::Json::Value& item) { out << TextOf(item, "channelId"); }, kMaxElements,
+            &root))
+        return false;
+    nOperateType = IntOf(root, "operateType");
+    return true;
+}
+
+bool ParseLockRecord(const QString& strJson, EMapOperatorLockRecord& out)
+{
+    out = EMapOperatorLockRecord();
+    bool bFound = false;
+    if (!ReadElements(
+            strJson,
+            [&](const wbl::Json::Value& item) {
+                bFound = true;
+                const QString strList = TextOf(item, "chanlList");
+                if (!strList.isEmpty())
+                    out.channels = strList.split(QLatin1Char(','));
+                out.strBeginTime = TextOf(item, "beginTime");
+                out.strEndTime = TextOf(item, "endTime");
+                out.nRecSrcType = IntOf(item, "nRecSrcType");
+                out.nOperatingType = IntOf(item, "nOperatingType");
+                out.strReason = TextOf(item, "szReason");
+            },
+            1))
+        return false;
+    return bFound && !out.channels.isEmpty();
+}
+
 std::string StateMessage(const std::vector<EMapDevState>& items)
 {
     wbl::Json::Value root(wbl::Json::objectValue);
@@ -134,6 +210,60 @@ std::string AlarmMessage(const EMapAlarmInfo& alarm)
     wbl::Json::Value root(wbl::Json::objectValue);
     root["array"].append(item);
     return Write(root);
+}
+
+std::string GpsMessage(const EMapGpsInfo& gps)
+{
+    wbl::Json::Value item(wbl::Json::objectValue);
+    item["title"] = gps.strTitle;
+    item["devId"] = gps.strDevId;
+    item["devType"] = gps.nDevType;
+    item["channelAmount"] = gps.nChannelAmount;
+    item["mapX"] = gps.dMapX;
+    item["mapY"] = gps.dMapY;
+    item["speed"] = gps.dSpeed;
+    item["angle"] = gps.dAngle;
+    item["height"] = gps.dHeight;
+    item["dateTime"] = gps.strDateTime;
+    wbl::Json::Value root(wbl::Json::objectValue);
+    root["array"].append(item);
+    return Write(root);
+}
+
+std::string DevInfoChangeMessage(const std::string& strDevId, int nDevType, int nMethod)
+{
+    wbl::Json::Value item(wbl::Json::objectValue);
+    item["devId"] = strDevId;
+    item["devType"] = nDevType;
+    item["method"] = nMethod;
+    wbl::Json::Value root(wbl::Json::objectValue);
+    root["array"].append(item);
+    return Write(root);
+}
+
+bool ParseGpsValues(const std::string& strText, EMapGpsInfo& gps)
+{
+    // The keys as the devices write them, the latitude's spelling included.
+    const std::pair<const char*, double*> keys[] = {{"longitude(", &gps.dMapX},
+                                                    {"latidude(", &gps.dMapY},
+                                                    {"speed(", &gps.dSpeed},
+                                                    {"angle(", &gps.dAngle},
+                                                    {"height(", &gps.dHeight}};
+    double values[5] = {};
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string key = keys[i].first;
+        const size_t at = strText.find(key);
+        if (at == std::string::npos)
+            return false;
+        const size_t from = at + key.size();
+        const size_t to = strText.find(')', from);
+        if (to == std::string::npos || to == from)
+            return false;
+        values[i] = std::strtod(strText.substr(from, std::min<size_t>(to - from, 20)).c_str(), nullptr);
+    }
+    for (size_t i = 0; i < 5; ++i)
+        *keys[i].second = values[i];
+    return true;
 }
 
 std::string LogoutMessage(const std::string& strName, const std::string& strPass)
@@ -172,6 +302,25 @@ QString PageCall(const QString& strFunction, const QString& strText)
         }
     }
     return strFunction + QLatin1String("('") + strEscaped + QLatin1String("')");
+}
+
+void PageCallBatch::Add(const QString& strFunction, const std::string& strText)
+{
+    m_strScript += QLatin1String("try{") + PageCall(strFunction, QString::fromStdString(strText)) +
+                   QLatin1String("}catch(e){}\n");
+    if (++m_nCalls == kCallsPerScript)
+        Flush();
+}
+
+int PageCallBatch::Flush()
+{
+    if (m_nCalls > 0 && m_run) {
+        m_run(m_strScript);
+        ++m_nScripts;
+    }
+    m_strScript.clear();
+    m_nCalls = 0;
+    return m_nScripts;
 }
 
 }  // namespace EmapPageText

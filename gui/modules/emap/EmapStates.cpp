@@ -6,7 +6,6 @@
 #include "gui/modules/emap/EmapPageText.h"
 #include "wbl/log/DPrintLog.h"
 
-
 namespace GXM {
 
 namespace {
@@ -31,29 +30,34 @@ int EmapStates::StateOf(const std::string& strId, int nType) const
 {
     if (!m_pInfo)
         return 0;
-    if (nType == 1) {
-        int nState = 0;
-        return m_pInfo->GetDeviceState(strId.c_str(), nState) == 0 ? nState : 2;
-    }
+    if (nType == 1)
+        return DeviceState(strId);
     DeviceInfo device;
     if (m_pInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0)
         return 0;
-    int nDevState = 0;
-    if (m_pInfo->GetDeviceState(device.m_strId.c_str(), nDevState) != 0)
-        nDevState = 2;
+    return ChannelState(device.m_nDevType, DeviceState(device.m_strId), strId);
+}
+
+int EmapStates::DeviceState(const std::string& strDevice) const
+{
+    int nState = 0;
+    return m_pInfo->GetDeviceState(strDevice.c_str(), nState) == 0 ? nState : 2;
+}
+
+int EmapStates::ChannelState(int nDevType, int nDevState, const std::string& strChannel) const
+{
     int nFlags = 0;
-    m_pInfo->GetChannelState(strId.c_str(), nFlags);
-    const int nType2 = device.m_nDevType;
-    if (nType2 == kNvr)
+    m_pInfo->GetChannelState(strChannel.c_str(), nFlags);
+    if (nDevType == kNvr)
         return (nFlags & 8) != 0 ? 2 : 1;
-    if (IsAlarmHost(nType2) || IsDoor(nType2)) {
+    if (IsAlarmHost(nDevType) || IsDoor(nDevType)) {
         if (nDevState == 2)
             return 1;
         if (nFlags & 2)
             return 2;
         if (nFlags & 4)
             return 4;
-        if (IsAlarmHost(nType2) && (nFlags & 8))
+        if (IsAlarmHost(nDevType) && (nFlags & 8))
             return nDevState == 8 ? 32 : 8;
         return 1;
     }
@@ -130,6 +134,8 @@ int EmapStates::SendAll() const
         const QString strFunction =
             nType == kNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange");
         std::vector<EMapDevState> batch;
+        // The device's own state once, not again for each of its channels.
+        const int nDevState = DeviceState(strDevice);
         int nUnits = 0;
         m_pInfo->GetUnitCount(strDevice.c_str(), nUnitType, nUnits);
         for (int u = 0; u < nUnits; ++u) {
@@ -138,7 +144,7 @@ int EmapStates::SendAll() const
                 const std::string strChannel = ChannelId(strDevice, nUnitType, u, c);
                 if (strChannel.empty())
                     continue;
-                batch.push_back({strChannel, 2, StateOf(strChannel, 2)});
+                batch.push_back({strChannel, 2, ChannelState(nType, nDevState, strChannel)});
                 if (int(batch.size()) == kBatch)
                     Flush(strFunction, batch, &nCalls);
             }

@@ -33,6 +33,10 @@ public:
     int SendAll() const;
 
 private:
+    // 2 (off line) when the device's state cannot be read.
+    int DeviceState(const std::string& strDevice) const;
+    // A channel's state from its device's type and state and its own flags.
+    int ChannelState(int nDevType, int nDevState, const std::string& strChannel) const;
     void Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const;
     // A channel's id by its place, empty when the organisation has none there.
     std::string ChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nChannel) const;

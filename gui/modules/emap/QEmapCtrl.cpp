@@ -8,15 +8,19 @@
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GeneralRightMsg.h"
 #include "client/components/IAlarmAnalyse.h"
+#include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
+#include "client/media/IPlaybackComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
@@ -47,6 +51,8 @@ QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QEmapCtrl"));
     resize(600, 400);
     setWindowTitle(tr("E-map"));
+    m_pNotify = new QNotifyDlg(this);
+    m_pNotify->hide();
     m_pWeb = new QWebHost(this);
     m_pWeb->AddLinster(this);
     connect(m_pWeb, &QWebHost::sgnLoadFinished, this, &QEmapCtrl::OnLoadFinished);
@@ -95,6 +101,10 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
     m_pAlarmListener = new QAlarmListener(this);
     m_pAlarm->AddListener(m_pAlarmListener);
     connect(m_pAlarmListener, &QAlarmListener::sgnAlarmNotify, this, &QEmapCtrl::OnEmapAlarmNotify,
+            Qt::QueuedConnection);
+    connect(m_pAlarmListener, &QAlarmListener::sgnGpsNotify, this, &QEmapCtrl::OnGpsAlarmNotify,
+            Qt::QueuedConnection);
+    connect(m_pAlarmListener, &QAlarmListener::sgnADSReportAlarm, this, &QEmapCtrl::OnADSReportAlarmNotify,
             Qt::QueuedConnection);
     m_pInfoListener = new QDeviceInfoListener(this);
     m_pInfo->AddListener(m_pInfoListener);
@@ -253,7 +263,14 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
         return -1;
     if (strMethod == QLatin1String("initComplete")) {
         m_bPageReady = true;
-        States().SendAll();
+        // The burst of a large site goes in a few scripts, not a script per batch.
+        EmapPageText::PageCallBatch batch([this](const QString& strScript) {
+            if (m_bEnabled)
+                m_pWeb->CallJavaScritp(strScript);
+        });
+        EmapStates(m_pInfo, [&batch](const QString& strFunction, const std::string& strText) {
+            batch.Add(strFunction, strText);
+        }).SendAll();
     } else if (strMethod == QLatin1String("getDeviceState")) {
         std::vector<EMapStateAsk> asks;
         if (EmapPageText::ParseStateAsks(strParams, asks))
@@ -265,10 +282,49 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
             OpenVideo(items);
     } else if (strMethod == QLatin1String("closeAllVedio")) {
         CloseAllVideo();
+        m_presets.clear();
     } else if (strMethod == QLatin1String("closeVedio")) {
         std::vector<EMapCloseVideo> items;
         if (EmapPageText::ParseCloseVideo(strParams, items))
             CloseVideo(items);
+    } else if (strMethod == QLatin1String("openPicture")) {
+        std::vector<EMapOpenVideo> items;
+        if (EmapPageText::ParseOpenVideo(strParams, items))
+            emit SgnOpenPicture(items);
+    } else if (strMethod == QLatin1String("closeAllPicture")) {
+        emit SgnCloseAllPicture();
+    } else if (strMethod == QLatin1String("toScreen")) {
+        // Nothing to do: the map is already on its screen.
+    } else if (strMethod == QLatin1String("runPreTask")) {
+        std::vector<EMapRunPreTask> items;
+        if (EmapPageText::ParseRunPreTask(strParams, items))
+            for (const EMapRunPreTask& item : items)
+                m_presets.insert(item.strChannelId, item);
+    } else if (strMethod == QLatin1String("changeDoorState")) {
+        std::vector<DoorCtrlMsg> items;
+        if (EmapPageText::ParseDoorCtrl(strParams, items))
+            for (const DoorCtrlMsg& item : items)
+                emit sgnDoorOperate(item.strDevId, item.nCmdType, item.nStart, item.nEnd);
+    } else if (strMethod == QLatin1String("changeAHostState")) {
+        std::vector<AlarmHostMsg> items;
+        if (EmapPageText::ParseAlarmHost(strParams, items))
+            OnOperatorAlarmHost(items);
+    } else if (strMethod == QLatin1String("OnOpenLinkVideo")) {
+        std::vector<EMapOpenVideo> items;
+        if (EmapPageText::ParseOpenVideo(strParams, items))
+            OpenLinkVideo(items);
+    } else if (strMethod == QLatin1String("lockPtz") || strMethod == QLatin1String("unlockPtz")) {
+        const bool bLock = strMethod == QLatin1String("lockPtz");
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, bLock ? "Lock All Camera" : "Unlock All Camera");
+        LockPtz({QStringLiteral("all")}, bLock ? 4 : 3);
+    } else if (strMethod == QLatin1String("lockLinePtz") || strMethod == QLatin1String("unlockLinePtz")) {
+        QStringList cameras;
+        if (EmapPageText::ParseIdList(strParams, cameras))
+            LockPtz(cameras, strMethod == QLatin1String("lockLinePtz") ? 1 : 2);
+    } else if (strMethod == QLatin1String("OperatingRecordLock")) {
+        EMapOperatorLockRecord record;
+        if (EmapPageText::ParseLockRecord(strParams, record))
+            OnOperatingLockRecord(record);
     } else {
         WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "page command %s is not served",
                 strMethod.toUtf8().constData());
@@ -358,24 +414,277 @@ void QEmapCtrl::OpenVideo(const std::vector<EMapOpenVideo>& items)
             }
         if (bOpen)
             continue;
-        if (m_popups.size() >= kMaxPopups) {
-            ShowMessageBoxEx(
-                this, tr("At most %1 video windows can be open on the map. Close one first.").arg(kMaxPopups),
-                1);
-            break;
-        }
         if (!CanOpen(item.strChannelId))
             continue;
-        const qint64 nId = m_nNextWnd++;
-        auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
-        connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay,
-                Qt::QueuedConnection);
-        m_popups.insert(nId, pWnd);
-        pWnd->move(CascadePos(m_popups.size() - 1));
-        pWnd->show();
+        QRealPlayWnd* pWnd = NewPopup();
+        if (!pWnd)
+            break;
         if (pWnd->OpenVideo({item.strChannelId}) != 0)
             ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
+        else
+            GoToPreset({item.strChannelId});
     }
+}
+
+QRealPlayWnd* QEmapCtrl::NewPopup()
+{
+    if (m_popups.size() >= kMaxPopups) {
+        ShowMessageBoxEx(
+            this, tr("At most %1 video windows can be open on the map. Close one first.").arg(kMaxPopups), 1);
+        return nullptr;
+    }
+    const qint64 nId = m_nNextWnd++;
+    auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
+    connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
+    m_popups.insert(nId, pWnd);
+    pWnd->move(CascadePos(m_popups.size() - 1));
+    pWnd->show();
+    return pWnd;
+}
+
+void QEmapCtrl::OpenLinkVideo(const std::vector<EMapOpenVideo>& items)
+{
+    for (const EMapOpenVideo& item : items) {
+        std::list<std::string> linked;
+        if (item.strChannelId.isEmpty() || !m_pInfo ||
+            m_pInfo->GetLinkResource(item.strChannelId.toUtf8().constData(), linked) != 0)
+            continue;
+        // The popup's four cells take the first linked cameras that may be opened now.
+        QStringList cameras;
+        for (const std::string& strCamera : linked) {
+            const QString strId = QString::fromStdString(strCamera);
+            if (cameras.size() < 4 && CanOpen(strId))
+                cameras << strId;
+        }
+        if (cameras.isEmpty())
+            continue;
+        QRealPlayWnd* pWnd = NewPopup();
+        if (!pWnd)
+            break;
+        if (pWnd->OpenVideo(cameras) != 0)
+            ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
+        else
+            GoToPreset(cameras);
+    }
+}
+
+void QEmapCtrl::GoToPreset(const QStringList& channels)
+{
+    for (const QString& strChannel : channels) {
+        auto it = m_presets.constFind(strChannel);
+        if (it == m_presets.constEnd() || !m_pPtz)
+            continue;
+        m_pPtz->GotoPrePoint(strChannel.toUtf8().constData(), it->nPrePoint,
+                             it->strPrePointName.toUtf8().constData());
+    }
+}
+
+void QEmapCtrl::OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items)
+{
+    for (const AlarmHostMsg& item : items) {
+        DeviceInfo device;
+        // The page names a channel or its device.
+        const std::string strId = item.strDevId.toStdString();
+        if (!m_pInfo || (m_pInfo->GetChnlDeviceInfo(strId, device) != 0 &&
+                         m_pInfo->GetDeviceInfo(strId.c_str(), device) != 0))
+            continue;
+        if (device.m_nDevType == 600 || device.m_nDevType == 601 || device.m_nDevType == 602) {
+            emit sgnAlarmHostOperate(item.strDevId, item.nType, item.nCmdType, item.nStart, item.nEnd);
+            continue;
+        }
+        // Not an alarm host: the page hears that the id is in no alarm state it can change.
+        EMapAlarmInfo alarm;
+        alarm.strAlarmId = item.strDevId.toStdString();
+        alarm.nAlarmState = 2;
+        const std::string strText = EmapPageText::AlarmMessage(alarm);
+        if (strText.empty())
+            return;
+        CallPage(QStringLiteral("alarmMessage"), strText);
+    }
+}
+
+int QEmapCtrl::OnGrantChange()
+{
+    if (m_pInfo)
+        CallPage(QStringLiteral("devRightChange"), std::string());
+    return 0;
+}
+
+int QEmapCtrl::OnDeviceChange(const char* pszDevId, int nKind)
+{
+    if (!m_pInfo || !pszDevId)
+        return 0;
+    DeviceInfo device;
+    int nType = 1;
+    if (m_pInfo->GetDeviceInfo(pszDevId, device) == 0 &&
+        ((device.m_nDevType >= 600 && device.m_nDevType <= 602) ||
+         (device.m_nDevType >= 700 && device.m_nDevType <= 702)))
+        nType = device.m_nDevType;
+    const std::string strText = EmapPageText::DevInfoChangeMessage(pszDevId, nType, nKind);
+    if (!strText.empty())
+        CallPage(QStringLiteral("devInfoChange"), strText);
+    return 0;
+}
+
+void QEmapCtrl::OnGpsAlarmNotify(ADSReportAlarmInfoPtr pReport)
+{
+    if (!m_bPageReady || !m_pInfo || !pReport)
+        return;
+    const std::string strSource = pReport->m_szChannelId;
+    DeviceInfo device;
+    // Only vehicles' recorders report positions.
+    if (m_pInfo->GetChnlDeviceInfo(strSource, device) != 0 &&
+        m_pInfo->GetDeviceInfo(strSource.c_str(), device) != 0)
+        return;
+    if (device.m_nDevType != 5 && device.m_nDevType != 9)
+        return;
+    EMapGpsInfo gps;
+    if (!EmapPageText::ParseGpsValues(pReport->m_szMessage, gps))
+        return;
+    gps.strTitle = device.m_strName;
+    gps.nDevType = device.m_nDevType;
+    gps.strDevId = device.m_strId;
+    gps.nChannelAmount = m_pInfo->GetUnitChannelCount(device.m_strId.c_str(), 1, 0);
+    gps.strDateTime = QNoDstDateTime::fromTime_t(uint(pReport->m_nAlarmTime))
+                          .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                          .toStdString();
+    const std::string strText = EmapPageText::GpsMessage(gps);
+    if (strText.empty()) {
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "the position of %s does not fit one page message",
+                gps.strDevId.c_str());
+        return;
+    }
+    CallPage(QStringLiteral("realGpsInfo"), strText);
+}
+
+void QEmapCtrl::OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport)
+{
+    if (!m_bPageReady || !pReport)
+        return;
+    const int nType = pReport->m_nAlarmType;
+    if (nType == 8) {
+        OnGpsAlarmNotify(pReport);
+        return;
+    }
+    const bool bShown = nType == 41 || nType == 43 || nType == 44 || nType == 46 || nType == 47 ||
+                        (nType >= 52 && nType <= 55) || (nType >= 59 && nType <= 70) ||
+                        (nType >= 81 && nType <= 85);
+    if (!bShown)
+        return;
+    EMapAlarmInfo alarm;
+    alarm.strAlarmId = pReport->m_szChannelId;
+    alarm.strAlarmName = pReport->m_szChannelName;
+    alarm.nAlarmType = nType;
+    alarm.nAlarmState = pReport->m_nStatus;
+    alarm.strAlarmTime = QNoDstDateTime::fromTime_t(uint(pReport->m_nAlarmTime))
+                             .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                             .toStdString();
+    alarm.nAlarmLevel = pReport->m_nAlarmLevel;
+    const std::string strText = EmapPageText::AlarmMessage(alarm);
+    if (!strText.empty())
+        CallPage(QStringLiteral("alarmMessage"), strText);
+}
+
+void QEmapCtrl::SetPlaybackComponent(IPlaybackComponent* pPlayback)
+{
+    if (m_pPlayback || !pPlayback)
+        return;
+    m_pPlayback = pPlayback;
+    m_pPlaybackListener = new QPlayBackListener(this);
+    connect(m_pPlaybackListener, &QPlayBackListener::SgnGeneralJsonNotify, this,
+            &QEmapCtrl::OnGeneralJsonTransNotify, Qt::QueuedConnection);
+    m_pPlayback->AddListen(m_pPlaybackListener, false);
+}
+
+void QEmapCtrl::ShowNotifyText(const QString& strText)
+{
+    if (!m_pNotify || strText.isEmpty())
+        return;
+    m_pNotify->AddNotifyText(strText);
+    m_pNotify->show();
+}
+
+int QEmapCtrl::OnOperatingLockRecord(const EMapOperatorLockRecord& record)
+{
+    if (!m_pPlayback)
+        return -1;
+    ClientInfo user;
+    InitClientInfo(user);
+    if (m_pLogin && m_pLogin->GetClientInfo(&user) == 0) {
+        if (user.m_nUserLevel != 1) {
+            ShowNotifyText(tr("The lower level user can not operator to lock record!"));
+            return -1;
+        }
+    } else {
+        InitClientInfo(user);
+    }
+    // More than ten channels at once is not a lock the page may ask for.
+    if (record.channels.size() > 10)
+        return 0;
+    for (const QString& strChannel : record.channels) {
+        // An empty part of the list names no channel: the platform would only refuse it.
+        if (strChannel.isEmpty())
+            continue;
+        RecordLockOperation operation;
+        RecordLockChannel channel;
+        channel.strChannelId = strChannel.toStdString();
+        channel.strBeginTime = record.strBeginTime.toStdString();
+        channel.strEndTime = record.strEndTime.toStdString();
+        operation.channels.push_back(channel);
+        operation.nRecordSource = record.nRecSrcType;
+        operation.nOwnerId = uint32_t(user.m_nUserId);
+        operation.strOwnerIp = std::string(user.m_szLocalIp, strnlen(user.m_szLocalIp, 45));
+        // At most 255 characters, cut between characters.
+        operation.strReason = record.strReason.left(255).toStdString();
+        operation.strOperatorTime =
+            QNoDstDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+        operation.nOperatingType = record.nOperatingType;
+        const int nSequence = m_pPlayback->OperatorLockRecord(operation);
+        if (nSequence >= 1)
+            m_pendingLocks[nSequence] = operation;
+    }
+    return 0;
+}
+
+void QEmapCtrl::OnGeneralJsonTransNotify(int nResult, int nSequence, GXM::IPlaybackListener* pListener)
+{
+    if (pListener != m_pPlaybackListener || !m_pInfo)
+        return;
+    auto it = m_pendingLocks.find(nSequence);
+    if (it == m_pendingLocks.end())
+        return;
+    const RecordLockOperation operation = it->second;
+    m_pendingLocks.erase(it);
+    std::string strChannelName;
+    std::string strDeviceName;
+    if (!operation.channels.empty())
+        m_pInfo->GetChannelAndDeviceName(operation.channels.front().strChannelId.c_str(), strChannelName,
+                                         strDeviceName);
+    QString strDevice = QString::fromStdString(strDeviceName);
+    QString strChannel = QString::fromStdString(strChannelName);
+    if (strDevice.size() > 14)
+        strDevice = strDevice.left(15) + tr("...");
+    if (strChannel.size() > 11)
+        strChannel = strChannel.left(12) + tr("...");
+    QString strText =
+        QStringLiteral("%1:%2\n%3:%4 ").arg(tr("Device Name"), strDevice, tr("Channel Name"), strChannel);
+    static const char* const kOutcomes[3][2] = {
+        {"Success to Lock Record", "Failed to Lock Record"},
+        {"Success to UnLock Record", "Failed to UnLock Record"},
+        {"Success to ForceUnLock Record", "Failed to ForceUnLock Record"}};
+    if (operation.nOperatingType >= 1 && operation.nOperatingType <= 3)
+        strText += QCoreApplication::translate("QEmapCtrl",
+                                               kOutcomes[operation.nOperatingType - 1][nResult == 0 ? 0 : 1]);
+    ShowNotifyText(strText);
+}
+
+void QEmapCtrl::LockPtz(const QStringList& cameras, int nLockFlag)
+{
+    if (!m_pPtz)
+        return;
+    // Lock mode 2: the platform's central lock.
+    for (const QString& strCamera : cameras)
+        m_pPtz->SetLock(strCamera.toUtf8().constData(), nLockFlag, 2);
 }
 
 bool QEmapCtrl::CanOpen(const QString& strChannel)
@@ -402,7 +711,8 @@ bool QEmapCtrl::CanOpen(const QString& strChannel)
 
 void QEmapCtrl::CloseVideo(const std::vector<EMapCloseVideo>& items)
 {
-    for (const EMapCloseVideo& item : items)
+    for (const EMapCloseVideo& item : items) {
+        m_presets.remove(item.strChannelId);
         for (auto it = m_popups.begin(); it != m_popups.end();) {
             if (it.value() && it.value()->HasChannel(item.strChannelId)) {
                 it.value()->CloseVideo();
@@ -412,6 +722,7 @@ void QEmapCtrl::CloseVideo(const std::vector<EMapCloseVideo>& items)
                 ++it;
             }
         }
+    }
 }
 
 void QEmapCtrl::CloseAllVideo()
@@ -444,6 +755,10 @@ QList<QRealPlayWnd*> QEmapCtrl::Popups() const
 int QEmapCtrl::Release()
 {
     CloseAllVideo();
+    if (m_pPlayback && m_pPlaybackListener)
+        m_pPlayback->DeleteListen(m_pPlaybackListener);
+    m_pPlayback = nullptr;
+    m_pendingLocks.clear();
     if (m_pGeneral)
         m_pGeneral->DelCallbackInfo(&QEmapCtrl::RWSdkCallback, this);
     m_pGeneral = nullptr;

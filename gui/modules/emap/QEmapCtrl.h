@@ -1,7 +1,9 @@
 #pragma once
 
 #include "client/components/AlarmLinkInfo.h"
+#include "client/media/PlaybackTypes.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/listeners/ADSReportAlarmInfo.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/emap/EmapPageText.h"
 
@@ -11,6 +13,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <map>
 #include <string>
 
 class QLabel;
@@ -27,6 +30,11 @@ namespace GXM {
 class IAlarmAnalyse;
 class IClientInitComponent;
 class IDeviceInfoComponent;
+class IPlaybackComponent;
+class IPlaybackListener;
+class IPtzComponent;
+class QNotifyDlg;
+class QPlayBackListener;
 class IRealStreamComponent;
 class IRenderComponent;
 class QAlarmListener;
@@ -51,6 +59,13 @@ public:
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent* pLogin,
                        IDeviceInfoComponent* pInfo, IRealStreamComponent* pStream, IRenderComponent* pRender,
                        IAlarmAnalyse* pAlarm);
+    // The PTZ component the page's lock commands and presets go through (may stay null).
+    void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
+    // The playback component the page's record locks go through; its answers come back to the toast.
+    void SetPlaybackComponent(IPlaybackComponent* pPlayback);
+    // Queues the text on the module's toast and shows it.
+    void ShowNotifyText(const QString& strText);
+    QNotifyDlg* NotifyDlg() const { return m_pNotify; }
     // The word the token is made with, shared with the e-map server.
     void SetRealmWord(const std::string& strRealm) { m_strRealm = strRealm; }
     // Builds the page address and loads it: 0, -1 without a log-in component,
@@ -72,8 +87,9 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char*, int) override { return 0; }
+    // The page hears of rights changes and of devices removed (kind 1) or changed (2).
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszDevId, int nKind) override;
     int OnStatusChange(const char*, int, int) override { return 0; }
     int HandleText(const QString&) override { return 0; }
 
@@ -86,10 +102,18 @@ public:
     QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
     // The state of a device (type 1) or channel (type 2) as the page is told it.
     int StateOf(const QString& strId, int nType);
+    // The page's last preset of each channel, handed to the popup that opens it.
+    const QMap<QString, EMapRunPreTask>& Presets() const { return m_presets; }
 
 signals:
     void sgnRWSDKNotify(QString strAddr, int nPort);
     void sgnEmapVisible(bool bVisible);
+    // The page's door and alarm-host commands, for the modules that carry them out.
+    void sgnDoorOperate(QString strDevId, int nCmdType, qint64 nStart, qint64 nEnd);
+    void sgnAlarmHostOperate(QString strDevId, int nType, int nCmdType, qint64 nStart, qint64 nEnd);
+    // The licence-plate picture popups the page asks for (the application opens them).
+    void SgnOpenPicture(const std::vector<GXM::EMapOpenVideo>& items);
+    void SgnCloseAllPicture();
 
 public slots:
     void setVisible(bool bVisible) override;
@@ -97,9 +121,12 @@ public slots:
 private slots:
     void OnRWSdkNotify(QString strAddr, int nPort);
     void OnEmapAlarmNotify(GXM::AlarmLinkInfoPtr pInfo);
+    void OnGpsAlarmNotify(ADSReportAlarmInfoPtr pReport);
+    void OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport);
     void OnDevStatusChange(QString strId, int nNodeType, int nStatus);
     void OnCloseRealPlay(qint64 nWndId);
     void OnLoadFinished(bool bOk);
+    void OnGeneralJsonTransNotify(int nResult, int nSequence, GXM::IPlaybackListener* pListener);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -109,6 +136,14 @@ private:
     void ChangeDevStatus(int nType, const QString& strId);
     EmapStates States();
     void OpenVideo(const std::vector<EMapOpenVideo>& items);
+    // A popup with the cameras linked to each alarm-host or door channel.
+    void OpenLinkVideo(const std::vector<EMapOpenVideo>& items);
+    // Opens a popup at the next free place; null at the limit (the operator is told).
+    QRealPlayWnd* NewPopup();
+    void GoToPreset(const QStringList& channels);
+    void OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items);
+    void LockPtz(const QStringList& cameras, int nLockFlag);
+    int OnOperatingLockRecord(const EMapOperatorLockRecord& record);
     void CloseVideo(const std::vector<EMapCloseVideo>& items);
     void CloseAllVideo();
     QPoint CascadePos(int nIndex) const;
@@ -127,6 +162,13 @@ private:
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
     IAlarmAnalyse* m_pAlarm = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    QMap<QString, EMapRunPreTask> m_presets;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    QPlayBackListener* m_pPlaybackListener = nullptr;
+    // Lock requests waiting for their answer, by sequence number.
+    std::map<int, RecordLockOperation> m_pendingLocks;
+    QNotifyDlg* m_pNotify = nullptr;
     QAlarmListener* m_pAlarmListener = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QMap<qint64, QPointer<QRealPlayWnd>> m_popups;

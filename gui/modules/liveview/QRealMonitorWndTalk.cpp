@@ -9,10 +9,10 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
-#include "gui/modules/liveview/QTalkMediaTranDlg.h"
 
 namespace GXM {
 
@@ -160,7 +160,7 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
         // The cell is found again after the dialog: it may have closed meanwhile.
         const int nWnd = pInfo->nWndIndex;
         QTalkMediaTranDlg dlg(this);
-        dlg.SetValues(nAudioType, nBits, nRate);
+        dlg.SetParam(nRate, nBits, nAudioType, 0);
         const bool bAccepted = dlg.Ask();
         pInfo = Record(nWnd);
         if (pInfo == nullptr)
@@ -169,7 +169,7 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
             pInfo->byTalkOn = 0;
             return -1;
         }
-        dlg.GetValues(&nAudioType, &nBits, &nRate);
+        dlg.GetParam(nRate, nBits, nAudioType);
         m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
     }
 

@@ -7,15 +7,21 @@
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
+#include "gui/modules/talk/QTalkMonitorBar.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +44,26 @@ int NextKey()
     return ++s_nKey;
 }
 
+QString AudioTypeName(int nType)
+{
+    switch (nType) {
+        case 1:
+            return QStringLiteral("PCM");
+        case 2:
+            return QStringLiteral("G711a");
+        case 3:
+            return QStringLiteral("AMR");
+        case 4:
+            return QStringLiteral("G711u");
+        case 5:
+            return QStringLiteral("G726");
+        case 101:
+            return QStringLiteral("G722");
+        default:
+            return QString::number(nType);
+    }
+}
+
 }  // namespace
 
 QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(NextKey())
@@ -50,32 +76,82 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(
                        "QTreeWidget{background:#2b2d31;color:#e6e6e6;border:1px solid #3a3d42;}"
                        "QLabel#TalkState{color:#e6e6e6;font-size:12pt;}"));
     auto* pLayout = new QHBoxLayout(this);
-    m_pDevices = new QTreeWidget(this);
+    auto* pLeft = new QVBoxLayout;
+    auto* pTabs = new QHBoxLayout;
+    pTabs->setSpacing(0);
+    m_pTalkTab = new QRadioButton(tr("SoundTalk"), this);
+    m_pTalkTab->setObjectName(QStringLiteral("m_pTalkRadioBtn"));
+    m_pBroadcastTab = new QRadioButton(tr("BroadCast"), this);
+    m_pBroadcastTab->setObjectName(QStringLiteral("m_pBroadcastRadioBtn"));
+    auto* pTabGroup = new QButtonGroup(this);
+    pTabGroup->addButton(m_pTalkTab);
+    pTabGroup->addButton(m_pBroadcastTab);
+    pTabs->addWidget(m_pTalkTab);
+    pTabs->addWidget(m_pBroadcastTab);
+    pTabs->addStretch(1);
+    pLeft->addLayout(pTabs);
+    m_pListStack = new QStackedWidget(this);
+    m_pListStack->setFixedWidth(240);
+    m_pDevices = new QTreeWidget(m_pListStack);
     m_pDevices->setObjectName(QStringLiteral("TalkDeviceList"));
     m_pDevices->setHeaderLabels({tr("Device")});
-    m_pDevices->setFixedWidth(240);
     m_pDevices->setRootIsDecorated(false);
-    pLayout->addWidget(m_pDevices);
-    auto* pRight = new QVBoxLayout;
-    m_pState = new QLabel(this);
+    m_pListStack->addWidget(m_pDevices);
+    m_pBCDevices = new QTreeWidget(m_pListStack);
+    m_pBCDevices->setObjectName(QStringLiteral("BroadcastDeviceList"));
+    m_pBCDevices->setHeaderLabels({tr("Device")});
+    m_pBCDevices->setRootIsDecorated(false);
+    m_pListStack->addWidget(m_pBCDevices);
+    pLeft->addWidget(m_pListStack, 1);
+    pLayout->addLayout(pLeft);
+
+    m_pPageStack = new QStackedWidget(this);
+    auto* pTalkPage = new QWidget(m_pPageStack);
+    auto* pRight = new QVBoxLayout(pTalkPage);
+    m_pState = new QLabel(pTalkPage);
     m_pState->setObjectName(QStringLiteral("TalkState"));
     m_pState->setTextFormat(Qt::PlainText);
     m_pState->setAlignment(Qt::AlignCenter);
     m_pState->setWordWrap(true);
-    m_pTalkButton = new QPushButton(tr("Start talk"), this);
+    m_pTalkButton = new QPushButton(tr("Start talk"), pTalkPage);
     m_pTalkButton->setObjectName(QStringLiteral("BTN_TALK"));
     m_pTalkButton->setCheckable(true);
     pRight->addStretch(1);
     pRight->addWidget(m_pState);
     pRight->addWidget(m_pTalkButton, 0, Qt::AlignHCenter);
     pRight->addStretch(1);
-    pLayout->addLayout(pRight, 1);
+    m_pPageStack->addWidget(pTalkPage);
+    m_pPageStack->addWidget(BuildBroadcastPage());
+    auto* pPages = new QVBoxLayout;
+    pPages->addWidget(m_pPageStack, 1);
+    m_pBar = new QTalkMonitorBar(this);
+    m_pBar->setFixedHeight(80);
+    pPages->addWidget(m_pBar);
+    pLayout->addLayout(pPages, 1);
+    connect(m_pTalkTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowTalkPage);
+    connect(m_pBroadcastTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowBroadcastPage);
     connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
     connect(m_pDevices, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* pItem) {
         if (pItem && !m_bTalking)
             StartTalk(pItem->data(0, Qt::UserRole).toString());
     });
     SetState(tr("Choose a device and start the talk."));
+    // The page opens on its broadcast half.
+    ShowBroadcastPage();
+}
+
+void QTalkMonitorCtrl::ShowTalkPage()
+{
+    m_pTalkTab->setChecked(true);
+    m_pListStack->setCurrentIndex(0);
+    m_pPageStack->setCurrentIndex(0);
+}
+
+void QTalkMonitorCtrl::ShowBroadcastPage()
+{
+    m_pBroadcastTab->setChecked(true);
+    m_pListStack->setCurrentIndex(1);
+    m_pPageStack->setCurrentIndex(1);
 }
 
 QTalkMonitorCtrl::~QTalkMonitorCtrl()
@@ -109,6 +185,23 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         Qt::QueuedConnection);
     // Every report: the stop results and exceptions carry no caller key.
     m_pTalk->AddListen(m_pListener, -1);
+    // The organisation's own notices: devices that go off line, change or lose the talk right.
+    m_pInfoListener = new QDeviceInfoListener(this);
+    m_pInfo->AddListener(m_pInfoListener);
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
+        [this](QString strId, int nNodeType, int nStatus) {
+            OnStatusChange(strId.toUtf8().constData(), nNodeType == 0 || nNodeType == 1 ? 1 : 2, nStatus);
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
+        [this](int nKind, QString, QString strDevId) {
+            OnDeviceChange(strDevId.toUtf8().constData(), nKind);
+        },
+        Qt::QueuedConnection);
+    connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QTalkMonitorCtrl::OnGrantChange,
+            Qt::QueuedConnection);
     ReloadDevices();
     return 0;
 }
@@ -116,15 +209,25 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
 void QTalkMonitorCtrl::ReloadDevices()
 {
     m_pDevices->clear();
-    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
-        int nUnits = 0;
-        if (m_pInfo->GetUnitCount(strDevice.c_str(), kUnitEncoder, nUnits) != 0 || nUnits <= 0)
-            continue;
+    for (const std::string& strDevice : TalkDevices()) {
         auto* pItem = new QTreeWidgetItem(m_pDevices, {DeviceName(strDevice)});
         pItem->setData(0, Qt::UserRole, QString::fromStdString(strDevice));
     }
     if (m_pDevices->topLevelItemCount() == 0)
         SetState(tr("No device of the organisation can talk."));
+    ReloadBroadcastDevices();
+}
+
+std::vector<std::string> QTalkMonitorCtrl::TalkDevices() const
+{
+    // The devices with an encoder: the others have no camera to talk through.
+    std::vector<std::string> out;
+    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
+        int nUnits = 0;
+        if (m_pInfo->GetUnitCount(strDevice.c_str(), kUnitEncoder, nUnits) == 0 && nUnits > 0)
+            out.push_back(strDevice);
+    }
+    return out;
 }
 
 QString QTalkMonitorCtrl::DeviceName(const std::string& strDevice) const
@@ -189,6 +292,14 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     int nBits = 16;
     int nRate = 8000;
     m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
+    if (!m_bAutoAdjustTalk) {
+        QTalkMediaTranDlg dlg(this);
+        dlg.SetParam(nRate, nBits, nAudioType, 0);
+        if (!dlg.Ask())
+            return -1;
+        dlg.GetParam(nRate, nBits, nAudioType);
+        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    }
     const int nSession =
         m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
     if (nSession < 0) {
@@ -241,12 +352,16 @@ void QTalkMonitorCtrl::OnCapturedAudio(const uint8_t* pData, int nLength, void* 
 void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSession, long nAudioType,
                                          long nBits, long nRate, long nKey)
 {
+    if (m_bBroadcasting) {
+        OnBroadcastResult(strDevice.toStdString(), nSession, nResult);
+        return;
+    }
     // Only the module's own talk: results of talks other pages started are theirs.
     if (nKey != m_nKey || strDevice.toStdString() != m_strDevice)
         return;
     const QString strName = DeviceName(m_strDevice);
     m_pTalkButton->setEnabled(true);
-    if (nResult == kResultOtherParameters && !m_bRetried) {
+    if (nResult == kResultOtherParameters && !m_bRetried && m_bAutoAdjustTalk) {
         // The device talks with other audio parameters: once per start, it is
         // asked again with those, so a device that keeps refusing never loops.
         const std::string strRetry = m_strDevice;
@@ -262,6 +377,18 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         return;
     }
     m_bRetried = false;
+    if (nResult == kResultOtherParameters) {
+        ReleasePort();
+        m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
+        m_strDevice.clear();
+        SetState(
+            tr("Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  %1\n"
+               "Sampling Bits:  %2\nAudio Format:  %3")
+                .arg(nRate)
+                .arg(nBits)
+                .arg(AudioTypeName(int(nAudioType))));
+        return;
+    }
     if (nResult != 0) {
         WBL_LOG("TalkMonitor", wbl::DPrintLog::LEVEL_ERROR, "talk with %s refused: %d", m_strDevice.c_str(),
                 nResult);
@@ -304,6 +431,10 @@ void QTalkMonitorCtrl::OnStopTalkResult(int, QString strDevice, long)
 
 void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice)
 {
+    if (m_bBroadcasting) {
+        OnBroadcastException(strDevice.toStdString());
+        return;
+    }
     if (m_strDevice.empty() || (nSession != m_nSession && strDevice.toStdString() != m_strDevice))
         return;
     StopTalk();
@@ -335,8 +466,11 @@ QString QTalkMonitorCtrl::StateText() const
 int QTalkMonitorCtrl::Release()
 {
     StopTalk();
+    StopBroadcast();
     if (m_pTalk && m_pListener)
         m_pTalk->DeleteListen(m_pListener, -1);
+    if (m_pInfo && m_pInfoListener)
+        m_pInfo->RemoveListener(m_pInfoListener);
     m_pTalk = nullptr;
     m_pRender = nullptr;
     m_pInfo = nullptr;
@@ -346,8 +480,13 @@ int QTalkMonitorCtrl::Release()
 int QTalkMonitorCtrl::Disable()
 {
     StopTalk();
+    StopBroadcast();
+    m_listBroadcast.clear();
+    FillBCTable();
     m_bEnabled = false;
     m_pTalkButton->setEnabled(false);
+    m_pBCButton->setEnabled(false);
+    m_pBar->SetBarEnabled(false);
     SetState(tr("The connection to the platform is lost; talk is not possible until it is back."));
     return 0;
 }
@@ -356,6 +495,8 @@ int QTalkMonitorCtrl::Enable()
 {
     m_bEnabled = true;
     m_pTalkButton->setEnabled(true);
+    m_pBCButton->setEnabled(true);
+    m_pBar->SetBarEnabled(true);
     SetState(tr("Choose a device and start the talk."));
     return 0;
 }

@@ -7,10 +7,17 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QLabel;
+class QModelIndex;
 class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QStandardItemModel;
+class QTableView;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -21,17 +28,44 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
+class QDeviceInfoListener;
+class QTalkMonitorBar;
 class QTalkStreamListener;
 
-// The talk page: the devices of the organisation that can talk, and voice
-// talk with the one chosen. The device's sound plays through the render
-// component's talk port; the microphone's goes to the device through the
+// The talk page: the devices of the organisation that can talk, voice talk
+// with the one chosen, and broadcast of the microphone to the devices checked
+// in the broadcast list. The device's sound plays through the render
+// component's talk port; the microphone's goes to the devices through the
 // talk facade's sender.
 class QTalkMonitorCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
     // The talk kind of a talk with a device.
     static constexpr int kTalkToDevice = 1;
+    static constexpr int kMaxBroadcast = 50;
+    // A broadcast entry's states, as its table row names them.
+    enum BroadcastState {
+        BC_NOT_OPENED = 0,
+        BC_REQUESTING = 1,
+        BC_OPENED = 2,
+        BC_FAILED = 3,
+        BC_EXCEPTION = 4,
+        BC_OFFLINE = 5,
+        BC_NO_RIGHT = 6
+    };
+    // The sound column's values: no sound, listened to, sound available.
+    enum SoundValue { SOUND_NONE = 0, SOUND_LISTENING = 1, SOUND_AVAILABLE = 2 };
+    struct BroadcastDevInfo {
+        std::string strDevId;
+        std::string strDevName;
+        std::string strDevAddr;
+        int nDevType = -1;
+        int nPort = -1;
+        int nSessionId = -1;
+        bool bListening = false;
+        int nTalkType = 1;
+        int nState = BC_NOT_OPENED;
+    };
 
     explicit QTalkMonitorCtrl(QWidget* pParent = nullptr);
     ~QTalkMonitorCtrl() override;
@@ -48,18 +82,39 @@ public:
     // Keeps each talk's audio, as it went over the network, in this folder
     // (empty: not kept): "<device>-received.g711" and "<device>-sent.g711".
     void SetTalkRecordFolder(const QString& strFolder) { m_strRecordFolder = strFolder; }
+    // On: a talk starts without asking for its audio parameters and is asked
+    // again once with the device's when it refuses them. Off: the operator
+    // chooses them in a dialog, and a refusal names the device's.
+    void SetAutoAdjustTalk(bool bOn) { m_bAutoAdjustTalk = bOn; }
 
     QString TalkingDevice() const { return QString::fromStdString(m_strDevice); }
     bool IsTalking() const { return m_bTalking; }
     QString StateText() const;
     QTreeWidget* DeviceList() const { return m_pDevices; }
 
+    // Shows the talk or the broadcast half of the page.
+    void ShowTalkPage();
+    void ShowBroadcastPage();
+    // Starts the broadcast to the listed devices, or stops it; 0 when asked, -1 with the reason shown.
+    int StartBroadcast();
+    int StopBroadcast();
+    bool IsBroadcasting() const { return m_bBroadcasting; }
+    const std::vector<BroadcastDevInfo>& BroadcastList() const { return m_listBroadcast; }
+    QTreeWidget* BroadcastDeviceList() const { return m_pBCDevices; }
+    QTableView* BroadcastTable() const { return m_pTableBCInfo; }
+    QTalkMonitorBar* AudioBar() const { return m_pBar; }
+    static QString StateName(int nState);
+    static QString GetDevTypeName(int nType);
+
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char*, int) override { return 0; }
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    // A talk or broadcast device that lost the talk right is stopped (the others go on).
+    int OnGrantChange() override;
+    // Kind 1 the device is gone, 2 it changed; -1 for other kinds.
+    int OnDeviceChange(const char* pszDevId, int nKind) override;
+    // Kind 1 (a device): off line stops its talk, back on line leaves its broadcast entry failed.
+    int OnStatusChange(const char* pszDevId, int nKind, int) override;
     int HandleText(const QString&) override { return 0; }
 
 private slots:
@@ -67,6 +122,9 @@ private slots:
     void OnStartTalkResult(int nResult, QString strDevice, int nSession, long, long, long, long nKey);
     void OnStopTalkResult(int nResult, QString strDevice, long nKey);
     void OnTalkEnded(int nSession, QString strDevice);
+    void OnBCItemCheckChanged(QTreeWidgetItem* pItem);
+    void OnTableViewClicked(const QModelIndex& index);
+    void OnBnClickedCheckStartBroadcast();
 
 private:
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
@@ -74,13 +132,27 @@ private:
     void ReleasePort();
     void SetState(const QString& strText);
     QString DeviceName(const std::string& strDevice) const;
+    std::vector<std::string> TalkDevices() const;
     bool HasTalkRight(const std::string& strDevice) const;
+    QWidget* BuildBroadcastPage();
+    void ReloadBroadcastDevices();
+    // Adds the device's entry unless present; false when the list is full.
+    bool AddBroadcastEntry(const std::string& strDevice);
+    void RemoveBroadcastEntry(const std::string& strDevice);
+    void FillBCTable();
+    void SetRowState(const std::string& strDevice, const QString& strText, int nSound);
+    void ChangeTableSoundStatus(int nRow);
+    void OnBroadcastResult(const std::string& strDevice, int nSession, int nResult);
+    void OnBroadcastException(const std::string& strDevice);
+    void ReleaseBroadcastPort();
+    void UpdateBCBtnState();
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     IRenderComponent* m_pRender = nullptr;
     QTalkStreamListener* m_pListener = nullptr;
+    QDeviceInfoListener* m_pInfoListener = nullptr;
     RWSdk::fSendAudioData m_fnSend = nullptr;
     void* m_pSendCell = nullptr;
     int m_nKey;
@@ -94,7 +166,20 @@ private:
     bool m_bEnabled = true;
     // The start was asked again with the device's audio parameters.
     bool m_bRetried = false;
+    bool m_bAutoAdjustTalk = true;
     QString m_strRecordFolder;
+    QRadioButton* m_pTalkTab = nullptr;
+    QRadioButton* m_pBroadcastTab = nullptr;
+    QStackedWidget* m_pListStack = nullptr;
+    QStackedWidget* m_pPageStack = nullptr;
+    QTreeWidget* m_pBCDevices = nullptr;
+    QTableView* m_pTableBCInfo = nullptr;
+    QStandardItemModel* m_pTableModel = nullptr;
+    QPushButton* m_pBCButton = nullptr;
+    QTalkMonitorBar* m_pBar = nullptr;
+    std::vector<BroadcastDevInfo> m_listBroadcast;
+    bool m_bBroadcasting = false;
+    int m_nBCPort = 0;
     bool m_bRecording = false;
 };
 

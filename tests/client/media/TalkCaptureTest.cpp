@@ -1,11 +1,15 @@
-// Talk capture through the talk port: captured tone packets in PCM, G.711 and AMR-NB, checked by ffmpeg.
+// Talk capture through the talk port: captured tone packets in PCM, G.711 and AMR-NB, checked by ffmpeg;
+// and the device's audio that the talk port receives, played through the sound layer.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "audio/AudioBackend.h"
+#include "audio/G711.h"
+#include "audio/SoundMixer.h"
 #include "audio/WavFileBackend.h"
 #include "client/media/Render.h"
+#include "platform/audio/AudioTestUtil.h"
 #include "platform/player/PlayerTestUtil.h"
 
 namespace {
@@ -152,6 +156,69 @@ TEST_F(TalkCapture, SentPacketsAreAlsoRecorded)
     // Closing the sound with the flag closes the file.
     m_render.CloseSound(99, true);
     EXPECT_EQ(player_test::ReadFile(path), all);
+}
+
+// The device's tone as the media transit hands it on (bare RTP payloads of 20 ms) reaches the speaker in
+// the talk's format; a format the port has no decoder for plays nothing, and nothing plays with the sound
+// off.
+TEST_F(TalkCapture, DeviceAudioOfTheTalkIsPlayed)
+{
+    struct Case {
+        int nFormat;
+        int nBits;
+        bool bSoundOn;
+        bool bHeard;
+    };
+    const Case cases[] = {
+        {4, 16, true, true}, {2, 16, true, true},   {1, 16, true, true},
+        {1, 8, true, true},  {4, 16, false, false}, {3, 16, true, false},
+    };
+    int nSession = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nFormat * 1000 + c.nBits * 10 + c.bSoundOn);
+        kva_test::TempDir dir;
+        zaudio::SetAudioBackend(
+            std::make_shared<zaudio::CWavFileBackend>(Media("tone1k_8k.wav"), dir.File("speaker.wav"), true));
+        int port = 0;
+        ASSERT_EQ(m_render.OpenTalkPort(1, &port, false, nullptr, nullptr), 0);
+        ASSERT_EQ(m_render.BindSession(port, ++nSession), 0);
+        // The talk's format is the capture's, even where the microphone (16 bits here) refuses 8 bits.
+        m_render.OpenAudioCapture(port, c.nFormat, c.nBits, 8000);
+        if (c.bSoundOn)
+            m_render.OpenSound(port);
+        GXM::MediaDataCallBack data = m_render.GetDataCallback();
+        std::vector<uint8_t> block;
+        for (int i = 0; i < 8000 * 6 / 10; ++i) {
+            const auto v = int16_t(8000 * std::sin(2 * M_PI * 1000 * i / 8000.0));
+            if (c.nFormat == 4)
+                block.push_back(zaudio::LinearToMuLaw(v));
+            else if (c.nFormat == 2)
+                block.push_back(zaudio::LinearToALaw(v));
+            else if (c.nBits == 8)
+                block.push_back(uint8_t((v >> 8) + 128));
+            else
+                block.insert(block.end(), {uint8_t(v & 0xFF), uint8_t(uint16_t(v) >> 8)});
+            if (block.size() == size_t(c.nFormat == 1 && c.nBits == 16 ? 320 : 160)) {
+                EXPECT_EQ(data(nSession, 3, "DEV1", 0, block.data(), int(block.size()), &m_render), 0);
+                block.clear();
+            }
+        }
+        // The mixer is let play what it holds before the port goes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        m_render.CloseAudioCapture(port);
+        m_render.CloseSound(port, false);
+        m_render.ClosePort(port, false);
+        ASSERT_TRUE(zaudio::CSoundMixer::Instance().WaitStopped(5000));
+        const std::vector<int16_t> played =
+            audio_test::DecodeWithFfmpeg({"-i", dir.File("speaker.wav")}, zaudio::CSoundMixer::kSampleRate);
+        if (!c.bHeard) {
+            EXPECT_LT(audio_test::Rms(played), 1.0);
+            continue;
+        }
+        ASSERT_GT(played.size(), size_t(zaudio::CSoundMixer::kSampleRate / 2));
+        EXPECT_GT(audio_test::Rms(played), 2000.0);
+        EXPECT_NEAR(audio_test::DominantFrequency(played, zaudio::CSoundMixer::kSampleRate), 1000, 15);
+    }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
-#include "gui/modules/liveview/QTalkMediaTranDlg.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 
 namespace {
 

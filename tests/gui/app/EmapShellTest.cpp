@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWebFrame>
@@ -21,7 +22,9 @@
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "ShellModuleTest.h"
+#include "cfl/client/CFLCUPtzArrange.h"
 #include "client/components/AlarmLinkInfo.h"
+#include "gui/app/QAnprPopups.h"
 #include "gui/app/QEmapModules.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
@@ -255,6 +258,180 @@ TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
     EXPECT_FALSE(pPage->PageReady()) << "a disabled page takes no commands";
     EXPECT_EQ(0, pPage->Enable());
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
+    app.ExitInstance();
+}
+
+// The PTZ locks the platform was asked for, as "command/device/channel".
+QStringList PtzLocks(platformsim::PlatformSim& sim)
+{
+    QStringList out;
+    for (const platformsim::Received& r : sim.Requests())
+        if (r.operation == CFLCUPtzArrangeRequest::kOperation)
+            out << QString::fromStdString(r.fields.at("command") + "/" + r.fields.at("id") + "/" +
+                                          r.fields.at("channelno"));
+    return out;
+}
+
+// The page's other commands, sent from the page itself: PTZ locks reach the platform, door and alarm-host
+// commands the modules that carry them out (a camera's device answers the page that it is no alarm host),
+// presets wait for the popup of their channel, and licence-plate pictures open the application's popups.
+TEST_F(EmapShell, ThePagesCommandsReachThePlatformAndTheModules)
+{
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+
+    // The page's "Lock PTZ" button, then one camera's lock and the unlock of all.
+    Js(pPage, "document.getElementById('lockAll').click()");
+    Js(pPage,
+       QStringLiteral("client('lockLinePtz', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam1));
+    Js(pPage, "document.getElementById('unlockAll').click()");
+    ASSERT_TRUE(apptest::WaitFor([&] { return PtzLocks(m_sim).size() == 3; }))
+        << PtzLocks(m_sim).join(" ").toStdString();
+    EXPECT_EQ((QStringList{"4//0", "1/DEV1/1", "3//0"}), PtzLocks(m_sim));
+
+    QSignalSpy doors(pPage, &QEmapCtrl::sgnDoorOperate);
+    QSignalSpy hosts(pPage, &QEmapCtrl::sgnAlarmHostOperate);
+    Js(pPage,
+       "client('changeDoorState', JSON.stringify({array: [{devId: 'DOOR7', cmdType: 2, start: 1767000000000, "
+       "end: 1767000060000}]}))");
+    // The bridge carries page calls out after the page's script returns.
+    ASSERT_TRUE(apptest::WaitFor([&] { return doors.size() == 1; }));
+    EXPECT_EQ((QList<QVariant>{"DOOR7", 2, qint64(1767000000000), qint64(1767000060000)}), doors.first());
+    Js(pPage, "client('changeAHostState', JSON.stringify({array: [{devId: 'DEV1', type: 1, cmdType: 1}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("alarmMessage:"); }));
+    EXPECT_EQ(0, hosts.size());
+    const QString seen = Js(pPage, "seen.join('|')");
+    EXPECT_TRUE(
+        seen.contains(QRegularExpression("alarmMessage:\\{[^|]*\"alarmId\"\\s*:\\s*\"DEV1\"[^|]*"
+                                         "\"alarmState\"\\s*:\\s*2")))
+        << seen.toStdString();
+
+    // Two presets for one camera: the second is kept until its popup closes.
+    Js(pPage, QStringLiteral("client('runPreTask', JSON.stringify({array: [{channelId: '%1', prePoint: 3}, "
+                             "{channelId: '%1', prePoint: 5, prePointName: 'gate'}]}))")
+                  .arg(kCam0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Presets().value(kCam0).nPrePoint == 5; }));
+    EXPECT_EQ(5, pPage->Presets()[kCam0].nPrePoint);
+    EXPECT_EQ("gate", pPage->Presets()[kCam0].strPrePointName.toStdString());
+    Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    Js(pPage,
+       QStringLiteral("client('closeVedio', JSON.stringify({array: [{channelId: '%1'}]}))").arg(kCam0));
+    EXPECT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    EXPECT_TRUE(pPage->Presets().isEmpty());
+
+    // A licence-plate picture call opens the application's popup for the channel; closing all closes it.
+    Js(pPage, QStringLiteral("client('openPicture', JSON.stringify({array: [{channelId: '%1', screenX: 40, "
+                             "screenY: 40}]}))")
+                  .arg(kCam1));
+    EXPECT_TRUE(apptest::WaitFor([&] { return app.AnprPopups().Count(QAnprPopups::KindMini) == 1; }));
+    Js(pPage, "client('closeAllPicture', '')");
+    EXPECT_TRUE(apptest::WaitFor([&] { return app.AnprPopups().Count(QAnprPopups::KindMini) == 0; }));
+    Js(pPage, "client('toScreen', '')");
+    EXPECT_TRUE(pPage->Popups().isEmpty());
+    app.ExitInstance();
+}
+
+// The lock operations the platform was asked for, as "type:channel|begin|end;".
+QStringList LockOperations(platformsim::PlatformSim& sim)
+{
+    QStringList out;
+    for (const platformsim::Received& r : sim.Requests()) {
+        auto type = r.fields.find("OperatingType");
+        auto channels = r.fields.find("channels");
+        if (type != r.fields.end() && channels != r.fields.end())
+            out << QString::fromStdString(type->second + ":" + channels->second);
+    }
+    return out;
+}
+
+// The page locks and unlocks a camera's recordings; the toast names the camera and the outcome. A record
+// of more than ten channels, and the empty part of a list, are not sent.
+TEST_F(EmapShell, ThePageLocksAndUnlocksRecordings)
+{
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    ASSERT_NE(nullptr, pPage->NotifyDlg());
+    const QString strSpan = "beginTime: '2026-12-01 08:00:00', endTime: '2026-12-01 09:00:00'";
+
+    QStringList eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven << kCam0;
+    Js(pPage, QStringLiteral("client('OperatingRecordLock', JSON.stringify({array: [{chanlList: '%1', %2, "
+                             "nOperatingType: 1, szReason: 'evidence'}]}))")
+                  .arg(eleven.join(','), strSpan));
+    Js(pPage, QStringLiteral("client('OperatingRecordLock', JSON.stringify({array: [{chanlList: '%1,', %2, "
+                             "nRecSrcType: 1, nOperatingType: 1, szReason: 'evidence'}]}))")
+                  .arg(kCam0, strSpan));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->NotifyDlg()->CurrentText().contains("Lock Record"); }))
+        << LockOperations(m_sim).join(" ").toStdString();
+    EXPECT_EQ("Device Name:dev1\nChannel Name:cam0 Success to Lock Record",
+              pPage->NotifyDlg()->CurrentText().toStdString());
+    EXPECT_EQ(QStringList{"1:DEV1$1$0$0|2026-12-01 08:00:00|2026-12-01 09:00:00;"}, LockOperations(m_sim));
+
+    // Unlocked again: a second outcome waits behind the first in the toast.
+    Js(pPage, QStringLiteral("client('OperatingRecordLock', JSON.stringify({array: [{chanlList: '%1', %2, "
+                             "nOperatingType: 2}]}))")
+                  .arg(kCam0, strSpan));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->NotifyDlg()->QueuedCount() == 2; }))
+        << LockOperations(m_sim).join(" ").toStdString();
+    EXPECT_EQ(2, LockOperations(m_sim).size());
+    app.ExitInstance();
+}
+
+// The page hears of rights changes, of changed devices and of a vehicle's position; a position from a
+// device that is no vehicle recorder, or without its values, is not sent.
+TEST_F(EmapShell, RightsDeviceChangesAndPositionsReachThePage)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="CAR1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+  <Device id="CAR1" name="bus 7" status="1" type="65541" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="CAR1$1$0$0" name="front" channelType="1" rights="1"/>
+    <Channel id="CAR1$1$0$1" name="rear" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+
+    pPage->OnGrantChange();
+    pPage->OnDeviceChange("DEV1", 2);
+    QString seen = Js(pPage, "seen.join('|')");
+    EXPECT_TRUE(seen.contains("devRightChange:|")) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(
+        QRegularExpression("devInfoChange:\\{[^|]*\"devId\"\\s*:\\s*\"DEV1\"[^|]*\"devType\"\\s*:"
+                           "\\s*1[^|]*\"method\"\\s*:\\s*2")))
+        << seen.toStdString();
+
+    // Positions from the alarm component's thread: the bus's is shown, the camera's and a cut one are not.
+    auto report = [&](const char* pszSource, const char* pszMessage) {
+        std::thread([&] {
+            RWSdk::ADSReportAlarmMsg msg;
+            snprintf(msg.m_szChannelId, sizeof msg.m_szChannelId, "%s", pszSource);
+            snprintf(msg.m_szMessage, sizeof msg.m_szMessage, "%s", pszMessage);
+            msg.m_nAlarmType = 8;
+            msg.m_nAlarmTime = 1767000000;
+            pPage->AlarmListener()->OnGpsNotify(&msg);
+        }).join();
+    };
+    report(kCam0, "longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)");
+    report("CAR1$1$0$0", "longitude(120.5)latidude(30.25)speed(60)");
+    report("CAR1$1$0$0", "longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)");
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("realGpsInfo:"); }));
+    QTest::qWait(200);
+    seen = Js(pPage, "seen.join('|')");
+    EXPECT_EQ(1, seen.count("realGpsInfo:")) << seen.toStdString();
+    for (const char* pszPart :
+         {"\"devId\"\\s*:\\s*\"CAR1\"", "\"title\"\\s*:\\s*\"bus 7\"", "\"mapX\"\\s*:\\s*120.5",
+          "\"mapY\"\\s*:\\s*30.25", "\"channelAmount\"\\s*:\\s*2", "\"devType\"\\s*:\\s*5"})
+        EXPECT_TRUE(seen.contains(QRegularExpression(QString("realGpsInfo:[^|]*") + pszPart)))
+            << pszPart << " in " << seen.toStdString();
     app.ExitInstance();
 }
 

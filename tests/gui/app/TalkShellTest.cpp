@@ -5,8 +5,12 @@
 // file); the level the peer heard is measured, and the device's tone as the
 // talk port received it, kept in the talk's record file.
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -16,8 +20,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -27,6 +33,7 @@
 #include "ShellModuleTest.h"
 #include "audio/AudioBackend.h"
 #include "audio/G711.h"
+#include "audio/SoundMixer.h"
 #include "audio/WavFileBackend.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
@@ -35,7 +42,9 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QTalkModules.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
+#include "platform/audio/AudioTestUtil.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -45,17 +54,42 @@ using namespace GXM;
 
 namespace {
 
-// One device whose first camera carries the talk right (bit 14, the rights are written in binary) beside the
-// view right, and one without it.
-constexpr char kTalkSite[] =
-    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV2"/></Department><Devices>
-  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="100000000000001"/>
-  </UnitNodes></Device>
-  <Device id="DEV2" name="dev2" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV2$1$0$0" name="cam2" channelType="1" rights="1"/>
-  </UnitNodes></Device>
-</Devices></Organization>)";
+// A site of devices of one camera each: id, status (0 off line), and the camera's rights, written in binary
+// (bit 14 is the talk right, bit 0 the view right).
+struct SiteDevice {
+    const char* pszId;
+    const char* pszStatus;
+    const char* pszRights;
+};
+
+std::string Site(std::initializer_list<SiteDevice> devices)
+{
+    std::string members;
+    std::string records;
+    int n = 0;
+    for (const SiteDevice& d : devices) {
+        const std::string id = d.pszId;
+        std::string name = id;
+        for (char& c : name)
+            c = char(std::tolower(c));
+        members += "<Device id=\"" + id + "\"/>";
+        records += "<Device id=\"" + id + "\" name=\"" + name + "\" status=\"" + d.pszStatus +
+                   "\" type=\"1\" manufacturer=\"1\"><UnitNodes type=\"1\" index=\"0\" streamType=\"1\">"
+                   "<Channel id=\"" +
+                   id + "$1$0$0\" name=\"cam" + std::to_string(n++) + "\" channelType=\"1\" rights=\"" +
+                   d.pszRights + "\"/></UnitNodes></Device>";
+    }
+    return "<Organization><Department coding=\"001\" name=\"site\">" + members + "</Department><Devices>" +
+           records + "</Devices></Organization>";
+}
+
+constexpr char kTalkRight[] = "100000000000001";
+
+// One device whose camera carries the talk right beside the view right, and one without it.
+const std::string kTalkSite = Site({{"DEV1", "1", kTalkRight}, {"DEV2", "1", "1"}});
+// Beside those, a second device with the talk right and an offline one.
+const std::string kBroadcastSite = Site(
+    {{"DEV1", "1", kTalkRight}, {"DEV2", "1", "1"}, {"DEV3", "1", kTalkRight}, {"DEV4", "0", kTalkRight}});
 
 int FreePort(int nType)
 {
@@ -99,13 +133,13 @@ protected:
     {
         if (!g_bHaveX)
             GTEST_SKIP() << "no Xvfb";
-        // The operator's microphone: 10 s of a 440 Hz tone at 16 kHz, 16 bits, the
+        // The operator's microphone: 10 s of a 440 Hz tone at 8 kHz, 16 bits, the
         // parameters the platform answers with (the talk is asked again with them).
         m_strCapture = m_files.File("microphone.wav");
         m_strPlayed = m_files.File("speaker.wav");
         std::string out;
         ASSERT_EQ(0, kva_test::RunProgram({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
-                                           "sine=frequency=440:sample_rate=16000:duration=10", "-ac", "1",
+                                           "sine=frequency=440:sample_rate=8000:duration=10", "-ac", "1",
                                            "-acodec", "pcm_s16le", m_strCapture},
                                           &out));
         zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(m_strCapture, m_strPlayed, true));
@@ -119,11 +153,24 @@ protected:
         })) << m_peer.Errors();
         ASSERT_NO_FATAL_FAILURE(
             StartShellSim("Talk-pass", kTalkSite, "rtsp://127.0.0.1:" + std::to_string(m_nPeerPort)));
+        // The peer talks G.711 mu-law at 8 kHz, and the platform's answers say so.
+        m_sim.SetTalkAudio(4, 16, 8000);
     }
     void TearDown() override
     {
+        QTalkMediaTranDlg::SetAnswerer(nullptr);
         zaudio::SetAudioBackend(nullptr);
         ShellModuleTest::TearDown();
+    }
+
+    // Logs in and opens the talk tile.
+    void OpenTalk(QKVAClientApp& app, QTalkMonitorCtrl*& pPage)
+    {
+        ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
+        auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
+        ASSERT_NE(nullptr, pModule);
+        pPage = pModule->Page();
+        ASSERT_NE(nullptr, pPage);
     }
 
     kva_test::TempDir m_files;
@@ -137,12 +184,15 @@ protected:
 TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
 {
     QKVAClientApp app;
-    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
-    auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
-    ASSERT_NE(nullptr, pModule);
-    QTalkMonitorCtrl* pPage = pModule->Page();
-    ASSERT_NE(nullptr, pPage);
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     pPage->SetTalkRecordFolder(QString::fromStdString(m_files.Path()));
+
+    // The page opens on its broadcast half; the operator turns to the talk.
+    auto* pTalkTab = pPage->findChild<QRadioButton*>("m_pTalkRadioBtn");
+    ASSERT_NE(nullptr, pTalkTab);
+    QTest::mouseClick(pTalkTab, Qt::LeftButton);
+    ASSERT_TRUE(pTalkTab->isChecked());
 
     // The site's devices are listed; the talk button without a choice asks for one.
     QTreeWidget* pList = pPage->DeviceList();
@@ -200,6 +250,188 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     }
     EXPECT_GT(std::sqrt(sum / double(received.size())), 1000.0) << "the level of the device's tone";
     EXPECT_GT(FileSize(m_files.File("DEV1-sent.g711")), 8000) << "what went to the device is kept too";
+
+    // And it was played: the speaker got the device's tone (GStreamer's 440 Hz test tone).
+    ASSERT_TRUE(zaudio::CSoundMixer::Instance().WaitStopped(5000));
+    const std::vector<int16_t> played =
+        audio_test::DecodeWithFfmpeg({"-i", m_strPlayed}, zaudio::CSoundMixer::kSampleRate);
+    ASSERT_GT(played.size(), size_t(zaudio::CSoundMixer::kSampleRate)) << "a second of sound at least";
+    EXPECT_GT(audio_test::Rms(played), 1000.0) << "the level the speaker played";
+    EXPECT_NEAR(audio_test::DominantFrequency(played, zaudio::CSoundMixer::kSampleRate), 440, 15);
+    app.ExitInstance();
+}
+
+// Answers the audio parameter dialogs with the given items (texts of its lists), or cancels them.
+void AnswerParameterDialog(const QString& strRate, const QString& strBits, const QString& strType,
+                           QStringList* pTitles)
+{
+    QTalkMediaTranDlg::SetAnswerer([=](QTalkMediaTranDlg& dlg) {
+        *pTitles << dlg.findChild<QLabel*>("m_labelTitle")->text();
+        if (strRate.isEmpty())
+            return false;
+        for (auto [pszBox, strText] : {std::pair<const char*, QString>{"m_cmbSamPerSec", strRate},
+                                       {"m_cmbBitsPerSam", strBits},
+                                       {"m_cmbAudioType", strType}}) {
+            auto* pBox = dlg.findChild<QComboBox*>(pszBox);
+            pBox->setCurrentIndex(pBox->findText(strText));
+        }
+        dlg.OnBnClickedOK();
+        return true;
+    });
+}
+
+// With the parameters asked of the operator: a cancelled dialog starts nothing, parameters the device
+// refuses name its own, and the device's own start the talk.
+TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
+{
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    pPage->SetAutoAdjustTalk(false);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->DeviceList()->topLevelItemCount() == 2; }));
+    QStringList titles;
+
+    AnswerParameterDialog("", "", "", &titles);
+    EXPECT_EQ(-1, pPage->StartTalk("DEV1"));
+    EXPECT_EQ(QStringList{"SoundTalk Setting"}, titles);
+    EXPECT_FALSE(pPage->IsTalking());
+
+    AnswerParameterDialog("16K", "16bits", "PCM", &titles);
+    ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+    // The result line's last three lines name the device's parameters, each after its label.
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->StateText().count('\n') == 4; }))
+        << pPage->StateText().toStdString();
+    const QStringList lines = pPage->StateText().split('\n');
+    EXPECT_TRUE(lines[2].endsWith("  8000")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].endsWith("  16")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].endsWith("  G711u")) << lines[4].toStdString();
+    EXPECT_FALSE(pPage->IsTalking());
+
+    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+    ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    EXPECT_EQ(3, titles.size());
+    pPage->StopTalk();
+    EXPECT_FALSE(pPage->IsTalking());
+    app.ExitInstance();
+}
+
+QString Cell(QTalkMonitorCtrl* pPage, int nRow, int nColumn)
+{
+    return pPage->BroadcastTable()->model()->index(nRow, nColumn).data().toString();
+}
+
+int SoundValue(QTalkMonitorCtrl* pPage, int nRow)
+{
+    return pPage->BroadcastTable()->model()->index(nRow, 5).data(Qt::UserRole).toInt();
+}
+
+void ClickSoundCell(QTalkMonitorCtrl* pPage, int nRow)
+{
+    QTableView* pTable = pPage->BroadcastTable();
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pTable->visualRect(pTable->model()->index(nRow, 5)).center());
+}
+
+QTreeWidgetItem* ListItem(QTreeWidget* pList, const QString& strName)
+{
+    const QList<QTreeWidgetItem*> found = pList->findItems(strName, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// A broadcast goes to every listed device with the talk right; the operator listens to one device after the
+// other and stops.
+TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    EXPECT_TRUE(pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn")->isChecked());
+    QTreeWidget* pList = pPage->BroadcastDeviceList();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pList->topLevelItemCount() == 4; }));
+    auto* pButton = pPage->findChild<QPushButton*>("m_pBCBtn");
+    ASSERT_NE(nullptr, pButton);
+    QStringList titles;
+    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+
+    // Nothing listed: the operator is told to choose.
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(QStringList{"Please Select one device!"}, m_boxes);
+    EXPECT_FALSE(pButton->isChecked());
+
+    // The offline device is not taken; the others are listed in the order they were checked.
+    ListItem(pList, "dev4")->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Qt::Unchecked, ListItem(pList, "dev4")->checkState(0));
+    for (const char* pszName : {"dev2", "dev1", "dev3"})
+        ListItem(pList, pszName)->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(3, pPage->BroadcastTable()->model()->rowCount());
+    EXPECT_EQ("dev2", Cell(pPage, 0, 1).toStdString());
+    EXPECT_EQ("dev3", Cell(pPage, 2, 1).toStdString());
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
+
+    // Started: the device without the right is not asked, the others open.
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(QStringList{"Broadcast Setting"}, titles);
+    EXPECT_TRUE(pButton->isChecked());
+    EXPECT_EQ("No Right to Talk", Cell(pPage, 0, 4).toStdString());
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] { return Cell(pPage, 1, 4) == "Opened" && Cell(pPage, 2, 4) == "Opened"; }, 20000))
+        << Cell(pPage, 1, 4).toStdString() << " / " << Cell(pPage, 2, 4).toStdString();
+    EXPECT_EQ(2, SoundValue(pPage, 1));
+    EXPECT_EQ(0, SoundValue(pPage, 0));
+
+    // The list cannot change while broadcasting; the check goes back.
+    ListItem(pList, "dev1")->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(Qt::Checked, ListItem(pList, "dev1")->checkState(0));
+    EXPECT_EQ("Broadcasting,can't add to broadcast list!", m_boxes.value(1).toStdString());
+
+    // Both devices hear the microphone: the peer decodes both talks into its file.
+    ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
+        << "the peer heard " << FileSize(m_strHeard) << " bytes";
+    EXPECT_GT(Level(m_strHeard, 8000), 1000.0) << "the level the devices heard";
+
+    // Listening to one device, then to the other: one at a time.
+    ClickSoundCell(pPage, 1);
+    EXPECT_EQ(1, SoundValue(pPage, 1));
+    QTest::qWait(1500);
+    ClickSoundCell(pPage, 2);
+    EXPECT_EQ(1, SoundValue(pPage, 2));
+    EXPECT_EQ(2, SoundValue(pPage, 1));
+    QTest::qWait(1000);
+    const QImage shot = pPage->grab().toImage();
+    shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast.png");
+    // The device without the right has no sound cell to listen to.
+    ClickSoundCell(pPage, 0);
+    EXPECT_EQ(0, SoundValue(pPage, 0));
+    EXPECT_EQ(1, SoundValue(pPage, 2));
+
+    // A listed device going off line leaves the broadcast; back on line it is not asked again.
+    ASSERT_GE(m_sim.PushDeviceStatus("DEV3", 2), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 2, 4) == "Device is offline"; }))
+        << Cell(pPage, 2, 4).toStdString();
+    EXPECT_EQ(0, SoundValue(pPage, 2));
+    EXPECT_EQ("Opened", Cell(pPage, 1, 4).toStdString());
+    ASSERT_GE(m_sim.PushDeviceStatus("DEV3", 1), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 2, 4) == "Fail to open"; }))
+        << Cell(pPage, 2, 4).toStdString();
+    EXPECT_TRUE(pPage->IsBroadcasting());
+
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_FALSE(pPage->IsBroadcasting());
+    EXPECT_FALSE(pButton->isChecked());
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
+        EXPECT_EQ(0, SoundValue(pPage, r));
+    }
+
+    // What the operator listened to was played: the devices' tone.
+    ASSERT_TRUE(zaudio::CSoundMixer::Instance().WaitStopped(5000));
+    const std::vector<int16_t> played =
+        audio_test::DecodeWithFfmpeg({"-i", m_strPlayed}, zaudio::CSoundMixer::kSampleRate);
+    ASSERT_GT(played.size(), size_t(zaudio::CSoundMixer::kSampleRate)) << "a second of sound at least";
+    EXPECT_GT(audio_test::Rms(played), 1000.0) << "the level the speaker played";
     app.ExitInstance();
 }
 

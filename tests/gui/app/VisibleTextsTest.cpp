@@ -66,7 +66,7 @@
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
-#include "gui/modules/liveview/QTalkMediaTranDlg.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "platformsim/PlatformSim.h"

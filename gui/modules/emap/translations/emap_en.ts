@@ -4,6 +4,22 @@
 <context>
     <name>GXM::QEmapCtrl</name>
         <message>
+            <source>The lower level user can not operator to lock record!</source>
+            <translation>Only a user of the top level can lock recordings.</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
             <source>E-map</source>
             <translation>E-map</translation>
         </message>
@@ -46,6 +62,33 @@
         <message>
             <source>You have no right to watch %1.</source>
             <translation>You have no right to watch %1.</translation>
+        </message>
+</context>
+<context>
+    <name>QEmapCtrl</name>
+        <message>
+            <source>Success to Lock Record</source>
+            <translation>Recording locked</translation>
+        </message>
+        <message>
+            <source>Failed to Lock Record</source>
+            <translation>The recording could not be locked</translation>
+        </message>
+        <message>
+            <source>Success to UnLock Record</source>
+            <translation>Recording unlocked</translation>
+        </message>
+        <message>
+            <source>Failed to UnLock Record</source>
+            <translation>The recording could not be unlocked</translation>
+        </message>
+        <message>
+            <source>Success to ForceUnLock Record</source>
+            <translation>Recording unlocked by force</translation>
+        </message>
+        <message>
+            <source>Failed to ForceUnLock Record</source>
+            <translation>The recording could not be unlocked by force</translation>
         </message>
 </context>
 </TS>

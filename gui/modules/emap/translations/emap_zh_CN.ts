@@ -4,6 +4,22 @@
 <context>
     <name>GXM::QEmapCtrl</name>
         <message>
+            <source>The lower level user can not operator to lock record!</source>
+            <translation>低级别用户无法锁定录像！</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>设备名称</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
             <source>E-map</source>
             <translation>电子地图</translation>
         </message>
@@ -46,6 +62,33 @@
         <message>
             <source>You have no right to watch %1.</source>
             <translation>您没有查看 %1 的权限。</translation>
+        </message>
+</context>
+<context>
+    <name>QEmapCtrl</name>
+        <message>
+            <source>Success to Lock Record</source>
+            <translation>锁定录像成功</translation>
+        </message>
+        <message>
+            <source>Failed to Lock Record</source>
+            <translation>锁定录像失败</translation>
+        </message>
+        <message>
+            <source>Success to UnLock Record</source>
+            <translation>解锁录像成功</translation>
+        </message>
+        <message>
+            <source>Failed to UnLock Record</source>
+            <translation>解锁录像失败</translation>
+        </message>
+        <message>
+            <source>Success to ForceUnLock Record</source>
+            <translation>强制解锁录像成功</translation>
+        </message>
+        <message>
+            <source>Failed to ForceUnLock Record</source>
+            <translation>强制解锁录像失败</translation>
         </message>
 </context>
 </TS>

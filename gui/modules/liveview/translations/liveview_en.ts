@@ -1067,7 +1067,7 @@
         <message>
             <location line="+3" />
             <source>Fail to parse protocol</source>
-            <translation>The server&apos;s answer could not be read.</translation>
+            <translation>The server's answer could not be read.</translation>
         </message>
         <message>
             <location line="+3" />
@@ -1113,8 +1113,8 @@
             <translation>The video could not be opened. Try again.</translation>
         </message>
         <message>
-            <source>This camera&apos;s video format is not supported.</source>
-            <translation>This camera&apos;s video format is not supported.</translation>
+            <source>This camera's video format is not supported.</source>
+            <translation>This camera's video format is not supported.</translation>
         </message>
         <message>
             <source>The server refused the video: %1.</source>
@@ -1371,8 +1371,8 @@
             <translation>Cancel</translation>
         </message>
     </context>
-<context>
-    <name>QRealMonitorWndBtnMgr</name>
+    <context>
+        <name>QRealMonitorWndBtnMgr</name>
         <message>
             <source>close video</source>
             <translation>Close the video</translation>
@@ -1405,9 +1405,9 @@
             <source>Task</source>
             <translation>Pause the video task</translation>
         </message>
-</context>
-<context>
-    <name>GXM::QDevTreeRClickAction</name>
+    </context>
+    <context>
+        <name>GXM::QDevTreeRClickAction</name>
         <message>
             <source>Main Stream</source>
             <translation>Main stream</translation>
@@ -1464,7 +1464,7 @@
             <source>Device Configuration</source>
             <translation>Configure the device</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>GXM::QRealMonitorTrees</name>
         <message>
@@ -1481,6 +1481,52 @@
             <location line="+0" />
             <source>history</source>
             <translation>Recent</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAlarmSendCtrl</name>
+        <message>
+            <location filename="../QAlarmSendCtrl.cpp" line="+45" />
+            <source>Failed to share the video</source>
+            <translation>Failed to share the video</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>There is no video to share</source>
+            <translation>There is no video to share</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QUserNotifyDlg</name>
+        <message>
+            <location filename="../QUserNotifyDlg.cpp" line="+22" />
+            <source>Share Video</source>
+            <translation>Share video</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>user ids, e.g. 3, 7</source>
+            <translation>User IDs, e.g. 3, 7</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Receivers</source>
+            <translation>Receivers</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Share</source>
+            <translation>Share</translation>
+        </message>
+        <message>
+            <location line="+33" />
+            <source>Receivers are user ids above 0</source>
+            <translation>Receivers are user ids above 0</translation>
         </message>
     </context>
 </TS>

@@ -1113,7 +1113,7 @@
             <translation>视频未能打开，请重试。</translation>
         </message>
         <message>
-            <source>This camera&apos;s video format is not supported.</source>
+            <source>This camera's video format is not supported.</source>
             <translation>此摄像机的视频格式不受支持。</translation>
         </message>
         <message>
@@ -1371,8 +1371,8 @@
             <translation>取消</translation>
         </message>
     </context>
-<context>
-    <name>QRealMonitorWndBtnMgr</name>
+    <context>
+        <name>QRealMonitorWndBtnMgr</name>
         <message>
             <source>close video</source>
             <translation>关闭视频</translation>
@@ -1405,9 +1405,9 @@
             <source>Task</source>
             <translation>暂停视频任务</translation>
         </message>
-</context>
-<context>
-    <name>GXM::QDevTreeRClickAction</name>
+    </context>
+    <context>
+        <name>GXM::QDevTreeRClickAction</name>
         <message>
             <source>Main Stream</source>
             <translation>主码流</translation>
@@ -1464,7 +1464,7 @@
             <source>Device Configuration</source>
             <translation>设备配置</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>GXM::QRealMonitorTrees</name>
         <message>
@@ -1481,6 +1481,52 @@
             <location line="+0" />
             <source>history</source>
             <translation>历史</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAlarmSendCtrl</name>
+        <message>
+            <location filename="../QAlarmSendCtrl.cpp" line="+45" />
+            <source>Failed to share the video</source>
+            <translation>共享视频失败</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>There is no video to share</source>
+            <translation>没有可共享的视频</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QUserNotifyDlg</name>
+        <message>
+            <location filename="../QUserNotifyDlg.cpp" line="+22" />
+            <source>Share Video</source>
+            <translation>共享视频</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>user ids, e.g. 3, 7</source>
+            <translation>用户编号，例如 3, 7</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Receivers</source>
+            <translation>接收者</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Message</source>
+            <translation>消息</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Share</source>
+            <translation>共享</translation>
+        </message>
+        <message>
+            <location line="+33" />
+            <source>Receivers are user ids above 0</source>
+            <translation>接收者须为大于0的用户编号</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,190 @@
 <context>
     <name>GXM::QTalkMonitorCtrl</name>
         <message>
+            <source>SoundTalk</source>
+            <translation>Talk</translation>
+        </message>
+        <message>
+            <source>BroadCast</source>
+            <translation>Broadcast</translation>
+        </message>
+        <message>
+            <source>Not Opened</source>
+            <translation>Not opened</translation>
+        </message>
+        <message>
+            <source>Requesting</source>
+            <translation>Requesting</translation>
+        </message>
+        <message>
+            <source>Opened</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Fail to open</source>
+            <translation>Failed to open</translation>
+        </message>
+        <message>
+            <source>Talk Exception</source>
+            <translation>Talk broken</translation>
+        </message>
+        <message>
+            <source>Sequence</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>Device name</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Location</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>Device type</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Sound</translation>
+        </message>
+        <message>
+            <source>Broadcast list is full!</source>
+            <translation>The broadcast list is full (50 devices).</translation>
+        </message>
+        <message>
+            <source>Please Select one device!</source>
+            <translation>Please select at least one device.</translation>
+        </message>
+        <message>
+            <source>Device is soundtalking</source>
+            <translation>A talk is open; stop it before broadcasting.</translation>
+        </message>
+        <message>
+            <source>Client is broadcasting!</source>
+            <translation>A broadcast is already open.</translation>
+        </message>
+        <message>
+            <source>Audio is open,can't broadcast!</source>
+            <translation>A video's sound is on; turn it off before broadcasting.</translation>
+        </message>
+        <message>
+            <source>Fail to broadcast!</source>
+            <translation>The broadcast could not be started.</translation>
+        </message>
+        <message>
+            <source>DVR</source>
+            <translation>DVR</translation>
+        </message>
+        <message>
+            <source>IPC</source>
+            <translation>IPC</translation>
+        </message>
+        <message>
+            <source>NVS</source>
+            <translation>NVS</translation>
+        </message>
+        <message>
+            <source>MCD</source>
+            <translation>MCD</translation>
+        </message>
+        <message>
+            <source>MDVR</source>
+            <translation>MDVR</translation>
+        </message>
+        <message>
+            <source>NVR</source>
+            <translation>NVR</translation>
+        </message>
+        <message>
+            <source>SVR</source>
+            <translation>SVR</translation>
+        </message>
+        <message>
+            <source>PCNVR</source>
+            <translation>PC NVR</translation>
+        </message>
+        <message>
+            <source>EVS</source>
+            <translation>EVS</translation>
+        </message>
+        <message>
+            <source>BIGSCREEN</source>
+            <translation>Big screen</translation>
+        </message>
+        <message>
+            <source>NVD</source>
+            <translation>NVD</translation>
+        </message>
+        <message>
+            <source>SNVD</source>
+            <translation>SNVD</translation>
+        </message>
+        <message>
+            <source>UDS</source>
+            <translation>UDS</translation>
+        </message>
+        <message>
+            <source>K8</source>
+            <translation>K8</translation>
+        </message>
+        <message>
+            <source>NVRPRO</source>
+            <translation>NVR Pro</translation>
+        </message>
+        <message>
+            <source>ISD</source>
+            <translation>ISD</translation>
+        </message>
+        <message>
+            <source>IVS_B</source>
+            <translation>IVS-B</translation>
+        </message>
+        <message>
+            <source>IVS_V</source>
+            <translation>IVS-V</translation>
+        </message>
+        <message>
+            <source>IVS_FR</source>
+            <translation>IVS-FR</translation>
+        </message>
+        <message>
+            <source>IVS_PC</source>
+            <translation>IVS-PC</translation>
+        </message>
+        <message>
+            <source>CAPTURE</source>
+            <translation>Capture</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>TRAFFIC_LIGHT</source>
+            <translation>Traffic light</translation>
+        </message>
+        <message>
+            <source>INCORPORATE</source>
+            <translation>Integrated</translation>
+        </message>
+        <message>
+            <source>Fail to open SoundTalk
+Wrong Paramete,  Commendatory Parameter
+Sampling Frequency:  %1
+Sampling Bits:  %2
+Audio Format:  %3</source>
+            <translation>The talk could not be opened: the device refuses these audio parameters.
+It recommends:
+Sampling rate:  %1
+Sample bits:  %2
+Audio format:  %3</translation>
+        </message>
+        <message>
             <source>Talk</source>
             <translation>Talk</translation>
         </message>
@@ -74,6 +258,40 @@
         <message>
             <source>%1 talks with other audio parameters; asking again with them.</source>
             <translation>%1 talks with other audio parameters; asking again with them.</translation>
+        </message>
+</context>
+<context>
+    <name>QObject</name>
+        <message>
+            <source>Device is offline</source>
+            <translation>Device offline</translation>
+        </message>
+        <message>
+            <source>No Right to Talk</source>
+            <translation>No right to talk</translation>
+        </message>
+        <message>
+            <source>Broadcasting,can't add to broadcast list!</source>
+            <translation>A broadcast is open; the list cannot change until it stops.</translation>
+        </message>
+        <message>
+            <source>SMART_IPC</source>
+            <translation>Smart IPC</translation>
+        </message>
+        <message>
+            <source>SMART_NVR</source>
+            <translation>Smart NVR</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTalkMonitorBar</name>
+        <message>
+            <source>Mic</source>
+            <translation>Microphone</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Speaker</translation>
         </message>
 </context>
 </TS>

@@ -112,4 +112,121 @@ TEST(EmapPageText, MessagesHoldTheirMembersAndTooLongOnesAreNotBuilt)
     EXPECT_NE(std::string::npos, logout.find("\"loginName\" : \"a\\\"b\""));
 }
 
+TEST(EmapPageText, LockRecordReadsTheFirstElementAndKeepsEmptyChannelParts)
+{
+    struct Case {
+        const char* pszJson;
+        bool bParses;
+        const char* pszChannels;  // joined with "|"
+        int nOperatingType;
+    };
+    const Case kCases[] = {
+        {R"({"array":[{"chanlList":"A,B,","beginTime":"2026-12-01 00:00:00","nOperatingType":2,"szReason":"r"}]})",
+         true, "A|B|", 2},
+        {R"({"array":[{"chanlList":"A","nOperatingType":1},{"chanlList":"B,C","nOperatingType":3}]})", true,
+         "A", 1},
+        {R"({"array":[{"chanlList":"","nOperatingType":1}]})", false, "", 1},
+        {R"({"array":[{"chanlList":7,"nOperatingType":"1"}]})", false, "", 0},
+        {R"({"array":[]})", false, "", 0},
+        {"{", false, "", 0},
+    };
+    for (const Case& c : kCases) {
+        EMapOperatorLockRecord record;
+        EXPECT_EQ(c.bParses, EmapPageText::ParseLockRecord(QString::fromUtf8(c.pszJson), record))
+            << c.pszJson;
+        EXPECT_EQ(c.pszChannels, record.channels.join('|').toStdString()) << c.pszJson;
+        EXPECT_EQ(c.nOperatingType, record.nOperatingType) << c.pszJson;
+    }
+}
+
+TEST(EmapPageText, CommandListsAreReadTypeSafely)
+{
+    std::vector<DoorCtrlMsg> doors;
+    ASSERT_TRUE(EmapPageText::ParseDoorCtrl(
+        R"({"array":[{"devId":"D1","cmdType":2,"start":1767000000000,"end":"x"},{"devId":5}]})", doors));
+    ASSERT_EQ(2u, doors.size());
+    EXPECT_EQ("D1", doors[0].strDevId.toStdString());
+    EXPECT_EQ(2, doors[0].nCmdType);
+    EXPECT_EQ(1767000000000, doors[0].nStart);
+    EXPECT_EQ(0, doors[0].nEnd);
+    EXPECT_TRUE(doors[1].strDevId.isEmpty());
+
+    std::vector<AlarmHostMsg> hosts;
+    ASSERT_TRUE(EmapPageText::ParseAlarmHost(
+        R"({"array":[{"devId":"H","type":3,"cmdType":4,"start":1,"end":2}]})", hosts));
+    ASSERT_EQ(1u, hosts.size());
+    EXPECT_EQ(3, hosts[0].nType);
+    EXPECT_EQ(4, hosts[0].nCmdType);
+    EXPECT_EQ(2, hosts[0].nEnd);
+
+    std::vector<EMapRunPreTask> presets;
+    ASSERT_TRUE(EmapPageText::ParseRunPreTask(
+        R"({"array":[{"channelId":"C","prePoint":9,"prePointName":"n"}]})", presets));
+    ASSERT_EQ(1u, presets.size());
+    EXPECT_EQ(9, presets[0].nPrePoint);
+
+    int nOperate = -1;
+    QStringList ids;
+    ASSERT_TRUE(EmapPageText::ParseBindTV(R"({"operateType":1,"array":[{"channelId":"A"},{"channelId":2}]})",
+                                          nOperate, ids));
+    EXPECT_EQ(1, nOperate);
+    EXPECT_EQ((QStringList{"A", ""}), ids);
+    EXPECT_FALSE(EmapPageText::ParseBindTV(R"({"operateType":1})", nOperate, ids));
+
+    // The element limit holds for id lists too.
+    std::string big = R"({"array":[)";
+    for (int i = 0; i < 1001; ++i)
+        big += std::string(i ? "," : "") + R"({"channelId":"c"})";
+    big += "]}";
+    ASSERT_TRUE(EmapPageText::ParseIdList(QString::fromStdString(big), ids));
+    EXPECT_EQ(EmapPageText::kMaxElements, ids.size());
+}
+
+TEST(EmapPageText, PageCallsAreGatheredIntoScriptsOfWholeCallsInOrder)
+{
+    QStringList scripts;
+    {
+        EmapPageText::PageCallBatch batch([&scripts](const QString& strScript) { scripts << strScript; });
+        for (int i = 0; i < 2 * EmapPageText::PageCallBatch::kCallsPerScript + 2; ++i)
+            batch.Add(QStringLiteral("f"), std::to_string(i));
+        EXPECT_EQ(2, scripts.size()) << "full scripts run as they fill";
+    }
+    // The rest runs when the batch goes.
+    ASSERT_EQ(3, scripts.size());
+    EXPECT_EQ(EmapPageText::PageCallBatch::kCallsPerScript, scripts[0].count(QStringLiteral("try{f('")));
+    EXPECT_TRUE(scripts[0].startsWith(QStringLiteral("try{f('0')}catch(e){}\ntry{f('1')}")))
+        << scripts[0].toStdString();
+    EXPECT_EQ(QStringLiteral("try{f('128')}catch(e){}\ntry{f('129')}catch(e){}\n"), scripts[2]);
+    // Nothing gathered: nothing runs.
+    EmapPageText::PageCallBatch empty([&scripts](const QString& strScript) { scripts << strScript; });
+    EXPECT_EQ(0, empty.Flush());
+    EXPECT_EQ(3, scripts.size());
+}
+
+TEST(EmapPageText, GpsValuesAreReadByKeyWhereverTheyStand)
+{
+    struct Case {
+        const char* pszText;
+        bool bRead;
+        double dX, dY, dSpeed, dHeight;
+    };
+    const Case kCases[] = {
+        {"longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)", true, 120.5, 30.25, 60, 12},
+        {"height(7)angle(1)speed(2)latidude(3)longitude(4)", true, 4, 3, 2, 7},
+        {"longitude(x)latidude(30)speed(1)angle(1)height(1)", true, 0, 30, 1, 1},
+        {"longitude(120)latitude(30)speed(1)angle(1)height(1)", false, 0, 0, 0, 0},
+        {"longitude(120)latidude(30)speed()angle(1)height(1)", false, 0, 0, 0, 0},
+        {"longitude(120)latidude(30)speed(1)angle(1)height(1", false, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        EMapGpsInfo gps;
+        EXPECT_EQ(c.bRead, EmapPageText::ParseGpsValues(c.pszText, gps)) << c.pszText;
+        EXPECT_DOUBLE_EQ(c.dX, gps.dMapX) << c.pszText;
+        EXPECT_DOUBLE_EQ(c.dY, gps.dMapY) << c.pszText;
+        EXPECT_DOUBLE_EQ(c.dSpeed, gps.dSpeed) << c.pszText;
+        EXPECT_DOUBLE_EQ(c.dHeight, gps.dHeight) << c.pszText;
+    }
+}
+
 }  // namespace

@@ -25,7 +25,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/liveview/QTalkMediaTranDlg.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "support/Process.h"
 
 #include <QDirIterator>

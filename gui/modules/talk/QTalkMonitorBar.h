@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QSlider;
+
+namespace GXM {
+
+// The talk page's audio bar: the microphone and speaker switches and volume
+// sliders over the computer's mixer. A line is switched off through its
+// volume, not the mixer's mute switch; its slider position comes back when
+// it is switched on again.
+class QTalkMonitorBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit QTalkMonitorBar(QWidget* pParent = nullptr);
+
+    // Reads both lines from the mixer: a muted line's box is unchecked and its slider disabled.
+    void UpdateFromMixer();
+    void SetBarEnabled(bool bEnabled);
+
+    QCheckBox* MicButton() const { return m_pMicBtn; }
+    QCheckBox* SoundButton() const { return m_pSoundBtn; }
+    QSlider* MicSlider() const { return m_pMicSlider; }
+    QSlider* SoundSlider() const { return m_pSoundSlider; }
+
+public slots:
+    void OnBnClickedOpenMic();
+    void OnBnClickedOpenAudio();
+    void OnCaptureSldVolume(int nValue);
+    void OnCaptureSldMic(int nValue);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    // Switches one line on (its saved position back) or off (saved, then at 0).
+    static void Switch(QCheckBox* pBox, QSlider* pSlider, int& nSaved, bool bMoveFirst);
+
+    QCheckBox* m_pMicBtn = nullptr;
+    QSlider* m_pMicSlider = nullptr;
+    QCheckBox* m_pSoundBtn = nullptr;
+    QSlider* m_pSoundSlider = nullptr;
+    int m_nSavedSound = -1;
+    int m_nSavedMic = -1;
+};
+
+}  // namespace GXM

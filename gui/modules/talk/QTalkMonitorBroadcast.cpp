@@ -1,0 +1,555 @@
+// The broadcast half of the talk page: the list of up to 50 devices checked in
+// the broadcast list, one broadcast of the microphone to those with the talk
+// right, their results, listening to one device's returned sound, the stop and
+// the exceptions.
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "gui/common/OrgDevices.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/modules/talk/QTalkMonitorCtrl.h"
+#include "gui/modules/talk/QTalkTableDelegate.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace GXM {
+
+namespace {
+
+constexpr int kColumnState = 4;
+constexpr int kColumnSound = QTalkTableDelegate::kSoundColumn;
+
+bool IsOnline(int nStatus)
+{
+    return nStatus != 0 && nStatus != 2;
+}
+
+}  // namespace
+
+QString QTalkMonitorCtrl::StateName(int nState)
+{
+    switch (nState) {
+        case BC_NOT_OPENED:
+            return tr("Not Opened");
+        case BC_REQUESTING:
+            return tr("Requesting");
+        case BC_OPENED:
+            return tr("Opened");
+        case BC_FAILED:
+            return tr("Fail to open");
+        case BC_EXCEPTION:
+            return tr("Talk Exception");
+        case BC_OFFLINE:
+            return QCoreApplication::translate("QObject", "Device is offline");
+        case BC_NO_RIGHT:
+            return QCoreApplication::translate("QObject", "No Right to Talk");
+        default:
+            return QString();
+    }
+}
+
+QString QTalkMonitorCtrl::GetDevTypeName(int nType)
+{
+    switch (nType) {
+        case 1:
+            return tr("DVR");
+        case 2:
+            return tr("IPC");
+        case 3:
+            return tr("NVS");
+        case 4:
+            return tr("MCD");
+        case 5:
+            return tr("MDVR");
+        case 6:
+            return tr("NVR");
+        case 7:
+            return tr("SVR");
+        case 8:
+            return tr("PCNVR");
+        case 10:
+            return tr("EVS");
+        case 12:
+            return QCoreApplication::translate("QObject", "SMART_IPC");
+        case 14:
+            return QCoreApplication::translate("QObject", "SMART_NVR");
+        case 101:
+            return tr("BIGSCREEN");
+        case 201:
+            return tr("NVD");
+        case 202:
+            return tr("SNVD");
+        case 205:
+            return tr("UDS");
+        case 301:
+            return tr("K8");
+        case 302:
+            return tr("NVRPRO");
+        case 401:
+            return tr("ISD");
+        case 402:
+        case 408:
+            return tr("IVS_B");
+        case 403:
+            return tr("IVS_V");
+        case 404:
+            return tr("IVS_FR");
+        case 405:
+        case 407:
+            return tr("IVS_PC");
+        case 501:
+            return tr("CAPTURE");
+        case 502:
+            return tr("SPEED");
+        case 503:
+            return tr("TRAFFIC_LIGHT");
+        case 504:
+            return tr("INCORPORATE");
+        default:
+            return QString();
+    }
+}
+
+QWidget* QTalkMonitorCtrl::BuildBroadcastPage()
+{
+    auto* pPage = new QWidget(this);
+    auto* pLayout = new QVBoxLayout(pPage);
+    m_pTableBCInfo = new QTableView(pPage);
+    m_pTableBCInfo->setObjectName(QStringLiteral("m_pTableBCInfo"));
+    m_pTableBCInfo->setItemDelegate(new QTalkTableDelegate(m_pTableBCInfo));
+    m_pTableModel = new QStandardItemModel(0, 6, m_pTableBCInfo);
+    m_pTableModel->setHorizontalHeaderLabels(
+        {tr("Sequence"), tr("Device Name"), tr("Location"), tr("Device Type"), tr("State"), tr("Sound")});
+    m_pTableBCInfo->setModel(m_pTableModel);
+    m_pTableBCInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTableBCInfo->verticalHeader()->hide();
+    m_pTableBCInfo->verticalHeader()->setDefaultSectionSize(20);
+    m_pTableBCInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QHeaderView* pHeader = m_pTableBCInfo->horizontalHeader();
+    pHeader->setHighlightSections(false);
+    pHeader->setDefaultAlignment(Qt::AlignCenter);
+    const int widths[] = {50, 215, 120, 120, 120, 200};
+    for (int i = 0; i < 6; ++i)
+        m_pTableBCInfo->setColumnWidth(i, widths[i]);
+    pHeader->setStretchLastSection(true);
+    pLayout->addWidget(m_pTableBCInfo, 1);
+    m_pBCButton = new QPushButton(tr("BroadCast"), pPage);
+    m_pBCButton->setObjectName(QStringLiteral("m_pBCBtn"));
+    m_pBCButton->setCheckable(true);
+    pLayout->addWidget(m_pBCButton, 0, Qt::AlignHCenter);
+    connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewClicked);
+    connect(m_pBCButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast);
+    connect(m_pBCDevices, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* pItem, int) { OnBCItemCheckChanged(pItem); });
+    return pPage;
+}
+
+void QTalkMonitorCtrl::ReloadBroadcastDevices()
+{
+    const QSignalBlocker block(m_pBCDevices);
+    m_pBCDevices->clear();
+    for (const std::string& strDevice : TalkDevices()) {
+        auto* pItem = new QTreeWidgetItem(m_pBCDevices, {DeviceName(strDevice)});
+        pItem->setData(0, Qt::UserRole, QString::fromStdString(strDevice));
+        pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
+        const bool bListed = std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
+                                         [&](const BroadcastDevInfo& e) { return e.strDevId == strDevice; });
+        pItem->setCheckState(0, bListed ? Qt::Checked : Qt::Unchecked);
+    }
+    // Entries whose device has left the organisation go with it.
+    const std::vector<std::string> devices = OrgDeviceIds(m_pInfo);
+    m_listBroadcast.erase(std::remove_if(m_listBroadcast.begin(), m_listBroadcast.end(),
+                                         [&](const BroadcastDevInfo& e) {
+                                             return !m_bBroadcasting &&
+                                                    std::find(devices.begin(), devices.end(), e.strDevId) ==
+                                                        devices.end();
+                                         }),
+                          m_listBroadcast.end());
+    FillBCTable();
+}
+
+bool QTalkMonitorCtrl::AddBroadcastEntry(const std::string& strDevice)
+{
+    if (std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
+                    [&](const BroadcastDevInfo& e) { return e.strDevId == strDevice; }))
+        return true;
+    if (int(m_listBroadcast.size()) >= kMaxBroadcast)
+        return false;
+    BroadcastDevInfo entry;
+    entry.strDevId = strDevice;
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0) {
+        entry.strDevName = device.m_strName;
+        entry.strDevAddr = !device.m_strDeviceIp.empty() ? device.m_strDeviceIp : device.m_strAddress;
+        entry.nDevType = device.m_nDevType;
+    }
+    m_listBroadcast.push_back(entry);
+    return true;
+}
+
+void QTalkMonitorCtrl::RemoveBroadcastEntry(const std::string& strDevice)
+{
+    m_listBroadcast.erase(std::remove_if(m_listBroadcast.begin(), m_listBroadcast.end(),
+                                         [&](const BroadcastDevInfo& e) { return e.strDevId == strDevice; }),
+                          m_listBroadcast.end());
+}
+
+void QTalkMonitorCtrl::OnBCItemCheckChanged(QTreeWidgetItem* pItem)
+{
+    if (!pItem || !m_pInfo)
+        return;
+    const bool bChecked = pItem->checkState(0) == Qt::Checked;
+    const std::string strDevice = pItem->data(0, Qt::UserRole).toString().toStdString();
+    if (m_bBroadcasting) {
+        {
+            const QSignalBlocker block(m_pBCDevices);
+            pItem->setCheckState(0, bChecked ? Qt::Unchecked : Qt::Checked);
+        }
+        ShowMessageBoxEx(
+            this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), 1);
+        return;
+    }
+    DeviceInfo device;
+    const bool bOnline = m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 && IsOnline(device.m_nStatus);
+    if (!bChecked) {
+        RemoveBroadcastEntry(strDevice);
+    } else if (!bOnline) {
+        const QSignalBlocker block(m_pBCDevices);
+        pItem->setCheckState(0, Qt::Unchecked);
+    } else if (!AddBroadcastEntry(strDevice)) {
+        {
+            const QSignalBlocker block(m_pBCDevices);
+            pItem->setCheckState(0, Qt::Unchecked);
+        }
+        ShowMessageBoxEx(this, tr("Broadcast list is full!"), 1);
+        return;
+    }
+    FillBCTable();
+}
+
+void QTalkMonitorCtrl::FillBCTable()
+{
+    m_pTableModel->removeRows(0, m_pTableModel->rowCount());
+    for (size_t i = 0; i < m_listBroadcast.size(); ++i) {
+        const BroadcastDevInfo& e = m_listBroadcast[i];
+        const QString texts[] = {QString::number(i + 1), QString::fromStdString(e.strDevName),
+                                 QString::fromStdString(e.strDevAddr), GetDevTypeName(e.nDevType),
+                                 StateName(e.nState)};
+        QList<QStandardItem*> row;
+        for (const QString& strText : texts) {
+            auto* pCell = new QStandardItem(strText);
+            pCell->setTextAlignment(Qt::AlignCenter);
+            row << pCell;
+        }
+        row[0]->setData(QString::fromStdString(e.strDevId), Qt::UserRole);
+        auto* pSound = new QStandardItem;
+        pSound->setData(e.bListening            ? SOUND_LISTENING
+                        : e.nState == BC_OPENED ? SOUND_AVAILABLE
+                                                : SOUND_NONE,
+                        Qt::UserRole);
+        row << pSound;
+        m_pTableModel->appendRow(row);
+    }
+}
+
+void QTalkMonitorCtrl::SetRowState(const std::string& strDevice, const QString& strText, int nSound)
+{
+    for (int r = 0; r < m_pTableModel->rowCount(); ++r) {
+        if (m_pTableModel->item(r, 0)->data(Qt::UserRole).toString().toStdString() != strDevice)
+            continue;
+        m_pTableModel->item(r, kColumnState)->setText(strText);
+        if (nSound >= 0)
+            m_pTableModel->item(r, kColumnSound)->setData(nSound, Qt::UserRole);
+        return;
+    }
+}
+
+void QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast()
+{
+    if (!m_pTalk)
+        return;
+    if (m_bBroadcasting)
+        StopBroadcast();
+    else
+        StartBroadcast();
+    UpdateBCBtnState();
+}
+
+void QTalkMonitorCtrl::UpdateBCBtnState()
+{
+    m_pBCButton->setChecked(m_bBroadcasting);
+}
+
+int QTalkMonitorCtrl::StartBroadcast()
+{
+    if (!m_pTalk || !m_pInfo || !m_pRender || !m_bEnabled)
+        return -1;
+    if (m_listBroadcast.empty()) {
+        ShowMessageBoxEx(this, tr("Please Select one device!"), 1);
+        return -1;
+    }
+    const int nStatus = m_pTalk->RunStatus();
+    if (nStatus == 1 || nStatus == 2) {
+        ShowMessageBoxEx(this, nStatus == 1 ? tr("Device is soundtalking") : tr("Client is broadcasting!"),
+                         1);
+        return -1;
+    }
+    int nSoundPort = 0;
+    if (m_pRender->GetSoundPort(&nSoundPort) != 0)
+        return -1;
+    if (nSoundPort > 0) {
+        ShowMessageBoxEx(this, tr("Audio is open,can't broadcast!"), 1);
+        return -1;
+    }
+    int nAudioType = 1;
+    int nBits = 16;
+    int nRate = 8000;
+    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
+    // Asked for every broadcast, whatever the talk's auto-adjust says.
+    QTalkMediaTranDlg dlg(this);
+    dlg.SetParam(nRate, nBits, nAudioType, 1);
+    if (!dlg.Ask())
+        return -1;
+    dlg.GetParam(nRate, nBits, nAudioType);
+    m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    m_pTalk->ClearBroadCastCam();
+    for (const BroadcastDevInfo& e : m_listBroadcast) {
+        if (HasTalkRight(e.strDevId))
+            m_pTalk->AddBroadCastCam(e.strDevId.c_str(), e.nTalkType);
+    }
+    // The results of the devices' talks come back while this is still on the stack.
+    m_bBroadcasting = true;
+    if (m_pTalk->StartBroadCast(m_pRender->GetDataCallback(), m_pRender, -1) != 0) {
+        m_bBroadcasting = false;
+        ShowMessageBoxEx(this, tr("Fail to broadcast!"), 1);
+        return -1;
+    }
+    for (BroadcastDevInfo& e : m_listBroadcast) {
+        e.nState = HasTalkRight(e.strDevId) ? BC_REQUESTING : BC_NO_RIGHT;
+        e.nSessionId = -1;
+        e.bListening = false;
+    }
+    FillBCTable();
+    UpdateBCBtnState();
+    // One port captures the microphone for every device; it also plays the one listened to.
+    int nPort = 0;
+    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) == 0 && nPort > 0) {
+        m_nBCPort = nPort;
+        m_pRender->OpenSound(nPort);
+        if (m_pRender->SetTalkDataCallBack(nPort, &QTalkMonitorCtrl::OnCapturedAudio, this) == 0) {
+            for (BroadcastDevInfo& e : m_listBroadcast)
+                e.nPort = nPort;
+        }
+        m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
+    }
+    return 0;
+}
+
+void QTalkMonitorCtrl::OnBroadcastResult(const std::string& strDevice, int nSession, int nResult)
+{
+    bool bOurs = false;
+    for (BroadcastDevInfo& e : m_listBroadcast) {
+        if (e.strDevId != strDevice)
+            continue;
+        bOurs = true;
+        e.nSessionId = nResult == 0 ? nSession : -1;
+        e.nState = nResult == 0 ? BC_OPENED : BC_FAILED;
+    }
+    if (!bOurs)
+        return;
+    SetRowState(strDevice, StateName(nResult == 0 ? BC_OPENED : BC_FAILED),
+                nResult == 0 ? SOUND_AVAILABLE : SOUND_NONE);
+    UpdateBCBtnState();
+}
+
+void QTalkMonitorCtrl::ReleaseBroadcastPort()
+{
+    if (m_nBCPort > 0 && m_pRender) {
+        m_pRender->CloseAudioCapture(m_nBCPort);
+        m_pRender->CloseSound(m_nBCPort, false);
+        m_pRender->ClosePort(m_nBCPort, false);
+    }
+    m_nBCPort = 0;
+}
+
+int QTalkMonitorCtrl::StopBroadcast()
+{
+    if (!m_bBroadcasting || !m_pTalk || !m_pRender)
+        return -1;
+    m_pTalk->StopBroadCast();
+    m_bBroadcasting = false;
+    ReleaseBroadcastPort();
+    for (BroadcastDevInfo& e : m_listBroadcast) {
+        e.nSessionId = -1;
+        e.bListening = false;
+        e.nState = BC_NOT_OPENED;
+        e.nPort = -1;
+    }
+    FillBCTable();
+    UpdateBCBtnState();
+    return 0;
+}
+
+void QTalkMonitorCtrl::OnBroadcastException(const std::string& strDevice)
+{
+    bool bOurs = false;
+    for (BroadcastDevInfo& e : m_listBroadcast) {
+        if (e.strDevId != strDevice)
+            continue;
+        bOurs = true;
+        e.nSessionId = -1;
+        e.bListening = false;
+        e.nState = BC_EXCEPTION;
+    }
+    if (!bOurs)
+        return;
+    // The shared port goes only with the last device that was heard.
+    const bool bAnyOpen = std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
+                                      [](const BroadcastDevInfo& e) { return e.nState == BC_OPENED; });
+    if (!bAnyOpen) {
+        m_pTalk->StopBroadCast();
+        m_bBroadcasting = false;
+        ReleaseBroadcastPort();
+        for (BroadcastDevInfo& e : m_listBroadcast)
+            e.nPort = -1;
+    }
+    FillBCTable();
+    for (int r = 0; r < m_pTableModel->rowCount(); ++r)
+        m_pTableModel->item(r, kColumnSound)->setData(SOUND_NONE, Qt::UserRole);
+    UpdateBCBtnState();
+}
+
+void QTalkMonitorCtrl::OnTableViewClicked(const QModelIndex& index)
+{
+    if (!index.isValid() || index.column() != kColumnSound)
+        return;
+    const int nRow = index.row();
+    if (nRow < 0 || nRow >= int(m_listBroadcast.size()))
+        return;
+    if (m_bBroadcasting && m_listBroadcast[size_t(nRow)].nSessionId != -1)
+        ChangeTableSoundStatus(nRow);
+    else
+        m_pTableModel->item(nRow, kColumnSound)->setData(SOUND_NONE, Qt::UserRole);
+}
+
+void QTalkMonitorCtrl::ChangeTableSoundStatus(int nRow)
+{
+    QStandardItem* pSound = m_pTableModel->item(nRow, kColumnSound);
+    const int nValue = pSound->data(Qt::UserRole).toInt();
+    for (int r = 0; r < m_pTableModel->rowCount(); ++r) {
+        if (r != nRow && m_pTableModel->item(r, kColumnSound)->data(Qt::UserRole).toInt() == SOUND_LISTENING)
+            m_pTableModel->item(r, kColumnSound)->setData(SOUND_AVAILABLE, Qt::UserRole);
+    }
+    for (BroadcastDevInfo& e : m_listBroadcast)
+        e.bListening = false;
+    BroadcastDevInfo& entry = m_listBroadcast[size_t(nRow)];
+    if (nValue == SOUND_AVAILABLE && entry.nPort > 0) {
+        // The port now plays what this device sends back; one device at a time.
+        m_pRender->BindSession(entry.nPort, entry.nSessionId);
+        entry.bListening = true;
+        pSound->setData(SOUND_LISTENING, Qt::UserRole);
+    } else {
+        if (entry.nPort > 0)
+            m_pRender->BindSession(entry.nPort, -1);
+        if (nValue == SOUND_LISTENING)
+            pSound->setData(SOUND_AVAILABLE, Qt::UserRole);
+    }
+}
+
+int QTalkMonitorCtrl::OnGrantChange()
+{
+    if (!m_pInfo || !m_pTalk)
+        return 0;
+    if (m_bTalking && !HasTalkRight(m_strDevice)) {
+        StopTalk();
+        return 0;
+    }
+    if (!m_bBroadcasting)
+        return 0;
+    for (BroadcastDevInfo& e : m_listBroadcast) {
+        if (HasTalkRight(e.strDevId))
+            continue;
+        if (e.nSessionId != -1)
+            m_pTalk->StopTalk(e.strDevId.c_str(), e.nTalkType);
+        e.nSessionId = -1;
+        e.bListening = false;
+        e.nState = BC_NO_RIGHT;
+    }
+    FillBCTable();
+    return 0;
+}
+
+int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
+{
+    if (!pszDevId || !m_pInfo || !m_pTalk || !m_pRender || (nKind != 1 && nKind != 2))
+        return -1;
+    const std::string strDevice = pszDevId;
+    DeviceInfo device;
+    const bool bRead = m_pInfo->GetDeviceInfo(pszDevId, device) == 0;
+    if (nKind == 1 || !bRead || !IsOnline(device.m_nStatus)) {
+        if (m_strDevice == strDevice)
+            StopTalk();
+    }
+    if (nKind == 1) {
+        const size_t nBefore = m_listBroadcast.size();
+        RemoveBroadcastEntry(strDevice);
+        if (m_listBroadcast.empty() && nBefore > 0 && m_bBroadcasting)
+            StopBroadcast();
+    } else if (bRead) {
+        for (BroadcastDevInfo& e : m_listBroadcast) {
+            if (e.strDevId != strDevice)
+                continue;
+            e.strDevName = device.m_strName;
+            e.strDevAddr = !device.m_strDeviceIp.empty() ? device.m_strDeviceIp : device.m_strAddress;
+            e.nDevType = device.m_nDevType;
+        }
+    }
+    ReloadDevices();
+    return 0;
+}
+
+int QTalkMonitorCtrl::OnStatusChange(const char* pszDevId, int nKind, int)
+{
+    if (!pszDevId || !m_pInfo || !m_pTalk || !m_pRender)
+        return -1;
+    if (nKind != 1)
+        return 0;
+    const std::string strDevice = pszDevId;
+    int nStatus = 0;
+    if (m_pInfo->GetDeviceState(pszDevId, nStatus) != 0)
+        nStatus = 2;
+    const bool bOnline = IsOnline(nStatus);
+    if (!bOnline && m_strDevice == strDevice)
+        StopTalk();
+    if (!m_bBroadcasting)
+        return 0;
+    bool bChanged = false;
+    for (BroadcastDevInfo& e : m_listBroadcast) {
+        // An on-line notice for a device that never went off line (a refresh) changes nothing.
+        if (e.strDevId != strDevice || (bOnline && e.nState != BC_OFFLINE))
+            continue;
+        if (!bOnline && e.nSessionId != -1)
+            m_pTalk->StopTalk(e.strDevId.c_str(), e.nTalkType);
+        e.nSessionId = -1;
+        e.bListening = false;
+        // Back on line it is not asked again: the operator restarts the broadcast.
+        e.nState = bOnline ? BC_FAILED : BC_OFFLINE;
+        bChanged = true;
+    }
+    if (bChanged)
+        FillBCTable();
+    return 0;
+}
+
+}  // namespace GXM
