@@ -132,7 +132,7 @@ int CFLSendAlarmListDlg::OnInsertSendAlarm(QString strMonitorPointID, QString st
     pSerial->setCheckState(Qt::Unchecked);
     auto* pKind = Cell(KindText(kind));
     pKind->setData(int(kind), kRoleOpenKind);
-    const QString strTime = QNoDstDateTime::currentDateTime().toString(QObject::tr("yyyy-MM-dd hh:mm:ss"));
+    const QString strTime = QNoDstDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_pModel->insertRow(0, {pSerial, Cell(strMonitorPointID), pKind, Cell(strTime), Cell(strChnelName),
                             Cell(strAlarmSendUser), Cell(strAlarmDiscribe)});
     RefreshHeaderBox();

@@ -3352,10 +3352,6 @@
             <translation>Plate pictures</translation>
         </message>
         <message>
-            <source>yyyy-MM-dd hh:mm:ss</source>
-            <translation>yyyy-MM-dd hh:mm:ss</translation>
-        </message>
-        <message>
             <source>Please select one channel!</source>
             <translation>Tick at least one row.</translation>
         </message>

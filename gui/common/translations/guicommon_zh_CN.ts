@@ -3352,10 +3352,6 @@
             <translation>车牌图片</translation>
         </message>
         <message>
-            <source>yyyy-MM-dd hh:mm:ss</source>
-            <translation>yyyy-MM-dd hh:mm:ss</translation>
-        </message>
-        <message>
             <source>Please select one channel!</source>
             <translation>请至少选择一个通道！</translation>
         </message>
