@@ -14,7 +14,9 @@ namespace wbl {
 class DTinyXml {
 public:
     // Parses the first length bytes of text (a zero among them ends it) into
-    // doc; false when they are not a document (doc.Error() says why).
+    // doc; false when they are not a document (doc.Error() says why). Read as
+    // UTF-8, every byte that is not part of a well-formed character is read as
+    // U+FFFD.
     static bool Parse(TiXmlDocument& doc, const char* text, size_t length,
                       TiXmlEncoding encoding = TIXML_ENCODING_UNKNOWN);
     static bool Parse(TiXmlDocument& doc, const std::string& text,

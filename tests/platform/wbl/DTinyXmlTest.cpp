@@ -80,3 +80,35 @@ TEST(DTinyXml, LoadsAFileWithItsLineEndsMadeNewlines)
     EXPECT_FALSE(DTinyXml::LoadFile(missing, dir.File("missing.xml")));
     EXPECT_EQ(TiXmlBase::TIXML_ERROR_OPENING_FILE, missing.ErrorId());
 }
+
+// Read as UTF-8, a broken character is one U+FFFD and never takes the markup
+// after it as text: the value prints and reads back the same.
+TEST(DTinyXml, BrokenCharactersReadAsReplacementsAndKeepTheMarkupAfterThem)
+{
+    const struct {
+        const char* pszValue;
+        const char* pszRead;
+    } rows[] = {
+        {"\xf0&#x41;", "\xef\xbf\xbd" "A"},
+        {"\xe4&amp;", "\xef\xbf\xbd&"},
+        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xf4\x90\x80\x80x", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdx"},
+        {"\x80\xff", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xe4\xb8\xad\xf0\x9f\x98\x80", "\xe4\xb8\xad\xf0\x9f\x98\x80"},
+    };
+    for (const auto& row : rows) {
+        const std::string text = std::string("<a n=\"") + row.pszValue + "\" m=\"1\"/>";
+        TiXmlDocument doc;
+        ASSERT_TRUE(DTinyXml::Parse(doc, text, TIXML_ENCODING_UTF8)) << text;
+        const TiXmlElement* a = doc.RootElement();
+        ASSERT_NE(nullptr, a);
+        EXPECT_STREQ(row.pszRead, a->Attribute("n")) << text;
+        EXPECT_STREQ("1", a->Attribute("m")) << text;
+        TiXmlPrinter printer;
+        doc.Accept(&printer);
+        TiXmlDocument again;
+        ASSERT_TRUE(DTinyXml::Parse(again, std::string(printer.CStr()), TIXML_ENCODING_UTF8));
+        EXPECT_STREQ(row.pszRead, again.RootElement()->Attribute("n")) << text;
+    }
+}
