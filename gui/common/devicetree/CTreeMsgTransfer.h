@@ -61,6 +61,10 @@ public:
     int SaveFavourite(const std::string& strText);
     int ExportFavourite(const std::string& strPath);
     int ImportFavourite(const std::string& strPath);
+    // A page's unsaved favourites, kept across a reconnection: the rebuild that
+    // follows the next organisation answer starts from them, not from the stored
+    // copy. Nothing goes to the server.
+    void KeepUnsavedFavourite(const std::string& strText);
     int SaveHistory(ITreeMsgListener* pListener, const std::string& strText);
     int SetShowDepWithoutDev(bool bShow);
 

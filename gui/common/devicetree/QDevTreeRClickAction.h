@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 #include "gui/common/QCommonCtrl/QWndRClickAction.h"
@@ -68,6 +69,12 @@ public:
     void SetSelectedItems(const QList<std::string>& ids) { m_lstSelIds = ids; }
     void SetShowDisplayMenu(bool bShow) { m_bShowDisplayMenu = bShow; }
     void SetAlarmOutMode(bool bOn) { m_bAlarmOutMode = bOn; }
+    // A page that handles the information and maintenance signals offers them:
+    // channel menus get the channel's information, online devices their commands
+    // and alarm outputs. Off by default.
+    void SetDeviceCommands(bool bOn) { m_bDeviceCommands = bOn; }
+    // Asked at each device menu: whether the configuration tool can be run.
+    void SetConfigToolCheck(std::function<bool()> check) { m_configTool = std::move(check); }
 
     QDevTreeMenu* GetMenu() const { return m_pMenu; }
     QString GetChnlId() const { return m_strChnlId; }
@@ -115,6 +122,9 @@ protected:
     virtual QAction* RunMenu();
 
 private:
+    // The page's own entries after a builder's, when it asked for them.
+    void AddPageCommands(const TreeItem* pItem);
+
     QDevTreeMenu* m_pMenu = nullptr;
     IDevTreeActionWnd* m_pOrgTreeWnd = nullptr;
     IDevTreeActionWnd* m_pFavTreeWnd = nullptr;
@@ -129,6 +139,8 @@ private:
     QString m_strDevSn;
     bool m_bShowDisplayMenu = true;
     bool m_bAlarmOutMode = false;
+    bool m_bDeviceCommands = false;
+    std::function<bool()> m_configTool;
 };
 
 // The record-lock tree's one-entry menu.

@@ -281,6 +281,8 @@ public:
     // The second document counts only where the control honours it.
     bool IsSecondDoc() const { return UsesSecondDoc(); }
     bool IsHonourSecondDoc() const { return m_bHonourSecondDoc; }
+    // The page's option flag after initialisation; read by the worker's next documents.
+    void SetHonourSecondDoc(bool bHonour) { m_bHonourSecondDoc = bHonour; }
     void SetHistoryRootText(const QString& strText) { m_strHistoryRoot = strText; }
     void SetHistoryMax(int nMax) { m_nHistoryMax = nMax; }
     int GetHistoryMax() const { return m_nHistoryMax; }

@@ -387,6 +387,61 @@
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Channel Info</source>
+        <translation>Channel Info</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Device Info</source>
+        <translation>Device Info</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Device Status</source>
+        <translation>Device Status</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Reboot Device</source>
+        <translation>Reboot Device</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Start Manual Recording</source>
+        <translation>Start Manual Recording</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Stop Manual Recording</source>
+        <translation>Stop Manual Recording</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Device Recovery</source>
+        <translation>Device Recovery</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Stop Recovery</source>
+        <translation>Stop Recovery</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Alarm Reset</source>
+        <translation>Alarm Reset</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Device Configuration</source>
+        <translation>Device Configuration</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+    <message>
         <location filename="../devicetree/QTreeBtnWnd.cpp" />
         <source>New Directory</source>
         <translation>New folder</translation>

@@ -387,6 +387,61 @@
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Channel Info</source>
+        <translation>通道信息</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Device Status</source>
+        <translation>设备状态</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Reboot Device</source>
+        <translation>重启设备</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Start Manual Recording</source>
+        <translation>开始手动录像</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Stop Manual Recording</source>
+        <translation>停止手动录像</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Device Recovery</source>
+        <translation>设备恢复</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Stop Recovery</source>
+        <translation>停止恢复</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Alarm Reset</source>
+        <translation>报警复位</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
         <location filename="../devicetree/QTreeBtnWnd.cpp" />
         <source>New Directory</source>
         <translation>新建文件夹</translation>

@@ -65,39 +65,6 @@
         </message>
     </context>
     <context>
-        <name>GXM::QLiveFavouriteAddWnd</name>
-        <message>
-            <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />
-            <source>Add to favourites</source>
-            <translation>Add to favourites</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Channels</source>
-            <translation>Channels</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Folder</source>
-            <translation>Folder</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location line="+44" />
-            <source>Favourite</source>
-            <translation>Favourites</translation>
-        </message>
-    </context>
-    <context>
         <name>GXM::QInstantPlaybackBar</name>
         <message>
             <location filename="../QInstantPlaybackBar.cpp" line="+51" />
@@ -723,6 +690,16 @@
     </context>
     <context>
         <name>GXM::QRealMonitorCtrl</name>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" />
+            <source>Opening the alarm output failed</source>
+            <translation>Opening the alarm output failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" />
+            <source>Closing the alarm output failed</source>
+            <translation>Closing the alarm output failed</translation>
+        </message>
         <message>
             <location filename="../QCellOverlayHook.cpp" line="+100" />
             <source>instant playbacking</source>
@@ -1450,65 +1427,6 @@
         <message>
             <source>Task</source>
             <translation>Pause the video task</translation>
-        </message>
-</context>
-<context>
-    <name>GXM::QDevTreeRClickAction</name>
-        <message>
-            <source>Main Stream</source>
-            <translation>Main stream</translation>
-        </message>
-        <message>
-            <source>Assist Stream</source>
-            <translation>Sub stream</translation>
-        </message>
-        <message>
-            <source>Third Stream</source>
-            <translation>Third stream</translation>
-        </message>
-        <message>
-            <source>Channel Info</source>
-            <translation>Channel information</translation>
-        </message>
-        <message>
-            <source>Device Info</source>
-            <translation>Device information</translation>
-        </message>
-        <message>
-            <source>Device Status</source>
-            <translation>Device status</translation>
-        </message>
-        <message>
-            <source>Multi-video Preview</source>
-            <translation>Preview all channels</translation>
-        </message>
-        <message>
-            <source>Reboot Device</source>
-            <translation>Restart the device</translation>
-        </message>
-        <message>
-            <source>Start Manual Recording</source>
-            <translation>Start manual recording</translation>
-        </message>
-        <message>
-            <source>Stop Manual Recording</source>
-            <translation>Stop manual recording</translation>
-        </message>
-        <message>
-            <source>Device Recovery</source>
-            <translation>Restore the device</translation>
-        </message>
-        <message>
-            <source>Stop Recovery</source>
-            <translation>Stop restoring</translation>
-        </message>
-        <message>
-            <source>Alarm Reset</source>
-            <translation>Reset the alarms</translation>
-        </message>
-        <message>
-            <source>Device Configuration</source>
-            <translation>Configure the device</translation>
         </message>
 </context>
     <context>

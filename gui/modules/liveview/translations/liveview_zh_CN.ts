@@ -65,39 +65,6 @@
         </message>
     </context>
     <context>
-        <name>GXM::QLiveFavouriteAddWnd</name>
-        <message>
-            <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />
-            <source>Add to favourites</source>
-            <translation>添加到收藏夹</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Channels</source>
-            <translation>通道</translation>
-        </message>
-        <message>
-            <location line="+4" />
-            <source>Folder</source>
-            <translation>文件夹</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>OK</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <location line="+44" />
-            <source>Favourite</source>
-            <translation>收藏夹</translation>
-        </message>
-    </context>
-    <context>
         <name>GXM::QInstantPlaybackBar</name>
         <message>
             <location filename="../QInstantPlaybackBar.cpp" line="+51" />
@@ -723,6 +690,16 @@
     </context>
     <context>
         <name>GXM::QRealMonitorCtrl</name>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" />
+            <source>Opening the alarm output failed</source>
+            <translation>打开报警输出失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" />
+            <source>Closing the alarm output failed</source>
+            <translation>关闭报警输出失败</translation>
+        </message>
         <message>
             <location filename="../QCellOverlayHook.cpp" line="+100" />
             <source>instant playbacking</source>
@@ -1450,65 +1427,6 @@
         <message>
             <source>Task</source>
             <translation>暂停视频任务</translation>
-        </message>
-</context>
-<context>
-    <name>GXM::QDevTreeRClickAction</name>
-        <message>
-            <source>Main Stream</source>
-            <translation>主码流</translation>
-        </message>
-        <message>
-            <source>Assist Stream</source>
-            <translation>辅码流</translation>
-        </message>
-        <message>
-            <source>Third Stream</source>
-            <translation>第三码流</translation>
-        </message>
-        <message>
-            <source>Channel Info</source>
-            <translation>通道信息</translation>
-        </message>
-        <message>
-            <source>Device Info</source>
-            <translation>设备信息</translation>
-        </message>
-        <message>
-            <source>Device Status</source>
-            <translation>设备状态</translation>
-        </message>
-        <message>
-            <source>Multi-video Preview</source>
-            <translation>多画面预览</translation>
-        </message>
-        <message>
-            <source>Reboot Device</source>
-            <translation>重启设备</translation>
-        </message>
-        <message>
-            <source>Start Manual Recording</source>
-            <translation>开始手动录像</translation>
-        </message>
-        <message>
-            <source>Stop Manual Recording</source>
-            <translation>停止手动录像</translation>
-        </message>
-        <message>
-            <source>Device Recovery</source>
-            <translation>设备恢复</translation>
-        </message>
-        <message>
-            <source>Stop Recovery</source>
-            <translation>停止恢复</translation>
-        </message>
-        <message>
-            <source>Alarm Reset</source>
-            <translation>报警复位</translation>
-        </message>
-        <message>
-            <source>Device Configuration</source>
-            <translation>设备配置</translation>
         </message>
 </context>
     <context>
