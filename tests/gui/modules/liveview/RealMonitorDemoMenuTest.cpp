@@ -185,4 +185,31 @@ TEST_F(DemoMenu, EveryEntryOfTheTreeMenuDoesItsWorkOnTheDemoSite)
     EXPECT_EQ(boxes.m_texts.size(), 1) << "no failure told: " << boxes.m_texts.join("|").toStdString();
 }
 
+// Single changes the platform pushes reach the page's own tree: a recorder
+// moved to another department, going off line and back, each shown
+// there and followed by the tree's menu.
+TEST_F(DemoMenu, SingleChangesOfThePlatformReachThePagesTree)
+{
+    auto ParentOf = [&](const char* pszId) {
+        GXM::TreeItem* pItem = Org()->FindItemById(pszId);
+        return pItem != nullptr && pItem->parent() != nullptr ? pItem->parent()->GetId() : std::string();
+    };
+    ASSERT_EQ("001001", ParentOf(kRecorder));
+    ASSERT_GT(m_sim.PushDeviceMoved(kRecorder, "001002"), 0) << "no client reached";
+    EXPECT_TRUE(live_test::WaitFor([&] { return ParentOf(kRecorder) == "001002"; }, 15000));
+    EXPECT_EQ(kRecorder, ParentOf(kCamera)) << "its cameras move with it";
+
+    const char* kOther = kRecorder;
+    ASSERT_GT(m_sim.PushDeviceStatus(kOther, 2), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Org()->FindItemById(kOther)->GetStatus() == 0; }, 15000));
+    page_test::SettleTrees(*m_pPage->Trees());
+    EXPECT_TRUE(RightClick(kOther, -1).isEmpty()) << "an off-line device offers nothing";
+    ASSERT_GT(m_sim.PushDeviceStatus(kOther, 1), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Org()->FindItemById(kOther)->GetStatus() != 0; }, 15000));
+    page_test::SettleTrees(*m_pPage->Trees());
+    EXPECT_TRUE(RightClick(kOther, -1).contains("Device Info"));
+    QDir().mkpath(QString(KVA_ARTEFACT_DIR));
+    m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/liveview_demo_tree_pushed.png");
+}
+
 }  // namespace
