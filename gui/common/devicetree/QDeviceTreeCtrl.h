@@ -108,6 +108,11 @@ public:
     void OnSecondGroupFlag(bool bHasSecond) override;
     void OnAllStatusNotify(wbl::DStr strXml) override;
     void OnShowDepWithoutDev(bool bShow) override;
+    // The worker's refusals, told to the operator on the GUI thread.
+    void OnFavouriteError(int nError) override;
+    void OnHistoryError(wbl::DStr strKeptAs) override;
+    // The message an error of the worker shows; empty for none.
+    static QString FavouriteErrorText(int nError);
 
     void RequestTree();
 

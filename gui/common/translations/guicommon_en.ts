@@ -11,6 +11,31 @@
 <context>
     <name>GXM::QDeviceTreeCtrl</name>
     <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The file is not a favourites file; the favourites stay as they were.</source>
+        <translation>The file is not a favourites file; the favourites stay as they were.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The file is too large for favourites; the favourites stay as they were.</source>
+        <translation>The file is too large for favourites; the favourites stay as they were.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The favourites on the server could not be read; the favourites stay as they were.</source>
+        <translation>The favourites on the server could not be read; the favourites stay as they were.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The history file could not be read; the history starts empty.</source>
+        <translation>The history file could not be read; the history starts empty.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The history file could not be read and was kept as %1; the history starts empty.</source>
+        <translation>The history file could not be read and was kept as %1; the history starts empty.</translation>
+    </message>
+    <message>
         <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="46" />
         <source>History</source>
         <translation>History</translation>

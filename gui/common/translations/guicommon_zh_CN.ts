@@ -11,6 +11,31 @@
 <context>
     <name>GXM::QDeviceTreeCtrl</name>
     <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The file is not a favourites file; the favourites stay as they were.</source>
+        <translation>该文件不是收藏夹文件，收藏夹保持不变。</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The file is too large for favourites; the favourites stay as they were.</source>
+        <translation>该文件过大，不能作为收藏夹，收藏夹保持不变。</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The favourites on the server could not be read; the favourites stay as they were.</source>
+        <translation>无法读取服务器上的收藏夹，收藏夹保持不变。</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The history file could not be read; the history starts empty.</source>
+        <translation>无法读取历史记录文件，历史记录从空开始。</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+        <source>The history file could not be read and was kept as %1; the history starts empty.</source>
+        <translation>无法读取历史记录文件，已保存为 %1，历史记录从空开始。</translation>
+    </message>
+    <message>
         <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="46" />
         <source>History</source>
         <translation>历史记录</translation>

@@ -16,6 +16,7 @@
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "TreeText.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -369,6 +370,46 @@ TEST_F(DeviceTreeCtrlTest, FavouritesAndHistoryDocuments)
     // Empty departments only matter to organisation trees.
     FromWorker([](QDeviceTreeCtrl& tree) { tree.OnShowDepWithoutDev(true); });
     EXPECT_FALSE(m_tree->IsShowEmptyDep());
+}
+
+// The worker's refusals, heard on its thread, reach the operator as a box on
+// the GUI thread; a save that did not reach the server leaves the edits unsaved.
+TEST_F(DeviceTreeCtrlTest, RefusalsOfTheWorkerAreToldAndUnsavedEditsStayMarked)
+{
+    Init(kCameraKinds, kFavouriteTree);
+    QStringList texts;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        texts << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    const struct {
+        int nError;
+        const char* pszText;  // the start of the box's text
+        bool bUnsaved;
+    } cases[] = {
+        {ITreeMsgListener::kLoadUnreadable, "The favourites on the server could not be read", false},
+        {ITreeMsgListener::kImportUnreadable, "The file is not a favourites file", false},
+        {ITreeMsgListener::kImportTooLarge, "The file is too large for favourites", false},
+        {ITreeMsgListener::kSaveRefused, "Saving the favourites failed", true},
+        {ITreeMsgListener::kSaveFailed, "Saving the favourites failed", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nError);
+        texts.clear();
+        ASSERT_EQ(0, m_tree->ReloadFavourite());
+        FromWorker([&](QDeviceTreeCtrl& tree) { tree.OnFavouriteError(c.nError); });
+        ASSERT_EQ(1, texts.size());
+        EXPECT_TRUE(texts[0].startsWith(c.pszText)) << texts[0].toStdString();
+        EXPECT_EQ(c.bUnsaved, m_tree->IsFavouriteModified());
+    }
+    texts.clear();
+    FromWorker([](QDeviceTreeCtrl& tree) { tree.OnFavouriteError(99); });
+    EXPECT_TRUE(texts.isEmpty()) << "an error it does not know shows nothing";
+    FromWorker(
+        [](QDeviceTreeCtrl& tree) { tree.OnHistoryError(std::string("/data/u--History.record.bad")); });
+    ASSERT_EQ(1, texts.size());
+    EXPECT_TRUE(texts[0].contains("/data/u--History.record.bad")) << texts[0].toStdString();
+    QMessageBoxEx::SetAnswerer(nullptr);
 }
 
 TEST_F(DeviceTreeCtrlTest, ChecksSpreadToChildrenAndParents)
