@@ -212,6 +212,14 @@ bool QDevTreeMenu::FillAlarmOutputs(QMenu* pTarget, const QString& strDevId, boo
     return !outputs.empty();
 }
 
+void QDevTreeMenu::AddFavouriteFileCommands()
+{
+    addSeparator();
+    AddEntry(this, "Export", MenuId::kExport, "MENU_FAV_EXPORT");
+    AddEntry(this, "Import", MenuId::kImport, "MENU_FAV_IMPORT");
+    AddEntry(this, "Export to Excel", MenuId::kExportExcel, "MENU_FAV_EXCEL");
+}
+
 void QDevTreeMenu::AddChannelCommands()
 {
     if (!isEmpty())

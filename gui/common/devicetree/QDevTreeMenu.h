@@ -24,6 +24,10 @@ constexpr int kHideDevice = 6;
 constexpr int kNewDir = 7;
 constexpr int kDelete = 8;
 constexpr int kRename = 9;
+// The favourites file entries a page may add to the favourites root's menu.
+constexpr int kExport = 10;
+constexpr int kImport = 11;
+constexpr int kExportExcel = 12;
 constexpr int kAddFavourite = 13;
 constexpr int kMainStream = 14;
 constexpr int kAssistStream = 15;
@@ -79,6 +83,8 @@ public:
     void CreateDevMenu(const QString& strDevId, bool bOnline, bool bEnabled);
     void CreateAlarmOutMenu(const QString& strDevId, bool bOnline);
     void CreateLockRecMenu();
+    // Appended to the favourites root's menu: export, import and the spreadsheet export.
+    void AddFavouriteFileCommands();
     // Appended to what a builder made: a channel's information entry.
     void AddChannelCommands();
     // Appended for an online device: its information, status and maintenance

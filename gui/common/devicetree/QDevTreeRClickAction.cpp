@@ -118,6 +118,8 @@ bool QDevTreeRClickAction::BuildMenu(TreeItem* pItem, IDevTreeActionWnd* pWnd)
         const TreeItemType type = pItem->GetType();
         if (TreeItem::Has(type, TREE_TYPE_FAVOURITE)) {
             m_pMenu->CreateFavRootMenu(true);
+            if (m_bFavouriteFiles)
+                m_pMenu->AddFavouriteFileCommands();
         } else if (TreeItem::Has(type, TREE_TYPE_DIRECTORY)) {
             m_pMenu->CreateDirMenu(true, true, true);
         } else if (bVideo) {
@@ -217,6 +219,12 @@ void QDevTreeRClickAction::Dispatch(const QAction* pChosen)
                 pFav->EditItem(pItem);
             break;
         }
+        case MenuId::kExport:
+        case MenuId::kImport:
+        case MenuId::kExportExcel:
+            if (pFav != nullptr)
+                pFav->FavouriteFile(nId);
+            break;
         case MenuId::kAddFavourite:
             if (pFav != nullptr)
                 pFav->AddItemsToFavourite(m_lstSelIds);

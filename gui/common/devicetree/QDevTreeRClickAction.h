@@ -38,6 +38,8 @@ public:
     virtual void EditItem(TreeItem* pItem) = 0;
     // The items the add-to-favourites dialog gets, by id.
     virtual void AddItemsToFavourite(const QList<std::string>& ids) = 0;
+    // The favourites to or from a file: MenuId::kExport, kImport or kExportExcel.
+    virtual void FavouriteFile(int /*nEntry*/) {}
 };
 
 // The two flags of the live-view grid the action is bound to.
@@ -73,6 +75,8 @@ public:
     // channel menus get the channel's information, online devices their commands
     // and alarm outputs. Off by default.
     void SetDeviceCommands(bool bOn) { m_bDeviceCommands = bOn; }
+    // The favourites root's menu offers export, import and the spreadsheet export. Off by default.
+    void SetFavouriteFiles(bool bOn) { m_bFavouriteFiles = bOn; }
     // Asked at each device menu: whether the configuration tool can be run.
     void SetConfigToolCheck(std::function<bool()> check) { m_configTool = std::move(check); }
 
@@ -140,6 +144,7 @@ private:
     bool m_bShowDisplayMenu = true;
     bool m_bAlarmOutMode = false;
     bool m_bDeviceCommands = false;
+    bool m_bFavouriteFiles = false;
     std::function<bool()> m_configTool;
 };
 

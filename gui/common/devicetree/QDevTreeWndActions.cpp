@@ -1,9 +1,13 @@
 #include "gui/common/devicetree/QDevTreeWndActions.h"
 
+#include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+
+#include <QFileDialog>
 
 namespace GXM {
 namespace DeviceTree {
@@ -78,6 +82,38 @@ void QDevTreeWndActions::AddItemsToFavourite(const QList<std::string>& ids)
         }
     }
     OpenAddDialog(items);
+}
+
+void QDevTreeWndActions::FavouriteFile(int nEntry)
+{
+    if (!m_pWnd)
+        return;
+    const bool bImport = nEntry == MenuId::kImport;
+    const bool bExcel = nEntry == MenuId::kExportExcel;
+    if (!bImport && !bExcel && nEntry != MenuId::kExport)
+        return;
+    QString strPath;
+    if (m_chooseFile) {
+        strPath = m_chooseFile(nEntry);
+    } else {
+        const QString strFilter =
+            bExcel ? QObject::tr("Spreadsheet (*.xls)") : QObject::tr("Favourites (*.xml)");
+        strPath = bImport ? QFileDialog::getOpenFileName(m_pWnd, QObject::tr("Import"), QString(), strFilter)
+                          : QFileDialog::getSaveFileName(m_pWnd, QObject::tr("Export"), QString(), strFilter);
+    }
+    // The window may have gone while the file dialog was open.
+    if (strPath.isEmpty() || !m_pWnd)
+        return;
+    const std::string strFile = strPath.toStdString();
+    if (bImport) {
+        if (m_pWnd->ImportFavourite(strFile) != 0)
+            ShowMessageBoxEx(m_pWnd, QObject::tr("The favourites could not be imported."), 1);
+        return;
+    }
+    const int nResult =
+        bExcel ? m_pWnd->TreeCtrl()->ExportFavouriteToExcel(strFile) : m_pWnd->ExportFavourite(strFile);
+    if (nResult != 0)
+        ShowMessageBoxEx(m_pWnd, QObject::tr("The favourites could not be exported."), 1);
 }
 
 int QDevTreeWndActions::OpenAddDialog(const QList<TreeItem*>& items)

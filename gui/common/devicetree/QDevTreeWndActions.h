@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QPointer>
+#include <QString>
+
+#include <functional>
 
 #include <string>
 
@@ -33,6 +36,11 @@ public:
     void DeleteCurrentItem() override;
     void EditItem(TreeItem* pItem) override;
     void AddItemsToFavourite(const QList<std::string>& ids) override;
+    // Asks for the file (QFileDialog unless a chooser is set), then exports or
+    // imports; a failure is told. The import's own refusals come from the worker.
+    void FavouriteFile(int nEntry) override;
+    // Picks the file for an entry; an empty answer does nothing (a test answers here).
+    void SetFileChooser(std::function<QString(int nEntry)> choose) { m_chooseFile = std::move(choose); }
 
     // Opens the add dialog over this favourites window with the items; -1
     // without the window or while the dialog is open (it keeps its list).
@@ -44,6 +52,7 @@ private:
     QList<QPointer<QDeviceTreeWnd>> m_lookup;
     // A child of the window: it goes with it.
     QPointer<QFavouriteAddWnd> m_pAddWnd;
+    std::function<QString(int)> m_chooseFile;
 };
 
 }  // namespace DeviceTree

@@ -412,6 +412,41 @@
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Export to Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Spreadsheet (*.xls)</source>
+        <translation>Spreadsheet (*.xls)</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Favourites (*.xml)</source>
+        <translation>Favourites (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>The favourites could not be imported.</source>
+        <translation>The favourites could not be imported.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>The favourites could not be exported.</source>
+        <translation>The favourites could not be exported.</translation>
+    </message>
+    <message>
         <location filename="../devicetree/QDevTreeMenu.cpp" />
         <source>Channel Info</source>
         <translation>Channel Info</translation>

@@ -412,6 +412,41 @@
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Export to Excel</source>
+        <translation>导出到 Excel</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Spreadsheet (*.xls)</source>
+        <translation>电子表格 (*.xls)</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>Favourites (*.xml)</source>
+        <translation>收藏夹 (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>The favourites could not be imported.</source>
+        <translation>收藏夹导入失败。</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeWndActions.cpp" />
+        <source>The favourites could not be exported.</source>
+        <translation>收藏夹导出失败。</translation>
+    </message>
+    <message>
         <location filename="../devicetree/QDevTreeMenu.cpp" />
         <source>Channel Info</source>
         <translation>通道信息</translation>

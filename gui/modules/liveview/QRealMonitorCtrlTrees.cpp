@@ -47,6 +47,7 @@ void QRealMonitorCtrl::InitTreeMenu()
     m->SetRealMonitorWnd(m_pPlayerWnd);
     m->SetDeviceInfo(m_pDeviceInfo);
     m->SetDeviceCommands(true);
+    m->SetFavouriteFiles(true);
     m->SetConfigToolCheck([this] {
         const QFileInfo tool(m_strConfigTool);
         return tool.isFile() && tool.isExecutable();

@@ -121,8 +121,8 @@ TEST_F(FavouritesTest, SavedOnTheServerAndLoadedBack)
 TEST_F(FavouritesTest, ADamagedServerCopyIsRefusedAndTheFavouritesStay)
 {
     GroupLoaded();
-    ASSERT_EQ(0, m_worker.SaveFavourite(kFavourites));
-    ASSERT_EQ(kFavourites, ServerCopyOnce(m_sim, kFavourites));
+    // The user's copy put on the server directly, so no save's answer comes in between.
+    ASSERT_TRUE(m_sim.SetOwnerFile("admin", "favorite.xml", kFavourites));
     ASSERT_EQ(0, m_worker.LoadFavourite());
     ASSERT_TRUE(m_fav.WaitFor("FavouriteXml"));
     m_worker.WaitIdle();

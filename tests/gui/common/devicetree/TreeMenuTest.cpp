@@ -80,6 +80,7 @@ public:
     {
         m_calls << QStringLiteral("dialog %1").arg(ids.size());
     }
+    void FavouriteFile(int nEntry) override { m_calls << QStringLiteral("file %1").arg(nEntry); }
 
     QDeviceTreeCtrl* m_pCtrl = nullptr;
     QStringList m_calls;
@@ -362,6 +363,18 @@ TEST_F(TreeMenuFixture, PageCommandsFollowTheTreeEntries)
             EXPECT_EQ(QStringLiteral("SN-dev-7"), spy[0][1].toString())
                 << "the device's serial number goes along";
     }
+    // The favourites root with the file entries: each reaches the favourites window.
+    PickingAction files;
+    files.SetActionContext(&m_org, &m_fav, &m_his);
+    files.SetFavouriteFiles(true);
+    ASSERT_TRUE(files.BuildMenu(Item(m_favCtrl, TREE_TYPE_FAVOURITE, "fav", 0), &m_fav));
+    EXPECT_EQ(QStringLiteral("New, |, Export, Import, Export to Excel"), Describe(files.GetMenu()));
+    for (int nId : {MenuId::kExport, MenuId::kImport, MenuId::kExportExcel}) {
+        files.m_nPick = nId;
+        files.OnDevTreeItemRc(Item(m_favCtrl, TREE_TYPE_FAVOURITE, "fav", 0), &m_fav);
+    }
+    EXPECT_EQ((QStringList{"file 10", "file 11", "file 12"}), m_fav.m_calls);
+
     QSignalSpy info(&m_action, &QDevTreeRClickAction::sgnShowChnlInfo);
     m_action.m_nPick = MenuId::kChannelInfo;
     m_action.OnDevTreeItemRc(Item(m_ctrl, TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO, "ch-7", 1), &m_his);

@@ -12,6 +12,7 @@
 #include "cfl/further/CFLOption.h"
 #include "client/data/HistoryFile.h"
 #include "client/data/TreeData/CTreeDataManager.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDevTreeMenu.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -564,6 +566,69 @@ TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
     ASSERT_TRUE(live_test::WaitFor([&] { return pAdd->isVisible(); }));
     pAdd->m_btnOK->click();
     EXPECT_NE(Trees()->FavTree()->FindItemById("DEV1$1$0$2"), nullptr);
+}
+
+// The favourites root's menu writes the stored favourites to a file and as a
+// spreadsheet, and reads a file back; a file that is not favourites is refused
+// with a message and the favourites stay.
+TEST_F(TreesPage, TheFavouritesGoToAndComeFromFilesThroughTheRootMenu)
+{
+    using namespace GXM::DeviceTree;
+    page_test::Boxes boxes;
+    ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "site"));
+    m_pPage->OnFavRadioBtnClick();
+    QString strFile;
+    Trees()->FavActions().SetFileChooser([&](int) { return strFile; });
+    GXM::QDeviceTreeWnd* pFav = Trees()->FavTree();
+    const std::string strRoot = pFav->GetRootItem()->GetId();
+    EXPECT_EQ(RightClick(pFav, strRoot, -1), (QStringList{"New", "Export", "Import", "Export to Excel"}));
+
+    strFile = m_data.path() + "/exported.xml";
+    ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kExport).isEmpty());
+    ASSERT_TRUE(live_test::WaitFor([&] { return QFile(strFile).size() > 0; }));
+    page_test::SettleTrees(*Trees());
+    QFile exported(strFile);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray text = exported.readAll();
+    EXPECT_TRUE(text.contains("name=\"site\"")) << text.toStdString();
+
+    // The spreadsheet's head ships in the program folder.
+    const QString strProgram = GXM::QAppPaths::ProgramDir();
+    QDir().mkpath(m_data.path() + "/program");
+    ASSERT_TRUE(QFile::copy(QString(KVA_SOURCE_DIR) + "/gui/common/data/xls_head.txt",
+                            m_data.path() + "/program/xls_head.txt"));
+    GXM::QAppPaths::SetProgramDir(m_data.path() + "/program");
+    strFile = m_data.path() + "/favourites.xls";
+    const QStringList sheetMenu = RightClick(pFav, strRoot, MenuId::kExportExcel);
+    GXM::QAppPaths::SetProgramDir(strProgram);
+    ASSERT_FALSE(sheetMenu.isEmpty());
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
+    QFile sheet(strFile);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.readAll().contains("Gate"));
+
+    // A foreign file: told, and the favourites stay.
+    strFile = m_data.path() + "/notes.xml";
+    QFile notes(strFile);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("these are not favourites");
+    notes.close();
+    ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kImport).isEmpty());
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
+    EXPECT_TRUE(boxes.m_texts[0].startsWith("The file is not a favourites file"))
+        << boxes.m_texts[0].toStdString();
+    EXPECT_NE(FavFolder("site"), nullptr);
+
+    // The exported file read back, one folder renamed in it.
+    strFile = m_data.path() + "/exported.xml";
+    QFile edited(strFile);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edited.write(QByteArray(text).replace("name=\"site\"", "name=\"yard\""));
+    edited.close();
+    ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kImport).isEmpty());
+    EXPECT_TRUE(live_test::WaitFor([&] { return FavFolder("yard") != nullptr; }));
+    EXPECT_EQ(FavFolder("site"), nullptr);
+    EXPECT_EQ(boxes.m_texts.size(), 1);
 }
 
 TEST_F(TreesPage, TheConfigurationEntryShowsOnlyWhenTheToolIsThere)
