@@ -8,13 +8,9 @@
 #include "cfl/client/CFLCUControlOut.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
-#include "platformsim/DeviceServerInfo.h"
 
 #include <QDir>
 #include <QMenu>
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -26,19 +22,7 @@ protected:
     {
         ASSERT_TRUE(m_data.isValid());
         qputenv("KVA_DATA_DIR", m_data.path().toUtf8());
-        std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
-        const std::string strOrg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_FALSE(strOrg.empty());
-        ASSERT_EQ(0, m_sim.Start());
-        ASSERT_EQ(0, m_dms.Start());
-        ASSERT_TRUE(m_sim.SetOrganisation(strOrg));
-        platformsim::InstallDeviceInfo(
-            m_dms,
-            [this](const std::string& strId, std::map<std::string, std::string>& attrs,
-                   std::map<int, int>& channels) { return m_sim.DeviceAttributes(strId, attrs, channels); });
-        m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
-        for (const std::string& strDevice : m_sim.DeviceIds())
-            m_sim.SetDeviceDms(strDevice, "dms-1", m_dms.Address());
+        ASSERT_NO_FATAL_FAILURE(StartDemoSite());
         ASSERT_NO_FATAL_FAILURE(LogIn(kCamera));
 
         ASSERT_TRUE(m_render.Init());
