@@ -35,7 +35,7 @@ void QDevTreeWndActions::SetShowIp(bool bShowIp)
 void QDevTreeWndActions::SetSortOrder(int nOrder)
 {
     if (m_pWnd)
-        m_pWnd->TreeCtrl()->SetSortOrder(nOrder);
+        m_pWnd->SetSortOrder(nOrder);
 }
 
 void QDevTreeWndActions::RefreshTree(bool bDevicesShown)
@@ -54,7 +54,7 @@ void QDevTreeWndActions::AddToFavourite(const TreeItemType& type, const QString&
     entry.strName = strName.toStdString();
     entry.strId = strId;
     entry.nStatus = nStatus;
-    m_pWnd->TreeCtrl()->AddToFavourite(entry);
+    m_pWnd->AddToFavourite(entry);
 }
 
 void QDevTreeWndActions::DeleteCurrentItem()
@@ -110,8 +110,7 @@ void QDevTreeWndActions::FavouriteFile(int nEntry)
             ShowMessageBoxEx(m_pWnd, QObject::tr("The favourites could not be imported."), 1);
         return;
     }
-    const int nResult =
-        bExcel ? m_pWnd->TreeCtrl()->ExportFavouriteToExcel(strFile) : m_pWnd->ExportFavourite(strFile);
+    const int nResult = bExcel ? m_pWnd->ExportFavouriteToExcel(strFile) : m_pWnd->ExportFavourite(strFile);
     if (nResult != 0)
         ShowMessageBoxEx(m_pWnd, QObject::tr("The favourites could not be exported."), 1);
 }

@@ -305,6 +305,10 @@ public:
     // 0 the worker took the document; -1 no tree or no worker; else the worker's refusal (told).
     int SaveFavourite();
     int AddToHistory(const HistoryEntry& entry);
+    // The channels just opened, appended to a history tree in one insertion
+    // (at most its limit, the oldest going first) and saved; -1 for another
+    // tree, no root or no items.
+    int UpdateHistory(const QList<const TreeItem*>& items);
     bool IsHistoryFull(int nCount) const;
     void ClearHistory();
     int SaveHistory();

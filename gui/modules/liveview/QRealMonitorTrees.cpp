@@ -236,23 +236,16 @@ QStringList QRealMonitorTrees::ChannelsOfDrop(quintptr nWnd, quintptr nItem) con
 
 int QRealMonitorTrees::RecordOpened(const QStringList& channelIds)
 {
-    QDeviceTreeCtrl* pHistory = m_pHistory->TreeCtrl();
-    int nAdded = 0;
+    QList<const TreeItem*> opened;
     for (const QString& strId : channelIds) {
         const TreeItem* pItem = m_pOrg->FindItemById(strId.toStdString());
-        if (pItem == nullptr || !pItem->IsChannel())
-            continue;
-        HistoryEntry entry;
-        entry.type = pItem->GetType();
-        entry.strName = pItem->GetName();
-        entry.strId = pItem->GetId();
-        entry.nStatus = pItem->GetStatus();
-        entry.nUnitType = pItem->GetUnitType();
-        entry.nChnlNo = pItem->GetChnlNo();
-        if (pHistory->AddToHistory(entry) == 0)
-            ++nAdded;
+        if (pItem != nullptr && pItem->IsChannel())
+            opened.append(pItem);
     }
-    return nAdded > 0 ? 0 : -1;
+    if (opened.isEmpty())
+        return -1;
+    // One insertion and one save for all of them.
+    return m_pHistory->UpdateHistory(opened);
 }
 
 void QRealMonitorTrees::OnItemDbClicked(TreeItem* pItem, QWidget* pWnd)

@@ -412,6 +412,39 @@ TEST_F(DeviceTreeCtrlTest, RefusalsOfTheWorkerAreToldAndUnsavedEditsStayMarked)
     QMessageBoxEx::SetAnswerer(nullptr);
 }
 
+// Channels opened go into a history tree in one insertion, at most its limit,
+// the oldest going first; other trees and empty lists take nothing.
+TEST_F(DeviceTreeCtrlTest, OpenedChannelsUpdateTheHistoryUpToItsLimit)
+{
+    std::vector<std::unique_ptr<TreeItem>> sources;
+    QList<const TreeItem*> opened;
+    for (int i = 0; i < 25; ++i) {
+        sources.emplace_back(new TreeItem(nullptr, nullptr));
+        TreeItem* pItem = sources.back().get();
+        pItem->SetType(TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO);
+        pItem->SetId("100$1$0$" + std::to_string(i));
+        pItem->SetName("cam " + std::to_string(i));
+        pItem->SetStatus(1);
+        opened.append(pItem);
+    }
+    Init(kCameraKinds, kFavouriteTree);
+    FromWorker([](QDeviceTreeCtrl& tree) { tree.OnFavouriteXml(R"(<Node type="1" id="0" name="f0"/>)"); });
+    EXPECT_EQ(-1, m_tree->UpdateHistory(opened.mid(0, 1))) << "not a history tree";
+
+    Init(kCameraKinds, kHistoryTree);
+    FromWorker([](QDeviceTreeCtrl& tree) { tree.OnHistoryXml(R"(<Node type="3" id="old" name="old"/>)"); });
+    EXPECT_EQ(-1, m_tree->UpdateHistory({}));
+    ASSERT_EQ(0, m_tree->UpdateHistory(opened.mid(0, 3)));
+    EXPECT_EQ("History\n  old\n  cam 0\n  cam 1\n  cam 2\n", Dump(m_tree->GetRootItem()));
+    ASSERT_NE(nullptr, m_tree->FindItemById("100$1$0$2"));
+    EXPECT_NE(nullptr, m_tree->FindItemById("100$1$0$2")->GetIcon());
+    ASSERT_EQ(0, m_tree->UpdateHistory(opened));
+    ASSERT_EQ(20, m_tree->GetRootItem()->childCount()) << "the last twenty of the 25";
+    EXPECT_EQ("cam 5", m_tree->GetRootItem()->child(0)->GetName());
+    EXPECT_EQ("cam 24", m_tree->GetRootItem()->child(19)->GetName());
+    EXPECT_EQ(nullptr, m_tree->FindItemById("old"));
+}
+
 TEST_F(DeviceTreeCtrlTest, ChecksSpreadToChildrenAndParents)
 {
     Init(kCameraKinds | TREE_TYPE_ALARMIN, kOrgTree, false, false, true);
