@@ -10,8 +10,6 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
-#include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QRecordQueryPage.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
@@ -43,11 +41,6 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pPage;
         return nullptr;
     }
-    // The log-in's tree tells one listener of its changes: the live view keeps
-    // it, the playback page reads the tree again whenever it is shown.
-    if (auto* pLive = dynamic_cast<QLiveViewModule*>(pApp->Module(QStringLiteral("GXM::QRealMonitorCtrl"))))
-        if (pLive->Page())
-            pTree->SetListener(pLive->Page()->ChannelList());
     pPage->SetIvsDrawComponent(pShared->IvsDraw());
     pPage->SetTvMatrixComponent(pShared->TVMatrixTask());
     pPage->SetClientInit(pLogin);

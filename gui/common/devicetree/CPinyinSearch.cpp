@@ -251,6 +251,8 @@ int UpdateHistory(QTreeCtrlEx& ctrl, const QList<const TreeItem*>& items, int nM
         pItem->SetId(pSource->GetId());
         pItem->SetType(pSource->GetType());
         pItem->SetStatus(pSource->GetStatus());
+        pItem->SetUnitType(pSource->GetUnitType());
+        pItem->SetChnlNo(pSource->GetChnlNo());
         if (bCheckable)
             pItem->SetCheckState(Qt::Unchecked);
         pRoot->appendChild(pItem);

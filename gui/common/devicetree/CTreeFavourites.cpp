@@ -115,6 +115,14 @@ void CTreeMsgTransfer::RebuildFavourites(bool bNotify)
     });
 }
 
+void CTreeMsgTransfer::KeepUnsavedFavourite(const std::string& strText)
+{
+    if (strText.empty() || strText.size() > kMaxFavouriteBytes)
+        return;
+    std::lock_guard<std::mutex> lock(m_favMutex);
+    m_strFavXml = strText;
+}
+
 std::string CTreeMsgTransfer::FavouriteText()
 {
     std::lock_guard<std::mutex> lock(m_favMutex);

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+
+#include <cstdio>
 #include "gui/common/devicetree/TreeWorkerSupport.h"
 #include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
@@ -94,20 +96,41 @@ void CTreeMsgTransfer::SendTree(ITreeMsgListener* pListener, const Listener& lis
         DGP::DGroupParser* pParser = GroupParser();
         if (!pParser || listener.strHistoryPath.empty())
             return;
-        pListener->OnReCreateTree(HistoryTree(pParser, listener.strHistoryPath), wbl::DStr());
+        SendHistoryTree(pListener, pParser, listener.strHistoryPath);
     }
 }
 
-std::string CTreeMsgTransfer::HistoryTree(DGP::DGroupParser* pParser, const std::string& strPath)
+void CTreeMsgTransfer::SendHistoryTree(ITreeMsgListener* pListener, DGP::DGroupParser* pParser,
+                                       const std::string& strPath)
+{
+    bool bRefused = false;
+    std::string strKeptAs;
+    pListener->OnReCreateTree(HistoryTree(pParser, strPath, &bRefused, &strKeptAs), wbl::DStr());
+    if (bRefused)
+        pListener->OnHistoryError(strKeptAs);
+}
+
+std::string CTreeMsgTransfer::HistoryTree(DGP::DGroupParser* pParser, const std::string& strPath,
+                                          bool* pRefused, std::string* pKeptAs)
 {
     std::string strText;
     bool bTooLarge = false;
     CTreeXmlDocument file;
-    if (!ReadSmallFile(strPath, kMaxHistoryBytes, strText, bTooLarge) || strText.empty() ||
-        !file.LoadXml(strText)) {
-        if (bTooLarge)
-            WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_ERROR, "history file over %zu bytes, not read: %s",
-                    kMaxHistoryBytes, strPath.c_str());
+    const bool bRead = ReadSmallFile(strPath, kMaxHistoryBytes, strText, bTooLarge);
+    if (!bRead || strText.empty() || !file.LoadXml(strText)) {
+        // No file is a new history; a file there that does not read is the
+        // user's, and the next save must not write over it.
+        const bool bThere = bTooLarge || (bRead && !strText.empty());
+        if (bThere) {
+            WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_ERROR, "history file refused (%s), kept aside: %s",
+                    bTooLarge ? "too large" : "not a history", strPath.c_str());
+            const std::string strAside = strPath + ".bad";
+            const bool bMoved = std::rename(strPath.c_str(), strAside.c_str()) == 0;
+            if (pRefused)
+                *pRefused = true;
+            if (pKeptAs)
+                *pKeptAs = bMoved ? strAside : std::string();
+        }
         return DeclarationOnly();
     }
     ParserLock lock(pParser);
@@ -159,6 +182,13 @@ void CTreeMsgTransfer::OnHandleTreeGroupMsg(TreeGroupMsg* pMsg)
     }
     if (pMsg->kind == 11) {
         RebuildFavourites(true);
+        return;
+    }
+    if (pMsg->kind == 13) {
+        ForEachListener([](ITreeMsgListener* pListener, const Listener& entry) {
+            if (entry.nKind == kFavouriteTree)
+                pListener->OnFavouriteError(ITreeMsgListener::kLoadUnreadable);
+        });
         return;
     }
     if (pMsg->kind == 12) {
@@ -261,7 +291,7 @@ void CTreeMsgTransfer::OnRWSDKCmdGetGroup(TreeGroupMsg* pMsg)
             pListener->OnSecondGroupFlag(bHasSecond);
             pListener->OnGetGroupInfo(strFirst, strSecond, bHasSecond);
         } else if (entry.nKind == kHistoryTree && !entry.strHistoryPath.empty() && m_bGroupLoaded) {
-            pListener->OnReCreateTree(HistoryTree(pParser, entry.strHistoryPath), wbl::DStr());
+            SendHistoryTree(pListener, pParser, entry.strHistoryPath);
         }
     });
     for (const auto& pending : m_mapPecDevType) {

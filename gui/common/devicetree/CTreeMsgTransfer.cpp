@@ -1,7 +1,6 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/TreeWorkerSupport.h"
 
-
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -354,9 +353,21 @@ void CTreeMsgTransfer::OnCallback(RWSdk::RWSDKCBMessage* pMsg)
         m_bFavLoaded = true;
         if (nType == RWSdk::RWSDK_CMD_SAVE_OWNER_FILE && !m_bGroupLoaded)
             return;
+        std::string strText(pData->c_str());
+        CTreeXmlDocument check;
+        // None stored yet is an empty list; a cut, foreign or oversized text is
+        // refused and the favourites shown stay, so no later save wipes the server's copy.
+        if (!strText.empty() &&
+            (strText.size() > kMaxFavouriteBytes || !check.LoadXml(strText) || !check.FirstChild())) {
+            WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_ERROR, "favourites from the platform refused");
+            auto* pRefused = new TreeGroupMsg;
+            pRefused->kind = 13;
+            Post(pRefused);
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(m_favMutex);
-            m_strFavXml = std::string(pData->c_str());
+            m_strFavXml.swap(strText);
         }
         if (m_bGroupLoaded) {
             auto* pFav = new TreeGroupMsg;

@@ -61,6 +61,10 @@ public:
     int SaveFavourite(const std::string& strText);
     int ExportFavourite(const std::string& strPath);
     int ImportFavourite(const std::string& strPath);
+    // A page's unsaved favourites, kept across a reconnection: the rebuild that
+    // follows the next organisation answer starts from them, not from the stored
+    // copy. Nothing goes to the server.
+    void KeepUnsavedFavourite(const std::string& strText);
     int SaveHistory(ITreeMsgListener* pListener, const std::string& strText);
     int SetShowDepWithoutDev(bool bShow);
 
@@ -103,7 +107,12 @@ private:
 
     void SendTree(ITreeMsgListener* pListener, const Listener& listener);
     // The history file made into the history tree document.
-    std::string HistoryTree(DGP::DGroupParser* pParser, const std::string& strPath);
+    // The history tree of the file; a file that cannot be read is moved aside
+    // (its name in pKeptAs, or "" when it could not be) so no save writes over it.
+    std::string HistoryTree(DGP::DGroupParser* pParser, const std::string& strPath, bool* pRefused = nullptr,
+                            std::string* pKeptAs = nullptr);
+    // The history tree for a listener, told when its file was refused.
+    void SendHistoryTree(ITreeMsgListener* pListener, DGP::DGroupParser* pParser, const std::string& strPath);
     void SaveHistoryFile(ITreeMsgListener* pListener, const std::string& strText);
 
     // Favourites.

@@ -21,8 +21,18 @@ public:
     virtual void OnAllStatusNotify(wbl::DStr /*strXml*/) {}
     virtual void OnShowDepWithoutDev(bool bShow) = 0;
     // The favourites could not be saved or imported; what they were stays.
-    enum FavouriteError { kSaveRefused = 1, kSaveFailed = 2, kImportUnreadable = 3, kImportTooLarge = 4 };
+    enum FavouriteError {
+        kSaveRefused = 1,
+        kSaveFailed = 2,
+        kImportUnreadable = 3,
+        kImportTooLarge = 4,
+        // The platform's copy is cut, not XML or too large: the favourites shown stay.
+        kLoadUnreadable = 5,
+    };
     virtual void OnFavouriteError(int /*nError*/) {}
+    // The history file could not be read: it is kept aside under this name
+    // (empty when it could not be moved) and the history starts empty.
+    virtual void OnHistoryError(wbl::DStr /*strKeptAs*/) {}
 };
 
 }  // namespace GXM

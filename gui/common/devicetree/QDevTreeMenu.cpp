@@ -172,8 +172,16 @@ void QDevTreeMenu::CreateAlarmOutMenu(const QString& strDevId, bool bOnline)
     Empty();
     if (m_pDeviceInfo == nullptr)
         return;
+    if (!FillAlarmOutputs(this, strDevId, bOnline))
+        addAction(QObject::tr("No Alarm output chanel"))->setEnabled(false);
+}
+
+bool QDevTreeMenu::FillAlarmOutputs(QMenu* pTarget, const QString& strDevId, bool bOnline)
+{
+    if (m_pDeviceInfo == nullptr)
+        return false;
     const std::vector<AlarmOutput> outputs = CollectAlarmOutputs(m_pDeviceInfo, strDevId.toStdString());
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(pTarget->font());
     for (size_t i = 0; i < outputs.size() && i < kAlarmEntries; ++i) {
         const AlarmOutput& output = outputs[i];
         ChannelInfo now;
@@ -183,8 +191,8 @@ void QDevTreeMenu::CreateAlarmOutMenu(const QString& strDevId, bool bOnline)
         const QString strName =
             metrics.elidedText(QString::fromStdString(output.strName), Qt::ElideRight, kAlarmNameWidth);
         // A channel name is outside text: an ampersand must not become a shortcut.
-        QAction* pEntry = addAction(QString(strName).replace('&', QStringLiteral("&&")));
-        auto* pSub = new QMenu(this);
+        QAction* pEntry = pTarget->addAction(QString(strName).replace('&', QStringLiteral("&&")));
+        auto* pSub = new QMenu(pTarget);
         pEntry->setMenu(pSub);
         const QString strId = QString::fromStdString(output.strId);
         auto* pOpen = new QAlarmLinkAction(pSub, strId);
@@ -200,9 +208,51 @@ void QDevTreeMenu::CreateAlarmOutMenu(const QString& strDevId, bool bOnline)
         pEntry->setEnabled(bOnline);
     }
     if (outputs.size() > static_cast<size_t>(kAlarmEntries))
-        AddEntry(this, "More...", MenuId::kAlarmMore)->setEnabled(bOnline);
-    else if (outputs.empty())
-        addAction(QObject::tr("No Alarm output chanel"))->setEnabled(false);
+        AddEntry(pTarget, "More...", MenuId::kAlarmMore)->setEnabled(bOnline);
+    return !outputs.empty();
+}
+
+void QDevTreeMenu::AddFavouriteFileCommands()
+{
+    addSeparator();
+    AddEntry(this, "Export", MenuId::kExport, "MENU_FAV_EXPORT");
+    AddEntry(this, "Import", MenuId::kImport, "MENU_FAV_IMPORT");
+    AddEntry(this, "Export to Excel", MenuId::kExportExcel, "MENU_FAV_EXCEL");
+}
+
+void QDevTreeMenu::AddChannelCommands()
+{
+    if (!isEmpty())
+        addSeparator();
+    AddEntry(this, "Channel Info", MenuId::kChannelInfo, "MENU_CHANNEL_INFO");
+}
+
+void QDevTreeMenu::AddDeviceCommands(const QString& strDevId, bool bConfigTool)
+{
+    if (!isEmpty())
+        addSeparator();
+    AddEntry(this, "Device Info", MenuId::kDeviceInfo, "MENU_DEVICE_INFO");
+    AddEntry(this, "Device Status", MenuId::kDeviceStatus, "MENU_DEVICE_STATUS");
+    addSeparator();
+    AddEntry(this, "Reboot Device", MenuId::kReboot);
+    AddEntry(this, "Start Manual Recording", MenuId::kStartRecording);
+    AddEntry(this, "Stop Manual Recording", MenuId::kStopRecording);
+    AddEntry(this, "Device Recovery", MenuId::kRecovery);
+    AddEntry(this, "Stop Recovery", MenuId::kStopRecovery);
+    AddEntry(this, "Alarm Reset", MenuId::kAlarmReset);
+    // Without the outside tool the entry would only fail.
+    if (bConfigTool)
+        AddEntry(this, "Device Configuration", MenuId::kConfigTool);
+    // A plain submenu of this menu: Empty() frees it with the others.
+    auto* pOutputs = new QMenu(this);
+    if (FillAlarmOutputs(pOutputs, strDevId, true)) {
+        addSeparator();
+        QAction* pEntry = addAction(QObject::tr("Alarm Output"));
+        pEntry->setObjectName(QStringLiteral("MENU_ALARM_OUTPUT"));
+        pEntry->setMenu(pOutputs);
+    } else {
+        delete pOutputs;
+    }
 }
 
 void QDevTreeMenu::CreateLockRecMenu()

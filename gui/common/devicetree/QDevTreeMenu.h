@@ -24,6 +24,10 @@ constexpr int kHideDevice = 6;
 constexpr int kNewDir = 7;
 constexpr int kDelete = 8;
 constexpr int kRename = 9;
+// The favourites file entries a page may add to the favourites root's menu.
+constexpr int kExport = 10;
+constexpr int kImport = 11;
+constexpr int kExportExcel = 12;
 constexpr int kAddFavourite = 13;
 constexpr int kMainStream = 14;
 constexpr int kAssistStream = 15;
@@ -33,6 +37,17 @@ constexpr int kAlarmOpen = 35;
 constexpr int kAlarmClose = 36;
 constexpr int kAlarmMore = 37;
 constexpr int kForceUnlock = 38;
+// The device commands a page may add to its menus.
+constexpr int kChannelInfo = 40;
+constexpr int kDeviceInfo = 41;
+constexpr int kDeviceStatus = 42;
+constexpr int kReboot = 43;
+constexpr int kStartRecording = 44;
+constexpr int kStopRecording = 45;
+constexpr int kRecovery = 46;
+constexpr int kStopRecovery = 47;
+constexpr int kAlarmReset = 48;
+constexpr int kConfigTool = 49;
 }  // namespace MenuId
 
 // An alarm-output switch entry: the channel it switches travels with it.
@@ -68,6 +83,14 @@ public:
     void CreateDevMenu(const QString& strDevId, bool bOnline, bool bEnabled);
     void CreateAlarmOutMenu(const QString& strDevId, bool bOnline);
     void CreateLockRecMenu();
+    // Appended to the favourites root's menu: export, import and the spreadsheet export.
+    void AddFavouriteFileCommands();
+    // Appended to what a builder made: a channel's information entry.
+    void AddChannelCommands();
+    // Appended for an online device: its information, status and maintenance
+    // commands, the configuration tool when there is one, and its alarm
+    // outputs in a submenu when it has any.
+    void AddDeviceCommands(const QString& strDevId, bool bConfigTool);
 
     // Empties the menu and frees what the last filling made.
     void Empty();
@@ -78,6 +101,8 @@ public:
 private:
     QAction* AddEntry(QMenu* pMenu, const char* pszText, int nId, const char* pszObjectName = nullptr);
     void AddStreamEntries(bool bOnline, bool bStreamLocked, bool bMainOnly);
+    // The alarm-output entries of a device into pTarget; false when it has none.
+    bool FillAlarmOutputs(QMenu* pTarget, const QString& strDevId, bool bOnline);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
 };

@@ -91,6 +91,7 @@ bool QDevTreeRClickAction::BuildMenu(TreeItem* pItem, IDevTreeActionWnd* pWnd)
             if (!bGrid)
                 return false;
             m_pMenu->CreateChnlMenu((pItem->GetStatus() & 1) != 0, bLocked, true, bMainOnly);
+            AddPageCommands(pItem);
             return true;
         }
         if (pItem->IsDevice()) {
@@ -104,6 +105,8 @@ bool QDevTreeRClickAction::BuildMenu(TreeItem* pItem, IDevTreeActionWnd* pWnd)
             }
             if (m_bAlarmOutMode)
                 m_pMenu->CreateAlarmOutMenu(strId, bOnline);
+            else if (bOnline)
+                AddPageCommands(pItem);
             return true;
         }
         if (pItem->IsDepartment())
@@ -115,12 +118,15 @@ bool QDevTreeRClickAction::BuildMenu(TreeItem* pItem, IDevTreeActionWnd* pWnd)
         const TreeItemType type = pItem->GetType();
         if (TreeItem::Has(type, TREE_TYPE_FAVOURITE)) {
             m_pMenu->CreateFavRootMenu(true);
+            if (m_bFavouriteFiles)
+                m_pMenu->AddFavouriteFileCommands();
         } else if (TreeItem::Has(type, TREE_TYPE_DIRECTORY)) {
             m_pMenu->CreateDirMenu(true, true, true);
         } else if (bVideo) {
             if (!bGrid)
                 return false;
             m_pMenu->CreateStreamMenu((pItem->GetStatus() & 1) != 0, bLocked, bMainOnly);
+            AddPageCommands(pItem);
         } else {
             m_pMenu->Empty();
         }
@@ -134,9 +140,20 @@ bool QDevTreeRClickAction::BuildMenu(TreeItem* pItem, IDevTreeActionWnd* pWnd)
         if (!bGrid)
             return false;
         m_pMenu->CreateHistoryChnlMenu((pItem->GetStatus() & 1) != 0, bLocked, true, bMainOnly);
+        AddPageCommands(pItem);
         return true;
     }
     return false;
+}
+
+void QDevTreeRClickAction::AddPageCommands(const TreeItem* pItem)
+{
+    if (!m_bDeviceCommands)
+        return;
+    if (pItem->IsInTypeSetC())
+        m_pMenu->AddChannelCommands();
+    else if (pItem->IsDevice())
+        m_pMenu->AddDeviceCommands(QString::fromStdString(pItem->GetId()), m_configTool && m_configTool());
 }
 
 void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* pItem, IDevTreeActionWnd* pWnd)
@@ -202,6 +219,12 @@ void QDevTreeRClickAction::Dispatch(const QAction* pChosen)
                 pFav->EditItem(pItem);
             break;
         }
+        case MenuId::kExport:
+        case MenuId::kImport:
+        case MenuId::kExportExcel:
+            if (pFav != nullptr)
+                pFav->FavouriteFile(nId);
+            break;
         case MenuId::kAddFavourite:
             if (pFav != nullptr)
                 pFav->AddItemsToFavourite(m_lstSelIds);
@@ -225,6 +248,36 @@ void QDevTreeRClickAction::Dispatch(const QAction* pChosen)
             break;
         case MenuId::kAlarmMore:
             emit sgnAlarmLinkActionMore(m_strDevId);
+            break;
+        case MenuId::kChannelInfo:
+            emit sgnShowChnlInfo(m_strChnlId);
+            break;
+        case MenuId::kDeviceInfo:
+            emit sgnDeviceInfoQuery(m_strDevId, m_strDevSn);
+            break;
+        case MenuId::kDeviceStatus:
+            emit sgnDeviceStatusQuery(m_strDevId, m_strDevSn);
+            break;
+        case MenuId::kReboot:
+            emit sgnDeviceReboot(m_strDevId, m_strDevSn);
+            break;
+        case MenuId::kStartRecording:
+            emit sgnOpenManualKinescope(m_strDevId, m_strDevSn);
+            break;
+        case MenuId::kStopRecording:
+            emit sgnCloseManualKinescope(m_strDevId, m_strDevSn);
+            break;
+        case MenuId::kRecovery:
+            emit sgnOpenDeviceContral(m_strDevId, m_strDevSn);
+            break;
+        case MenuId::kStopRecovery:
+            emit sgnCloseDeviceContral(m_strDevId, m_strDevSn);
+            break;
+        case MenuId::kAlarmReset:
+            emit sgnDeviceAlarmReset(m_strDevId, m_strDevSn);
+            break;
+        case MenuId::kConfigTool:
+            emit sgnShowSysConfig(m_strDevId);
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 #include "gui/common/QCommonCtrl/QWndRClickAction.h"
@@ -37,6 +38,8 @@ public:
     virtual void EditItem(TreeItem* pItem) = 0;
     // The items the add-to-favourites dialog gets, by id.
     virtual void AddItemsToFavourite(const QList<std::string>& ids) = 0;
+    // The favourites to or from a file: MenuId::kExport, kImport or kExportExcel.
+    virtual void FavouriteFile(int /*nEntry*/) {}
 };
 
 // The two flags of the live-view grid the action is bound to.
@@ -68,6 +71,14 @@ public:
     void SetSelectedItems(const QList<std::string>& ids) { m_lstSelIds = ids; }
     void SetShowDisplayMenu(bool bShow) { m_bShowDisplayMenu = bShow; }
     void SetAlarmOutMode(bool bOn) { m_bAlarmOutMode = bOn; }
+    // A page that handles the information and maintenance signals offers them:
+    // channel menus get the channel's information, online devices their commands
+    // and alarm outputs. Off by default.
+    void SetDeviceCommands(bool bOn) { m_bDeviceCommands = bOn; }
+    // The favourites root's menu offers export, import and the spreadsheet export. Off by default.
+    void SetFavouriteFiles(bool bOn) { m_bFavouriteFiles = bOn; }
+    // Asked at each device menu: whether the configuration tool can be run.
+    void SetConfigToolCheck(std::function<bool()> check) { m_configTool = std::move(check); }
 
     QDevTreeMenu* GetMenu() const { return m_pMenu; }
     QString GetChnlId() const { return m_strChnlId; }
@@ -115,6 +126,9 @@ protected:
     virtual QAction* RunMenu();
 
 private:
+    // The page's own entries after a builder's, when it asked for them.
+    void AddPageCommands(const TreeItem* pItem);
+
     QDevTreeMenu* m_pMenu = nullptr;
     IDevTreeActionWnd* m_pOrgTreeWnd = nullptr;
     IDevTreeActionWnd* m_pFavTreeWnd = nullptr;
@@ -129,6 +143,9 @@ private:
     QString m_strDevSn;
     bool m_bShowDisplayMenu = true;
     bool m_bAlarmOutMode = false;
+    bool m_bDeviceCommands = false;
+    bool m_bFavouriteFiles = false;
+    std::function<bool()> m_configTool;
 };
 
 // The record-lock tree's one-entry menu.

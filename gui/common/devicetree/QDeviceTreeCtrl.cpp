@@ -136,6 +136,53 @@ void QDeviceTreeCtrl::OnHistoryXml(wbl::DStr strXml)
     Queue(TreeCtrlMsg::kHistory, 0, strXml.str());
 }
 
+QString QDeviceTreeCtrl::FavouriteErrorText(int nError)
+{
+    switch (nError) {
+        case kSaveRefused:
+        case kSaveFailed:
+            return tr("Saving the favourites failed; your changes are kept.");
+        case kImportUnreadable:
+            return tr("The file is not a favourites file; the favourites stay as they were.");
+        case kImportTooLarge:
+            return tr("The file is too large for favourites; the favourites stay as they were.");
+        case kLoadUnreadable:
+            return tr("The favourites on the server could not be read; the favourites stay as they were.");
+        default:
+            return QString();
+    }
+}
+
+void QDeviceTreeCtrl::OnFavouriteError(int nError)
+{
+    const QString strText = FavouriteErrorText(nError);
+    // The worker's thread: the box is shown from the GUI thread, and not at all once this tree is gone.
+    if (strText.isEmpty())
+        return;
+    // A save that did not reach the server leaves the edits unsaved.
+    const bool bUnsaved = nError == kSaveRefused || nError == kSaveFailed;
+    QMetaObject::invokeMethod(
+        this,
+        [this, strText, bUnsaved] {
+            if (bUnsaved)
+                m_bFavModified = true;
+            Notice(strText);
+        },
+        Qt::QueuedConnection);
+}
+
+void QDeviceTreeCtrl::OnHistoryError(wbl::DStr strKeptAs)
+{
+    const QString strAside = QString::fromStdString(strKeptAs.str());
+    const QString strText = strAside.isEmpty()
+                                ? tr("The history file could not be read; the history starts empty.")
+                                : tr("The history file could not be read and was kept as %1; the history "
+                                     "starts empty.")
+                                      .arg(strAside);
+    QMetaObject::invokeMethod(
+        this, [this, strText] { Notice(strText); }, Qt::QueuedConnection);
+}
+
 void QDeviceTreeCtrl::OnDeviceNotify(int nChangeType, wbl::DStr strXml)
 {
     Queue(TreeCtrlMsg::kDevice, nChangeType, strXml.str());

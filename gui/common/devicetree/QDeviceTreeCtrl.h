@@ -108,6 +108,11 @@ public:
     void OnSecondGroupFlag(bool bHasSecond) override;
     void OnAllStatusNotify(wbl::DStr strXml) override;
     void OnShowDepWithoutDev(bool bShow) override;
+    // The worker's refusals, told to the operator on the GUI thread.
+    void OnFavouriteError(int nError) override;
+    void OnHistoryError(wbl::DStr strKeptAs) override;
+    // The message an error of the worker shows; empty for none.
+    static QString FavouriteErrorText(int nError);
 
     void RequestTree();
 
@@ -281,6 +286,8 @@ public:
     // The second document counts only where the control honours it.
     bool IsSecondDoc() const { return UsesSecondDoc(); }
     bool IsHonourSecondDoc() const { return m_bHonourSecondDoc; }
+    // The page's option flag after initialisation; read by the worker's next documents.
+    void SetHonourSecondDoc(bool bHonour) { m_bHonourSecondDoc = bHonour; }
     void SetHistoryRootText(const QString& strText) { m_strHistoryRoot = strText; }
     void SetHistoryMax(int nMax) { m_nHistoryMax = nMax; }
     int GetHistoryMax() const { return m_nHistoryMax; }
@@ -298,6 +305,10 @@ public:
     // 0 the worker took the document; -1 no tree or no worker; else the worker's refusal (told).
     int SaveFavourite();
     int AddToHistory(const HistoryEntry& entry);
+    // The channels just opened, appended to a history tree in one insertion
+    // (at most its limit, the oldest going first) and saved; -1 for another
+    // tree, no root or no items.
+    int UpdateHistory(const QList<const TreeItem*>& items);
     bool IsHistoryFull(int nCount) const;
     void ClearHistory();
     int SaveHistory();

@@ -10,6 +10,7 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/CExcelExporter.h"
+#include "gui/common/devicetree/CPinyinSearch.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -220,6 +221,20 @@ int QDeviceTreeCtrl::AddToHistory(const HistoryEntry& entry)
     pItem->SetUnitType(entry.nUnitType);
     pItem->SetChnlNo(entry.nChnlNo);
     return SaveHistory();
+}
+
+int QDeviceTreeCtrl::UpdateHistory(const QList<const TreeItem*>& items)
+{
+    if (m_nTreeType != kHistoryTree || !GetRootItem())
+        return -1;
+    const int nResult =
+        GXM::UpdateHistory(*this, items, m_nHistoryMax, m_bCheckable, [this](TreeItem* pItem) {
+            pItem->SetIcon(GetIcon(pItem->GetType(), pItem->GetStatus()));
+            m_mapIdItems.emplace(pItem->GetId(), pItem);
+        });
+    if (nResult == 0)
+        SaveHistory();
+    return nResult;
 }
 
 bool QDeviceTreeCtrl::IsHistoryFull(int nCount) const

@@ -152,6 +152,26 @@ int QDeviceTreeWnd::ExportFavourite(const std::string& strPath)
 {
     return m_pTreeCtrl->ExportFavourite(strPath);
 }
+int QDeviceTreeWnd::ExportFavouriteToExcel(const std::string& strPath)
+{
+    return m_pTreeCtrl->ExportFavouriteToExcel(strPath);
+}
+int QDeviceTreeWnd::AddToFavourite(const FavouriteEntry& entry)
+{
+    return m_pTreeCtrl->AddToFavourite(entry);
+}
+int QDeviceTreeWnd::AddToHistory(const HistoryEntry& entry)
+{
+    return m_pTreeCtrl->AddToHistory(entry);
+}
+int QDeviceTreeWnd::UpdateHistory(const QList<const TreeItem*>& items)
+{
+    return m_pTreeCtrl->UpdateHistory(items);
+}
+void QDeviceTreeWnd::SetSortOrder(int nOrder)
+{
+    m_pTreeCtrl->SetSortOrder(nOrder);
+}
 int QDeviceTreeWnd::ImportFavourite(const std::string& strPath)
 {
     return m_pTreeCtrl->ImportFavourite(strPath);

@@ -12,6 +12,8 @@ namespace GXM {
 
 class CTreeMsgTransfer;
 class ITreeCtrlFilter;
+struct FavouriteEntry;
+struct HistoryEntry;
 class QDeviceTreeCtrl;
 class QFavouriteBtnWnd;
 class QHistoryBtnWnd;
@@ -48,6 +50,11 @@ public:
     bool IsFavouriteModified() const;
     int ReloadFavourite();
     int ExportFavourite(const std::string& strPath);
+    int ExportFavouriteToExcel(const std::string& strPath);
+    int AddToFavourite(const FavouriteEntry& entry);
+    int AddToHistory(const HistoryEntry& entry);
+    int UpdateHistory(const QList<const TreeItem*>& items);
+    void SetSortOrder(int nOrder);
     int ImportFavourite(const std::string& strPath);
     int SetShowIp(int nMode);
     bool IsShowIp() const;

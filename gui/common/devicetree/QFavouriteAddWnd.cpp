@@ -283,8 +283,13 @@ void QFavouriteAddWnd::OnClickOk()
 
 void QFavouriteAddWnd::OnClickCancel()
 {
-    m_vecAddItems.clear();
     reject();
+}
+
+void QFavouriteAddWnd::reject()
+{
+    m_vecAddItems.clear();
+    QBmpDialog::reject();
 }
 
 void QFavouriteAddWnd::OnInsertDir()

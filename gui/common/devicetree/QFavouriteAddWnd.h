@@ -83,6 +83,8 @@ public:
 
     QFavouriteAddDirWnd* AddDirWnd() const { return m_pAddDirWnd; }
     QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
+    // Esc and the close button end here too: the list goes, so a later opening starts empty.
+    void reject() override;
 
     QSkinCombox* m_cmbFavourite = nullptr;
     QPushButton* m_btnCreateDir = nullptr;

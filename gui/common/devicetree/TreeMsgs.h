@@ -26,7 +26,8 @@ struct TreeRequestMsg : public wbl::DMessage {
     int request = 0;
 };
 
-// Organisation (7), organisation change (8) or favourites text (11).
+// Organisation (7), organisation change (8), favourites text (11), a favourites
+// text refused (13).
 struct TreeGroupMsg : public wbl::DMessage {
     TreeGroupMsg() : wbl::DMessage(kTreeGroupMsg) {}
     int kind = -1;

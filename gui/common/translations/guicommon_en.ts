@@ -86,6 +86,31 @@
             <source>Move failed! This channel has existed!</source>
             <translation>Move failed: the channel is already in that folder.</translation>
         </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The file is not a favourites file; the favourites stay as they were.</source>
+            <translation>The file is not a favourites file; the favourites stay as they were.</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The file is too large for favourites; the favourites stay as they were.</source>
+            <translation>The file is too large for favourites; the favourites stay as they were.</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The favourites on the server could not be read; the favourites stay as they were.</source>
+            <translation>The favourites on the server could not be read; the favourites stay as they were.</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The history file could not be read; the history starts empty.</source>
+            <translation>The history file could not be read; the history starts empty.</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The history file could not be read and was kept as %1; the history starts empty.</source>
+            <translation>The history file could not be read and was kept as %1; the history starts empty.</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QFavouriteAddDirWnd</name>
@@ -3374,6 +3399,96 @@
         <message>
             <source>Ptz Set Step</source>
             <translation>PTZ speed set</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Export to Excel</source>
+            <translation>Export to Excel</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Spreadsheet (*.xls)</source>
+            <translation>Spreadsheet (*.xls)</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Favourites (*.xml)</source>
+            <translation>Favourites (*.xml)</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>The favourites could not be imported.</source>
+            <translation>The favourites could not be imported.</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>The favourites could not be exported.</source>
+            <translation>The favourites could not be exported.</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Channel Info</source>
+            <translation>Channel Info</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Device Info</source>
+            <translation>Device Info</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Device Status</source>
+            <translation>Device Status</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Reboot Device</source>
+            <translation>Reboot Device</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Start Manual Recording</source>
+            <translation>Start Manual Recording</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Stop Manual Recording</source>
+            <translation>Stop Manual Recording</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Device Recovery</source>
+            <translation>Device Recovery</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Stop Recovery</source>
+            <translation>Stop Recovery</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Alarm Reset</source>
+            <translation>Alarm Reset</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Device Configuration</source>
+            <translation>Device Configuration</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Alarm Output</source>
+            <translation>Alarm Output</translation>
         </message>
     </context>
     <context>

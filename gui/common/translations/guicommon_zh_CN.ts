@@ -86,6 +86,31 @@
             <source>Move failed! This channel has existed!</source>
             <translation>移动失败！该通道已存在！</translation>
         </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The file is not a favourites file; the favourites stay as they were.</source>
+            <translation>该文件不是收藏夹文件，收藏夹保持不变。</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The file is too large for favourites; the favourites stay as they were.</source>
+            <translation>该文件过大，不能作为收藏夹，收藏夹保持不变。</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The favourites on the server could not be read; the favourites stay as they were.</source>
+            <translation>无法读取服务器上的收藏夹，收藏夹保持不变。</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The history file could not be read; the history starts empty.</source>
+            <translation>无法读取历史记录文件，历史记录从空开始。</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="0" />
+            <source>The history file could not be read and was kept as %1; the history starts empty.</source>
+            <translation>无法读取历史记录文件，已保存为 %1，历史记录从空开始。</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QFavouriteAddDirWnd</name>
@@ -3374,6 +3399,96 @@
         <message>
             <source>Ptz Set Step</source>
             <translation>设置云台步长</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Export to Excel</source>
+            <translation>导出到 Excel</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Spreadsheet (*.xls)</source>
+            <translation>电子表格 (*.xls)</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>Favourites (*.xml)</source>
+            <translation>收藏夹 (*.xml)</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>The favourites could not be imported.</source>
+            <translation>收藏夹导入失败。</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeWndActions.cpp" />
+            <source>The favourites could not be exported.</source>
+            <translation>收藏夹导出失败。</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Channel Info</source>
+            <translation>通道信息</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Device Info</source>
+            <translation>设备信息</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Device Status</source>
+            <translation>设备状态</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Reboot Device</source>
+            <translation>重启设备</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Start Manual Recording</source>
+            <translation>开始手动录像</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Stop Manual Recording</source>
+            <translation>停止手动录像</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Device Recovery</source>
+            <translation>设备恢复</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Stop Recovery</source>
+            <translation>停止恢复</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Alarm Reset</source>
+            <translation>报警复位</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Device Configuration</source>
+            <translation>设备配置</translation>
+        </message>
+        <message>
+            <location filename="../devicetree/QDevTreeMenu.cpp" />
+            <source>Alarm Output</source>
+            <translation>报警输出</translation>
         </message>
     </context>
     <context>

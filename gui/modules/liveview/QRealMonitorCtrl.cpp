@@ -8,14 +8,13 @@
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QMetaCall.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
-#include "gui/modules/liveview/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
@@ -204,8 +203,8 @@ int QRealMonitorCtrl::SetTvWallComponent(ITVMatrixTaskComponent* pTvWall)
 int QRealMonitorCtrl::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
 {
     const int nResult = QRealMonitorBaseCtrl::SetIDeviceInfoComponent(pDeviceInfo);
-    if (nResult == 0 && m_pTreeMenu != nullptr)
-        m_pTreeMenu->SetComponent(pDeviceInfo);
+    if (nResult == 0)
+        m_pTrees->Action()->SetDeviceInfo(pDeviceInfo);
     return nResult;
 }
 
@@ -216,11 +215,8 @@ IOprLogHandleComponent* QRealMonitorCtrl::OprLogComponent() const
 
 int QRealMonitorCtrl::SetTreeDataManager(CTreeDataManager* pManager)
 {
-    if (pManager == nullptr)
-        return -1;
-    m_pChannelList->SetTreeDataManager(pManager);
-    InitTreeData(pManager);
-    return 0;
+    // The trees run a worker of their own over the entity; the shell's manager is not read.
+    return pManager == nullptr ? -1 : 0;
 }
 
 int QRealMonitorCtrl::SetSnapPicture(QSnapPic* pSnap)
@@ -366,22 +362,19 @@ int QRealMonitorCtrl::Disable()
     m_bDisabled = true;
     m_pBar->SetControlsEnabled(false);
     m_pPtzCtrl->OnCmsStateChanged(true);
-    // All three tree pages stay empty until the server is back.
-    for (int nPage = QRealMonitorTrees::kOrgPage; nPage <= QRealMonitorTrees::kHistoryPage; ++nPage)
-        m_pTrees->TreeOfPage(nPage)->ClearTree();
-    for (QChannelListWnd* pList : {m_pChannelList, m_pFavList, m_pHisList})
-        pList->ClearTree();
+    // The tree pages stay empty until the server is back.
+    m_pTrees->ClearTrees();
     m_pPlayerWnd->CloseAllVideo(1);
     return 0;
 }
 
 int QRealMonitorCtrl::OnGrantChange()
 {
-    if (m_pPlayerWnd == nullptr || m_pDeviceInfo == nullptr || m_pChannelList == nullptr)
+    if (m_pPlayerWnd == nullptr || m_pDeviceInfo == nullptr)
         return -1;
     m_pPlayerWnd->CloseAllVideo(1);
     const CChannelRightFilter rights(m_pDeviceInfo);
-    if (m_pChannelList->IsOptionFlagSet() && rights.IsRightFilterOn()) {
+    if (m_pTrees->IsOptionFlagSet() && rights.IsRightFilterOn()) {
         // Only the kept cells whose channel the user still holds come back.
         for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
             Grid::WndInfo info;
@@ -407,8 +400,7 @@ int QRealMonitorCtrl::OnGroupChange(int nKind, const QString& strCode)
     if ((nKind != 1 && nKind != 2) || strCode.startsWith("001"))
         return 0;
     const CChannelRightFilter rights(m_pDeviceInfo);
-    if (m_pPlayerWnd == nullptr || m_pChannelList == nullptr || !m_pChannelList->IsOptionFlagSet() ||
-        !rights.IsRightFilterOn())
+    if (m_pPlayerWnd == nullptr || !m_pTrees->IsOptionFlagSet() || !rights.IsRightFilterOn())
         return 0;
     for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
         Grid::WndInfo info;
@@ -450,7 +442,7 @@ int QRealMonitorCtrl::OnDeviceChange(const char* pszId, int nKind)
         ReexamineCells();
         m_pPlayerWnd->OnDevicePtzRightChanged(pszId, 2);
     }
-    m_pChannelList->Reload();
+    // The trees follow the platform's change notices through their worker.
     return 0;
 }
 

@@ -19,7 +19,6 @@ class QHBoxLayout;
 class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
-class QTreeWidgetItem;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -30,8 +29,10 @@ namespace GXM {
 class CTreeDataManager;
 class IAlarmAnalyse;
 class IClientInitComponent;
+class QFavouriteAddWnd;
+namespace DeviceTree {
 class QDevTreeRClickAction;
-class QLiveFavouriteAddWnd;
+}
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
@@ -48,7 +49,6 @@ class IRenderComponent;
 class ITaskComponent;
 class QAddDevInfoDlg;
 class QCellOverlayHook;
-class QChannelListWnd;
 class QRealMonitorTrees;
 class TreeItem;
 class QCustomSplitDlg;
@@ -133,9 +133,6 @@ public:
     int StreamTypeForOpen() const;
     // Opens one channel into the focused cell; the focus moves on to the next free cell.
     int OpenChannel(const QString& strChannelId);
-    // Opens a list item (a channel, or every channel under a device or department)
-    // from the cell on; the channels opened.
-    QStringList OpenListItem(QTreeWidgetItem* pItem, int& nCell);
     QStringList OpenChannelIds(const QStringList& channelIds, int& nCell);
     // Channels a tree names, from the focused cell on, into the history unless they came from it.
     void OpenFromTree(const QStringList& channelIds, QWidget* pFrom);
@@ -201,7 +198,6 @@ public:
     IAlarmAnalyse* AlarmComponent() const { return m_pAlarm; }
     QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
     ITVMatrixTaskComponent* TvWallComponent() const { return m_pTvWall; }
-    QChannelListWnd* ChannelList() const { return m_pChannelList; }
     QRealMonitorBar* Bar() const { return m_pBar; }
     QCustomSplitDlg* CustomSplitDlg() const { return m_pCustomSplitDlg; }
     QEmapTVMatrixWnd* TVWallWnd() const { return m_pTVWallWnd; }
@@ -223,8 +219,6 @@ public:
     void SetFishEyeOfFocusedCell(bool bOn);
 
     // The tree pages (organisation, favourites, history) and their menu.
-    QChannelListWnd* FavouriteList() const { return m_pFavList; }
-    QChannelListWnd* HistoryList() const { return m_pHisList; }
     QRealMonitorTrees* Trees() const { return m_pTrees; }
     QStackedWidget* TreePages() const;
     QRadioButton* OrgRadioButton() const;
@@ -232,15 +226,16 @@ public:
     QRadioButton* HisRadioButton() const;
     // 0 organisation, 1 favourites, 2 history.
     int CurrentTreePage() const;
-    QDevTreeRClickAction* TreeMenu() const { return m_pTreeMenu; }
-    QLiveFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }
+    DeviceTree::QDevTreeRClickAction* TreeMenu() const;
+    // The favourites tree's add dialog, made on first use.
+    QFavouriteAddWnd* FavouriteAddWnd() const;
     // The log-in names the history file: its server address and user.
     int SetTreeData(IClientInitComponent* pInit);
     void SetHistoryOwner(const QString& strServer, const QString& strUser);
     QString HistoryPath() const;
     // A channel the tree menu opened into the history, unless the history page is shown.
     void AddMenuOpenToHistory(const QString& strChannelId);
-    // The favourites page read again from the user's favourites; unsaved changes are kept.
+    // The favourites tree read again from the platform; unsaved changes are kept.
     void RefreshFavourites();
     // Unsaved favourites changes; the application saves them on closing.
     bool IsFavModified() const;
@@ -268,10 +263,6 @@ public slots:
     void OnHisRadioBtnClick();
     // The grid's menu: the focused cell's channel, or every playing one, offered for the favourites.
     void onAddToFavorite(bool bAll);
-    // The favourites-add window's choice: into that folder, kept until the favourites are saved.
-    void OnFavouritesChosen(QString strFolderId, QStringList channelIds);
-    // The favourites buttons: 0 adds the focused cell's channel to the folder, 4 saves.
-    void OnDevTreeBtnClicked(int nButton, QTreeWidgetItem* pItem, QWidget* pTree);
     // The favourites tree's add button, with its folder: the focused cell's channel goes in.
     void OnFavTreeBtnClicked(int nButton, TreeItem* pFolder, QWidget* pTree);
     void OnSplitChanged(int nCount);
@@ -285,7 +276,6 @@ public slots:
     void OnchangeComboxScale(int nMode);
     void ShowNotifyDlg(QString strText);
     void OnAcceptDropEvent(void* pFirst, void* pSecond);
-    void OnListItemOpened(QTreeWidgetItem* pItem);
     // Channels a tree asked for, from the focused cell on; the opened ones go into the history.
     void OnTreeChannelsOpened(QStringList channelIds, QWidget* pFrom);
     void OnWndDbClick(int nWnd, int x, int y);
@@ -343,6 +333,9 @@ public slots:
     void OnDealWithDeviceOperResult(int nKind, int nResult);
     void OnHandleDeviceZeroEncode(QString strDeviceId);
     void OnOpenSysConfigDlg(QString strDeviceId);
+    // The tree menu's alarm outputs: one switched, or the device's whole list.
+    void OnTreeAlarmOutput(QString strChannelId, bool bOpen);
+    void OnTreeAlarmOutputList(QString strDeviceId);
     // An IVS alarm of the alarm listener: its data goes to the overlays of the channel's cells.
     virtual int OnAlarmIvsNotify(QString strChannelId, int nType, int nValue, QString strText1,
                                  QString strText2, long long nTime, QString strText3, QByteArray data,
@@ -412,15 +405,12 @@ private:
     void ShowInfo(const QString& strTitle, const QStringList& pairs);
     void InitTreePages(QWidget* pTreePage, QVBoxLayout* pLayout);
     void InitTreeMenu();
-    void InitTreeData(CTreeDataManager* pShared);
     void ShowTreePage(int nPage);
     // Starts the trees once both the entity and the history file are known.
     int InitTreesPanel();
     // Opened channels of a tree into the history; nothing for the history's own.
     void AddToHistory(QWidget* pFrom, const QStringList& channels);
-    int AddFavourites(const QString& strFolderId, const QStringList& channelIds);
 
-    QChannelListWnd* m_pChannelList = nullptr;
     QRealMonitorBar* m_pBar = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
     ITaskComponent* m_pTask = nullptr;
@@ -473,13 +463,9 @@ private:
     QCellOverlayHook* m_pOverlay = nullptr;
     int m_nLastClickedCell = -1;
     bool m_bInstantPlayback = false;
-    QChannelListWnd* m_pFavList = nullptr;
-    QChannelListWnd* m_pHisList = nullptr;
     QRealMonitorTrees* m_pTrees = nullptr;
     std::string m_strHistoryPath;
-    QDevTreeRClickAction* m_pTreeMenu = nullptr;
-    QLiveFavouriteAddWnd* m_pFavAddWnd = nullptr;
-    CTreeDataManager* m_pSharedTree = nullptr;
+    bool m_bTreeMenuWired = false;
 };
 
 }  // namespace GXM

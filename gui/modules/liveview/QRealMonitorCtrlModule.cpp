@@ -7,13 +7,11 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QSet>
-#include <QTreeWidgetItem>
 
 namespace GXM {
 
@@ -85,8 +83,6 @@ int QRealMonitorCtrl::DeleteDevice(const char* pszNames)
     }
     for (const QString& strDevice : gone)
         m_pPlayerWnd->CloseVideoOfDevice(strDevice.toUtf8().constData(), 1);
-    if (!gone.isEmpty() && m_pChannelList != nullptr)
-        m_pChannelList->Reload();
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/TaskWndScheme.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
@@ -17,7 +16,6 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QCoreApplication>
-#include <QTreeWidgetItem>
 
 #include <cstdlib>
 
@@ -168,46 +166,6 @@ int QRealMonitorCtrl::OpenChannel(const QString& strChannelId)
         return RealMonitorCtrlResult::kNotOpened;
     SelectNextFreeWnd(nCell);
     return 0;
-}
-
-QStringList QRealMonitorCtrl::OpenListItem(QTreeWidgetItem* pItem, int& nCell)
-{
-    QStringList opened;
-    if (pItem == nullptr)
-        return opened;
-    const QString strChannel = QChannelListWnd::ChannelOf(pItem);
-    if (!strChannel.isEmpty()) {
-        if (nCell < 0 || nCell >= m_pPlayerWnd->GetSplitType() || !OpenChannelAt(strChannel, nCell))
-            return opened;
-        SelectNextFreeWnd(nCell);
-        ++nCell;
-        opened << strChannel;
-        return opened;
-    }
-    for (int i = 0; i < pItem->childCount(); ++i)
-        opened << OpenListItem(pItem->child(i), nCell);
-    return opened;
-}
-
-void QRealMonitorCtrl::OnListItemOpened(QTreeWidgetItem* pItem)
-{
-    if (m_bDisabled || pItem == nullptr || RefuseWhileTour())
-        return;
-    m_pPlayerWnd->SetTourRunning(false);
-    int nCell = -1;
-    if (m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0)
-        return;
-    // With the intelligent marker a camera of a master-slave device opens the whole device.
-    QTreeWidgetItem* pParent = pItem->parent();
-    if (m_bIntelligent && pParent != nullptr && QChannelListWnd::IsDeviceItem(pParent) &&
-        !QChannelListWnd::IsDeviceItem(pItem) && m_pDeviceInfo != nullptr) {
-        DeviceInfo device;
-        const QByteArray id = QChannelListWnd::DeviceOf(pParent).toUtf8();
-        if (m_pDeviceInfo->GetDeviceInfo(id.constData(), device) == 0 &&
-            (device.m_nDevType == 406 || device.m_nDevType == 409))
-            pItem = pParent;
-    }
-    OpenListItem(pItem, nCell);
 }
 
 QStringList QRealMonitorCtrl::OpenChannelIds(const QStringList& channelIds, int& nCell)

@@ -4,7 +4,6 @@
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
@@ -375,10 +374,8 @@ int QRealMonitorCtrl::Enable()
     m_bDisabled = false;
     m_pBar->SetControlsEnabled(true);
     m_pPtzCtrl->OnCmsStateChanged(false);
-    m_pChannelList->Reload();
-    RefreshFavourites();
     // The trees were emptied with the server gone: they ask for everything again.
-    InitTreesPanel();
+    m_pTrees->ReloadTrees();
     // Rights may have changed while the server was away: the kept cells reopen with their check.
     m_pPlayerWnd->ReOpenAllVideo(true);
     if (m_pTask != nullptr && m_pPlayerWnd->IsTourRunning()) {

@@ -4,53 +4,28 @@
 #include "client/data/FileStore.h"
 #include "client/data/HistoryFile.h"
 #include "client/data/Login/IClientInitComponent.h"
-#include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
-#include "gui/modules/liveview/QDevTreeRClickAction.h"
-#include "gui/modules/liveview/QLiveFavouriteAddWnd.h"
+#include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
-#include <QButtonGroup>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QFileInfo>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStackedWidget>
-#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
 #include <cstring>
 
 namespace GXM {
-
-namespace {
-
-// What the favourites keep of a channel: its name, node kind and index from the device information.
-QChannelListWnd::FavouriteChannel FavouriteOf(IDeviceInfoComponent* pInfo, const QString& strId)
-{
-    QChannelListWnd::FavouriteChannel entry;
-    entry.strId = strId;
-    entry.nKind = NODE_CAMERA_0;
-    EncChannelInfo channel;
-    if (pInfo != nullptr && pInfo->GetChannelInfo(strId.toUtf8().constData(), channel) == 0) {
-        entry.strName = QString::fromStdString(channel.m_strName);
-        const int nKind = CameraNodeKind(channel.m_nCameraType);
-        entry.nKind = IsChannelNode(nKind) ? nKind : int(NODE_CAMERA_0);
-        entry.nIndex = channel.m_nChannelIndex;
-    }
-    return entry;
-}
-
-}  // namespace
 
 void QRealMonitorCtrl::InitTreePages(QWidget* pTreePage, QVBoxLayout* pLayout)
 {
@@ -61,68 +36,67 @@ void QRealMonitorCtrl::InitTreePages(QWidget* pTreePage, QVBoxLayout* pLayout)
     // The favourites tree checks the folder itself and saves on its own button.
     connect(m_pTrees->FavTree(), &QDeviceTreeWnd::sgnBtnClicked, this,
             &QRealMonitorCtrl::OnFavTreeBtnClicked);
-
-    // The lists the menu and the favourites dialog still read; never shown.
-    m_pChannelList = new QChannelListWnd(this);
-    m_pFavList = new QChannelListWnd(this);
-    m_pFavList->SetSource(QChannelListWnd::kFavourites);
-    m_pHisList = new QChannelListWnd(this);
-    m_pHisList->SetSource(QChannelListWnd::kHistory);
-    for (QChannelListWnd* pList : {m_pChannelList, m_pFavList, m_pHisList})
-        pList->hide();
-    // Each of the other two trees is built by a manager of its own over the log-in's data.
-    m_pFavList->AdoptTreeDataManager(std::make_unique<CTreeDataManager>());
-    m_pHisList->AdoptTreeDataManager(std::make_unique<CTreeDataManager>());
-    connect(m_pFavList, &QChannelListWnd::sgnBtnClicked, this, &QRealMonitorCtrl::OnDevTreeBtnClicked);
-    // The log-in's manager reads the favourites (at log-in, after a save, after a change elsewhere).
-    connect(m_pChannelList, &QChannelListWnd::sgnFavouritesReloaded, this,
-            &QRealMonitorCtrl::RefreshFavourites);
 }
 
 void QRealMonitorCtrl::InitTreeMenu()
 {
-    if (m_pTreeMenu != nullptr)
+    DeviceTree::QDevTreeRClickAction* m = m_pTrees->Action();
+    if (m_bTreeMenuWired)
         return;
-    m_pTreeMenu = new QDevTreeRClickAction(this, nullptr);
-    m_pTreeMenu->SetActionContext(m_pChannelList, m_pFavList, m_pHisList);
-    m_pTreeMenu->SetGrid(m_pPlayerWnd);
-    m_pTreeMenu->SetComponent(m_pDeviceInfo);
-    m_pTreeMenu->SetConfigToolLocator([this] { return m_strConfigTool; });
-    for (QChannelListWnd* pList : {m_pChannelList, m_pFavList, m_pHisList})
-        connect(pList, &QChannelListWnd::sgnItemRClicked, m_pTreeMenu,
-                &QDevTreeRClickAction::OnDevTreeItemRc);
-    QDevTreeRClickAction* m = m_pTreeMenu;
-    connect(m, &QDevTreeRClickAction::sgnExchangMainStream, this, &QRealMonitorCtrl::OnOpenMainStream);
-    connect(m, &QDevTreeRClickAction::sgnExchangAssistStream, this, &QRealMonitorCtrl::OnOpenAssistStream);
-    connect(m, &QDevTreeRClickAction::sgnExchangThirdStream, this, &QRealMonitorCtrl::OnOpenThirdStream);
-    connect(m, &QDevTreeRClickAction::sgnShowSysConfig, this, &QRealMonitorCtrl::OnOpenSysConfigDlg);
-    connect(m, &QDevTreeRClickAction::sgnShowChnlInfo, this, &QRealMonitorCtrl::OnShowChnlInfo);
-    connect(m, &QDevTreeRClickAction::sgnDeviceReboot, this, &QRealMonitorCtrl::OnDeviceReboot);
-    connect(m, &QDevTreeRClickAction::sgnOpenManualKinescope, this,
-            &QRealMonitorCtrl::OnStartManualRecording);
-    connect(m, &QDevTreeRClickAction::sgnCloseManualKinescope, this,
-            &QRealMonitorCtrl::OnStopManualRecording);
-    connect(m, &QDevTreeRClickAction::sgnOpenDeviceContral, this, &QRealMonitorCtrl::OnDeviceRecovery);
-    connect(m, &QDevTreeRClickAction::sgnCloseDeviceContral, this, &QRealMonitorCtrl::OnStopRecovery);
-    connect(m, &QDevTreeRClickAction::sgnDeviceAlarmReset, this, &QRealMonitorCtrl::OnDeviceAlarmReset);
-    connect(m, &QDevTreeRClickAction::sgnDeviceInfoQuery, this, &QRealMonitorCtrl::OnGetDeviceInfo);
-    connect(m, &QDevTreeRClickAction::sgnDeviceStatusQuery, this, &QRealMonitorCtrl::OnGetDeviceStatus);
-    connect(m, &QDevTreeRClickAction::sgnDeviceZeroEncode, this, &QRealMonitorCtrl::OnHandleDeviceZeroEncode);
+    m_bTreeMenuWired = true;
+    m->SetRealMonitorWnd(m_pPlayerWnd);
+    m->SetDeviceInfo(m_pDeviceInfo);
+    m->SetDeviceCommands(true);
+    m->SetFavouriteFiles(true);
+    m->SetConfigToolCheck([this] {
+        const QFileInfo tool(m_strConfigTool);
+        return tool.isFile() && tool.isExecutable();
+    });
+    using A = DeviceTree::QDevTreeRClickAction;
+    connect(m, &A::sgnExchangMainStream, this, &QRealMonitorCtrl::OnOpenMainStream);
+    connect(m, &A::sgnExchangAssistStream, this, &QRealMonitorCtrl::OnOpenAssistStream);
+    connect(m, &A::sgnExchangThirdStream, this, &QRealMonitorCtrl::OnOpenThirdStream);
+    connect(m, &A::sgnShowSysConfig, this, &QRealMonitorCtrl::OnOpenSysConfigDlg);
+    connect(m, &A::sgnShowChnlInfo, this, &QRealMonitorCtrl::OnShowChnlInfo);
+    connect(m, &A::sgnDeviceReboot, this, &QRealMonitorCtrl::OnDeviceReboot);
+    connect(m, &A::sgnOpenManualKinescope, this, &QRealMonitorCtrl::OnStartManualRecording);
+    connect(m, &A::sgnCloseManualKinescope, this, &QRealMonitorCtrl::OnStopManualRecording);
+    connect(m, &A::sgnOpenDeviceContral, this, &QRealMonitorCtrl::OnDeviceRecovery);
+    connect(m, &A::sgnCloseDeviceContral, this, &QRealMonitorCtrl::OnStopRecovery);
+    connect(m, &A::sgnDeviceAlarmReset, this, &QRealMonitorCtrl::OnDeviceAlarmReset);
+    connect(m, &A::sgnDeviceInfoQuery, this, &QRealMonitorCtrl::OnGetDeviceInfo);
+    connect(m, &A::sgnDeviceStatusQuery, this, &QRealMonitorCtrl::OnGetDeviceStatus);
+    connect(m, &A::sgnDeviceZeroEncode, this, &QRealMonitorCtrl::OnHandleDeviceZeroEncode);
+    connect(m, &A::sgnDoAlarmLinkAction, this, &QRealMonitorCtrl::OnTreeAlarmOutput);
+    connect(m, &A::sgnAlarmLinkActionMore, this, &QRealMonitorCtrl::OnTreeAlarmOutputList);
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnAddToFavorite, this, &QRealMonitorCtrl::onAddToFavorite);
 }
 
-void QRealMonitorCtrl::InitTreeData(CTreeDataManager* pShared)
+DeviceTree::QDevTreeRClickAction* QRealMonitorCtrl::TreeMenu() const
 {
-    m_pSharedTree = pShared;
-    for (QChannelListWnd* pList : {m_pFavList, m_pHisList}) {
-        CTreeDataManager* pOwn = pList->TreeDataManager();
-        pOwn->SetDataMgrModule(pShared->DataMgrModule());
-        pOwn->SetGroupParser(pShared->GroupParser());
-        // Uploads of the favourites go out through the log-in's facade; its answers reach the log-in's
-        // manager.
-        pOwn->SetGeneral(pShared->General());
-    }
-    RefreshFavourites();
+    return m_pTrees->Action();
+}
+
+QFavouriteAddWnd* QRealMonitorCtrl::FavouriteAddWnd() const
+{
+    return m_pTrees->FavActions().AddDialog();
+}
+
+void QRealMonitorCtrl::OnTreeAlarmOutput(QString strChannelId, bool bOpen)
+{
+    if (m_pPlayerWnd->ControlAlarmOutput(strChannelId, bOpen) != 0)
+        ShowMessageBoxEx(
+            this, bOpen ? tr("Opening the alarm output failed") : tr("Closing the alarm output failed"), 1);
+}
+
+void QRealMonitorCtrl::OnTreeAlarmOutputList(QString strDeviceId)
+{
+    if (strDeviceId.isEmpty())
+        return;
+    QAlarmManageAlarmOutListDlg dlg(this);
+    if (dlg.ShowAlarmOutList(m_pEntity, m_pDeviceInfo, strDeviceId) != 0)
+        return;
+    dlg.exec();
 }
 
 int QRealMonitorCtrl::SetTreeData(IClientInitComponent* pInit)
@@ -228,27 +202,21 @@ void QRealMonitorCtrl::AddMenuOpenToHistory(const QString& strChannelId)
 
 void QRealMonitorCtrl::RefreshFavourites()
 {
-    if (m_pSharedTree == nullptr || m_pFavList == nullptr || m_bDisabled)
+    if (m_bDisabled)
         return;
     // Changes not saved yet stay until they are saved.
-    if (!m_pFavList->IsFavouriteModified())
-        m_pFavList->TreeDataManager()->LoadFavorites(m_pSharedTree->FavoriteText());
-    m_pFavList->Reload();
+    if (!IsFavModified())
+        m_pTrees->FavTree()->ReloadFavourite();
 }
 
 bool QRealMonitorCtrl::IsFavModified() const
 {
-    return m_pFavList != nullptr && m_pFavList->IsFavouriteModified();
+    return m_pTrees->FavTree()->IsFavouriteModified();
 }
 
 int QRealMonitorCtrl::SaveFavorites()
 {
-    if (m_pFavList == nullptr)
-        return -1;
-    const int nResult = m_pFavList->SaveFavourites();
-    if (nResult == 0 && m_pSharedTree != nullptr)
-        m_pSharedTree->LoadFavorites(m_pFavList->TreeDataManager()->FavoriteText());
-    return nResult;
+    return m_pTrees->FavTree()->SaveFavourite();
 }
 
 QString QRealMonitorCtrl::FocusedChannel() const
@@ -271,73 +239,16 @@ void QRealMonitorCtrl::onAddToFavorite(bool bAll)
             candidates << strFocused;
     }
     candidates.removeDuplicates();
-    QList<QLiveFavouriteAddWnd::Entry> entries;
+    QList<TreeItem*> items;
     for (const QString& strId : candidates) {
-        // Channels already among the favourites are not offered again.
-        if (m_pFavList->ItemOfChannel(strId) != nullptr)
-            continue;
-        QString strName;
-        ChannelInfo channel;
-        const QByteArray id = strId.toUtf8();
-        if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetChannelBaseInfo(id.constData(), channel) == 0)
-            strName = QString::fromStdString(channel.m_strName);
-        entries.append(qMakePair(strId, strName));
+        // Only what the organisation shows as a channel can go among the favourites.
+        TreeItem* pItem = m_pTrees->OrgTree()->FindItemById(strId.toStdString());
+        if (pItem != nullptr && pItem->IsChannel())
+            items.append(pItem);
     }
-    if (m_pFavAddWnd == nullptr) {
-        m_pFavAddWnd = new QLiveFavouriteAddWnd(this);
-        m_pFavAddWnd->hide();
-        connect(m_pFavAddWnd, &QLiveFavouriteAddWnd::sgnAddFavourites, this,
-                &QRealMonitorCtrl::OnFavouritesChosen);
-    }
-    if (m_pFavAddWnd->SetChannels(entries) != 0)
+    if (items.isEmpty())
         return;
-    m_pFavAddWnd->SetFolders(m_pFavList->Folders());
-    m_pFavAddWnd->Refresh();
-    QScreen* pScreen = QGuiApplication::screenAt(QCursor::pos());
-    if (pScreen == nullptr)
-        pScreen = QGuiApplication::primaryScreen();
-    if (pScreen != nullptr)
-        m_pFavAddWnd->move(pScreen->availableGeometry().center() - m_pFavAddWnd->rect().center());
-    m_pFavAddWnd->show();
-    m_pFavAddWnd->raise();
-    // Not modal, so no one hands it the keyboard: Esc and Enter reach it only once it is active.
-    m_pFavAddWnd->activateWindow();
-}
-
-void QRealMonitorCtrl::OnFavouritesChosen(QString strFolderId, QStringList channelIds)
-{
-    // A refusal (folder gone or full, every channel already in it) is told by the list.
-    AddFavourites(strFolderId, channelIds);
-}
-
-int QRealMonitorCtrl::AddFavourites(const QString& strFolderId, const QStringList& channelIds)
-{
-    QList<QChannelListWnd::FavouriteChannel> channels;
-    for (const QString& strId : channelIds)
-        channels.append(FavouriteOf(m_pDeviceInfo, strId));
-    return m_pFavList->AddFavourites(strFolderId, channels);
-}
-
-void QRealMonitorCtrl::OnDevTreeBtnClicked(int nButton, QTreeWidgetItem* pItem, QWidget* pTree)
-{
-    if (m_pPlayerWnd == nullptr || m_pChannelList == nullptr || m_pFavList == nullptr || pTree != m_pFavList)
-        return;
-    if (nButton == 4) {
-        if (SaveFavorites() != 0)
-            ShowMessageBoxEx(this, tr("The favourites could not be saved"), 1);
-        return;
-    }
-    if (pItem == nullptr)
-        return;
-    const QString strChannel = FocusedChannel();
-    if (strChannel.isEmpty())
-        return;
-    m_pTrees->OrgTree()->LocateItem(strChannel.toStdString());
-    EncChannelInfo channel;
-    if (m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) != 0)
-        return;
-    m_pFavList->AddFavourites(QChannelListWnd::FolderOf(pItem), {FavouriteOf(m_pDeviceInfo, strChannel)});
+    m_pTrees->FavActions().OpenAddDialog(items);
 }
 
 void QRealMonitorCtrl::OnFavTreeBtnClicked(int nButton, TreeItem* pFolder, QWidget*)

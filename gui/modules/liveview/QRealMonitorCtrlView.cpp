@@ -4,7 +4,6 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
@@ -18,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
-#include <QTreeWidgetItem>
 
 #include <cstring>
 
@@ -112,7 +110,7 @@ void QRealMonitorCtrl::OnWndClick(int nWnd, int x, int y)
 
 int QRealMonitorCtrl::LoadTrees()
 {
-    m_pChannelList->SetOptionFlag(true);
+    m_pTrees->SetOptionFlag(true);
     RefreshFavourites();
     ReadBaseSettings(QAppPaths::ConfigFile("Config.xml"));
     return 0;

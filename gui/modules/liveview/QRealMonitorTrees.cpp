@@ -73,6 +73,17 @@ QRealMonitorTrees::QRealMonitorTrees(QWidget* pParent) : QWidget(pParent)
     pLayout->addWidget(pTabs);
     pLayout->addWidget(m_pStack, 1);
     connect(pGroup, &QButtonGroup::idClicked, this, &QRealMonitorTrees::ShowPage);
+
+    m_orgActions = DeviceTree::QDevTreeWndActions(m_pOrg);
+    m_favActions = DeviceTree::QDevTreeWndActions(m_pFav);
+    m_hisActions = DeviceTree::QDevTreeWndActions(m_pHistory);
+    // The favourites dialog takes channels the operator picked in the other two trees.
+    m_favActions.SetLookup({m_pOrg, m_pHistory, m_pFav});
+    m_pAction = new DeviceTree::QDevTreeRClickAction(this);
+    m_pAction->SetActionContext(&m_orgActions, &m_favActions, &m_hisActions);
+    for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
+                                  static_cast<QDeviceTreeWnd*>(m_pHistory)})
+        connect(pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QRealMonitorTrees::OnItemRClicked);
 }
 
 QRealMonitorTrees::~QRealMonitorTrees()
@@ -93,17 +104,78 @@ int QRealMonitorTrees::Init(RWSdk::IRWSDKEntity* pEntity, const std::string& str
     for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
                                   static_cast<QDeviceTreeWnd*>(m_pHistory)})
         pTree->SetTreeMsgTransfer(&m_worker);
-    m_pOrg->InitDeviceTreeCtrl(kLiveKinds, false, true, 1, 0, false, "", 0);
+    m_pOrg->InitDeviceTreeCtrl(kLiveKinds, false, true, 1, 0, m_bOptionFlag, "", 0);
     m_pFav->InitDeviceTreeCtrl(kLiveKinds, false, false, 1, 0, false, "", 0);
     m_pHistory->InitDeviceTreeCtrl(kLiveKinds, false, false, 1, 0, false, strHistoryPath, 0);
     // The log-in loaded the organisation before this worker listened: it is
     // asked again, and its answer and the favourites' build the trees.
     m_worker.LoadFavourite();
-    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    return ReloadOrganisation();
+}
+
+int QRealMonitorTrees::ReloadOrganisation()
+{
+    if (m_pEntity == nullptr)
+        return -1;
+    auto* pGeneral =
+        dynamic_cast<RWSdk::IRWSDKGeneral*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     // A request answers with its sequence number.
     if (pGeneral == nullptr || pGeneral->GetGroup("001", 0, -1) <= 0)
         return -1;
     return 0;
+}
+
+void QRealMonitorTrees::ClearTrees()
+{
+    m_pOrg->ClearTree();
+    m_pHistory->ClearTree();
+    if (!m_pFav->IsFavouriteModified())
+        m_pFav->ClearTree();
+}
+
+void QRealMonitorTrees::ReloadTrees()
+{
+    if (m_pEntity == nullptr)
+        return;
+    // The favourites are rebuilt once the organisation is back: from the
+    // operator's unsaved ones when there are any, else from the stored copy.
+    if (m_pFav->IsFavouriteModified())
+        m_worker.KeepUnsavedFavourite(m_pFav->TreeCtrl()->FavouriteDocument());
+    else
+        m_pFav->ReloadFavourite();
+    ReloadOrganisation();
+    m_pHistory->RequestTree();
+}
+
+void QRealMonitorTrees::SetOptionFlag(bool bOn)
+{
+    m_bOptionFlag = bOn;
+    m_pOrg->TreeCtrl()->SetHonourSecondDoc(bOn);
+}
+
+void QRealMonitorTrees::SetDeviceFilter(ITreeCtrlFilter* pFilter)
+{
+    m_pOrg->SetTreeCtrlFilter(pFilter);
+    // The filter applies as the tree is built: the organisation is read again.
+    ReloadOrganisation();
+}
+
+DeviceTree::QDevTreeWndActions* QRealMonitorTrees::ActionsOf(QWidget* pWnd)
+{
+    for (DeviceTree::QDevTreeWndActions* pActions : {&m_orgActions, &m_favActions, &m_hisActions})
+        if (pWnd != nullptr && pActions->Wnd() == pWnd)
+            return pActions;
+    return nullptr;
+}
+
+void QRealMonitorTrees::OnItemRClicked(TreeItem* pItem, QWidget* pWnd)
+{
+    DeviceTree::QDevTreeWndActions* pActions = ActionsOf(pWnd);
+    if (pItem == nullptr || pActions == nullptr || pItem->IsTypeNone())
+        return;
+    if (pActions != &m_favActions && pItem->IsInTypeSetC())
+        m_pAction->SetSelectedItems({pItem->GetId()});
+    m_pAction->OnDevTreeItemRc(pItem, pActions);
 }
 
 void QRealMonitorTrees::UnInit()
@@ -164,23 +236,16 @@ QStringList QRealMonitorTrees::ChannelsOfDrop(quintptr nWnd, quintptr nItem) con
 
 int QRealMonitorTrees::RecordOpened(const QStringList& channelIds)
 {
-    QDeviceTreeCtrl* pHistory = m_pHistory->TreeCtrl();
-    int nAdded = 0;
+    QList<const TreeItem*> opened;
     for (const QString& strId : channelIds) {
         const TreeItem* pItem = m_pOrg->FindItemById(strId.toStdString());
-        if (pItem == nullptr || !pItem->IsChannel())
-            continue;
-        HistoryEntry entry;
-        entry.type = pItem->GetType();
-        entry.strName = pItem->GetName();
-        entry.strId = pItem->GetId();
-        entry.nStatus = pItem->GetStatus();
-        entry.nUnitType = pItem->GetUnitType();
-        entry.nChnlNo = pItem->GetChnlNo();
-        if (pHistory->AddToHistory(entry) == 0)
-            ++nAdded;
+        if (pItem != nullptr && pItem->IsChannel())
+            opened.append(pItem);
     }
-    return nAdded > 0 ? 0 : -1;
+    if (opened.isEmpty())
+        return -1;
+    // One insertion and one save for all of them.
+    return m_pHistory->UpdateHistory(opened);
 }
 
 void QRealMonitorTrees::OnItemDbClicked(TreeItem* pItem, QWidget* pWnd)

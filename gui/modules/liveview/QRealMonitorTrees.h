@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
 
 class QRadioButton;
 class QStackedWidget;
@@ -16,6 +17,7 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class ITreeCtrlFilter;
 class QDeviceTreeWnd;
 class QDeviceTreeWndFav;
 class QDeviceTreeWndHistory;
@@ -25,7 +27,8 @@ class TreeItem;
 // The live view's tree panel: the organisation, favourites and history trees
 // behind three tabs, fed by a tree worker of its own over the entity. A
 // double-click asks the page to open the channels at or below the item; the
-// page tells which it opened, and those go into the history tree.
+// page tells which it opened, and those go into the history tree. A right
+// click brings the trees' menu, whose signals the page handles.
 class QRealMonitorTrees : public QWidget {
     Q_OBJECT
 
@@ -40,6 +43,25 @@ public:
     // organisation and the favourites, whose answers build them.
     int Init(RWSdk::IRWSDKEntity* pEntity, const std::string& strHistoryPath);
     void UnInit();
+
+    // The organisation tree honours the platform's second document (the
+    // page's option flag); kept across Init.
+    void SetOptionFlag(bool bOn);
+    bool IsOptionFlagSet() const { return m_bOptionFlag; }
+    // Narrows the organisation tree to the devices the filter keeps and builds
+    // it again; null shows every device. Not owned.
+    void SetDeviceFilter(ITreeCtrlFilter* pFilter);
+    // Asks the platform for the organisation again; the tree is rebuilt from the answer.
+    int ReloadOrganisation();
+    // Empties the trees while the server is away; favourites not saved yet stay.
+    void ClearTrees();
+    // Fills them again once it is back, the unsaved favourites kept.
+    void ReloadTrees();
+
+    DeviceTree::QDevTreeRClickAction* Action() const { return m_pAction; }
+    DeviceTree::QDevTreeWndActions& FavActions() { return m_favActions; }
+    // The action of the tree window, null for none of this panel's.
+    DeviceTree::QDevTreeWndActions* ActionsOf(QWidget* pWnd);
 
     CTreeMsgTransfer& Worker() { return m_worker; }
     QDeviceTreeWndOrg* OrgTree() const { return m_pOrg; }
@@ -62,6 +84,11 @@ public:
 signals:
     void sgnOpenChannels(QStringList channelIds, QWidget* pFrom);
 
+public slots:
+    // A right click on an item of one of the trees: a channel of the organisation
+    // or history becomes the one the menu adds to the favourites, then the menu runs.
+    void OnItemRClicked(TreeItem* pItem, QWidget* pWnd);
+
 private slots:
     void OnItemDbClicked(TreeItem* pItem, QWidget* pWnd);
 
@@ -74,6 +101,11 @@ private:
     QDeviceTreeWndHistory* m_pHistory = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     int m_nPage = kOrgPage;
+    bool m_bOptionFlag = false;
+    DeviceTree::QDevTreeWndActions m_orgActions;
+    DeviceTree::QDevTreeWndActions m_favActions;
+    DeviceTree::QDevTreeWndActions m_hisActions;
+    DeviceTree::QDevTreeRClickAction* m_pAction = nullptr;
 };
 
 }  // namespace GXM

@@ -1,9 +1,9 @@
 #include "gui/modules/liveview/QRealMonitorVariant.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorIVSTOOL.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
@@ -63,10 +63,15 @@ bool QRealMonitorVariant::ShowsDevice(const QString& strDeviceId) const
            m_deviceTypes.contains(device.m_nDevType);
 }
 
+bool QRealMonitorVariant::IsNodeShown(const TreeItemType&, const TreeItemType&, int nDevType, int, bool)
+{
+    return m_deviceTypes.contains(nDevType);
+}
+
 int QRealMonitorVariant::LoadTrees()
 {
-    ChannelList()->SetOptionFlag(true);
-    ChannelList()->SetDeviceFilter([this](const QString& strDeviceId) { return ShowsDevice(strDeviceId); });
+    Trees()->SetOptionFlag(true);
+    Trees()->SetDeviceFilter(this);
     if (OpensTrackerParents(m_strHistoryTag))
         SetIntelligentMarker(true);
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 
 #include <QList>
@@ -13,7 +14,7 @@ class QRealMonitorIVSTOOL;
 
 // An intelligent live-view page: the live-view page narrowed to the devices
 // of one intelligent family, without tours, TV wall and video sharing.
-class QRealMonitorVariant : public QRealMonitorCtrl {
+class QRealMonitorVariant : public QRealMonitorCtrl, private ITreeCtrlFilter {
     Q_OBJECT
 public:
     // The devices of the family by device type; the tag names the page's history.
@@ -47,6 +48,9 @@ protected:
     QRealMonitorIVSTOOL* AddToolStrip();
 
 private:
+    // The organisation tree keeps the family's devices and their channels.
+    bool IsNodeShown(const TreeItemType& devType, const TreeItemType& chnlType, int nDevType, int nChnlType,
+                     bool bNoChild) override;
     // Rectangle selection of a cell: on while it tracks or its channel is marked for positioning.
     void ApplyTrackMode(int nWnd, const QString& strChannelId, bool bTrack);
 

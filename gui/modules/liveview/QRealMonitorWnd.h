@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QBasePlayWnd.h"
 
@@ -73,7 +74,7 @@ constexpr int kPlayModeFailed = -7907;
 // The live-video grid: up to 64 cells, each showing one channel's live stream
 // through a play port of the render component, with its video state, failure
 // texts, reopening of failed cells, wheel zoom and cell swap.
-class QRealMonitorWnd : public QBasePlayWnd {
+class QRealMonitorWnd : public QBasePlayWnd, public DeviceTree::IDevTreeGridState {
     Q_OBJECT
 public:
     static const int kMaxWnd = 64;
@@ -81,6 +82,13 @@ public:
 
     explicit QRealMonitorWnd(QWidget* pParent = nullptr, QObject* pBtnMgr = nullptr);
     ~QRealMonitorWnd() override;
+
+    // The two flags the tree menus read: a locked stream offers no stream
+    // change or preview; main only offers no assist or third stream.
+    void SetStreamLocked(bool bLocked) { m_bStreamLocked = bLocked; }
+    void SetMainStreamOnly(bool bMainOnly) { m_bMainStreamOnly = bMainOnly; }
+    bool IsStreamLocked() const override { return m_bStreamLocked; }
+    bool IsMainStreamOnly() const override { return m_bMainStreamOnly; }
 
     int InitWndCount(int n);
     int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender);
@@ -484,6 +492,8 @@ private:
     uint8_t m_byTourFlag2 = 0;
     uint8_t m_byKeepLastFrame = 0;
     bool m_bManualRecordEnabled = true;
+    bool m_bStreamLocked = false;
+    bool m_bMainStreamOnly = false;
     QMap<int, QString> m_cellInfoText;
     QMap<QWidget*, QCellVideoSurface*> m_surfaces;
 

@@ -22,8 +22,8 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
@@ -188,7 +188,8 @@ TEST(DepartmentNoticesLive, TheLiveViewClosesTheCellWhoseRightWentWithTheDepartm
         ASSERT_NE(nullptr, pModule);
         QRealMonitorCtrl* pPage = pModule->Page();
         ASSERT_NE(nullptr, pPage);
-        ASSERT_TRUE(pPage->ChannelList()->IsOptionFlagSet());
+        ASSERT_TRUE(pPage->Trees()->IsOptionFlagSet());
+        ASSERT_TRUE(pPage->Trees()->OrgTree()->IsOptionFlagSet()) << "the organisation tree honours it";
         QRealMonitorWnd* pGrid = pPage->PlayerWnd();
         ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
         ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$1", 1, 1, 1, true));

@@ -47,17 +47,20 @@
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/share/QRealMonitorUserNotify.h"
 #include "gui/common/share/QUserOrgTree.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "platformsim/PlatformSim.h"
@@ -351,8 +354,21 @@ TEST_F(LiveViewShell, UnsavedFavouritesAreSavedWhenTheMainWindowClosesAndTheOper
     QKVAClientApp app;
     QRealMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
-    ASSERT_EQ(QChannelListWnd::kFavAdded,
-              pPage->FavouriteList()->AddFavourites("0", {{"DEV1$1$0$1", "cam1", 44, 0}}));
+    // The camera put among the favourites as the favourites tree adds it.
+    QDeviceTreeWnd* pFav = pPage->Trees()->FavTree();
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            return pFav->GetRootItem() != nullptr && pPage->Trees()->OrgTree()->FindItemById("DEV1$1$0$1");
+        },
+        20000));
+    const TreeItem* pCamera = pPage->Trees()->OrgTree()->FindItemById("DEV1$1$0$1");
+    pFav->SetCurrentItem(pFav->GetRootItem());
+    FavouriteEntry entry;
+    entry.type = pCamera->GetType();
+    entry.strName = pCamera->GetName();
+    entry.strId = pCamera->GetId();
+    entry.nStatus = pCamera->GetStatus();
+    ASSERT_EQ(0, pFav->TreeCtrl()->AddToFavourite(entry));
     ASSERT_TRUE(pPage->IsFavModified());
     const auto saved = [&] {
         for (const platformsim::Received& seen : m_sim.Requests())

@@ -1,5 +1,11 @@
 #include "DmsLoginTest.h"
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platformsim/DeviceServerInfo.h"
+
 #include "LiveTestSupport.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/ServerMgrMdl.h"
@@ -31,6 +37,23 @@ void DmsLoginTest::StartSims(const char* pszOrg, std::initializer_list<const cha
     m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
     for (const char* pszDevice : devices)
         m_sim.SetDeviceDms(pszDevice, "dms-1", m_dms.Address());
+}
+
+void DmsLoginTest::StartDemoSite()
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string strOrg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(strOrg.empty());
+    ASSERT_TRUE(m_sim.SetOrganisation(strOrg));
+    ASSERT_EQ(0, m_dms.Start());
+    ASSERT_EQ(0, m_sim.Start());
+    platformsim::InstallDeviceInfo(
+        m_dms,
+        [this](const std::string& strId, std::map<std::string, std::string>& attrs,
+               std::map<int, int>& channels) { return m_sim.DeviceAttributes(strId, attrs, channels); });
+    m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
+    for (const std::string& strDevice : m_sim.DeviceIds())
+        m_sim.SetDeviceDms(strDevice, "dms-1", m_dms.Address());
 }
 
 void DmsLoginTest::LogIn(const char* pszChannel)

@@ -40,6 +40,9 @@ class DmsLoginTest : public ::testing::Test {
 protected:
     // Both simulators started; the platform holds strOrg and names dms-1 as the server of these devices.
     void StartSims(const char* pszOrg, std::initializer_list<const char*> devices);
+    // Both simulators serving the demo site, every device on dms-1, which
+    // answers their information as the simulator's device records give it.
+    void StartDemoSite();
     // The client logged in (with short DMS periods) until the channel is known and the DMS has a heartbeat,
     // and the PTZ component over its device information.
     void LogIn(const char* pszChannel);

@@ -833,6 +833,16 @@
             <source>The favourites could not be saved</source>
             <translation>The favourites could not be saved</translation>
         </message>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" />
+            <source>Opening the alarm output failed</source>
+            <translation>Opening the alarm output failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" />
+            <source>Closing the alarm output failed</source>
+            <translation>Closing the alarm output failed</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRealMonitorISD</name>

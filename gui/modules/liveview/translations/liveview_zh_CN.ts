@@ -833,6 +833,16 @@
             <source>The favourites could not be saved</source>
             <translation>收藏夹无法保存</translation>
         </message>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" />
+            <source>Opening the alarm output failed</source>
+            <translation>打开报警输出失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" />
+            <source>Closing the alarm output failed</source>
+            <translation>关闭报警输出失败</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRealMonitorISD</name>

@@ -16,6 +16,7 @@
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "TreeText.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -369,6 +370,79 @@ TEST_F(DeviceTreeCtrlTest, FavouritesAndHistoryDocuments)
     // Empty departments only matter to organisation trees.
     FromWorker([](QDeviceTreeCtrl& tree) { tree.OnShowDepWithoutDev(true); });
     EXPECT_FALSE(m_tree->IsShowEmptyDep());
+}
+
+// The worker's refusals, heard on its thread, reach the operator as a box on
+// the GUI thread; a save that did not reach the server leaves the edits unsaved.
+TEST_F(DeviceTreeCtrlTest, RefusalsOfTheWorkerAreToldAndUnsavedEditsStayMarked)
+{
+    Init(kCameraKinds, kFavouriteTree);
+    QStringList texts;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        texts << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    const struct {
+        int nError;
+        const char* pszText;  // the start of the box's text
+        bool bUnsaved;
+    } cases[] = {
+        {ITreeMsgListener::kLoadUnreadable, "The favourites on the server could not be read", false},
+        {ITreeMsgListener::kImportUnreadable, "The file is not a favourites file", false},
+        {ITreeMsgListener::kImportTooLarge, "The file is too large for favourites", false},
+        {ITreeMsgListener::kSaveRefused, "Saving the favourites failed", true},
+        {ITreeMsgListener::kSaveFailed, "Saving the favourites failed", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nError);
+        texts.clear();
+        ASSERT_EQ(0, m_tree->ReloadFavourite());
+        FromWorker([&](QDeviceTreeCtrl& tree) { tree.OnFavouriteError(c.nError); });
+        ASSERT_EQ(1, texts.size());
+        EXPECT_TRUE(texts[0].startsWith(c.pszText)) << texts[0].toStdString();
+        EXPECT_EQ(c.bUnsaved, m_tree->IsFavouriteModified());
+    }
+    texts.clear();
+    FromWorker([](QDeviceTreeCtrl& tree) { tree.OnFavouriteError(99); });
+    EXPECT_TRUE(texts.isEmpty()) << "an error it does not know shows nothing";
+    FromWorker(
+        [](QDeviceTreeCtrl& tree) { tree.OnHistoryError(std::string("/data/u--History.record.bad")); });
+    ASSERT_EQ(1, texts.size());
+    EXPECT_TRUE(texts[0].contains("/data/u--History.record.bad")) << texts[0].toStdString();
+    QMessageBoxEx::SetAnswerer(nullptr);
+}
+
+// Channels opened go into a history tree in one insertion, at most its limit,
+// the oldest going first; other trees and empty lists take nothing.
+TEST_F(DeviceTreeCtrlTest, OpenedChannelsUpdateTheHistoryUpToItsLimit)
+{
+    std::vector<std::unique_ptr<TreeItem>> sources;
+    QList<const TreeItem*> opened;
+    for (int i = 0; i < 25; ++i) {
+        sources.emplace_back(new TreeItem(nullptr, nullptr));
+        TreeItem* pItem = sources.back().get();
+        pItem->SetType(TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO);
+        pItem->SetId("100$1$0$" + std::to_string(i));
+        pItem->SetName("cam " + std::to_string(i));
+        pItem->SetStatus(1);
+        opened.append(pItem);
+    }
+    Init(kCameraKinds, kFavouriteTree);
+    FromWorker([](QDeviceTreeCtrl& tree) { tree.OnFavouriteXml(R"(<Node type="1" id="0" name="f0"/>)"); });
+    EXPECT_EQ(-1, m_tree->UpdateHistory(opened.mid(0, 1))) << "not a history tree";
+
+    Init(kCameraKinds, kHistoryTree);
+    FromWorker([](QDeviceTreeCtrl& tree) { tree.OnHistoryXml(R"(<Node type="3" id="old" name="old"/>)"); });
+    EXPECT_EQ(-1, m_tree->UpdateHistory({}));
+    ASSERT_EQ(0, m_tree->UpdateHistory(opened.mid(0, 3)));
+    EXPECT_EQ("History\n  old\n  cam 0\n  cam 1\n  cam 2\n", Dump(m_tree->GetRootItem()));
+    ASSERT_NE(nullptr, m_tree->FindItemById("100$1$0$2"));
+    EXPECT_NE(nullptr, m_tree->FindItemById("100$1$0$2")->GetIcon());
+    ASSERT_EQ(0, m_tree->UpdateHistory(opened));
+    ASSERT_EQ(20, m_tree->GetRootItem()->childCount()) << "the last twenty of the 25";
+    EXPECT_EQ("cam 5", m_tree->GetRootItem()->child(0)->GetName());
+    EXPECT_EQ("cam 24", m_tree->GetRootItem()->child(19)->GetName());
+    EXPECT_EQ(nullptr, m_tree->FindItemById("old"));
 }
 
 TEST_F(DeviceTreeCtrlTest, ChecksSpreadToChildrenAndParents)

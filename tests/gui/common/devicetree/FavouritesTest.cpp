@@ -81,7 +81,8 @@ protected:
 TEST_F(FavouritesTest, SavedOnTheServerAndLoadedBack)
 {
     // Before the organisation: the server takes the file, the trees hear nothing.
-    const std::string first = std::string(kFavourites).replace(std::string(kFavourites).find("mine"), 4, "past");
+    const std::string first =
+        std::string(kFavourites).replace(std::string(kFavourites).find("mine"), 4, "past");
     ASSERT_EQ(0, m_worker.SaveFavourite(first));
     EXPECT_EQ(first, ServerCopyOnce(m_sim, first));
     // The load brings back another text, so its answer is seen to be handled
@@ -112,6 +113,38 @@ TEST_F(FavouritesTest, SavedOnTheServerAndLoadedBack)
     EXPECT_NE(std::string::npos, tree.text.find("name=\"gate\""));
     EXPECT_EQ(edited, ServerCopyOnce(m_sim, edited));
     EXPECT_EQ(-2, m_worker.SaveFavourite(std::string(CTreeMsgTransfer::kMaxFavouriteBytes + 1, ' ')));
+}
+
+// A copy on the server that is cut, not XML or too large is refused: what the
+// trees show stays, so no later save writes the damage back, and the
+// favourites trees are told.
+TEST_F(FavouritesTest, ADamagedServerCopyIsRefusedAndTheFavouritesStay)
+{
+    GroupLoaded();
+    // The user's copy put on the server directly, so no save's answer comes in between.
+    ASSERT_TRUE(m_sim.SetOwnerFile("admin", "favorite.xml", kFavourites));
+    ASSERT_EQ(0, m_worker.LoadFavourite());
+    ASSERT_TRUE(m_fav.WaitFor("FavouriteXml"));
+    m_worker.WaitIdle();
+    const std::string good = m_worker.FavouriteText();
+    const std::string bad[] = {
+        std::string(kFavourites).substr(0, std::string(kFavourites).size() / 2),
+        "favourites, but not XML",
+        "<history>" + std::string(CTreeMsgTransfer::kMaxFavouriteBytes, ' ') + "</history>",
+    };
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 40));
+        m_fav.Take();
+        SetServerCopy(m_sim, text);
+        ASSERT_EQ(0, m_worker.LoadFavourite());
+        Call error;
+        ASSERT_TRUE(m_fav.WaitFor("FavouriteError", &error));
+        EXPECT_EQ(ITreeMsgListener::kLoadUnreadable, error.number);
+        m_worker.WaitIdle();
+        EXPECT_EQ(good, m_worker.FavouriteText());
+        EXPECT_EQ((std::vector<std::string>{"FavouriteError"}), m_fav.Names())
+            << "no new document for the trees";
+    }
 }
 
 TEST_F(FavouritesTest, ImportsAreCheckedAndExportsWritten)

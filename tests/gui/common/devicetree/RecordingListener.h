@@ -42,6 +42,7 @@ public:
     void OnAllStatusNotify(wbl::DStr strXml) override { Add({"AllStatusNotify", 0, strXml.str(), ""}); }
     void OnShowDepWithoutDev(bool b) override { Add({"ShowDepWithoutDev", b, "", ""}); }
     void OnFavouriteError(int n) override { Add({"FavouriteError", n, "", ""}); }
+    void OnHistoryError(wbl::DStr strKeptAs) override { Add({"HistoryError", 0, strKeptAs.str(), ""}); }
 
     std::vector<Call> Calls()
     {

@@ -263,19 +263,7 @@ class DemoSiteSim : public gui_test::DmsLoginTest {};
 
 TEST_F(DemoSiteSim, DeviceAndChannelInformationAnswer)
 {
-    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
-    const std::string strOrg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(strOrg.empty());
-    ASSERT_TRUE(m_sim.SetOrganisation(strOrg));
-    ASSERT_EQ(0, m_dms.Start());
-    ASSERT_EQ(0, m_sim.Start());
-    platformsim::InstallDeviceInfo(
-        m_dms,
-        [this](const std::string& strId, std::map<std::string, std::string>& attrs,
-               std::map<int, int>& channels) { return m_sim.DeviceAttributes(strId, attrs, channels); });
-    m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
-    for (const std::string& strDevice : m_sim.DeviceIds())
-        m_sim.SetDeviceDms(strDevice, "dms-1", m_dms.Address());
+    ASSERT_NO_FATAL_FAILURE(StartDemoSite());
     ASSERT_NO_FATAL_FAILURE(LogIn("DEMO-NVR-01$1$0$0"));
 
     for (const std::string& strDevice : m_sim.DeviceIds()) {

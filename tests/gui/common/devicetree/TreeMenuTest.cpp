@@ -80,6 +80,7 @@ public:
     {
         m_calls << QStringLiteral("dialog %1").arg(ids.size());
     }
+    void FavouriteFile(int nEntry) override { m_calls << QStringLiteral("file %1").arg(nEntry); }
 
     QDeviceTreeCtrl* m_pCtrl = nullptr;
     QStringList m_calls;
@@ -290,6 +291,95 @@ TEST_F(TreeMenuFixture, EntriesRunByIdAndTheClickedItemLookedUpAgain)
     bare.Dispatch(&stray);
     EXPECT_EQ(1, bareZero.size());
     EXPECT_EQ(0, more.size());
+}
+
+// A page that handles the information and maintenance signals: its entries
+// follow the builders' own, and each reaches its signal with the clicked ids.
+TEST_F(TreeMenuFixture, PageCommandsFollowTheTreeEntries)
+{
+    const TreeItemType video = TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO;
+    const QString kDevice = QStringLiteral(
+        "Multi video preview-, |, Device Info, Device Status, |, Reboot Device, Start Manual Recording, "
+        "Stop Manual Recording, Device Recovery, Stop Recovery, Alarm Reset");
+    struct Case {
+        const char* name;
+        FakeWnd* wnd;
+        TreeItemType type;
+        int status;
+        bool commands, tool;
+        QString menu;
+    };
+    const Case cases[] = {
+        {"org channel", &m_org, video, 1, true, false,
+         "Exchange Stream[Main Stream, Assist Stream, Third Stream], Add to Favourite, |, Channel Info"},
+        {"fav channel", &m_fav, video, 1, true, false,
+         "Exchange Stream[Main Stream, Assist Stream, Third Stream], |, Channel Info"},
+        {"history channel", &m_his, video, 0, true, false,
+         "Exchange Stream-[Main Stream, Assist Stream, Third Stream], Add to Favourite, |, Channel Info"},
+        {"online device", &m_org, TREE_TYPE_DEVICE, 2, true, false, kDevice},
+        {"online device, tool there", &m_org, TREE_TYPE_DEVICE, 2, true, true,
+         kDevice + ", Device Configuration"},
+        {"offline device", &m_org, TREE_TYPE_DEVICE, 0, true, true, ""},
+        {"switched off", &m_org, TREE_TYPE_DEVICE, 2, false, true, "Multi video preview-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PickingAction action;
+        action.SetActionContext(&m_org, &m_fav, &m_his);
+        action.SetRealMonitorWnd(&m_grid);
+        action.SetDeviceCommands(c.commands);
+        const bool bTool = c.tool;
+        action.SetConfigToolCheck([bTool] { return bTool; });
+        ASSERT_TRUE(
+            action.BuildMenu(Item(c.wnd == &m_fav ? m_favCtrl : m_ctrl, c.type, "x", c.status), c.wnd));
+        EXPECT_EQ(c.menu, Describe(action.GetMenu()));
+    }
+
+    m_action.SetRealMonitorWnd(&m_grid);
+    m_action.SetDeviceCommands(true);
+    m_action.SetConfigToolCheck([] { return true; });
+    const struct {
+        int nId;
+        const char* pszSignal;
+    } entries[] = {
+        {MenuId::kDeviceInfo, SIGNAL(sgnDeviceInfoQuery(QString, QString))},
+        {MenuId::kDeviceStatus, SIGNAL(sgnDeviceStatusQuery(QString, QString))},
+        {MenuId::kReboot, SIGNAL(sgnDeviceReboot(QString, QString))},
+        {MenuId::kStartRecording, SIGNAL(sgnOpenManualKinescope(QString, QString))},
+        {MenuId::kStopRecording, SIGNAL(sgnCloseManualKinescope(QString, QString))},
+        {MenuId::kRecovery, SIGNAL(sgnOpenDeviceContral(QString, QString))},
+        {MenuId::kStopRecovery, SIGNAL(sgnCloseDeviceContral(QString, QString))},
+        {MenuId::kAlarmReset, SIGNAL(sgnDeviceAlarmReset(QString, QString))},
+        {MenuId::kConfigTool, SIGNAL(sgnShowSysConfig(QString))},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.pszSignal);
+        QSignalSpy spy(&m_action, entry.pszSignal);
+        m_action.m_nPick = entry.nId;
+        m_action.OnDevTreeItemRc(Item(m_ctrl, TREE_TYPE_DEVICE, "dev-7", 1), &m_org);
+        ASSERT_EQ(1, spy.size());
+        EXPECT_EQ(QStringLiteral("dev-7"), spy[0][0].toString());
+        if (spy[0].size() > 1)
+            EXPECT_EQ(QStringLiteral("SN-dev-7"), spy[0][1].toString())
+                << "the device's serial number goes along";
+    }
+    // The favourites root with the file entries: each reaches the favourites window.
+    PickingAction files;
+    files.SetActionContext(&m_org, &m_fav, &m_his);
+    files.SetFavouriteFiles(true);
+    ASSERT_TRUE(files.BuildMenu(Item(m_favCtrl, TREE_TYPE_FAVOURITE, "fav", 0), &m_fav));
+    EXPECT_EQ(QStringLiteral("New, |, Export, Import, Export to Excel"), Describe(files.GetMenu()));
+    for (int nId : {MenuId::kExport, MenuId::kImport, MenuId::kExportExcel}) {
+        files.m_nPick = nId;
+        files.OnDevTreeItemRc(Item(m_favCtrl, TREE_TYPE_FAVOURITE, "fav", 0), &m_fav);
+    }
+    EXPECT_EQ((QStringList{"file 10", "file 11", "file 12"}), m_fav.m_calls);
+
+    QSignalSpy info(&m_action, &QDevTreeRClickAction::sgnShowChnlInfo);
+    m_action.m_nPick = MenuId::kChannelInfo;
+    m_action.OnDevTreeItemRc(Item(m_ctrl, TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO, "ch-7", 1), &m_his);
+    ASSERT_EQ(1, info.size());
+    EXPECT_EQ(QStringLiteral("ch-7"), info[0][0].toString());
 }
 
 TEST(TreeLockMenu, ForceUnlockOnlyForItsEntry)

@@ -232,7 +232,8 @@ TEST_F(WorkerTest, HistoryFilesShareSavesAndSurviveBadFiles)
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(std::string::npos, saved.find("<History version=\"311\" type=\"4\""));
 
-    // A cut text is not saved; a cut or huge file reads as an empty history and stays.
+    // A cut text is not saved; a cut or huge file reads as an empty history, is
+    // kept aside for the user so no save writes over it, and the tree is told.
     m_worker.SaveHistory(&m_history, "<Favourite id=\"100$1");
     m_worker.WaitIdle();
     std::ifstream again(path);
@@ -242,8 +243,13 @@ TEST_F(WorkerTest, HistoryFilesShareSavesAndSurviveBadFiles)
         m_history.Take();
         m_worker.RequestTree(&m_history);
         m_worker.WaitIdle();
-        ASSERT_EQ(1u, m_history.Calls().size());
+        ASSERT_EQ((Names{"ReCreateTree", "HistoryError"}), m_history.Names());
         EXPECT_EQ(std::string::npos, m_history.Calls()[0].text.find("<Favourite"));
+        EXPECT_EQ(path + ".bad", m_history.Calls()[1].text);
+        std::ifstream aside(path + ".bad");
+        EXPECT_EQ(bad,
+                  std::string((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>()));
+        EXPECT_FALSE(std::ifstream(path).good()) << "a new history starts";
     }
 }
 

@@ -20,6 +20,8 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/devicetree/QDevTreeMenu.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -33,10 +35,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
@@ -170,8 +174,28 @@ inline GXM::TreeItem* ShownTreeItem(GXM::QRealMonitorTrees& trees, GXM::QDeviceT
     const QModelIndex index = pCtrl->IndexFromItem(pItem);
     pCtrl->scrollTo(index);
     pCtrl->doItemsLayout();
-    at = pCtrl->visualRect(index).center();
+    // Near the row's left end: the centre of a long name may lie past the viewport's right edge.
+    const QRect row = pCtrl->visualRect(index);
+    at = QPoint(qMin(row.left() + 12, pCtrl->viewport()->width() - 2), row.center().y());
     return pItem;
+}
+
+// The organisation's channel put into a favourites folder (the root for null)
+// as the tree's add operation puts it; its result.
+inline int AddFavourite(GXM::QRealMonitorTrees& trees, GXM::TreeItem* pFolder, const std::string& strId,
+                        const std::string& strName = "cam")
+{
+    const GXM::TreeItem* pChannel = trees.OrgTree()->FindItemById(strId);
+    GXM::QDeviceTreeWnd* pFav = trees.FavTree();
+    pFav->SetCurrentItem(pFolder != nullptr ? pFolder : pFav->GetRootItem());
+    GXM::FavouriteEntry entry;
+    // A channel the organisation tree leaves out goes in as a plain camera.
+    entry.type = pChannel != nullptr ? pChannel->GetType()
+                                     : GXM::TreeItemType(GXM::TREE_TYPE_CHANNEL | GXM::TREE_TYPE_CAMERA);
+    entry.strName = pChannel != nullptr ? pChannel->GetName() : strName;
+    entry.strId = strId;
+    entry.nStatus = pChannel != nullptr ? pChannel->GetStatus() : 1;
+    return pFav->TreeCtrl()->AddToFavourite(entry);
 }
 
 // A real double-click on the item's row of one of the page's trees.
@@ -183,6 +207,69 @@ inline void TreeDoubleClick(GXM::QRealMonitorTrees& trees, GXM::QDeviceTreeWnd* 
     QWidget* pViewport = pTree->TreeCtrl()->viewport();
     QTest::mouseClick(pViewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(pViewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Chooses a tree menu's entry by keys, as a menu running its own loop takes a
+// choice: into a submenu when the entry is there; -1 closes the menu.
+inline void PickTreeEntry(QMenu* pMenu, int nId)
+{
+    for (QAction* pAction : pMenu->actions()) {
+        if (GXM::DeviceTree::QDevTreeMenu::EntryId(pAction) == nId && nId >= 0) {
+            pMenu->setActiveAction(pAction);
+            QTest::keyClick(pMenu, Qt::Key_Return);
+            return;
+        }
+    }
+    for (QAction* pEntry : pMenu->actions()) {
+        QMenu* pSub = pEntry->menu();
+        if (pSub == nullptr || !pEntry->isEnabled())
+            continue;
+        for (QAction* pAction : pSub->actions()) {
+            if (nId < 0 || GXM::DeviceTree::QDevTreeMenu::EntryId(pAction) != nId)
+                continue;
+            pMenu->setActiveAction(pEntry);
+            QTest::keyClick(pMenu, Qt::Key_Right);
+            live_test::WaitFor([&] { return pSub->isVisible(); });
+            pSub->setActiveAction(pAction);
+            QTest::keyClick(pSub, Qt::Key_Return);
+            return;
+        }
+    }
+    pMenu->close();
+}
+
+// A right press on the item's row as the operator makes it: the trees' menu
+// pops up, its entries are read and the entry of the id is chosen (-1
+// dismisses it). The texts, with "-" after a disabled one; empty when no menu came.
+// pChoose, when given, picks in place of the id (a submenu entry by its text, say).
+inline QStringList TreeRightClick(GXM::QRealMonitorCtrl& page, GXM::QDeviceTreeWnd* pTree,
+                                  const std::string& strId, int nPick,
+                                  const std::function<void(QMenu*)>& choose = nullptr)
+{
+    QPoint at;
+    if (ShownTreeItem(*page.Trees(), pTree, strId, at) == nullptr)
+        return {"<no item " + QString::fromStdString(strId) + ">"};
+    QMenu* pMenu = page.TreeMenu()->GetMenu();
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!pMenu->isVisible())
+            return;
+        poll.stop();
+        for (QAction* pAction : pMenu->actions())
+            if (!pAction->isSeparator() && pAction->isVisible())
+                texts << pAction->text() + (pAction->isEnabled() ? "" : "-");
+        if (choose)
+            choose(pMenu);
+        else
+            PickTreeEntry(pMenu, nPick);
+    });
+    poll.start();
+    QWidget* pViewport = pTree->TreeCtrl()->viewport();
+    QTest::mousePress(pViewport, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(pViewport, Qt::RightButton, Qt::NoModifier, at);
+    return texts;
 }
 
 // Cell n selected and the channel opened into it.

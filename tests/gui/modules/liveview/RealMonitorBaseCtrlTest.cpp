@@ -3,7 +3,8 @@
 // it is given.
 #include "PageFixture.h"
 
-#include "gui/modules/liveview/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QDevTreeMenu.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBaseCtrl.h"
 #include "gui/modules/liveview/QRealMonitorISD.h"
@@ -104,7 +105,7 @@ TEST_F(BaseCtrl, EveryLivePageIsSetUpThroughTheBase)
         ASSERT_EQ(pBase->SetIDeviceInfoComponent(&m_info), 0);
         EXPECT_EQ(pBase->DeviceInfoComponent(), &m_info);
         ASSERT_NE(pPage->TreeMenu(), nullptr);
-        EXPECT_EQ(pPage->TreeMenu()->Component(), &m_info);
+        EXPECT_EQ(pPage->TreeMenu()->GetMenu()->GetDeviceInfo(), &m_info);
 
         EXPECT_EQ(pBase->SetRealStreamComponent(nullptr, &m_render), -1);
         EXPECT_EQ(pBase->RealStreamComponent(), nullptr);

@@ -12,11 +12,11 @@
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/share/QRealMonitorUserNotify.h"
 #include "gui/common/share/QUserOrgTree.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorIVSM.h"
 #include "gui/modules/liveview/QRealMonitorIVSPC.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -236,7 +236,7 @@ TEST_F(ModuleTest, ThePeopleCountingPageHandsEverySetterOn)
         {"InitStatistics", [&] { return counting.InitStatistics(&m_info, m_entity.get(), nullptr); }, 0,
          [] { return true; }},
         {"LoadTrees", [&] { return counting.LoadTrees(); }, 0,
-         [&] { return pReal->ChannelList()->Channels().isEmpty(); }},
+         [&] { return pReal->Trees()->IsOptionFlagSet(); }},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.call(), row.nResult) << row.pszName;

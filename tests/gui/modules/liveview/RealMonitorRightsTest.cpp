@@ -12,8 +12,8 @@
 #include "gui/common/QCommonCtrl/ITVMatrixTaskCtrl.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -278,7 +278,7 @@ TEST_F(PageRights, TheOptionFlagGatesTheRightsFilter)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bOption ? "option set" : "option clear");
-        m_pPage->ChannelList()->SetOptionFlag(c.bOption);
+        m_pPage->Trees()->SetOptionFlag(c.bOption);
         ASSERT_EQ(0, Grid()->CloseAllVideo(0));
         SetRights("DEV1$1$0$1", 1);
         OpenAndPlay(0, "DEV1$1$0$1");

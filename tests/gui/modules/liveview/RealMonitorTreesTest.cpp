@@ -1,7 +1,8 @@
 // The live-view page's tree pages: the organisation, favourites and history
-// lists, the history of opened channels, adding favourites and their folder
-// rules, the favourites buttons and saving (uploaded to the platform simulator), and the lists' menu reaching
-// the device operations, whose answers come from the device server (a DMS role simulator).
+// trees, the history of opened channels, adding favourites through the add
+// dialog, the favourites buttons and saving (uploaded to the platform
+// simulator), and the trees' menu reaching the device operations, whose
+// answers come from the device server (a DMS role simulator).
 #include "DmsLoginTest.h"
 #include "PageFixture.h"
 
@@ -11,10 +12,14 @@
 #include "cfl/further/CFLOption.h"
 #include "client/data/HistoryFile.h"
 #include "client/data/TreeData/CTreeDataManager.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommonCtrl/QSkinCombox.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDevTreeMenu.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
-#include "gui/modules/liveview/QDevTreeRClickAction.h"
-#include "gui/modules/liveview/QLiveFavouriteAddWnd.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 
@@ -22,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -32,6 +38,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <mutex>
@@ -103,7 +110,6 @@ protected:
         ASSERT_EQ(0, m_pPage->LoadTrees());
         m_pPage->SetDevConfigTool(m_data.path() + "/KVADevSystemCfg");
         ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
-        ASSERT_NE(m_pPage->ChannelList()->ItemOfChannel("DEV1$1$0$1"), nullptr);
         ASSERT_TRUE(
             live_test::WaitFor([&] { return Trees()->OrgTree()->FindItemById("DEV1$1$0$1"); }, 20000));
         page_test::SettleTrees(*Trees());
@@ -146,39 +152,29 @@ protected:
         std::lock_guard<std::mutex> guard(m_mutex);
         return m_options;
     }
-    void DoubleClick(GXM::QChannelListWnd* pList, QTreeWidgetItem* pItem)
+    QStringList RightClick(GXM::QDeviceTreeWnd* pTree, const std::string& strId, int nPick)
     {
-        ASSERT_NE(pItem, nullptr);
-        pList->scrollToItem(pItem);
-        const QPoint at = pList->visualItemRect(pItem).center();
-        QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return page_test::TreeRightClick(*m_pPage, pTree, strId, nPick);
     }
-    // A right click on the item as the operator makes it: the menu pops up.
-    QMenu* RightClick(GXM::QChannelListWnd* pList, QTreeWidgetItem* pItem)
+    // The favourites tree read again from the user's favourites file on the platform.
+    void LoadFavourites(const std::string& strText, const std::string& strFolder)
     {
-        pList->scrollToItem(pItem);
-        const QPoint at = pList->visualItemRect(pItem).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, pList->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(pList->viewport(), &event);
-        QMenu* pMenu = m_pPage->TreeMenu()->Menu();
-        return pMenu->isVisible() ? pMenu : nullptr;
+        ASSERT_TRUE(m_sim.SetOwnerFile("admin", "favorite.xml", strText));
+        ASSERT_EQ(Trees()->FavTree()->ReloadFavourite(), 0);
+        ASSERT_TRUE(live_test::WaitFor([&] { return FavFolder(strFolder) != nullptr; }));
+        page_test::SettleTrees(*Trees());
     }
-    QStringList Entries(QMenu* pMenu)
+    int FavChannelCount() const
     {
-        QStringList texts;
-        for (QAction* pAction : pMenu->actions()) {
-            if (!pAction->isSeparator())
-                texts << pAction->text();
-        }
-        return texts;
+        return GXM::QRealMonitorTrees::ChannelsOf(Trees()->FavTree()->GetRootItem()).size();
     }
-    void Choose(QMenu* pMenu, GXM::QDevTreeRClickAction::Command eCommand)
+    // The add dialog's folder entry of the name, shown indented.
+    static int FolderEntry(GXM::QFavouriteAddWnd* pAdd, const QString& strName)
     {
-        QAction* pAction = m_pPage->TreeMenu()->ActionOf(eCommand);
-        ASSERT_NE(pAction, nullptr) << int(eCommand);
-        pAction->trigger();
-        pMenu->hide();
+        for (int i = 0; i < pAdd->m_cmbFavourite->count(); ++i)
+            if (pAdd->m_cmbFavourite->itemText(i).trimmed() == strName)
+                return i;
+        return -1;
     }
     QStringList HistoryChannels()
     {
@@ -196,13 +192,6 @@ protected:
                info.nVideoState == GXM::Grid::OpenVideo_Result_Complete;
     }
 
-    // The user's favourites as the log-in reads them from the platform; the page follows.
-    void LoadFavourites(const std::string& strText, const QString& strFolder)
-    {
-        ASSERT_EQ(0, m_pTree->LoadFavorites(strText));
-        ASSERT_TRUE(
-            live_test::WaitFor([&] { return m_pPage->FavouriteList()->ItemOfFolder(strFolder) != nullptr; }));
-    }
     int Uploads()
     {
         int n = 0;
@@ -263,7 +252,6 @@ TEST_F(TreesPage, OpenedChannelsGoIntoTheUsersHistoryFileAndPage)
 {
     const QString strPath = m_pPage->HistoryPath();
     EXPECT_EQ(strPath, m_data.path() + "/127.0.0.1-admin--History.record");
-    GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
     GXM::QDeviceTreeWnd* pHistory = Trees()->HistoryTree();
     EXPECT_TRUE(TreeChannels(pHistory).isEmpty());
 
@@ -297,9 +285,8 @@ TEST_F(TreesPage, OpenedChannelsGoIntoTheUsersHistoryFileAndPage)
     // The stream choice of the menu records the organisation page's current channel.
     m_pPage->OnOrgRadioBtnClick();
     m_pPage->PlayerWnd()->SelectWnd(3);
-    QMenu* pMenu = RightClick(pOrg, pOrg->ItemOfChannel("DEV1$1$0$1"));
-    ASSERT_NE(pMenu, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kMainStream));
+    ASSERT_FALSE(
+        RightClick(Trees()->OrgTree(), "DEV1$1$0$1", GXM::DeviceTree::MenuId::kMainStream).isEmpty());
     ASSERT_TRUE(live_test::WaitFor([&] { return TreeChannels(pHistory).size() == 3; }));
     ASSERT_TRUE(live_test::WaitFor([&] { return HistoryChannels().size() == 3; }));
     EXPECT_EQ(HistoryChannels().last(), "DEV1$1$0$1");
@@ -324,35 +311,28 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$1"), 0);
     ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1); }, 60000));
-    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
-    EXPECT_EQ(pFav->ChannelCount(), 0);
+    EXPECT_EQ(FavChannelCount(), 0);
 
     emit m_pPage->PlayerWnd()->sgnAddToFavorite(true);
-    GXM::QLiveFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
     ASSERT_NE(pAdd, nullptr);
     ASSERT_TRUE(pAdd->isVisible());
-    ASSERT_EQ(pAdd->ChannelList()->count(), 2);
-    EXPECT_EQ(pAdd->ChannelList()->item(0)->text(), "Gate");
-    EXPECT_EQ(pAdd->ChannelList()->item(1)->text(), "Hall");
-    EXPECT_EQ(pAdd->FolderCombo()->count(), 1) << "only the top level: the user has no folders";
-    pAdd->ChannelList()->item(1)->setCheckState(Qt::Unchecked);
-    pAdd->OkButton()->click();
+    EXPECT_EQ(pAdd->m_cmbFavourite->count(), 1) << "only the top level: the user has no folders";
+    pAdd->grab().save(QString::fromStdString(::testing::TempDir()) + "liveview-favourite-add.png");
+    pAdd->m_btnOK->click();
     EXPECT_FALSE(pAdd->isVisible());
     EXPECT_TRUE(m_pPage->IsFavModified()) << "kept until the favourites are saved";
     EXPECT_EQ(Uploads(), 0);
+    ASSERT_EQ(FavChannelCount(), 2);
+    EXPECT_EQ(Trees()->FavTree()->FindItemById("DEV1$1$0$1")->GetName(), "Gate");
 
     // Saved as the application does on closing: uploaded as the user's favourites file.
     ASSERT_EQ(m_pPage->SaveFavorites(), 0);
     EXPECT_FALSE(m_pPage->IsFavModified());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 1));
-    std::string strSaved;
-    for (const platformsim::Received& seen : m_sim.Requests()) {
-        if (seen.operation == CFLCUSaveDataRequest::kOperation &&
-            seen.fields.at("filename") == "favorite.xml")
-            strSaved = seen.fields.at("data");
-    }
+    const std::string strSaved = LastUpload();
     EXPECT_NE(strSaved.find("DEV1$1$0$1"), std::string::npos) << strSaved;
-    EXPECT_EQ(strSaved.find("DEV2$1$0$1"), std::string::npos) << "the unticked one stays out";
+    EXPECT_NE(strSaved.find("DEV2$1$0$1"), std::string::npos) << strSaved;
     const QString strFile = m_data.path() + "/favorite.xml";
     QFile file(strFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -360,23 +340,16 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     file.close();
     EXPECT_EQ(QProcess::execute("xmllint", {"--noout", strFile}), 0) << strSaved;
 
-    ASSERT_EQ(pFav->ChannelCount(), 1);
-    EXPECT_EQ(pFav->ItemOfChannel("DEV1$1$0$1")->text(0), "Gate");
-    EXPECT_NE(m_pTree->FavoriteText().find("DEV1$1$0$1"), std::string::npos)
-        << "the log-in's favourites follow";
-
-    // The focused cell alone; a channel already among the favourites is not offered again.
+    // The focused cell alone, already among the favourites: the toast, and nothing is added.
     m_pPage->PlayerWnd()->SelectWnd(0);
     emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
-    EXPECT_FALSE(pAdd->isVisible());
-    emit m_pPage->PlayerWnd()->sgnAddToFavorite(true);
     ASSERT_TRUE(pAdd->isVisible());
-    ASSERT_EQ(pAdd->ChannelList()->count(), 1);
-    EXPECT_EQ(pAdd->ChannelList()->item(0)->text(), "Hall");
-    pAdd->OkButton()->click();
-    EXPECT_EQ(pFav->ChannelCount(), 2);
-    ASSERT_EQ(m_pPage->SaveFavorites(), 0);
-    ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 2));
+    pAdd->m_btnOK->click();
+    EXPECT_FALSE(pAdd->isVisible());
+    ASSERT_NE(pAdd->NotifyDlg(), nullptr);
+    EXPECT_EQ(pAdd->NotifyDlg()->CurrentText(), "this channel already exit in fold,add failed!");
+    EXPECT_EQ(FavChannelCount(), 2);
+    EXPECT_FALSE(m_pPage->IsFavModified());
 
     // Opening from the favourites page: the same as from the organisation, and into the history.
     m_pPage->OnFavRadioBtnClick();
@@ -398,13 +371,23 @@ TEST_F(TreesPage, EscapeClosesTheAddToFavouritesWindowAndAddsNothing)
     m_pPage->activateWindow();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isActiveWindow(); }));
     emit m_pPage->PlayerWnd()->sgnAddToFavorite(true);
-    GXM::QLiveFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
     ASSERT_NE(pAdd, nullptr);
     ASSERT_TRUE(pAdd->isVisible());
     ASSERT_TRUE(live_test::PressEscapeIn(pAdd)) << "the window takes the keyboard when it opens";
     EXPECT_TRUE(live_test::WaitFor([&] { return pAdd->isHidden(); }));
-    EXPECT_EQ(m_pPage->FavouriteList()->ChannelCount(), 0) << "nothing is added";
+    EXPECT_EQ(FavChannelCount(), 0) << "nothing is added";
     EXPECT_FALSE(m_pPage->IsFavModified());
+
+    // The channel Esc dropped does not come back with the next one.
+    m_pPage->PlayerWnd()->SelectWnd(1);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
+    m_pPage->PlayerWnd()->SelectWnd(1);
+    emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
+    ASSERT_TRUE(pAdd->isVisible());
+    pAdd->m_btnOK->click();
+    EXPECT_EQ(GXM::QRealMonitorTrees::ChannelsOf(Trees()->FavTree()->GetRootItem()),
+              QStringList{"DEV2$1$0$1"});
 }
 
 // Folders "L1" to "L11", each inside the one before, and "site" holding Gate.
@@ -422,68 +405,40 @@ std::string NestedFavourites()
     return strText + "\n</history>\n";
 }
 
-TEST_F(TreesPage, FavouriteFoldersRefuseAFullFolderAndADuplicateWithTheirMessages)
+TEST_F(TreesPage, TheAddDialogPutsTheChannelsIntoTheChosenFolderAndRefusesADuplicate)
 {
-    ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "L11"));
-    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
-    EXPECT_EQ(GXM::QChannelListWnd::FolderLevel(pFav->ItemOfFolder("L10")), 10);
-    EXPECT_EQ(GXM::QChannelListWnd::FolderLevel(pFav->ItemOfFolder("L11")), 11);
-    using L = GXM::QChannelListWnd;
-    const L::FavouriteChannel gate{"DEV1$1$0$1", "Gate", 44, 0};
-    const L::FavouriteChannel yard{"DEV1$1$0$2", "Yard", 44, 1};
+    ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "L10"));
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     const struct {
         const char* pszFolder;
-        QList<L::FavouriteChannel> channels;
-        int nResult;
-        int nAdded;
-        const char* pszMessage;  // empty: none
+        int nChildren;  // of the folder afterwards
+        bool bToast;
     } rows[] = {
-        {"gone", {gate}, L::kFavNoFolder, 0, "Please select a directory"},
-        {"L11", {gate}, L::kFavFolderFull, 0, "Favourite level limits 10"},
-        {"site", {gate}, L::kFavDuplicate, 0, "this channel already exit in fold,add failed!"},
-        {"L10", {gate}, L::kFavAdded, 1, ""},  // the deepest level still takes channels
-        {"L10", {gate}, L::kFavDuplicate, 0, "this channel already exit in fold,add failed!"},
-        {"0", {gate, yard}, L::kFavAdded, 2, ""},     // the top level; a channel may sit in several folders
-        {"site", {gate, yard}, L::kFavAdded, 1, ""},  // only the one not there yet
+        {"L10", 2, false},  // the tenth level still takes channels (beside L11)
+        {"site", 1, true},  // Gate is there already
+        {"L10", 2, true},   // and only once
     };
     for (const auto& row : rows) {
-        page_test::Boxes boxes;
-        const int nBefore = pFav->ChannelCount();
-        int nAdded = -1;
-        EXPECT_EQ(pFav->AddFavourites(row.pszFolder, row.channels, &nAdded), row.nResult) << row.pszFolder;
-        EXPECT_EQ(nAdded, row.nAdded) << row.pszFolder;
-        EXPECT_EQ(pFav->ChannelCount(), nBefore + row.nAdded) << row.pszFolder;
-        EXPECT_EQ(boxes.m_texts, *row.pszMessage ? QStringList{row.pszMessage} : QStringList())
-            << row.pszFolder;
+        m_pPage->PlayerWnd()->SelectWnd(0);
+        emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
+        GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+        ASSERT_NE(pAdd, nullptr);
+        ASSERT_TRUE(pAdd->isVisible()) << row.pszFolder;
+        const int nEntry = FolderEntry(pAdd, row.pszFolder);
+        ASSERT_GE(nEntry, 0) << row.pszFolder;
+        pAdd->m_cmbFavourite->setCurrentIndex(nEntry);
+        pAdd->m_btnOK->click();
+        EXPECT_FALSE(pAdd->isVisible()) << row.pszFolder;
+        EXPECT_EQ(FavFolder(row.pszFolder)->childCount(), row.nChildren) << row.pszFolder;
+        // The toast keeps its text a while: the refusal rows come after the one that adds.
+        const bool bToast =
+            pAdd->NotifyDlg() != nullptr &&
+            pAdd->NotifyDlg()->CurrentText() == "this channel already exit in fold,add failed!";
+        EXPECT_EQ(bToast, row.bToast) << row.pszFolder;
     }
-    EXPECT_TRUE(pFav->ItemOfFolder("L11")->childCount() == 0) << "the full folder took nothing";
     EXPECT_EQ(Uploads(), 0) << "nothing saved yet";
-
-    // Through the add window: a channel offered and the full folder chosen.
-    m_pPage->PlayerWnd()->SelectWnd(0);
-    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
-    m_pPage->PlayerWnd()->SelectWnd(0);
-    emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
-    GXM::QLiveFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
-    ASSERT_NE(pAdd, nullptr);
-    ASSERT_TRUE(pAdd->isVisible());
-    const int nFull = pAdd->FolderCombo()->findData("L11");
-    ASSERT_GE(nFull, 0);
-    pAdd->FolderCombo()->setCurrentIndex(nFull);
-    page_test::Boxes boxes;
-    pAdd->OkButton()->click();
-    EXPECT_EQ(boxes.m_texts, QStringList{"Favourite level limits 10"});
-    EXPECT_EQ(pFav->ItemOfChannel("DEV2$1$0$1"), nullptr);
-
-    // A duplicate through the window: the channel went into the folder while the window was open.
-    emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
-    ASSERT_TRUE(pAdd->isVisible());
-    pAdd->FolderCombo()->setCurrentIndex(pAdd->FolderCombo()->findData("site"));
-    ASSERT_EQ(pFav->AddFavourites("site", {{"DEV2$1$0$1", "Hall", 44, 0}}), L::kFavAdded);
-    pAdd->OkButton()->click();
-    EXPECT_EQ(boxes.m_texts.last(), "this channel already exit in fold,add failed!");
-    EXPECT_EQ(pFav->ItemOfFolder("site")->childCount(), 3);
 }
 
 TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
@@ -549,16 +504,16 @@ TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
 
 TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
 {
-    GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
-    QMenu* pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
-    ASSERT_NE(pMenu, nullptr);
-    EXPECT_EQ(Entries(pMenu), (QStringList{"Device Info", "Device Status", "Multi-video Preview",
-                                           "Reboot Device", "Start Manual Recording", "Stop Manual Recording",
-                                           "Device Recovery", "Stop Recovery", "Alarm Reset"}))
-        << "no configuration entry without the tool";
+    using namespace GXM::DeviceTree;
+    GXM::QDeviceTreeWnd* pOrg = Trees()->OrgTree();
+    EXPECT_EQ(RightClick(pOrg, "DEV1", -1),
+              (QStringList{"Multi video preview", "Device Info", "Device Status", "Reboot Device",
+                           "Start Manual Recording", "Stop Manual Recording", "Device Recovery",
+                           "Stop Recovery", "Alarm Reset"}))
+        << "no configuration entry without the tool, no alarm outputs on this device";
 
     // The device's own answer fills the information popup.
-    ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kDeviceInfo));
+    ASSERT_FALSE(RightClick(pOrg, "DEV1", MenuId::kDeviceInfo).isEmpty());
     GXM::QAddDevInfoDlg* pInfo = m_pPage->InfoDlg();
     ASSERT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible(); }));
     EXPECT_EQ(pInfo->Title(), "DeviceInfo");
@@ -570,95 +525,152 @@ TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
     EXPECT_EQ(shown, (QStringList{"DevId:DEV1", "SN:SN-42", "DevType:IPC", "Manu:maker", "Model:M-7",
                                   "Firmware:2.1", "MaxCamera:2", "MaxAlarm:4", "DiskNum:1", "DiskTotal:1000",
                                   "DiskUsed:250", "DiskRemained:750"}));
+    pInfo->hide();
 
     // A maintenance command and its result message.
     page_test::Boxes boxes;
-    pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
-    ASSERT_NE(pMenu, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kReboot));
+    ASSERT_FALSE(RightClick(pOrg, "DEV1", MenuId::kReboot).isEmpty());
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
     EXPECT_EQ(boxes.m_texts, QStringList{"DeviceReboot successful"});
     EXPECT_EQ(Options(), (std::vector<std::string>{"DeviceInfo DEV1", "DeviceReboot DEV1"}));
 
-    // A camera's menu: the streams, its information, and its device's commands.
-    pMenu = RightClick(pOrg, pOrg->ItemOfChannel("DEV2$1$0$1"));
-    ASSERT_NE(pMenu, nullptr);
-    EXPECT_EQ(Entries(pMenu).mid(0, 5),
-              (QStringList{"Main Stream", "Assist Stream", "Third Stream", "Channel Info", "Device Info"}));
-    EXPECT_EQ(m_pPage->TreeMenu()->DeviceId(), "DEV2");
+    // A camera's menu: the streams, adding it to the favourites and its information.
     m_pPage->PlayerWnd()->SelectWnd(0);
-    ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kAssistStream));
+    EXPECT_EQ(RightClick(pOrg, "DEV2$1$0$1", MenuId::kAssistStream),
+              (QStringList{"Exchange Stream", "Add to Favourite", "Channel Info"}));
+    EXPECT_EQ(m_pPage->TreeMenu()->GetChnlId(), "DEV2$1$0$1");
+    EXPECT_EQ(m_pPage->TreeMenu()->GetDevId(), "DEV1") << "the device of the last device click stays";
+    ASSERT_TRUE(live_test::WaitFor([&] { return boxes.m_texts.size() > 1; }));
     EXPECT_EQ(boxes.m_texts.last(), "This device has no AssisStream!");
     GXM::Grid::WndInfo info;
     EXPECT_TRUE(!m_pPage->PlayerWnd()->CopyCell(0, info) || info.strChannelId.isEmpty());
 
-    // A favourite camera finds its device through the device information.
-    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
-    ASSERT_EQ(pFav->AddFavourites("0", {{"DEV2$1$0$1", "Hall", 44, 0}}), 0);
+    // The camera's information from its record; a favourite camera offers the streams and the information.
+    const int nBoxes = boxes.m_texts.size();
+    ASSERT_FALSE(RightClick(pOrg, "DEV2$1$0$1", MenuId::kChannelInfo).isEmpty());
+    EXPECT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible() || boxes.m_texts.size() > nBoxes; }));
+    pInfo->hide();
+    ASSERT_EQ(page_test::AddFavourite(*Trees(), nullptr, "DEV2$1$0$1"), 0);
     m_pPage->OnFavRadioBtnClick();
-    pMenu = RightClick(pFav, pFav->ItemOfChannel("DEV2$1$0$1"));
-    ASSERT_NE(pMenu, nullptr);
-    EXPECT_EQ(m_pPage->TreeMenu()->DeviceId(), "DEV2");
-    pMenu->hide();
+    EXPECT_EQ(RightClick(Trees()->FavTree(), "DEV2$1$0$1", -1),
+              (QStringList{"Exchange Stream", "Channel Info"}));
+
+    // Add to Favourite from the history opens the tree library's add dialog with that camera.
+    m_pPage->OnOrgRadioBtnClick();
+    ASSERT_NO_FATAL_FAILURE(TreeDoubleClick(pOrg, "DEV1$1$0$2"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Trees()->HistoryTree()->FindItemById("DEV1$1$0$2"); }));
+    m_pPage->OnHisRadioBtnClick();
+    ASSERT_FALSE(RightClick(Trees()->HistoryTree(), "DEV1$1$0$2", MenuId::kAddFavourite).isEmpty());
+    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    ASSERT_NE(pAdd, nullptr);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAdd->isVisible(); }));
+    pAdd->m_btnOK->click();
+    EXPECT_NE(Trees()->FavTree()->FindItemById("DEV1$1$0$2"), nullptr);
+}
+
+// The favourites root's menu writes the stored favourites to a file and as a
+// spreadsheet, and reads a file back; a file that is not favourites is refused
+// with a message and the favourites stay.
+TEST_F(TreesPage, TheFavouritesGoToAndComeFromFilesThroughTheRootMenu)
+{
+    using namespace GXM::DeviceTree;
+    page_test::Boxes boxes;
+    ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "site"));
+    m_pPage->OnFavRadioBtnClick();
+    QString strFile;
+    Trees()->FavActions().SetFileChooser([&](int) { return strFile; });
+    GXM::QDeviceTreeWnd* pFav = Trees()->FavTree();
+    const std::string strRoot = pFav->GetRootItem()->GetId();
+    EXPECT_EQ(RightClick(pFav, strRoot, -1), (QStringList{"New", "Export", "Import", "Export to Excel"}));
+
+    strFile = m_data.path() + "/exported.xml";
+    ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kExport).isEmpty());
+    ASSERT_TRUE(live_test::WaitFor([&] { return QFile(strFile).size() > 0; }));
+    page_test::SettleTrees(*Trees());
+    QFile exported(strFile);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray text = exported.readAll();
+    EXPECT_TRUE(text.contains("name=\"site\"")) << text.toStdString();
+
+    // The spreadsheet's head ships in the program folder.
+    const QString strProgram = GXM::QAppPaths::ProgramDir();
+    QDir().mkpath(m_data.path() + "/program");
+    ASSERT_TRUE(QFile::copy(QString(KVA_SOURCE_DIR) + "/gui/common/data/xls_head.txt",
+                            m_data.path() + "/program/xls_head.txt"));
+    GXM::QAppPaths::SetProgramDir(m_data.path() + "/program");
+    strFile = m_data.path() + "/favourites.xls";
+    const QStringList sheetMenu = RightClick(pFav, strRoot, MenuId::kExportExcel);
+    GXM::QAppPaths::SetProgramDir(strProgram);
+    ASSERT_FALSE(sheetMenu.isEmpty());
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
+    QFile sheet(strFile);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.readAll().contains("Gate"));
+
+    // A foreign file: told, and the favourites stay.
+    strFile = m_data.path() + "/notes.xml";
+    QFile notes(strFile);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("these are not favourites");
+    notes.close();
+    ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kImport).isEmpty());
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
+    EXPECT_TRUE(boxes.m_texts[0].startsWith("The file is not a favourites file"))
+        << boxes.m_texts[0].toStdString();
+    EXPECT_NE(FavFolder("site"), nullptr);
+
+    // The exported file read back, one folder renamed in it.
+    strFile = m_data.path() + "/exported.xml";
+    QFile edited(strFile);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edited.write(QByteArray(text).replace("name=\"site\"", "name=\"yard\""));
+    edited.close();
+    ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kImport).isEmpty());
+    EXPECT_TRUE(live_test::WaitFor([&] { return FavFolder("yard") != nullptr; }));
+    EXPECT_EQ(FavFolder("site"), nullptr);
+    EXPECT_EQ(boxes.m_texts.size(), 1);
 }
 
 TEST_F(TreesPage, TheConfigurationEntryShowsOnlyWhenTheToolIsThere)
 {
-    GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
-    QMenu* pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
-    ASSERT_NE(pMenu, nullptr);
-    EXPECT_EQ(m_pPage->TreeMenu()->ActionOf(GXM::QDevTreeRClickAction::kConfigTool), nullptr);
-    pMenu->hide();
+    GXM::QDeviceTreeWnd* pOrg = Trees()->OrgTree();
+    EXPECT_FALSE(RightClick(pOrg, "DEV1", -1).contains("Device Configuration"));
 
     const QString strTool = m_pPage->DevConfigTool();
     QFile script(strTool);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nexit 0\n");
     script.close();
-    pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
-    ASSERT_NE(pMenu, nullptr);
-    EXPECT_EQ(m_pPage->TreeMenu()->ActionOf(GXM::QDevTreeRClickAction::kConfigTool), nullptr)
+    EXPECT_FALSE(RightClick(pOrg, "DEV1", -1).contains("Device Configuration"))
         << "a file that is not a program does not count";
-    pMenu->hide();
 
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
-    ASSERT_NE(pMenu, nullptr);
-    EXPECT_NE(m_pPage->TreeMenu()->ActionOf(GXM::QDevTreeRClickAction::kConfigTool), nullptr);
-    pMenu->hide();
+    EXPECT_TRUE(RightClick(pOrg, "DEV1", -1).contains("Device Configuration"));
 }
 
-TEST_F(TreesPage, TheServerLostEmptiesAllThreeTreePagesAndItsReturnFillsThemAgain)
+TEST_F(TreesPage, TheServerLostEmptiesTheTreesAndItsReturnFillsThemAgain)
 {
     ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "site"));
-    GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
-    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
     m_pPage->PlayerWnd()->SelectWnd(0);
     ASSERT_NO_FATAL_FAILURE(TreeDoubleClick(Trees()->OrgTree(), "DEV1$1$0$2"));
     ASSERT_TRUE(live_test::WaitFor([&] { return TreeChannels(Trees()->HistoryTree()).size() == 1; }));
     // A favourite added but not saved yet must outlive the outage.
-    ASSERT_EQ(pFav->AddFavourites("site", {{"DEV2$1$0$1", "Hall", 44, 0}}), 0);
+    ASSERT_EQ(page_test::AddFavourite(*Trees(), FavFolder("site"), "DEV2$1$0$1"), 0);
     ASSERT_TRUE(m_pPage->IsFavModified());
 
     ASSERT_EQ(m_pPage->Disable(), 0);
-    for (int nPage = GXM::QRealMonitorTrees::kOrgPage; nPage <= GXM::QRealMonitorTrees::kHistoryPage; ++nPage)
-        EXPECT_TRUE(TreeChannels(Trees()->TreeOfPage(nPage)).isEmpty()) << nPage;
-    for (GXM::QChannelListWnd* pList : {pOrg, pFav}) {
-        EXPECT_EQ(pList->topLevelItemCount(), 0) << int(pList->GetSource());
-        EXPECT_EQ(pList->ChannelCount(), 0) << int(pList->GetSource());
-    }
-    // The log-in reading the favourites meanwhile does not fill the page.
-    ASSERT_EQ(0, m_pTree->LoadFavorites(NestedFavourites()));
-    QApplication::processEvents();
-    EXPECT_EQ(pFav->topLevelItemCount(), 0);
+    EXPECT_TRUE(TreeChannels(Trees()->OrgTree()).isEmpty());
+    EXPECT_TRUE(TreeChannels(Trees()->HistoryTree()).isEmpty());
+    EXPECT_NE(Trees()->FavTree()->FindItemById("DEV2$1$0$1"), nullptr) << "unsaved favourites stay";
 
     ASSERT_EQ(m_pPage->Enable(), 0);
-    EXPECT_NE(pOrg->ItemOfChannel("DEV1$1$0$1"), nullptr);
-    EXPECT_NE(pFav->ItemOfFolder("site"), nullptr);
-    EXPECT_NE(pFav->ItemOfChannel("DEV2$1$0$1"), nullptr) << "the unsaved favourite is still there";
-    EXPECT_TRUE(m_pPage->IsFavModified());
     EXPECT_TRUE(live_test::WaitFor([&] { return Trees()->OrgTree()->FindItemById("DEV1$1$0$1"); }, 20000));
     EXPECT_TRUE(live_test::WaitFor([&] { return Trees()->HistoryTree()->FindItemById("DEV1$1$0$2"); }));
+    page_test::SettleTrees(*Trees());
+    EXPECT_NE(FavFolder("site"), nullptr);
+    EXPECT_NE(Trees()->FavTree()->FindItemById("DEV2$1$0$1"), nullptr)
+        << "the unsaved favourite is still there";
+    EXPECT_TRUE(m_pPage->IsFavModified());
 }
 
 // The page's settings reach the grid's hover logic: the in-cell PTZ arrows and the stream text.

@@ -4,7 +4,6 @@
 // people-counting page.
 #include "PageFixture.h"
 
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QIvsPcStatPlaceholder.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
@@ -36,8 +35,15 @@ protected:
         ASSERT_EQ(page.SetRealStreamComponent(&m_stream, &m_render), 0);
         ASSERT_EQ(page.SetIDeviceInfoComponent(&m_info), 0);
         ASSERT_EQ(page.SetTreeDataManager(&m_tree), 0);
+        ASSERT_EQ(page.SetRWSDKEntity(m_entity.get()), 0);
+        page.SetHistoryOwner("127.0.0.1", "variant");
         ASSERT_EQ(page.LoadTrees(), 0);
         ASSERT_TRUE(live_test::Show(page, 1000, 700));
+        page_test::SettleTrees(*page.Trees());
+    }
+    static QStringList TreeChannels(GXM::QRealMonitorCtrl& page)
+    {
+        return GXM::QRealMonitorTrees::ChannelsOf(page.Trees()->OrgTree()->GetRootItem());
     }
     std::string Cell(GXM::QRealMonitorCtrl& page, int n)
     {
@@ -52,9 +58,10 @@ TEST_F(VariantTest, TheBehaviourPageListsOnlyItsFamilyAndOffersNoTours)
 {
     GXM::QRealMonitorIVSB page;
     SetUpVariant(page);
-    EXPECT_EQ(page.ChannelList()->Channels(), (QStringList{"DEV5$1$0$0", "DEV5$1$0$1"}));
-    EXPECT_EQ(page.ChannelList()->ItemOfDevice("DEV1"), nullptr);
-    EXPECT_NE(page.ChannelList()->ItemOfDevice("DEV5"), nullptr);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !TreeChannels(page).isEmpty(); }, 20000));
+    EXPECT_EQ(TreeChannels(page), (QStringList{"DEV5$1$0$0", "DEV5$1$0$1"}));
+    EXPECT_EQ(page.Trees()->OrgTree()->FindItemById("DEV1"), nullptr);
+    EXPECT_NE(page.Trees()->OrgTree()->FindItemById("DEV5"), nullptr);
     EXPECT_EQ(page.HistoryTag(), "IVSB");
     EXPECT_EQ(page.objectName(), "QRealMonitorCtrl") << "the variant keeps the page's style";
     EXPECT_TRUE(page.Bar()->TaskGroup()->isHidden());
@@ -99,7 +106,7 @@ TEST_F(VariantTest, ToolStripsOfTheFaceAndTrackingPages)
     QSignalSpy shown(&face, &GXM::QRealMonitorIVSF::sgnShowFacePanel);
     face.ToolStrip()->FaceButton()->click();
     EXPECT_EQ(shown.count(), 1);
-    EXPECT_TRUE(face.ChannelList()->Channels().isEmpty()) << "no face devices in this organisation";
+    EXPECT_TRUE(TreeChannels(face).isEmpty()) << "no face devices in this organisation";
     face.Release();
 }
 
@@ -114,6 +121,8 @@ TEST_F(VariantTest, ThePeopleCountingPageSwitchesTabsAndForwardsToItsLiveView)
     ASSERT_EQ(pReal->SetRealStreamComponent(&m_stream, &m_render), 0);
     ASSERT_EQ(pReal->SetIDeviceInfoComponent(&m_info), 0);
     ASSERT_EQ(pReal->SetTreeDataManager(&m_tree), 0);
+    ASSERT_EQ(pReal->SetRWSDKEntity(m_entity.get()), 0);
+    pReal->SetHistoryOwner("127.0.0.1", "counting");
     ASSERT_EQ(page.InitStatistics(&m_info, m_entity.get(), nullptr), 0);
     EXPECT_TRUE(page.Statistics()->IsInited());
     ASSERT_EQ(page.LoadTrees(), 0);
@@ -137,10 +146,16 @@ TEST_F(VariantTest, ThePeopleCountingPageSwitchesTabsAndForwardsToItsLiveView)
 
     // The shell asks the page, on closing, whether favourites wait to be saved.
     EXPECT_FALSE(page.IsFavModified());
-    ASSERT_EQ(pReal->FavouriteList()->AddFavourites("0", {{"DEV2$1$0$3", "cam", 44, 3}}), 0);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            page_test::SettleTrees(*pReal->Trees());
+            return pReal->Trees()->FavTree()->GetRootItem() != nullptr;
+        },
+        20000));
+    ASSERT_EQ(page_test::AddFavourite(*pReal->Trees(), nullptr, "DEV2$1$0$3"), 0);
     EXPECT_TRUE(page.IsFavModified());
-    EXPECT_EQ(page.SaveFavorites(), -7002) << "no log-in to upload through";
-    EXPECT_TRUE(page.IsFavModified()) << "kept for a later save";
+    EXPECT_EQ(page.SaveFavorites(), 0) << "uploaded through the page's trees";
+    EXPECT_FALSE(page.IsFavModified());
 
     EXPECT_EQ(page.Release(), 0);
     EXPECT_TRUE(page.Statistics()->IsReleased());
