@@ -67,7 +67,7 @@ TEST(DemoSite, HoldsEveryKindOfDeviceInDeepDepartments)
         std::map<int, int> units;
     };
     const Expected expected[] = {
-        {"DEMO-NVR-01", 1, 1, {{1, 4}}},
+        {"DEMO-NVR-01", 1, 1, {{1, 4}, {4, 1}}},
         {"DEMO-IPC-01", 5, 1, {{1, 2}}},
         {"DEMO-PC-01", 405, 1, {{1, 2}}},
         {"DEMO-IPC-02", 5, 1, {{1, 2}}},
