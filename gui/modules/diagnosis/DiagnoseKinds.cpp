@@ -80,6 +80,12 @@ bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QStr
 QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName, QWidget* pParent)
 {
     auto* pTable = new QTableView(pParent);
+    ShapeDiagnoseTable(pTable, pModel, strName);
+    return pTable;
+}
+
+void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QString& strName)
+{
     if (!strName.isEmpty())
         pTable->setObjectName(strName);
     pTable->setModel(pModel);
@@ -88,7 +94,6 @@ QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName,
     pTable->verticalHeader()->hide();
     pTable->verticalHeader()->setDefaultSectionSize(20);
     pTable->horizontalHeader()->setStretchLastSection(true);
-    return pTable;
 }
 
 QLabel* NewStatusLabel(QWidget* pParent)

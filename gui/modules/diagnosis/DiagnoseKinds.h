@@ -30,6 +30,8 @@ QColor DiagnoseStateColour(int nState);
 bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice);
 // The pages' read-only tables of whole rows, 20 pixels high.
 QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName, QWidget* pParent);
+// The same for a table made by its page.
+void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QString& strName);
 // A line of plain text under a table that says what it shows or why not.
 QLabel* NewStatusLabel(QWidget* pParent);
 

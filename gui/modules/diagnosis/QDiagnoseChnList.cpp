@@ -17,6 +17,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
+#include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 
 namespace GXM {
 
@@ -72,11 +73,23 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pFilters->addWidget(m_pBtnHistory);
 
     m_pModel = new QStandardItemModel(0, ColumnCount, this);
-    m_pModel->setHorizontalHeaderLabels({tr("Channel"), tr("Device"), tr("Time"), tr("Verdict")});
-    m_pTable = NewDiagnoseTable(m_pModel, QStringLiteral("m_tableInfo"), this);
+    // The verdict column's header holds the item pictures, its name is the tool tip.
+    m_pModel->setHorizontalHeaderLabels(
+        {tr("Channel"), tr("Device"), tr("Time"), QString(), tr("Operation")});
+    m_pModel->setHeaderData(ColVerdict, Qt::Horizontal, tr("Verdict"), Qt::ToolTipRole);
+    m_pTable = new QZRTableView(this);
+    m_pHeader = new QLableHeader(Qt::Horizontal, m_pTable);
+    m_pTable->setHorizontalHeader(m_pHeader);
+    ShapeDiagnoseTable(m_pTable, m_pModel, QStringLiteral("m_tableInfo"));
+    auto* pDelegate = new QTableViewItem(m_pTable);
+    pDelegate->m_nTableType = QTableViewItem::ChnListTable;
+    m_pTable->setItemDelegate(pDelegate);
+    m_pHeader->AddCheckSection(ColVerdict);
+    m_pHeader->SetChecked(ColVerdict, false);
     m_pTable->setColumnWidth(ColChannel, 110);
     m_pTable->setColumnWidth(ColDevice, 110);
     m_pTable->setColumnWidth(ColTime, 145);
+    m_pTable->setColumnWidth(ColVerdict, 300);
     m_pTable->setTextElideMode(Qt::ElideRight);
     m_pStatus = NewStatusLabel(this);
 
@@ -93,6 +106,10 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
             ShowHistory(current.row());
         else
             m_pStatus->setText(tr("Choose a channel first."));
+    });
+    connect(m_pTable, &QZRTableView::sgnOnMouseClickEvent, this, [this](int nButton, int nRow) {
+        if (nButton == QTableViewItem::HistoryButton)
+            ShowHistory(nRow);
     });
     connect(m_pTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { ShowHistory(index.row()); });
@@ -190,10 +207,12 @@ void QDiagnoseChnList::Fill()
         pTime->setData(nTime, Qt::UserRole);
         auto* pVerdict = new QStandardItem(VerdictText(v.values));
         pVerdict->setData(worst, Qt::UserRole);
+        pVerdict->setData(QVariant::fromValue(v.values), kVerdictRole);
+        pVerdict->setToolTip(pVerdict->text());
         pVerdict->setForeground(DiagnoseStateColour(worst));
         for (QStandardItem* p : {pChannel, pDevice, pTime})
             p->setTextAlignment(Qt::AlignCenter);
-        m_pModel->appendRow({pChannel, pDevice, pTime, pVerdict});
+        m_pModel->appendRow({pChannel, pDevice, pTime, pVerdict, new QStandardItem});
     }
     if (nUnknown > 0)
         m_pStatus->setText(

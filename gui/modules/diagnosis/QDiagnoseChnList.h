@@ -15,13 +15,15 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 class QDiagnoseHistoryInfo;
+class QLableHeader;
+class QZRTableView;
 
 // The channel list: the latest verdict of every channel under the chosen
 // node, narrowed by a keyword and to abnormal channels without a new query.
 class QDiagnoseChnList : public QWidget {
     Q_OBJECT
 public:
-    enum Column { ColChannel = 0, ColDevice, ColTime, ColVerdict, ColumnCount };
+    enum Column { ColChannel = 0, ColDevice, ColTime, ColVerdict, ColButtons, ColumnCount };
 
     explicit QDiagnoseChnList(QWidget* pParent = nullptr);
 
@@ -30,7 +32,8 @@ public:
     void SetControlsEnabled(bool bEnabled);
 
     QStandardItemModel* Model() const { return m_pModel; }
-    QTableView* Table() const { return m_pTable; }
+    QZRTableView* Table() const { return m_pTable; }
+    QLableHeader* Header() const { return m_pHeader; }
     QLabel* Status() const { return m_pStatus; }
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }
     QComboBox* ShowType() const { return m_pShowType; }
@@ -52,7 +55,8 @@ private:
     QVideoDiagnose* m_pWrapper = nullptr;
     LASTCOUNTRES m_result;
     QStandardItemModel* m_pModel = nullptr;
-    QTableView* m_pTable = nullptr;
+    QZRTableView* m_pTable = nullptr;
+    QLableHeader* m_pHeader = nullptr;
     QLineEdit* m_pKeyEdit = nullptr;
     QComboBox* m_pShowType = nullptr;
     QPushButton* m_pBtnQuery = nullptr;

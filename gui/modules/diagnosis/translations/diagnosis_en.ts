@@ -51,6 +51,14 @@
 <context>
     <name>GXM::QDiagnoseChnList</name>
     <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
         <source>History</source>
         <translation>History</translation>
     </message>
@@ -248,6 +256,21 @@
     <message>
         <source>%1 verdict(s).</source>
         <translation>%1 verdict(s).</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QZRTableView</name>
+    <message>
+        <source>History of the channel</source>
+        <translation>History of the channel</translation>
+    </message>
+    <message>
+        <source>Live video</source>
+        <translation>Live video</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
     </message>
 </context>
 </TS>

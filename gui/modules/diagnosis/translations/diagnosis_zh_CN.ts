@@ -51,6 +51,14 @@
 <context>
     <name>GXM::QDiagnoseChnList</name>
     <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>诊断结果</translation>
+    </message>
+    <message>
         <source>History</source>
         <translation>历史</translation>
     </message>
@@ -248,6 +256,21 @@
     <message>
         <source>%1 verdict(s).</source>
         <translation>共 %1 条诊断记录。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QZRTableView</name>
+    <message>
+        <source>History of the channel</source>
+        <translation>通道历史</translation>
+    </message>
+    <message>
+        <source>Live video</source>
+        <translation>实时视频</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>录像回放</translation>
     </message>
 </context>
 </TS>

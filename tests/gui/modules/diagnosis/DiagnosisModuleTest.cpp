@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTest>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -35,6 +36,7 @@
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+#include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSim.h"
@@ -385,6 +387,41 @@ TEST_F(DiagnosisOnThePlatform, ASpanThatIsEmptyOrEndsBeforeItStartsIsRefusedWith
         // The rows of the last good span stay.
         EXPECT_GT(pHistory->Model()->rowCount(), 0);
     }
+}
+
+TEST_F(DiagnosisOnThePlatform, AVerdictMarksItsRowWithTheItemPicturesAndItsButtonOpensTheHistory)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QZRTableView* pTable = pList->Table();
+    const int row = 8;  // the dome: blurred and cast
+    const QModelIndex verdict = pList->Model()->index(row, QDiagnoseChnList::ColVerdict);
+    const DIAGNOSEVALUE values = verdict.data(kVerdictRole).value<DIAGNOSEVALUE>();
+    EXPECT_EQ(WorstDiagnoseState(values), verdict.data(Qt::UserRole).toInt());
+    EXPECT_EQ(DiagAbnormal, values.resolution);
+    pTable->scrollTo(verdict);
+    QApplication::processEvents();
+    const QImage image = pTable->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect cell = pTable->visualRect(verdict);
+    for (int item = 0; item < kDiagnoseKindCount; ++item) {
+        SCOPED_TRACE(item);
+        const QPoint at = cell.topLeft() + QPoint(15 + 50 * item + 8, cell.height() / 2);
+        EXPECT_EQ(DiagnoseStateColour(values.At(item)).rgb() & 0xFFFFFF,
+                  image.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)) & 0xFFFFFF);
+    }
+    EXPECT_TRUE(pList->Header()->ShowsPictures(QDiagnoseChnList::ColVerdict));
+
+    // The history button of the row, pressed as an operator does.
+    const QRect buttons = pTable->visualRect(pList->Model()->index(row, QDiagnoseChnList::ColButtons));
+    const QPoint history = buttons.topLeft() + QPoint((buttons.width() - 62) / 2 + 8, buttons.height() / 2);
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, history);
+    Save(m_module.get(), "diagnosis-channel-list-pictures");
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pHistory->isVisible() && pHistory->Model()->rowCount() > 0; }));
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString(),
+              pHistory->CameraId());
 }
 
 }  // namespace
