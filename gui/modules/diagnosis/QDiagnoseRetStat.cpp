@@ -15,6 +15,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 
 namespace GXM {
 
@@ -48,7 +49,12 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
 
     m_pModel = new QStandardItemModel(0, 3, this);
     m_pModel->setHorizontalHeaderLabels({tr("Item"), tr("Channel"), tr("Device")});
-    m_pTable = NewDiagnoseTable(m_pModel, QStringLiteral("tableView"), this);
+    m_pTable = new QTableView(this);
+    m_pTable->setHorizontalHeader(new QLableHeader(Qt::Horizontal, m_pTable));
+    ShapeDiagnoseTable(m_pTable, m_pModel, QStringLiteral("tableView"));
+    auto* pDelegate = new QTableViewItem(m_pTable);
+    pDelegate->m_nTableType = QTableViewItem::ResultStatTable;
+    m_pTable->setItemDelegate(pDelegate);
     m_pTable->setColumnWidth(0, 120);
     m_pTable->setColumnWidth(1, 320);
     m_pStatus = NewStatusLabel(this);

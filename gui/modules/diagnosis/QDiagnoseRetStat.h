@@ -28,6 +28,7 @@ public:
     void SetControlsEnabled(bool bEnabled);
 
     QStandardItemModel* Model() const { return m_pModel; }
+    QTableView* Table() const { return m_pTable; }
     QDiagnoseBarChart* Chart() const { return m_pChart; }
     QComboBox* KindBox() const { return m_pKindBox; }
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }

@@ -94,6 +94,16 @@ void ExpectBarHeights(QDiagnoseBarChart* pChart, const QVector<int>& counts)
     }
 }
 
+bool HasColour(const QImage& image, const QRect& rect, const QColor& colour)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const int y = qRound((rect.top() + rect.height() / 2) * ratio);
+    for (int x = qRound(rect.left() * ratio); x < qRound((rect.right() + 1) * ratio); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF))
+            return true;
+    return false;
+}
+
 class DiagnosisOnThePlatform : public ::testing::Test {
 protected:
     void SetUp() override
@@ -213,6 +223,14 @@ TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeig
     EXPECT_EQ(QVector<int>(expected.begin(), expected.end()), pStat->Counts());
     EXPECT_EQ(static_cast<int>(report.size()), pStat->Model()->rowCount());
     Save(m_module.get(), "diagnosis-result-statistics");
+
+    // Each finding's item stands beside its name in the item's colour.
+    const QImage table = pStat->Table()->viewport()->grab().toImage();
+    for (int row = 0; row < std::min(3, pStat->Model()->rowCount()); ++row) {
+        const QRect cell = pStat->Table()->visualRect(pStat->Model()->index(row, 0));
+        const int item = DiagnoseItemOfCode(pStat->Model()->item(row, 0)->data(Qt::UserRole).toInt());
+        EXPECT_TRUE(HasColour(table, cell, DiagnoseKindAt(item).colour)) << row;
+    }
 
     ExpectBarHeights(pStat->Chart(), pStat->Counts());
 }

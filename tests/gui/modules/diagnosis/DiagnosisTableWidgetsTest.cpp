@@ -227,4 +227,40 @@ TEST_F(DiagnosisTable, TheHeaderShowsTheItemPicturesOnlyWhileItsSectionIsOff)
     EXPECT_FALSE(m_header->ShowsPictures(1));
 }
 
+TEST(DiagnosisKindPictures, AKnownKindStandsBesideItsNameAndAnUnknownOneShowsTheNameAlone)
+{
+    QStandardItemModel model(0, 1);
+    struct Case {
+        int code;
+        int item;  // -1: none
+    };
+    const Case cases[] = {{2, 5}, {5, 0}, {6, 1}, {8, 2}, {9, 4}, {11, 3}, {7, -1}, {0, -1}};
+    for (const Case& c : cases) {
+        auto* pItem = new QStandardItem(QStringLiteral("Item"));
+        pItem->setData(c.code, Qt::UserRole);
+        model.appendRow(pItem);
+    }
+    QTableView view;
+    view.setModel(&model);
+    auto* pDelegate = new QTableViewItem(&view);
+    pDelegate->m_nTableType = QTableViewItem::ResultStatTable;
+    view.setItemDelegate(pDelegate);
+    view.setColumnWidth(0, 120);
+    view.verticalHeader()->setDefaultSectionSize(20);
+    ASSERT_TRUE(live_test::Show(view, 300, 300));
+    const QImage image = view.viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        SCOPED_TRACE(cases[row].code);
+        const QRect cell = view.visualRect(model.index(row, 0));
+        const int y = qRound((cell.top() + cell.height() / 2) * ratio);
+        int found = -1;
+        for (int x = qRound(cell.left() * ratio); x < qRound(cell.right() * ratio) && found < 0; ++x)
+            for (int item = 0; item < kDiagnoseKindCount; ++item)
+                if ((image.pixel(x, y) & 0xFFFFFF) == (DiagnoseKindAt(item).colour.rgb() & 0xFFFFFF))
+                    found = item;
+        EXPECT_EQ(cases[row].item, found);
+    }
+}
+
 }  // namespace
