@@ -1,5 +1,6 @@
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,6 +51,24 @@ QString VerdictText(const DIAGNOSEVALUE& values)
 QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QDiagnoseChnList"));
+    auto* pItems = new QHBoxLayout;
+    pItems->addWidget(new QLabel(tr("Items"), this));
+    m_pCheckAll = new QCheckBox(tr("All"), this);
+    m_pCheckAll->setObjectName(QStringLiteral("m_checkAll"));
+    pItems->addWidget(m_pCheckAll);
+    for (int i = 0; i < kDiagnoseKindCount; ++i) {
+        QPixmap swatch(13, 13);
+        swatch.fill(DiagnoseKindAt(i).colour);
+        m_pItemChecks[i] = new QCheckBox(DiagnoseKindName(i), this);
+        m_pItemChecks[i]->setIcon(QIcon(swatch));
+        pItems->addWidget(m_pItemChecks[i]);
+    }
+    pItems->addStretch(1);
+    for (QCheckBox* pBox : m_pItemChecks)
+        connect(pBox, &QCheckBox::clicked, this, [this, pBox] { OnItemChecked(pBox); });
+    connect(m_pCheckAll, &QCheckBox::clicked, this, [this] { OnItemChecked(m_pCheckAll); });
+    m_pCheckAll->setChecked(true);
+    OnItemChecked(m_pCheckAll);
     auto* pFilters = new QHBoxLayout;
     m_pKeyEdit = new QLineEdit(this);
     m_pKeyEdit->setObjectName(QStringLiteral("m_editKey"));
@@ -94,6 +113,7 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pStatus = NewStatusLabel(this);
 
     auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pItems);
     pLayout->addLayout(pFilters);
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
@@ -147,9 +167,22 @@ void QDiagnoseChnList::UnInit()
 
 void QDiagnoseChnList::SetControlsEnabled(bool bEnabled)
 {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pBtnQuery, m_pBtnHistory, m_pTable})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pBtnQuery, m_pBtnHistory,
+                                                      m_pTable, m_pCheckAll})
         w->setEnabled(bEnabled);
+    for (QCheckBox* pBox : m_pItemChecks)
+        pBox->setEnabled(bEnabled);
+}
+
+void QDiagnoseChnList::OnItemChecked(QCheckBox* pClicked)
+{
+    bool bAll = true;
+    for (QCheckBox* pBox : m_pItemChecks) {
+        if (pClicked == m_pCheckAll)
+            pBox->setChecked(m_pCheckAll->isChecked());
+        bAll = bAll && pBox->isChecked();
+    }
+    m_pCheckAll->setChecked(bAll);
 }
 
 void QDiagnoseChnList::OnQueryDiagnoseChnDate(const LASTCOUNTRES& result)
@@ -178,11 +211,24 @@ void QDiagnoseChnList::Fill()
     m_pStatus->clear();
     if (!m_pDeviceInfo)
         return;
+    // Items the operator does not show are left out of the verdict, its pictures and its filter.
+    int nShown = 0;
+    for (int i = 0; i < kDiagnoseKindCount; ++i) {
+        m_pHeader->m_show[i] = m_pItemChecks[i]->isChecked() ? 1 : 0;
+        nShown += m_pHeader->m_show[i];
+    }
+    m_pTable->setColumnWidth(ColVerdict, 50 * nShown);
+    m_pHeader->viewport()->update();
     const QString strKey = m_pKeyEdit->text().trimmed();
     const bool bAbnormalOnly = m_pShowType->currentIndex() == 1;
     int nUnknown = 0;
     for (int i = 0; i < m_result.size(); ++i) {
-        const ChnVerdict& v = m_result.at(i);
+        ChnVerdict v = m_result.at(i);
+        int* const shown[] = {&v.values.highLight, &v.values.lowLight,   &v.values.colourCast,
+                              &v.values.contrast,  &v.values.resolution, &v.values.videoLost};
+        for (int item = 0; item < kDiagnoseKindCount; ++item)
+            if (!m_pHeader->m_show[item])
+                *shown[item] = 5;
         std::string channel, device;
         const QByteArray id = v.strCameraId.toUtf8();
         // A channel this client does not know ends the list, as the rows after it cannot be trusted.

@@ -4,6 +4,7 @@
 
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,9 @@ public:
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }
     QComboBox* ShowType() const { return m_pShowType; }
     QDiagnoseHistoryInfo* History() const { return m_pHistory; }
+    QCheckBox* CheckAll() const { return m_pCheckAll; }
+    // The check box of an item, in screen order.
+    QCheckBox* ItemCheck(int nItem) const { return m_pItemChecks[nItem]; }
 
 public slots:
     void OnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result);
@@ -50,6 +54,8 @@ protected:
 
 private:
     void Fill();
+    // "All" follows the items, or the items follow "All" when it was the one clicked.
+    void OnItemChecked(QCheckBox* pClicked);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QVideoDiagnose* m_pWrapper = nullptr;
@@ -60,6 +66,8 @@ private:
     QLineEdit* m_pKeyEdit = nullptr;
     QComboBox* m_pShowType = nullptr;
     QPushButton* m_pBtnQuery = nullptr;
+    QCheckBox* m_pCheckAll = nullptr;
+    QCheckBox* m_pItemChecks[6] = {};
     QPushButton* m_pBtnHistory = nullptr;
     QDiagnoseHistoryInfo* m_pHistory = nullptr;
     QLabel* m_pStatus = nullptr;

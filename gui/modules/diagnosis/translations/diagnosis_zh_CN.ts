@@ -51,6 +51,14 @@
 <context>
     <name>GXM::QDiagnoseChnList</name>
     <message>
+        <source>Items</source>
+        <translation>诊断项</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
         <source>Operation</source>
         <translation>操作</translation>
     </message>

@@ -3,6 +3,7 @@
 // information: what the pages show is what the platform holds.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -440,6 +441,64 @@ TEST_F(DiagnosisOnThePlatform, AVerdictMarksItsRowWithTheItemPicturesAndItsButto
         live_test::WaitFor([&] { return pHistory->isVisible() && pHistory->Model()->rowCount() > 0; }));
     EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString(),
               pHistory->CameraId());
+}
+
+TEST_F(DiagnosisOnThePlatform, ItemsTheOperatorLeavesOutGoFromTheVerdictsTheirPicturesAndTheFilter)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    const int rows = pList->Model()->rowCount();
+    const int dome = 8;  // blurred and cast: abnormal only in resolution and colour cast
+    const DIAGNOSEVALUE held =
+        pList->Model()->index(dome, QDiagnoseChnList::ColVerdict).data(kVerdictRole).value<DIAGNOSEVALUE>();
+    auto click = [](QCheckBox* pBox) {
+        QTest::mouseClick(pBox, Qt::LeftButton, Qt::NoModifier, QPoint(6, pBox->height() / 2));
+    };
+    // Colour cast (2) and resolution (4) left out.
+    click(pList->ItemCheck(2));
+    EXPECT_FALSE(pList->CheckAll()->isChecked());
+    click(pList->ItemCheck(4));
+    pList->OnBtnQueryClick();
+    ASSERT_EQ(rows, pList->Model()->rowCount());
+    const QModelIndex verdict = pList->Model()->index(dome, QDiagnoseChnList::ColVerdict);
+    const DIAGNOSEVALUE shown = verdict.data(kVerdictRole).value<DIAGNOSEVALUE>();
+    for (int item = 0; item < kDiagnoseKindCount; ++item)
+        EXPECT_EQ(item == 2 || item == 4 ? 5 : held.At(item), shown.At(item)) << item;
+    EXPECT_EQ(200, pList->Table()->columnWidth(QDiagnoseChnList::ColVerdict));
+    EXPECT_EQ(0, pList->Header()->m_show[2]);
+    pList->Table()->scrollTo(verdict);
+    QApplication::processEvents();
+    Save(m_module.get(), "diagnosis-channel-list-four-items");
+    const QImage image = pList->Table()->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect cell = pList->Table()->visualRect(verdict);
+    const int order[] = {0, 1, 3, 5};
+    for (int k = 0; k < 4; ++k) {
+        const QPoint at = cell.topLeft() + QPoint(15 + 50 * k + 8, cell.height() / 2);
+        EXPECT_EQ(DiagnoseStateColour(held.At(order[k])).rgb() & 0xFFFFFF,
+                  image.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)) & 0xFFFFFF)
+            << k;
+    }
+    // Abnormal only now counts the shown items: the dome is no longer abnormal.
+    pList->ShowType()->setCurrentIndex(1);
+    pList->OnBtnQueryClick();
+    ASSERT_GT(pList->Model()->rowCount(), 0);
+    bool domeListed = false;
+    for (int row = 0; row < pList->Model()->rowCount(); ++row)
+        domeListed = domeListed || pList->Model()->item(row, QDiagnoseChnList::ColChannel)->text() == "Dome";
+    EXPECT_FALSE(domeListed);
+
+    // "All" brings every item back.
+    pList->ShowType()->setCurrentIndex(0);
+    click(pList->CheckAll());
+    for (int item = 0; item < kDiagnoseKindCount; ++item)
+        EXPECT_TRUE(pList->ItemCheck(item)->isChecked()) << item;
+    pList->OnBtnQueryClick();
+    EXPECT_EQ(300, pList->Table()->columnWidth(QDiagnoseChnList::ColVerdict));
+    const DIAGNOSEVALUE again =
+        pList->Model()->index(dome, QDiagnoseChnList::ColVerdict).data(kVerdictRole).value<DIAGNOSEVALUE>();
+    for (int item = 0; item < kDiagnoseKindCount; ++item)
+        EXPECT_EQ(held.At(item), again.At(item)) << item;
 }
 
 }  // namespace
