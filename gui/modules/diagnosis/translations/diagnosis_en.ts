@@ -63,10 +63,6 @@
         <translation>Operation</translation>
     </message>
     <message>
-        <source>Verdict</source>
-        <translation>Verdict</translation>
-    </message>
-    <message>
         <source>History</source>
         <translation>History</translation>
     </message>

@@ -63,10 +63,6 @@
         <translation>操作</translation>
     </message>
     <message>
-        <source>Verdict</source>
-        <translation>诊断结果</translation>
-    </message>
-    <message>
         <source>History</source>
         <translation>历史</translation>
     </message>
