@@ -219,6 +219,8 @@ void QZRTableView::mouseMoveEvent(QMouseEvent* pEvent)
         QToolTip::showText(pEvent->globalPos(), tr(kTips[nButton - 1]), this);
     else
         QToolTip::hideText();
+    // Dragging still extends the selection.
+    QTableView::mouseMoveEvent(pEvent);
 }
 
 void QZRTableView::mousePressEvent(QMouseEvent* pEvent)
