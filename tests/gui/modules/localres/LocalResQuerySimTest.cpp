@@ -3,20 +3,14 @@
 // recordings from the local database, and "Show all" brings the rest back.
 #include <gtest/gtest.h>
 
+#include "ClientLoginTest.h"
 #include "LiveTestSupport.h"
-#include "Module/RWSDKModuleFactory.h"
 #include "SkinLook.h"
-#include "Src/RWSDKEntityImpl.h"
-#include "client/data/Login/CClientInitInstance.h"
-#include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
 #include "gui/modules/localres/QResWnd.h"
-#include "gui/support/ClientInitDone.h"
-#include "platformsim/PlatformSim.h"
-#include "support/KvaTestPaths.h"
 #include "support/UserFolders.h"
 
 #include <QCheckBox>
@@ -38,20 +32,12 @@ using GXM::QLocalResItem;
 const char* const kReception = "DEMO-NVR-01$1$0$0";
 const char* const kCorridor = "DEMO-NVR-01$1$0$1";
 
-class LocalResQuerySim : public ::testing::Test {
+class LocalResQuerySim : public gui_test::ClientLoginTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(0, m_sim.Start());
-        ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        m_init = static_cast<GXM::CLoginOperation*>(m_initHolder.GetComponent());
-        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
-        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
-        ASSERT_EQ(0, m_init->SetListener(&m_steps));
-        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        ASSERT_NO_FATAL_FAILURE(StartDemoSim());
+        ASSERT_NO_FATAL_FAILURE(LogIn(false));
 
         // Snapshots of two channels in red and green, and a recording of the corridor.
         m_strPictures = m_user.PictureFolder();
@@ -106,12 +92,7 @@ protected:
     void TearDown() override
     {
         m_page.reset();
-        if (m_init)
-            m_init->DetachComponent();
-        m_entity.reset();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
+        ClientLoginTest::TearDown();
     }
     std::set<QString> Shown() const
     {
@@ -121,11 +102,6 @@ protected:
         return names;
     }
 
-    platformsim::PlatformSim m_sim;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    GXM::CClientInitInstance m_initHolder;
-    GXM::CLoginOperation* m_init = nullptr;
-    gui_test::ClientInitDone m_steps;
     kva_test::UserFolders m_user;
     QTemporaryDir m_dbDir;
     GXM::CDBHandler m_db;
