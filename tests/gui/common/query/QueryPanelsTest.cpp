@@ -179,7 +179,7 @@ TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATyp
     ASSERT_TRUE(live_test::WaitFor([&] { return rebuilt.count() > 0; }));
     QStringList ticked = GXM::CheckedChannelIds(m_panel->Tree());
     ticked.sort();
-    EXPECT_EQ(QStringList({kReception, kCorridor}), ticked);
+    EXPECT_EQ(QString("%1,%2").arg(kReception, kCorridor), ticked.join(","));
 }
 
 TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
