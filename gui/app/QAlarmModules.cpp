@@ -71,6 +71,9 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pCtrl;
         return nullptr;
     }
+    if (pCtrl->InitHistory(pApp->Entity()) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "alarm centre: the history's channel tree cannot load");
     RouteLinkVideo(pApp, pCtrl);
     return pCtrl;
 }
@@ -86,8 +89,9 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pCtrl;
         return nullptr;
     }
-    auto* pLogin = pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
-                                          : nullptr;
+    auto* pLogin = pApp->LoginComponent()
+                       ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                       : nullptr;
     auto* pVideo = new LinkVideoComponents(pCtrl);
     if (!pLogin || !pVideo->Start(pApp->Entity()) ||
         pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render, pLogin->OwnDeviceInfo()) != 0)

@@ -53,6 +53,9 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
     auto* pPage = new QLocalResMgrCtrl(pParent);
     if (pPage->Init(strServer, strPictures, strRecordings) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local resources: the database did not open");
+    else if (pPage->InitQuery(pApp ? pApp->Entity() : nullptr) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "local resources: the query panel's tree cannot load");
     if (pConfig) {
         QObject::connect(pConfig, &QLocalConfigCtrl::sgnConfigChange, pPage, [pConfig, pPage](int nKey) {
             if (nKey == 28)

@@ -2,6 +2,7 @@
 
 #include "client/components/IAlarmAnalyse.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QueryTree.h"
 #include "wbl/str/DStr.h"
 
@@ -23,6 +24,7 @@ const int kTreeFilterAlarm = 3;
 QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
 {
     qRegisterMetaType<std::vector<RWSdk::AlarmInfo>>("std::vector<RWSdk::AlarmInfo>");
+    qRegisterMetaType<std::vector<RWSdk::AlarmInfoEx>>("std::vector<RWSdk::AlarmInfoEx>");
     setObjectName(QStringLiteral("QQueryAlarmCtrl"));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(2, 4, 2, 4);
@@ -69,6 +71,14 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
     m_pWatch->setInterval(kWatchMs);
     connect(m_pWatch, &QTimer::timeout, this, &QQueryAlarmCtrl::OnWatchTimeout);
     connect(m_pSearch, &QPushButton::clicked, this, [this] { Search(); });
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemCheck, this, [this] { m_ticked = CheckedChannelIds(m_pTree); });
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QQueryAlarmCtrl::KeepTicks);
+}
+
+void QQueryAlarmCtrl::KeepTicks()
+{
+    for (const QString& strId : m_ticked)
+        m_pTree->SetItemCheckById(strId.toStdString(), true);
 }
 
 QQueryAlarmCtrl::~QQueryAlarmCtrl()
@@ -95,6 +105,8 @@ void QQueryAlarmCtrl::UnInit()
     if (m_pAlarm != nullptr)
         m_pAlarm->RemoveListener(this);
     m_pAlarm = nullptr;
+    // The tree lets go of its worker too, so the owner may end the worker next.
+    m_pTree->UnInitDeviceTreeCtrl();
 }
 
 int QQueryAlarmCtrl::Search()
@@ -102,6 +114,7 @@ int QQueryAlarmCtrl::Search()
     if (m_pAlarm == nullptr)
         return -1;
     const QStringList channels = CheckedChannelIds(m_pTree);
+    m_ticked = channels;
     if (channels.isEmpty()) {
         SetStatus(tr("Please select one channel at least!"));
         return -1;
@@ -121,9 +134,12 @@ int QQueryAlarmCtrl::Search()
     m_nTotal = 0;
     SetStatus(tr("Querying..."));
     const int nResult = Ask(0);
-    if (nResult < 0)
+    if (nResult < 0) {
         Finish(nResult, tr("The alarm query could not be sent (%1)").arg(nResult));
-    return nResult < 0 ? nResult : 0;
+        return nResult;
+    }
+    emit sgnSearchStarted();
+    return 0;
 }
 
 int QQueryAlarmCtrl::Ask(int nFirst)
@@ -152,13 +168,16 @@ int QQueryAlarmCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg)
     QMetaObject::invokeMethod(
         this,
         [this, strChannel, nFirst = int(pMsg->m_nFirstNo), nResult = int(pMsg->m_nResult),
-         records = pMsg->m_alarms]() mutable { OnPage(strChannel, nFirst, nResult, std::move(records)); },
+         records = pMsg->m_alarms, deviceRecords = pMsg->m_trafficAlarms]() mutable {
+            OnPage(strChannel, nFirst, nResult, std::move(records), std::move(deviceRecords));
+        },
         Qt::QueuedConnection);
     return 0;
 }
 
 void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResult,
-                             std::vector<RWSdk::AlarmInfo> records)
+                             std::vector<RWSdk::AlarmInfo> records,
+                             std::vector<RWSdk::AlarmInfoEx> deviceRecords)
 {
     // Only the page asked last counts: a late answer of an earlier search is dropped.
     if (m_nChannel < 0 || strChannelId != m_channels[m_nChannel] || nFirst != m_nFirst)
@@ -168,10 +187,12 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
         Finish(nResult < 0 ? nResult : -nResult, tr("The alarm query failed (%1)").arg(nResult));
         return;
     }
-    const int nCount = int(records.size());
+    const int nCount = int(records.size() + deviceRecords.size());
     m_nTotal += nCount;
-    if (nCount > 0)
+    if (!records.empty())
         emit sgnAlarmsFound(strChannelId, std::move(records));
+    if (!deviceRecords.empty())
+        emit sgnDeviceAlarmsFound(strChannelId, std::move(deviceRecords));
     // A full page means more may follow.
     if (nCount == kPageSize) {
         const int nAsked = Ask(nFirst + nCount);
@@ -212,6 +233,26 @@ void QQueryAlarmCtrl::Finish(int nResult, const QString& strText)
 void QQueryAlarmCtrl::SetStatus(const QString& strText)
 {
     m_pStatus->setText(strText);
+}
+
+void QQueryAlarmCtrl::SetAlarmType(int nAlarmType)
+{
+    int nIndex = m_pType->findData(nAlarmType);
+    if (nIndex < 0) {
+        m_pType->addItem(tr("Alarm type %1").arg(nAlarmType), nAlarmType);
+        nIndex = m_pType->count() - 1;
+    }
+    m_pType->setCurrentIndex(nIndex);
+}
+
+bool QQueryAlarmCtrl::TickOnly(const QString& strChannelId)
+{
+    if (m_pTree->FindItemById(strChannelId.toStdString()) == nullptr)
+        return false;
+    for (const QString& strTicked : CheckedChannelIds(m_pTree))
+        m_pTree->SetItemCheckById(strTicked.toStdString(), false);
+    m_ticked = QStringList{strChannelId};
+    return m_pTree->SetItemCheckById(strChannelId.toStdString(), true);
 }
 
 QString QQueryAlarmCtrl::StatusText() const

@@ -39,7 +39,8 @@ public:
     explicit QQueryAlarmCtrl(QWidget* pParent = nullptr);
     ~QQueryAlarmCtrl() override;
 
-    // -1 when one is null; the panel listens to the component until it goes.
+    // -1 when one is null; the panel listens to the component and its tree to
+    // the worker until UnInit.
     int InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTreeWorker);
     void UnInit();
 
@@ -58,6 +59,10 @@ public:
     QPushButton* SearchButton() const { return m_pSearch; }
     QTimer* WatchTimer() const { return m_pWatch; }
     QString StatusText() const;
+    // Selects the type in the type box; a type the box does not list is added by its number.
+    void SetAlarmType(int nAlarmType);
+    // Leaves exactly this channel ticked; false when the tree does not hold it.
+    bool TickOnly(const QString& strChannelId);
 
     // Told on the alarm component's thread; the page is copied and handed over.
     int OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg) override;
@@ -72,19 +77,28 @@ public:
     int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
 signals:
+    // A search's first page was asked.
+    void sgnSearchStarted();
     // One page of a channel's records.
     void sgnAlarmsFound(QString strChannelId, std::vector<RWSdk::AlarmInfo> records);
+    // The same for device alarms, which the server answers in the device layout.
+    void sgnDeviceAlarmsFound(QString strChannelId, std::vector<RWSdk::AlarmInfoEx> records);
     // The search ended: 0 and the number of records, or a negative result.
     void sgnSearchFinished(int nResult, int nTotal);
 
 private:
     int Ask(int nFirst);
-    void OnPage(const QString& strChannelId, int nFirst, int nResult, std::vector<RWSdk::AlarmInfo> records);
+    void OnPage(const QString& strChannelId, int nFirst, int nResult, std::vector<RWSdk::AlarmInfo> records,
+                std::vector<RWSdk::AlarmInfoEx> deviceRecords);
     void NextChannel();
     void Finish(int nResult, const QString& strText);
     void SetStatus(const QString& strText);
 
+    void KeepTicks();
+
     IAlarmAnalyse* m_pAlarm = nullptr;
+    // What the operator ticked, ticked again when the organisation is read anew.
+    QStringList m_ticked;
     QStringList m_channels;
     int m_nChannel = -1;
     int m_nFirst = 0;
@@ -105,3 +119,4 @@ private:
 }  // namespace GXM
 
 Q_DECLARE_METATYPE(std::vector<RWSdk::AlarmInfo>)
+Q_DECLARE_METATYPE(std::vector<RWSdk::AlarmInfoEx>)

@@ -3917,6 +3917,11 @@
             <source>The alarm server did not answer in time</source>
             <translation>The alarm server did not answer in time</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>Alarm type %1</source>
+            <translation>Alarm type %1</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QQueryLocalResCtrl</name>

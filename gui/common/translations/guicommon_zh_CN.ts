@@ -3917,6 +3917,11 @@
             <source>The alarm server did not answer in time</source>
             <translation>报警服务器未及时应答</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>Alarm type %1</source>
+            <translation>报警类型%1</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QQueryLocalResCtrl</name>

@@ -4,12 +4,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
 namespace GXM {
@@ -21,31 +20,14 @@ constexpr int kHistoryRows = 100000;
 
 QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget(pParent)
 {
-    auto* pLayout = new QVBoxLayout(this);
-    auto* pBar = new QHBoxLayout;
-    m_pChannel = new QLineEdit(this);
-    m_pChannel->setPlaceholderText(tr("Channel"));
-    m_pBegin = new QDateTimeEdit(QDateTime::currentDateTime().addDays(-1), this);
-    m_pEnd = new QDateTimeEdit(QDateTime::currentDateTime().addSecs(3600), this);
-    for (QDateTimeEdit* p : {m_pBegin, m_pEnd})
-        p->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    m_pType = new QSpinBox(this);
-    m_pType->setObjectName(QStringLiteral("QueryType"));
-    m_pType->setRange(0, 9999);
-    m_pType->setSpecialValueText(tr("All types"));
-    m_pType->setToolTip(tr("The alarm type to look for; device alarms are types 201 to 299."));
-    m_pQuery = new QPushButton(tr("Query"), this);
-    m_pQuery->setObjectName(QStringLiteral("BtnQuery"));
-    pBar->addWidget(new QLabel(tr("Channel"), this));
-    pBar->addWidget(m_pChannel, 1);
-    pBar->addWidget(new QLabel(tr("From"), this));
-    pBar->addWidget(m_pBegin);
-    pBar->addWidget(new QLabel(tr("To"), this));
-    pBar->addWidget(m_pEnd);
-    pBar->addWidget(new QLabel(tr("Type"), this));
-    pBar->addWidget(m_pType);
-    pBar->addWidget(m_pQuery);
-    pLayout->addLayout(pBar);
+    auto* pRow = new QHBoxLayout(this);
+    m_pPanel = new QQueryAlarmCtrl(this);
+    m_pPanel->setFixedWidth(260);
+    pRow->addWidget(m_pPanel);
+    auto* pLayout = new QVBoxLayout;
+    pRow->addLayout(pLayout, 1);
+    // The page's period from before the panel: the last day and the next hour.
+    SetPeriod(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addSecs(3600));
     m_pModel = new QAlarmTableModel(kHistoryRows, this);
     m_pModel->SetNumberByLevel(false);
     m_pView = new QTableView(this);
@@ -68,41 +50,39 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     m_pStatus->setObjectName(QStringLiteral("QueryStatus"));
     m_pStatus->setTextFormat(Qt::PlainText);
     pLayout->addWidget(m_pStatus);
-    connect(m_pQuery, &QPushButton::clicked, this, &QAlarmManageAlarmQueryDlg::StartQuery);
+    connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchStarted, this, &QAlarmManageAlarmQueryDlg::OnQueryStarted);
+    connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchFinished, this, [this](int nResult, int) {
+        if (nResult != 0)
+            OnQueryResult(nResult, {});
+    });
 }
 
-void QAlarmManageAlarmQueryDlg::SetChannel(const QString& strChannelId)
+bool QAlarmManageAlarmQueryDlg::SetChannel(const QString& strChannelId)
 {
-    m_pChannel->setText(strChannelId);
+    return m_pPanel->TickOnly(strChannelId);
 }
 
 void QAlarmManageAlarmQueryDlg::SetPeriod(const QDateTime& begin, const QDateTime& end)
 {
-    m_pBegin->setDateTime(begin);
-    m_pEnd->setDateTime(end);
+    m_pPanel->BeginEdit()->setDateTime(begin);
+    m_pPanel->EndEdit()->setDateTime(end);
 }
 
 void QAlarmManageAlarmQueryDlg::SetAlarmType(int nAlarmType)
 {
-    m_pType->setValue(nAlarmType);
+    m_pPanel->SetAlarmType(nAlarmType);
 }
 
-void QAlarmManageAlarmQueryDlg::StartQuery()
+QPushButton* QAlarmManageAlarmQueryDlg::QueryButton() const
 {
-    const QString strChannel = m_pChannel->text().trimmed();
-    if (strChannel.isEmpty()) {
-        m_pStatus->setText(tr("Choose a channel first."));
-        return;
-    }
-    if (m_pBegin->dateTime() >= m_pEnd->dateTime()) {
-        m_pStatus->setText(tr("The start time must be before the end time."));
-        return;
-    }
+    return m_pPanel->SearchButton();
+}
+
+void QAlarmManageAlarmQueryDlg::OnQueryStarted()
+{
     m_records.clear();
     m_pModel->Reset(m_records);
     m_pStatus->setText(tr("Querying..."));
-    emit sgnQuery(strChannel, m_pBegin->dateTime().toSecsSinceEpoch(), m_pEnd->dateTime().toSecsSinceEpoch(),
-                  m_pType->value(), 0, kPageSize);
 }
 
 void QAlarmManageAlarmQueryDlg::OnQueryResult(int nResult, const std::vector<AlarmInfoPtr>& records)
@@ -119,16 +99,11 @@ void QAlarmManageAlarmQueryDlg::OnQueryResult(int nResult, const std::vector<Ala
     m_pModel->AddAlarms(records);
     m_pStatus->setText(m_records.empty() ? tr("No records in this period")
                                          : tr("%1 records").arg(m_records.size()));
-    // A full page means more may follow.
-    if (static_cast<int>(records.size()) == kPageSize)
-        emit sgnQuery(m_pChannel->text().trimmed(), m_pBegin->dateTime().toSecsSinceEpoch(),
-                      m_pEnd->dateTime().toSecsSinceEpoch(), m_pType->value(),
-                      static_cast<int>(m_records.size()), kPageSize);
 }
 
 void QAlarmManageAlarmQueryDlg::SetQueryEnabled(bool bEnable)
 {
-    m_pQuery->setEnabled(bEnable);
+    m_pPanel->SearchButton()->setEnabled(bEnable);
 }
 
 }  // namespace GXM

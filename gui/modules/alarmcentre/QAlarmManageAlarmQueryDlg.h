@@ -6,47 +6,38 @@
 
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
-class QDateTimeEdit;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableView;
 
 namespace GXM {
 
 class QAlarmTableModel;
+class QQueryAlarmCtrl;
 
-// The alarm history of one channel over a period, asked of the alarm server
-// in pages.
+// The alarm history: channels ticked in the query panel's tree over a period,
+// asked of the alarm server by the panel in pages; the rows gather here.
 class QAlarmManageAlarmQueryDlg : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kPageSize = 500;
-
     explicit QAlarmManageAlarmQueryDlg(QWidget* pParent = nullptr);
 
-    void SetChannel(const QString& strChannelId);
+    // Leaves this channel the only one ticked; false while the tree does not hold it.
+    bool SetChannel(const QString& strChannelId);
     void SetPeriod(const QDateTime& begin, const QDateTime& end);
     // 0 asks for every type.
     void SetAlarmType(int nAlarmType);
+    // Empties the table for a new search.
+    void OnQueryStarted();
     // One page of answers (records oldest first); nResult not 0 is a failure.
     void OnQueryResult(int nResult, const std::vector<AlarmInfoPtr>& records);
     void SetQueryEnabled(bool bEnable);
     QAlarmTableModel* Model() const { return m_pModel; }
-    QPushButton* QueryButton() const { return m_pQuery; }
-
-signals:
-    void sgnQuery(QString strChannelId, qint64 nBegin, qint64 nEnd, int nAlarmType, int nFirst, int nCount);
+    QQueryAlarmCtrl* Panel() const { return m_pPanel; }
+    QPushButton* QueryButton() const;
 
 private:
-    void StartQuery();
-
-    QLineEdit* m_pChannel = nullptr;
-    QDateTimeEdit* m_pBegin = nullptr;
-    QDateTimeEdit* m_pEnd = nullptr;
-    QSpinBox* m_pType = nullptr;
-    QPushButton* m_pQuery = nullptr;
+    QQueryAlarmCtrl* m_pPanel = nullptr;
     QLabel* m_pStatus = nullptr;
     QTableView* m_pView = nullptr;
     QAlarmTableModel* m_pModel = nullptr;

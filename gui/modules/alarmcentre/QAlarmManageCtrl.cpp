@@ -11,9 +11,13 @@
 
 #include <cstring>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
 #include "Src/msg/AlarmQueryMsg.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
@@ -137,7 +141,22 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmManageCtrl::sgnSendSystemAlarmCount);
     connect(m_pState, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendStateAlarmCount);
-    connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnQuery, this, &QAlarmManageCtrl::OnQuery);
+    connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnAlarmsFound, this,
+            [this](const QString&, const std::vector<RWSdk::AlarmInfo>& found) {
+                std::vector<AlarmInfoPtr> records;
+                records.reserve(found.size());
+                for (const RWSdk::AlarmInfo& r : found)
+                    records.push_back(FromRecord(r));
+                m_pQuery->OnQueryResult(0, records);
+            });
+    connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnDeviceAlarmsFound, this,
+            [this](const QString& strChannel, const std::vector<RWSdk::AlarmInfoEx>& found) {
+                std::vector<AlarmInfoPtr> records;
+                records.reserve(found.size());
+                for (const RWSdk::AlarmInfoEx& r : found)
+                    records.push_back(FromDeviceRecord(r, strChannel.toStdString()));
+                m_pQuery->OnQueryResult(0, records);
+            });
     ShowPage(0);
 }
 
@@ -155,10 +174,29 @@ int QAlarmManageCtrl::Init(IAlarmAnalyse* pAlarm)
     return m_pAlarm->AddListener(this);
 }
 
+int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (!pEntity || !m_pAlarm)
+        return -1;
+    auto pWorker = std::make_unique<CTreeMsgTransfer>();
+    if (pWorker->SetRWSDKEntity(pEntity) != 0 ||
+        m_pQuery->Panel()->InitAlarmQuery(m_pAlarm, pWorker.get()) != 0)
+        return -1;
+    m_pTreeWorker = std::move(pWorker);
+    // The log-in loaded the organisation before this worker listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+}
+
 int QAlarmManageCtrl::Release()
 {
     // The component calls no listener once removal returns, so what is queued is all that is left.
     m_bListening = false;
+    m_pQuery->Panel()->UnInit();
+    if (m_pTreeWorker) {
+        m_pTreeWorker->UnInit();
+        m_pTreeWorker.reset();
+    }
     if (m_pAlarm) {
         m_pAlarm->RemoveListener(this);
         m_pAlarm = nullptr;
@@ -216,28 +254,6 @@ int QAlarmManageCtrl::OnServerAlarmNotify(AlarmLinkInfo* info)
 {
     if (info && m_bListening)
         m_pSystemIntake->Post(MakeAlarmInfo(*info));
-    return 0;
-}
-
-int QAlarmManageCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* msg)
-{
-    if (!msg || !m_bListening)
-        return 0;
-    std::vector<AlarmInfoPtr> records;
-    records.reserve(msg->m_alarms.size() + msg->m_trafficAlarms.size());
-    // At most one of the layouts is filled; the plain one wins if both were.
-    if (!msg->m_alarms.empty()) {
-        for (const RWSdk::AlarmInfo& r : msg->m_alarms)
-            records.push_back(FromRecord(r));
-    } else {
-        const std::string strChannel =
-            Field(msg->m_condition.szChannelId, sizeof msg->m_condition.szChannelId);
-        for (const RWSdk::AlarmInfoEx& r : msg->m_trafficAlarms)
-            records.push_back(FromDeviceRecord(r, strChannel));
-    }
-    const int nResult = msg->m_nResult;
-    QMetaObject::invokeMethod(
-        this, [this, nResult, records] { m_pQuery->OnQueryResult(nResult, records); }, Qt::QueuedConnection);
     return 0;
 }
 
@@ -327,24 +343,6 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
     m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
     m_pDetail->SetDealState(strAlarmId.toStdString(), nState);
     Toast(tr("Alarm process successfully!"));
-}
-
-void QAlarmManageCtrl::OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nAlarmType,
-                               int nFirst, int nCount)
-{
-    if (!m_pAlarm) {
-        m_pQuery->OnQueryResult(-1, {});
-        return;
-    }
-    RWSdk::AlarmQueryCondition c;
-    wbl::DStr::strcpy_x(c.szChannelId, sizeof c.szChannelId, strChannel.toUtf8().constData());
-    c.nStartTime = nBegin;
-    c.nEndTime = nEnd;
-    c.nAlarmType = nAlarmType;
-    c.nAlarmLevel = -1;
-    const int nSeq = m_pAlarm->QueryAlarm(&c, nFirst, nCount, "");
-    if (nSeq < 0)
-        m_pQuery->OnQueryResult(nSeq, {});
 }
 
 void QAlarmManageCtrl::OnDbClicked(const AlarmInfoPtr& info)

@@ -12,11 +12,15 @@
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
 class QLabel;
+namespace RWSdk {
+class IRWSDKEntity;
+}
 class QStackedWidget;
 class QTimer;
 
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IAlarmAnalyse;
 class QAlarmIntake;
 class QAlarmManageBayPicShowDlg;
@@ -37,6 +41,9 @@ public:
 
     // Listens to the analysis component; 0, or -1 without one.
     int Init(IAlarmAnalyse* pAlarm);
+    // After Init and the log-in: the history's tree from the entity; 0, or -1
+    // without an entity or an alarm component.
+    int InitHistory(RWSdk::IRWSDKEntity* pEntity);
 
     // IModuleComponent
     int Release() override;
@@ -57,7 +64,8 @@ public:
     {
         return 0;
     }
-    int OnQueryAlarm(RWSdk::QueryAlarmMsg* msg) override;
+    // The history's panel takes the answers of its own queries.
+    int OnQueryAlarm(RWSdk::QueryAlarmMsg*) override { return 0; }
     int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg) override;
     int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
@@ -93,13 +101,12 @@ private:
     void OnAlarmsWaiting();
     void OnSystemWaiting();
     void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);
-    void OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nAlarmType, int nFirst,
-                 int nCount);
     void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
     void OnDbClicked(const AlarmInfoPtr& info);
     void Toast(const QString& strText);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     // Cleared by Release, so a call that races it is not queued.
     std::atomic<bool> m_bListening{true};
     std::atomic<qint64> m_nRejected{0};

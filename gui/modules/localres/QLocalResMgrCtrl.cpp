@@ -1,6 +1,13 @@
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "client/media/CPicAccessOperation.h"
+#include "client/media/CRecordAccess.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResThumbLoader.h"
 #include "gui/modules/localres/QResWnd.h"
@@ -24,6 +31,9 @@ namespace GXM {
 
 namespace {
 constexpr int kColumns = 8;
+// The query panel's width beside the cells, with the row's spacing.
+constexpr int kQueryWidth = 260;
+constexpr int kQuerySpacing = 6;
 }  // namespace
 
 QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
@@ -43,6 +53,59 @@ QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
 QLocalResMgrCtrl::~QLocalResMgrCtrl()
 {
     m_pLoader->Cancel();
+    Release();
+}
+
+int QLocalResMgrCtrl::Release()
+{
+    // The panel's tree lets go of the worker before the worker ends.
+    m_pQuery->Tree()->UnInitDeviceTreeCtrl();
+    if (m_pTreeWorker) {
+        m_pTreeWorker->UnInit();
+        m_pTreeWorker.reset();
+    }
+    return 0;
+}
+
+int QLocalResMgrCtrl::InitQuery(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (!pEntity || !m_store.Database())
+        return -1;
+    auto pPictures = std::make_unique<CPicAccessOperation>();
+    pPictures->SetDBHandler(m_store.Database());
+    auto pRecords = std::make_unique<CRecordAccess>();
+    auto pWorker = std::make_unique<CTreeMsgTransfer>();
+    if (pRecords->SetDBHandler(m_store.Database()) != 0 || pWorker->SetRWSDKEntity(pEntity) != 0 ||
+        m_pQuery->InitLocalResQuery(pPictures.get(), pRecords.get(), pWorker.get()) != 0)
+        return -1;
+    m_pPictureAccess = std::move(pPictures);
+    m_pRecordAccess = std::move(pRecords);
+    m_pTreeWorker = std::move(pWorker);
+    // The log-in loaded the organisation before this worker listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+}
+
+void QLocalResMgrCtrl::ShowFound(const PicCaptureInfoSet& pictures, const RecordInfoSet& records)
+{
+    m_foundPictures.clear();
+    m_foundRecords.clear();
+    for (const auto& picture : pictures)
+        m_foundPictures.insert(picture.second.nID);
+    for (const auto& record : records)
+        m_foundRecords.insert(record.second.nID);
+    m_bNarrowed = true;
+    m_pShowAll->setEnabled(true);
+    // What the query found may be newer than the last load.
+    m_nPage = 0;
+    Refresh();
+}
+
+void QLocalResMgrCtrl::ShowEverything()
+{
+    m_bNarrowed = false;
+    m_pShowAll->setEnabled(false);
+    SetFilter(m_nFilter);
 }
 
 int QLocalResMgrCtrl::Init(const QString& strDbName, const QString& strPictures, const QString& strRecordings,
@@ -58,7 +121,13 @@ int QLocalResMgrCtrl::Init(const QString& strDbName, const QString& strPictures,
 void QLocalResMgrCtrl::BuildForm()
 {
     setFocusPolicy(Qt::StrongFocus);
-    auto* pLayout = new QVBoxLayout(this);
+    auto* pRow = new QHBoxLayout(this);
+    pRow->setSpacing(kQuerySpacing);
+    m_pQuery = new QQueryLocalResCtrl(this);
+    m_pQuery->setFixedWidth(kQueryWidth);
+    pRow->addWidget(m_pQuery);
+    auto* pLayout = new QVBoxLayout;
+    pRow->addLayout(pLayout, 1);
     auto* pBar = new QHBoxLayout;
     m_pFilter = new QComboBox(this);
     m_pFilter->setObjectName("cmbResType");
@@ -75,6 +144,11 @@ void QLocalResMgrCtrl::BuildForm()
     m_pNext->setObjectName("btnNextPage");
     pBar->addWidget(m_pFilter);
     pBar->addWidget(pRefresh);
+    m_pShowAll = new QPushButton(tr("Show all"), this);
+    m_pShowAll->setObjectName("btnShowAll");
+    m_pShowAll->setToolTip(tr("Show every picture and recording again, not only what the query found"));
+    m_pShowAll->setEnabled(false);
+    pBar->addWidget(m_pShowAll);
     pBar->addWidget(m_pCounts);
     pBar->addStretch();
     pBar->addWidget(m_pPrevious);
@@ -105,6 +179,8 @@ void QLocalResMgrCtrl::BuildForm()
     connect(m_pFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QLocalResMgrCtrl::SetFilter);
     connect(pRefresh, &QPushButton::clicked, this, &QLocalResMgrCtrl::Refresh);
+    connect(m_pShowAll, &QPushButton::clicked, this, &QLocalResMgrCtrl::ShowEverything);
+    connect(m_pQuery, &QQueryLocalResCtrl::sgnLocalResFound, this, &QLocalResMgrCtrl::ShowFound);
     connect(m_pPrevious, &QPushButton::clicked, this, [this] { SetPage(m_nPage - 1); });
     connect(m_pNext, &QPushButton::clicked, this, [this] { SetPage(m_nPage + 1); });
 }
@@ -134,8 +210,11 @@ void QLocalResMgrCtrl::SetFilter(int nFilter)
     int nPictures = 0;
     int nRecordings = 0;
     for (const QLocalResItem& item : m_all) {
-        (item.kind == QLocalResItem::Picture ? nPictures : nRecordings)++;
-        if (m_nFilter == All || (m_nFilter == Pictures) == (item.kind == QLocalResItem::Picture))
+        const bool bPicture = item.kind == QLocalResItem::Picture;
+        if (m_bNarrowed && !(bPicture ? m_foundPictures : m_foundRecords).count(item.nId))
+            continue;
+        (bPicture ? nPictures : nRecordings)++;
+        if (m_nFilter == All || (m_nFilter == Pictures) == bPicture)
             m_shown.append(item);
     }
     m_pCounts->setText(tr("Pictures: %1  Recordings: %2").arg(nPictures).arg(nRecordings));
@@ -355,8 +434,9 @@ void QLocalResMgrCtrl::resizeEvent(QResizeEvent* pEvent)
 
 QSize QLocalResMgrCtrl::CellSize() const
 {
-    // Eight cells a row, 4:3 pictures with their caption under them.
-    const int nWidth = qMax(120, (width() - 30 - (kColumns - 1) * 6) / kColumns);
+    // Eight cells a row beside the query panel, 4:3 pictures with their caption under them.
+    const int nWidth =
+        qMax(120, (width() - kQueryWidth - kQuerySpacing - 30 - (kColumns - 1) * 6) / kColumns);
     return QSize(nWidth, nWidth * 3 / 4 + QResWnd::kCaptionHeight);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/media/LocalResRecords.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/modules/localres/QLocalResItem.h"
 #include "gui/modules/localres/QLocalResStore.h"
@@ -8,13 +9,23 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <set>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
+class CPicAccessOperation;
+class CRecordAccess;
+class CTreeMsgTransfer;
+class QQueryLocalResCtrl;
 class QPicPreviewCtrl;
 class QResThumbLoader;
 class QResWnd;
@@ -35,6 +46,14 @@ public:
     int Init(const QString& strDbName, const QString& strPictures, const QString& strRecordings,
              const QString& strDbFolder = QString());
     QLocalResStore& Store() { return m_store; }
+    // After Init and the log-in: the query panel's tree from the entity and
+    // its reads over the store's database; 0, or -1 without either.
+    int InitQuery(RWSdk::IRWSDKEntity* pEntity);
+    QQueryLocalResCtrl* Query() const { return m_pQuery; }
+    // Only these pictures and recordings are shown until ShowEverything.
+    void ShowFound(const PicCaptureInfoSet& pictures, const RecordInfoSet& records);
+    void ShowEverything();
+    bool IsNarrowed() const { return m_bNarrowed; }
 
     // Answered by tests instead of dialogs.
     using FolderPicker = std::function<QString(QWidget* pParent, const QString& strTitle)>;
@@ -49,7 +68,7 @@ public:
     QSize ThumbBound() const { return m_thumbBound; }
     QList<QLocalResItem> Selection() const;
 
-    int Release() override { return 0; }
+    int Release() override;
     int Disable() override { return 0; }
     int Enable() override { return 0; }
     int OnGrantChange() override { return 0; }
@@ -89,6 +108,14 @@ private:
     void Report(const QStringList& errors);
 
     QLocalResStore m_store;
+    std::unique_ptr<CPicAccessOperation> m_pPictureAccess;
+    std::unique_ptr<CRecordAccess> m_pRecordAccess;
+    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
+    QQueryLocalResCtrl* m_pQuery = nullptr;
+    QPushButton* m_pShowAll = nullptr;
+    bool m_bNarrowed = false;
+    std::set<int> m_foundPictures;
+    std::set<int> m_foundRecords;
     ResFile_List m_all;
     ResFile_List m_shown;
     QList<QResWnd*> m_cells;

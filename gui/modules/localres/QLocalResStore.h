@@ -20,6 +20,8 @@ public:
     // name empty: the default database. 0 or the database's error.
     int Open(const QString& strName, const QString& strFolder = QString());
     bool IsOpen() const;
+    // The open database, for the query panel's reads; null before Open.
+    CDBHandler* Database() const { return m_pDB.get(); }
     void SetFolders(const QString& strPictures, const QString& strRecordings);
     QString PictureFolder() const { return m_strPictures; }
     QString RecordFolder() const { return m_strRecordings; }

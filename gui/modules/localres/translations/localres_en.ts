@@ -20,6 +20,14 @@
         <translation>Refresh</translation>
     </message>
     <message>
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Show every picture and recording again, not only what the query found</source>
+        <translation>Show every picture and recording again, not only what the query found</translation>
+    </message>
+    <message>
         <source>Previous page</source>
         <translation>Previous page</translation>
     </message>

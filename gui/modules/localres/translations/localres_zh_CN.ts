@@ -20,6 +20,14 @@
         <translation>刷新</translation>
     </message>
     <message>
+        <source>Show all</source>
+        <translation>显示全部</translation>
+    </message>
+    <message>
+        <source>Show every picture and recording again, not only what the query found</source>
+        <translation>重新显示全部图片和录像，而不只是查询到的</translation>
+    </message>
+    <message>
         <source>Previous page</source>
         <translation>上一页</translation>
     </message>

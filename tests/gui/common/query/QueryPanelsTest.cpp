@@ -38,6 +38,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/common/query/QQueryLocalResCtrl.h"
+#include "gui/common/query/QueryTree.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSim.h"
@@ -169,6 +170,16 @@ TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATyp
     const auto lost = SearchAll();
     EXPECT_EQ(0, lost.first);
     EXPECT_EQ(std::set<std::string>({"R-2"}), lost.second) << "video lost only";
+
+    // The organisation read anew leaves the searched channels ticked.
+    QSignalSpy rebuilt(m_panel->Tree(), &GXM::QDeviceTreeWnd::sgnReCreateTree);
+    RWSdk::GetGroupMsg loaded;
+    loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
+    GXM::CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_tree);
+    ASSERT_TRUE(live_test::WaitFor([&] { return rebuilt.count() > 0; }));
+    QStringList ticked = GXM::CheckedChannelIds(m_panel->Tree());
+    ticked.sort();
+    EXPECT_EQ(QString("%1,%2").arg(kReception, kCorridor), ticked.join(","));
 }
 
 TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)

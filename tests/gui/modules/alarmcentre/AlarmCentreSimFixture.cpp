@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/query/QQueryAlarmCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSimGroups.h"
@@ -33,6 +36,10 @@ void AlarmCentreSim::SetUp()
     ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
     // The demo scheme in force is subscribed with the alarm server.
     ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 2));
+    // The history's panel lists the demo channels for ticking.
+    ASSERT_EQ(0, m_centre->InitHistory(m_entity.get()));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return m_centre->History()->Panel()->Tree()->FindItemById("DEMO-NVR-01$1$0$1") != nullptr; }));
 }
 
 void AlarmCentreSim::TearDown()

@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "AlarmCentreSimFixture.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
@@ -123,7 +125,7 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     m_ads.Push(Motion("MOT-7"));
     m_centre->OnBtnQueryListClicked();
     GXM::QAlarmManageAlarmQueryDlg* pHistory = m_centre->History();
-    pHistory->SetChannel("DEMO-NVR-01$1$0$0");
+    ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$0"));
     QAlarmTableModel* pRows = pHistory->Model();
     const auto ids = [&] {
         std::vector<std::string> out;
@@ -148,7 +150,8 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     // Every type: the plain records, both alarms by their channel.
     pHistory->SetAlarmType(0);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() >= 2; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() >= 2; }))
+        << pHistory->Panel()->StatusText().toStdString();
     const std::vector<std::string> all = ids();
     EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "DEV-7"));
     EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "MOT-7"));
