@@ -212,6 +212,86 @@ TEST_F(DeviceTreeNotices, DevicesAddedDuringASearchResultWaitForTheNextBuild)
     EXPECT_FALSE(favourites.IsShowSearchResult());
 }
 
+TEST_F(DeviceTreeNotices, DeviceStatusMovesTheCountersOnceAndChannelStatusLeavesThem)
+{
+    const struct {
+        int level;
+        const char* xml;
+        const char* east;
+        const char* hq;
+        int channelStatus;
+    } cases[] = {
+        {0, R"(<Device id="400" type="1" status="0"><Channel id="400$1$0$0" status="0"/></Device>)",
+         "east (0/2)", "HQ (1/3)", 0},
+        // The same notice again changes nothing.
+        {0, R"(<Device id="400" type="1" status="0"><Channel id="400$1$0$0" status="0"/></Device>)",
+         "east (0/2)", "HQ (1/3)", 0},
+        // A channel under its own device item is not counted.
+        {1, R"(<Channel id="400$1$0$0" status="3"/>)", "east (0/2)", "HQ (1/3)", 3},
+        {0, R"(<Device id="400" type="1" status="1"><Channel id="400$1$0$0" status="1"/></Device>)",
+         "east (1/2)", "HQ (2/3)", 1},
+        // Unknown levels and text that does not parse change nothing.
+        {2, R"(<Channel id="400$1$0$0" status="0"/>)", "east (1/2)", "HQ (2/3)", 1},
+        {0, R"(<Device id="400" type="1" status="0"><Channel)", "east (1/2)", "HQ (2/3)", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        FromWorker([&](QDeviceTreeCtrl& tree) { tree.OnStatusNotify(c.level, c.xml); });
+        EXPECT_EQ(QString::fromUtf8(c.east), Text("A"));
+        EXPECT_EQ(QString::fromUtf8(c.hq), Text("001"));
+        EXPECT_EQ(c.channelStatus, m_tree->FindItemById("400$1$0$0")->GetStatus());
+    }
+}
+
+TEST_F(DeviceTreeNotices, NoticesThatCannotApplyChangeNothing)
+{
+    const std::string strHidden = m_tree->HiddenDepartments();
+    const std::string strMove = "<Department id=\"B\">" + Device("400", "rec moved", 1) + "</Department>";
+    const struct {
+        bool device;
+        int type;
+        std::string xml;
+    } cases[] = {
+        {true, 2, "<Department id=\"B\"><Device id=\"400\""},
+        {true, 7, strMove},
+        {true, 0, strMove},
+        {false, 3, R"(<Department id="A"/>)"},
+        {false, 7, R"(<Department id="A"/>)"},
+        {false, 6, "not a document"},
+        // A department that is neither shown nor hidden.
+        {false, 5, R"(<Department id="nowhere" name="x"/>)"},
+        {false, 4, R"(<Department id="nowhere"><Department id="N1" name="n"/></Department>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        FromWorker([&](QDeviceTreeCtrl& tree) {
+            if (c.device)
+                tree.OnDeviceNotify(c.type, c.xml);
+            else
+                tree.OnDepartmentNotify(c.type, c.xml);
+        });
+        EXPECT_EQ("A,B", Children(m_tree->FindItemById("001")));
+        EXPECT_EQ("400,410", Children(m_tree->FindItemById("A")));
+        EXPECT_EQ(QStringLiteral("rec"), Text("400"));
+        EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
+        EXPECT_EQ(QStringLiteral("<none>"), Text("N1"));
+        EXPECT_EQ(strHidden, m_tree->HiddenDepartments());
+    }
+}
+
+TEST_F(DeviceTreeNotices, DeviceChangedInPlaceToNoChannelsLeavesTheTree)
+{
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(
+            2, R"(<Department id="A"><Device id="400" name="rec" type="1" status="1"/></Department>)");
+    });
+    EXPECT_EQ(QStringLiteral("<none>"), Text("400"));
+    EXPECT_EQ(QStringLiteral("<none>"), Text("400$1$0$0"));
+    EXPECT_EQ("410", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ(QStringLiteral("east (0/1)"), Text("A"));
+    EXPECT_EQ(QStringLiteral("HQ (1/2)"), Text("001"));
+}
+
 TEST_F(DeviceTreeNotices, DepartmentsAddedRenamedAndDeleted)
 {
     // Renamed with counts shown: the new name keeps the counts.
