@@ -292,6 +292,51 @@ TEST_F(DeviceTreeNotices, DeviceChangedInPlaceToNoChannelsLeavesTheTree)
     EXPECT_EQ(QStringLiteral("HQ (1/2)"), Text("001"));
 }
 
+TEST_F(DeviceTreeNotices, ChannelsStandingForTheirDeviceChangeInPlaceMoveAndComeBackAsAdded)
+{
+    // Honouring a second organisation that is not used: no device level.
+    EXPECT_EQ(-1, m_tree->InitDeviceTreeCtrl(kNoticeKinds, true, true, kOrgTree, 0, 0, true, "", 0));
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnSecondGroupFlag(false);
+        tree.OnGetGroupInfo(kNoticeSite, "", true);
+    });
+    ASSERT_FALSE(m_tree->IsDeviceLevel());
+    EXPECT_EQ("400$1$0$0,410$1$0$0", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
+
+    // Same department: renamed and offline in place, the counters follow.
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2, "<Department id=\"A\">" + Device("400", "yard", 0) + "</Department>");
+    });
+    EXPECT_EQ("400$1$0$0,410$1$0$0", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ(QStringLiteral("yard ch"), Text("400$1$0$0"));
+    EXPECT_EQ(QStringLiteral("east (0/2)"), Text("A"));
+    EXPECT_EQ(QStringLiteral("HQ (1/3)"), Text("001"));
+
+    // A device status notice reaches the channel and its counters.
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnStatusNotify(
+            0, R"(<Device id="400" type="1" status="1"><Channel id="400$1$0$0" status="1"/></Device>)");
+    });
+    EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
+
+    // Another department: the channel leaves east and is the last child of west.
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2, "<Department id=\"B\">" + Device("400", "yard", 1) + "</Department>");
+    });
+    EXPECT_EQ("410$1$0$0", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ("420$1$0$0,400$1$0$0", Children(m_tree->FindItemById("B")));
+    EXPECT_EQ(QStringLiteral("east (0/1)"), Text("A"));
+    EXPECT_EQ(QStringLiteral("west (2/2)"), Text("B"));
+
+    // A device none of whose channels is shown comes back as added.
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2, "<Department id=\"A\">" + Device("430", "new", 1) + "</Department>");
+    });
+    EXPECT_EQ("410$1$0$0,430$1$0$0", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
+}
+
 TEST_F(DeviceTreeNotices, DepartmentsAddedRenamedAndDeleted)
 {
     // Renamed with counts shown: the new name keeps the counts.
