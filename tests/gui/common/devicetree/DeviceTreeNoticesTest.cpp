@@ -337,6 +337,24 @@ TEST_F(DeviceTreeNotices, ChannelsStandingForTheirDeviceChangeInPlaceMoveAndCome
     EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
 }
 
+TEST_F(DeviceTreeNotices, DeviceChangedInPlaceLeavesTheCheckedItems)
+{
+    auto Checked = [this] {
+        std::string strOut;
+        for (TreeItem* pItem : m_tree->GetCheckedItems())
+            strOut += (strOut.empty() ? "" : ",") + pItem->GetId();
+        return strOut;
+    };
+    ASSERT_TRUE(m_tree->SetItemCheckById("400", true));
+    ASSERT_NE(std::string::npos, Checked().find("400"));
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2, "<Department id=\"A\">" + Device("400", "rec", 1) + "</Department>");
+    });
+    EXPECT_EQ(std::string::npos, Checked().find("400")) << Checked();
+    EXPECT_EQ(0, m_tree->FindItemById("400")->GetCheckState());
+    EXPECT_EQ(0, m_tree->FindItemById("400$1$0$0")->GetCheckState());
+}
+
 TEST_F(DeviceTreeNotices, DepartmentsAddedRenamedAndDeleted)
 {
     // Renamed with counts shown: the new name keeps the counts.
