@@ -355,6 +355,43 @@ TEST_F(DeviceTreeNotices, DeviceChangedInPlaceLeavesTheCheckedItems)
     EXPECT_EQ(0, m_tree->FindItemById("400$1$0$0")->GetCheckState());
 }
 
+// In the second organisation a department's notice carries its content: a
+// rename reads its channels again, and a new department of a hidden parent
+// brings the parent back.
+TEST_F(DeviceTreeNotices, SecondOrganisationDepartmentsComeWithTheirContent)
+{
+    const char kChannel[] =
+        R"(type="1" camera_type="0" chnl_right="1" unit_type="1" device_type="1" chnl_dev_id="400")";
+    const std::string strSecond =
+        std::string(R"(<Department id="002" name="logic"><Department id="L1" name="one">)") +
+        R"(<Channel id="400$1$0$0" name="yard 1" status="1" )" + kChannel +
+        R"(/></Department><Department id="L2" name="two"/></Department>)";
+    EXPECT_EQ(-1, m_tree->InitDeviceTreeCtrl(kNoticeKinds, true, true, kOrgTree, 0, 0, true, "", 0));
+    FromWorker([&](QDeviceTreeCtrl& tree) {
+        tree.OnSecondGroupFlag(true);
+        tree.OnGetGroupInfo(kNoticeSite, strSecond, true);
+    });
+    ASSERT_EQ("L1", Children(m_tree->FindItemById("002")));
+    EXPECT_EQ(QStringLiteral("one (1/1)"), Text("L1"));
+
+    FromWorker([&](QDeviceTreeCtrl& tree) {
+        tree.OnDepartmentNotify(5, std::string(R"(<Department id="L1" name="uno">)") +
+                                       R"(<Channel id="410$1$0$0" name="dock" status="0" )" + kChannel +
+                                       "/></Department>");
+    });
+    EXPECT_EQ("410$1$0$0", Children(m_tree->FindItemById("L1")));
+    EXPECT_EQ(QStringLiteral("uno (0/1)"), Text("L1"));
+
+    FromWorker([&](QDeviceTreeCtrl& tree) {
+        tree.OnDepartmentNotify(4, std::string(R"(<Department id="L2"><Department id="L21" name="deep">)") +
+                                       R"(<Channel id="420$1$0$0" name="lane" status="1" )" + kChannel +
+                                       "/></Department></Department>");
+    });
+    EXPECT_EQ("L1,L2", Children(m_tree->FindItemById("002")));
+    EXPECT_EQ("L21", Children(m_tree->FindItemById("L2")));
+    EXPECT_EQ("420$1$0$0", Children(m_tree->FindItemById("L21")));
+}
+
 TEST_F(DeviceTreeNotices, DepartmentsAddedRenamedAndDeleted)
 {
     // Renamed with counts shown: the new name keeps the counts.
