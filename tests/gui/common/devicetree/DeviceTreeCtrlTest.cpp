@@ -372,6 +372,49 @@ TEST_F(DeviceTreeCtrlTest, FavouritesAndHistoryDocuments)
     EXPECT_FALSE(m_tree->IsShowEmptyDep());
 }
 
+// A favourites tree follows changes, statuses and deletions of the channels it
+// holds, in every folder, but never takes channels in from a notice.
+TEST_F(DeviceTreeCtrlTest, FavouritesFollowChannelNoticesWithoutGrowing)
+{
+    Init(kCameraKinds, kFavouriteTree);
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnFavouriteXml(
+            R"(<Node type="1" id="0" name="f0"><Node type="3" id="100$1$0$0" name="gate"/></Node>
+            <Node type="1" id="1" name="f1"><Node type="3" id="100$1$0$0" name="gate"/></Node>)");
+    });
+    ASSERT_EQ("Favourite\n  f0\n    gate\n  f1\n    gate\n", Dump(m_tree->GetRootItem()));
+    auto Statuses = [this] {
+        std::string strOut;
+        for (TreeItem* pFolder : m_tree->GetRootItem()->children())
+            for (TreeItem* pItem : pFolder->children())
+                strOut += std::to_string(pItem->GetStatus());
+        return strOut;
+    };
+    const char kChannel[] =
+        R"(type="1" camera_type="0" chnl_right="1" unit_type="1" device_type="2" chnl_dev_id="100")";
+    FromWorker([&](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2,
+                            std::string(R"(<Department id="001001"><Device id="100" type="2" status="1">)") +
+                                R"(<Channel id="100$1$0$0" name="gate 2" status="1" )" + kChannel +
+                                R"(/><Channel id="100$1$0$9" name="extra" status="1" )" + kChannel +
+                                "/></Device></Department>");
+    });
+    EXPECT_EQ("Favourite\n  f0\n    gate 2\n  f1\n    gate 2\n", Dump(m_tree->GetRootItem()));
+    EXPECT_EQ("11", Statuses());
+    FromWorker(
+        [](QDeviceTreeCtrl& tree) { tree.OnStatusNotify(1, R"(<Channel id="100$1$0$0" status="0"/>)"); });
+    EXPECT_EQ("00", Statuses());
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnStatusNotify(
+            0, R"(<Device id="100" type="2" status="1"><Channel id="100$1$0$0" status="5"/></Device>)");
+    });
+    EXPECT_EQ("55", Statuses());
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(3, R"(<Device id="100"><Channel id="100$1$0$0"/></Device>)");
+    });
+    EXPECT_EQ("Favourite\n  f0\n  f1\n", Dump(m_tree->GetRootItem()));
+}
+
 // The worker's refusals, heard on its thread, reach the operator as a box on
 // the GUI thread; a save that did not reach the server leaves the edits unsaved.
 TEST_F(DeviceTreeCtrlTest, RefusalsOfTheWorkerAreToldAndUnsavedEditsStayMarked)

@@ -212,6 +212,186 @@ TEST_F(DeviceTreeNotices, DevicesAddedDuringASearchResultWaitForTheNextBuild)
     EXPECT_FALSE(favourites.IsShowSearchResult());
 }
 
+TEST_F(DeviceTreeNotices, DeviceStatusMovesTheCountersOnceAndChannelStatusLeavesThem)
+{
+    const struct {
+        int level;
+        const char* xml;
+        const char* east;
+        const char* hq;
+        int channelStatus;
+    } cases[] = {
+        {0, R"(<Device id="400" type="1" status="0"><Channel id="400$1$0$0" status="0"/></Device>)",
+         "east (0/2)", "HQ (1/3)", 0},
+        // The same notice again changes nothing.
+        {0, R"(<Device id="400" type="1" status="0"><Channel id="400$1$0$0" status="0"/></Device>)",
+         "east (0/2)", "HQ (1/3)", 0},
+        // A channel under its own device item is not counted.
+        {1, R"(<Channel id="400$1$0$0" status="3"/>)", "east (0/2)", "HQ (1/3)", 3},
+        {0, R"(<Device id="400" type="1" status="1"><Channel id="400$1$0$0" status="1"/></Device>)",
+         "east (1/2)", "HQ (2/3)", 1},
+        // Unknown levels and text that does not parse change nothing.
+        {2, R"(<Channel id="400$1$0$0" status="0"/>)", "east (1/2)", "HQ (2/3)", 1},
+        {0, R"(<Device id="400" type="1" status="0"><Channel)", "east (1/2)", "HQ (2/3)", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        FromWorker([&](QDeviceTreeCtrl& tree) { tree.OnStatusNotify(c.level, c.xml); });
+        EXPECT_EQ(QString::fromUtf8(c.east), Text("A"));
+        EXPECT_EQ(QString::fromUtf8(c.hq), Text("001"));
+        EXPECT_EQ(c.channelStatus, m_tree->FindItemById("400$1$0$0")->GetStatus());
+    }
+}
+
+TEST_F(DeviceTreeNotices, NoticesThatCannotApplyChangeNothing)
+{
+    const std::string strHidden = m_tree->HiddenDepartments();
+    const std::string strMove = "<Department id=\"B\">" + Device("400", "rec moved", 1) + "</Department>";
+    const struct {
+        bool device;
+        int type;
+        std::string xml;
+    } cases[] = {
+        {true, 2, "<Department id=\"B\"><Device id=\"400\""},
+        {true, 7, strMove},
+        {true, 0, strMove},
+        {false, 3, R"(<Department id="A"/>)"},
+        {false, 7, R"(<Department id="A"/>)"},
+        {false, 6, "not a document"},
+        // A department that is neither shown nor hidden.
+        {false, 5, R"(<Department id="nowhere" name="x"/>)"},
+        {false, 4, R"(<Department id="nowhere"><Department id="N1" name="n"/></Department>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        FromWorker([&](QDeviceTreeCtrl& tree) {
+            if (c.device)
+                tree.OnDeviceNotify(c.type, c.xml);
+            else
+                tree.OnDepartmentNotify(c.type, c.xml);
+        });
+        EXPECT_EQ("A,B", Children(m_tree->FindItemById("001")));
+        EXPECT_EQ("400,410", Children(m_tree->FindItemById("A")));
+        EXPECT_EQ(QStringLiteral("rec"), Text("400"));
+        EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
+        EXPECT_EQ(QStringLiteral("<none>"), Text("N1"));
+        EXPECT_EQ(strHidden, m_tree->HiddenDepartments());
+    }
+}
+
+TEST_F(DeviceTreeNotices, DeviceChangedInPlaceToNoChannelsLeavesTheTree)
+{
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(
+            2, R"(<Department id="A"><Device id="400" name="rec" type="1" status="1"/></Department>)");
+    });
+    EXPECT_EQ(QStringLiteral("<none>"), Text("400"));
+    EXPECT_EQ(QStringLiteral("<none>"), Text("400$1$0$0"));
+    EXPECT_EQ("410", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ(QStringLiteral("east (0/1)"), Text("A"));
+    EXPECT_EQ(QStringLiteral("HQ (1/2)"), Text("001"));
+}
+
+TEST_F(DeviceTreeNotices, ChannelsStandingForTheirDeviceChangeInPlaceMoveAndComeBackAsAdded)
+{
+    // Honouring a second organisation that is not used: no device level.
+    EXPECT_EQ(-1, m_tree->InitDeviceTreeCtrl(kNoticeKinds, true, true, kOrgTree, 0, 0, true, "", 0));
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnSecondGroupFlag(false);
+        tree.OnGetGroupInfo(kNoticeSite, "", true);
+    });
+    ASSERT_FALSE(m_tree->IsDeviceLevel());
+    EXPECT_EQ("400$1$0$0,410$1$0$0", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
+
+    // Same department: renamed and offline in place, the counters follow.
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2, "<Department id=\"A\">" + Device("400", "yard", 0) + "</Department>");
+    });
+    EXPECT_EQ("400$1$0$0,410$1$0$0", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ(QStringLiteral("yard ch"), Text("400$1$0$0"));
+    EXPECT_EQ(QStringLiteral("east (0/2)"), Text("A"));
+    EXPECT_EQ(QStringLiteral("HQ (1/3)"), Text("001"));
+
+    // A device status notice reaches the channel and its counters.
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnStatusNotify(
+            0, R"(<Device id="400" type="1" status="1"><Channel id="400$1$0$0" status="1"/></Device>)");
+    });
+    EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
+
+    // Another department: the channel leaves east and is the last child of west.
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2, "<Department id=\"B\">" + Device("400", "yard", 1) + "</Department>");
+    });
+    EXPECT_EQ("410$1$0$0", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ("420$1$0$0,400$1$0$0", Children(m_tree->FindItemById("B")));
+    EXPECT_EQ(QStringLiteral("east (0/1)"), Text("A"));
+    EXPECT_EQ(QStringLiteral("west (2/2)"), Text("B"));
+
+    // A device none of whose channels is shown comes back as added.
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2, "<Department id=\"A\">" + Device("430", "new", 1) + "</Department>");
+    });
+    EXPECT_EQ("410$1$0$0,430$1$0$0", Children(m_tree->FindItemById("A")));
+    EXPECT_EQ(QStringLiteral("east (1/2)"), Text("A"));
+}
+
+TEST_F(DeviceTreeNotices, DeviceChangedInPlaceLeavesTheCheckedItems)
+{
+    auto Checked = [this] {
+        std::string strOut;
+        for (TreeItem* pItem : m_tree->GetCheckedItems())
+            strOut += (strOut.empty() ? "" : ",") + pItem->GetId();
+        return strOut;
+    };
+    ASSERT_TRUE(m_tree->SetItemCheckById("400", true));
+    ASSERT_NE(std::string::npos, Checked().find("400"));
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(2, "<Department id=\"A\">" + Device("400", "rec", 1) + "</Department>");
+    });
+    EXPECT_EQ(std::string::npos, Checked().find("400")) << Checked();
+    EXPECT_EQ(0, m_tree->FindItemById("400")->GetCheckState());
+    EXPECT_EQ(0, m_tree->FindItemById("400$1$0$0")->GetCheckState());
+}
+
+// In the second organisation a department's notice carries its content: a
+// rename reads its channels again, and a new department of a hidden parent
+// brings the parent back.
+TEST_F(DeviceTreeNotices, SecondOrganisationDepartmentsComeWithTheirContent)
+{
+    const char kChannel[] =
+        R"(type="1" camera_type="0" chnl_right="1" unit_type="1" device_type="1" chnl_dev_id="400")";
+    const std::string strSecond =
+        std::string(R"(<Department id="002" name="logic"><Department id="L1" name="one">)") +
+        R"(<Channel id="400$1$0$0" name="yard 1" status="1" )" + kChannel +
+        R"(/></Department><Department id="L2" name="two"/></Department>)";
+    EXPECT_EQ(-1, m_tree->InitDeviceTreeCtrl(kNoticeKinds, true, true, kOrgTree, 0, 0, true, "", 0));
+    FromWorker([&](QDeviceTreeCtrl& tree) {
+        tree.OnSecondGroupFlag(true);
+        tree.OnGetGroupInfo(kNoticeSite, strSecond, true);
+    });
+    ASSERT_EQ("L1", Children(m_tree->FindItemById("002")));
+    EXPECT_EQ(QStringLiteral("one (1/1)"), Text("L1"));
+
+    FromWorker([&](QDeviceTreeCtrl& tree) {
+        tree.OnDepartmentNotify(5, std::string(R"(<Department id="L1" name="uno">)") +
+                                       R"(<Channel id="410$1$0$0" name="dock" status="0" )" + kChannel +
+                                       "/></Department>");
+    });
+    EXPECT_EQ("410$1$0$0", Children(m_tree->FindItemById("L1")));
+    EXPECT_EQ(QStringLiteral("uno (0/1)"), Text("L1"));
+
+    FromWorker([&](QDeviceTreeCtrl& tree) {
+        tree.OnDepartmentNotify(4, std::string(R"(<Department id="L2"><Department id="L21" name="deep">)") +
+                                       R"(<Channel id="420$1$0$0" name="lane" status="1" )" + kChannel +
+                                       "/></Department></Department>");
+    });
+    EXPECT_EQ("L1,L2", Children(m_tree->FindItemById("002")));
+    EXPECT_EQ("L21", Children(m_tree->FindItemById("L2")));
+    EXPECT_EQ("420$1$0$0", Children(m_tree->FindItemById("L21")));
+}
+
 TEST_F(DeviceTreeNotices, DepartmentsAddedRenamedAndDeleted)
 {
     // Renamed with counts shown: the new name keeps the counts.

@@ -245,3 +245,88 @@ TEST_F(TreeXml, TrafficDevices)
 }
 
 }  // namespace
+
+namespace {
+
+// A recorder with every kind of unit, listed out of document order, and a
+// second organisation whose sort numbers repeat.
+const char kUnitsOrg[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="root"><Device id="400"/></Department>
+  <Department coding="002" name="logic">
+    <Department coding="002001" name="x" depsort="2"/>
+    <Department coding="002002" name="y" depsort="1"/>
+    <Department coding="002003" name="z" depsort="2"/>
+    <Department coding="002004" name="same" depsort="3">
+      <Department coding="002004001" name="p" depsort="5"/>
+      <Department coding="002004002" name="q" depsort="5"/>
+      <Department coding="002004003" name="r" depsort="5"/>
+      <Channel id="400$1$0$2"/><Channel id="400$2$0$0"/>
+    </Department>
+    <Channel id="400$1$0$0"/><Channel id="400$1$0$1"/>
+  </Department>
+  <Devices>
+    <Device id="400" type="65538" name="recorder" status="1" ip="10.0.0.5">
+      <UnitNodes type="10"><Channel id="400$10$0$0" name="humidity" rights="1"/></UnitNodes>
+      <UnitNodes type="3"><Channel id="400$3$0$0" name="door contact" rights="1"/></UnitNodes>
+      <UnitNodes type="1">
+        <Channel id="400$1$0$0" channelType="1" name="a" rights="1" cameraType="1" NvrChnlIp="10.0.0.8">
+          <sortInfo coding="009" sort="1"/></Channel>
+        <Channel id="400$1$0$2" channelType="3" name="lane" rights="1" cameraType="3" direct="n"/>
+        <Channel id="400$1$0$1" channelType="1" name="b" rights="1" cameraType="0"/>
+      </UnitNodes>
+      <UnitNodes type="2"><Channel id="400$2$0$0" name="wall out" rights="1"/></UnitNodes>
+    </Device>
+  </Devices>
+</Organization>)";
+
+TEST(TreeXmlUnits, ChannelOrderBayChannelsAndRepeatedSortNumbers)
+{
+    DGP::DGroupParser parser;
+    ASSERT_NO_FATAL_FAILURE(LoadOrg(parser, kUnitsOrg));
+    CTreeXmlDocument doc;
+    CTreeXmlDocument reader;
+
+    doc.WriteGroup(&parser, false);
+    ASSERT_TRUE(reader.LoadXml(doc.ToString()));
+    wbl::pugi::xml_node recorder = CTreeXmlDocument::FindNodeById(reader.FirstChild(), "400");
+    // Encoders, the bay channel once, decoders, alarm inputs, then the
+    // dynamic-environment units, whatever order the organisation lists them in.
+    EXPECT_EQ((Ids{"Channel:400$1$0$0", "Channel:400$1$0$1", "Channel:400$1$0$2", "Channel:400$2$0$0",
+                   "Channel:400$3$0$0", "Channel:400$10$0$0"}),
+              ChildIds(recorder));
+    wbl::pugi::xml_node lane = CTreeXmlDocument::FindNodeById(recorder, "400$1$0$2");
+    EXPECT_EQ("lane", CTreeXmlDocument::Text(lane, "name"));
+    EXPECT_EQ(2, CTreeXmlDocument::Int(lane, "camera_type"));
+    EXPECT_EQ(1, CTreeXmlDocument::Int(lane, "unit_type"));
+    EXPECT_TRUE(lane.attribute("ip").empty());
+    EXPECT_TRUE(CTreeXmlDocument::FindNodeById(recorder, "400$2$0$0").attribute("camera_type").empty());
+
+    doc.WriteDevicesDeleted("400$001", &parser);
+    ASSERT_TRUE(reader.LoadXml(doc.ToString()));
+    EXPECT_EQ((Ids{"Channel:400$1$0$0", "Channel:400$1$0$1", "Channel:400$1$0$2", "Channel:400$2$0$0",
+                   "Channel:400$3$0$0"}),
+              ChildIds(reader.FirstChild()));
+
+    doc.WriteGroup(&parser, true);
+    ASSERT_TRUE(reader.LoadXml(doc.ToString()));
+    wbl::pugi::xml_node logic = reader.FirstChild();
+    // 2, 1, 2, 3: the 1 first, the two 2s in parser order. The channel with
+    // sort numbers for another department only is left out.
+    EXPECT_EQ((Ids{"Department:002002", "Department:002001", "Department:002003", "Department:002004",
+                   "Channel:400$1$0$1"}),
+              ChildIds(logic));
+    // Equal numbers keep parser order; the decoder comes before the bay
+    // channel, which is written from its bay record.
+    wbl::pugi::xml_node same = CTreeXmlDocument::FindNodeById(logic, "002004");
+    EXPECT_EQ((Ids{"Department:002004001", "Department:002004002", "Department:002004003",
+                   "Channel:400$2$0$0", "Channel:400$1$0$2"}),
+              ChildIds(same));
+    lane = CTreeXmlDocument::FindNodeById(same, "400$1$0$2");
+    EXPECT_EQ("lane", CTreeXmlDocument::Text(lane, "name"));
+    EXPECT_EQ(2, CTreeXmlDocument::Int(lane, "camera_type"));
+    EXPECT_EQ(1, CTreeXmlDocument::Int(lane, "status"));
+    EXPECT_EQ("10.0.0.5", CTreeXmlDocument::Text(lane, "chnl_dev_ip"));
+}
+
+}  // namespace
