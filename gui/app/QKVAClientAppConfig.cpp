@@ -225,7 +225,16 @@ const PlainSetting kPlain[] = {
       {Door, "SetShowErrorInfo"},
       {AlarmHost, "SetShowErrorInfo"},
       END}},
-    {25, Flag, {{SnapPic, "SetSilentCapture"}, END}},
+    {25,
+     Flag,
+     {{SnapPic, "SetSilentCapture"},
+      {Live, "SetSilentCapture"},
+      {Isd, "SetSilentCapture"},
+      {Ivsb, "SetSilentCapture"},
+      {Ivsf, "SetSilentCapture"},
+      {Ivsm, "SetSilentCapture"},
+      {PeopleCount, "SetSilentCapture"},
+      END}},
     {29, Int, {{SnapPic, "SetPictureFormat"}, END}},
     {34, Int, {{CarQuery, "SetCardRecordTime"}, END}},
     {38, Int, {{AlarmCentre, "SetShowNum"}, END}},
@@ -345,6 +354,9 @@ void QKVAClientApp::OnConfigChange(int n)
                 break;
             case 3:
                 cache.nStreamType = value.toInt();
+                break;
+            case 25:
+                cache.bSnapSilence = value.toBool();
                 break;
             case 4:
                 cache.bMultiCast = value.toBool();

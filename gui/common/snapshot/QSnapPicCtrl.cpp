@@ -18,10 +18,10 @@ QLabel* Pair(QWidget* pParent, const char* pszCaption, const char* pszValue, con
 {
     auto* pCaption = new QLabel(strText, pParent);
     pCaption->setObjectName(pszCaption);
-    pCaption->setGeometry(505, y, 100, 22);
+    pCaption->setGeometry(500, y, 110, 22);
     auto* pValue = new QLabel(pParent);
     pValue->setObjectName(pszValue);
-    pValue->setGeometry(605, y, 130, 22);
+    pValue->setGeometry(612, y, 130, 22);
     pValue->setTextFormat(Qt::PlainText);
     return pValue;
 }
@@ -62,10 +62,10 @@ QSnapPicCtrl::QSnapPicCtrl(QWidget* pParent) : QBmpDialog(pParent)
 
     auto* pReason = new QLabel(tr("Reason："), pBack);
     pReason->setObjectName("label_6");
-    pReason->setGeometry(505, 232, 100, 22);
+    pReason->setGeometry(500, 232, 110, 22);
     m_comboReason = new QComboBox(pBack);
     m_comboReason->setObjectName("m_comboReason");
-    m_comboReason->setGeometry(605, 232, 130, 22);
+    m_comboReason->setGeometry(612, 232, 130, 22);
     m_comboReason->setMinimumSize(125, 22);
     // The chosen words are what is saved: the local search offers the same ones.
     m_comboReason->addItem(tr("daily maintain"));

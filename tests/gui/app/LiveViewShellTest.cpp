@@ -582,6 +582,8 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
             pConfig->m_ints[n] = 0;
         pConfig->m_ints[1] = 4;
         pConfig->m_ints[3] = 1;
+        // Saved without the capture dialog.
+        pConfig->m_ints[25] = 1;
         pConfig->m_texts = {{28, strPictures}};
         m_pConfig = pConfig;
         return pConfig;
@@ -698,6 +700,7 @@ TEST_F(LiveViewShell, EveryIntelligentPageSavesItsSnapshotsAndSaysWhere)
         auto* pModule = dynamic_cast<QLiveViewModule*>(pWidget.get());
         ASSERT_NE(nullptr, pModule);
         pModule->Snapshot()->SetUploadPath(strPictures);
+        ASSERT_EQ(0, pModule->SetSilentCapture(true));
         QRealMonitorWnd* pGrid = pModule->Page()->PlayerWnd();
         ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
         ASSERT_TRUE(
