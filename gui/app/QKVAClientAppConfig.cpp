@@ -355,9 +355,6 @@ void QKVAClientApp::OnConfigChange(int n)
             case 3:
                 cache.nStreamType = value.toInt();
                 break;
-            case 25:
-                cache.bSnapSilence = value.toBool();
-                break;
             case 4:
                 cache.bMultiCast = value.toBool();
                 break;
@@ -378,6 +375,9 @@ void QKVAClientApp::OnConfigChange(int n)
                 break;
             case 24:
                 cache.bShowErrorInfo = value.toBool();
+                break;
+            case 25:
+                cache.bSnapSilence = value.toBool();
                 break;
             case 47:
                 cache.bShowLastFrame = value.toBool();
