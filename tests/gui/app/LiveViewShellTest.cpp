@@ -319,6 +319,8 @@ TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
     EXPECT_FALSE(pGrid->InstantPlaybackEnabled());
     EXPECT_FALSE(pPage->DblClickMainStream());
     EXPECT_FALSE(pGrid->TaskLastFrameMode());
+    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
 
     const struct {
         int nNumber;
@@ -332,6 +334,8 @@ TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
         {15, 0, [&] { return !pPage->DblClickMainStream(); }},
         {47, 1, [&] { return pGrid->TaskLastFrameMode(); }},
         {47, 0, [&] { return !pGrid->TaskLastFrameMode(); }},
+        {25, 1, [&] { return !pModule->Snapshot()->ShowsDialog(); }},
+        {25, 0, [&] { return pModule->Snapshot()->ShowsDialog(); }},
     };
     for (const auto& row : rows) {
         pConfig->Change(row.nNumber, row.nValue);
