@@ -143,14 +143,30 @@ void QSnapPic::SetSeries(int nCount, int nIntervalMs)
 
 int QSnapPic::SaveSeries(const CapturePicInfo& info, int nPort)
 {
+    if (m_bSeriesBusy)
+        return Fail(info, tr("Be multisnaping ,please wait!"));
+    // Busy also when the first picture fails: the operator waits out the series' time.
+    m_bSeriesBusy = true;
+    const int nSeries = ++m_nSeries;
+    QPointer<QSnapPic> self(this);
+    auto finish = [self, nSeries] {
+        if (self && self->m_nSeries == nSeries)
+            self->m_bSeriesBusy = false;
+    };
+    QTimer::singleShot(kSeriesBusyMs, this, finish);
     // A series is never shown: every picture goes straight to its file.
     if (SaveNow(info, nPort) != 0)
         return -1;
-    QPointer<QSnapPic> self(this);
+    if (m_nSeriesCount <= 1)
+        finish();
     for (int i = 1; i < m_nSeriesCount; ++i) {
-        QTimer::singleShot(i * m_nSeriesIntervalMs, this, [self, info, nPort] {
-            if (self)
-                self->SaveNow(info, nPort);
+        const bool bLast = i == m_nSeriesCount - 1;
+        QTimer::singleShot(i * m_nSeriesIntervalMs, this, [self, info, nPort, bLast, finish] {
+            if (!self)
+                return;
+            self->SaveNow(info, nPort);
+            if (bLast)
+                finish();
         });
     }
     return 0;

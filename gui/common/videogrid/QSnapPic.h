@@ -45,7 +45,11 @@ public:
     void SetSeries(int nCount, int nIntervalMs);
     int SeriesCount() const { return m_nSeriesCount; }
     // 0 when the first picture was written; the others follow on this thread's timer.
+    // While a series runs, and for at most kSeriesBusyMs after it was asked for, a
+    // second one is refused.
     int SaveSeries(const CapturePicInfo& info, int nPort);
+    bool SeriesRunning() const { return m_bSeriesBusy; }
+    static constexpr int kSeriesBusyMs = 5000;
 
     // The operator's line for a picture that was saved.
     static QString SavedText(const QString& strFile);
@@ -74,6 +78,8 @@ private:
     int m_nSeriesCount = 3;
     int m_nSeriesIntervalMs = 1000;
     bool m_bShowDialog = false;
+    bool m_bSeriesBusy = false;
+    int m_nSeries = 0;
     QString m_strOperator;
     QPointer<QSnapPicCtrl> m_pDialog;
     QString m_strLastReason;

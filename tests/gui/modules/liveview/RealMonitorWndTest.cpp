@@ -662,6 +662,36 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     EXPECT_EQ(QDir(m_dir.path() + "/Picture").entryList(QDir::Files).size(), nFiles);
 }
 
+// A series asked for while one runs is refused with a reason; once it is done
+// the next one is taken. A series is never shown in the capture dialog.
+TEST_F(LiveGrid, OneSnapshotSeriesAtATime)
+{
+    GXM::QSnapPic snap;
+    snap.SetRender(&m_render);
+    const QString strFolder = m_dir.path() + "/Series";
+    snap.SetUploadPath(strFolder);
+    snap.SetShowDialog(true);
+    snap.SetSeries(3, 300);
+    QSignalSpy failures(&snap, &GXM::QSnapPic::sgnPictureFailed);
+    ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    auto files = [&] { return QDir(strFolder).entryList(QDir::Files).size(); };
+
+    ASSERT_EQ(m_pWnd->ContinueCapturePicture(0), 0);
+    EXPECT_EQ(m_pWnd->ContinueCapturePicture(0), -1);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.at(0).at(1).toString(), "Be multisnaping ,please wait!");
+    ASSERT_TRUE(live_test::WaitFor([&] { return !snap.SeriesRunning(); }, 4000))
+        << "ends with its last picture";
+    EXPECT_EQ(files(), 3);
+    EXPECT_EQ(snap.Dialog(), nullptr);
+    ASSERT_EQ(m_pWnd->ContinueCapturePicture(0), 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return files() == 6; }, 4000));
+    EXPECT_EQ(failures.size(), 1);
+}
+
 TEST_F(LiveGrid, StreamInformationAndPlayingChannels)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
