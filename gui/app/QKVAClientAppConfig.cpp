@@ -235,7 +235,16 @@ const PlainSetting kPlain[] = {
       {Ivsm, "SetSilentCapture"},
       {PeopleCount, "SetSilentCapture"},
       END}},
-    {29, Int, {{SnapPic, "SetPictureFormat"}, END}},
+    {29,
+     Int,
+     {{SnapPic, "SetPictureFormat"},
+      {Live, "SetPictureFormat"},
+      {Isd, "SetPictureFormat"},
+      {Ivsb, "SetPictureFormat"},
+      {Ivsf, "SetPictureFormat"},
+      {Ivsm, "SetPictureFormat"},
+      {PeopleCount, "SetPictureFormat"},
+      END}},
     {34, Int, {{CarQuery, "SetCardRecordTime"}, END}},
     {38, Int, {{AlarmCentre, "SetShowNum"}, END}},
     {40, Flag, {{Talk, "SetAutoAdjust"}, END}},
@@ -378,6 +387,9 @@ void QKVAClientApp::OnConfigChange(int n)
                 break;
             case 25:
                 cache.bSnapSilence = value.toBool();
+                break;
+            case 29:
+                cache.nPictureFormat = value.toInt();
                 break;
             case 47:
                 cache.bShowLastFrame = value.toBool();

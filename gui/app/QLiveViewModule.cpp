@@ -135,6 +135,7 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     pModule->m_snap.SetRender(&pModule->m_render);
     // A single snapshot asks for its reason and remark before it is saved.
     pModule->SetSilentCapture(pApp->SettingsCache().bSnapSilence);
+    pModule->SetPictureFormat(pApp->SettingsCache().nPictureFormat);
     pModule->m_snap.SetOperator(pApp->LoginComponent()->Info().strUser);
     pModule->SetPicturePath(pApp->SettingsCache().strPicturePath);
     pPage->SetSnapPicture(&pModule->m_snap);
@@ -336,6 +337,11 @@ int QLiveViewModule::SetPicturePath(const QString& strFolder)
         return -1;
     m_snap.SetUploadPath(strFolder);
     return 0;
+}
+
+int QLiveViewModule::SetPictureFormat(int nFormat)
+{
+    return m_snap.SetPicFormat(nFormat);
 }
 
 int QLiveViewModule::SetSilentCapture(bool bSilent)

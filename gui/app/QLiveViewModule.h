@@ -69,6 +69,8 @@ public:
     Q_INVOKABLE int SetPicturePath(const QString& strFolder);
     // Silent: a single snapshot is saved without asking for its reason.
     Q_INVOKABLE int SetSilentCapture(bool bSilent);
+    // 0 BMP, 1 JPEG.
+    Q_INVOKABLE int SetPictureFormat(int nFormat);
     QSnapPic* Snapshot() { return &m_snap; }
 
 private:

@@ -24,6 +24,7 @@ struct QSettingsCache {
     bool bShowErrorInfo = false;      // 24
     bool bSnapSilence = false;        // 25
     QString strPicturePath;           // 28
+    int nPictureFormat = 1;           // 29, JPEG
     int nRecordMaxSeconds = 0;        // 33, minutes times 60
     QString strRecordPath;            // 35
     bool bShowLastFrame = false;      // 47

@@ -34,8 +34,18 @@ QString QSnapPic::SavedText(const QString& strFile)
     return tr("Snapshot saved to %1").arg(QDir::toNativeSeparators(strFile));
 }
 
-QString QSnapPic::FileFor(const QString& strFolder, const CapturePicInfo& info, const QDateTime& time)
+int QSnapPic::SetPicFormat(int nFormat)
 {
+    if (nFormat != kBmp && nFormat != kJpeg)
+        return -1;
+    m_nFormat = nFormat;
+    return 0;
+}
+
+QString QSnapPic::FileFor(const QString& strFolder, const CapturePicInfo& info, const QDateTime& time,
+                          int nFormat)
+{
+    const QString strExt = nFormat == kBmp ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
     const QDateTime when = time.isValid() ? time : QNoDstDateTime::currentDateTime().toQDateTime();
     const QString strNames = info.strDeviceName.isEmpty() && info.strChannelName.isEmpty()
                                  ? info.strChannelId
@@ -44,10 +54,10 @@ QString QSnapPic::FileFor(const QString& strFolder, const CapturePicInfo& info, 
     const QString strBase = QString::fromStdString(
         SanitizeFileName((strNames + "_" + when.toString("yyyy_MM_dd_hh_mm_ss")).toStdString()));
     const QDir folder(strFolder);
-    QString strFile = folder.filePath(strBase + ".jpg");
+    QString strFile = folder.filePath(strBase + strExt);
     // Two pictures in one second keep both.
     for (int n = 2; QFileInfo::exists(strFile) && n < 1000; ++n)
-        strFile = folder.filePath(QString("%1_%2.jpg").arg(strBase).arg(n));
+        strFile = folder.filePath(QString("%1_%2%3").arg(strBase).arg(n).arg(strExt));
     return strFile;
 }
 
@@ -68,21 +78,22 @@ QByteArray QSnapPic::Grab(const CapturePicInfo& info, int nPort)
                        .arg(strChannel));
         return {};
     }
-    // A JPEG never outgrows the raw picture plus its headers.
-    std::vector<uint8_t> buffer(size_t(w) * size_t(h) * 3 + 65536);
+    // Neither format outgrows four bytes a pixel plus its headers.
+    std::vector<uint8_t> buffer(size_t(w) * size_t(h) * 4 + 65536);
     unsigned nSize = 0;
-    if (pPlayer->GetPic(buffer.data(), int(buffer.size()), &nSize, ZEP_PIC_JPEG) != 0 || nSize == 0 ||
-        nSize > buffer.size()) {
+    if (pPlayer->GetPic(buffer.data(), int(buffer.size()), &nSize,
+                        m_nFormat == kBmp ? ZEP_PIC_BMP : ZEP_PIC_JPEG) != 0 ||
+        nSize == 0 || nSize > buffer.size()) {
         Fail(info, tr("No snapshot of %1: the picture could not be taken.").arg(strChannel));
         return {};
     }
     return QByteArray(reinterpret_cast<const char*>(buffer.data()), int(nSize));
 }
 
-int QSnapPic::Write(const CapturePicInfo& info, const QByteArray& picture, const QDateTime& time)
+int QSnapPic::Write(const CapturePicInfo& info, const QByteArray& picture, const QDateTime& time, int nFormat)
 {
     QDir().mkpath(m_strPath);
-    const QString strFile = FileFor(m_strPath, info, time);
+    const QString strFile = FileFor(m_strPath, info, time, nFormat);
     if (wbl::DWholeFile::Write(QFile::encodeName(strFile).toStdString(), picture.constData(),
                                size_t(picture.size()), 0644) != 0)
         return Fail(info, tr("The snapshot of %1 was not saved: the folder %2 cannot be written. Check the "
@@ -97,7 +108,7 @@ int QSnapPic::Write(const CapturePicInfo& info, const QByteArray& picture, const
 int QSnapPic::SaveNow(const CapturePicInfo& info, int nPort)
 {
     const QByteArray picture = Grab(info, nPort);
-    return picture.isEmpty() ? -1 : Write(info, picture, QDateTime());
+    return picture.isEmpty() ? -1 : Write(info, picture, QDateTime(), m_nFormat);
 }
 
 int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
@@ -106,7 +117,7 @@ int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
     if (picture.isEmpty())
         return -1;
     if (!m_bShowDialog)
-        return Write(info, picture, QDateTime());
+        return Write(info, picture, QDateTime(), m_nFormat);
     if (m_pDialog == nullptr) {
         m_pDialog = new QSnapPicCtrl();
         m_pDialog->setWindowFlags(m_pDialog->windowFlags() | Qt::Dialog);
@@ -116,7 +127,7 @@ int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
                 Qt::DirectConnection);
     }
     // A newer capture replaces one still shown.
-    if (m_pDialog->SetPicInfo(picture, 1, m_strOperator, info) != 0)
+    if (m_pDialog->SetPicInfo(picture, m_nFormat, m_strOperator, info) != 0)
         return Fail(info, tr("No snapshot of %1: the picture could not be taken.").arg(info.strChannelName));
     m_pDialog->show();
     m_pDialog->raise();
@@ -130,7 +141,7 @@ void QSnapPic::OnSavePicInfo(const SnapPicture* pPicture, const QString& strReas
         return;
     m_strLastReason = strReason;
     m_strLastRemark = strRemark;
-    Write(m_pDialog->Channel(), pPicture->data, pPicture->time);
+    Write(m_pDialog->Channel(), pPicture->data, pPicture->time, pPicture->nFormat);
 }
 
 void QSnapPic::SetSeries(int nCount, int nIntervalMs)

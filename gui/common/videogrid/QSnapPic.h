@@ -19,6 +19,8 @@ using CapturePicInfo = SnapChannelInfo;
 class QSnapPic : public QObject {
     Q_OBJECT
 public:
+    enum { kBmp = 0, kJpeg = 1 };
+
     explicit QSnapPic(QObject* pParent = nullptr);
     ~QSnapPic() override;
 
@@ -26,6 +28,9 @@ public:
     // An empty path keeps the current one.
     void SetUploadPath(const QString& strPath);
     QString UploadPath() const { return m_strPath; }
+    // kBmp or kJpeg for the pictures taken from now on; -1 keeps the format for any other.
+    int SetPicFormat(int nFormat);
+    int PicFormat() const { return m_nFormat; }
     // Whether a single snapshot is first shown for a reason and remark; off, it
     // is saved at once.
     void SetShowDialog(bool bShow) { m_bShowDialog = bShow; }
@@ -57,7 +62,7 @@ public:
     // names (the id when both are empty) and the time, never outside the folder
     // and never over an older picture.
     static QString FileFor(const QString& strFolder, const CapturePicInfo& info,
-                           const QDateTime& time = QDateTime());  // null: now
+                           const QDateTime& time = QDateTime(), int nFormat = kJpeg);  // null: now
 
 signals:
     void sgnPictureSaved(QString strPath);
@@ -69,7 +74,7 @@ private:
     // The JPEG the port shows, or empty after reporting why not.
     QByteArray Grab(const CapturePicInfo& info, int nPort);
     int SaveNow(const CapturePicInfo& info, int nPort);
-    int Write(const CapturePicInfo& info, const QByteArray& picture, const QDateTime& time);
+    int Write(const CapturePicInfo& info, const QByteArray& picture, const QDateTime& time, int nFormat);
     void OnSavePicInfo(const SnapPicture* pPicture, const QString& strReason, const QString& strRemark);
 
     IRenderComponent* m_pRender = nullptr;
@@ -78,6 +83,7 @@ private:
     int m_nSeriesCount = 3;
     int m_nSeriesIntervalMs = 1000;
     bool m_bShowDialog = false;
+    int m_nFormat = kJpeg;
     bool m_bSeriesBusy = false;
     int m_nSeries = 0;
     QString m_strOperator;

@@ -662,6 +662,31 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     EXPECT_EQ(QDir(m_dir.path() + "/Picture").entryList(QDir::Files).size(), nFiles);
 }
 
+// The picture format setting: a BMP of the stream's size, named as such, and a
+// format the player does not know is refused.
+TEST_F(LiveGrid, SnapshotInTheChosenFormat)
+{
+    GXM::QSnapPic snap;
+    snap.SetRender(&m_render);
+    snap.SetUploadPath(m_dir.path() + "/Bmp");
+    EXPECT_EQ(snap.SetPicFormat(2), -1);
+    EXPECT_EQ(snap.PicFormat(), GXM::QSnapPic::kJpeg);
+    ASSERT_EQ(snap.SetPicFormat(GXM::QSnapPic::kBmp), 0);
+    ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
+    const QString strFile = snap.LastFile();
+    EXPECT_TRUE(strFile.endsWith(".bmp")) << strFile.toStdString();
+    QFile file(strFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("BM"));
+    QImage saved;
+    ASSERT_TRUE(saved.load(strFile));
+    EXPECT_EQ(saved.size(), QSize(320, 240));
+}
+
 // A series asked for while one runs is refused with a reason; once it is done
 // the next one is taken. A series is never shown in the capture dialog.
 TEST_F(LiveGrid, OneSnapshotSeriesAtATime)
