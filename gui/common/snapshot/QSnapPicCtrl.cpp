@@ -75,10 +75,10 @@ QSnapPicCtrl::QSnapPicCtrl(QWidget* pParent) : QBmpDialog(pParent)
 
     auto* pRemark = new QLabel(tr("Remark："), pBack);
     pRemark->setObjectName("label_8");
-    pRemark->setGeometry(505, 264, 100, 22);
+    pRemark->setGeometry(500, 264, 110, 22);
     m_editCaptureRemark = new QTextEdit(pBack);
     m_editCaptureRemark->setObjectName("m_editCaptureRemark");
-    m_editCaptureRemark->setGeometry(505, 290, 230, 150);
+    m_editCaptureRemark->setGeometry(500, 290, 242, 150);
     m_editCaptureRemark->setAcceptRichText(false);
     m_editCaptureRemark->setPlainText(HintText());
     m_editCaptureRemark->installEventFilter(this);
