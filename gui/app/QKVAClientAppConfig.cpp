@@ -225,8 +225,26 @@ const PlainSetting kPlain[] = {
       {Door, "SetShowErrorInfo"},
       {AlarmHost, "SetShowErrorInfo"},
       END}},
-    {25, Flag, {{SnapPic, "SetSilentCapture"}, END}},
-    {29, Int, {{SnapPic, "SetPictureFormat"}, END}},
+    {25,
+     Flag,
+     {{SnapPic, "SetSilentCapture"},
+      {Live, "SetSilentCapture"},
+      {Isd, "SetSilentCapture"},
+      {Ivsb, "SetSilentCapture"},
+      {Ivsf, "SetSilentCapture"},
+      {Ivsm, "SetSilentCapture"},
+      {PeopleCount, "SetSilentCapture"},
+      END}},
+    {29,
+     Int,
+     {{SnapPic, "SetPictureFormat"},
+      {Live, "SetPictureFormat"},
+      {Isd, "SetPictureFormat"},
+      {Ivsb, "SetPictureFormat"},
+      {Ivsf, "SetPictureFormat"},
+      {Ivsm, "SetPictureFormat"},
+      {PeopleCount, "SetPictureFormat"},
+      END}},
     {34, Int, {{CarQuery, "SetCardRecordTime"}, END}},
     {38, Int, {{AlarmCentre, "SetShowNum"}, END}},
     {40, Flag, {{Talk, "SetAutoAdjust"}, END}},
@@ -366,6 +384,12 @@ void QKVAClientApp::OnConfigChange(int n)
                 break;
             case 24:
                 cache.bShowErrorInfo = value.toBool();
+                break;
+            case 25:
+                cache.bSnapSilence = value.toBool();
+                break;
+            case 29:
+                cache.nPictureFormat = value.toInt();
                 break;
             case 47:
                 cache.bShowLastFrame = value.toBool();

@@ -11,23 +11,21 @@
 #include "client/media/CRealStream.h"
 #include "gui/app/QAlarmHostModules.h"
 #include "gui/app/QAlarmModules.h"
+#include "gui/app/QAnprCarQueryModules.h"
 #include "gui/app/QAnprModules.h"
 #include "gui/app/QDiagnosisModules.h"
+#include "gui/app/QDoorModules.h"
 #include "gui/app/QDynEnvModules.h"
 #include "gui/app/QEmapModules.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLocalModules.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPeopleCountModules.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QTalkModules.h"
 #include "gui/app/QTourModules.h"
-#include "gui/app/QAlarmHostModules.h"
-#include "gui/app/QDoorModules.h"
-#include "gui/app/QAnprModules.h"
-#include "gui/app/QPeopleCountModules.h"
-#include "gui/app/QAnprCarQueryModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
@@ -135,6 +133,10 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
         pPage->UpdateBarTask();
     }
     pModule->m_snap.SetRender(&pModule->m_render);
+    // A single snapshot asks for its reason and remark before it is saved.
+    pModule->SetSilentCapture(pApp->SettingsCache().bSnapSilence);
+    pModule->SetPictureFormat(pApp->SettingsCache().nPictureFormat);
+    pModule->m_snap.SetOperator(pApp->LoginComponent()->Info().strUser);
     pModule->SetPicturePath(pApp->SettingsCache().strPicturePath);
     pPage->SetSnapPicture(&pModule->m_snap);
     // The TV wall is the plain live view's alone.
@@ -334,6 +336,17 @@ int QLiveViewModule::SetPicturePath(const QString& strFolder)
     if (strFolder.isEmpty())
         return -1;
     m_snap.SetUploadPath(strFolder);
+    return 0;
+}
+
+int QLiveViewModule::SetPictureFormat(int nFormat)
+{
+    return m_snap.SetPicFormat(nFormat);
+}
+
+int QLiveViewModule::SetSilentCapture(bool bSilent)
+{
+    m_snap.SetShowDialog(!bSilent);
     return 0;
 }
 

@@ -67,6 +67,10 @@ public:
     Q_INVOKABLE int SetShowLastFrame(bool bOn);
     // The picture folder of the snapshots; -1 for an empty text.
     Q_INVOKABLE int SetPicturePath(const QString& strFolder);
+    // Silent: a single snapshot is saved without asking for its reason.
+    Q_INVOKABLE int SetSilentCapture(bool bSilent);
+    // 0 BMP, 1 JPEG.
+    Q_INVOKABLE int SetPictureFormat(int nFormat);
     QSnapPic* Snapshot() { return &m_snap; }
 
 private:

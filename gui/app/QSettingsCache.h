@@ -22,7 +22,9 @@ struct QSettingsCache {
     int nStartupPreviewType = 0;      // 22
     bool bShowFps = false;            // 23
     bool bShowErrorInfo = false;      // 24
+    bool bSnapSilence = false;        // 25
     QString strPicturePath;           // 28
+    int nPictureFormat = 1;           // 29, JPEG
     int nRecordMaxSeconds = 0;        // 33, minutes times 60
     QString strRecordPath;            // 35
     bool bShowLastFrame = false;      // 47

@@ -3580,6 +3580,11 @@
             <source>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</source>
             <translation>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</translation>
         </message>
+        <message>
+            <location filename="../videogrid/QSnapPic.cpp" line="120" />
+            <source>Be multisnaping ,please wait!</source>
+            <translation>A series of snapshots is being taken; wait for it to finish.</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QPlaybackMenu</name>

@@ -3580,6 +3580,11 @@
             <source>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</source>
             <translation>%1 的抓图未能保存：无法写入文件夹 %2。请检查该文件夹及其权限。</translation>
         </message>
+        <message>
+            <location filename="../videogrid/QSnapPic.cpp" line="120" />
+            <source>Be multisnaping ,please wait!</source>
+            <translation>正在连续抓图，请稍候！</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QPlaybackMenu</name>

@@ -322,6 +322,8 @@ TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
     EXPECT_FALSE(pGrid->InstantPlaybackEnabled());
     EXPECT_FALSE(pPage->DblClickMainStream());
     EXPECT_FALSE(pGrid->TaskLastFrameMode());
+    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
 
     const struct {
         int nNumber;
@@ -335,6 +337,11 @@ TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
         {15, 0, [&] { return !pPage->DblClickMainStream(); }},
         {47, 1, [&] { return pGrid->TaskLastFrameMode(); }},
         {47, 0, [&] { return !pGrid->TaskLastFrameMode(); }},
+        {25, 1, [&] { return !pModule->Snapshot()->ShowsDialog(); }},
+        {25, 0, [&] { return pModule->Snapshot()->ShowsDialog(); }},
+        {29, 0, [&] { return pModule->Snapshot()->PicFormat() == 0; }},
+        {29, 7, [&] { return pModule->Snapshot()->PicFormat() == 0; }},
+        {29, 1, [&] { return pModule->Snapshot()->PicFormat() == 1; }},
     };
     for (const auto& row : rows) {
         pConfig->Change(row.nNumber, row.nValue);
@@ -598,6 +605,9 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
             pConfig->m_ints[n] = 0;
         pConfig->m_ints[1] = 4;
         pConfig->m_ints[3] = 1;
+        // Saved without the capture dialog, as JPEG.
+        pConfig->m_ints[25] = 1;
+        pConfig->m_ints[29] = 1;
         pConfig->m_texts = {{28, strPictures}};
         m_pConfig = pConfig;
         return pConfig;
@@ -714,6 +724,8 @@ TEST_F(LiveViewShell, EveryIntelligentPageSavesItsSnapshotsAndSaysWhere)
         auto* pModule = dynamic_cast<QLiveViewModule*>(pWidget.get());
         ASSERT_NE(nullptr, pModule);
         pModule->Snapshot()->SetUploadPath(strPictures);
+        ASSERT_EQ(0, pModule->SetSilentCapture(true));
+        ASSERT_EQ(0, pModule->SetPictureFormat(1));
         QRealMonitorWnd* pGrid = pModule->Page()->PlayerWnd();
         ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
         ASSERT_TRUE(

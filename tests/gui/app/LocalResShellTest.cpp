@@ -15,6 +15,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
+#include "gui/common/snapshot/QSnapPicCtrl.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -114,7 +115,13 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     QAction* pSnap = pAction->Menu()->Entry(4);
     ASSERT_NE(nullptr, pSnap);
     pAction->ExecCommand(pSnap, 0, 0);
-    ASSERT_EQ(1, QDir(strPictures).entryList({"*.jpg"}, QDir::Files).size())
+    // The settings as first written: the capture dialog asks first, and the format is BMP.
+    GXM::QSnapPicCtrl* pDialog = pLive->Snapshot()->Dialog();
+    ASSERT_NE(nullptr, pDialog);
+    ASSERT_TRUE(pDialog->isVisible());
+    EXPECT_EQ(0, QDir(strPictures).entryList(QDir::Files).size()) << "nothing before Save";
+    pDialog->m_btnSave->click();
+    ASSERT_EQ(1, QDir(strPictures).entryList({"*.bmp"}, QDir::Files).size())
         << "the snapshot went to the new folder";
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
     QTest::qWait(4000);

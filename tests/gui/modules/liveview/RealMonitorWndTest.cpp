@@ -13,8 +13,10 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/snapshot/QSnapPicCtrl.h"
 #include "gui/common/videogrid/CWndZoomMgr.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -22,14 +24,21 @@
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "support/Process.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -582,6 +591,130 @@ TEST_F(LiveGrid, SnapshotWritesAJpegOfTheStreamSize)
                              &out),
         0);
     EXPECT_EQ(out.substr(0, out.find_last_not_of("\r\n") + 1), "mjpeg,320,240");
+}
+
+// The operator sees the picture with its channel, gives a reason and a remark,
+// and only then is the file written; a remark with markup is refused first.
+TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
+{
+    GXM::QSnapPic snap;
+    snap.SetRender(&m_render);
+    snap.SetUploadPath(m_dir.path() + "/Picture");
+    snap.SetShowDialog(true);
+    snap.SetOperator("operator one");
+    std::vector<QString> boxes;
+    QMessageBoxEx::SetAnswerer([&boxes](QMessageBoxEx& box) {
+        boxes.push_back(box.m_txtMsg->text());
+        return int(QDialog::Accepted);
+    });
+    ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
+    GXM::QSnapPicCtrl* pDialog = snap.Dialog();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(pDialog->isVisible());
+    EXPECT_TRUE(snap.LastFile().isEmpty()) << "nothing written before Save";
+    EXPECT_EQ(pDialog->m_editPictureSize->text(), "320*240");
+    EXPECT_EQ(pDialog->m_editOperatorName->text(), "operator one");
+    const QString strChannel = pDialog->Channel().strChannelName;
+    EXPECT_FALSE(strChannel.isEmpty());
+    QApplication::processEvents();
+    const QImage shot = pDialog->grab().toImage();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    shot.save(QString(KVA_ARTEFACT_DIR) + "/snapshot-dialog.png");
+    // The stretched video fills the picture area: not the black of an empty one.
+    const QImage area = pDialog->m_pPicDisplay->grab().toImage();
+    int nLit = 0;
+    for (int y = 10; y < area.height(); y += 40)
+        for (int x = 10; x < area.width(); x += 40)
+            nLit += qGray(area.pixel(x, y)) > 40 ? 1 : 0;
+    EXPECT_GT(nLit, 10);
+
+    QTest::mouseClick(pDialog->m_editCaptureRemark->viewport(), Qt::LeftButton);
+    pDialog->m_editCaptureRemark->setPlainText("<img src=x>");
+    pDialog->m_btnSave->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Can't fill in \"");
+    EXPECT_TRUE(pDialog->isVisible());
+    EXPECT_TRUE(snap.LastFile().isEmpty());
+
+    pDialog->m_comboReason->setCurrentIndex(1);
+    pDialog->m_editCaptureRemark->setPlainText("gate left open");
+    pDialog->m_btnSave->click();
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_FALSE(pDialog->isVisible());
+    const QString strFile = snap.LastFile();
+    ASSERT_TRUE(QFileInfo(strFile).isFile()) << strFile.toStdString();
+    EXPECT_TRUE(QFileInfo(strFile).fileName().contains(strChannel)) << strFile.toStdString();
+    EXPECT_EQ(snap.LastReason(), "ararm");
+    EXPECT_EQ(snap.LastRemark(), "gate left open");
+    QImage saved;
+    ASSERT_TRUE(saved.load(strFile));
+    EXPECT_EQ(saved.size(), QSize(320, 240));
+
+    // Cancel throws the next one away.
+    const int nFiles = QDir(m_dir.path() + "/Picture").entryList(QDir::Files).size();
+    ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
+    ASSERT_TRUE(pDialog->isVisible());
+    pDialog->m_btnCancel->click();
+    EXPECT_EQ(QDir(m_dir.path() + "/Picture").entryList(QDir::Files).size(), nFiles);
+}
+
+// The picture format setting: a BMP of the stream's size, named as such, and a
+// format the player does not know is refused.
+TEST_F(LiveGrid, SnapshotInTheChosenFormat)
+{
+    GXM::QSnapPic snap;
+    snap.SetRender(&m_render);
+    snap.SetUploadPath(m_dir.path() + "/Bmp");
+    EXPECT_EQ(snap.SetPicFormat(2), -1);
+    EXPECT_EQ(snap.PicFormat(), GXM::QSnapPic::kJpeg);
+    ASSERT_EQ(snap.SetPicFormat(GXM::QSnapPic::kBmp), 0);
+    ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
+    const QString strFile = snap.LastFile();
+    EXPECT_TRUE(strFile.endsWith(".bmp")) << strFile.toStdString();
+    QFile file(strFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("BM"));
+    QImage saved;
+    ASSERT_TRUE(saved.load(strFile));
+    EXPECT_EQ(saved.size(), QSize(320, 240));
+}
+
+// A series asked for while one runs is refused with a reason; once it is done
+// the next one is taken. A series is never shown in the capture dialog.
+TEST_F(LiveGrid, OneSnapshotSeriesAtATime)
+{
+    GXM::QSnapPic snap;
+    snap.SetRender(&m_render);
+    const QString strFolder = m_dir.path() + "/Series";
+    snap.SetUploadPath(strFolder);
+    snap.SetShowDialog(true);
+    snap.SetSeries(3, 300);
+    QSignalSpy failures(&snap, &GXM::QSnapPic::sgnPictureFailed);
+    ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    auto files = [&] { return QDir(strFolder).entryList(QDir::Files).size(); };
+
+    ASSERT_EQ(m_pWnd->ContinueCapturePicture(0), 0);
+    EXPECT_EQ(m_pWnd->ContinueCapturePicture(0), -1);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.at(0).at(1).toString(), "Be multisnaping ,please wait!");
+    ASSERT_TRUE(live_test::WaitFor([&] { return !snap.SeriesRunning(); }, 4000))
+        << "ends with its last picture";
+    EXPECT_EQ(files(), 3);
+    EXPECT_EQ(snap.Dialog(), nullptr);
+    ASSERT_EQ(m_pWnd->ContinueCapturePicture(0), 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return files() == 6; }, 4000));
+    EXPECT_EQ(failures.size(), 1);
 }
 
 TEST_F(LiveGrid, StreamInformationAndPlayingChannels)
