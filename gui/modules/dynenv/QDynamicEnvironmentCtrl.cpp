@@ -1,7 +1,9 @@
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QListFilterSelectDlg.h"
+#include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 
 namespace GXM {
@@ -85,16 +89,36 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
                        "border:1px solid #3a3d42;}"));
     pListLayout->addWidget(m_pTable, 1);
     auto* pPager = new QHBoxLayout;
-    auto* pPrev = new QPushButton(tr("Previous page"), pListPage);
-    pPrev->setObjectName(QStringLiteral("DynEnvPrevPage"));
-    auto* pNext = new QPushButton(tr("Next page"), pListPage);
-    pNext->setObjectName(QStringLiteral("DynEnvNextPage"));
+    m_pStateFilter = new QPushButton(tr("Status filter"), pListPage);
+    m_pStateFilter->setObjectName(QStringLiteral("DynEnvStateFilter"));
+    m_pPrev = new QPushButton(tr("Previous page"), pListPage);
+    m_pPrev->setObjectName(QStringLiteral("DynEnvPrevPage"));
+    m_pNext = new QPushButton(tr("Next page"), pListPage);
+    m_pNext->setObjectName(QStringLiteral("DynEnvNextPage"));
     m_pPage = new QLabel(QStringLiteral("1 / 1"), pListPage);
     m_pPage->setObjectName(QStringLiteral("DynEnvPageLabel"));
+    m_pPageSize = new QComboBox(pListPage);
+    m_pPageSize->setObjectName(QStringLiteral("DynEnvPageSize"));
+    m_pPageSize->setMinimumWidth(50);
+    m_pPageSize->addItems(
+        {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
+    pPager->addWidget(m_pStateFilter);
     pPager->addStretch(1);
-    pPager->addWidget(pPrev);
+    pPager->addWidget(new QLabel(tr("count of each page"), pListPage));
+    pPager->addWidget(m_pPageSize);
+    pPager->addWidget(m_pPrev);
+    m_pPageNums = new QButtonGroup(this);
+    for (int i = 0; i < kPageButtons; ++i) {
+        auto* pNum = new QNumRadioButton(pListPage);
+        pNum->setObjectName(QStringLiteral("DynEnvPageNum%1").arg(i + 1));
+        pNum->setMinimumWidth(40);
+        pNum->setNum(i + 1);
+        pNum->setChecked(i == 0);
+        m_pPageNums->addButton(pNum, i);
+        pPager->addWidget(pNum);
+    }
     pPager->addWidget(m_pPage);
-    pPager->addWidget(pNext);
+    pPager->addWidget(m_pNext);
     pListLayout->addLayout(pPager);
     m_pStack->addWidget(pListPage);
     pLayout->addWidget(m_pStack, 1);
@@ -110,11 +134,20 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     });
     connect(m_pStyles, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &QDynamicEnvironmentCtrl::ShowStyle);
-    connect(pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
-    connect(pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
-    connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this, [this](int nPage, int, int nPages, int) {
-        m_pPage->setText(QStringLiteral("%1 / %2").arg(nPage > 0 ? nPage : 1).arg(nPages > 0 ? nPages : 1));
-    });
+    connect(m_pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
+    connect(m_pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
+    connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this,
+            [this](int nPage, int, int nPages, int) { OnViewModelReseted(nPage, nPages); });
+    connect(m_pPageNums, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), m_pModel,
+            [this](QAbstractButton* pButton) {
+                if (auto* pNum = qobject_cast<QNumRadioButton*>(pButton))
+                    m_pModel->GotoPage(pNum->num());
+            });
+    connect(m_pPageSize, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pModel,
+            [this](int) { m_pModel->SetPageSize(m_pPageSize->currentText().toInt()); });
+    connect(m_pStateFilter, &QPushButton::clicked, this,
+            [this] { OnListFilterClicked(DynEnvListModel::COL_STATUS); });
+    OnViewModelReseted(1, 0);
     // Sorting goes to the store; the header flips its indicator on a click and the model follows it.
     m_pTable->horizontalHeader()->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
     m_pTable->horizontalHeader()->setSortIndicatorShown(true);
@@ -159,6 +192,47 @@ void QDynamicEnvironmentCtrl::UnInit()
         m_pCtrlDlg->ClearDeviceInfo();
     m_pPowerEnergy = nullptr;
     m_pDeviceInfo = nullptr;
+}
+
+QNumRadioButton* QDynamicEnvironmentCtrl::PageButton(int n) const
+{
+    return qobject_cast<QNumRadioButton*>(m_pPageNums->button(n));
+}
+
+void QDynamicEnvironmentCtrl::OnViewModelReseted(int nPage, int nPageCount)
+{
+    nPage = qMax(nPage, 1);
+    m_pPage->setText(QStringLiteral("%1 / %2").arg(nPage).arg(nPageCount > 0 ? nPageCount : 1));
+    m_pPrev->setVisible(nPageCount > 1);
+    m_pNext->setVisible(nPageCount > 1);
+    // The block of ten numbers that holds the current page; page 1 shows even with no data.
+    const int nFirst = (nPage - 1) / kPageButtons * kPageButtons + 1;
+    for (int i = 0; i < kPageButtons; ++i) {
+        QNumRadioButton* pNum = PageButton(i);
+        const int n = nFirst + i;
+        pNum->setNum(n);
+        pNum->setVisible(n <= nPageCount || (nPageCount == 0 && n == 1));
+        if (n == nPage)
+            pNum->setChecked(true);
+    }
+}
+
+void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)
+{
+    if (!m_pFilterDlg) {
+        const char* const kLimits[] = {"Upper limit alarm", "Lower limit alarm", "Upper upper limit alarm",
+                                       "Lower lower limit alarm"};
+        // The texts the list shows in its state column, so a choice matches them exactly.
+        QStringList items{tr("All")};
+        for (const char* pKey : kLimits)
+            items << QCoreApplication::translate("GXM::DynEnvListModel", pKey);
+        m_pFilterDlg = new QListFilterSelectDlg(this, items, nColumn);
+        connect(m_pFilterDlg, &QListFilterSelectDlg::sgnFilterSelected, m_pModel,
+                [this](const QString& strText, int) { m_pModel->SetStateFilter(strText); });
+    }
+    const QPoint at = QCursor::pos();
+    m_pFilterDlg->move(at.x() - m_pFilterDlg->width() / 4 - 7, at.y() - m_pFilterDlg->height());
+    m_pFilterDlg->show();
 }
 
 void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)

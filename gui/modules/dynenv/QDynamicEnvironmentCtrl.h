@@ -12,7 +12,9 @@ class IRWSDKPowerEnergy;
 }  // namespace RWSdk
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QTableView;
 
@@ -23,6 +25,8 @@ class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
 class QDynEnvGridView;
 class DynEnvListModel;
+class QListFilterSelectDlg;
+class QNumRadioButton;
 class QSensorStatePieBoard;
 
 class QDynamicEnvironmentCtrl : public QWidget {
@@ -42,11 +46,18 @@ public:
     QTableView* ListView() const { return m_pTable; }
     QLabel* PageLabel() const { return m_pPage; }
     QSensorStatePieBoard* PieBoard() const { return m_pPies; }
+    QListFilterSelectDlg* FilterPopup() const { return m_pFilterDlg; }
+    QPushButton* StateFilterButton() const { return m_pStateFilter; }
+    QNumRadioButton* PageButton(int n) const;
+    QComboBox* PageSizeBox() const { return m_pPageSize; }
+    static constexpr int kPageButtons = 10;
     enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1 };
     void ShowStyle(int nStyle);
 
 private slots:
     void OnDoActivedOption(const QString& strChannelId, int nOption);
+    void OnListFilterClicked(int nColumn);
+    void OnViewModelReseted(int nPage, int nPageCount);
 
 private:
     QDynEnvGridView* m_pGrid = nullptr;
@@ -61,6 +72,12 @@ private:
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
+    QListFilterSelectDlg* m_pFilterDlg = nullptr;
+    QPushButton* m_pStateFilter = nullptr;
+    QButtonGroup* m_pPageNums = nullptr;
+    QComboBox* m_pPageSize = nullptr;
+    QPushButton* m_pPrev = nullptr;
+    QPushButton* m_pNext = nullptr;
 };
 
 }  // namespace GXM

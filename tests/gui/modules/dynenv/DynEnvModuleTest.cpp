@@ -25,6 +25,8 @@
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
+#include "gui/modules/dynenv/QListFilterSelectDlg.h"
+#include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
@@ -315,6 +317,144 @@ TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
     m_page->findChild<QRadioButton*>("DynEnvType6")->click();
     EXPECT_TRUE(pTile->isVisibleTo(pGrid));
     EXPECT_FALSE(pGrid->Tile("DEMO-ENV-01$10$0$0")->isVisibleTo(pGrid));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, ThePageNumbersAndTheStatusFilterPopupPickTheListsRows)
+{
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    DynEnvListModel* pModel = m_page->ListModel();
+    // No data yet: the page "1" alone.
+    EXPECT_TRUE(m_page->PageButton(0)->isVisible());
+    EXPECT_FALSE(m_page->PageButton(1)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    // Eleven rounds of six sensors fill two pages of fifty.
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(50), m_page->Album()->Store()->Count() > 60),
+                             15000);
+    QTRY_COMPARE_WITH_TIMEOUT(pModel->PageCount(), 2, 5000);
+    for (int i = 0; i < QDynamicEnvironmentCtrl::kPageButtons; ++i) {
+        EXPECT_EQ(i + 1, m_page->PageButton(i)->num());
+        EXPECT_EQ(i < 2, m_page->PageButton(i)->isVisible()) << i;
+    }
+    QTest::mouseClick(m_page->PageButton(1), Qt::LeftButton);
+    EXPECT_EQ(2, pModel->CurrentPage());
+    EXPECT_TRUE(m_page->PageButton(1)->isChecked());
+    EXPECT_EQ("2 / 2", m_page->PageLabel()->text());
+    EXPECT_EQ(51, pModel->index(0, DynEnvListModel::COL_ID).data().toInt());
+    // A larger page takes every row on one.
+    m_page->PageSizeBox()->setCurrentIndex(1);
+    EXPECT_EQ(100, pModel->PageSize());
+    EXPECT_EQ(1, pModel->PageCount());
+    EXPECT_FALSE(m_page->PageButton(1)->isVisible());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-pages");
+
+    // The popup opens with its bottom edge on the pointer.
+    const int nAll = pModel->rowCount();
+    QPushButton* pFilter = m_page->StateFilterButton();
+    QCursor::setPos(pFilter->mapToGlobal(pFilter->rect().center()));
+    const QPoint at = QCursor::pos();
+    pFilter->click();
+    QListFilterSelectDlg* pPopup = m_page->FilterPopup();
+    ASSERT_TRUE(pPopup && pPopup->isVisible());
+    EXPECT_EQ(at.y(), pPopup->geometry().bottom() + 1);
+    EXPECT_EQ(at.x() - pPopup->width() / 4 - 7, pPopup->x());
+    EXPECT_EQ(5, pPopup->ComboBox()->count());
+    pPopup->ComboBox()->setCurrentIndex(1);
+    EXPECT_EQ("Upper limit alarm", pPopup->ComboBox()->toolTip());
+    skin_test::Save(pPopup->grab().toImage(), "dynenv-filter-popup");
+    pPopup->OkButton()->click();
+    EXPECT_FALSE(pPopup->isVisible());
+    // Only the temperature runs above its limit.
+    ASSERT_GT(pModel->rowCount(), 0);
+    EXPECT_LT(pModel->rowCount(), nAll);
+    for (int row = 0; row < pModel->rowCount(); ++row)
+        EXPECT_EQ("Upper limit alarm", pModel->index(row, DynEnvListModel::COL_STATUS).data().toString());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-upper-limit");
+
+    // Cancel puts back the choice accepted last and filters nothing new; "All" lifts the filter.
+    const int nUpper = pModel->rowCount();
+    pFilter->click();
+    ASSERT_EQ(pPopup, m_page->FilterPopup()) << "one popup for the page's life";
+    pPopup->ComboBox()->setCurrentIndex(4);
+    pPopup->CancelButton()->click();
+    EXPECT_EQ(1, pPopup->ComboBox()->currentIndex());
+    EXPECT_EQ(nUpper, pModel->rowCount());
+    pFilter->click();
+    pPopup->ComboBox()->setCurrentIndex(0);
+    pPopup->OkButton()->click();
+    EXPECT_GE(pModel->rowCount(), nAll);
+}
+
+TEST(DynEnvFilterPopup, ReportsTheChosenTextAndCancelRestoresTheAcceptedOne)
+{
+    struct Case {
+        const char* name;
+        QStringList items;
+        std::vector<int> picks;  // index chosen before each press; -1 for Cancel after choosing 2
+        std::vector<QString> emitted;
+        int shownAfter;
+    };
+    const QStringList kItems{"All", "High", "Low"};
+    const Case cases[] = {
+        {"first entry means no filter", kItems, {0}, {QString()}, 0},
+        {"another entry is sent as shown", kItems, {1}, {"High"}, 1},
+        {"cancel before any choice goes back to the first", kItems, {-1}, {}, 0},
+        {"cancel goes back to the entry accepted last", kItems, {2, -1}, {"Low"}, 2},
+        {"no items", {}, {-1}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        QListFilterSelectDlg dlg(nullptr, c.items, 4);
+        std::vector<QString> emitted;
+        QObject::connect(&dlg, &QListFilterSelectDlg::sgnFilterSelected,
+                         [&](const QString& text, int column) {
+                             EXPECT_EQ(4, column) << c.name;
+                             emitted.push_back(text);
+                         });
+        for (int pick : c.picks) {
+            dlg.show();
+            if (pick >= 0) {
+                dlg.ComboBox()->setCurrentIndex(pick);
+                dlg.OkButton()->click();
+            } else {
+                dlg.ComboBox()->setCurrentIndex(c.items.size() - 1);
+                dlg.CancelButton()->click();
+            }
+            EXPECT_FALSE(dlg.isVisible()) << c.name;
+        }
+        EXPECT_EQ(c.emitted, emitted) << c.name;
+        EXPECT_EQ(c.shownAfter, dlg.ComboBox()->currentIndex()) << c.name;
+        EXPECT_EQ(dlg.ComboBox()->currentText(), dlg.ComboBox()->toolTip()) << c.name;
+    }
+}
+
+TEST(DynEnvPageNumber, PaintsItsNumberCentred)
+{
+    QNumRadioButton button;
+    button.resize(40, 22);
+    button.setStyleSheet("QRadioButton{color:#000000;background:#ffffff;}");
+    auto inkColumns = [&] {
+        const QImage shot = button.grab().toImage();
+        int left = shot.width(), right = -1;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (qGray(shot.pixel(x, y)) < 100 && x > 20 - 15) {  // clear of the indicator
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        return std::make_pair(left, right);
+    };
+    button.setNum(12);
+    EXPECT_EQ(12, button.num());
+    const auto twelve = inkColumns();
+    ASSERT_GE(twelve.second, twelve.first);
+    // Centred: about as much room on either side of the digits.
+    EXPECT_NEAR(twelve.first, button.width() - 1 - twelve.second, 3);
+    button.setNum(1);
+    const auto one = inkColumns();
+    EXPECT_LT(one.second - one.first, twelve.second - twelve.first);
 }
 
 }  // namespace
