@@ -226,4 +226,30 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSensorStatePieBoard</name>
+    <message>
+        <source>Customize</source>
+        <translation>Customise</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSensorOrderDlg</name>
+    <message>
+        <source>Customize</source>
+        <translation>Arrange pies</translation>
+    </message>
+    <message>
+        <source>Tip:drag the icon can change position.</source>
+        <translation>Tip: drag an icon onto another to swap them.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

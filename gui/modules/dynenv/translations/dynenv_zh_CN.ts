@@ -226,4 +226,30 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSensorStatePieBoard</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSensorOrderDlg</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定义排序</translation>
+    </message>
+    <message>
+        <source>Tip:drag the icon can change position.</source>
+        <translation>提示：拖动图标可调整位置。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -27,6 +28,7 @@
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
+#include "gui/modules/dynenv/QSensorOrderDlg.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
@@ -455,6 +457,130 @@ TEST(DynEnvPageNumber, PaintsItsNumberCentred)
     button.setNum(1);
     const auto one = inkColumns();
     EXPECT_LT(one.second - one.first, twelve.second - twelve.first);
+}
+
+}  // namespace
+
+namespace {
+
+// The types of the dialog's tiles, left to right.
+QList<int> TileTypes(const QSensorOrderDlg& dlg)
+{
+    QList<int> types;
+    for (QSensorOrderItem* pTile : dlg.Tiles())
+        types.append(pTile->GetType());
+    return types;
+}
+
+TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCancel)
+{
+    QSensorStatePieBoard* pBoard = m_page->PieBoard();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), m_page->GridView()->TileCount() == 6),
+                             15000);
+    const QList<int> kTableOrder{1, 2, 3, 4, 5, 6};
+    ASSERT_EQ(kTableOrder, pBoard->Order());
+    const int nTempX = pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->x();
+    const int nDoorX = pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x();
+    ASSERT_LT(nTempX, nDoorX);
+
+    // Answers the dialog once it is up: swaps the first tile with the fourth, then saves or cancels.
+    auto answer = [&](bool bSave, QList<int>* pShown) {
+        QTimer::singleShot(0, [=] {
+            auto* pDlg = pBoard->findChild<QSensorOrderDlg*>();
+            ASSERT_TRUE(pDlg && pDlg->isVisible());
+            *pShown = TileTypes(*pDlg);
+            const QList<QSensorOrderItem*> tiles = pDlg->Tiles();
+            pDlg->OnSwapSensorWidget(tiles.at(0), tiles.at(3));
+            skin_test::Save(pDlg->grab().toImage(), bSave ? "dynenv-pie-order" : "dynenv-pie-order-cancel");
+            pDlg->findChild<QPushButton*>(bSave ? "btnOK" : "btnCancel")->click();
+        });
+    };
+    QList<int> shown;
+    answer(true, &shown);
+    pBoard->OrderButton()->click();
+    EXPECT_EQ(kTableOrder, shown);
+    EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), pBoard->Order());
+    QTest::qWait(50);
+    // The pies traded places on the board; the counts went with them.
+    EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
+    EXPECT_EQ(nDoorX, pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->x());
+    EXPECT_EQ("0%", pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->PercentText());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-pies-reordered");
+
+    // The dialog opens in the board's order, and Cancel keeps it.
+    answer(false, &shown);
+    pBoard->OrderButton()->click();
+    EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), shown);
+    EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), pBoard->Order());
+    EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
+}
+
+TEST(DynEnvPieOrder, SwapsOnlyTwoDifferentTilesAndWritesTheArrayOnlyOnSave)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> swaps;  // tile positions; -1 for no widget
+        bool save;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"save without a swap writes the same order", {}, true, {6, 5, 4, 3, 2, 1}},
+        {"first and fourth trade places", {{0, 3}}, true, {3, 5, 4, 6, 2, 1}},
+        {"a tile on itself changes nothing", {{2, 2}}, true, {6, 5, 4, 3, 2, 1}},
+        {"a drop on nothing changes nothing", {{1, -1}}, true, {6, 5, 4, 3, 2, 1}},
+        {"two swaps in a row", {{0, 5}, {0, 1}}, true, {5, 1, 4, 3, 2, 6}},
+        {"cancel after swaps leaves the array", {{0, 5}, {1, 2}}, false, {6, 5, 4, 3, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        int order[6] = {6, 5, 4, 3, 2, 1};
+        QSensorOrderDlg dlg(nullptr, order, 6);
+        for (const auto& swap : c.swaps) {
+            const QList<QSensorOrderItem*> tiles = dlg.Tiles();
+            dlg.OnSwapSensorWidget(tiles.at(swap.first), swap.second < 0 ? nullptr : tiles.at(swap.second));
+        }
+        QTimer::singleShot(0, [&] { dlg.findChild<QPushButton*>(c.save ? "btnOK" : "btnCancel")->click(); });
+        EXPECT_EQ(c.save ? QDialog::Accepted : QDialog::Rejected, dlg.exec()) << c.name;
+        EXPECT_EQ(c.expected, std::vector<int>(std::begin(order), std::end(order))) << c.name;
+    }
+}
+
+TEST(DynEnvPieOrder, ATileTakesOnlyItsOwnDragsAndAWindowMoveOnlyWithTheLeftButton)
+{
+    int order[6] = {1, 2, 3, 4, 5, 6};
+    QSensorOrderDlg dlg(nullptr, order, 6);
+    dlg.move(100, 100);
+    dlg.show();
+    QSensorOrderItem* pTile = dlg.Tiles().at(0);
+    for (const char* format : {"QSensorOrderItem", "text/plain"}) {
+        QMimeData data;
+        data.setData(format, QByteArray());
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTile, &enter);
+        EXPECT_EQ(QString(format) == "QSensorOrderItem", enter.isAccepted()) << format;
+    }
+    // A drop from outside any drag names no source tile: nothing moves.
+    QMimeData data;
+    data.setData("QSensorOrderItem", QByteArray());
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.Tiles().at(3), &drop);
+    EXPECT_EQ((QList<int>{1, 2, 3, 4, 5, 6}), TileTypes(dlg));
+
+    QWidget* pHandle = dlg.findChild<QWidget*>("widget_7");
+    ASSERT_TRUE(pHandle);
+    const QPoint start = dlg.pos();
+    QTest::mousePress(pHandle, Qt::RightButton, {}, QPoint(10, 10));
+    QMouseEvent rightMove(QEvent::MouseMove, QPointF(40, 30), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pHandle, &rightMove);
+    QTest::mouseRelease(pHandle, Qt::RightButton, {}, QPoint(40, 30));
+    EXPECT_EQ(start, dlg.pos());
+    // Two steps of a left drag add up: the window follows the pointer.
+    QTest::mousePress(pHandle, Qt::LeftButton, {}, QPoint(10, 10));
+    for (const QPoint step : {QPoint(30, 20), QPoint(10 + 30, 10 + 20)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(step), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pHandle, &move);
+    }
+    QTest::mouseRelease(pHandle, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(start + QPoint(20, 10) + QPoint(30, 20), dlg.pos());
 }
 
 }  // namespace
