@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
+#include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
@@ -581,6 +583,184 @@ TEST(DynEnvPieOrder, ATileTakesOnlyItsOwnDragsAndAWindowMoveOnlyWithTheLeftButto
     }
     QTest::mouseRelease(pHandle, Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_EQ(start + QPoint(20, 10) + QPoint(30, 20), dlg.pos());
+}
+
+}  // namespace
+
+namespace {
+
+// Tiles of the grid's size, each labelled with its index, counting how often one is made.
+class NumberedTiles : public GVThumbnailViewItem {
+public:
+    explicit NumberedTiles(int nCount) : m_nCount(nCount) {}
+    QWidget* createItemWidget() override
+    {
+        ++m_nCreated;
+        return new DynEnvThumbnailViewItem;
+    }
+    QSize itemSize() override { return QSize(83, 66); }
+    void updateItemWidget(QWidget* pWidget, int index) override
+    {
+        DynEnvGridItem item;
+        item.m_strName = QString::number(index);
+        static_cast<DynEnvThumbnailViewItem*>(pWidget)->setData(item);
+    }
+    int itemCount() override { return m_nCount; }
+    void setItemWidgetEnabled(QWidget* pWidget, bool bEnabled) override
+    {
+        static_cast<DynEnvThumbnailViewItem*>(pWidget)->setButtonsEnabled(bEnabled);
+    }
+    int m_nCount;
+    int m_nCreated = 0;
+};
+
+QString NameOn(QWidget* pWidget)
+{
+    return pWidget ? static_cast<DynEnvThumbnailViewItem*>(pWidget)->data().m_strName : QString("none");
+}
+
+TEST(DynEnvThumbnails, CellsAreLaidOutInRowsAndOnlyTheVisibleOnesHoldTiles)
+{
+    struct Case {
+        const char* name;
+        int width;
+        int count;
+        int columns;
+        int spacing;
+        int left;
+    };
+    const Case cases[] = {
+        {"eight columns fill 800 pixels", 800, 8, 8, 14, 0},
+        {"narrower than a tile: one column at the edge", 60, 3, 1, 0, 0},
+        {"one column is centred", 150, 2, 1, 24, 24},
+        {"no items", 800, 0, 8, 14, 0},
+    };
+    for (const Case& c : cases) {
+        NumberedTiles tiles(c.count);
+        DynEnvThumbnailView view;
+        view.setItemSource(&tiles, 11, 19);
+        view.resize(c.width, 400);
+        view.show();
+        EXPECT_EQ(c.columns, view.columns()) << c.name;
+        EXPECT_EQ(c.spacing, view.hSpacing()) << c.name;
+        EXPECT_EQ(c.left, view.leftMargin()) << c.name;
+        EXPECT_EQ(QPointF(c.left, 15), view.itemPos(0)) << c.name;
+        if (c.count == 0)
+            EXPECT_TRUE(view.shownIndices().isEmpty()) << c.name;
+    }
+    NumberedTiles tiles(20);
+    DynEnvThumbnailView view;
+    view.setItemSource(&tiles, 11, 19);
+    view.resize(800, 400);
+    view.show();
+    EXPECT_EQ(QPointF(97, 15), view.itemPos(1));
+    EXPECT_EQ(QPointF(194, 100), view.itemPos(10));
+    EXPECT_EQ(791, view.scene()->sceneRect().width());
+    // Points in a tile, in the spacing, above the top margin and past the last item.
+    const std::pair<QPointF, int> points[] = {
+        {{1, 16}, 0},   {{96, 16}, -1}, {{97, 16}, 1},    {{10, 5}, -1},
+        {{10, 90}, -1}, {{10, 100}, 8}, {{500, 300}, -1},
+    };
+    for (const auto& point : points)
+        EXPECT_EQ(point.second, view.indexAt(point.first)) << point.first.x() << "," << point.first.y();
+    EXPECT_EQ("9", NameOn(view.widgetAt(9)));
+    EXPECT_EQ(nullptr, view.widgetAt(20));
+    EXPECT_EQ(nullptr, view.widgetAt(-1));
+    EXPECT_EQ(9, view.indexOfWidget(view.widgetAt(9)));
+    EXPECT_EQ(-1, view.indexOfWidget(nullptr));
+}
+
+TEST(DynEnvThumbnails, ScrollingReusesTheTilesOfTheRowsThatLeft)
+{
+    NumberedTiles tiles(400);
+    DynEnvThumbnailView view;
+    view.setItemSource(&tiles, 11, 19);
+    view.resize(800, 300);
+    view.show();
+    QScrollBar* pBar = view.verticalScrollBar();
+    QTRY_VERIFY(pBar->isVisible());
+    const int nMade = tiles.m_nCreated;
+    const QList<int> first = view.shownIndices();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(0, first.front());
+    // A far cell is not in the scene; scrolled to, it is, and the pool does not grow.
+    const int nFar = 200;
+    EXPECT_EQ(nullptr, view.widgetAt(nFar));
+    for (int step = 0; step < 3; ++step) {
+        pBar->setValue(pBar->value() + 85);
+        EXPECT_EQ(nMade, tiles.m_nCreated) << step;
+    }
+    EXPECT_EQ(3 * view.columns(), view.shownIndices().front());
+    pBar->setValue(static_cast<int>(view.itemPos(nFar).y()));
+    EXPECT_EQ(QString::number(nFar), NameOn(view.widgetAt(nFar)));
+    EXPECT_EQ(nullptr, view.widgetAt(0));
+    EXPECT_EQ(nMade, tiles.m_nCreated);
+    EXPECT_GT(view.pooledCount(), 0);
+    // A scroll inside one cell changes nothing.
+    const QList<int> shown = view.shownIndices();
+    pBar->setValue(pBar->value() + 1);
+    EXPECT_EQ(shown, view.shownIndices());
+    // Buttons follow the view; released tiles come back on the next reset.
+    view.disableAllItems();
+    EXPECT_FALSE(view.widgetAt(nFar)->findChild<QPushButton*>("btnPlay")->isEnabled());
+    view.enableAllItems();
+    EXPECT_TRUE(view.widgetAt(nFar)->findChild<QPushButton*>("btnPlay")->isEnabled());
+    view.clearItems();
+    EXPECT_EQ(0, view.pooledCount());
+    view.resetItems();
+    EXPECT_EQ(QString::number(nFar), NameOn(view.widgetAt(nFar)));
+    skin_test::Save(view.grab().toImage(), "dynenv-thumbnails");
+}
+
+TEST(DynEnvThumbnails, ATileShowsItsMarksAndValueAndRedrawsOnlyOnChange)
+{
+    DynEnvThumbnailViewItem tile;
+    tile.resize(83, 66);
+    tile.show();
+    int redraws = 0;
+    QObject::connect(&tile, &DynEnvThumbnailViewItem::sgnUpdateContentValue, [&] { ++redraws; });
+    auto* pException = tile.findChild<QWidget*>("wgtExceptoin");
+    auto* pOffline = tile.findChild<QWidget*>("wgtOffline");
+    auto* pOption = tile.findChild<QWidget*>("wgtOption");
+    auto* pOnOff = tile.findChild<QPushButton*>("btnOnoff");
+    EXPECT_EQ("--", tile.valueToolTip()) << "no value yet";
+    EXPECT_FALSE(pOnOff->isVisible()) << "the default kind does not switch";
+    struct Case {
+        const char* name;
+        float value;
+        int alarm;
+        bool online;
+        int code;
+        const char* tip;
+        bool exception, offline;
+    };
+    const Case cases[] = {
+        {"a fraction", 0.25f, 0, true, 31, "0.25", false, false},
+        {"a whole part", 23.5f, 1, true, 31, "23.5000", true, false},
+        {"offline hides the alarm", 23.5f, 1, false, 31, "23.5000", false, true},
+        {"a switch", 1.0f, 0, true, 36, "1.0000", false, false},
+    };
+    for (const Case& c : cases) {
+        DynEnvGridItem item;
+        item.m_strName = "Room A";
+        item.m_fValue = c.value;
+        item.m_nAlarmState = c.alarm;
+        item.m_bOnline = c.online;
+        item.m_nSensorCode = c.code;
+        tile.setData(item);
+        EXPECT_EQ(c.tip, tile.valueToolTip()) << c.name;
+        EXPECT_EQ(c.exception, pException->isVisible()) << c.name;
+        EXPECT_EQ(c.offline, pOffline->isVisible()) << c.name;
+        EXPECT_EQ(c.online, pOption->isEnabled()) << c.name;
+        EXPECT_EQ(c.code == 36, pOnOff->isVisible()) << c.name;
+    }
+    const int nBefore = redraws;
+    DynEnvGridItem same = tile.data();
+    same.m_strName = "ROOM a";
+    same.m_strChannelId = "other";
+    tile.setData(same);
+    EXPECT_EQ(nBefore, redraws) << "the name's case and the id do not redraw";
+    EXPECT_EQ("Room A", tile.findChild<QLabel*>("lbChnlName")->toolTip());
 }
 
 }  // namespace
