@@ -6,7 +6,9 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -18,6 +20,7 @@
 #include "Src/IRWSDKPowerEnergy.h"
 #include "Src/RWSDKDefine.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
@@ -106,6 +109,11 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     pPager->addStretch(1);
     pPager->addWidget(new QLabel(tr("count of each page"), pListPage));
     pPager->addWidget(m_pPageSize);
+    m_pFirst = new QPushButton(tr("First page"), pListPage);
+    m_pFirst->setObjectName(QStringLiteral("DynEnvFirstPage"));
+    m_pLast = new QPushButton(tr("Last page"), pListPage);
+    m_pLast->setObjectName(QStringLiteral("DynEnvLastPage"));
+    pPager->addWidget(m_pFirst);
     pPager->addWidget(m_pPrev);
     m_pPageNums = new QButtonGroup(this);
     for (int i = 0; i < kPageButtons; ++i) {
@@ -119,6 +127,18 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     }
     pPager->addWidget(m_pPage);
     pPager->addWidget(m_pNext);
+    pPager->addWidget(m_pLast);
+    pPager->addWidget(new QLabel(tr("GoThe"), pListPage));
+    m_pGotoField = new QLineEdit(pListPage);
+    m_pGotoField->setObjectName(QStringLiteral("DynEnvGotoField"));
+    m_pGotoField->setFixedWidth(40);
+    m_pGotoField->installEventFilter(this);
+    pPager->addWidget(m_pGotoField);
+    pPager->addWidget(new QLabel(tr("Page"), pListPage));
+    auto* pGoto = new QPushButton(tr("GoDirect"), pListPage);
+    pGoto->setObjectName(QStringLiteral("DynEnvGotoPage"));
+    pPager->addWidget(pGoto);
+    connect(pGoto, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::OnGotoPageClicked);
     pListLayout->addLayout(pPager);
     m_pStack->addWidget(pListPage);
     pLayout->addWidget(m_pStack, 1);
@@ -136,6 +156,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
             &QDynamicEnvironmentCtrl::ShowStyle);
     connect(m_pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
     connect(m_pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
+    connect(m_pFirst, &QPushButton::clicked, m_pModel, [this] { m_pModel->GotoPage(1); });
+    connect(m_pLast, &QPushButton::clicked, m_pModel, [this] { m_pModel->GotoPage(m_pModel->PageCount()); });
     connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this,
             [this](int nPage, int, int nPages, int) { OnViewModelReseted(nPage, nPages); });
     connect(m_pPageNums, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), m_pModel,
@@ -203,8 +225,11 @@ void QDynamicEnvironmentCtrl::OnViewModelReseted(int nPage, int nPageCount)
 {
     nPage = qMax(nPage, 1);
     m_pPage->setText(QStringLiteral("%1 / %2").arg(nPage).arg(nPageCount > 0 ? nPageCount : 1));
-    m_pPrev->setVisible(nPageCount > 1);
-    m_pNext->setVisible(nPageCount > 1);
+    for (QPushButton* pStep : {m_pFirst, m_pPrev, m_pNext, m_pLast})
+        pStep->setVisible(nPageCount > 1);
+    // What the operator is typing stays.
+    if (!m_pGotoField->hasFocus())
+        m_pGotoField->setText(QString::number(nPage));
     // The block of ten numbers that holds the current page; page 1 shows even with no data.
     const int nFirst = (nPage - 1) / kPageButtons * kPageButtons + 1;
     for (int i = 0; i < kPageButtons; ++i) {
@@ -215,6 +240,30 @@ void QDynamicEnvironmentCtrl::OnViewModelReseted(int nPage, int nPageCount)
         if (n == nPage)
             pNum->setChecked(true);
     }
+}
+
+void QDynamicEnvironmentCtrl::OnGotoPageClicked()
+{
+    const QString strText = m_pGotoField->text();
+    if (IsDigitString(strText) != 0) {
+        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Be true the input is Digital"), 1);
+        m_pGotoField->setText(QString::number(qMax(m_pModel->CurrentPage(), 1)));
+        return;
+    }
+    // An empty or overlong number reads as 0, which the model takes to page 1.
+    m_pModel->GotoPage(strText.toInt());
+}
+
+bool QDynamicEnvironmentCtrl::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pGotoField && pEvent->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+            m_pGotoField->clearFocus();
+            OnGotoPageClicked();
+        }
+    }
+    return QWidget::eventFilter(pObject, pEvent);
 }
 
 void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)

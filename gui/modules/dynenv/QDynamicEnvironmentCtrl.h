@@ -14,6 +14,7 @@ class IRWSDKPowerEnergy;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
@@ -50,6 +51,7 @@ public:
     QPushButton* StateFilterButton() const { return m_pStateFilter; }
     QNumRadioButton* PageButton(int n) const;
     QComboBox* PageSizeBox() const { return m_pPageSize; }
+    QLineEdit* GotoField() const { return m_pGotoField; }
     static constexpr int kPageButtons = 10;
     enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1 };
     void ShowStyle(int nStyle);
@@ -58,6 +60,10 @@ private slots:
     void OnDoActivedOption(const QString& strChannelId, int nOption);
     void OnListFilterClicked(int nColumn);
     void OnViewModelReseted(int nPage, int nPageCount);
+    void OnGotoPageClicked();
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
     QDynEnvGridView* m_pGrid = nullptr;
@@ -78,6 +84,9 @@ private:
     QComboBox* m_pPageSize = nullptr;
     QPushButton* m_pPrev = nullptr;
     QPushButton* m_pNext = nullptr;
+    QPushButton* m_pFirst = nullptr;
+    QPushButton* m_pLast = nullptr;
+    QLineEdit* m_pGotoField = nullptr;
 };
 
 }  // namespace GXM

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Be true the input is Digital</source>
+        <translation>Please enter digits only.</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>All</translation>
     </message>
@@ -201,6 +205,26 @@
     <message>
         <source>Next page</source>
         <translation>Next page</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>GoThe</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>GoDirect</source>
+        <translation>Go</translation>
     </message>
     <message>
         <source>Status filter</source>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Be true the input is Digital</source>
+        <translation>请输入数字</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>全部</translation>
     </message>
@@ -201,6 +205,26 @@
     <message>
         <source>Next page</source>
         <translation>下一页</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>尾页</translation>
+    </message>
+    <message>
+        <source>GoThe</source>
+        <translation>跳至第</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>GoDirect</source>
+        <translation>跳转</translation>
     </message>
     <message>
         <source>Status filter</source>

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -348,6 +349,36 @@ TEST_F(DynEnvOnThePlatform, ThePageNumbersAndTheStatusFilterPopupPickTheListsRow
     EXPECT_TRUE(m_page->PageButton(1)->isChecked());
     EXPECT_EQ("2 / 2", m_page->PageLabel()->text());
     EXPECT_EQ(51, pModel->index(0, DynEnvListModel::COL_ID).data().toInt());
+    EXPECT_EQ("2", m_page->GotoField()->text());
+    m_page->findChild<QPushButton*>("DynEnvFirstPage")->click();
+    EXPECT_EQ(1, pModel->CurrentPage());
+    m_page->findChild<QPushButton*>("DynEnvLastPage")->click();
+    EXPECT_EQ(2, pModel->CurrentPage());
+    // The page field: Enter goes, a number past the end is the last page, nothing is the first, and
+    // anything but digits is refused with a notice and the field put back.
+    QLineEdit* pField = m_page->GotoField();
+    struct Entry {
+        const char* text;
+        bool notice;
+        int page;
+    };
+    for (const Entry& entry : {Entry{"1", false, 1}, Entry{"99", false, 2}, Entry{"", false, 1},
+                               Entry{"2", false, 2}, Entry{"12a", true, 2}, Entry{"-1", true, 2}}) {
+        bool bNotice = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* pBox = QApplication::activeModalWidget()) {
+                bNotice = true;
+                pBox->close();
+            }
+        });
+        pField->setFocus();
+        pField->setText(entry.text);
+        QTest::keyClick(pField, Qt::Key_Return);
+        QTest::qWait(20);
+        EXPECT_EQ(entry.notice, bNotice) << entry.text;
+        EXPECT_EQ(entry.page, pModel->CurrentPage()) << entry.text;
+        EXPECT_EQ(QString::number(entry.page), pField->text()) << entry.text;
+    }
     // A larger page takes every row on one.
     m_page->PageSizeBox()->setCurrentIndex(1);
     EXPECT_EQ(100, pModel->PageSize());
