@@ -319,22 +319,29 @@ DynEnvThumbnailViewItem::DynEnvThumbnailViewItem(QWidget* pParent) : QWidget(pPa
     m_pIcon->setObjectName(QStringLiteral("lbSensorIcon"));
     m_pIcon->setGeometry(0, 0, 42, 42);
     // A mark in the bottom-right corner of the icon.
-    auto makeMark = [&](const char* pName, const char* pLabel, const QString& strPicture, QLabel*& pOut) {
+    auto makeMark = [&](const char* pName, const char* pLabel, const QString& strPicture,
+                        const char* strFallback, QLabel*& pOut) {
         auto* pMark = new QWidget(m_pBigBg);
         pMark->setObjectName(QString::fromLatin1(pName));
         pMark->setGeometry(0, 0, 42, 42);
         pOut = new QLabel(pMark);
         pOut->setObjectName(QString::fromLatin1(pLabel));
         pOut->setGeometry(26, 26, 16, 16);
-        pOut->setPixmap(QPixmap(QDir::currentPath() + "/" + strPicture));
+        const QPixmap picture(QDir::currentPath() + "/" + strPicture);
+        if (picture.isNull())  // without the skin the mark is still seen
+            pOut->setStyleSheet(QStringLiteral("background:%1;border-radius:8px;").arg(strFallback));
+        else
+            pOut->setPixmap(picture);
         return pMark;
     };
     QLabel* pExceptionIcon = nullptr;
     QLabel* pOfflineIcon = nullptr;
-    m_pException = makeMark("wgtExceptoin", "lbExceptionIcon",
-                            "/skin/theme/QDynamicEnvironmentCtrl/gridview_alarm.png", pExceptionIcon);
-    m_pOffline = makeMark("wgtOffline", "lbOffline",
-                          "/skin/theme/QDynamicEnvironmentCtrl/gridview_offline.png", pOfflineIcon);
+    m_pException =
+        makeMark("wgtExceptoin", "lbExceptionIcon", "/skin/theme/QDynamicEnvironmentCtrl/gridview_alarm.png",
+                 "#e5484d", pExceptionIcon);
+    m_pOffline =
+        makeMark("wgtOffline", "lbOffline", "/skin/theme/QDynamicEnvironmentCtrl/gridview_offline.png",
+                 "#8a8f98", pOfflineIcon);
     pStack->addWidget(pTop);
     m_pOption = new QWidget(pBody);
     m_pOption->setObjectName(QStringLiteral("wgtOption"));
@@ -353,7 +360,10 @@ DynEnvThumbnailViewItem::DynEnvThumbnailViewItem(QWidget* pParent) : QWidget(pPa
     pOptionRow->addWidget(m_pOnOff);
     pOptionRow->addWidget(m_pPlay);
     pStack->addWidget(m_pOption);
+    // Proxied widgets take no sheet from the view, so the tile brings its own colours.
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral(
+        "GXM--DynEnvThumbnailViewItem{background:#2b2d31;}QLabel{color:#e6e6e6;}"
         "QPushButton#btnOnoff{border-image:url(:/skin/DEreZura/skin/theme/QDynamicEnvironmentCtrl/"
         "control.png);}"
         "QPushButton#btnOnoff:hover,QPushButton#btnOnoff:pressed{border-image:url(:/skin/DEreZura/skin/theme/"

@@ -27,6 +27,7 @@
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
@@ -37,10 +38,11 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
 {
     setObjectName(QStringLiteral("QDynamicEnvironmentCtrl"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
-                       "QRadioButton,QLabel{color:#e6e6e6;}"
-                       "QScrollArea,QWidget#DynEnvGridView{background:#1e1f22;border:none;}"));
+    setStyleSheet(QStringLiteral(
+        "QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
+        "QRadioButton,QLabel{color:#e6e6e6;}"
+        "QScrollArea,QWidget#DynEnvGridView,QGraphicsView#DynEnvThumbnailView{background:#1e1f22;"
+        "border:none;}"));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
     m_pPies = new QSensorStatePieBoard(this);
@@ -57,8 +59,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     }
     pBar->addStretch(1);
     m_pStyles = new QButtonGroup(this);
-    const char* const kStyles[] = {QT_TR_NOOP("Grid"), QT_TR_NOOP("List")};
-    for (int nStyle = VIEW_GRID; nStyle <= VIEW_LIST; ++nStyle) {
+    const char* const kStyles[] = {QT_TR_NOOP("Grid"), QT_TR_NOOP("List"), QT_TR_NOOP("Icons")};
+    for (int nStyle = VIEW_GRID; nStyle <= VIEW_THUMBNAIL; ++nStyle) {
         auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
         pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
         pRadio->setChecked(nStyle == VIEW_GRID);
@@ -141,6 +143,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     connect(pGoto, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::OnGotoPageClicked);
     pListLayout->addLayout(pPager);
     m_pStack->addWidget(pListPage);
+    m_pThumbs = new QDynEnvThumbnailPage(m_pGrid, m_pStack);
+    m_pStack->addWidget(m_pThumbs);
     pLayout->addWidget(m_pStack, 1);
     connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int nType) {
         m_pGrid->SetTypeFilter(nType);
@@ -286,7 +290,7 @@ void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)
 
 void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
 {
-    if (nStyle != VIEW_GRID && nStyle != VIEW_LIST)
+    if (nStyle < VIEW_GRID || nStyle > VIEW_THUMBNAIL)
         return;
     m_pStack->setCurrentIndex(nStyle);
     if (QAbstractButton* pButton = m_pStyles->button(nStyle))

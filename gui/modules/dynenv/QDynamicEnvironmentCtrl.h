@@ -25,6 +25,7 @@ class IDeviceInfoComponent;
 class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
 class QDynEnvGridView;
+class QDynEnvThumbnailPage;
 class DynEnvListModel;
 class QListFilterSelectDlg;
 class QNumRadioButton;
@@ -53,7 +54,8 @@ public:
     QComboBox* PageSizeBox() const { return m_pPageSize; }
     QLineEdit* GotoField() const { return m_pGotoField; }
     static constexpr int kPageButtons = 10;
-    enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1 };
+    QDynEnvThumbnailPage* ThumbnailPage() const { return m_pThumbs; }
+    enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1, VIEW_THUMBNAIL = 2 };
     void ShowStyle(int nStyle);
 
 private slots:
@@ -67,6 +69,7 @@ protected:
 
 private:
     QDynEnvGridView* m_pGrid = nullptr;
+    QDynEnvThumbnailPage* m_pThumbs = nullptr;
     QSensorStatePieBoard* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
     QTableView* m_pTable = nullptr;

@@ -227,6 +227,10 @@
         <translation>Go</translation>
     </message>
     <message>
+        <source>Icons</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
         <source>Status filter</source>
         <translation>Status filter</translation>
     </message>

@@ -227,6 +227,10 @@
         <translation>跳转</translation>
     </message>
     <message>
+        <source>Icons</source>
+        <translation>图标</translation>
+    </message>
+    <message>
         <source>Status filter</source>
         <translation>状态筛选</translation>
     </message>

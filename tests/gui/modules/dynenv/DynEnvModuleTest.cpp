@@ -28,6 +28,7 @@
 #include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
@@ -792,6 +793,58 @@ TEST(DynEnvThumbnails, ATileShowsItsMarksAndValueAndRedrawsOnlyOnChange)
     tile.setData(same);
     EXPECT_EQ(nBefore, redraws) << "the name's case and the id do not redraw";
     EXPECT_EQ("Room A", tile.findChild<QLabel*>("lbChnlName")->toolTip());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOutput)
+{
+    const char* kTemp = "DEMO-ENV-01$10$0$0";
+    const char* kCalm = "DEMO-ENV-01$10$0$1";
+    const char* kLight = "DEMO-ENV-01$10$0$4";
+    m_page->findChild<QRadioButton*>("DynEnvStyle2")->click();
+    QDynEnvThumbnailPage* pThumbs = m_page->ThumbnailPage();
+    ASSERT_TRUE(pThumbs->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pThumbs->itemCount() == 6), 15000);
+    DynEnvThumbnailViewItem* pHot = pThumbs->TileOf(kTemp);
+    DynEnvThumbnailViewItem* pCalm = pThumbs->TileOf(kCalm);
+    ASSERT_TRUE(pHot && pCalm);
+    EXPECT_EQ("温度", pHot->findChild<QLabel*>("lbChnlName")->toolTip());
+    EXPECT_TRUE(pHot->findChild<QWidget*>("wgtExceptoin")->isVisible()) << "above its limit";
+    EXPECT_FALSE(pCalm->findChild<QWidget*>("wgtExceptoin")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(pHot->valueToolTip(), QString::number(m_pes.Value(kTemp), 'f', 4), 5000);
+    QTest::qWait(50);
+    const QImage shot = skin_test::Save(m_page->grab().toImage(), "dynenv-icons");
+    // The mark's centre, on the hot tile and where it would be on the calm one.
+    auto markPixel = [&](DynEnvThumbnailViewItem* pTile) {
+        QWidget* pMark = pTile->findChild<QLabel*>("lbExceptionIcon");
+        const QPoint at = pThumbs->mapFromScene(pTile->graphicsProxyWidget()->mapToScene(
+                              pMark->mapTo(pTile, pMark->rect().center()))) +
+                          pThumbs->mapTo(m_page.get(), QPoint(0, 0));
+        return QColor(shot.pixel(at));
+    };
+    EXPECT_TRUE(skin_test::Near(markPixel(pHot), QColor("#e5484d")));
+    EXPECT_FALSE(skin_test::Near(markPixel(pCalm), QColor("#e5484d")));
+
+    // The light's on/off button sends the command; the next report turns the tile's switch state.
+    DynEnvThumbnailViewItem* pLight = pThumbs->TileOf(kLight);
+    ASSERT_TRUE(pLight);
+    QPushButton* pOnOff = pLight->findChild<QPushButton*>("btnOnoff");
+    ASSERT_TRUE(pOnOff->isVisible());
+    EXPECT_FALSE(pThumbs->TileOf(kTemp)->findChild<QPushButton*>("btnOnoff")->isVisible());
+    AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, true);
+    pOnOff->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kLight), 0.0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pThumbs->TileOf(kLight)->data().m_bSwitchOn, 5000);
+
+    // The type filter keeps the temperature tile alone.
+    m_page->findChild<QRadioButton*>("DynEnvType1")->click();
+    EXPECT_EQ(1, pThumbs->itemCount());
+    EXPECT_TRUE(pThumbs->TileOf(kTemp));
+    EXPECT_EQ(nullptr, pThumbs->TileOf(kCalm));
+    skin_test::Save(m_page->grab().toImage(), "dynenv-icons-temperature");
 }
 
 }  // namespace
