@@ -66,6 +66,19 @@ void QDynEnvGridView::SetTypeFilter(int type)
 {
     m_nType = type;
     Relayout();
+    emit sgnRefreshed();
+}
+
+std::vector<DynEnvDataReport> QDynEnvGridView::Shown()
+{
+    std::vector<DynEnvDataReport> shown;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const QString& id : m_order) {
+        const DynEnvDataReport& report = m_latest[id];
+        if (IsDynEnvCodeOfType(report.m_nSensorCode, m_nType))
+            shown.push_back(report);
+    }
+    return shown;
 }
 
 int QDynEnvGridView::TileCount() const
@@ -137,6 +150,7 @@ void QDynEnvGridView::OnRefresh()
     }
     if (added)
         Relayout();
+    emit sgnRefreshed();
 }
 
 void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report)

@@ -34,12 +34,16 @@ public:
     QWidget* Tile(const QString& strChannelId) const;
     // The last report the tile shows.
     bool Latest(const QString& strChannelId, DynEnvDataReport& report);
+    // The latest report of every channel of the type shown, in first-report order.
+    std::vector<DynEnvDataReport> Shown();
 
     enum Action { DYN_ACTION_CONTROL = 1 };
 
 signals:
     // nOption is an Action; the channel is named by id, looked up when acted on.
     void sgnDoActivedOption(const QString& strChannelId, int nOption);
+    // The tiles were brought up to date or the type shown changed.
+    void sgnRefreshed();
 
 private slots:
     void OnRefresh();

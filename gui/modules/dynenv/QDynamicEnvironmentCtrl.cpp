@@ -1,10 +1,14 @@
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -16,12 +20,16 @@
 #include "Src/IRWSDKPowerEnergy.h"
 #include "Src/RWSDKDefine.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
+#include "gui/modules/dynenv/QListFilterSelectDlg.h"
+#include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 
 namespace GXM {
@@ -30,10 +38,11 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
 {
     setObjectName(QStringLiteral("QDynamicEnvironmentCtrl"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
-                       "QRadioButton,QLabel{color:#e6e6e6;}"
-                       "QScrollArea,QWidget#DynEnvGridView{background:#1e1f22;border:none;}"));
+    setStyleSheet(QStringLiteral(
+        "QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
+        "QRadioButton,QLabel{color:#e6e6e6;}"
+        "QScrollArea,QWidget#DynEnvGridView,QGraphicsView#DynEnvThumbnailView{background:#1e1f22;"
+        "border:none;}"));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
     m_pPies = new QSensorStatePieBoard(this);
@@ -50,8 +59,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     }
     pBar->addStretch(1);
     m_pStyles = new QButtonGroup(this);
-    const char* const kStyles[] = {QT_TR_NOOP("Grid"), QT_TR_NOOP("List")};
-    for (int nStyle = VIEW_GRID; nStyle <= VIEW_LIST; ++nStyle) {
+    const char* const kStyles[] = {QT_TR_NOOP("Grid"), QT_TR_NOOP("List"), QT_TR_NOOP("Icons")};
+    for (int nStyle = VIEW_GRID; nStyle <= VIEW_THUMBNAIL; ++nStyle) {
         auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
         pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
         pRadio->setChecked(nStyle == VIEW_GRID);
@@ -85,18 +94,57 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
                        "border:1px solid #3a3d42;}"));
     pListLayout->addWidget(m_pTable, 1);
     auto* pPager = new QHBoxLayout;
-    auto* pPrev = new QPushButton(tr("Previous page"), pListPage);
-    pPrev->setObjectName(QStringLiteral("DynEnvPrevPage"));
-    auto* pNext = new QPushButton(tr("Next page"), pListPage);
-    pNext->setObjectName(QStringLiteral("DynEnvNextPage"));
+    m_pStateFilter = new QPushButton(tr("Status filter"), pListPage);
+    m_pStateFilter->setObjectName(QStringLiteral("DynEnvStateFilter"));
+    m_pPrev = new QPushButton(tr("Previous page"), pListPage);
+    m_pPrev->setObjectName(QStringLiteral("DynEnvPrevPage"));
+    m_pNext = new QPushButton(tr("Next page"), pListPage);
+    m_pNext->setObjectName(QStringLiteral("DynEnvNextPage"));
     m_pPage = new QLabel(QStringLiteral("1 / 1"), pListPage);
     m_pPage->setObjectName(QStringLiteral("DynEnvPageLabel"));
+    m_pPageSize = new QComboBox(pListPage);
+    m_pPageSize->setObjectName(QStringLiteral("DynEnvPageSize"));
+    m_pPageSize->setMinimumWidth(50);
+    m_pPageSize->addItems(
+        {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
+    pPager->addWidget(m_pStateFilter);
     pPager->addStretch(1);
-    pPager->addWidget(pPrev);
+    pPager->addWidget(new QLabel(tr("count of each page"), pListPage));
+    pPager->addWidget(m_pPageSize);
+    m_pFirst = new QPushButton(tr("First page"), pListPage);
+    m_pFirst->setObjectName(QStringLiteral("DynEnvFirstPage"));
+    m_pLast = new QPushButton(tr("Last page"), pListPage);
+    m_pLast->setObjectName(QStringLiteral("DynEnvLastPage"));
+    pPager->addWidget(m_pFirst);
+    pPager->addWidget(m_pPrev);
+    m_pPageNums = new QButtonGroup(this);
+    for (int i = 0; i < kPageButtons; ++i) {
+        auto* pNum = new QNumRadioButton(pListPage);
+        pNum->setObjectName(QStringLiteral("DynEnvPageNum%1").arg(i + 1));
+        pNum->setMinimumWidth(40);
+        pNum->setNum(i + 1);
+        pNum->setChecked(i == 0);
+        m_pPageNums->addButton(pNum, i);
+        pPager->addWidget(pNum);
+    }
     pPager->addWidget(m_pPage);
-    pPager->addWidget(pNext);
+    pPager->addWidget(m_pNext);
+    pPager->addWidget(m_pLast);
+    pPager->addWidget(new QLabel(tr("GoThe"), pListPage));
+    m_pGotoField = new QLineEdit(pListPage);
+    m_pGotoField->setObjectName(QStringLiteral("DynEnvGotoField"));
+    m_pGotoField->setFixedWidth(40);
+    m_pGotoField->installEventFilter(this);
+    pPager->addWidget(m_pGotoField);
+    pPager->addWidget(new QLabel(tr("Page"), pListPage));
+    auto* pGoto = new QPushButton(tr("GoDirect"), pListPage);
+    pGoto->setObjectName(QStringLiteral("DynEnvGotoPage"));
+    pPager->addWidget(pGoto);
+    connect(pGoto, &QPushButton::clicked, this, &QDynamicEnvironmentCtrl::OnGotoPageClicked);
     pListLayout->addLayout(pPager);
     m_pStack->addWidget(pListPage);
+    m_pThumbs = new QDynEnvThumbnailPage(m_pGrid, m_pStack);
+    m_pStack->addWidget(m_pThumbs);
     pLayout->addWidget(m_pStack, 1);
     connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int nType) {
         m_pGrid->SetTypeFilter(nType);
@@ -110,11 +158,22 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     });
     connect(m_pStyles, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &QDynamicEnvironmentCtrl::ShowStyle);
-    connect(pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
-    connect(pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
-    connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this, [this](int nPage, int, int nPages, int) {
-        m_pPage->setText(QStringLiteral("%1 / %2").arg(nPage > 0 ? nPage : 1).arg(nPages > 0 ? nPages : 1));
-    });
+    connect(m_pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
+    connect(m_pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
+    connect(m_pFirst, &QPushButton::clicked, m_pModel, [this] { m_pModel->GotoPage(1); });
+    connect(m_pLast, &QPushButton::clicked, m_pModel, [this] { m_pModel->GotoPage(m_pModel->PageCount()); });
+    connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this,
+            [this](int nPage, int, int nPages, int) { OnViewModelReseted(nPage, nPages); });
+    connect(m_pPageNums, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), m_pModel,
+            [this](QAbstractButton* pButton) {
+                if (auto* pNum = qobject_cast<QNumRadioButton*>(pButton))
+                    m_pModel->GotoPage(pNum->num());
+            });
+    connect(m_pPageSize, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pModel,
+            [this](int) { m_pModel->SetPageSize(m_pPageSize->currentText().toInt()); });
+    connect(m_pStateFilter, &QPushButton::clicked, this,
+            [this] { OnListFilterClicked(DynEnvListModel::COL_STATUS); });
+    OnViewModelReseted(1, 0);
     // Sorting goes to the store; the header flips its indicator on a click and the model follows it.
     m_pTable->horizontalHeader()->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
     m_pTable->horizontalHeader()->setSortIndicatorShown(true);
@@ -161,9 +220,77 @@ void QDynamicEnvironmentCtrl::UnInit()
     m_pDeviceInfo = nullptr;
 }
 
+QNumRadioButton* QDynamicEnvironmentCtrl::PageButton(int n) const
+{
+    return qobject_cast<QNumRadioButton*>(m_pPageNums->button(n));
+}
+
+void QDynamicEnvironmentCtrl::OnViewModelReseted(int nPage, int nPageCount)
+{
+    nPage = qMax(nPage, 1);
+    m_pPage->setText(QStringLiteral("%1 / %2").arg(nPage).arg(nPageCount > 0 ? nPageCount : 1));
+    for (QPushButton* pStep : {m_pFirst, m_pPrev, m_pNext, m_pLast})
+        pStep->setVisible(nPageCount > 1);
+    // What the operator is typing stays.
+    if (!m_pGotoField->hasFocus())
+        m_pGotoField->setText(QString::number(nPage));
+    // The block of ten numbers that holds the current page; page 1 shows even with no data.
+    const int nFirst = (nPage - 1) / kPageButtons * kPageButtons + 1;
+    for (int i = 0; i < kPageButtons; ++i) {
+        QNumRadioButton* pNum = PageButton(i);
+        const int n = nFirst + i;
+        pNum->setNum(n);
+        pNum->setVisible(n <= nPageCount || (nPageCount == 0 && n == 1));
+        if (n == nPage)
+            pNum->setChecked(true);
+    }
+}
+
+void QDynamicEnvironmentCtrl::OnGotoPageClicked()
+{
+    const QString strText = m_pGotoField->text();
+    if (IsDigitString(strText) != 0) {
+        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Be true the input is Digital"), 1);
+        m_pGotoField->setText(QString::number(qMax(m_pModel->CurrentPage(), 1)));
+        return;
+    }
+    // An empty or overlong number reads as 0, which the model takes to page 1.
+    m_pModel->GotoPage(strText.toInt());
+}
+
+bool QDynamicEnvironmentCtrl::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pGotoField && pEvent->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+            m_pGotoField->clearFocus();
+            OnGotoPageClicked();
+        }
+    }
+    return QWidget::eventFilter(pObject, pEvent);
+}
+
+void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)
+{
+    if (!m_pFilterDlg) {
+        const char* const kLimits[] = {"Upper limit alarm", "Lower limit alarm", "Upper upper limit alarm",
+                                       "Lower lower limit alarm"};
+        // The texts the list shows in its state column, so a choice matches them exactly.
+        QStringList items{tr("All")};
+        for (const char* pKey : kLimits)
+            items << QCoreApplication::translate("GXM::DynEnvListModel", pKey);
+        m_pFilterDlg = new QListFilterSelectDlg(this, items, nColumn);
+        connect(m_pFilterDlg, &QListFilterSelectDlg::sgnFilterSelected, m_pModel,
+                [this](const QString& strText, int) { m_pModel->SetStateFilter(strText); });
+    }
+    const QPoint at = QCursor::pos();
+    m_pFilterDlg->move(at.x() - m_pFilterDlg->width() / 4 - 7, at.y() - m_pFilterDlg->height());
+    m_pFilterDlg->show();
+}
+
 void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
 {
-    if (nStyle != VIEW_GRID && nStyle != VIEW_LIST)
+    if (nStyle < VIEW_GRID || nStyle > VIEW_THUMBNAIL)
         return;
     m_pStack->setCurrentIndex(nStyle);
     if (QAbstractButton* pButton = m_pStyles->button(nStyle))

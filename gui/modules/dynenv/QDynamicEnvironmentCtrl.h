@@ -12,7 +12,10 @@ class IRWSDKPowerEnergy;
 }  // namespace RWSdk
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 class QTableView;
 
@@ -22,7 +25,10 @@ class IDeviceInfoComponent;
 class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
 class QDynEnvGridView;
+class QDynEnvThumbnailPage;
 class DynEnvListModel;
+class QListFilterSelectDlg;
+class QNumRadioButton;
 class QSensorStatePieBoard;
 
 class QDynamicEnvironmentCtrl : public QWidget {
@@ -42,14 +48,28 @@ public:
     QTableView* ListView() const { return m_pTable; }
     QLabel* PageLabel() const { return m_pPage; }
     QSensorStatePieBoard* PieBoard() const { return m_pPies; }
-    enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1 };
+    QListFilterSelectDlg* FilterPopup() const { return m_pFilterDlg; }
+    QPushButton* StateFilterButton() const { return m_pStateFilter; }
+    QNumRadioButton* PageButton(int n) const;
+    QComboBox* PageSizeBox() const { return m_pPageSize; }
+    QLineEdit* GotoField() const { return m_pGotoField; }
+    static constexpr int kPageButtons = 10;
+    QDynEnvThumbnailPage* ThumbnailPage() const { return m_pThumbs; }
+    enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1, VIEW_THUMBNAIL = 2 };
     void ShowStyle(int nStyle);
 
 private slots:
     void OnDoActivedOption(const QString& strChannelId, int nOption);
+    void OnListFilterClicked(int nColumn);
+    void OnViewModelReseted(int nPage, int nPageCount);
+    void OnGotoPageClicked();
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
     QDynEnvGridView* m_pGrid = nullptr;
+    QDynEnvThumbnailPage* m_pThumbs = nullptr;
     QSensorStatePieBoard* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
     QTableView* m_pTable = nullptr;
@@ -61,6 +81,15 @@ private:
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
+    QListFilterSelectDlg* m_pFilterDlg = nullptr;
+    QPushButton* m_pStateFilter = nullptr;
+    QButtonGroup* m_pPageNums = nullptr;
+    QComboBox* m_pPageSize = nullptr;
+    QPushButton* m_pPrev = nullptr;
+    QPushButton* m_pNext = nullptr;
+    QPushButton* m_pFirst = nullptr;
+    QPushButton* m_pLast = nullptr;
+    QLineEdit* m_pGotoField = nullptr;
 };
 
 }  // namespace GXM

@@ -1,6 +1,7 @@
 #include "gui/modules/dynenv/QSensorStatePie.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
+#include "gui/modules/dynenv/QSensorOrderDlg.h"
 
 namespace GXM {
 
@@ -278,6 +280,34 @@ QSensorStatePieBoard::QSensorStatePieBoard(QWidget* pParent) : QWidget(pParent)
         });
     }
     pLayout->addStretch(1);
+    m_pOrderBtn = new QPushButton(tr("Customize"), this);
+    m_pOrderBtn->setObjectName(QStringLiteral("moreButton"));
+    pLayout->addWidget(m_pOrderBtn, 0, Qt::AlignTop);
+    connect(m_pOrderBtn, &QPushButton::clicked, this, &QSensorStatePieBoard::OnSensorOrderClicked);
+}
+
+QList<int> QSensorStatePieBoard::Order() const
+{
+    return QList<int>(std::begin(m_order), std::end(m_order));
+}
+
+void QSensorStatePieBoard::OnSensorOrderClicked()
+{
+    QSensorOrderDlg dlg(this, m_order, 6);
+    if (dlg.exec() == QDialog::Accepted)
+        ApplyOrder();
+}
+
+void QSensorStatePieBoard::ApplyOrder()
+{
+    auto* pLayout = static_cast<QHBoxLayout*>(layout());
+    for (int i = 0; i < 6; ++i) {
+        QSensorStateWgt* pPie = PieOfType(m_order[i]);
+        if (!pPie)
+            continue;
+        pLayout->removeWidget(pPie);
+        pLayout->insertWidget(1 + i, pPie);
+    }
 }
 
 void QSensorStatePieBoard::UpdatePercent(DynEnvDataReport report)

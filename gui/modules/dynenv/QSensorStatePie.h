@@ -91,12 +91,22 @@ public:
     explicit QSensorStatePieBoard(QWidget* pParent = nullptr);
     void UpdatePercent(DynEnvDataReport report) override;
     QSensorStateWgt* PieOfType(int type) const;
+    // The type pies as they stand after the pie of all sensors.
+    QList<int> Order() const;
+    QPushButton* OrderButton() const { return m_pOrderBtn; }
 
 signals:
     void sgnFilterShow(int type, int stateFilter);
 
+public slots:
+    void OnSensorOrderClicked();
+
 private:
+    void ApplyOrder();
+
     QList<QSensorStateWgt*> m_pies;  // by type, 0 the pie of all sensors
+    int m_order[6] = {1, 2, 3, 4, 5, 6};
+    QPushButton* m_pOrderBtn = nullptr;
 };
 
 }  // namespace GXM

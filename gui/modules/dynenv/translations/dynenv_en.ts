@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Be true the input is Digital</source>
+        <translation>Please enter digits only.</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>All</translation>
     </message>
@@ -201,6 +205,79 @@
     <message>
         <source>Next page</source>
         <translation>Next page</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>GoThe</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>GoDirect</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Status filter</source>
+        <translation>Status filter</translation>
+    </message>
+    <message>
+        <source>count of each page</source>
+        <translation>Per page</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QListFilterSelectDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSensorStatePieBoard</name>
+    <message>
+        <source>Customize</source>
+        <translation>Customise</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSensorOrderDlg</name>
+    <message>
+        <source>Customize</source>
+        <translation>Arrange pies</translation>
+    </message>
+    <message>
+        <source>Tip:drag the icon can change position.</source>
+        <translation>Tip: drag an icon onto another to swap them.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Be true the input is Digital</source>
+        <translation>请输入数字</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>全部</translation>
     </message>
@@ -201,6 +205,79 @@
     <message>
         <source>Next page</source>
         <translation>下一页</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>尾页</translation>
+    </message>
+    <message>
+        <source>GoThe</source>
+        <translation>跳至第</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>GoDirect</source>
+        <translation>跳转</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Status filter</source>
+        <translation>状态筛选</translation>
+    </message>
+    <message>
+        <source>count of each page</source>
+        <translation>每页条数</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QListFilterSelectDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSensorStatePieBoard</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSensorOrderDlg</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定义排序</translation>
+    </message>
+    <message>
+        <source>Tip:drag the icon can change position.</source>
+        <translation>提示：拖动图标可调整位置。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

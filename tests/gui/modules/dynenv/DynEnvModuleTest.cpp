@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -22,9 +25,14 @@
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
+#include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
+#include "gui/modules/dynenv/QListFilterSelectDlg.h"
+#include "gui/modules/dynenv/QNumRadioButton.h"
+#include "gui/modules/dynenv/QSensorOrderDlg.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
@@ -315,6 +323,528 @@ TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
     m_page->findChild<QRadioButton*>("DynEnvType6")->click();
     EXPECT_TRUE(pTile->isVisibleTo(pGrid));
     EXPECT_FALSE(pGrid->Tile("DEMO-ENV-01$10$0$0")->isVisibleTo(pGrid));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, ThePageNumbersAndTheStatusFilterPopupPickTheListsRows)
+{
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    DynEnvListModel* pModel = m_page->ListModel();
+    // No data yet: the page "1" alone.
+    EXPECT_TRUE(m_page->PageButton(0)->isVisible());
+    EXPECT_FALSE(m_page->PageButton(1)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    // Eleven rounds of six sensors fill two pages of fifty.
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(50), m_page->Album()->Store()->Count() > 60),
+                             15000);
+    QTRY_COMPARE_WITH_TIMEOUT(pModel->PageCount(), 2, 5000);
+    for (int i = 0; i < QDynamicEnvironmentCtrl::kPageButtons; ++i) {
+        EXPECT_EQ(i + 1, m_page->PageButton(i)->num());
+        EXPECT_EQ(i < 2, m_page->PageButton(i)->isVisible()) << i;
+    }
+    QTest::mouseClick(m_page->PageButton(1), Qt::LeftButton);
+    EXPECT_EQ(2, pModel->CurrentPage());
+    EXPECT_TRUE(m_page->PageButton(1)->isChecked());
+    EXPECT_EQ("2 / 2", m_page->PageLabel()->text());
+    EXPECT_EQ(51, pModel->index(0, DynEnvListModel::COL_ID).data().toInt());
+    EXPECT_EQ("2", m_page->GotoField()->text());
+    m_page->findChild<QPushButton*>("DynEnvFirstPage")->click();
+    EXPECT_EQ(1, pModel->CurrentPage());
+    m_page->findChild<QPushButton*>("DynEnvLastPage")->click();
+    EXPECT_EQ(2, pModel->CurrentPage());
+    // The page field: Enter goes, a number past the end is the last page, nothing is the first, and
+    // anything but digits is refused with a notice and the field put back.
+    QLineEdit* pField = m_page->GotoField();
+    struct Entry {
+        const char* text;
+        bool notice;
+        int page;
+    };
+    for (const Entry& entry : {Entry{"1", false, 1}, Entry{"99", false, 2}, Entry{"", false, 1},
+                               Entry{"2", false, 2}, Entry{"12a", true, 2}, Entry{"-1", true, 2}}) {
+        bool bNotice = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* pBox = QApplication::activeModalWidget()) {
+                bNotice = true;
+                pBox->close();
+            }
+        });
+        pField->setFocus();
+        pField->setText(entry.text);
+        QTest::keyClick(pField, Qt::Key_Return);
+        QTest::qWait(20);
+        EXPECT_EQ(entry.notice, bNotice) << entry.text;
+        EXPECT_EQ(entry.page, pModel->CurrentPage()) << entry.text;
+        EXPECT_EQ(QString::number(entry.page), pField->text()) << entry.text;
+    }
+    // A larger page takes every row on one.
+    m_page->PageSizeBox()->setCurrentIndex(1);
+    EXPECT_EQ(100, pModel->PageSize());
+    EXPECT_EQ(1, pModel->PageCount());
+    EXPECT_FALSE(m_page->PageButton(1)->isVisible());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-pages");
+
+    // The popup opens with its bottom edge on the pointer.
+    const int nAll = pModel->rowCount();
+    QPushButton* pFilter = m_page->StateFilterButton();
+    QCursor::setPos(pFilter->mapToGlobal(pFilter->rect().center()));
+    const QPoint at = QCursor::pos();
+    pFilter->click();
+    QListFilterSelectDlg* pPopup = m_page->FilterPopup();
+    ASSERT_TRUE(pPopup && pPopup->isVisible());
+    EXPECT_EQ(at.y(), pPopup->geometry().bottom() + 1);
+    EXPECT_EQ(at.x() - pPopup->width() / 4 - 7, pPopup->x());
+    EXPECT_EQ(5, pPopup->ComboBox()->count());
+    pPopup->ComboBox()->setCurrentIndex(1);
+    EXPECT_EQ("Upper limit alarm", pPopup->ComboBox()->toolTip());
+    skin_test::Save(pPopup->grab().toImage(), "dynenv-filter-popup");
+    pPopup->OkButton()->click();
+    EXPECT_FALSE(pPopup->isVisible());
+    // Only the temperature runs above its limit.
+    ASSERT_GT(pModel->rowCount(), 0);
+    EXPECT_LT(pModel->rowCount(), nAll);
+    for (int row = 0; row < pModel->rowCount(); ++row)
+        EXPECT_EQ("Upper limit alarm", pModel->index(row, DynEnvListModel::COL_STATUS).data().toString());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-upper-limit");
+
+    // Cancel puts back the choice accepted last and filters nothing new; "All" lifts the filter.
+    const int nUpper = pModel->rowCount();
+    pFilter->click();
+    ASSERT_EQ(pPopup, m_page->FilterPopup()) << "one popup for the page's life";
+    pPopup->ComboBox()->setCurrentIndex(4);
+    pPopup->CancelButton()->click();
+    EXPECT_EQ(1, pPopup->ComboBox()->currentIndex());
+    EXPECT_EQ(nUpper, pModel->rowCount());
+    pFilter->click();
+    pPopup->ComboBox()->setCurrentIndex(0);
+    pPopup->OkButton()->click();
+    EXPECT_GE(pModel->rowCount(), nAll);
+}
+
+TEST(DynEnvFilterPopup, ReportsTheChosenTextAndCancelRestoresTheAcceptedOne)
+{
+    struct Case {
+        const char* name;
+        QStringList items;
+        std::vector<int> picks;  // index chosen before each press; -1 for Cancel after choosing 2
+        std::vector<QString> emitted;
+        int shownAfter;
+    };
+    const QStringList kItems{"All", "High", "Low"};
+    const Case cases[] = {
+        {"first entry means no filter", kItems, {0}, {QString()}, 0},
+        {"another entry is sent as shown", kItems, {1}, {"High"}, 1},
+        {"cancel before any choice goes back to the first", kItems, {-1}, {}, 0},
+        {"cancel goes back to the entry accepted last", kItems, {2, -1}, {"Low"}, 2},
+        {"no items", {}, {-1}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        QListFilterSelectDlg dlg(nullptr, c.items, 4);
+        std::vector<QString> emitted;
+        QObject::connect(&dlg, &QListFilterSelectDlg::sgnFilterSelected,
+                         [&](const QString& text, int column) {
+                             EXPECT_EQ(4, column) << c.name;
+                             emitted.push_back(text);
+                         });
+        for (int pick : c.picks) {
+            dlg.show();
+            if (pick >= 0) {
+                dlg.ComboBox()->setCurrentIndex(pick);
+                dlg.OkButton()->click();
+            } else {
+                dlg.ComboBox()->setCurrentIndex(c.items.size() - 1);
+                dlg.CancelButton()->click();
+            }
+            EXPECT_FALSE(dlg.isVisible()) << c.name;
+        }
+        EXPECT_EQ(c.emitted, emitted) << c.name;
+        EXPECT_EQ(c.shownAfter, dlg.ComboBox()->currentIndex()) << c.name;
+        EXPECT_EQ(dlg.ComboBox()->currentText(), dlg.ComboBox()->toolTip()) << c.name;
+    }
+}
+
+TEST(DynEnvPageNumber, PaintsItsNumberCentred)
+{
+    QNumRadioButton button;
+    button.resize(40, 22);
+    button.setStyleSheet("QRadioButton{color:#000000;background:#ffffff;}");
+    auto inkColumns = [&] {
+        const QImage shot = button.grab().toImage();
+        int left = shot.width(), right = -1;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (qGray(shot.pixel(x, y)) < 100 && x > 20 - 15) {  // clear of the indicator
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        return std::make_pair(left, right);
+    };
+    button.setNum(12);
+    EXPECT_EQ(12, button.num());
+    const auto twelve = inkColumns();
+    ASSERT_GE(twelve.second, twelve.first);
+    // Centred: about as much room on either side of the digits.
+    EXPECT_NEAR(twelve.first, button.width() - 1 - twelve.second, 3);
+    button.setNum(1);
+    const auto one = inkColumns();
+    EXPECT_LT(one.second - one.first, twelve.second - twelve.first);
+}
+
+}  // namespace
+
+namespace {
+
+// The types of the dialog's tiles, left to right.
+QList<int> TileTypes(const QSensorOrderDlg& dlg)
+{
+    QList<int> types;
+    for (QSensorOrderItem* pTile : dlg.Tiles())
+        types.append(pTile->GetType());
+    return types;
+}
+
+TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCancel)
+{
+    QSensorStatePieBoard* pBoard = m_page->PieBoard();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), m_page->GridView()->TileCount() == 6),
+                             15000);
+    const QList<int> kTableOrder{1, 2, 3, 4, 5, 6};
+    ASSERT_EQ(kTableOrder, pBoard->Order());
+    const int nTempX = pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->x();
+    const int nDoorX = pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x();
+    ASSERT_LT(nTempX, nDoorX);
+
+    // Answers the dialog once it is up: swaps the first tile with the fourth, then saves or cancels.
+    auto answer = [&](bool bSave, QList<int>* pShown) {
+        QTimer::singleShot(0, [=] {
+            auto* pDlg = pBoard->findChild<QSensorOrderDlg*>();
+            ASSERT_TRUE(pDlg && pDlg->isVisible());
+            *pShown = TileTypes(*pDlg);
+            const QList<QSensorOrderItem*> tiles = pDlg->Tiles();
+            pDlg->OnSwapSensorWidget(tiles.at(0), tiles.at(3));
+            skin_test::Save(pDlg->grab().toImage(), bSave ? "dynenv-pie-order" : "dynenv-pie-order-cancel");
+            pDlg->findChild<QPushButton*>(bSave ? "btnOK" : "btnCancel")->click();
+        });
+    };
+    QList<int> shown;
+    answer(true, &shown);
+    pBoard->OrderButton()->click();
+    EXPECT_EQ(kTableOrder, shown);
+    EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), pBoard->Order());
+    QTest::qWait(50);
+    // The pies traded places on the board; the counts went with them.
+    EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
+    EXPECT_EQ(nDoorX, pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->x());
+    EXPECT_EQ("0%", pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->PercentText());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-pies-reordered");
+
+    // The dialog opens in the board's order, and Cancel keeps it.
+    answer(false, &shown);
+    pBoard->OrderButton()->click();
+    EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), shown);
+    EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), pBoard->Order());
+    EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
+}
+
+TEST(DynEnvPieOrder, SwapsOnlyTwoDifferentTilesAndWritesTheArrayOnlyOnSave)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> swaps;  // tile positions; -1 for no widget
+        bool save;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"save without a swap writes the same order", {}, true, {6, 5, 4, 3, 2, 1}},
+        {"first and fourth trade places", {{0, 3}}, true, {3, 5, 4, 6, 2, 1}},
+        {"a tile on itself changes nothing", {{2, 2}}, true, {6, 5, 4, 3, 2, 1}},
+        {"a drop on nothing changes nothing", {{1, -1}}, true, {6, 5, 4, 3, 2, 1}},
+        {"two swaps in a row", {{0, 5}, {0, 1}}, true, {5, 1, 4, 3, 2, 6}},
+        {"cancel after swaps leaves the array", {{0, 5}, {1, 2}}, false, {6, 5, 4, 3, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        int order[6] = {6, 5, 4, 3, 2, 1};
+        QSensorOrderDlg dlg(nullptr, order, 6);
+        for (const auto& swap : c.swaps) {
+            const QList<QSensorOrderItem*> tiles = dlg.Tiles();
+            dlg.OnSwapSensorWidget(tiles.at(swap.first), swap.second < 0 ? nullptr : tiles.at(swap.second));
+        }
+        QTimer::singleShot(0, [&] { dlg.findChild<QPushButton*>(c.save ? "btnOK" : "btnCancel")->click(); });
+        EXPECT_EQ(c.save ? QDialog::Accepted : QDialog::Rejected, dlg.exec()) << c.name;
+        EXPECT_EQ(c.expected, std::vector<int>(std::begin(order), std::end(order))) << c.name;
+    }
+}
+
+TEST(DynEnvPieOrder, ATileTakesOnlyItsOwnDragsAndAWindowMoveOnlyWithTheLeftButton)
+{
+    int order[6] = {1, 2, 3, 4, 5, 6};
+    QSensorOrderDlg dlg(nullptr, order, 6);
+    dlg.move(100, 100);
+    dlg.show();
+    QSensorOrderItem* pTile = dlg.Tiles().at(0);
+    for (const char* format : {"QSensorOrderItem", "text/plain"}) {
+        QMimeData data;
+        data.setData(format, QByteArray());
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTile, &enter);
+        EXPECT_EQ(QString(format) == "QSensorOrderItem", enter.isAccepted()) << format;
+    }
+    // A drop from outside any drag names no source tile: nothing moves.
+    QMimeData data;
+    data.setData("QSensorOrderItem", QByteArray());
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.Tiles().at(3), &drop);
+    EXPECT_EQ((QList<int>{1, 2, 3, 4, 5, 6}), TileTypes(dlg));
+
+    QWidget* pHandle = dlg.findChild<QWidget*>("widget_7");
+    ASSERT_TRUE(pHandle);
+    const QPoint start = dlg.pos();
+    QTest::mousePress(pHandle, Qt::RightButton, {}, QPoint(10, 10));
+    QMouseEvent rightMove(QEvent::MouseMove, QPointF(40, 30), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pHandle, &rightMove);
+    QTest::mouseRelease(pHandle, Qt::RightButton, {}, QPoint(40, 30));
+    EXPECT_EQ(start, dlg.pos());
+    // Two steps of a left drag add up: the window follows the pointer.
+    QTest::mousePress(pHandle, Qt::LeftButton, {}, QPoint(10, 10));
+    for (const QPoint step : {QPoint(30, 20), QPoint(10 + 30, 10 + 20)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(step), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pHandle, &move);
+    }
+    QTest::mouseRelease(pHandle, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(start + QPoint(20, 10) + QPoint(30, 20), dlg.pos());
+}
+
+}  // namespace
+
+namespace {
+
+// Tiles of the grid's size, each labelled with its index, counting how often one is made.
+class NumberedTiles : public GVThumbnailViewItem {
+public:
+    explicit NumberedTiles(int nCount) : m_nCount(nCount) {}
+    QWidget* createItemWidget() override
+    {
+        ++m_nCreated;
+        return new DynEnvThumbnailViewItem;
+    }
+    QSize itemSize() override { return QSize(83, 66); }
+    void updateItemWidget(QWidget* pWidget, int index) override
+    {
+        DynEnvGridItem item;
+        item.m_strName = QString::number(index);
+        static_cast<DynEnvThumbnailViewItem*>(pWidget)->setData(item);
+    }
+    int itemCount() override { return m_nCount; }
+    void setItemWidgetEnabled(QWidget* pWidget, bool bEnabled) override
+    {
+        static_cast<DynEnvThumbnailViewItem*>(pWidget)->setButtonsEnabled(bEnabled);
+    }
+    int m_nCount;
+    int m_nCreated = 0;
+};
+
+QString NameOn(QWidget* pWidget)
+{
+    return pWidget ? static_cast<DynEnvThumbnailViewItem*>(pWidget)->data().m_strName : QString("none");
+}
+
+TEST(DynEnvThumbnails, CellsAreLaidOutInRowsAndOnlyTheVisibleOnesHoldTiles)
+{
+    struct Case {
+        const char* name;
+        int width;
+        int count;
+        int columns;
+        int spacing;
+        int left;
+    };
+    const Case cases[] = {
+        {"eight columns fill 800 pixels", 800, 8, 8, 14, 0},
+        {"narrower than a tile: one column at the edge", 60, 3, 1, 0, 0},
+        {"one column is centred", 150, 2, 1, 24, 24},
+        {"no items", 800, 0, 8, 14, 0},
+    };
+    for (const Case& c : cases) {
+        NumberedTiles tiles(c.count);
+        DynEnvThumbnailView view;
+        view.setItemSource(&tiles, 11, 19);
+        view.resize(c.width, 400);
+        view.show();
+        EXPECT_EQ(c.columns, view.columns()) << c.name;
+        EXPECT_EQ(c.spacing, view.hSpacing()) << c.name;
+        EXPECT_EQ(c.left, view.leftMargin()) << c.name;
+        EXPECT_EQ(QPointF(c.left, 15), view.itemPos(0)) << c.name;
+        if (c.count == 0)
+            EXPECT_TRUE(view.shownIndices().isEmpty()) << c.name;
+    }
+    NumberedTiles tiles(20);
+    DynEnvThumbnailView view;
+    view.setItemSource(&tiles, 11, 19);
+    view.resize(800, 400);
+    view.show();
+    EXPECT_EQ(QPointF(97, 15), view.itemPos(1));
+    EXPECT_EQ(QPointF(194, 100), view.itemPos(10));
+    EXPECT_EQ(791, view.scene()->sceneRect().width());
+    // Points in a tile, in the spacing, above the top margin and past the last item.
+    const std::pair<QPointF, int> points[] = {
+        {{1, 16}, 0},   {{96, 16}, -1}, {{97, 16}, 1},    {{10, 5}, -1},
+        {{10, 90}, -1}, {{10, 100}, 8}, {{500, 300}, -1},
+    };
+    for (const auto& point : points)
+        EXPECT_EQ(point.second, view.indexAt(point.first)) << point.first.x() << "," << point.first.y();
+    EXPECT_EQ("9", NameOn(view.widgetAt(9)));
+    EXPECT_EQ(nullptr, view.widgetAt(20));
+    EXPECT_EQ(nullptr, view.widgetAt(-1));
+    EXPECT_EQ(9, view.indexOfWidget(view.widgetAt(9)));
+    EXPECT_EQ(-1, view.indexOfWidget(nullptr));
+}
+
+TEST(DynEnvThumbnails, ScrollingReusesTheTilesOfTheRowsThatLeft)
+{
+    NumberedTiles tiles(400);
+    DynEnvThumbnailView view;
+    view.setItemSource(&tiles, 11, 19);
+    view.resize(800, 300);
+    view.show();
+    QScrollBar* pBar = view.verticalScrollBar();
+    QTRY_VERIFY(pBar->isVisible());
+    const int nMade = tiles.m_nCreated;
+    const QList<int> first = view.shownIndices();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(0, first.front());
+    // A far cell is not in the scene; scrolled to, it is, and the pool does not grow.
+    const int nFar = 200;
+    EXPECT_EQ(nullptr, view.widgetAt(nFar));
+    for (int step = 0; step < 3; ++step) {
+        pBar->setValue(pBar->value() + 85);
+        EXPECT_EQ(nMade, tiles.m_nCreated) << step;
+    }
+    EXPECT_EQ(3 * view.columns(), view.shownIndices().front());
+    pBar->setValue(static_cast<int>(view.itemPos(nFar).y()));
+    EXPECT_EQ(QString::number(nFar), NameOn(view.widgetAt(nFar)));
+    EXPECT_EQ(nullptr, view.widgetAt(0));
+    EXPECT_EQ(nMade, tiles.m_nCreated);
+    EXPECT_GT(view.pooledCount(), 0);
+    // A scroll inside one cell changes nothing.
+    const QList<int> shown = view.shownIndices();
+    pBar->setValue(pBar->value() + 1);
+    EXPECT_EQ(shown, view.shownIndices());
+    // Buttons follow the view; released tiles come back on the next reset.
+    view.disableAllItems();
+    EXPECT_FALSE(view.widgetAt(nFar)->findChild<QPushButton*>("btnPlay")->isEnabled());
+    view.enableAllItems();
+    EXPECT_TRUE(view.widgetAt(nFar)->findChild<QPushButton*>("btnPlay")->isEnabled());
+    view.clearItems();
+    EXPECT_EQ(0, view.pooledCount());
+    view.resetItems();
+    EXPECT_EQ(QString::number(nFar), NameOn(view.widgetAt(nFar)));
+    skin_test::Save(view.grab().toImage(), "dynenv-thumbnails");
+}
+
+TEST(DynEnvThumbnails, ATileShowsItsMarksAndValueAndRedrawsOnlyOnChange)
+{
+    DynEnvThumbnailViewItem tile;
+    tile.resize(83, 66);
+    tile.show();
+    int redraws = 0;
+    QObject::connect(&tile, &DynEnvThumbnailViewItem::sgnUpdateContentValue, [&] { ++redraws; });
+    auto* pException = tile.findChild<QWidget*>("wgtExceptoin");
+    auto* pOffline = tile.findChild<QWidget*>("wgtOffline");
+    auto* pOption = tile.findChild<QWidget*>("wgtOption");
+    auto* pOnOff = tile.findChild<QPushButton*>("btnOnoff");
+    EXPECT_EQ("--", tile.valueToolTip()) << "no value yet";
+    EXPECT_FALSE(pOnOff->isVisible()) << "the default kind does not switch";
+    struct Case {
+        const char* name;
+        float value;
+        int alarm;
+        bool online;
+        int code;
+        const char* tip;
+        bool exception, offline;
+    };
+    const Case cases[] = {
+        {"a fraction", 0.25f, 0, true, 31, "0.25", false, false},
+        {"a whole part", 23.5f, 1, true, 31, "23.5000", true, false},
+        {"offline hides the alarm", 23.5f, 1, false, 31, "23.5000", false, true},
+        {"a switch", 1.0f, 0, true, 36, "1.0000", false, false},
+    };
+    for (const Case& c : cases) {
+        DynEnvGridItem item;
+        item.m_strName = "Room A";
+        item.m_fValue = c.value;
+        item.m_nAlarmState = c.alarm;
+        item.m_bOnline = c.online;
+        item.m_nSensorCode = c.code;
+        tile.setData(item);
+        EXPECT_EQ(c.tip, tile.valueToolTip()) << c.name;
+        EXPECT_EQ(c.exception, pException->isVisible()) << c.name;
+        EXPECT_EQ(c.offline, pOffline->isVisible()) << c.name;
+        EXPECT_EQ(c.online, pOption->isEnabled()) << c.name;
+        EXPECT_EQ(c.code == 36, pOnOff->isVisible()) << c.name;
+    }
+    const int nBefore = redraws;
+    DynEnvGridItem same = tile.data();
+    same.m_strName = "ROOM a";
+    same.m_strChannelId = "other";
+    tile.setData(same);
+    EXPECT_EQ(nBefore, redraws) << "the name's case and the id do not redraw";
+    EXPECT_EQ("Room A", tile.findChild<QLabel*>("lbChnlName")->toolTip());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOutput)
+{
+    const char* kTemp = "DEMO-ENV-01$10$0$0";
+    const char* kCalm = "DEMO-ENV-01$10$0$1";
+    const char* kLight = "DEMO-ENV-01$10$0$4";
+    m_page->findChild<QRadioButton*>("DynEnvStyle2")->click();
+    QDynEnvThumbnailPage* pThumbs = m_page->ThumbnailPage();
+    ASSERT_TRUE(pThumbs->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pThumbs->itemCount() == 6), 15000);
+    DynEnvThumbnailViewItem* pHot = pThumbs->TileOf(kTemp);
+    DynEnvThumbnailViewItem* pCalm = pThumbs->TileOf(kCalm);
+    ASSERT_TRUE(pHot && pCalm);
+    EXPECT_EQ("温度", pHot->findChild<QLabel*>("lbChnlName")->toolTip());
+    EXPECT_TRUE(pHot->findChild<QWidget*>("wgtExceptoin")->isVisible()) << "above its limit";
+    EXPECT_FALSE(pCalm->findChild<QWidget*>("wgtExceptoin")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(pHot->valueToolTip(), QString::number(m_pes.Value(kTemp), 'f', 4), 5000);
+    QTest::qWait(50);
+    const QImage shot = skin_test::Save(m_page->grab().toImage(), "dynenv-icons");
+    // The mark's centre, on the hot tile and where it would be on the calm one.
+    auto markPixel = [&](DynEnvThumbnailViewItem* pTile) {
+        QWidget* pMark = pTile->findChild<QLabel*>("lbExceptionIcon");
+        const QPoint at = pThumbs->mapFromScene(pTile->graphicsProxyWidget()->mapToScene(
+                              pMark->mapTo(pTile, pMark->rect().center()))) +
+                          pThumbs->mapTo(m_page.get(), QPoint(0, 0));
+        return QColor(shot.pixel(at));
+    };
+    EXPECT_TRUE(skin_test::Near(markPixel(pHot), QColor("#e5484d")));
+    EXPECT_FALSE(skin_test::Near(markPixel(pCalm), QColor("#e5484d")));
+
+    // The light's on/off button sends the command; the next report turns the tile's switch state.
+    DynEnvThumbnailViewItem* pLight = pThumbs->TileOf(kLight);
+    ASSERT_TRUE(pLight);
+    QPushButton* pOnOff = pLight->findChild<QPushButton*>("btnOnoff");
+    ASSERT_TRUE(pOnOff->isVisible());
+    EXPECT_FALSE(pThumbs->TileOf(kTemp)->findChild<QPushButton*>("btnOnoff")->isVisible());
+    AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, true);
+    pOnOff->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kLight), 0.0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pThumbs->TileOf(kLight)->data().m_bSwitchOn, 5000);
+
+    // The type filter keeps the temperature tile alone.
+    m_page->findChild<QRadioButton*>("DynEnvType1")->click();
+    EXPECT_EQ(1, pThumbs->itemCount());
+    EXPECT_TRUE(pThumbs->TileOf(kTemp));
+    EXPECT_EQ(nullptr, pThumbs->TileOf(kCalm));
+    skin_test::Save(m_page->grab().toImage(), "dynenv-icons-temperature");
 }
 
 }  // namespace
