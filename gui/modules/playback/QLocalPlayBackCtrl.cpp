@@ -60,6 +60,9 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     connect(AddButton(tr("Slow"), "BTN_SLOW"), &QPushButton::clicked, this, [this] { Slower(); });
     connect(AddButton(tr("Fast"), "BTN_FAST"), &QPushButton::clicked, this, [this] { Faster(); });
     connect(AddButton(tr("Sound"), "BTN_SOUND"), &QPushButton::clicked, this, [this] { SwitchSound(); });
+    QPushButton* pBack = AddButton(tr("Reverse"), "BTN_BACK");
+    pBack->setCheckable(true);
+    connect(pBack, &QPushButton::clicked, this, [this] { SwitchDirection(); });
     pBar->addStretch(1);
     m_pStatus = new QLabel(m_pBar);
     m_pStatus->setTextFormat(Qt::PlainText);
@@ -111,6 +114,7 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pPlayTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeout);
 
     connect(m_pWnd, &QLocalPlayBackWnd::sgnPlayFinish, this, &QLocalPlayBackCtrl::OnPlayFinish);
+    connect(m_pWnd, &QLocalPlayBackWnd::sgnRefFinishNotify, this, &QLocalPlayBackCtrl::OnRefFinishNotify);
     LoadModuleStyleSheet(this, "QLocalPlayBackCtrl", objectName());
     UpdateState();
 }
@@ -188,6 +192,8 @@ int QLocalPlayBackCtrl::PlayFile(const QString& strPath)
         m_fLastPos = 2.0f;
         m_pPlayTimer->start();
     }
+    // The new file has no index yet: reverse waits for the player's notice.
+    m_bRefFinished = false;
     UpdateState();
     return nResult;
 }
@@ -405,6 +411,7 @@ int QLocalPlayBackCtrl::StepForward()
 {
     const int nResult = m_pWnd->StepForward();
     UpdateState();
+    SliderToStep(true);
     return nResult;
 }
 
@@ -412,7 +419,41 @@ int QLocalPlayBackCtrl::StepBackward()
 {
     const int nResult = m_pWnd->StepBackward();
     UpdateState();
+    SliderToStep(nResult == 0);
     return nResult;
+}
+
+void QLocalPlayBackCtrl::SliderToStep(bool bMove)
+{
+    // Stepping holds the picture, so the ticks stop and the slider shows the frame stepped to.
+    m_pPlayTimer->stop();
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (bMove && m_bRendering && pInfo != nullptr && pInfo->nPlayStatus != 0)
+        SetSliderQuietly(int(m_render.GetPlayPos(pInfo->nPort) * 100));
+}
+
+int QLocalPlayBackCtrl::SwitchDirection()
+{
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (!m_bRendering || !m_bRefFinished || pInfo == nullptr || pInfo->nPlayStatus == 0) {
+        UpdateState();
+        return -1;
+    }
+    m_pWnd->SwitchPlayDirection();
+    UpdateState();
+    return 0;
+}
+
+void QLocalPlayBackCtrl::OnRefFinishNotify()
+{
+    m_bRefFinished = true;
+    UpdateState();
+}
+
+void QLocalPlayBackCtrl::StartPlayTimer()
+{
+    if (!m_pPlayTimer->isActive())
+        m_pPlayTimer->start();
 }
 
 int QLocalPlayBackCtrl::Slower()
@@ -421,6 +462,7 @@ int QLocalPlayBackCtrl::Slower()
     if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nSpeed <= kSlowest)
         return -1;
     const int nResult = m_pWnd->SetSpeed(pInfo->nSpeed / 2);
+    StartPlayTimer();
     UpdateState();
     return nResult;
 }
@@ -431,6 +473,7 @@ int QLocalPlayBackCtrl::Faster()
     if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nSpeed >= kFastest)
         return -1;
     const int nResult = m_pWnd->SetSpeed(pInfo->nSpeed * 2);
+    StartPlayTimer();
     UpdateState();
     return nResult;
 }
@@ -488,11 +531,15 @@ void QLocalPlayBackCtrl::UpdateState()
     Button("BTN_PLAY")->setText(nStatus == 1 ? tr("Pause") : tr("Play"));
     for (const char* pszName : {"BTN_STOP", "BTN_STEP", "BTN_STEP_BACK", "BTN_SLOW", "BTN_FAST", "BTN_SOUND"})
         Button(pszName)->setEnabled(bActive);
+    Button("BTN_BACK")->setEnabled(bActive && m_bRefFinished);
+    Button("BTN_BACK")->setChecked(bActive && pInfo->bBackward);
     if (!bActive) {
         m_pStatus->setText(pInfo != nullptr && !pInfo->strFilePath.isEmpty() ? tr("Stopped") : QString());
         return;
     }
-    const QString strState = nStatus == 1 ? tr("Playing") : nStatus == 2 ? tr("Paused") : tr("Step");
+    QString strState = nStatus == 1 ? tr("Playing") : nStatus == 2 ? tr("Paused") : tr("Step");
+    if (nStatus == 1 && pInfo->bBackward)
+        strState = tr("Reverse");
     QString strSpeed;
     if (pInfo->nSpeed >= 1024)
         strSpeed = QStringLiteral("x%1").arg(pInfo->nSpeed / 1024);

@@ -54,6 +54,8 @@ public:
     int Slower();
     int Faster();
     int SwitchSound();
+    // Forward or backward; -1 until the player has indexed the file.
+    int SwitchDirection();
 
     // A recording of the local resources: shown in the information panel, played by PlayOrPause.
     int SetPlayRecord(const RecordInfo& record);
@@ -96,6 +98,7 @@ protected:
 
 private slots:
     void OnPlayFinish();
+    void OnRefFinishNotify();
 
 private:
     QPushButton* AddButton(const QString& strText, const char* pszObjectName);
@@ -104,6 +107,8 @@ private:
     void SelectListRow(const QString& strPath);
     void SetSliderQuietly(int nValue);
     void StopPlay();
+    void StartPlayTimer();
+    void SliderToStep(bool bMove);
 
     Render m_render;
     bool m_bRendering = false;
@@ -122,6 +127,8 @@ private:
     bool m_bEndReached = false;
     bool m_bPausedByUser = false;
     float m_fLastPos = 2.0f;
+    // The player has indexed the current file, so it can play backwards.
+    bool m_bRefFinished = false;
     // The records shown, by their full path.
     std::map<QString, RecordInfo> m_records;
 };

@@ -252,6 +252,10 @@
             <translation>Sound on</translation>
         </message>
         <message>
+            <source>Reverse</source>
+            <translation>Reverse</translation>
+        </message>
+        <message>
             <source>Loop</source>
             <translation>Loop</translation>
         </message>

@@ -214,6 +214,53 @@ TEST_F(LocalPage, ARecordOfTheLocalResourcesShowsItsChannelAndTheSliderSeeks)
     EXPECT_EQ(0, Cell()->nPlayStatus) << "a file about to be deleted stops";
 }
 
+// Reverse waits for the player's index of the file; a step holds the slider at
+// the frame stepped to until the playback moves again.
+TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
+{
+    QPushButton* pBack = m_pPage->Button("BTN_BACK");
+    EXPECT_FALSE(pBack->isEnabled()) << "nothing plays";
+    EXPECT_EQ(-1, m_pPage->SwitchDirection());
+    ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->isEnabled(); }, 10000)) << "no index notice";
+    QSlider* pSlider = m_pPage->PlaySlider();
+    QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(pSlider->width() * 3 / 4, pSlider->height() / 2));
+    ASSERT_TRUE(WaitFrames(2));
+
+    Click("BTN_BACK");
+    EXPECT_TRUE(Cell()->bBackward);
+    EXPECT_TRUE(pBack->isChecked());
+    EXPECT_EQ("Reverse  x1", m_pPage->StatusText());
+    EXPECT_TRUE(live_test::WaitFor([&] { return pSlider->value() > 1 && pSlider->value() < 60; }, 8000))
+        << "the position runs down; slider " << pSlider->value();
+    EXPECT_TRUE(WaitFrames(2)) << "pictures while going backwards";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-page-reverse.png");
+    Click("BTN_BACK");
+    EXPECT_FALSE(Cell()->bBackward);
+    EXPECT_EQ("Playing  x1", m_pPage->StatusText());
+
+    // Each step stops the ticks; a speed change plays and ticks again.
+    struct Step {
+        const char* button;
+        int status;
+        bool ticking;
+    } steps[] = {
+        {"BTN_STEP", 3, false}, {"BTN_FAST", 1, true}, {"BTN_STEP_BACK", 3, false}, {"BTN_SLOW", 1, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        Click(step.button);
+        EXPECT_EQ(step.status, Cell()->nPlayStatus);
+        EXPECT_EQ(step.ticking, m_pPage->PlayTimer()->isActive());
+    }
+    const int nHeld = pSlider->value();
+    Click("BTN_STEP");
+    QTest::qWait(1500);
+    EXPECT_NEAR(nHeld, pSlider->value(), 3) << "held while stepping";
+    EXPECT_EQ(0, m_nBoxes);
+}
+
 TEST(LocalPageRules, SpeedLevels)
 {
     const std::pair<int, int> rows[] = {{1, 64},   {2, 128},  {3, 256},   {4, 512},  {5, 1024},  {6, 2048},
