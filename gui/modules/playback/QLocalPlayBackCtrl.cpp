@@ -34,6 +34,9 @@ const int kSlowest = 64;
 const int kFastest = 16384;
 // Our own player decodes the files; type 1 is its plain stream player.
 const int kPlayerType = 1;
+// The window's volume levels: 0 to 5 for 0 to 65535.
+const int kVolumeLevels = 5;
+const int kFullVolume = 65535;
 
 }  // namespace
 
@@ -60,6 +63,14 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     connect(AddButton(tr("Slow"), "BTN_SLOW"), &QPushButton::clicked, this, [this] { Slower(); });
     connect(AddButton(tr("Fast"), "BTN_FAST"), &QPushButton::clicked, this, [this] { Faster(); });
     connect(AddButton(tr("Sound"), "BTN_SOUND"), &QPushButton::clicked, this, [this] { SwitchSound(); });
+    m_pVolume = new QSlider(Qt::Horizontal, m_pBar);
+    m_pVolume->setObjectName("volumeSlider");
+    m_pVolume->setRange(0, kVolumeLevels);
+    m_pVolume->setPageStep(1);
+    m_pVolume->setFixedWidth(60);
+    m_pVolume->setToolTip(tr("Volume"));
+    m_pBar->layout()->addWidget(m_pVolume);
+    connect(m_pVolume, &QSlider::valueChanged, this, &QLocalPlayBackCtrl::OnVolumeChanged);
     QPushButton* pBack = AddButton(tr("Reverse"), "BTN_BACK");
     pBack->setCheckable(true);
     connect(pBack, &QPushButton::clicked, this, [this] { SwitchDirection(); });
@@ -112,6 +123,10 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     m_pPlayTimer = new QTimer(this);
     m_pPlayTimer->setInterval(1000);
     connect(m_pPlayTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeout);
+    // The player's volume can change outside the page; the slider follows it while the sound is on.
+    m_pVoiceTimer = new QTimer(this);
+    connect(m_pVoiceTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeCheckVoice);
+    m_pVoiceTimer->start(1000);
 
     connect(m_pWnd, &QLocalPlayBackWnd::sgnPlayFinish, this, &QLocalPlayBackCtrl::OnPlayFinish);
     connect(m_pWnd, &QLocalPlayBackWnd::sgnRefFinishNotify, this, &QLocalPlayBackCtrl::OnRefFinishNotify);
@@ -450,6 +465,31 @@ void QLocalPlayBackCtrl::OnRefFinishNotify()
     UpdateState();
 }
 
+void QLocalPlayBackCtrl::OnVolumeChanged(int nLevel)
+{
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (nLevel < 0 || pInfo == nullptr || pInfo->nPlayStatus != 1)
+        return;
+    m_pWnd->SetVolume(0, nLevel);
+}
+
+void QLocalPlayBackCtrl::OnTimeCheckVoice()
+{
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (!m_bRendering || pInfo == nullptr || !pInfo->bAudioOpen)
+        return;
+    const int nVolume = m_render.GetVolume(pInfo->nPort);
+    if (nVolume >= 0 && nVolume != pInfo->nVolume)
+        ShowVolume(nVolume);
+}
+
+void QLocalPlayBackCtrl::ShowVolume(int nVolume)
+{
+    const QSignalBlocker quiet(m_pVolume);
+    m_pVolume->setValue(
+        int(std::lround(double(std::min(nVolume, kFullVolume)) * kVolumeLevels / kFullVolume)));
+}
+
 void QLocalPlayBackCtrl::StartPlayTimer()
 {
     if (!m_pPlayTimer->isActive())
@@ -531,6 +571,9 @@ void QLocalPlayBackCtrl::UpdateState()
     Button("BTN_PLAY")->setText(nStatus == 1 ? tr("Pause") : tr("Play"));
     for (const char* pszName : {"BTN_STOP", "BTN_STEP", "BTN_STEP_BACK", "BTN_SLOW", "BTN_FAST", "BTN_SOUND"})
         Button(pszName)->setEnabled(bActive);
+    m_pVolume->setEnabled(bActive && pInfo->bAudioOpen);
+    if (bActive && pInfo->bAudioOpen)
+        ShowVolume(pInfo->nVolume);
     Button("BTN_BACK")->setEnabled(bActive && m_bRefFinished);
     Button("BTN_BACK")->setChecked(bActive && pInfo->bBackward);
     if (!bActive) {

@@ -68,6 +68,7 @@ public:
 
     QLocalPlayBackWnd* Window() const { return m_pWnd; }
     QSlider* PlaySlider() const { return m_pSlider; }
+    QSlider* VolumeSlider() const { return m_pVolume; }
     QListView* PlayedList() const { return m_pList; }
     QStringListModel* PlayedFiles() const { return m_pListModel; }
     QLabel* ChannelLabel() const { return m_pChnlName; }
@@ -99,6 +100,9 @@ protected:
 private slots:
     void OnPlayFinish();
     void OnRefFinishNotify();
+    // A volume level 0 to 5, for the cell while it plays.
+    void OnVolumeChanged(int nLevel);
+    void OnTimeCheckVoice();
 
 private:
     QPushButton* AddButton(const QString& strText, const char* pszObjectName);
@@ -108,6 +112,7 @@ private:
     void SetSliderQuietly(int nValue);
     void StopPlay();
     void StartPlayTimer();
+    void ShowVolume(int nVolume);
     void SliderToStep(bool bMove);
 
     Render m_render;
@@ -124,6 +129,8 @@ private:
     QLabel* m_pDevName = nullptr;
     QLabel* m_pRecTime = nullptr;
     QTimer* m_pPlayTimer = nullptr;
+    QTimer* m_pVoiceTimer = nullptr;
+    QSlider* m_pVolume = nullptr;
     bool m_bEndReached = false;
     bool m_bPausedByUser = false;
     float m_fLastPos = 2.0f;

@@ -252,6 +252,10 @@
             <translation>打开声音</translation>
         </message>
         <message>
+            <source>Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
             <source>Reverse</source>
             <translation>倒放</translation>
         </message>

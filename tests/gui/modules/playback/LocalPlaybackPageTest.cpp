@@ -261,6 +261,32 @@ TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
     EXPECT_EQ(0, m_nBoxes);
 }
 
+TEST_F(LocalPage, TheSoundOpensAndItsVolumeReachesThePlayer)
+{
+    QSlider* pVolume = m_pPage->VolumeSlider();
+    EXPECT_FALSE(pVolume->isEnabled()) << "nothing plays";
+    ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
+    ASSERT_TRUE(WaitFrames(2));
+    EXPECT_FALSE(pVolume->isEnabled()) << "the sound is off";
+    Click("BTN_SOUND");
+    ASSERT_TRUE(Cell()->bAudioOpen);
+    EXPECT_TRUE(pVolume->isEnabled());
+    EXPECT_EQ(Cell()->nVolume * 5 / 65535, pVolume->value()) << "the player's volume " << Cell()->nVolume;
+    // Level by level, the window's volume follows the slider and the slider stays where it was put.
+    for (int nLevel : {2, 0, 5}) {
+        pVolume->setValue(nLevel);
+        EXPECT_EQ(nLevel * 65535 / 5, Cell()->nVolume) << nLevel;
+    }
+    QTest::qWait(1200);
+    EXPECT_EQ(5, pVolume->value()) << "the voice check keeps the player's own volume";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-page-sound.png");
+    Click("BTN_SOUND");
+    EXPECT_FALSE(Cell()->bAudioOpen);
+    EXPECT_FALSE(pVolume->isEnabled());
+    EXPECT_EQ(0, m_nBoxes);
+}
+
 TEST(LocalPageRules, SpeedLevels)
 {
     const std::pair<int, int> rows[] = {{1, 64},   {2, 128},  {3, 256},   {4, 512},  {5, 1024},  {6, 2048},
