@@ -209,6 +209,7 @@ int QLocalPlayBackCtrl::PlayFile(const QString& strPath)
     }
     // The new file has no index yet: reverse waits for the player's notice.
     m_bRefFinished = false;
+    m_bLoopFromEnd = false;
     UpdateState();
     return nResult;
 }
@@ -462,6 +463,13 @@ int QLocalPlayBackCtrl::SwitchDirection()
 void QLocalPlayBackCtrl::OnRefFinishNotify()
 {
     m_bRefFinished = true;
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (m_bLoopFromEnd && m_bRendering && pInfo != nullptr && pInfo->nPlayStatus != 0) {
+        // Backwards first, so the seek sets where the backward run starts.
+        m_pWnd->SwitchPlayDirection();
+        m_render.SetPlayPos(pInfo->nPort, 1.0f);
+    }
+    m_bLoopFromEnd = false;
     UpdateState();
 }
 
@@ -547,7 +555,19 @@ void QLocalPlayBackCtrl::OnOpenClicked()
 
 void QLocalPlayBackCtrl::OnPlayFinish()
 {
-    // The window saw the end itself (a file cut short ends there too).
+    // The window saw the end itself (a file cut short ends there too) and has closed the file.
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (Button("BTN_LOOP")->isChecked() && pInfo != nullptr && !pInfo->strFilePath.isEmpty()) {
+        const bool bBackward = m_bBackward;
+        const bool bRefFinished = m_bRefFinished;
+        if (PlayFile(pInfo->strFilePath) == 0) {
+            // Going on backwards starts again from the end, once the player knows the file's length.
+            m_bRefFinished = bRefFinished;
+            m_bLoopFromEnd = bBackward;
+            UpdateState();
+            return;
+        }
+    }
     m_pPlayTimer->stop();
     m_bEndReached = false;
     m_fLastPos = 2.0f;
@@ -565,6 +585,8 @@ void QLocalPlayBackCtrl::UpdateState()
 {
     const LocalWndInfo* pInfo = m_pWnd->Record();
     const int nStatus = pInfo != nullptr ? pInfo->nPlayStatus : 0;
+    // Kept for the loop: the window forgets the direction when it closes a file at its end.
+    m_bBackward = pInfo != nullptr && nStatus != 0 && pInfo->bBackward;
     const bool bActive = m_bRendering && nStatus != 0;
     Button("BTN_OPEN")->setEnabled(m_bRendering);
     Button("BTN_PLAY")->setEnabled(m_bRendering && pInfo != nullptr && !pInfo->strFilePath.isEmpty());

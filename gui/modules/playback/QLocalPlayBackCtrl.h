@@ -136,6 +136,9 @@ private:
     float m_fLastPos = 2.0f;
     // The player has indexed the current file, so it can play backwards.
     bool m_bRefFinished = false;
+    bool m_bBackward = false;
+    // A backward loop reopened the file and goes on from its end when the player has read it.
+    bool m_bLoopFromEnd = false;
     // The records shown, by their full path.
     std::map<QString, RecordInfo> m_records;
 };

@@ -287,6 +287,56 @@ TEST_F(LocalPage, TheSoundOpensAndItsVolumeReachesThePlayer)
     EXPECT_EQ(0, m_nBoxes);
 }
 
+// The end of a file, forward and backward: without loop it stops and the slider
+// goes back to the start; with loop the file plays on from the other end.
+TEST_F(LocalPage, TheEndOfAFileStopsOrLoops)
+{
+    struct Case {
+        const char* name;
+        bool loop;
+        bool reverse;
+    } cases[] = {{"forward, no loop", false, false},
+                 {"forward, loop", true, false},
+                 {"reverse, no loop", false, true},
+                 {"reverse, loop", true, true}};
+    QSlider* pSlider = m_pPage->PlaySlider();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
+        m_pPage->Button("BTN_LOOP")->setChecked(c.loop);
+        if (c.reverse)
+            ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SwitchDirection() == 0; }, 10000));
+        // Close to the end the play goes towards.
+        const int nX = c.reverse ? pSlider->width() / 10 : pSlider->width() * 9 / 10;
+        QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier, QPoint(nX, pSlider->height() / 2));
+        if (!c.loop) {
+            ASSERT_TRUE(live_test::WaitFor([&] { return Cell()->nPlayStatus == 0; }, 8000))
+                << "slider " << pSlider->value();
+            EXPECT_EQ(1, pSlider->value()) << "back at the start";
+            EXPECT_FALSE(m_pPage->PlayTimer()->isActive());
+            continue;
+        }
+        // Past the end and well into the file again, without a stop.
+        bool bStopped = false;
+        EXPECT_TRUE(live_test::WaitFor(
+            [&] {
+                bStopped = bStopped || Cell()->nPlayStatus == 0;
+                return c.reverse ? pSlider->value() > 50 && pSlider->value() < 100
+                                 : pSlider->value() > 1 && pSlider->value() < 50;
+            },
+            8000))
+            << "slider " << pSlider->value();
+        EXPECT_FALSE(bStopped);
+        EXPECT_EQ(1, Cell()->nPlayStatus);
+        EXPECT_TRUE(WaitFrames(2)) << "pictures after the loop";
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) +
+                             (c.reverse ? "/local-page-loop-reverse.png" : "/local-page-loop.png"));
+        m_pPage->Stop();
+    }
+    EXPECT_EQ(0, m_nBoxes);
+}
+
 TEST(LocalPageRules, SpeedLevels)
 {
     const std::pair<int, int> rows[] = {{1, 64},   {2, 128},  {3, 256},   {4, 512},  {5, 1024},  {6, 2048},
