@@ -34,6 +34,9 @@ const int kSlowest = 64;
 const int kFastest = 16384;
 // Our own player decodes the files; type 1 is its plain stream player.
 const int kPlayerType = 1;
+// The window's volume levels: 0 to 5 for 0 to 65535.
+const int kVolumeLevels = 5;
+const int kFullVolume = 65535;
 
 }  // namespace
 
@@ -60,6 +63,17 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     connect(AddButton(tr("Slow"), "BTN_SLOW"), &QPushButton::clicked, this, [this] { Slower(); });
     connect(AddButton(tr("Fast"), "BTN_FAST"), &QPushButton::clicked, this, [this] { Faster(); });
     connect(AddButton(tr("Sound"), "BTN_SOUND"), &QPushButton::clicked, this, [this] { SwitchSound(); });
+    m_pVolume = new QSlider(Qt::Horizontal, m_pBar);
+    m_pVolume->setObjectName("volumeSlider");
+    m_pVolume->setRange(0, kVolumeLevels);
+    m_pVolume->setPageStep(1);
+    m_pVolume->setFixedWidth(60);
+    m_pVolume->setToolTip(tr("Volume"));
+    m_pBar->layout()->addWidget(m_pVolume);
+    connect(m_pVolume, &QSlider::valueChanged, this, &QLocalPlayBackCtrl::OnVolumeChanged);
+    QPushButton* pBack = AddButton(tr("Reverse"), "BTN_BACK");
+    pBack->setCheckable(true);
+    connect(pBack, &QPushButton::clicked, this, [this] { SwitchDirection(); });
     pBar->addStretch(1);
     m_pStatus = new QLabel(m_pBar);
     m_pStatus->setTextFormat(Qt::PlainText);
@@ -109,8 +123,13 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     m_pPlayTimer = new QTimer(this);
     m_pPlayTimer->setInterval(1000);
     connect(m_pPlayTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeout);
+    // The player's volume can change outside the page; the slider follows it while the sound is on.
+    m_pVoiceTimer = new QTimer(this);
+    connect(m_pVoiceTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeCheckVoice);
+    m_pVoiceTimer->start(1000);
 
     connect(m_pWnd, &QLocalPlayBackWnd::sgnPlayFinish, this, &QLocalPlayBackCtrl::OnPlayFinish);
+    connect(m_pWnd, &QLocalPlayBackWnd::sgnRefFinishNotify, this, &QLocalPlayBackCtrl::OnRefFinishNotify);
     LoadModuleStyleSheet(this, "QLocalPlayBackCtrl", objectName());
     UpdateState();
 }
@@ -188,6 +207,9 @@ int QLocalPlayBackCtrl::PlayFile(const QString& strPath)
         m_fLastPos = 2.0f;
         m_pPlayTimer->start();
     }
+    // The new file has no index yet: reverse waits for the player's notice.
+    m_bRefFinished = false;
+    m_bLoopFromEnd = false;
     UpdateState();
     return nResult;
 }
@@ -405,6 +427,7 @@ int QLocalPlayBackCtrl::StepForward()
 {
     const int nResult = m_pWnd->StepForward();
     UpdateState();
+    SliderToStep(true);
     return nResult;
 }
 
@@ -412,7 +435,73 @@ int QLocalPlayBackCtrl::StepBackward()
 {
     const int nResult = m_pWnd->StepBackward();
     UpdateState();
+    SliderToStep(nResult == 0);
     return nResult;
+}
+
+void QLocalPlayBackCtrl::SliderToStep(bool bMove)
+{
+    // Stepping holds the picture, so the ticks stop and the slider shows the frame stepped to.
+    m_pPlayTimer->stop();
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (bMove && m_bRendering && pInfo != nullptr && pInfo->nPlayStatus != 0)
+        SetSliderQuietly(int(m_render.GetPlayPos(pInfo->nPort) * 100));
+}
+
+int QLocalPlayBackCtrl::SwitchDirection()
+{
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (!m_bRendering || !m_bRefFinished || pInfo == nullptr || pInfo->nPlayStatus == 0) {
+        UpdateState();
+        return -1;
+    }
+    m_pWnd->SwitchPlayDirection();
+    UpdateState();
+    return 0;
+}
+
+void QLocalPlayBackCtrl::OnRefFinishNotify()
+{
+    m_bRefFinished = true;
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (m_bLoopFromEnd && m_bRendering && pInfo != nullptr && pInfo->nPlayStatus != 0) {
+        // Backwards first, so the seek sets where the backward run starts.
+        m_pWnd->SwitchPlayDirection();
+        m_render.SetPlayPos(pInfo->nPort, 1.0f);
+    }
+    m_bLoopFromEnd = false;
+    UpdateState();
+}
+
+void QLocalPlayBackCtrl::OnVolumeChanged(int nLevel)
+{
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (nLevel < 0 || pInfo == nullptr || pInfo->nPlayStatus != 1)
+        return;
+    m_pWnd->SetVolume(0, nLevel);
+}
+
+void QLocalPlayBackCtrl::OnTimeCheckVoice()
+{
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (!m_bRendering || pInfo == nullptr || !pInfo->bAudioOpen)
+        return;
+    const int nVolume = m_render.GetVolume(pInfo->nPort);
+    if (nVolume >= 0 && nVolume != pInfo->nVolume)
+        ShowVolume(nVolume);
+}
+
+void QLocalPlayBackCtrl::ShowVolume(int nVolume)
+{
+    const QSignalBlocker quiet(m_pVolume);
+    m_pVolume->setValue(
+        int(std::lround(double(std::min(nVolume, kFullVolume)) * kVolumeLevels / kFullVolume)));
+}
+
+void QLocalPlayBackCtrl::StartPlayTimer()
+{
+    if (!m_pPlayTimer->isActive())
+        m_pPlayTimer->start();
 }
 
 int QLocalPlayBackCtrl::Slower()
@@ -421,6 +510,7 @@ int QLocalPlayBackCtrl::Slower()
     if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nSpeed <= kSlowest)
         return -1;
     const int nResult = m_pWnd->SetSpeed(pInfo->nSpeed / 2);
+    StartPlayTimer();
     UpdateState();
     return nResult;
 }
@@ -431,6 +521,7 @@ int QLocalPlayBackCtrl::Faster()
     if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nSpeed >= kFastest)
         return -1;
     const int nResult = m_pWnd->SetSpeed(pInfo->nSpeed * 2);
+    StartPlayTimer();
     UpdateState();
     return nResult;
 }
@@ -464,7 +555,19 @@ void QLocalPlayBackCtrl::OnOpenClicked()
 
 void QLocalPlayBackCtrl::OnPlayFinish()
 {
-    // The window saw the end itself (a file cut short ends there too).
+    // The window saw the end itself (a file cut short ends there too) and has closed the file.
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (Button("BTN_LOOP")->isChecked() && pInfo != nullptr && !pInfo->strFilePath.isEmpty()) {
+        const bool bBackward = m_bBackward;
+        const bool bRefFinished = m_bRefFinished;
+        if (PlayFile(pInfo->strFilePath) == 0) {
+            // Going on backwards starts again from the end, once the player knows the file's length.
+            m_bRefFinished = bRefFinished;
+            m_bLoopFromEnd = bBackward;
+            UpdateState();
+            return;
+        }
+    }
     m_pPlayTimer->stop();
     m_bEndReached = false;
     m_fLastPos = 2.0f;
@@ -482,17 +585,26 @@ void QLocalPlayBackCtrl::UpdateState()
 {
     const LocalWndInfo* pInfo = m_pWnd->Record();
     const int nStatus = pInfo != nullptr ? pInfo->nPlayStatus : 0;
+    // Kept for the loop: the window forgets the direction when it closes a file at its end.
+    m_bBackward = pInfo != nullptr && nStatus != 0 && pInfo->bBackward;
     const bool bActive = m_bRendering && nStatus != 0;
     Button("BTN_OPEN")->setEnabled(m_bRendering);
     Button("BTN_PLAY")->setEnabled(m_bRendering && pInfo != nullptr && !pInfo->strFilePath.isEmpty());
     Button("BTN_PLAY")->setText(nStatus == 1 ? tr("Pause") : tr("Play"));
     for (const char* pszName : {"BTN_STOP", "BTN_STEP", "BTN_STEP_BACK", "BTN_SLOW", "BTN_FAST", "BTN_SOUND"})
         Button(pszName)->setEnabled(bActive);
+    m_pVolume->setEnabled(bActive && pInfo->bAudioOpen);
+    if (bActive && pInfo->bAudioOpen)
+        ShowVolume(pInfo->nVolume);
+    Button("BTN_BACK")->setEnabled(bActive && m_bRefFinished);
+    Button("BTN_BACK")->setChecked(bActive && pInfo->bBackward);
     if (!bActive) {
         m_pStatus->setText(pInfo != nullptr && !pInfo->strFilePath.isEmpty() ? tr("Stopped") : QString());
         return;
     }
-    const QString strState = nStatus == 1 ? tr("Playing") : nStatus == 2 ? tr("Paused") : tr("Step");
+    QString strState = nStatus == 1 ? tr("Playing") : nStatus == 2 ? tr("Paused") : tr("Step");
+    if (nStatus == 1 && pInfo->bBackward)
+        strState = tr("Reverse");
     QString strSpeed;
     if (pInfo->nSpeed >= 1024)
         strSpeed = QStringLiteral("x%1").arg(pInfo->nSpeed / 1024);

@@ -54,6 +54,8 @@ public:
     int Slower();
     int Faster();
     int SwitchSound();
+    // Forward or backward; -1 until the player has indexed the file.
+    int SwitchDirection();
 
     // A recording of the local resources: shown in the information panel, played by PlayOrPause.
     int SetPlayRecord(const RecordInfo& record);
@@ -66,6 +68,7 @@ public:
 
     QLocalPlayBackWnd* Window() const { return m_pWnd; }
     QSlider* PlaySlider() const { return m_pSlider; }
+    QSlider* VolumeSlider() const { return m_pVolume; }
     QListView* PlayedList() const { return m_pList; }
     QStringListModel* PlayedFiles() const { return m_pListModel; }
     QLabel* ChannelLabel() const { return m_pChnlName; }
@@ -96,6 +99,10 @@ protected:
 
 private slots:
     void OnPlayFinish();
+    void OnRefFinishNotify();
+    // A volume level 0 to 5, for the cell while it plays.
+    void OnVolumeChanged(int nLevel);
+    void OnTimeCheckVoice();
 
 private:
     QPushButton* AddButton(const QString& strText, const char* pszObjectName);
@@ -104,6 +111,9 @@ private:
     void SelectListRow(const QString& strPath);
     void SetSliderQuietly(int nValue);
     void StopPlay();
+    void StartPlayTimer();
+    void ShowVolume(int nVolume);
+    void SliderToStep(bool bMove);
 
     Render m_render;
     bool m_bRendering = false;
@@ -119,9 +129,16 @@ private:
     QLabel* m_pDevName = nullptr;
     QLabel* m_pRecTime = nullptr;
     QTimer* m_pPlayTimer = nullptr;
+    QTimer* m_pVoiceTimer = nullptr;
+    QSlider* m_pVolume = nullptr;
     bool m_bEndReached = false;
     bool m_bPausedByUser = false;
     float m_fLastPos = 2.0f;
+    // The player has indexed the current file, so it can play backwards.
+    bool m_bRefFinished = false;
+    bool m_bBackward = false;
+    // A backward loop reopened the file and goes on from its end when the player has read it.
+    bool m_bLoopFromEnd = false;
     // The records shown, by their full path.
     std::map<QString, RecordInfo> m_records;
 };

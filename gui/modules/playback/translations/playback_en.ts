@@ -252,6 +252,14 @@
             <translation>Sound on</translation>
         </message>
         <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Reverse</translation>
+        </message>
+        <message>
             <source>Loop</source>
             <translation>Loop</translation>
         </message>

@@ -252,6 +252,14 @@
             <translation>打开声音</translation>
         </message>
         <message>
+            <source>Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>倒放</translation>
+        </message>
+        <message>
             <source>Loop</source>
             <translation>循环</translation>
         </message>

@@ -214,6 +214,129 @@ TEST_F(LocalPage, ARecordOfTheLocalResourcesShowsItsChannelAndTheSliderSeeks)
     EXPECT_EQ(0, Cell()->nPlayStatus) << "a file about to be deleted stops";
 }
 
+// Reverse waits for the player's index of the file; a step holds the slider at
+// the frame stepped to until the playback moves again.
+TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
+{
+    QPushButton* pBack = m_pPage->Button("BTN_BACK");
+    EXPECT_FALSE(pBack->isEnabled()) << "nothing plays";
+    EXPECT_EQ(-1, m_pPage->SwitchDirection());
+    ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->isEnabled(); }, 10000)) << "no index notice";
+    QSlider* pSlider = m_pPage->PlaySlider();
+    QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(pSlider->width() * 3 / 4, pSlider->height() / 2));
+    ASSERT_TRUE(WaitFrames(2));
+
+    Click("BTN_BACK");
+    EXPECT_TRUE(Cell()->bBackward);
+    EXPECT_TRUE(pBack->isChecked());
+    EXPECT_EQ("Reverse  x1", m_pPage->StatusText());
+    EXPECT_TRUE(live_test::WaitFor([&] { return pSlider->value() > 1 && pSlider->value() < 60; }, 8000))
+        << "the position runs down; slider " << pSlider->value();
+    EXPECT_TRUE(WaitFrames(2)) << "pictures while going backwards";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-page-reverse.png");
+    Click("BTN_BACK");
+    EXPECT_FALSE(Cell()->bBackward);
+    EXPECT_EQ("Playing  x1", m_pPage->StatusText());
+
+    // Each step stops the ticks; a speed change plays and ticks again.
+    struct Step {
+        const char* button;
+        int status;
+        bool ticking;
+    } steps[] = {
+        {"BTN_STEP", 3, false}, {"BTN_FAST", 1, true}, {"BTN_STEP_BACK", 3, false}, {"BTN_SLOW", 1, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        Click(step.button);
+        EXPECT_EQ(step.status, Cell()->nPlayStatus);
+        EXPECT_EQ(step.ticking, m_pPage->PlayTimer()->isActive());
+    }
+    const int nHeld = pSlider->value();
+    Click("BTN_STEP");
+    QTest::qWait(1500);
+    EXPECT_NEAR(nHeld, pSlider->value(), 3) << "held while stepping";
+    EXPECT_EQ(0, m_nBoxes);
+}
+
+TEST_F(LocalPage, TheSoundOpensAndItsVolumeReachesThePlayer)
+{
+    QSlider* pVolume = m_pPage->VolumeSlider();
+    EXPECT_FALSE(pVolume->isEnabled()) << "nothing plays";
+    ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
+    ASSERT_TRUE(WaitFrames(2));
+    EXPECT_FALSE(pVolume->isEnabled()) << "the sound is off";
+    Click("BTN_SOUND");
+    ASSERT_TRUE(Cell()->bAudioOpen);
+    EXPECT_TRUE(pVolume->isEnabled());
+    EXPECT_EQ(Cell()->nVolume * 5 / 65535, pVolume->value()) << "the player's volume " << Cell()->nVolume;
+    // Level by level, the window's volume follows the slider and the slider stays where it was put.
+    for (int nLevel : {2, 0, 5}) {
+        pVolume->setValue(nLevel);
+        EXPECT_EQ(nLevel * 65535 / 5, Cell()->nVolume) << nLevel;
+    }
+    QTest::qWait(1200);
+    EXPECT_EQ(5, pVolume->value()) << "the voice check keeps the player's own volume";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-page-sound.png");
+    Click("BTN_SOUND");
+    EXPECT_FALSE(Cell()->bAudioOpen);
+    EXPECT_FALSE(pVolume->isEnabled());
+    EXPECT_EQ(0, m_nBoxes);
+}
+
+// The end of a file, forward and backward: without loop it stops and the slider
+// goes back to the start; with loop the file plays on from the other end.
+TEST_F(LocalPage, TheEndOfAFileStopsOrLoops)
+{
+    struct Case {
+        const char* name;
+        bool loop;
+        bool reverse;
+    } cases[] = {{"forward, no loop", false, false},
+                 {"forward, loop", true, false},
+                 {"reverse, no loop", false, true},
+                 {"reverse, loop", true, true}};
+    QSlider* pSlider = m_pPage->PlaySlider();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
+        m_pPage->Button("BTN_LOOP")->setChecked(c.loop);
+        if (c.reverse)
+            ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SwitchDirection() == 0; }, 10000));
+        // Close to the end the play goes towards.
+        const int nX = c.reverse ? pSlider->width() / 10 : pSlider->width() * 9 / 10;
+        QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier, QPoint(nX, pSlider->height() / 2));
+        if (!c.loop) {
+            ASSERT_TRUE(live_test::WaitFor([&] { return Cell()->nPlayStatus == 0; }, 8000))
+                << "slider " << pSlider->value();
+            EXPECT_EQ(1, pSlider->value()) << "back at the start";
+            EXPECT_FALSE(m_pPage->PlayTimer()->isActive());
+            continue;
+        }
+        // Past the end and well into the file again, without a stop.
+        bool bStopped = false;
+        EXPECT_TRUE(live_test::WaitFor(
+            [&] {
+                bStopped = bStopped || Cell()->nPlayStatus == 0;
+                return c.reverse ? pSlider->value() > 50 && pSlider->value() < 100
+                                 : pSlider->value() > 1 && pSlider->value() < 50;
+            },
+            8000))
+            << "slider " << pSlider->value();
+        EXPECT_FALSE(bStopped);
+        EXPECT_EQ(1, Cell()->nPlayStatus);
+        EXPECT_TRUE(WaitFrames(2)) << "pictures after the loop";
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) +
+                             (c.reverse ? "/local-page-loop-reverse.png" : "/local-page-loop.png"));
+        m_pPage->Stop();
+    }
+    EXPECT_EQ(0, m_nBoxes);
+}
+
 TEST(LocalPageRules, SpeedLevels)
 {
     const std::pair<int, int> rows[] = {{1, 64},   {2, 128},  {3, 256},   {4, 512},  {5, 1024},  {6, 2048},
