@@ -12,6 +12,8 @@
 #include "gui/common/playwnd/QPBRClickAction.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/playback/IRecordTagListListener.h"
@@ -186,6 +188,10 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
 
     m_pSnap = new QSnapPic(this);
     m_pSnap->SetRender(&m_render);
+    m_pCustomSplitDlg = new QCustomSplitDlg(&CWndSplitStore::Instance(), this, kMaxWnd);
+    m_pCustomSplitDlg->hide();
+    connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this,
+            &QTimePlayBackCtrl::OnCustomSplitChanged);
     m_pTagList = new QTagMgrDlg(this);
     m_pTagList->InitTable();
     m_pTagList->hide();
@@ -303,6 +309,7 @@ int QTimePlayBackCtrl::InitConnect()
     connect(m_pBar, &QPlayBackCtrlBar::sgnSilenceBtnClicked, this, &QTimePlayBackCtrl::OnSilenceBtnClicked);
     connect(m_pBar, &QPlayBackCtrlBar::sgnSpeedChanged, this, &QTimePlayBackCtrl::OnSpeedChanged);
     connect(m_pBar, &QPlayBackCtrlBar::sgnSplitChanged, this, &QTimePlayBackCtrl::OnSplitChanged);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnCustomSplitClicked, this, &QTimePlayBackCtrl::OnCustomSplitClicked);
     connect(m_pBar, &QPlayBackCtrlBar::sgnVolumeChanged, this, &QTimePlayBackCtrl::OnVolumeChanged);
     connect(m_pBar, &QPlayBackCtrlBar::sgnFullScreenBtnClicked, this,
             &QTimePlayBackCtrl::OnFullScreenBtnClicked);

@@ -36,6 +36,7 @@ class IDeviceInfoComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
 class ITVMatrixTaskComponent;
+class QCustomSplitDlg;
 class QDeviceTreeWnd;
 class QDownloadByDlg;
 class QDownLoadMgrDlg;
@@ -141,6 +142,7 @@ public:
     // Shows the download manager centred on the page's screen.
     void OpenDownloadMgr();
     QUDSChnlSelTreeWnd* MatrixSelWnd() const { return m_pMatrixSelWnd; }
+    QCustomSplitDlg* CustomSplitDlg() const { return m_pCustomSplitDlg; }
     QString LastNotice() const { return m_strLastNotice; }
     QString StatusText() const { return m_strStatus; }
     // The records a window holds, as (type, begin, end).
@@ -187,6 +189,9 @@ public slots:
     void OnSilenceBtnClicked(bool bOn);
     void OnSpeedChanged(int nPos);
     void OnSplitChanged(int nSplit);
+    // The custom layout editor, and the layout its OK picked (100 + preset slot).
+    void OnCustomSplitClicked();
+    void OnCustomSplitChanged(int nId);
     void OnVolumeChanged(int nValue);
     void OnFullScreenBtnClicked();
     void OnScaleCurSelChanged(int nIndex);
@@ -326,6 +331,7 @@ private:
     QDownloadByDlg* m_pDownloadDlg = nullptr;
     QDownLoadMgrDlg* m_pDownloadMgr = nullptr;
     QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;
+    QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
     QString m_strLastNotice;
     QString m_strStatus;
     QNoDstDateTime m_dtQueryDay;

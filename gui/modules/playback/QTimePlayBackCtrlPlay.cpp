@@ -5,6 +5,8 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
@@ -659,11 +661,38 @@ void QTimePlayBackCtrl::OnSplitChanged(int nSplit)
     const int splits[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
     if (std::find(std::begin(splits), std::end(splits), nSplit) == std::end(splits))
         nSplit = 4;
+    // A custom layout stays drawn until the grid is told otherwise, even for the same count.
+    if (m_pGrid->SmartWnd()->GetCustomSplitFlag()) {
+        m_pGrid->SetCustomSplitFlag(false);
+        m_pGrid->SmartWnd()->SetForceSplitFlag(true);
+    }
     SetSplitNum(nSplit);
     m_pQueryEntry->SetSelectedWnd(0);
     m_pGrid->SelectWnd(0);
     m_pTimeLine->SelectProgressBar(0);
     emit sgnWndDivisionChanged(nSplit);
+}
+
+void QTimePlayBackCtrl::OnCustomSplitClicked()
+{
+    if (m_pCustomSplitDlg != nullptr)
+        m_pCustomSplitDlg->exec();
+}
+
+void QTimePlayBackCtrl::OnCustomSplitChanged(int nId)
+{
+    const int nSlot = nId - 100;
+    if (nSlot < 0 || nSlot >= CWndSplitStore::kLayouts)
+        return;
+    const TaskWndScheme& layout = CWndSplitStore::Instance().m_custom[nSlot];
+    // The editor fits its layouts to the grid's 36 windows; a store read from elsewhere may not.
+    if (!layout.IsValid() || layout.count > kMaxWnd)
+        return;
+    m_pGrid->SetCustomSplit(layout);
+    m_pQueryEntry->SetSelectedWnd(0);
+    m_pGrid->SelectWnd(0);
+    m_pTimeLine->SelectProgressBar(0);
+    emit sgnWndDivisionChanged(layout.count);
 }
 
 void QTimePlayBackCtrl::SetSplitForCount(int nCount)

@@ -4,16 +4,23 @@
 // the cell buttons reach the page: snapshot, download, tags, close, reverse.
 #include "RecordPageFixture.h"
 
+#include "gui/common/QAppPaths.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
+#include "gui/common/smartwnd/QThumbSplitButton.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QPopupSplitDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -234,6 +241,86 @@ TEST_F(RecordPage, BadQueriesAndDeviceRecordsRefuseWithAReason)
     EXPECT_FALSE(Grid()->Record(0)->bBackPlay);
     EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus);
     EXPECT_EQ(1u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace playback_test;
+
+// The size of a cell of the page's grid.
+QSize CellSize(GXM::QTimePlayBackWnd* pGrid, int n)
+{
+    QRect rect;
+    return pGrid->SmartWnd()->GetWndGeometry(n, &rect, nullptr) == 0 ? rect.size() : QSize();
+}
+
+TEST_F(RecordPage, TheSplitPickersEditButtonLaysTheGridOutAsTheOperatorDrewIt)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    ASSERT_NO_FATAL_FAILURE(Query(0));
+    PlayButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 0; }, 60000)) << m_server.Log();
+
+    GXM::QPlayBackCtrlBar* pBar = m_pPage->CtrlBarWidget();
+    GXM::QCustomSplitDlg* pEditor = m_pPage->CustomSplitDlg();
+    ASSERT_NE(nullptr, pEditor);
+    QSignalSpy division(m_pPage.get(), &QTimePlayBackCtrl::sgnWndDivisionChanged);
+    // The editor runs modally: the operator's edits happen inside it.
+    auto editThen = [&](std::function<void()> edits, QPushButton* (GXM::QCustomSplitDlg::*button)() const) {
+        bool bShown = false;
+        QTimer::singleShot(0, [&, edits, button] {
+            bShown = pEditor->isVisible() && pEditor->isModal();
+            edits();
+            (pEditor->*button)()->click();
+        });
+        pBar->SplitButton()->click();
+        ASSERT_TRUE(pBar->SplitPicker()->isVisible());
+        pBar->SplitPicker()->EditButton()->click();
+        EXPECT_TRUE(bShown) << "the edit button opens the layout editor";
+        EXPECT_FALSE(pEditor->isVisible());
+    };
+
+    // The four-window layout redrawn as two rows of three: six equal windows.
+    ASSERT_NO_FATAL_FAILURE(editThen(
+        [&] {
+            pEditor->Button(101)->sgnClicked();
+            pEditor->ColSpin()->setValue(3);
+        },
+        &GXM::QCustomSplitDlg::OkButton));
+    ASSERT_EQ(1, division.count());
+    EXPECT_EQ(6, division[0][0].toInt());
+    EXPECT_EQ(6, Grid()->SmartWnd()->GetSplitNum());
+    const QSize grid = Grid()->SmartWnd()->size();
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_NEAR(grid.width() / 3, CellSize(Grid(), n).width(), 4) << "window " << n;
+        EXPECT_NEAR(grid.height() / 2, CellSize(Grid(), n).height(), 4) << "window " << n;
+    }
+    EXPECT_EQ(0, m_pPage->SelectedWnd());
+    EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus) << "the playing window goes on in the new layout";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-custom-split.png"));
+    CWndSplitStore saved;
+    ASSERT_TRUE(saved.Load(QFile::encodeName(GXM::QAppPaths::DataFile("WndSplit.xml")).constData()));
+    EXPECT_EQ(3, saved.m_custom[1].cols) << "the drawn layout is kept for the next run";
+
+    // Cancel leaves the grid as it was.
+    ASSERT_NO_FATAL_FAILURE(
+        editThen([&] { pEditor->RowSpin()->setValue(3); }, &GXM::QCustomSplitDlg::CancelButton));
+    EXPECT_EQ(1, division.count());
+    EXPECT_EQ(6, Grid()->SmartWnd()->GetSplitNum());
+
+    // A preset of the picker after a custom layout draws the preset, even one of the same count.
+    pBar->SplitButton()->click();
+    pBar->SplitPicker()->SplitButton(6)->click();
+    EXPECT_FALSE(Grid()->SmartWnd()->GetCustomSplitFlag());
+    EXPECT_NEAR(grid.width() * 2 / 3, CellSize(Grid(), 0).width(), 4) << "the six preset's large window";
+    pBar->SplitButton()->click();
+    pBar->SplitPicker()->SplitButton(4)->click();
+    EXPECT_EQ(4, Grid()->SmartWnd()->GetSplitNum());
+    EXPECT_NEAR(grid.width() / 2, CellSize(Grid(), 3).width(), 4);
 }
 
 }  // namespace
