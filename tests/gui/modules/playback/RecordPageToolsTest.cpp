@@ -26,7 +26,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -654,10 +653,10 @@ TEST(PlaybackTimeLineLabels, NoTwoLabelsOfARowOverlap)
     }
 }
 
-// The organisation with matrix channels: a decoder (device type 3, written
-// as group 1 and index 3) with cameras, an output and an alarm input beside
-// the encoder of the recording, and a device of type 4 with an output, which
-// the picker does not show.
+// The organisation with matrix channels: a matrix server (device type 205,
+// written as group 2 and index 5) with cameras, an output and an alarm input
+// beside the encoder of the recording, and a device of type 4 with an output,
+// which the picker does not show.
 class MatrixPicker : public RecordPageTools {
 protected:
     std::string Organisation() const override
@@ -668,7 +667,7 @@ protected:
     <Channel id="DEV1$1$0$1" name="gate" channelType="1" rights="11"/>
     <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/>
   </UnitNodes></Device>
-  <Device id="DEC1" name="dec1" status="1" type="65539">
+  <Device id="DEC1" name="dec1" status="1" type="131077">
     <UnitNodes type="1">
       <Channel id="DEC1$1$0$0" name="dec-cam0" channelType="1" cameraType="0" rights="11"/>
       <Channel id="DEC1$1$0$1" name="dec-cam1" channelType="1" cameraType="2" rights="11"/>
@@ -699,19 +698,17 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
         const char* id;
         bool bShown;
     } items[] = {
-        {"001", false},  // the root
+        {"001", true},  // the root department, as in every organisation tree
         {"DEC1", true},        {"DEC1$2$0$0", true},
         {"DEC1$1$0$0", true},  {"DEC1$1$0$1", false},  // a camera of type 1
         {"DEC1$3$0$0", false},                         // an alarm input
         {"DEV1", false},       {"DEV1$1$0$2", false},  // an encoder
         {"DEC4", false},       {"DEC4$2$0$0", false},  // a device type outside the filter
     };
-    QStringList shown;
-    for (QTreeWidgetItemIterator it(pPicker->Tree()); *it != nullptr; ++it)
-        shown << QUDSChnlSelTreeWnd::IdOf(*it);
+    // The shared tree worker sends the organisation after the picker registered.
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPicker->ItemOf("DEC1$2$0$0") != nullptr; }));
     for (const auto& item : items)
-        EXPECT_EQ(item.bShown, pPicker->ItemOf(item.id) != nullptr)
-            << item.id << " of " << shown.join(",").toStdString();
+        EXPECT_EQ(item.bShown, pPicker->ItemOf(item.id) != nullptr) << item.id;
     EXPECT_NE(nullptr, m_pPage->OrgTree()->FindItemById(kCamera)) << "the page's own tree is left as it was";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pPicker->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-matrix-picker.png"));
@@ -724,7 +721,7 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
     });
     QSignalSpy chosen(pPicker, &QUDSChnlSelTreeWnd::sgnOnChnlSelected);
     for (const char* id : {"DEC1", "DEC1$1$0$0"}) {
-        pPicker->Tree()->setCurrentItem(pPicker->ItemOf(id));
+        pPicker->TreeWnd()->SetCurrentItem(pPicker->ItemOf(id));
         pPicker->OkButton()->click();
         EXPECT_EQ(QStringList{"Please select one matrix channel first!"}, asked) << id;
         asked.clear();
@@ -733,7 +730,7 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
     EXPECT_EQ(pPicker, m_pPage->MatrixSelWnd());
 
     // The decoder output is taken: the page drops the picker.
-    pPicker->Tree()->setCurrentItem(pPicker->ItemOf("DEC1$2$0$0"));
+    pPicker->TreeWnd()->SetCurrentItem(pPicker->ItemOf("DEC1$2$0$0"));
     pPicker->OkButton()->click();
     ASSERT_EQ(1, chosen.count());
     EXPECT_EQ(std::string("DEC1$2$0$0"), chosen[0][0].value<std::string>());
