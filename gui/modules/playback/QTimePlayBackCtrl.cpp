@@ -77,6 +77,16 @@ public:
             pPage, [pPage, set] { pPage->OnTagSet(set); }, Qt::QueuedConnection);
     }
 
+    void OnQueryRecordLockNotify(const QueryRecLockSet_t* pSet) override
+    {
+        if (pSet == nullptr)
+            return;
+        auto set = std::make_shared<QueryRecLockSet_t>(*pSet);
+        QTimePlayBackCtrl* pPage = m_pPage;
+        QMetaObject::invokeMethod(
+            pPage, [pPage, set] { pPage->OnLockSet(set); }, Qt::QueuedConnection);
+    }
+
 private:
     QTimePlayBackCtrl* m_pPage;
 };
@@ -441,6 +451,7 @@ int QTimePlayBackCtrl::UnInit()
     }
     m_pThumbTimer->stop();
     m_lstQueryResult.clear();
+    m_vecLockResult.clear();
     // Answers and ticks still on their way find nothing to finish.
     m_lockBook.Clear();
     m_pLockTimer->stop();

@@ -267,6 +267,11 @@ private:
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
     void OnQueryInfo();
     void OnTagSet(std::shared_ptr<QueryRecTagSet_t> set);
+    // The platform's locks of the queried channels, placed on their rows once those hold their records.
+    int QueryLocks(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
+                   const QNoDstDateTime& end);
+    void OnLockSet(std::shared_ptr<QueryRecLockSet_t> set);
+    void ApplyLockResults();
     QStringList ChosenChannels() const;
     QString ChannelName(const QString& strChannelId) const;
     int PlayWindow(int nWnd, bool bSync, int64_t nBegin, int64_t nEnd, bool bReverse);
@@ -307,6 +312,9 @@ private:
     std::unique_ptr<IQuerySubsscriber> m_pSubscriber;  // a QuerySubscriber
     QPlayBackListener* m_pListener = nullptr;
     QList<std::shared_ptr<QueryRecFileSet_t>> m_lstQueryResult;
+    // Lock answers with the window their first entry goes to.
+    QList<QPair<int, std::shared_ptr<QueryRecLockSet_t>>> m_vecLockResult;
+    int m_nLockFirstWnd = 0;
     std::array<WndState, kMaxWnd> m_wnds;
 
     QWidget* m_pSide = nullptr;

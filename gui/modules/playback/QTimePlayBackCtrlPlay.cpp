@@ -183,6 +183,11 @@ int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, co
     for (int i = 0; i < channels.size(); ++i)
         m_wnds[size_t((nFirst + i) % kMaxWnd)].bQueried = false;
     m_strStatus = tr("Querying...");
+    m_nLockFirstWnd = nFirst;
+    // Only centre records are locked. The rows show what is locked without the
+    // lock page; a refused lock query only leaves them bare.
+    if (nSource == kSourceCenter)
+        QueryLocks(channels, nSource, begin, end);
     return 0;
 }
 
@@ -273,6 +278,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
     m_pGrid->SelectWnd(nFirst);
     m_pTimeLine->SelectProgressBar(nFirst);
     UpdateCtrlBar();
+    ApplyLockResults();
     WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "query result: %d channels, %d records", nEntries, nTotal);
     emit sgnRecordsFound(bAnyRecords ? 0 : nFirstResult, nTotal);
 }

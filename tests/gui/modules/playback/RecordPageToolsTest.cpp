@@ -495,6 +495,13 @@ protected:
                 return true;
         return false;
     }
+    size_t LockQueries()
+    {
+        size_t n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.fields.count("ChannelId") && r.fields.count("EndTime") && !r.fields.count("Reason");
+        return n;
+    }
     LevelOneUser m_levelOne;
 };
 
@@ -581,6 +588,51 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
     EXPECT_EQ(1, m_pPage->CutLockPicker().MenuWnd());
     EXPECT_TRUE(m_pPage->CutLockPicker().Spans().empty());
     EXPECT_FALSE(ColumnHas(pBar, kRecordStart + 5, pBar->MarkColor()));
+}
+
+// Locks the platform holds reach the rows of a page that never made them:
+// the page asks for them with every query of centre records.
+TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
+{
+    m_sim.SetRecordQueryBody(RecordBody(3, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(1));
+    m_pPage->SetClientInit(&m_levelOne);
+    QTimer::singleShot(0, [&] {
+        auto* pDialog = qobject_cast<GXM::QLockDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, pDialog);
+        pDialog->ReasonEdit()->setPlainText("evidence");
+        pDialog->LockButton()->click();
+    });
+    ASSERT_LT(0, m_pPage->OnLockCurrentRecord(0, kRecordStart + 3, kRecordStart + 25));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->LastNotice() == "Success to Lock Record"; }))
+        << m_pPage->LastNotice().toStdString();
+
+    // A new page, as after a new log-in.
+    m_pPage->UnInit();
+    m_pPage = std::make_unique<QTimePlayBackCtrl>();
+    ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, nullptr, &m_oprLog));
+    m_pPage->SetClientInit(&m_login);
+    ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
+    ASSERT_NO_FATAL_FAILURE(Query(1));
+    GXM::QPlaybackProgressBar* pBar = ZoomedRow(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->LockTimeRanges().size() == 2; }))
+        << "the lock was split over the two files when it was made";
+    EXPECT_EQ(2u, Grid()->Record(0)->vecRecordLock.size());
+    EXPECT_EQ(kRecordStart + 3, pBar->LockTimeRanges()[0].nStart);
+    EXPECT_EQ(kRecordStart + 25, pBar->LockTimeRanges()[1].nEnd);
+    EXPECT_TRUE(ColumnHas(pBar, kRecordStart + 10, pBar->LockColor()));
+    EXPECT_FALSE(ColumnHas(pBar, kRecordStart + 28, pBar->LockColor()));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(
+        m_pPage->TimeLine()->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-queried-locks.png"));
+
+    // Device records are never locked: their row shows none and no lock query goes out.
+    const size_t nAsked = LockQueries();
+    m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 1));
+    EXPECT_EQ(nAsked, LockQueries());
+    EXPECT_TRUE(Grid()->Record(1)->vecRecordLock.empty());
+    EXPECT_TRUE(ZoomedRow(1)->LockTimeRanges().empty());
 }
 
 // The row's filter button hides a record type on its row only; the panel's
