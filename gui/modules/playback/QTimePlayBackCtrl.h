@@ -152,6 +152,8 @@ public:
         int64_t nEnd = 0;
     };
     const std::vector<RowRecord>& RowRecords(int nWnd) const;
+    // The end of a window's time slice; 0 outside time-slice play.
+    int64_t SliceEnd(int nWnd) const { return nWnd >= 0 && nWnd < kMaxWnd ? m_sliceEnd[size_t(nWnd)] : 0; }
 
     // What the grid's window buttons ask of the page.
     void SelectPlaybackWnd(int nWnd) override;
@@ -312,6 +314,10 @@ private:
     std::unique_ptr<IQuerySubsscriber> m_pSubscriber;  // a QuerySubscriber
     QPlayBackListener* m_pListener = nullptr;
     QList<std::shared_ptr<QueryRecFileSet_t>> m_lstQueryResult;
+    // Time-slice play: the last answer asked for it, and each window's slice end (0: none).
+    bool m_bSliceQuery = false;
+    std::array<int64_t, kMaxWnd> m_sliceEnd{};
+    std::shared_ptr<QueryRecFileSet_t> SliceResult(const QueryRecFileSet_t& set);
     // Lock answers with the window their first entry goes to.
     QList<QPair<int, std::shared_ptr<QueryRecLockSet_t>>> m_vecLockResult;
     int m_nLockFirstWnd = 0;

@@ -324,3 +324,58 @@ TEST_F(RecordPage, TheSplitPickersEditButtonLaysTheGridOutAsTheOperatorDrewIt)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace playback_test;
+
+TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfItsOwn)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    Grid()->SelectWnd(2);
+    pEntry->SourceBox()->setCurrentIndex(0);
+    pEntry->TimeSliceBox()->setChecked(true);
+    // 28 s over the four windows: 7 s each.
+    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart));
+    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 28));
+    QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+    pEntry->QueryButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
+
+    // Each window holds its slice: records cut at its edges, one ending at a slice's start left out.
+    using Span = std::pair<int64_t, int64_t>;
+    const int64_t s = kRecordStart;
+    const std::vector<Span> slices[] = {
+        {{s, s + 7}}, {{s + 7, s + 14}}, {{s + 14, s + 15}, {s + 15, s + 21}}, {{s + 21, s + 28}}};
+    for (int n = 0; n < 4; ++n) {
+        std::vector<Span> held;
+        for (const QTimePlayBackCtrl::RowRecord& record : m_pPage->RowRecords(n))
+            held.emplace_back(record.nBegin, record.nEnd);
+        EXPECT_EQ(slices[n], held) << "window " << n;
+        EXPECT_EQ(slices[n].back().second, m_pPage->SliceEnd(n)) << "window " << n;
+    }
+
+    // Every window plays from its slice's start at once.
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 4));
+    std::vector<std::string> starts = Asked(CFLCUTimePlayRequest::kOperation, "begintime");
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ((std::vector<std::string>{std::to_string(s), std::to_string(s + 7), std::to_string(s + 14),
+                                        std::to_string(s + 21)}),
+              starts);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-time-slices.png"));
+
+    // A plain query afterwards has no slices.
+    pEntry->TimeSliceBox()->setChecked(false);
+    Grid()->SelectWnd(0);
+    found.clear();
+    pEntry->QueryButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
+    EXPECT_EQ(0, m_pPage->SliceEnd(0));
+    EXPECT_EQ(2u, m_pPage->RowRecords(0).size());
+}
+
+}  // namespace
