@@ -59,35 +59,30 @@ public:
 
     void OnQueryInfoNotify(const QueryRecFileSet_t* pSet) override
     {
-        if (pSet == nullptr)
-            return;
-        auto set = std::make_shared<QueryRecFileSet_t>(*pSet);
-        QTimePlayBackCtrl* pPage = m_pPage;
-        QMetaObject::invokeMethod(
-            pPage, [pPage, set] { pPage->OnQueryInfoNotify(set); }, Qt::QueuedConnection);
+        Post(pSet, &QTimePlayBackCtrl::OnQueryInfoNotify);
     }
-
     void OnQueryRecordTagNotify(const QueryRecTagSet_t* pSet) override
     {
-        if (pSet == nullptr)
-            return;
-        auto set = std::make_shared<QueryRecTagSet_t>(*pSet);
-        QTimePlayBackCtrl* pPage = m_pPage;
-        QMetaObject::invokeMethod(
-            pPage, [pPage, set] { pPage->OnTagSet(set); }, Qt::QueuedConnection);
+        Post(pSet, &QTimePlayBackCtrl::OnTagSet);
     }
-
     void OnQueryRecordLockNotify(const QueryRecLockSet_t* pSet) override
     {
-        if (pSet == nullptr)
-            return;
-        auto set = std::make_shared<QueryRecLockSet_t>(*pSet);
-        QTimePlayBackCtrl* pPage = m_pPage;
-        QMetaObject::invokeMethod(
-            pPage, [pPage, set] { pPage->OnLockSet(set); }, Qt::QueuedConnection);
+        Post(pSet, &QTimePlayBackCtrl::OnLockSet);
     }
 
 private:
+    // The core's set lives only during the call: a copy goes to the page.
+    template <class Set>
+    void Post(const Set* pSet, void (QTimePlayBackCtrl::*handler)(std::shared_ptr<Set>))
+    {
+        if (pSet == nullptr)
+            return;
+        auto set = std::make_shared<Set>(*pSet);
+        QTimePlayBackCtrl* pPage = m_pPage;
+        QMetaObject::invokeMethod(
+            pPage, [pPage, set, handler] { (pPage->*handler)(set); }, Qt::QueuedConnection);
+    }
+
     QTimePlayBackCtrl* m_pPage;
 };
 
