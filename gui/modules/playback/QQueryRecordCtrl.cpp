@@ -4,6 +4,7 @@
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -65,6 +66,9 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     m_pRecType = new QRecTypeComboBox(this);
     m_pRecType->setObjectName("m_comVideoType");
     pPeriod->addRow(tr("Record type"), m_pRecType);
+    m_pTimeSlice = new QCheckBox(tr("Time slice"), this);
+    m_pTimeSlice->setToolTip(tr("Play the first chosen channel's period in every window, one part each"));
+    pPeriod->addRow(m_pTimeSlice);
     pLayout->addLayout(pPeriod);
 
     m_pQueryBtn = new QPushButton(tr("Query"), this);
@@ -116,6 +120,11 @@ void QQueryRecordCtrl::SetChannel(const QString& strChannelId, int nSource)
 int QQueryRecordCtrl::Source() const
 {
     return m_pSource->currentData().toInt();
+}
+
+bool QQueryRecordCtrl::IsTimeSlice() const
+{
+    return m_pTimeSlice->isChecked();
 }
 
 int QQueryRecordCtrl::RecordType() const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
 class QPushButton;
@@ -68,6 +69,9 @@ public:
     QDateTimeEdit* BeginEdit() const { return m_pBegin; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
     QPushButton* QueryButton() const { return m_pQueryBtn; }
+    // One channel's period split over the windows of the grid, one part each.
+    QCheckBox* TimeSliceBox() const { return m_pTimeSlice; }
+    bool IsTimeSlice() const;
     QPushButton* ShowButton() const { return m_pBtnShow; }
     QPushButton* HideButton() const { return m_pBtnHide; }
 
@@ -113,6 +117,7 @@ private:
     QDateTimeEdit* m_pBegin = nullptr;
     QDateTimeEdit* m_pEnd = nullptr;
     QPushButton* m_pQueryBtn = nullptr;
+    QCheckBox* m_pTimeSlice = nullptr;
     QPushButton* m_pBtnShow = nullptr;
     QPushButton* m_pBtnHide = nullptr;
 };

@@ -12,6 +12,8 @@
 #include "gui/common/playwnd/QPBRClickAction.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/playback/IRecordTagListListener.h"
@@ -57,25 +59,30 @@ public:
 
     void OnQueryInfoNotify(const QueryRecFileSet_t* pSet) override
     {
-        if (pSet == nullptr)
-            return;
-        auto set = std::make_shared<QueryRecFileSet_t>(*pSet);
-        QTimePlayBackCtrl* pPage = m_pPage;
-        QMetaObject::invokeMethod(
-            pPage, [pPage, set] { pPage->OnQueryInfoNotify(set); }, Qt::QueuedConnection);
+        Post(pSet, &QTimePlayBackCtrl::OnQueryInfoNotify);
     }
-
     void OnQueryRecordTagNotify(const QueryRecTagSet_t* pSet) override
     {
-        if (pSet == nullptr)
-            return;
-        auto set = std::make_shared<QueryRecTagSet_t>(*pSet);
-        QTimePlayBackCtrl* pPage = m_pPage;
-        QMetaObject::invokeMethod(
-            pPage, [pPage, set] { pPage->OnTagSet(set); }, Qt::QueuedConnection);
+        Post(pSet, &QTimePlayBackCtrl::OnTagSet);
+    }
+    void OnQueryRecordLockNotify(const QueryRecLockSet_t* pSet) override
+    {
+        Post(pSet, &QTimePlayBackCtrl::OnLockSet);
     }
 
 private:
+    // The core's set lives only during the call: a copy goes to the page.
+    template <class Set>
+    void Post(const Set* pSet, void (QTimePlayBackCtrl::*handler)(std::shared_ptr<Set>))
+    {
+        if (pSet == nullptr)
+            return;
+        auto set = std::make_shared<Set>(*pSet);
+        QTimePlayBackCtrl* pPage = m_pPage;
+        QMetaObject::invokeMethod(
+            pPage, [pPage, set, handler] { (pPage->*handler)(set); }, Qt::QueuedConnection);
+    }
+
     QTimePlayBackCtrl* m_pPage;
 };
 
@@ -186,6 +193,10 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
 
     m_pSnap = new QSnapPic(this);
     m_pSnap->SetRender(&m_render);
+    m_pCustomSplitDlg = new QCustomSplitDlg(&CWndSplitStore::Instance(), this, kMaxWnd);
+    m_pCustomSplitDlg->hide();
+    connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this,
+            &QTimePlayBackCtrl::OnCustomSplitChanged);
     m_pTagList = new QTagMgrDlg(this);
     m_pTagList->InitTable();
     m_pTagList->hide();
@@ -303,6 +314,7 @@ int QTimePlayBackCtrl::InitConnect()
     connect(m_pBar, &QPlayBackCtrlBar::sgnSilenceBtnClicked, this, &QTimePlayBackCtrl::OnSilenceBtnClicked);
     connect(m_pBar, &QPlayBackCtrlBar::sgnSpeedChanged, this, &QTimePlayBackCtrl::OnSpeedChanged);
     connect(m_pBar, &QPlayBackCtrlBar::sgnSplitChanged, this, &QTimePlayBackCtrl::OnSplitChanged);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnCustomSplitClicked, this, &QTimePlayBackCtrl::OnCustomSplitClicked);
     connect(m_pBar, &QPlayBackCtrlBar::sgnVolumeChanged, this, &QTimePlayBackCtrl::OnVolumeChanged);
     connect(m_pBar, &QPlayBackCtrlBar::sgnFullScreenBtnClicked, this,
             &QTimePlayBackCtrl::OnFullScreenBtnClicked);
@@ -434,6 +446,7 @@ int QTimePlayBackCtrl::UnInit()
     }
     m_pThumbTimer->stop();
     m_lstQueryResult.clear();
+    m_vecLockResult.clear();
     // Answers and ticks still on their way find nothing to finish.
     m_lockBook.Clear();
     m_pLockTimer->stop();

@@ -36,6 +36,7 @@ class IDeviceInfoComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
 class ITVMatrixTaskComponent;
+class QCustomSplitDlg;
 class QDeviceTreeWnd;
 class QDownloadByDlg;
 class QDownLoadMgrDlg;
@@ -141,6 +142,7 @@ public:
     // Shows the download manager centred on the page's screen.
     void OpenDownloadMgr();
     QUDSChnlSelTreeWnd* MatrixSelWnd() const { return m_pMatrixSelWnd; }
+    QCustomSplitDlg* CustomSplitDlg() const { return m_pCustomSplitDlg; }
     QString LastNotice() const { return m_strLastNotice; }
     QString StatusText() const { return m_strStatus; }
     // The records a window holds, as (type, begin, end).
@@ -150,6 +152,8 @@ public:
         int64_t nEnd = 0;
     };
     const std::vector<RowRecord>& RowRecords(int nWnd) const;
+    // The end of a window's time slice; 0 outside time-slice play.
+    int64_t SliceEnd(int nWnd) const { return nWnd >= 0 && nWnd < kMaxWnd ? m_sliceEnd[size_t(nWnd)] : 0; }
 
     // What the grid's window buttons ask of the page.
     void SelectPlaybackWnd(int nWnd) override;
@@ -187,6 +191,9 @@ public slots:
     void OnSilenceBtnClicked(bool bOn);
     void OnSpeedChanged(int nPos);
     void OnSplitChanged(int nSplit);
+    // The custom layout editor, and the layout its OK picked (100 + preset slot).
+    void OnCustomSplitClicked();
+    void OnCustomSplitChanged(int nId);
     void OnVolumeChanged(int nValue);
     void OnFullScreenBtnClicked();
     void OnScaleCurSelChanged(int nIndex);
@@ -262,6 +269,11 @@ private:
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
     void OnQueryInfo();
     void OnTagSet(std::shared_ptr<QueryRecTagSet_t> set);
+    // The platform's locks of the queried channels, placed on their rows once those hold their records.
+    int QueryLocks(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
+                   const QNoDstDateTime& end);
+    void OnLockSet(std::shared_ptr<QueryRecLockSet_t> set);
+    void ApplyLockResults();
     QStringList ChosenChannels() const;
     QString ChannelName(const QString& strChannelId) const;
     int PlayWindow(int nWnd, bool bSync, int64_t nBegin, int64_t nEnd, bool bReverse);
@@ -302,6 +314,13 @@ private:
     std::unique_ptr<IQuerySubsscriber> m_pSubscriber;  // a QuerySubscriber
     QPlayBackListener* m_pListener = nullptr;
     QList<std::shared_ptr<QueryRecFileSet_t>> m_lstQueryResult;
+    // Time-slice play: the last answer asked for it, and each window's slice end (0: none).
+    bool m_bSliceQuery = false;
+    std::array<int64_t, kMaxWnd> m_sliceEnd{};
+    std::shared_ptr<QueryRecFileSet_t> SliceResult(const QueryRecFileSet_t& set);
+    // Lock answers with the window their first entry goes to.
+    QList<QPair<int, std::shared_ptr<QueryRecLockSet_t>>> m_vecLockResult;
+    int m_nLockFirstWnd = 0;
     std::array<WndState, kMaxWnd> m_wnds;
 
     QWidget* m_pSide = nullptr;
@@ -326,6 +345,7 @@ private:
     QDownloadByDlg* m_pDownloadDlg = nullptr;
     QDownLoadMgrDlg* m_pDownloadMgr = nullptr;
     QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;
+    QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
     QString m_strLastNotice;
     QString m_strStatus;
     QNoDstDateTime m_dtQueryDay;

@@ -7,7 +7,6 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
-#include "gui/modules/playback/IRecordTagListListener.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"

@@ -15,6 +15,7 @@
 #include <QDateTimeEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace GXM {
@@ -43,6 +44,11 @@ int64_t LockSeconds(const char* pszText, size_t nSize)
 {
     return QNoDstDateTime::fromString(Field(pszText, nSize), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
         .toTime_t();
+}
+// The channel's place in its request; the answer's order where the component gave none.
+int PlaceOf(const QueryChannelResult& entry, size_t nOrder)
+{
+    return entry.nIndex >= 0 ? entry.nIndex : int(nOrder);
 }
 }  // namespace
 
@@ -216,6 +222,84 @@ void QTimePlayBackCtrl::AddLockEntries(const RecordLockOperation& request)
             span.nBegin = LockSeconds(entry.szBeginTime, sizeof entry.szBeginTime);
             span.nEnd = LockSeconds(entry.szEndTime, sizeof entry.szEndTime);
             pInfo->vecRecordLock.push_back(span);
+        }
+        RedrawRow(w);
+    }
+}
+
+int QTimePlayBackCtrl::QueryLocks(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
+                                  const QNoDstDateTime& end)
+{
+    RecordLockRequest request;
+    for (const QString& strChannel : channels)
+        request.channelIds.push_back(strChannel.toStdString());
+    request.nRecordSource = nSource;
+    request.strBeginTime = LockTimeText(begin.toTime_t()).toStdString();
+    request.strEndTime = LockTimeText(end.toTime_t()).toStdString();
+    request.pSubscriber = m_pSubscriber.get();
+    return m_query.QueryRecordLock(&request);
+}
+
+void QTimePlayBackCtrl::OnLockSet(std::shared_ptr<QueryRecLockSet_t> set)
+{
+    if (!m_bPlaying || !set)
+        return;
+    m_vecLockResult.append(qMakePair(m_nLockFirstWnd, set));
+    ApplyLockResults();
+}
+
+void QTimePlayBackCtrl::ApplyLockResults()
+{
+    // A set waits while one of its windows still waits for its records; of
+    // the sets that are ready the latest is placed.
+    std::shared_ptr<QueryRecLockSet_t> chosen;
+    int nFirst = 0;
+    for (auto it = m_vecLockResult.begin(); it != m_vecLockResult.end();) {
+        bool bReady = true;
+        for (size_t m = 0; m < it->second->channels.size() && bReady; ++m)
+            bReady = m_wnds[size_t((it->first + PlaceOf(it->second->channels[m], m)) % kMaxWnd)].bQueried;
+        if (!bReady) {
+            ++it;
+            continue;
+        }
+        nFirst = it->first;
+        chosen = it->second;
+        it = m_vecLockResult.erase(it);
+    }
+    if (!chosen)
+        return;
+    for (size_t m = 0; m < chosen->channels.size(); ++m) {
+        const QueryChannelResult& entry = chosen->channels[m];
+        const int w = (nFirst + PlaceOf(entry, m)) % kMaxWnd;
+        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(w);
+        // A window that took another channel since keeps its own locks.
+        if (pInfo == nullptr ||
+            pInfo->strCameraId.compare(QString::fromStdString(entry.strChannelId), Qt::CaseInsensitive) != 0)
+            continue;
+        WndState& state = m_wnds[size_t(w)];
+        state.locks.clear();
+        pInfo->vecRecordLock.clear();
+        for (const RecordLockItem& lock : entry.locks) {
+            const int64_t nBegin = LockSeconds(lock.szBeginTime, sizeof lock.szBeginTime);
+            const int64_t nEnd = LockSeconds(lock.szEndTime, sizeof lock.szEndTime);
+            if (nEnd <= nBegin || !HasRecordIn(w, nBegin, nEnd) ||
+                (lock.nRecordSource != 0 && lock.nRecordSource != pInfo->nRecordSource))
+                continue;
+            // Each record shows the part of the lock it holds.
+            for (const RowRecord& record : state.records) {
+                const int64_t nFrom = std::max(nBegin, record.nBegin);
+                const int64_t nTo = std::min(nEnd, record.nEnd);
+                if (nFrom >= nTo)
+                    continue;
+                RecordLockItem part = lock;
+                qstrncpy(part.szBeginTime, LockTimeText(nFrom).toUtf8().constData(), sizeof part.szBeginTime);
+                qstrncpy(part.szEndTime, LockTimeText(nTo).toUtf8().constData(), sizeof part.szEndTime);
+                state.locks.push_back(part);
+                Grid::RecordLockItem span;
+                span.nBegin = nFrom;
+                span.nEnd = nTo;
+                pInfo->vecRecordLock.push_back(span);
+            }
         }
         RedrawRow(w);
     }

@@ -5,6 +5,8 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
@@ -138,9 +140,21 @@ void QTimePlayBackCtrl::OnQueryClicked()
         Notify(tr("Check Item too More, query the first device's record Date"));
         channels = channels.mid(0, kMaxWnd);
     }
+    const bool bSlice = m_pQueryEntry->IsTimeSlice();
+    if (bSlice) {
+        // Every window of the grid gets a part of the first channel's period, from window 0.
+        const int nParts = qBound(1, m_pGrid->SmartWnd()->GetSplitNum(), int(kMaxWnd));
+        const QString strChannel = channels.front();
+        channels.clear();
+        for (int i = 0; i < nParts; ++i)
+            channels << strChannel;
+        m_pGrid->SelectWnd(0);
+    }
     m_pQueryEntry->SetSelectedWnd(SelectedWnd());
     const int nResult =
         QueryRecords(channels, m_pQueryEntry->Source(), m_pQueryEntry->Begin(), m_pQueryEntry->End());
+    if (nResult == 0)
+        m_bSliceQuery = bSlice;
     if (nResult == -1)
         Notify(tr("The begin time must be before the end time!"));
     else if (nResult != 0)
@@ -181,6 +195,12 @@ int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, co
     for (int i = 0; i < channels.size(); ++i)
         m_wnds[size_t((nFirst + i) % kMaxWnd)].bQueried = false;
     m_strStatus = tr("Querying...");
+    m_nLockFirstWnd = nFirst;
+    m_bSliceQuery = false;
+    // Only centre records are locked. The rows show what is locked without the
+    // lock page; a refused lock query only leaves them bare.
+    if (nSource == kSourceCenter)
+        QueryLocks(channels, nSource, begin, end);
     return 0;
 }
 
@@ -188,13 +208,36 @@ void QTimePlayBackCtrl::OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set
 {
     if (!m_bPlaying || !set)
         return;
-    m_lstQueryResult.append(set);
+    m_sliceEnd.fill(0);
+    m_lstQueryResult.append(m_bSliceQuery && !set->channels.empty() ? SliceResult(*set) : set);
     // Centre records play as one series across their files.
     if (set->nSourceType == kSourceCenter)
         m_playback.SetCenterSeriesPlayFiles(set.get());
     m_pTimeLine->ExtendTimeRange(QNoDstDateTime::fromTime_t(uint32_t(set->nBegin)),
                                  QNoDstDateTime::fromTime_t(uint32_t(set->nEnd)));
     OnQueryInfo();
+}
+
+std::shared_ptr<QueryRecFileSet_t> QTimePlayBackCtrl::SliceResult(const QueryRecFileSet_t& set)
+{
+    auto sliced = std::make_shared<QueryRecFileSet_t>(set);
+    const uint64_t nLength =
+        set.nEnd > set.nBegin ? uint64_t(set.nEnd - set.nBegin) / uint64_t(set.channels.size()) : 0;
+    for (size_t i = 0; i < sliced->channels.size() && i < size_t(kMaxWnd); ++i) {
+        const int64_t nFrom = set.nBegin + int64_t(i * nLength);
+        const int64_t nTo = nFrom + int64_t(nLength);
+        std::vector<RWSdk::RecordQueryItem> kept;
+        for (RWSdk::RecordQueryItem item : sliced->channels[i].records) {
+            if (int64_t(item.nEndTime) <= nFrom || int64_t(item.nBeginTime) >= nTo)
+                continue;
+            item.nBeginTime = int32_t(std::max<int64_t>(item.nBeginTime, nFrom));
+            item.nEndTime = int32_t(std::min<int64_t>(item.nEndTime, nTo));
+            kept.push_back(item);
+        }
+        sliced->channels[i].records = kept;
+        m_sliceEnd[i] = kept.empty() ? 0 : int64_t(kept.back().nEndTime);
+    }
+    return sliced;
 }
 
 void QTimePlayBackCtrl::OnQueryInfo()
@@ -270,7 +313,13 @@ void QTimePlayBackCtrl::OnQueryInfo()
     }
     m_pGrid->SelectWnd(nFirst);
     m_pTimeLine->SelectProgressBar(nFirst);
+    // Each window plays its own slice from the slice's first record.
+    if (m_bSliceQuery)
+        for (int n = 0; n < nEntries && n < kMaxWnd; ++n)
+            if (!m_wnds[size_t(n)].records.empty())
+                PlayRecords(n, m_wnds[size_t(n)].records.front().nBegin);
     UpdateCtrlBar();
+    ApplyLockResults();
     WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "query result: %d channels, %d records", nEntries, nTotal);
     emit sgnRecordsFound(bAnyRecords ? 0 : nFirstResult, nTotal);
 }
@@ -659,11 +708,38 @@ void QTimePlayBackCtrl::OnSplitChanged(int nSplit)
     const int splits[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
     if (std::find(std::begin(splits), std::end(splits), nSplit) == std::end(splits))
         nSplit = 4;
+    // A custom layout stays drawn until the grid is told otherwise, even for the same count.
+    if (m_pGrid->SmartWnd()->GetCustomSplitFlag()) {
+        m_pGrid->SetCustomSplitFlag(false);
+        m_pGrid->SmartWnd()->SetForceSplitFlag(true);
+    }
     SetSplitNum(nSplit);
     m_pQueryEntry->SetSelectedWnd(0);
     m_pGrid->SelectWnd(0);
     m_pTimeLine->SelectProgressBar(0);
     emit sgnWndDivisionChanged(nSplit);
+}
+
+void QTimePlayBackCtrl::OnCustomSplitClicked()
+{
+    if (m_pCustomSplitDlg != nullptr)
+        m_pCustomSplitDlg->exec();
+}
+
+void QTimePlayBackCtrl::OnCustomSplitChanged(int nId)
+{
+    const int nSlot = nId - 100;
+    if (nSlot < 0 || nSlot >= CWndSplitStore::kLayouts)
+        return;
+    const TaskWndScheme& layout = CWndSplitStore::Instance().m_custom[nSlot];
+    // The editor fits its layouts to the grid's 36 windows; a store read from elsewhere may not.
+    if (!layout.IsValid() || layout.count > kMaxWnd)
+        return;
+    m_pGrid->SetCustomSplit(layout);
+    m_pQueryEntry->SetSelectedWnd(0);
+    m_pGrid->SelectWnd(0);
+    m_pTimeLine->SelectProgressBar(0);
+    emit sgnWndDivisionChanged(layout.count);
 }
 
 void QTimePlayBackCtrl::SetSplitForCount(int nCount)
@@ -723,6 +799,12 @@ void QTimePlayBackCtrl::OnTimeOut()
             if (nTime > 0 && HasRecordIn(i, nTime - kPlayDay, nTime + kPlayDay)) {
                 state.nLastPos = nTime;
                 m_pTimeLine->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint32_t(nTime)));
+                // A window of a time slice stops where its slice ends.
+                if (m_sliceEnd[size_t(i)] > 0 && nTime >= m_sliceEnd[size_t(i)]) {
+                    WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO,
+                            "CloseVideo:WndID=%d at the end of its slice", i);
+                    CloseWindowVideo(i);
+                }
             }
         } else if (m_bSyncPlay && pInfo->nPlayStatus == 0 && !state.records.empty() &&
                    m_nSyncClock >= pInfo->nBeginTime && m_nSyncClock <= pInfo->nEndTime) {

@@ -147,7 +147,7 @@ void QTimePlayBackCtrl::OnPlaybackMatrix(int nWnd)
     if (pInfo->nPlayStatus == 0 || m_pMatrixSelWnd != nullptr)
         return;
     m_pMatrixSelWnd = new QUDSChnlSelTreeWnd(this);
-    m_pMatrixSelWnd->Init(m_pDeviceInfo, m_pEntity);
+    m_pMatrixSelWnd->Init(m_pDeviceInfo, m_pEntity, m_pTreeWorker);
     m_pMatrixSelWnd->SetWndIndex(nWnd);
     // Queued: the picker is deleted in the slot, never inside its own signal.
     connect(m_pMatrixSelWnd, &QUDSChnlSelTreeWnd::sgnOnChnlSelected, this,

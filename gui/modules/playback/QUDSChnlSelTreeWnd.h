@@ -7,13 +7,10 @@
 #include <QDialog>
 #include <QMetaType>
 
-#include <memory>
 #include <string>
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -21,13 +18,15 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class CTreeData;
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class QDeviceTreeWnd;
+class TreeItem;
 
 // Picks the matrix (decoder) channel a playback window is sent to. Its tree
-// is the organisation under the picker's node-type filter; only an item of
-// the matrix-channel kind is accepted. Not modal; the owner deletes it after
-// its signal.
+// is the organisation tree fed by the shared tree worker under the picker's
+// node-type filter; only an item of the matrix-channel kind is accepted. Not
+// modal; the owner deletes it after its signal.
 class QUDSChnlSelTreeWnd : public QDialog {
     Q_OBJECT
 public:
@@ -38,23 +37,18 @@ public:
     static TreeItemType Filter();
     // The matrix-channel kind a chosen item must have.
     static TreeItemType MatrixChannel();
-    // The node-type set of a tree item's kind.
-    static TreeItemType TypeOfKind(int nKind);
 
-    // Reads the organisation of the entity's group parser under the filter
-    // into a tree of the picker's own. -1 without device information, entity
-    // or organisation.
-    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity);
+    // Registers the tree with the worker, which sends it the organisation.
+    // -1 without device information, entity or worker: the tree stays empty.
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
     void UnInit();
     void ClearTree();
     void Enable() {}
     void SetWndIndex(int nWnd) { m_nWnd = nWnd; }
     int WndIndex() const { return m_nWnd; }
 
-    QTreeWidget* Tree() const { return m_pTree; }
-    QTreeWidgetItem* ItemOf(const QString& strId) const;
-    static QString IdOf(const QTreeWidgetItem* pItem);
-    static TreeItemType TypeOf(const QTreeWidgetItem* pItem);
+    QDeviceTreeWnd* TreeWnd() const { return m_pTreeWnd; }
+    TreeItem* ItemOf(const QString& strId) const;
     QPushButton* OkButton() const { return m_btnOk; }
     QPushButton* CancelButton() const { return m_btnCancel; }
     QPushButton* CloseButton() const { return m_btnClose; }
@@ -68,16 +62,14 @@ public slots:
     void OnBnClickedBtnCancel();
 
 private:
-    class States;
-
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     int m_nWnd = -1;
     QLabel* m_labelTitle = nullptr;
     QPushButton* m_btnClose = nullptr;
-    QTreeWidget* m_pTree = nullptr;
+    QDeviceTreeWnd* m_pTreeWnd = nullptr;
+    bool m_bRegistered = false;
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnCancel = nullptr;
 };
 
 }  // namespace GXM
-

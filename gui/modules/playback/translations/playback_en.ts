@@ -1516,6 +1516,14 @@
     <context>
         <name>GXM::QQueryRecordCtrl</name>
         <message>
+            <source>Time slice</source>
+            <translation>Time slice</translation>
+        </message>
+        <message>
+            <source>Play the first chosen channel&apos;s period in every window, one part each</source>
+            <translation>Play the first chosen channel&apos;s period in every window, one part each</translation>
+        </message>
+        <message>
             <location filename="../QQueryRecordCtrl.cpp" line="+0" />
             <source>Device record</source>
             <translation>Device record</translation>

@@ -1516,6 +1516,14 @@
     <context>
         <name>GXM::QQueryRecordCtrl</name>
         <message>
+            <source>Time slice</source>
+            <translation>时间分段</translation>
+        </message>
+        <message>
+            <source>Play the first chosen channel&apos;s period in every window, one part each</source>
+            <translation>将首个所选通道的时段分段，在每个窗口各播放一段</translation>
+        </message>
+        <message>
             <location filename="../QQueryRecordCtrl.cpp" line="+0" />
             <source>Device record</source>
             <translation>设备录像</translation>

@@ -26,7 +26,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -496,6 +495,13 @@ protected:
                 return true;
         return false;
     }
+    size_t LockQueries()
+    {
+        size_t n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.fields.count("ChannelId") && r.fields.count("EndTime") && !r.fields.count("Reason");
+        return n;
+    }
     LevelOneUser m_levelOne;
 };
 
@@ -584,6 +590,51 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
     EXPECT_FALSE(ColumnHas(pBar, kRecordStart + 5, pBar->MarkColor()));
 }
 
+// Locks the platform holds reach the rows of a page that never made them:
+// the page asks for them with every query of centre records.
+TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
+{
+    m_sim.SetRecordQueryBody(RecordBody(3, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(1));
+    m_pPage->SetClientInit(&m_levelOne);
+    QTimer::singleShot(0, [&] {
+        auto* pDialog = qobject_cast<GXM::QLockDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, pDialog);
+        pDialog->ReasonEdit()->setPlainText("evidence");
+        pDialog->LockButton()->click();
+    });
+    ASSERT_LT(0, m_pPage->OnLockCurrentRecord(0, kRecordStart + 3, kRecordStart + 25));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->LastNotice() == "Success to Lock Record"; }))
+        << m_pPage->LastNotice().toStdString();
+
+    // A new page, as after a new log-in.
+    m_pPage->UnInit();
+    m_pPage = std::make_unique<QTimePlayBackCtrl>();
+    ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, nullptr, &m_oprLog));
+    m_pPage->SetClientInit(&m_login);
+    ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
+    ASSERT_NO_FATAL_FAILURE(Query(1));
+    GXM::QPlaybackProgressBar* pBar = ZoomedRow(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->LockTimeRanges().size() == 2; }))
+        << "the lock was split over the two files when it was made";
+    EXPECT_EQ(2u, Grid()->Record(0)->vecRecordLock.size());
+    EXPECT_EQ(kRecordStart + 3, pBar->LockTimeRanges()[0].nStart);
+    EXPECT_EQ(kRecordStart + 25, pBar->LockTimeRanges()[1].nEnd);
+    EXPECT_TRUE(ColumnHas(pBar, kRecordStart + 10, pBar->LockColor()));
+    EXPECT_FALSE(ColumnHas(pBar, kRecordStart + 28, pBar->LockColor()));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(
+        m_pPage->TimeLine()->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-queried-locks.png"));
+
+    // Device records are never locked: their row shows none and no lock query goes out.
+    const size_t nAsked = LockQueries();
+    m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 1));
+    EXPECT_EQ(nAsked, LockQueries());
+    EXPECT_TRUE(Grid()->Record(1)->vecRecordLock.empty());
+    EXPECT_TRUE(ZoomedRow(1)->LockTimeRanges().empty());
+}
+
 // The row's filter button hides a record type on its row only; the panel's
 // filter button sets every row.
 TEST_F(RowMenu, TheRecordTypeFilterHidesTypesOnOneRowOrOnAll)
@@ -654,10 +705,10 @@ TEST(PlaybackTimeLineLabels, NoTwoLabelsOfARowOverlap)
     }
 }
 
-// The organisation with matrix channels: a decoder (device type 3, written
-// as group 1 and index 3) with cameras, an output and an alarm input beside
-// the encoder of the recording, and a device of type 4 with an output, which
-// the picker does not show.
+// The organisation with matrix channels: a matrix server (device type 205,
+// written as group 2 and index 5) with cameras, an output and an alarm input
+// beside the encoder of the recording, and a device of type 4 with an output,
+// which the picker does not show.
 class MatrixPicker : public RecordPageTools {
 protected:
     std::string Organisation() const override
@@ -668,7 +719,7 @@ protected:
     <Channel id="DEV1$1$0$1" name="gate" channelType="1" rights="11"/>
     <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/>
   </UnitNodes></Device>
-  <Device id="DEC1" name="dec1" status="1" type="65539">
+  <Device id="DEC1" name="dec1" status="1" type="131077">
     <UnitNodes type="1">
       <Channel id="DEC1$1$0$0" name="dec-cam0" channelType="1" cameraType="0" rights="11"/>
       <Channel id="DEC1$1$0$1" name="dec-cam1" channelType="1" cameraType="2" rights="11"/>
@@ -699,19 +750,17 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
         const char* id;
         bool bShown;
     } items[] = {
-        {"001", false},  // the root
+        {"001", true},  // the root department, as in every organisation tree
         {"DEC1", true},        {"DEC1$2$0$0", true},
         {"DEC1$1$0$0", true},  {"DEC1$1$0$1", false},  // a camera of type 1
         {"DEC1$3$0$0", false},                         // an alarm input
         {"DEV1", false},       {"DEV1$1$0$2", false},  // an encoder
         {"DEC4", false},       {"DEC4$2$0$0", false},  // a device type outside the filter
     };
-    QStringList shown;
-    for (QTreeWidgetItemIterator it(pPicker->Tree()); *it != nullptr; ++it)
-        shown << QUDSChnlSelTreeWnd::IdOf(*it);
+    // The shared tree worker sends the organisation after the picker registered.
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPicker->ItemOf("DEC1$2$0$0") != nullptr; }));
     for (const auto& item : items)
-        EXPECT_EQ(item.bShown, pPicker->ItemOf(item.id) != nullptr)
-            << item.id << " of " << shown.join(",").toStdString();
+        EXPECT_EQ(item.bShown, pPicker->ItemOf(item.id) != nullptr) << item.id;
     EXPECT_NE(nullptr, m_pPage->OrgTree()->FindItemById(kCamera)) << "the page's own tree is left as it was";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pPicker->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-matrix-picker.png"));
@@ -724,7 +773,7 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
     });
     QSignalSpy chosen(pPicker, &QUDSChnlSelTreeWnd::sgnOnChnlSelected);
     for (const char* id : {"DEC1", "DEC1$1$0$0"}) {
-        pPicker->Tree()->setCurrentItem(pPicker->ItemOf(id));
+        pPicker->TreeWnd()->SetCurrentItem(pPicker->ItemOf(id));
         pPicker->OkButton()->click();
         EXPECT_EQ(QStringList{"Please select one matrix channel first!"}, asked) << id;
         asked.clear();
@@ -733,7 +782,7 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
     EXPECT_EQ(pPicker, m_pPage->MatrixSelWnd());
 
     // The decoder output is taken: the page drops the picker.
-    pPicker->Tree()->setCurrentItem(pPicker->ItemOf("DEC1$2$0$0"));
+    pPicker->TreeWnd()->SetCurrentItem(pPicker->ItemOf("DEC1$2$0$0"));
     pPicker->OkButton()->click();
     ASSERT_EQ(1, chosen.count());
     EXPECT_EQ(std::string("DEC1$2$0$0"), chosen[0][0].value<std::string>());

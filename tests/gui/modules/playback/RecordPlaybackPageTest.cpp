@@ -4,16 +4,23 @@
 // the cell buttons reach the page: snapshot, download, tags, close, reverse.
 #include "RecordPageFixture.h"
 
+#include "gui/common/QAppPaths.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
+#include "gui/common/smartwnd/QThumbSplitButton.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QPopupSplitDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -234,6 +241,141 @@ TEST_F(RecordPage, BadQueriesAndDeviceRecordsRefuseWithAReason)
     EXPECT_FALSE(Grid()->Record(0)->bBackPlay);
     EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus);
     EXPECT_EQ(1u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace playback_test;
+
+// The size of a cell of the page's grid.
+QSize CellSize(GXM::QTimePlayBackWnd* pGrid, int n)
+{
+    QRect rect;
+    return pGrid->SmartWnd()->GetWndGeometry(n, &rect, nullptr) == 0 ? rect.size() : QSize();
+}
+
+TEST_F(RecordPage, TheSplitPickersEditButtonLaysTheGridOutAsTheOperatorDrewIt)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    ASSERT_NO_FATAL_FAILURE(Query(0));
+    PlayButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 0; }, 60000)) << m_server.Log();
+
+    GXM::QPlayBackCtrlBar* pBar = m_pPage->CtrlBarWidget();
+    GXM::QCustomSplitDlg* pEditor = m_pPage->CustomSplitDlg();
+    ASSERT_NE(nullptr, pEditor);
+    QSignalSpy division(m_pPage.get(), &QTimePlayBackCtrl::sgnWndDivisionChanged);
+    // The editor runs modally: the operator's edits happen inside it.
+    auto editThen = [&](std::function<void()> edits, QPushButton* (GXM::QCustomSplitDlg::*button)() const) {
+        bool bShown = false;
+        QTimer::singleShot(0, [&, edits, button] {
+            bShown = pEditor->isVisible() && pEditor->isModal();
+            edits();
+            (pEditor->*button)()->click();
+        });
+        pBar->SplitButton()->click();
+        ASSERT_TRUE(pBar->SplitPicker()->isVisible());
+        pBar->SplitPicker()->EditButton()->click();
+        EXPECT_TRUE(bShown) << "the edit button opens the layout editor";
+        EXPECT_FALSE(pEditor->isVisible());
+    };
+
+    // The four-window layout redrawn as two rows of three: six equal windows.
+    ASSERT_NO_FATAL_FAILURE(editThen(
+        [&] {
+            pEditor->Button(101)->sgnClicked();
+            pEditor->ColSpin()->setValue(3);
+        },
+        &GXM::QCustomSplitDlg::OkButton));
+    ASSERT_EQ(1, division.count());
+    EXPECT_EQ(6, division[0][0].toInt());
+    EXPECT_EQ(6, Grid()->SmartWnd()->GetSplitNum());
+    const QSize grid = Grid()->SmartWnd()->size();
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_NEAR(grid.width() / 3, CellSize(Grid(), n).width(), 4) << "window " << n;
+        EXPECT_NEAR(grid.height() / 2, CellSize(Grid(), n).height(), 4) << "window " << n;
+    }
+    EXPECT_EQ(0, m_pPage->SelectedWnd());
+    EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus) << "the playing window goes on in the new layout";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-custom-split.png"));
+    CWndSplitStore saved;
+    ASSERT_TRUE(saved.Load(QFile::encodeName(GXM::QAppPaths::DataFile("WndSplit.xml")).constData()));
+    EXPECT_EQ(3, saved.m_custom[1].cols) << "the drawn layout is kept for the next run";
+
+    // Cancel leaves the grid as it was.
+    ASSERT_NO_FATAL_FAILURE(
+        editThen([&] { pEditor->RowSpin()->setValue(3); }, &GXM::QCustomSplitDlg::CancelButton));
+    EXPECT_EQ(1, division.count());
+    EXPECT_EQ(6, Grid()->SmartWnd()->GetSplitNum());
+
+    // A preset of the picker after a custom layout draws the preset, even one of the same count.
+    pBar->SplitButton()->click();
+    pBar->SplitPicker()->SplitButton(6)->click();
+    EXPECT_FALSE(Grid()->SmartWnd()->GetCustomSplitFlag());
+    EXPECT_NEAR(grid.width() * 2 / 3, CellSize(Grid(), 0).width(), 4) << "the six preset's large window";
+    pBar->SplitButton()->click();
+    pBar->SplitPicker()->SplitButton(4)->click();
+    EXPECT_EQ(4, Grid()->SmartWnd()->GetSplitNum());
+    EXPECT_NEAR(grid.width() / 2, CellSize(Grid(), 3).width(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace playback_test;
+
+TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfItsOwn)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    Grid()->SelectWnd(2);
+    pEntry->SourceBox()->setCurrentIndex(0);
+    pEntry->TimeSliceBox()->setChecked(true);
+    // 28 s over the four windows: 7 s each.
+    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart));
+    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 28));
+    QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+    pEntry->QueryButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
+
+    // Each window holds its slice: records cut at its edges, one ending at a slice's start left out.
+    using Span = std::pair<int64_t, int64_t>;
+    const int64_t s = kRecordStart;
+    const std::vector<Span> slices[] = {
+        {{s, s + 7}}, {{s + 7, s + 14}}, {{s + 14, s + 15}, {s + 15, s + 21}}, {{s + 21, s + 28}}};
+    for (int n = 0; n < 4; ++n) {
+        std::vector<Span> held;
+        for (const QTimePlayBackCtrl::RowRecord& record : m_pPage->RowRecords(n))
+            held.emplace_back(record.nBegin, record.nEnd);
+        EXPECT_EQ(slices[n], held) << "window " << n;
+        EXPECT_EQ(slices[n].back().second, m_pPage->SliceEnd(n)) << "window " << n;
+    }
+
+    // Every window plays from its slice's start at once.
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 4));
+    std::vector<std::string> starts = Asked(CFLCUTimePlayRequest::kOperation, "begintime");
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ((std::vector<std::string>{std::to_string(s), std::to_string(s + 7), std::to_string(s + 14),
+                                        std::to_string(s + 21)}),
+              starts);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-time-slices.png"));
+
+    // A plain query afterwards has no slices.
+    pEntry->TimeSliceBox()->setChecked(false);
+    Grid()->SelectWnd(0);
+    found.clear();
+    pEntry->QueryButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
+    EXPECT_EQ(0, m_pPage->SliceEnd(0));
+    EXPECT_EQ(2u, m_pPage->RowRecords(0).size());
 }
 
 }  // namespace
