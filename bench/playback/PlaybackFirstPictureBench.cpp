@@ -97,8 +97,7 @@ public:
             return false;
         m_sim.SetUser("admin", "admin");
         m_sim.SetDigest(false);
-        // The platform's address names the start asked, as the floor's does.
-        m_sim.SetMediaUrl(RecordBase() + "{begintime}");
+        m_sim.SetMediaUrl(RecordBase() + std::to_string(kRecordStart));
         m_sim.SetRecordQueryBody(
             platformsim::PlatformSim::RecordQueryBody(2, {{kRecordStart, kRecordStart + 30, 1, "rec0.dav"}}));
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));

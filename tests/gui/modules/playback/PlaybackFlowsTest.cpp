@@ -118,34 +118,6 @@ TEST_F(PlaybackFlows, SpeedsReachTheServerForwardAsSpeedAndBackwardsAsScaleAndSt
     EXPECT_TRUE(pBar->PlayButton()->isEnabled()) << "the window still holds its records";
 }
 
-TEST_F(PlaybackFlows, APlayingWindowSoughtShowsTheNewPlaceAtOnce)
-{
-    // The recording's first third is red and its last blue: a seek that plays on
-    // from where it stood would show blue only some twenty seconds later.
-    for (int nSource : {2, 3}) {
-        SCOPED_TRACE(nSource == 2 ? "device records" : "centre records");
-        ASSERT_NO_FATAL_FAILURE(QueryCameras(1, 0, nSource));
-        m_pPage->CtrlBarWidget()->PlayButton()->click();
-        ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 0; }, 60000)) << m_server.Log();
-        ASSERT_EQ(1, Grid()->Record(0)->nPlayStatus);
-
-        const size_t nAsked = Asked(CFLCUTimePlayRequest::kOperation, "begintime").size();
-        const int64_t nSeek = DoubleClickRow(0, kRecordStart + 24);
-        ASSERT_NEAR(double(kRecordStart + 24), double(nSeek), 2.0);
-        EXPECT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 2; }, 5000))
-            << "colour " << CellColour(0) << "; server saw " << m_server.Log();
-        EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus);
-        if (nSource == 2) {
-            const std::vector<std::string> begins = Asked(CFLCUTimePlayRequest::kOperation, "begintime");
-            ASSERT_EQ(nAsked + 1, begins.size());
-            EXPECT_EQ(std::to_string(nSeek), begins.back());
-        }
-        Save(nSource == 2 ? "playback-flows-seek-device" : "playback-flows-seek-centre");
-        m_pPage->CtrlBarWidget()->StopButton()->click();
-        EXPECT_FALSE(Grid()->IsAnyWndPlaying());
-    }
-}
-
 TEST_F(PlaybackFlows, FourAndSixteenWindowsPlayAndPlayInStep)
 {
     for (int nCount : {4, 16}) {

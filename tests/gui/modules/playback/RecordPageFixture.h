@@ -79,8 +79,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
-        // The platform names the asked start in the path, as the record server takes it;
-        // center files name no start and play by their clock range.
+        // The start in the path is the recording's own: center files play from it too.
         ASSERT_NO_FATAL_FAILURE(StartSim(RecordUrl()));
         ASSERT_NO_FATAL_FAILURE(LogIn(Organisation()));
         ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
@@ -107,7 +106,7 @@ protected:
     virtual std::string Organisation() const { return kOrganisation; }
     virtual std::string RecordUrl() const
     {
-        return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/{begintime}";
+        return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/" + std::to_string(kRecordStart);
     }
     GXM::QTimePlayBackWnd* Grid() const { return m_pPage->Grid(); }
     QAbstractButton* PlayButton() const { return m_pPage->CtrlBarWidget()->PlayButton(); }
