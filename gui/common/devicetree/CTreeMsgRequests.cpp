@@ -201,6 +201,12 @@ void CTreeMsgTransfer::OnHandleTreeGroupMsg(TreeGroupMsg* pMsg)
     if (pMsg->kind != 8)
         return;
     const int nChange = pMsg->change;
+    if (nChange == 14) {
+        // The organisation again: it takes the parser's lock only to write its
+        // documents, and tells the trees with the lock free.
+        OnRWSDKCmdGetGroup(pMsg);
+        return;
+    }
     std::string strDoc;
     if (nChange == 3) {
         strDoc = pMsg->text.str();
@@ -224,9 +230,6 @@ void CTreeMsgTransfer::OnHandleTreeGroupMsg(TreeGroupMsg* pMsg)
                 break;
             case 6:
                 doc.WriteDepartmentsDeleted(strItems);
-                break;
-            case 14:
-                OnRWSDKCmdGetGroup(pMsg);
                 break;
             default:
                 doc.Reset();

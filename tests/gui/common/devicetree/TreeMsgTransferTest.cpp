@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -78,6 +79,49 @@ TEST_F(WorkerTest, TreesOnRequestAndOrganisationNotices)
     m_worker.WaitIdle();
     EXPECT_EQ((Names{"ShowDepWithoutDev"}), m_org.Names());
     EXPECT_TRUE(m_worker.IsShowDepWithoutDev());
+}
+
+// The organisation sent again on a change notice reaches the trees with the
+// parser free: another thread (the GUI's lookups) takes it meanwhile.
+TEST_F(WorkerTest, AResentOrganisationIsToldWithTheParserFree)
+{
+    class LockProbe : public RecordingListener {
+    public:
+        explicit LockProbe(DGP::DGroupParser* pParser) : m_pParser(pParser) {}
+        ~LockProbe() override
+        {
+            if (m_thread.joinable())
+                m_thread.join();
+        }
+        void OnGetGroupInfo(wbl::DStr strXml, wbl::DStr strSecond, bool bHasSecond) override
+        {
+            RecordingListener::OnGetGroupInfo(strXml, strSecond, bHasSecond);
+            if (m_thread.joinable())
+                return;
+            m_thread = std::thread([this] {
+                m_pParser->Lock();
+                m_pParser->Unlock();
+                m_bTaken = true;
+            });
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!m_bTaken && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            m_bTakenInCall = m_bTaken.load();
+        }
+        std::atomic<bool> m_bTakenInCall{false};
+
+    private:
+        DGP::DGroupParser* m_pParser;
+        std::thread m_thread;
+        std::atomic<bool> m_bTaken{false};
+    };
+    GroupLoaded();
+    LockProbe probe(m_general->GetGroupParser());
+    ASSERT_EQ(0, m_worker.RegisterListener(&probe, kOrgTree, ""));
+    Change(14, "");
+    EXPECT_EQ((Names{"SecondGroupFlag", "GetGroupInfo"}), probe.Names());
+    EXPECT_TRUE(probe.m_bTakenInCall);
+    m_worker.UnregisterListener(&probe);
 }
 
 TEST_F(WorkerTest, NodeTypesFromTheOrganisation)
