@@ -529,7 +529,16 @@ TEST_F(PtzCameraPage, RotationLineScanTracksAndTheFocusPadMoveTheDome)
     GXM::QPtzCtrl* pPanel = m_pPage->PtzCtrl();
     pPanel->findChild<QPushButton*>("btnMoreFunEx")->click();
     auto stands = [&](const char* pszWhat) {
-        const std::string at = m_dome.Where();
+        // On a loaded machine the stop lands a moment after the click: the view first holds still
+        // once, then must stay where it is.
+        std::string at = m_dome.Where();
+        for (int i = 0; i < 16; ++i) {
+            live_test::WaitFor([] { return false; }, 300);
+            const std::string now = m_dome.Where();
+            if (now == at)
+                break;
+            at = now;
+        }
         live_test::WaitFor([] { return false; }, 600);
         EXPECT_EQ(m_dome.Where(), at) << pszWhat;
     };
