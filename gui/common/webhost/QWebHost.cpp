@@ -42,6 +42,12 @@ QWebHost::QWebHost(QWidget* pParent) : QWidget(pParent)
 QWebHost::~QWebHost()
 {
     m_pListener = nullptr;
+    // The view goes while this is still whole: a page torn down later, by
+    // QObject's child deletion, would signal into a half-destroyed host.
+    m_pView->page()->mainFrame()->disconnect(this);
+    m_pView->disconnect(this);
+    delete m_pView;
+    m_pView = nullptr;
 }
 
 QString QWebHost::BridgeName()
