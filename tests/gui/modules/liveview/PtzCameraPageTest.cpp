@@ -114,6 +114,13 @@ protected:
         }
         return now;
     }
+    // The camera reports its new place before the picture of it arrives: wait for the picture to
+    // leave `from` first, so a still old picture is not taken as the settled new one.
+    QImage SettledAwayFrom(int n, const QImage& from)
+    {
+        live_test::WaitFor([&] { return live_test::ChangedShare(from, Picture(n)) > 0.05; }, 10000);
+        return Settled(n);
+    }
     void Hold(const char* pszButton, int ms)
     {
         auto* pButton = m_pPage->PtzCtrl()->findChild<QPushButton*>(pszButton);
@@ -307,7 +314,7 @@ TEST_F(PtzCameraPage, ABoxDrawnIn3DCentresAndZoomsTheCameraAndAClickCentresIt)
     EXPECT_LT(zoomed.width(), start.width() / 2) << m_dome.Where();
     EXPECT_GT(zoomed.center().x(), start.center().x() + start.width() / 16);
     EXPECT_LT(zoomed.center().y(), start.center().y() - start.height() / 16);
-    const QImage in = Settled(0);
+    const QImage in = SettledAwayFrom(0, before);
     EXPECT_GT(Mean(in, 0.5, 0.5, &QColor::red), Mean(before, 0.5, 0.5, &QColor::red) + 5)
         << "the middle shows the scene further right";
     EXPECT_LT(Mean(in, 0.5, 0.5, &QColor::green), Mean(before, 0.5, 0.5, &QColor::green) - 5)
@@ -322,13 +329,14 @@ TEST_F(PtzCameraPage, ABoxDrawnIn3DCentresAndZoomsTheCameraAndAClickCentresIt)
     Shoot("ptz-3d-zoomed-out");
 
     // A click at a quarter of the width centres that spot without zooming.
-    const QImage beforeClick = Settled(0);
+    const QImage beforeClick = SettledAwayFrom(0, in);
     const QPoint left = At(0.25, 0.5);
     emit m_pPage->PlayerWnd()->GXM::QBasePlayWnd::sgnWndClick(0, left.x(), left.y());
     const QRect clicked = WaitWindowChange(out);
     EXPECT_EQ(clicked.width(), out.width());
     EXPECT_NEAR(clicked.center().x(), out.center().x() - out.width() / 4, 24) << m_dome.Where();
-    EXPECT_LT(Mean(Settled(0), 0.5, 0.5, &QColor::red), Mean(beforeClick, 0.5, 0.5, &QColor::red) - 5);
+    EXPECT_LT(Mean(SettledAwayFrom(0, beforeClick), 0.5, 0.5, &QColor::red),
+              Mean(beforeClick, 0.5, 0.5, &QColor::red) - 5);
     Shoot("ptz-3d-clicked");
 }
 
