@@ -665,6 +665,10 @@ void CLogin::processRWSDKMsg()
         case RWSdk::RWSDK_CMD_CMS_CLOSE:
             if (m_nStep == LOGIN_STEP_CMD_OK) {
                 CmsClose();
+            } else if (m_nStep == LOGIN_STEP_CMD_NONE) {
+                // The log-in already ended (a failed loading step logged out): a close the SDK
+                // queued meanwhile must not replace that failure's notice with an empty one.
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processRWSDKMsg close after the log-in ended");
             } else {
                 NotifyListener(3);
                 WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "processRWSDKMsg login failed. cmd:%d, ret:%d",
