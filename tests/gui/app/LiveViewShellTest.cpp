@@ -43,13 +43,13 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/share/CFLSendAlarmListDlg.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/share/QRealMonitorUserNotify.h"
 #include "gui/common/share/QUserOrgTree.h"
-#include "gui/common/devicetree/QDeviceTreeCtrl.h"
-#include "gui/common/devicetree/QDeviceTreeWnd.h"
-#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -239,13 +239,15 @@ TEST_F(LiveViewShell, ASessionWritesIntoTheUsersFoldersOnly)
     snap.SetRender(pGrid->Render());
     ASSERT_EQ(0, pPage->SetSnapPicture(&snap));
     ASSERT_EQ(0, pGrid->CapturePicture(0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return !snap.LastFile().isEmpty(); }, 30000));
     EXPECT_TRUE(snap.LastFile().startsWith(user.PictureFolder() + "/")) << snap.LastFile().toStdString();
     const QImage picture(snap.LastFile());
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(qGray(picture.pixel(picture.width() / 16, picture.height() / 3)), 100) << "the colour bars";
     apptest::GrabScreen("user-folders-live-view");
 
-    // Leaving the live view keeps it as the last view.
+    // Leaving the live view keeps it as the last view; the snapshots let go of the render first.
+    snap.Release();
     pPage->StopTaskOrCloseVideo();
     app.ExitInstance();
 
@@ -638,7 +640,8 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
         pAction->ExecCommand(pEntry, 0, 0);
     };
     ASSERT_NO_FATAL_FAILURE(fromMenu());
-    ASSERT_EQ(1, Pictures(strPictures).size()) << "the menu's picture";
+    ASSERT_TRUE(apptest::WaitFor([&] { return Pictures(strPictures).size() == 1; }, 30000))
+        << "the menu's picture";
     const QString strFirst = strPictures + "/" + Pictures(strPictures).at(0);
     EXPECT_TRUE(QFileInfo(strFirst).fileName().startsWith("dev1_cam0_")) << strFirst.toStdString();
     EXPECT_EQ("mjpeg," + strSize, Probe(strFirst.toStdString()));
@@ -665,7 +668,7 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
     EXPECT_EQ("mjpeg," + strSize, Probe(strSecond.toStdString()));
 
     // Both said where they went, in the toast the page shows.
-    ASSERT_EQ(2, notices.size());
+    ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 2; }, 30000));
     EXPECT_EQ(QSnapPic::SavedText(strFirst), notices.at(0).at(0).toString());
     EXPECT_EQ(QSnapPic::SavedText(strSecond), notices.at(1).at(0).toString());
     EXPECT_TRUE(notices.at(0).at(0).toString().contains(strFirst));
@@ -700,7 +703,7 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
     EXPECT_EQ(strBad, pModule->Snapshot()->UploadPath());
     notices.clear();
     ASSERT_NO_FATAL_FAILURE(fromMenu());
-    ASSERT_EQ(1, notices.size());
+    ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 1; }, 30000));
     const QString strFailure = notices.at(0).at(0).toString();
     EXPECT_TRUE(strFailure.contains("cannot be written") && strFailure.contains(strBad))
         << strFailure.toStdString();
@@ -733,10 +736,10 @@ TEST_F(LiveViewShell, EveryIntelligentPageSavesItsSnapshotsAndSaysWhere)
         QSignalSpy notices(pModule->Page(), &QRealMonitorCtrl::sgnNotice);
         const int nBefore = Pictures(strPictures).size();
         ASSERT_EQ(0, pGrid->CapturePicture(0));
+        ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 1; }, 30000));
         EXPECT_EQ(nBefore + 1, Pictures(strPictures).size());
         const QString strFile = pModule->Snapshot()->LastFile();
         EXPECT_EQ("mjpeg,", Probe(strFile.toStdString()).substr(0, 6));
-        ASSERT_EQ(1, notices.size());
         EXPECT_EQ(QSnapPic::SavedText(strFile), notices.at(0).at(0).toString());
         pGrid->CloseAllVideo(0);
     }
