@@ -174,6 +174,10 @@ int SimAlarmServer::Push(Alarm alarm)
     report->m_nTime = alarm.time;
     report->m_nAlarmLevel = alarm.level;
     report->m_strMessage = alarm.message;
+    if (!alarm.data.empty())
+        report->SetData(alarm.data.data(), static_cast<int32_t>(alarm.data.size()));
+    if (!alarm.picture.empty())
+        report->SetPicData(alarm.picture.data(), static_cast<int32_t>(alarm.picture.size()));
     int sent = 0;
     if (report->BuildBody() == 0) {
         report->Http().SetBody(report->GetBody(), report->GetBodyLength());
