@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -56,6 +57,7 @@
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -302,6 +304,51 @@ TEST_F(LiveViewShell, TheGridsShareReachesTheCentralServerAndTheBarShowsTheShare
     pPage->Bar()->ShareVideoButton()->click();
     EXPECT_TRUE(pShare->List()->isVisible()) << "the bar's button shows the shares received";
     pShare->List()->OnCancelSendAlarmDlg();
+    app.ExitInstance();
+}
+
+// The alarm linkage window shares its linked video through the shell's sharing service: the share
+// dialog names the channel, and the platform gets the channel as a live main-stream video.
+TEST_F(LiveViewShell, TheLinkageWindowSharesItsLinkedVideo)
+{
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    QWidget host;
+    std::unique_ptr<QWidget> pWidget(QModuleCreators::Instance().Create("GXM::QAlarmLinkCtrl", &app, &host));
+    auto* pLink = qobject_cast<QAlarmLinkCtrl*>(pWidget.get());
+    ASSERT_NE(nullptr, pLink);
+    auto* pShare = app.findChild<QAlarmSendCtrl*>();
+    ASSERT_NE(nullptr, pShare);
+    ASSERT_TRUE(apptest::WaitFor([&] { return !pShare->UserOrgDocument().isEmpty(); }));
+    EXPECT_FALSE(pLink->ShareButton()->isEnabled()) << "nothing chosen";
+    EXPECT_EQ(-1, pLink->ShareLink(0));
+    auto* pItem = new QListWidgetItem("DEV1$1$0$0", pLink->LinkList());
+    pItem->setData(Qt::UserRole, QString("DEV1$1$0$0"));
+    pLink->LinkList()->setCurrentRow(0);
+    ASSERT_TRUE(pLink->ShareButton()->isEnabled());
+    pLink->ShareButton()->click();
+    QRealMonitorUserNotify* pDlg = pShare->Dialog();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pDlg->isVisible(); })) << "the share dialog opens";
+    QTreeWidgetItem* pAdmin = nullptr;
+    for (QTreeWidgetItemIterator it(pDlg->Tree()); *it != nullptr; ++it)
+        if ((*it)->text(0) == "admin")
+            pAdmin = *it;
+    ASSERT_NE(nullptr, pAdmin);
+    pAdmin->setCheckState(0, Qt::Checked);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/share-linked-video.png");
+    pDlg->SendButton()->click();
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
+    std::map<std::string, std::string> seen;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == CFLCUShareVideoRequest::kOperation)
+            seen = r.fields;
+    EXPECT_EQ(seen["videos"], "DEV1$1$0$0:0:0:0:0:0;");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pShare->List()->Model()->rowCount() == 1; }))
+        << "shared with oneself, it comes back";
+    pShare->List()->OnCancelSendAlarmDlg();
+    pWidget.reset();
     app.ExitInstance();
 }
 
