@@ -207,6 +207,8 @@ QLiveViewModule::~QLiveViewModule()
         m_pTop = nullptr;
         m_pPage = nullptr;
     }
+    // The snapshots' picture component lets go of the render before it ends.
+    m_snap.Release();
     if (m_bStreaming)
         m_stream.DetachComponent();
     if (m_bRendering)
