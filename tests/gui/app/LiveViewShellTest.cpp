@@ -124,6 +124,25 @@ protected:
     apptest::FakeLocalConfig* m_pConfig = nullptr;
 };
 
+// The share dialog's row of the user named; null when it has none.
+QTreeWidgetItem* UserRow(QRealMonitorUserNotify* pDlg, const QString& strName)
+{
+    for (QTreeWidgetItemIterator it(pDlg->Tree()); *it != nullptr; ++it)
+        if ((*it)->text(0) == strName)
+            return *it;
+    return nullptr;
+}
+
+// The fields of the last share the platform received.
+std::map<std::string, std::string> LastShare(platformsim::PlatformSim& sim)
+{
+    std::map<std::string, std::string> seen;
+    for (const platformsim::Received& r : sim.Requests())
+        if (r.operation == CFLCUShareVideoRequest::kOperation)
+            seen = r.fields;
+    return seen;
+}
+
 bool Playing(QRealMonitorWnd* pGrid, int n)
 {
     Grid::WndInfo info;
@@ -282,19 +301,13 @@ TEST_F(LiveViewShell, TheGridsShareReachesTheCentralServerAndTheBarShowsTheShare
     ASSERT_EQ(0, pGrid->ShareVideo(true, -1));
     QRealMonitorUserNotify* pDlg = pShare->Dialog();
     ASSERT_TRUE(apptest::WaitFor([&] { return pDlg->isVisible(); })) << "the share dialog opens";
-    QTreeWidgetItem* pAdmin = nullptr;
-    for (QTreeWidgetItemIterator it(pDlg->Tree()); *it != nullptr; ++it)
-        if ((*it)->text(0) == "admin")
-            pAdmin = *it;
+    QTreeWidgetItem* pAdmin = UserRow(pDlg, "admin");
     ASSERT_NE(nullptr, pAdmin);
     pAdmin->setCheckState(0, Qt::Checked);
     pDlg->RemarkEdit()->setPlainText("gate");
     pDlg->SendButton()->click();
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
-    std::map<std::string, std::string> seen;
-    for (const platformsim::Received& r : m_sim.Requests())
-        if (r.operation == CFLCUShareVideoRequest::kOperation)
-            seen = r.fields;
+    std::map<std::string, std::string> seen = LastShare(m_sim);
     EXPECT_EQ(seen["videos"], "DEV1$1$0$0:3:1:0:0:0;");
     EXPECT_EQ(seen["users"], pAdmin->data(0, QUserOrgTree::Role_UserId).toString().toStdString() + ",");
     EXPECT_EQ(seen["Name"], "admin");
@@ -330,20 +343,14 @@ TEST_F(LiveViewShell, TheLinkageWindowSharesItsLinkedVideo)
     pLink->ShareButton()->click();
     QRealMonitorUserNotify* pDlg = pShare->Dialog();
     ASSERT_TRUE(apptest::WaitFor([&] { return pDlg->isVisible(); })) << "the share dialog opens";
-    QTreeWidgetItem* pAdmin = nullptr;
-    for (QTreeWidgetItemIterator it(pDlg->Tree()); *it != nullptr; ++it)
-        if ((*it)->text(0) == "admin")
-            pAdmin = *it;
+    QTreeWidgetItem* pAdmin = UserRow(pDlg, "admin");
     ASSERT_NE(nullptr, pAdmin);
     pAdmin->setCheckState(0, Qt::Checked);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/share-linked-video.png");
     pDlg->SendButton()->click();
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
-    std::map<std::string, std::string> seen;
-    for (const platformsim::Received& r : m_sim.Requests())
-        if (r.operation == CFLCUShareVideoRequest::kOperation)
-            seen = r.fields;
+    std::map<std::string, std::string> seen = LastShare(m_sim);
     EXPECT_EQ(seen["videos"], "DEV1$1$0$0:0:0:0:0:0;");
     ASSERT_TRUE(apptest::WaitFor([&] { return pShare->List()->Model()->rowCount() == 1; }))
         << "shared with oneself, it comes back";
