@@ -12,6 +12,7 @@
 #include "client/media/Render.h"
 #include "client/media/RenderMsg.h"
 #include "gui/common/snapshot/QSnapPicCtrl.h"
+#include "gui/common/snapshot/QUploadPicDlg.h"
 #include "gui/common/videogrid/QSnapPic.h"
 
 #include <QBuffer>
@@ -21,10 +22,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <cstring>
 #include <fstream>
@@ -357,6 +362,48 @@ TEST_F(SnapPicUpload, ADirectUploadArrivesWholeAndIsAnnounced)
     EXPECT_EQ(info.szFilePath, m_server.Url("pics/") + strName.toStdString());
     EXPECT_EQ(info.szCatchReason, "ararm");
     EXPECT_EQ(info.szChnlId, "DEV9$1$0$0");
+}
+
+// Another device type's picture goes up with the event information the operator gives; its
+// announcement names the event and the picture's place below the server.
+TEST_F(SnapPicUpload, AnUploadWithItsEventInformationAnnouncesTheEvent)
+{
+    ASSERT_EQ(m_snap.SetFtpPassword("pic-pass"), 0);
+    m_info.nDeviceType = 3;
+    QSignalSpy texts(&m_snap, &GXM::QSnapPic::sgnShowNotifyText);
+    QSignalSpy events(&m_snap, &GXM::QSnapPic::sgnUploadPicInfo);
+    QSignalSpy pictures(&m_snap, &GXM::QSnapPic::sgnMUploadPicInfo);
+    GXM::QSnapPicCtrl* pDialog = ShownDialog();
+    ASSERT_NE(pDialog, nullptr);
+    // The event dialog is modal: it is filled in and confirmed as it comes up.
+    QTimer filler;
+    QObject::connect(&filler, &QTimer::timeout, [&] {
+        auto* pEvent = pDialog->findChild<GXM::QUploadPicDlg*>();
+        if (pEvent == nullptr || !pEvent->isVisible())
+            return;
+        filler.stop();
+        pEvent->pEditAddress->setText("Gate 2");
+        pEvent->ptextEdit->setPlainText("van <b>parked</b>");
+        pEvent->m_btnOk->click();
+    });
+    filler.start(20);
+    pDialog->OnbtnClickedUpload();
+    ASSERT_TRUE(WaitFor([&] { return texts.size() == 1; }));
+    EXPECT_EQ(texts.at(0).at(0).toString(), "Upload Pic Success");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(pictures.size(), 0) << "only a direct upload announces the picture";
+    GXM::PicEventInfo event;
+    ASSERT_EQ(GXM::QSnapPic::ParseEventInfoJson(events.at(0).at(0).toString().toUtf8().constData(), event),
+              0);
+    const std::string name = Rows().at(0).szFileName;
+    EXPECT_EQ(event.szAddress, "Gate 2");
+    EXPECT_EQ(event.szEventDesc, "van <b>parked</b>");
+    EXPECT_EQ(event.szFileName, name);
+    EXPECT_EQ(event.szPath, "pics/" + name) << "the remote path below the server";
+    EXPECT_FALSE(event.szEventSource.empty());
+    EXPECT_FALSE(event.szEventType.empty());
+    QFile remote(QString::fromStdString(m_server.Root() + "/pics/" + name));
+    EXPECT_TRUE(remote.exists());
 }
 
 TEST_F(SnapPicUpload, ARefusedLogInIsSaidAndAnnouncesNothing)
