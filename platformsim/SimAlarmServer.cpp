@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <vector>
+
+#include <jpeglib.h>
 
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
@@ -77,7 +80,86 @@ const DemoSource kDemoSources[] = {
     {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host"},
     {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder"},
     {"DEMO-AH-01", 2, 85, "Zone 3 intrusion", "Alarm Host"},
+    {"DEMO-NVR-01", 0, 579, "Face recognised at the reception", "Office Recorder"},
 };
+
+// A drawn face, its colours picked by n: a skin oval with eyes and mouth on a backdrop, as JPEG.
+std::string FaceJpeg(int n)
+{
+    const int w = 96;
+    const int h = 112;
+    static const uint8_t kBackdrops[][3] = {{70, 110, 160}, {150, 90, 60}, {80, 140, 90}, {120, 80, 140}};
+    const uint8_t* back = kBackdrops[n % 4];
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x - w / 2.0) / 34.0;
+            const double dy = (y - h / 2.0) / 44.0;
+            const bool face = dx * dx + dy * dy <= 1.0;
+            const bool eye = (y > 40 && y < 50) && ((x > 30 && x < 40) || (x > 56 && x < 66));
+            const bool mouth = y > 74 && y < 80 && x > 36 && x < 60;
+            uint8_t c[3] = {back[0], back[1], back[2]};
+            if (face) {
+                c[0] = 232;
+                c[1] = 190;
+                c[2] = 160;
+            }
+            if (face && (eye || mouth)) {
+                c[0] = 40;
+                c[1] = 30;
+                c[2] = 30;
+            }
+            std::memcpy(&px[(static_cast<size_t>(y) * w + x) * 3], c, 3);
+        }
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = w;
+    info.image_height = h;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = &px[static_cast<size_t>(info.next_scanline) * w * 3];
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&info);
+    free(out);
+    return jpeg;
+}
+
+void PutFaceInt(std::string& bytes, size_t at, int32_t v)
+{
+    std::memcpy(&bytes[at], &v, 4);
+}
+
+// A face alarm's event record and picture blob: the seen face and one
+// candidate of the watch list, with its name and similarity.
+void FillFaceAlarm(SimAlarmServer::Alarm& alarm, int n)
+{
+    static const char* const kNames[] = {"Li Wei", "Anna Berg", "Zhang Min", "Tom Reed"};
+    const std::string face = FaceJpeg(n);
+    const std::string candidate = FaceJpeg(n + 1);
+    // Offsets of the device's face event record.
+    const size_t kDetect = 600, kCount = 852, kCandidates = 856, kPicture = 56, kSimilarity = 1656;
+    alarm.data.assign(kCandidates + 2072, '\0');
+    PutFaceInt(alarm.data, kDetect, 0);
+    PutFaceInt(alarm.data, kDetect + 4, static_cast<int32_t>(face.size()));
+    PutFaceInt(alarm.data, kCount, 1);
+    std::strncpy(&alarm.data[kCandidates], kNames[n % 4], 19);
+    PutFaceInt(alarm.data, kCandidates + kPicture, static_cast<int32_t>(face.size()));
+    PutFaceInt(alarm.data, kCandidates + kPicture + 4, static_cast<int32_t>(candidate.size()));
+    alarm.data[kCandidates + kSimilarity] = static_cast<char>(80 + n % 19);
+    alarm.picture = "IVSPIC" + std::string(122, '\0') + face + candidate;
+}
 }  // namespace
 
 SimAlarmServer::SimAlarmServer() : m_role(CFLLoginRequest::kOperation, kAdsSession)
@@ -174,6 +256,10 @@ int SimAlarmServer::Push(Alarm alarm)
     report->m_nTime = alarm.time;
     report->m_nAlarmLevel = alarm.level;
     report->m_strMessage = alarm.message;
+    if (!alarm.data.empty())
+        report->SetData(alarm.data.data(), static_cast<int32_t>(alarm.data.size()));
+    if (!alarm.picture.empty())
+        report->SetPicData(alarm.picture.data(), static_cast<int32_t>(alarm.picture.size()));
     int sent = 0;
     if (report->BuildBody() == 0) {
         report->Http().SetBody(report->GetBody(), report->GetBodyLength());
@@ -195,6 +281,8 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     a.message = s.message;
     a.deviceName = s.deviceName;
     a.level = 2;
+    if (a.type == 579)
+        FillFaceAlarm(a, static_cast<int>(m_nDemoStep / n));
     return a;
 }
 

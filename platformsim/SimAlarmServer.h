@@ -30,6 +30,9 @@ public:
         // Handling: the mask of the last update (16: unprocessed) and its text.
         int64_t dealMask = 16;
         std::string dealText;
+        // An intelligent alarm's event record and the pictures it points into.
+        std::string data;
+        std::string picture;
     };
 
     SimAlarmServer();

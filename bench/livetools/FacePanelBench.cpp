@@ -1,7 +1,9 @@
 // GUI time per face alarm in the live view's face panel: an alarm with its
 // face snapshot and five candidates, six 320 x 240 JPEG pictures in the
-// device's blob, handed to the panel as the page does, with the panel kept at
-// its full 200 rows so each alarm also drops the oldest. Beside it, in the
+// device's blob, handed to the panel as the page does, until the panel has
+// shown the pictures its writer wrote, with the panel kept at its full 200
+// rows so each alarm also drops the oldest; the GUI thread's processor time is
+// what counts. Beside it, in the
 // same run, the floor: Qt reading and scaling the same six JPEG pictures to
 // the panel's icon size, which no way of showing them can skip. The figures
 // are both times per alarm, their ratio against the target of at most 1.5
@@ -12,11 +14,13 @@
 
 #include "gui/modules/liveview/CIvsFDlg.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -26,24 +30,37 @@ using livetools_bench::FaceAlarm;
 const double kTargetPerFloor = 1.5;
 const int kIconSize = 96;
 
-double PanelNsPerAlarm(const FaceAlarm& alarm, int nAlarms)
+// Hands the alarms over and runs the GUI until the panel has shown the writer's pictures.
+void Feed(GXM::CIvsFDlg& panel, const FaceAlarm& alarm, int nAlarms)
 {
-    GXM::CIvsFDlg panel(nullptr);
-    for (int i = 0; i < GXM::CIvsFDlg::kMaxRows; ++i)
-        panel.HandleIvsAlarm("DEV$1$0$0", GXM::CIvsFDlg::kFaceAlarm, 1, "Gate", "Faces", 1700000000 + i,
-                             "face", alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
-    QElapsedTimer timer;
-    timer.start();
     for (int i = 0; i < nAlarms; ++i)
         panel.HandleIvsAlarm("DEV$1$0$0", GXM::CIvsFDlg::kFaceAlarm, 1, "Gate", "Faces", 1700000000 + i,
                              "face", alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
-    return double(timer.nsecsElapsed()) / nAlarms;
+    while (panel.PendingAlarms() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The GUI thread's own processor time: the writer's thread and the waits for it are not counted.
+double ThreadNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+double PanelNsPerAlarm(const FaceAlarm& alarm, int nAlarms)
+{
+    QTemporaryDir root;
+    GXM::CIvsFDlg panel(nullptr, root.path());
+    Feed(panel, alarm, GXM::CIvsFDlg::kMaxRows);
+    const double nBegin = ThreadNs();
+    Feed(panel, alarm, nAlarms);
+    return (ThreadNs() - nBegin) / nAlarms;
 }
 
 double FloorNsPerAlarm(const FaceAlarm& alarm, int nAlarms)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double nBegin = ThreadNs();
     qint64 nPixels = 0;
     for (int i = 0; i < nAlarms; ++i)
         for (const QByteArray& picture : alarm.pictures) {
@@ -52,7 +69,7 @@ double FloorNsPerAlarm(const FaceAlarm& alarm, int nAlarms)
             nPixels += QPixmap::fromImage(image.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio)).width();
         }
     benchmark::DoNotOptimize(nPixels);
-    return double(timer.nsecsElapsed()) / nAlarms;
+    return (ThreadNs() - nBegin) / nAlarms;
 }
 
 void BM_FacePanelAlarm(benchmark::State& state)

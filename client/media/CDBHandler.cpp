@@ -55,6 +55,8 @@ int CDBHandler::Open(const char* folder, const char* name, int)
             m_db = nullptr;
             return -1;
         }
+        // The live view's snapshots and the local resources write the same file through handles of their own.
+        sqlite3_busy_timeout(m_db, 5000);
     }
     std::unique_lock<std::mutex> folders(m_foldersMutex);
     if (!m_pFileSave) {

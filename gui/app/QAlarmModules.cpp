@@ -11,6 +11,7 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -98,6 +99,9 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm linkage: linked videos cannot play in the window; its links still open the live view");
     RouteLinkVideo(pApp, pCtrl);
+    // Its linked videos are shared through the shell's one sharing service.
+    QObject::connect(pCtrl, &QAlarmLinkCtrl::sgnAlarmSendChannelID, QLiveViewModule::SharingService(pApp),
+                     &QAlarmSendCtrl::OnOpenUserNotifyDlg);
     return pCtrl;
 }
 

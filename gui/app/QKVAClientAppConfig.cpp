@@ -234,6 +234,7 @@ const PlainSetting kPlain[] = {
       {Ivsf, "SetSilentCapture"},
       {Ivsm, "SetSilentCapture"},
       {PeopleCount, "SetSilentCapture"},
+      {Playback, "SetSilentCapture"},
       END}},
     {29,
      Int,
@@ -244,6 +245,7 @@ const PlainSetting kPlain[] = {
       {Ivsf, "SetPictureFormat"},
       {Ivsm, "SetPictureFormat"},
       {PeopleCount, "SetPictureFormat"},
+      {Playback, "SetPictureFormat"},
       END}},
     {34, Int, {{CarQuery, "SetCardRecordTime"}, END}},
     {38, Int, {{AlarmCentre, "SetShowNum"}, END}},
@@ -256,7 +258,8 @@ const PlainSetting kPlain[] = {
 const Target kRecordTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Door, AlarmHost};
 const Target kRecordPathTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Playback, Emap, Door, AlarmHost};
 // The live pages take their snapshots each through its own render.
-const Target kPicturePathTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount};
+const Target kPicturePathTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount, Playback};
+const Target kSnapshotTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount, Playback};
 
 const PlainSetting* PlainOf(int nNumber)
 {
@@ -439,8 +442,13 @@ void QKVAClientApp::OnConfigChange(int n)
             break;
         case 26:
         case 27:
+            cache.nSnapCount = readInt(26);
+            cache.nSnapSpanMs = readInt(27);
             CallByName(m_modules.value(kTargetClasses[SnapPic]).data(), "SetContinuousCount",
                        {readInt(27), readInt(26)});
+            for (Target target : kSnapshotTargets)
+                CallByName(m_modules.value(kTargetClasses[target]).data(), "SetContinuousCount",
+                           {readInt(27), readInt(26)});
             break;
         case 28: {
             const QString strFolder = readText(28);

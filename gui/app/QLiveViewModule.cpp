@@ -132,7 +132,9 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
         pPage->SetPtzComponent(pShared->Ptz(), pOprLog);
         pPage->UpdateBarTask();
     }
-    pModule->m_snap.SetRender(&pModule->m_render);
+    // The snapshots are listed in the local resources, whose database is named after the server.
+    pModule->m_snap.SetRender(&pModule->m_render, pApp->LoginComponent()->Info().strServer);
+    pModule->SetContinuousCount(pApp->SettingsCache().nSnapSpanMs, pApp->SettingsCache().nSnapCount);
     // A single snapshot asks for its reason and remark before it is saved.
     pModule->SetSilentCapture(pApp->SettingsCache().bSnapSilence);
     pModule->SetPictureFormat(pApp->SettingsCache().nPictureFormat);
@@ -205,6 +207,8 @@ QLiveViewModule::~QLiveViewModule()
         m_pTop = nullptr;
         m_pPage = nullptr;
     }
+    // The snapshots' picture component lets go of the render before it ends.
+    m_snap.Release();
     if (m_bStreaming)
         m_stream.DetachComponent();
     if (m_bRendering)
@@ -342,6 +346,11 @@ int QLiveViewModule::SetPicturePath(const QString& strFolder)
 int QLiveViewModule::SetPictureFormat(int nFormat)
 {
     return m_snap.SetPicFormat(nFormat);
+}
+
+int QLiveViewModule::SetContinuousCount(int nSpanMs, int nCount)
+{
+    return m_snap.SetContinuousCount(nSpanMs, nCount);
 }
 
 int QLiveViewModule::SetSilentCapture(bool bSilent)

@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE int SetSilentCapture(bool bSilent);
     // 0 BMP, 1 JPEG.
     Q_INVOKABLE int SetPictureFormat(int nFormat);
+    // A snapshot series: pictures nSpanMs apart.
+    Q_INVOKABLE int SetContinuousCount(int nSpanMs, int nCount);
     QSnapPic* Snapshot() { return &m_snap; }
 
 private:

@@ -10,6 +10,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QRecordQueryPage.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
@@ -44,6 +45,15 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     pPage->SetIvsDrawComponent(pShared->IvsDraw());
     pPage->SetTvMatrixComponent(pShared->TVMatrixTask());
     pPage->SetClientInit(pLogin);
+    // Snapshots as in the live view: the capture dialog unless silent, listed in the local resources.
+    const QSettingsCache& settings = pApp->SettingsCache();
+    pPage->SetSnapDatabase(pApp->LoginComponent()->Info().strServer);
+    pPage->Snapshot()->SetOperator(pApp->LoginComponent()->Info().strUser);
+    pPage->SetSilentCapture(settings.bSnapSilence);
+    pPage->SetPictureFormat(settings.nPictureFormat);
+    pPage->SetContinuousCount(settings.nSnapSpanMs, settings.nSnapCount);
+    if (!settings.strPicturePath.isEmpty())
+        pPage->SetPicturePath(settings.strPicturePath);
     QObject::connect(pPage, &QTimePlayBackCtrl::sgnOpenUserNotifyDlg, QLiveViewModule::SharingService(pApp),
                      &QAlarmSendCtrl::OnOpenUserNotifyDlg, Qt::QueuedConnection);
     return pPage;

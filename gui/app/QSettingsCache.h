@@ -23,6 +23,8 @@ struct QSettingsCache {
     bool bShowFps = false;            // 23
     bool bShowErrorInfo = false;      // 24
     bool bSnapSilence = false;        // 25
+    int nSnapCount = 3;               // 26
+    int nSnapSpanMs = 2000;           // 27
     QString strPicturePath;           // 28
     int nPictureFormat = 1;           // 29, JPEG
     int nRecordMaxSeconds = 0;        // 33, minutes times 60

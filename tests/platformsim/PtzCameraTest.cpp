@@ -51,8 +51,15 @@ TEST(PtzCameras, TheListNamesEachWithItsChannelAndTheOthersTakeTheRestInTurn)
     EXPECT_EQ("rtsp://127.0.0.1:7003/test", sim.MediaUrlFor("A$1")) << "the dome plays from its own camera";
     EXPECT_EQ("rtsp://127.0.0.1:7002/test", sim.MediaUrlFor("A$2")) << "the others skip it in their turns";
 
+    // A fish-eye camera plays from its own server too, and has no PTZ head.
+    ASSERT_TRUE(Load(sim, "7001\n7002 320 240\n7004 1600 1200 fisheye A$1$0$2\n"));
+    EXPECT_TRUE(sim.PtzCameras().empty());
+    EXPECT_EQ("rtsp://127.0.0.1:7004/test", sim.MediaUrlFor("A$2"));
+    EXPECT_FALSE(Load(sim, "7004 1600 1200 fisheye\n")) << "a fish-eye camera without its channel";
+
     ASSERT_TRUE(Load(sim, "7001\n"));
     EXPECT_TRUE(sim.PtzCameras().empty()) << "a new list replaces the cameras";
+    EXPECT_EQ("rtsp://127.0.0.1:7001/test", sim.MediaUrlFor("A$2"));
     EXPECT_EQ("rtsp://127.0.0.1:7001/test", sim.MediaUrlFor("A$1"));
 }
 

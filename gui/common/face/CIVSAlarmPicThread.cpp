@@ -131,10 +131,12 @@ void CIVSAlarmPicThread::OnAddIvsPicInfo(wbl::DMessage* pMsg)
         std::lock_guard<std::mutex> guard(m_poolMutex);
         pPool = m_pool.get();
     }
-    if (pPool == nullptr)
-        return;
-    const int nLength = pPool->GetData(pInfo->nHandle, m_work.data(), int(m_work.size()));
-    ParseIvsPic(*pInfo, m_work.data(), nLength);
+    if (pPool != nullptr) {
+        const int nLength = pPool->GetData(pInfo->nHandle, m_work.data(), int(m_work.size()));
+        ParseIvsPic(*pInfo, m_work.data(), nLength);
+    }
+    if (CIvsAlarmListen* pListener = Listener())
+        pListener->IvsAlarmDone(pInfo->nHandle);
 }
 
 int CIVSAlarmPicThread::ParseIvsPic(const AddIvsPicInfo& info, const char* pBlob, int nLength)

@@ -51,6 +51,8 @@ public:
     virtual ~CIvsAlarmListen() = default;
     virtual int IvsFaceNotify(const char* pszChannelId, const char* pszPicturePath) = 0;
     virtual int IvsMatchNotify(MatchPicInfo* pMatch) = 0;
+    // The alarm posted under this pool handle is done with, after its reports above.
+    virtual int IvsAlarmDone(int nHandle) { return nHandle >= 0 ? 0 : -1; }
 };
 
 // One face alarm for the writer: its blob waits in the block pool under the handle.

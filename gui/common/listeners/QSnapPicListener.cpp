@@ -42,4 +42,11 @@ int QSnapPicListener::OnSavePicResult()
     return 0;
 }
 
+int QSnapPicListener::OnPicSaved(int, int, const char* pszPath, int nLength)
+{
+    if (pszPath != nullptr && nLength > 0)
+        emit SgnPicSaved(QString::fromUtf8(pszPath, nLength));
+    return 0;
+}
+
 }  // namespace GXM

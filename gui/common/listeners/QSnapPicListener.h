@@ -4,6 +4,7 @@
 #include "gui/common/listeners/PicCapRetTempInfo.h"
 
 #include <QObject>
+#include <QString>
 
 namespace GXM {
 
@@ -18,11 +19,14 @@ public:
     int OnCaptureResult(int nSeq, const PicBufferInfo* pRecord) override;
     int OnMultiCaptureResult(int nIndex, PicAccess_Ret_e eResult) override;
     int OnSavePicResult() override;
+    int OnPicSaved(int nSeq, int nIndex, const char* pszPath, int nLength) override;
 
 signals:
     void SgnCaptureResult(int seq, PicCapRetTempInfoPtr pCapInfo);
     void SgnMultiCaptureResult(int nIndex, GXM::PicAccess_Ret_e rese);
     void SgnSavePicResult();
+    // A picture of a series written to this file.
+    void SgnPicSaved(QString strPath);
 };
 
 }  // namespace GXM

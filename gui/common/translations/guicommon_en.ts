@@ -3490,6 +3490,26 @@
             <source>Alarm Output</source>
             <translation>Alarm Output</translation>
         </message>
+        <message>
+            <source>UploadPic failed</source>
+            <translation>The picture was not saved, so it was not uploaded.</translation>
+        </message>
+        <message>
+            <source>Upload Pic Failed</source>
+            <translation>The picture could not be uploaded.</translation>
+        </message>
+        <message>
+            <source>FtpPath is not useful</source>
+            <translation>The FTP folder cannot be used. Check the FTP path in the settings.</translation>
+        </message>
+        <message>
+            <source>Upload Pic Success</source>
+            <translation>The picture was uploaded.</translation>
+        </message>
+        <message>
+            <source>Continue Capture Pic failed</source>
+            <translation>Some pictures of the series could not be taken.</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -3584,6 +3604,14 @@
             <location filename="../videogrid/QSnapPic.cpp" line="120" />
             <source>Be multisnaping ,please wait!</source>
             <translation>A series of snapshots is being taken; wait for it to finish.</translation>
+        </message>
+        <message>
+            <source>The snapshot was saved to %1, but the local resources cannot list it: their database cannot be written.</source>
+            <translation>The snapshot was saved to %1, but the local resources cannot list it: their database cannot be written.</translation>
+        </message>
+        <message>
+            <source>SingleCapPic Failed</source>
+            <translation>The snapshot could not be taken.</translation>
         </message>
     </context>
     <context>

@@ -3490,6 +3490,26 @@
             <source>Alarm Output</source>
             <translation>报警输出</translation>
         </message>
+        <message>
+            <source>UploadPic failed</source>
+            <translation>图片未保存，未能上传</translation>
+        </message>
+        <message>
+            <source>Upload Pic Failed</source>
+            <translation>图片上传失败</translation>
+        </message>
+        <message>
+            <source>FtpPath is not useful</source>
+            <translation>FTP路径不可用，请检查设置中的FTP路径</translation>
+        </message>
+        <message>
+            <source>Upload Pic Success</source>
+            <translation>图片已上传</translation>
+        </message>
+        <message>
+            <source>Continue Capture Pic failed</source>
+            <translation>连续抓图中有图片未能抓取</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -3584,6 +3604,14 @@
             <location filename="../videogrid/QSnapPic.cpp" line="120" />
             <source>Be multisnaping ,please wait!</source>
             <translation>正在连续抓图，请稍候！</translation>
+        </message>
+        <message>
+            <source>The snapshot was saved to %1, but the local resources cannot list it: their database cannot be written.</source>
+            <translation>抓图已保存到 %1，但本地资源无法列出它：其数据库无法写入。</translation>
+        </message>
+        <message>
+            <source>SingleCapPic Failed</source>
+            <translation>抓图失败</translation>
         </message>
     </context>
     <context>

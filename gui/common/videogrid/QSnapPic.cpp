@@ -1,32 +1,131 @@
 #include "gui/common/videogrid/QSnapPic.h"
 
-#include "client/media/IRenderComponent.h"
-#include "client/media/PicAccessTypes.h"
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKCBMessage.h"
+#include "Src/RWSDKMsgType.h"
+#include "client/media/CDBHandler.h"
+#include "client/media/CPicAccessOperation.h"
+#include "client/media/IPicAccessComponent.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "wbl/file/DWholeFile.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/listeners/QSnapPicListener.h"
+#include "gui/common/snapshot/QUploadPicDlg.h"
+#include "wbl/doc/Json.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <QWidget>
 
-#include <vector>
+#include <algorithm>
+#include <cstring>
 
 namespace GXM {
 
-QSnapPic::QSnapPic(QObject* pParent) : QObject(pParent), m_strPath(QAppPaths::PictureFolder()) {}
+namespace {
 
-// The dialog is a window of its own, not a child.
-QSnapPic::~QSnapPic()
+// UTF-8 of at most nMax bytes, never ending inside a character.
+std::string Utf8Cut(const QString& strText, size_t nMax)
 {
-    delete m_pDialog.data();
+    std::string text = strText.toUtf8().toStdString();
+    if (text.size() <= nMax)
+        return text;
+    size_t n = nMax;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    text.resize(n);
+    return text;
 }
 
-void QSnapPic::SetUploadPath(const QString& strPath)
+}  // namespace
+
+QSnapPic::QSnapPic(QObject* pParent) : QObject(pParent), m_strPath(QAppPaths::PictureFolder())
 {
-    if (!strPath.isEmpty())
-        m_strPath = strPath;
+    connect(this, &QSnapPic::sgnShowNotifyText, this, &QSnapPic::OnShowSaveResult);
+}
+
+// The dialog is a window of its own, not a child; the component goes quiet
+// before the listener it calls is deleted with the service.
+QSnapPic::~QSnapPic()
+{
+    Release();
+    delete m_pDialog.data();
+    // A toast without a window to live in is the service's own.
+    if (m_pToast != nullptr && m_pToast->parent() == nullptr)
+        delete m_pToast.data();
+}
+
+int QSnapPic::SetPicAccessComponent(IPicAccessComponent* pPictures)
+{
+    if (pPictures == nullptr)
+        return -1;
+    m_pPictures = pPictures;
+    if (m_pListener == nullptr) {
+        m_pListener = new QSnapPicListener(this);
+        connect(m_pListener, &QSnapPicListener::SgnCaptureResult, this, &QSnapPic::OnCaptureResult,
+                Qt::QueuedConnection);
+        connect(m_pListener, &QSnapPicListener::SgnMultiCaptureResult, this, &QSnapPic::OnMultiCaptureResult,
+                Qt::QueuedConnection);
+        connect(m_pListener, &QSnapPicListener::SgnPicSaved, this, &QSnapPic::sgnPictureSaved,
+                Qt::QueuedConnection);
+    }
+    m_pPictures->AddListener(m_pListener);
+    m_pPictures->SetSavePath(m_strPath.toUtf8().constData());
+    m_pPictures->SetContinueParam(m_nSeriesSpanMs, m_nSeriesCount);
+    return 0;
+}
+
+int QSnapPic::SetRender(IRenderComponent* pRender, const QString& strDatabase)
+{
+    if (m_pOwnPictures) {
+        if (m_pPictures == m_pOwnPictures.get())
+            m_pPictures = nullptr;
+        m_pOwnPictures->UnInitPicAccess();
+        m_pOwnPictures.reset();
+        m_pOwnDb.reset();
+    }
+    m_captures.clear();
+    if (pRender == nullptr)
+        return 0;
+    auto pDb = std::make_unique<CDBHandler>();
+    auto pPictures = std::make_unique<CPicAccessOperation>();
+    pPictures->SetDBHandler(pDb.get());
+    const std::string name = strDatabase.toUtf8().toStdString();
+    if (pPictures->InitPicAccess(pRender, name.empty() ? nullptr : name.c_str()) != 0) {
+        // Without its database the pictures are still written.
+        if (!pDb->IsReady())
+            pPictures->SetDBHandler(nullptr);
+    }
+    pPictures->SetFileSave(pDb->FileSave());
+    m_pOwnDb = std::move(pDb);
+    m_pOwnPictures = std::move(pPictures);
+    return SetPicAccessComponent(m_pOwnPictures.get());
+}
+
+void QSnapPic::Release()
+{
+    if (m_pGeneral != nullptr)
+        m_pGeneral->DelCallbackInfo(&QSnapPic::SdkCallBack, this);
+    m_pGeneral = nullptr;
+    m_pEntity = nullptr;
+    SetRender(nullptr);
+    m_pPictures = nullptr;
+    if (m_pDialog != nullptr && m_pDialog->isVisible())
+        m_pDialog->close();
+    EndSeries();
+}
+
+int QSnapPic::SetUploadPath(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return -1;
+    m_strPath = strPath;
+    if (m_pPictures != nullptr)
+        m_pPictures->SetSavePath(m_strPath.toUtf8().constData());
+    return 0;
 }
 
 QString QSnapPic::SavedText(const QString& strFile)
@@ -40,6 +139,16 @@ int QSnapPic::SetPicFormat(int nFormat)
         return -1;
     m_nFormat = nFormat;
     return 0;
+}
+
+void QSnapPic::SetUploadBtnVisible(bool bVisible)
+{
+    EnsureDialog()->SetUploadBtnVisible(bVisible);
+}
+
+void QSnapPic::SetUploadDevTypes(const QList<int>& types)
+{
+    EnsureDialog()->SetUploadDevTypes(types);
 }
 
 QString QSnapPic::FileFor(const QString& strFolder, const CapturePicInfo& info, const QDateTime& time,
@@ -67,57 +176,8 @@ int QSnapPic::Fail(const CapturePicInfo& info, const QString& strReason)
     return -1;
 }
 
-QByteArray QSnapPic::Grab(const CapturePicInfo& info, int nPort)
+QSnapPicCtrl* QSnapPic::EnsureDialog()
 {
-    const QString strChannel = info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName;
-    PlayerAX* pPlayer = m_pRender != nullptr ? m_pRender->GetPlayer(nPort) : nullptr;
-    int w = 0;
-    int h = 0;
-    if (pPlayer == nullptr || m_pRender->GetPictureSize(nPort, &w, &h) != 0 || w <= 0 || h <= 0) {
-        Fail(info, tr("No snapshot of %1: the video shows no picture yet. Try again when it plays.")
-                       .arg(strChannel));
-        return {};
-    }
-    // Neither format outgrows four bytes a pixel plus its headers.
-    std::vector<uint8_t> buffer(size_t(w) * size_t(h) * 4 + 65536);
-    unsigned nSize = 0;
-    if (pPlayer->GetPic(buffer.data(), int(buffer.size()), &nSize,
-                        m_nFormat == kBmp ? ZEP_PIC_BMP : ZEP_PIC_JPEG) != 0 ||
-        nSize == 0 || nSize > buffer.size()) {
-        Fail(info, tr("No snapshot of %1: the picture could not be taken.").arg(strChannel));
-        return {};
-    }
-    return QByteArray(reinterpret_cast<const char*>(buffer.data()), int(nSize));
-}
-
-int QSnapPic::Write(const CapturePicInfo& info, const QByteArray& picture, const QDateTime& time, int nFormat)
-{
-    QDir().mkpath(m_strPath);
-    const QString strFile = FileFor(m_strPath, info, time, nFormat);
-    if (wbl::DWholeFile::Write(QFile::encodeName(strFile).toStdString(), picture.constData(),
-                               size_t(picture.size()), 0644) != 0)
-        return Fail(info, tr("The snapshot of %1 was not saved: the folder %2 cannot be written. Check the "
-                             "folder and its permissions.")
-                              .arg(info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName,
-                                   QDir::toNativeSeparators(m_strPath)));
-    m_strLastFile = strFile;
-    emit sgnPictureSaved(strFile);
-    return 0;
-}
-
-int QSnapPic::SaveNow(const CapturePicInfo& info, int nPort)
-{
-    const QByteArray picture = Grab(info, nPort);
-    return picture.isEmpty() ? -1 : Write(info, picture, QDateTime(), m_nFormat);
-}
-
-int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
-{
-    const QByteArray picture = Grab(info, nPort);
-    if (picture.isEmpty())
-        return -1;
-    if (!m_bShowDialog)
-        return Write(info, picture, QDateTime(), m_nFormat);
     if (m_pDialog == nullptr) {
         m_pDialog = new QSnapPicCtrl();
         m_pDialog->setWindowFlags(m_pDialog->windowFlags() | Qt::Dialog);
@@ -126,61 +186,365 @@ int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
         connect(m_pDialog.data(), &QSnapPicCtrl::sgnSavePicInfo, this, &QSnapPic::OnSavePicInfo,
                 Qt::DirectConnection);
     }
+    return m_pDialog;
+}
+
+int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
+{
+    if (m_pPictures == nullptr)
+        return -1;
+    const int nSeq = m_pPictures->CaptureSingle(m_pListener, nPort, m_nFormat);
+    if (nSeq < 0) {
+        const QString strChannel = info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName;
+        return Fail(info, tr("No snapshot of %1: the video shows no picture yet. Try again when it plays.")
+                              .arg(strChannel));
+    }
+    m_captures.insert(nSeq, info);
+    return nSeq;
+}
+
+void QSnapPic::OnCaptureResult(int nSeq, PicCapRetTempInfoPtr pPicture)
+{
+    // Only a capture asked for here is shown; one without a picture is dropped.
+    const auto it = m_captures.find(nSeq);
+    if (it == m_captures.end())
+        return;
+    const CapturePicInfo info = it.value();
+    m_captures.erase(it);
+    if (!pPicture || pPicture->nLength <= 0 || pPicture->picture.empty() || pPicture->picture[0] == 0) {
+        Fail(info, tr("No snapshot of %1: the picture could not be taken.")
+                       .arg(info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName));
+        return;
+    }
+    if (pPicture->nResult != 0) {
+        Fail(info, tr("SingleCapPic Failed"));
+        return;
+    }
+    const QByteArray data(reinterpret_cast<const char*>(pPicture->picture.data()), pPicture->nLength);
+    if (!m_bShowDialog) {
+        SnapPicture picture;
+        picture.nResult = 0;
+        picture.nFormat = pPicture->nPicType;
+        picture.data = data;
+        picture.time = QNoDstDateTime::currentDateTime().toQDateTime();
+        Save(picture, info, QString(), QString(), nullptr);
+        return;
+    }
     // A newer capture replaces one still shown.
-    if (m_pDialog->SetPicInfo(picture, m_nFormat, m_strOperator, info) != 0)
-        return Fail(info, tr("No snapshot of %1: the picture could not be taken.").arg(info.strChannelName));
-    m_pDialog->show();
-    m_pDialog->raise();
-    m_pDialog->activateWindow();
+    QSnapPicCtrl* pDialog = EnsureDialog();
+    if (pDialog->SetPicInfo(data, pPicture->nPicType, m_strOperator, info) != 0) {
+        Fail(info, tr("No snapshot of %1: the picture could not be taken.").arg(info.strChannelName));
+        return;
+    }
+    pDialog->show();
+    pDialog->raise();
+    pDialog->activateWindow();
+}
+
+int QSnapPic::Save(const SnapPicture& picture, const CapturePicInfo& info, const QString& strReason,
+                   const QString& strRemark, PicCaptureInfo* pRow)
+{
+    if (m_pPictures == nullptr || picture.data.isEmpty())
+        return -1;
+    const QString strFile = FileFor(m_strPath, info, picture.time, picture.nFormat);
+    const QString strBase = QFileInfo(strFile).completeBaseName();
+    const QByteArray folder = m_strPath.toUtf8();
+    const int nFile = m_pPictures->PicSaveAs(picture.data.constData(), picture.data.size(), picture.nFormat,
+                                             folder.constData(), strBase.toUtf8().constData());
+    PicCaptureInfo row(picture.nFormat);
+    row.nLenth = picture.data.size();
+    row.nFinishTime = QNoDstDateTime(picture.time).toTime_t();
+    row.szDevID = Utf8Cut(info.strDeviceId, 255);
+    row.szDevTitle = Utf8Cut(info.strDeviceName, 255);
+    row.szChnlID = Utf8Cut(info.strChannelId, 255);
+    row.szChnlTitle = Utf8Cut(info.strChannelName, 255);
+    row.szCatchReason = Utf8Cut(strReason, 255);
+    row.szRemark = Utf8Cut(strRemark, 255);
+    row.szFilePath = Utf8Cut(m_strPath, 511);
+    row.szFileName = Utf8Cut(QFileInfo(strFile).fileName(), 1023);
+    if (pRow != nullptr)
+        *pRow = row;
+    m_strLastReason = strReason;
+    m_strLastRemark = strRemark;
+    // A row without its file would list a picture nobody can open.
+    if (nFile != 0) {
+        return Fail(info, tr("The snapshot of %1 was not saved: the folder %2 cannot be written. Check the "
+                             "folder and its permissions.")
+                              .arg(info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName,
+                                   QDir::toNativeSeparators(m_strPath)));
+    }
+    m_strLastFile = strFile;
+    if (m_pPictures->InsertPicCapture(&row) != 0)
+        return Fail(info, tr("The snapshot was saved to %1, but the local resources cannot list it: their "
+                             "database cannot be written.")
+                              .arg(QDir::toNativeSeparators(strFile)));
+    emit sgnPictureSaved(strFile);
     return 0;
 }
 
 void QSnapPic::OnSavePicInfo(const SnapPicture* pPicture, const QString& strReason, const QString& strRemark)
 {
-    if (pPicture == nullptr || m_pDialog == nullptr || pPicture->data.isEmpty())
+    if (pPicture == nullptr || m_pDialog == nullptr)
         return;
-    m_strLastReason = strReason;
-    m_strLastRemark = strRemark;
-    Write(m_pDialog->Channel(), pPicture->data, pPicture->time, pPicture->nFormat);
+    const bool bUpload = m_pDialog->TakeUploadRequest();
+    PicCaptureInfo row;
+    const int nSaved = Save(*pPicture, m_pDialog->Channel(), strReason, strRemark, &row);
+    if (!bUpload)
+        return;
+    if (nSaved != 0) {
+        emit sgnShowNotifyText(QObject::tr("UploadPic failed"));
+        return;
+    }
+    Upload(row);
 }
 
-void QSnapPic::SetSeries(int nCount, int nIntervalMs)
+void QSnapPic::Upload(const PicCaptureInfo& row)
 {
-    if (nCount >= 1)
-        m_nSeriesCount = nCount;
-    if (nIntervalMs >= 1)
-        m_nSeriesIntervalMs = nIntervalMs;
+    const QString strName = QString::fromStdString(row.szFileName);
+    const QString strLocal = QDir(m_strPath).filePath(strName);
+    QString strRemote = m_strFtpPath;
+    if (!strRemote.endsWith('/'))
+        strRemote += '/';
+    strRemote += strName;
+    int nSeq = -1;
+    if (m_pGeneral != nullptr && !m_strFtpPath.isEmpty()) {
+        nSeq = m_pGeneral->OperatorFtpFile(QFile::encodeName(strLocal).constData(),
+                                           strRemote.toUtf8().constData(), m_strFtpUser.toUtf8().constData(),
+                                           m_strFtpPassword.toUtf8().constData(), kFtpUpload);
+    }
+    if (nSeq < 0) {
+        emit sgnShowNotifyText(QObject::tr("Upload Pic Failed"));
+        return;
+    }
+    if (m_pDialog != nullptr && m_pDialog->UploadKind() == 1) {
+        m_uploads.insert(nSeq, row);
+        m_uploadPaths.insert(nSeq, strRemote);
+        return;
+    }
+    m_uploadEvent = PicEventInfo();
+    if (m_pDialog != nullptr) {
+        m_uploadEvent.szAddress = m_pDialog->EventText(QUploadPicDlg::kAddress).toUtf8().toStdString();
+        m_uploadEvent.szEventDesc = m_pDialog->EventText(QUploadPicDlg::kDescription).toUtf8().toStdString();
+        m_uploadEvent.szEventType = m_pDialog->EventText(QUploadPicDlg::kEventType).toUtf8().toStdString();
+        m_uploadEvent.szScreenTime = m_pDialog->EventText(QUploadPicDlg::kTime).toUtf8().toStdString();
+        m_uploadEvent.szEventSource =
+            m_pDialog->EventText(QUploadPicDlg::kEventSource).toUtf8().toStdString();
+    }
+    m_uploadEvent.szFileName = row.szFileName;
+    m_uploadEvent.szPath = strRemote.section('/', 3, -1).toUtf8().toStdString();
 }
 
-int QSnapPic::SaveSeries(const CapturePicInfo& info, int nPort)
+int QSnapPic::SetFtpPath(const QString& strPath)
 {
+    if (strPath.isEmpty())
+        return -1;
+    m_strFtpPath = strPath;
+    return 0;
+}
+
+int QSnapPic::SetFtpUserName(const QString& strUser)
+{
+    if (strUser.isEmpty())
+        return -1;
+    m_strFtpUser = strUser;
+    return 0;
+}
+
+int QSnapPic::SetFtpPassword(const QString& strPassword)
+{
+    if (strPassword.isEmpty())
+        return -1;
+    m_strFtpPassword = strPassword;
+    return 0;
+}
+
+int QSnapPic::SetSdkEntity(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (pEntity == nullptr)
+        return -1;
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(1));
+    if (pGeneral == nullptr)
+        return -1;
+    if (m_pGeneral != nullptr)
+        m_pGeneral->DelCallbackInfo(&QSnapPic::SdkCallBack, this);
+    m_pEntity = pEntity;
+    m_pGeneral = pGeneral;
+    m_pGeneral->AddCallbackInfo(&QSnapPic::SdkCallBack, this);
+    return 0;
+}
+
+// The SDK's thread: only the numbers are copied, the work is queued to the GUI thread.
+int QSnapPic::SdkCallBack(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
+{
+    auto* pSelf = static_cast<QSnapPic*>(pUser);
+    if (pSelf == nullptr || pMsg == nullptr || pMsg->m_nTypeId != RWSdk::RWSDK_CMD_OPERATOR_FTP_FILE)
+        return 0;
+    const int nSeq = pMsg->m_nSequence;
+    const int nResult = pMsg->m_nResult;
+    QMetaObject::invokeMethod(
+        pSelf, [pSelf, nSeq, nResult] { pSelf->OnUploadResult(nSeq, nResult); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void QSnapPic::OnUploadResult(int nSeq, int nResult)
+{
+    if (nResult != 0) {
+        m_uploads.remove(nSeq);
+        m_uploadPaths.remove(nSeq);
+        emit sgnShowNotifyText(nResult == kFtpPathUnusable ? QObject::tr("FtpPath is not useful")
+                                                           : QObject::tr("Upload Pic Failed"));
+        return;
+    }
+    const auto it = m_uploads.find(nSeq);
+    if (it != m_uploads.end()) {
+        std::string json;
+        if (BuildPicInfoJson(it.value(), m_uploadPaths.value(nSeq).toUtf8().toStdString(), json) == 0)
+            emit sgnMUploadPicInfo(QString::fromUtf8(json.c_str()));
+        m_uploads.erase(it);
+        m_uploadPaths.remove(nSeq);
+    }
+    std::string json;
+    if (BuildEventInfoJson(m_uploadEvent, json) == 0)
+        emit sgnUploadPicInfo(QString::fromUtf8(json.c_str()));
+    emit sgnShowNotifyText(QObject::tr("Upload Pic Success"));
+}
+
+int QSnapPic::BuildEventInfoJson(const PicEventInfo& info, std::string& out)
+{
+    wbl::Json::Value root(wbl::Json::objectValue);
+    root["eventSource"] = info.szEventSource;
+    root["screenTime"] = info.szScreenTime;
+    root["address"] = info.szAddress;
+    root["eventDesc"] = info.szEventDesc;
+    root["eventType"] = info.szEventType;
+    root["path"] = info.szPath;
+    root["fileName"] = info.szFileName;
+    out = wbl::Json::StyledWriter().write(root);
+    return 0;
+}
+
+int QSnapPic::BuildPicInfoJson(const PicCaptureInfo& row, const std::string& remotePath, std::string& out)
+{
+    wbl::Json::Value root(wbl::Json::objectValue);
+    root["catchReason"] = row.szCatchReason;
+    root["time"] = wbl::Json::Int64(row.nFinishTime);
+    root["filePath"] = remotePath;
+    root["filename"] = row.szFileName;
+    root["devId"] = row.szDevID;
+    root["chnlId"] = row.szChnlID;
+    root["catchRemark"] = row.szRemark;
+    out = wbl::Json::StyledWriter().write(root);
+    return 0;
+}
+
+namespace {
+
+bool ParseObject(const char* pszText, wbl::Json::Value& root)
+{
+    if (pszText == nullptr)
+        return false;
+    wbl::Json::CharReaderBuilder builder;
+    std::unique_ptr<wbl::Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    return reader->parse(pszText, pszText + strlen(pszText), &root, &errors) && root.isObject();
+}
+
+std::string TextOf(const wbl::Json::Value& root, const char* pszKey)
+{
+    const wbl::Json::Value& value = root[pszKey];
+    return value.isString() ? value.asString() : std::string();
+}
+
+}  // namespace
+
+int QSnapPic::ParseEventInfoJson(const char* pszText, PicEventInfo& info)
+{
+    wbl::Json::Value root;
+    if (!ParseObject(pszText, root))
+        return -1;
+    info.szEventSource = TextOf(root, "eventSource");
+    info.szScreenTime = TextOf(root, "screenTime");
+    info.szAddress = TextOf(root, "address");
+    info.szEventDesc = TextOf(root, "eventDesc");
+    info.szEventType = TextOf(root, "eventType");
+    info.szPath = TextOf(root, "path");
+    info.szFileName = TextOf(root, "fileName");
+    return 0;
+}
+
+int QSnapPic::ParsePicInfoJson(const char* pszText, PicUploadInfo& info)
+{
+    wbl::Json::Value root;
+    if (!ParseObject(pszText, root))
+        return -1;
+    info.szFilePath = TextOf(root, "filePath");
+    info.szCatchReason = TextOf(root, "catchReason");
+    info.szCatchRemark = TextOf(root, "catchRemark");
+    info.szChnlId = TextOf(root, "chnlId");
+    const wbl::Json::Value& time = root["time"];
+    info.nTime = time.isIntegral() ? time.asInt64() : 0;
+    return 0;
+}
+
+void QSnapPic::OnShowSaveResult(QString strText)
+{
+    if (strText.isEmpty())
+        return;
+    if (m_pToast == nullptr)
+        m_pToast = new QNotifyDlg(qobject_cast<QWidget*>(parent()));
+    m_pToast->AddNotifyText(strText);
+    m_pToast->raise();
+    m_pToast->show();
+}
+
+int QSnapPic::SetContinuousCount(int nSpanMs, int nCount)
+{
+    if (nSpanMs < 0 || nCount < 0 || m_pPictures == nullptr)
+        return -1;
+    m_nSeriesSpanMs = nSpanMs;
+    m_nSeriesCount = nCount;
+    return m_pPictures->SetContinueParam(nSpanMs, nCount);
+}
+
+int QSnapPic::MultiSnapPic(const CapturePicInfo& info, int nPort)
+{
+    if (m_pPictures == nullptr)
+        return -1;
     if (m_bSeriesBusy)
         return Fail(info, tr("Be multisnaping ,please wait!"));
-    // Busy also when the first picture fails: the operator waits out the series' time.
+    const int nSeries = m_pPictures->CaptureMulti(
+        m_pListener, nPort, m_nFormat, info.strSpare.toUtf8().constData(),
+        info.strDeviceId.toUtf8().constData(), info.strChannelId.toUtf8().constData(),
+        info.strDeviceName.toUtf8().constData(), info.strChannelName.toUtf8().constData());
+    // Busy also when refused: the operator waits out the series' time. A series
+    // longer than the fixed wait keeps the next one off until its pictures are taken.
     m_bSeriesBusy = true;
-    const int nSeries = ++m_nSeries;
-    QPointer<QSnapPic> self(this);
-    auto finish = [self, nSeries] {
-        if (self && self->m_nSeries == nSeries)
-            self->m_bSeriesBusy = false;
-    };
-    QTimer::singleShot(kSeriesBusyMs, this, finish);
-    // A series is never shown: every picture goes straight to its file.
-    if (SaveNow(info, nPort) != 0)
-        return -1;
-    if (m_nSeriesCount <= 1)
-        finish();
-    for (int i = 1; i < m_nSeriesCount; ++i) {
-        const bool bLast = i == m_nSeriesCount - 1;
-        QTimer::singleShot(i * m_nSeriesIntervalMs, this, [self, info, nPort, bLast, finish] {
-            if (!self)
-                return;
-            self->SaveNow(info, nPort);
-            if (bLast)
-                finish();
-        });
+    if (m_pSeriesTimer == nullptr) {
+        m_pSeriesTimer = new QTimer(this);
+        m_pSeriesTimer->setSingleShot(true);
+        connect(m_pSeriesTimer, &QTimer::timeout, this, &QSnapPic::EndSeries);
     }
-    return 0;
+    m_pSeriesTimer->start(std::max(1, m_nSeriesCount) * m_nSeriesSpanMs + kSeriesBusyMs);
+    if (nSeries < 0) {
+        const QString strChannel = info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName;
+        Fail(info, tr("No snapshot of %1: the video shows no picture yet. Try again when it plays.")
+                       .arg(strChannel));
+    }
+    return nSeries;
+}
+
+void QSnapPic::OnMultiCaptureResult(int, GXM::PicAccess_Ret_e eResult)
+{
+    EndSeries();
+    if (eResult != PicAccess_Ret_Success)
+        emit sgnPictureFailed(QString(), QObject::tr("Continue Capture Pic failed"));
+}
+
+void QSnapPic::EndSeries()
+{
+    if (m_pSeriesTimer != nullptr)
+        m_pSeriesTimer->stop();
+    m_bSeriesBusy = false;
 }
 
 }  // namespace GXM

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 #include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
@@ -29,6 +31,11 @@ QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent)
     pTop->addWidget(new QLabel(tr("Linked alarms"), this), 1);
     m_pLock = new QCheckBox(tr("Lock the list"), this);
     pTop->addWidget(m_pLock);
+    m_pShare = new QPushButton(tr("Share the linked video"), this);
+    m_pShare->setObjectName(QStringLiteral("BtnShareLink"));
+    m_pShare->setEnabled(false);
+    pTop->addWidget(m_pShare);
+    connect(m_pShare, &QPushButton::clicked, this, [this] { ShareLink(m_pLinks->currentRow()); });
     auto* pClose = new QPushButton(tr("Close"), this);
     pTop->addWidget(pClose);
     connect(pClose, &QPushButton::clicked, this, [this] {
@@ -50,6 +57,8 @@ QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent)
     connect(m_pAlarms, &QListWidget::currentRowChanged, this, &QAlarmLinkCtrl::OnAlarmChosen);
     connect(m_pLinks, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* pItem) { OpenLink(m_pLinks->row(pItem)); });
+    connect(m_pLinks, &QListWidget::currentRowChanged, this,
+            [this](int nRow) { m_pShare->setEnabled(nRow >= 0); });
 }
 
 QAlarmLinkCtrl::~QAlarmLinkCtrl()
@@ -179,6 +188,22 @@ void QAlarmLinkCtrl::OpenLink(int nRow)
     QListWidgetItem* pItem = m_pLinks->item(nRow);
     if (pItem)
         emit sgnOpenLinkVideo(pItem->data(Qt::UserRole).toString());
+}
+
+int QAlarmLinkCtrl::ShareLink(int nRow)
+{
+    QListWidgetItem* pItem = m_pLinks->item(nRow);
+    if (pItem == nullptr)
+        return -1;
+    const QByteArray id = pItem->data(Qt::UserRole).toString().toUtf8();
+    RWSdk::ShareVideoInfo record;
+    std::memset(&record, 0, sizeof record);
+    if (id.isEmpty() || id.size() >= int(sizeof record.szCameraId))
+        return -1;
+    // Live video of the main stream.
+    std::memcpy(record.szCameraId, id.constData(), size_t(id.size()));
+    emit sgnAlarmSendChannelID(this, {record}, 1);
+    return 0;
 }
 
 void QAlarmLinkCtrl::OnDealALarmSound()

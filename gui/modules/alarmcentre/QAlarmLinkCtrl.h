@@ -5,11 +5,13 @@
 #include "client/components/IAlarmListener.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QBmpDialog.h"
+#include "gui/common/ShareVideoMetaType.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
 class QCheckBox;
 class QHBoxLayout;
 class QListWidget;
+class QPushButton;
 
 namespace GXM {
 
@@ -58,13 +60,18 @@ public:
     QListWidget* AlarmList() const { return m_pAlarms; }
     QListWidget* LinkList() const { return m_pLinks; }
     QCheckBox* LockBox() const { return m_pLock; }
+    QPushButton* ShareButton() const { return m_pShare; }
     QRealPlayWnd* Video() const { return m_pVideo; }
     // Opens the linked video of this row of the link list.
     void OpenLink(int nRow);
+    // Offers the linked video of this row to other operators; -1 for no such row.
+    int ShareLink(int nRow);
 
 signals:
     void sgnSoundOpen();
     void sgnOpenLinkVideo(QString strChannelId);
+    // A linked video to share, the window as its source.
+    void sgnAlarmSendChannelID(QWidget* pSource, QVector<RWSdk::ShareVideoInfo> records, int nCount);
 
 public slots:
     void OnDealALarmSound();
@@ -81,6 +88,7 @@ private:
     QListWidget* m_pAlarms = nullptr;
     QListWidget* m_pLinks = nullptr;
     QCheckBox* m_pLock = nullptr;
+    QPushButton* m_pShare = nullptr;
     QHBoxLayout* m_pPanes = nullptr;
     QRealPlayWnd* m_pVideo = nullptr;
     std::vector<AlarmInfoPtr> m_shown;  // newest first, as the list

@@ -489,12 +489,15 @@ int QRealMonitorWnd::Capture(int nWnd, bool bSeries)
         if (m_pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) != 0 ||
             m_pDeviceInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0)
             return -1;
+        info.strDeviceId = QString::fromStdString(device.m_strId);
         info.strDeviceName = QString::fromStdString(device.m_strName);
         info.strChannelName = QString::fromStdString(channel.m_strName);
+        info.nDeviceType = device.m_nDevType;
     }
+    // The picture arrives later; the request's number only says it was taken up.
     const int nResult =
-        bSeries ? m_pSnap->SaveSeries(info, pInfo->nPort) : m_pSnap->SavePicInfo(info, pInfo->nPort);
-    return nResult == 0 ? 0 : -1;
+        bSeries ? m_pSnap->MultiSnapPic(info, pInfo->nPort) : m_pSnap->SavePicInfo(info, pInfo->nPort);
+    return nResult >= 0 ? 0 : -1;
 }
 
 QCellVideoSurface* QRealMonitorWnd::CellSurface(int n)

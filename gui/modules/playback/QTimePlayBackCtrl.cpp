@@ -192,7 +192,10 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pFullScreenBar->hide();
 
     m_pSnap = new QSnapPic(this);
-    m_pSnap->SetRender(&m_render);
+    connect(m_pSnap, &QSnapPic::sgnPictureSaved, this,
+            [this](const QString& strFile) { Notify(tr("Picture saved: %1").arg(strFile)); });
+    connect(m_pSnap, &QSnapPic::sgnPictureFailed, this,
+            [this](const QString&, const QString& strReason) { Notify(strReason); });
     m_pCustomSplitDlg = new QCustomSplitDlg(&CWndSplitStore::Instance(), this, kMaxWnd);
     m_pCustomSplitDlg->hide();
     connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this,
@@ -375,6 +378,7 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         m_bRendering = false;
         return TimePlayBackCtrlResult::kMissing;
     }
+    m_pSnap->SetRender(&m_render);
     m_bPlaying = true;
     m_playback.AddListen(m_pListener, true);
     m_bDownloading = m_download.Init(&m_playback) == 0;
@@ -585,6 +589,28 @@ void QTimePlayBackCtrl::SetLargePicAdjustment(bool bOn)
 void QTimePlayBackCtrl::SetPicturePath(const QString& strFolder)
 {
     m_pSnap->SetUploadPath(strFolder);
+}
+
+int QTimePlayBackCtrl::SetSilentCapture(bool bSilent)
+{
+    m_pSnap->SetShowDialog(!bSilent);
+    return 0;
+}
+
+int QTimePlayBackCtrl::SetPictureFormat(int nFormat)
+{
+    return m_pSnap->SetPicFormat(nFormat);
+}
+
+int QTimePlayBackCtrl::SetContinuousCount(int nSpanMs, int nCount)
+{
+    return m_pSnap->SetContinuousCount(nSpanMs, nCount);
+}
+
+void QTimePlayBackCtrl::SetSnapDatabase(const QString& strName)
+{
+    if (m_bRendering)
+        m_pSnap->SetRender(&m_render, strName);
 }
 
 void QTimePlayBackCtrl::SetDownloadPath(const QString& strFolder)

@@ -180,6 +180,12 @@ public slots:
     int SetSplitNum(int nSplit);
     void SetLargePicAdjustment(bool bOn);
     void SetPicturePath(const QString& strFolder);
+    // The snapshot settings: silent saves without the capture dialog; 0 BMP, 1 JPEG.
+    int SetSilentCapture(bool bSilent);
+    int SetPictureFormat(int nFormat);
+    int SetContinuousCount(int nSpanMs, int nCount);
+    // The snapshots' rows go to the local database of this name (the server logged in to).
+    void SetSnapDatabase(const QString& strName);
     void SetDownloadPath(const QString& strFolder);
     void OnPlaybackMatrix(int nWnd);
     void OnPlaybackMatrixResult(int nSession, int nResult);

@@ -52,9 +52,8 @@ void QTimePlayBackCtrl::CaptureSelectedPicture()
         info.strChannelName = QString::fromStdString(channel);
         info.strDeviceName = QString::fromStdString(device);
     }
-    if (m_pSnap->SavePicInfo(info, pInfo->nPort) == 0)
-        Notify(tr("Picture saved: %1").arg(m_pSnap->LastFile()));
-    else
+    // Where the picture went, or why not, is told when it has been taken.
+    if (m_pSnap->SavePicInfo(info, pInfo->nPort) < 0 && !m_bRendering)
         Notify(tr("Snapshot failed"));
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -43,19 +44,20 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/share/CFLSendAlarmListDlg.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/share/QRealMonitorUserNotify.h"
 #include "gui/common/share/QUserOrgTree.h"
-#include "gui/common/devicetree/QDeviceTreeCtrl.h"
-#include "gui/common/devicetree/QDeviceTreeWnd.h"
-#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -121,6 +123,25 @@ protected:
     int m_nBoxes = 0;
     apptest::FakeLocalConfig* m_pConfig = nullptr;
 };
+
+// The share dialog's row of the user named; null when it has none.
+QTreeWidgetItem* UserRow(QRealMonitorUserNotify* pDlg, const QString& strName)
+{
+    for (QTreeWidgetItemIterator it(pDlg->Tree()); *it != nullptr; ++it)
+        if ((*it)->text(0) == strName)
+            return *it;
+    return nullptr;
+}
+
+// The fields of the last share the platform received.
+std::map<std::string, std::string> LastShare(platformsim::PlatformSim& sim)
+{
+    std::map<std::string, std::string> seen;
+    for (const platformsim::Received& r : sim.Requests())
+        if (r.operation == CFLCUShareVideoRequest::kOperation)
+            seen = r.fields;
+    return seen;
+}
 
 bool Playing(QRealMonitorWnd* pGrid, int n)
 {
@@ -239,13 +260,15 @@ TEST_F(LiveViewShell, ASessionWritesIntoTheUsersFoldersOnly)
     snap.SetRender(pGrid->Render());
     ASSERT_EQ(0, pPage->SetSnapPicture(&snap));
     ASSERT_EQ(0, pGrid->CapturePicture(0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return !snap.LastFile().isEmpty(); }, 30000));
     EXPECT_TRUE(snap.LastFile().startsWith(user.PictureFolder() + "/")) << snap.LastFile().toStdString();
     const QImage picture(snap.LastFile());
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(qGray(picture.pixel(picture.width() / 16, picture.height() / 3)), 100) << "the colour bars";
     apptest::GrabScreen("user-folders-live-view");
 
-    // Leaving the live view keeps it as the last view.
+    // Leaving the live view keeps it as the last view; the snapshots let go of the render first.
+    snap.Release();
     pPage->StopTaskOrCloseVideo();
     app.ExitInstance();
 
@@ -278,19 +301,13 @@ TEST_F(LiveViewShell, TheGridsShareReachesTheCentralServerAndTheBarShowsTheShare
     ASSERT_EQ(0, pGrid->ShareVideo(true, -1));
     QRealMonitorUserNotify* pDlg = pShare->Dialog();
     ASSERT_TRUE(apptest::WaitFor([&] { return pDlg->isVisible(); })) << "the share dialog opens";
-    QTreeWidgetItem* pAdmin = nullptr;
-    for (QTreeWidgetItemIterator it(pDlg->Tree()); *it != nullptr; ++it)
-        if ((*it)->text(0) == "admin")
-            pAdmin = *it;
+    QTreeWidgetItem* pAdmin = UserRow(pDlg, "admin");
     ASSERT_NE(nullptr, pAdmin);
     pAdmin->setCheckState(0, Qt::Checked);
     pDlg->RemarkEdit()->setPlainText("gate");
     pDlg->SendButton()->click();
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
-    std::map<std::string, std::string> seen;
-    for (const platformsim::Received& r : m_sim.Requests())
-        if (r.operation == CFLCUShareVideoRequest::kOperation)
-            seen = r.fields;
+    std::map<std::string, std::string> seen = LastShare(m_sim);
     EXPECT_EQ(seen["videos"], "DEV1$1$0$0:3:1:0:0:0;");
     EXPECT_EQ(seen["users"], pAdmin->data(0, QUserOrgTree::Role_UserId).toString().toStdString() + ",");
     EXPECT_EQ(seen["Name"], "admin");
@@ -300,6 +317,45 @@ TEST_F(LiveViewShell, TheGridsShareReachesTheCentralServerAndTheBarShowsTheShare
     pPage->Bar()->ShareVideoButton()->click();
     EXPECT_TRUE(pShare->List()->isVisible()) << "the bar's button shows the shares received";
     pShare->List()->OnCancelSendAlarmDlg();
+    app.ExitInstance();
+}
+
+// The alarm linkage window shares its linked video through the shell's sharing service: the share
+// dialog names the channel, and the platform gets the channel as a live main-stream video.
+TEST_F(LiveViewShell, TheLinkageWindowSharesItsLinkedVideo)
+{
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    QWidget host;
+    std::unique_ptr<QWidget> pWidget(QModuleCreators::Instance().Create("GXM::QAlarmLinkCtrl", &app, &host));
+    auto* pLink = qobject_cast<QAlarmLinkCtrl*>(pWidget.get());
+    ASSERT_NE(nullptr, pLink);
+    auto* pShare = app.findChild<QAlarmSendCtrl*>();
+    ASSERT_NE(nullptr, pShare);
+    ASSERT_TRUE(apptest::WaitFor([&] { return !pShare->UserOrgDocument().isEmpty(); }));
+    EXPECT_FALSE(pLink->ShareButton()->isEnabled()) << "nothing chosen";
+    EXPECT_EQ(-1, pLink->ShareLink(0));
+    auto* pItem = new QListWidgetItem("DEV1$1$0$0", pLink->LinkList());
+    pItem->setData(Qt::UserRole, QString("DEV1$1$0$0"));
+    pLink->LinkList()->setCurrentRow(0);
+    ASSERT_TRUE(pLink->ShareButton()->isEnabled());
+    pLink->ShareButton()->click();
+    QRealMonitorUserNotify* pDlg = pShare->Dialog();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pDlg->isVisible(); })) << "the share dialog opens";
+    QTreeWidgetItem* pAdmin = UserRow(pDlg, "admin");
+    ASSERT_NE(nullptr, pAdmin);
+    pAdmin->setCheckState(0, Qt::Checked);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/share-linked-video.png");
+    pDlg->SendButton()->click();
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
+    std::map<std::string, std::string> seen = LastShare(m_sim);
+    EXPECT_EQ(seen["videos"], "DEV1$1$0$0:0:0:0:0:0;");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pShare->List()->Model()->rowCount() == 1; }))
+        << "shared with oneself, it comes back";
+    pShare->List()->OnCancelSendAlarmDlg();
+    pWidget.reset();
     app.ExitInstance();
 }
 
@@ -638,7 +694,8 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
         pAction->ExecCommand(pEntry, 0, 0);
     };
     ASSERT_NO_FATAL_FAILURE(fromMenu());
-    ASSERT_EQ(1, Pictures(strPictures).size()) << "the menu's picture";
+    ASSERT_TRUE(apptest::WaitFor([&] { return Pictures(strPictures).size() == 1; }, 30000))
+        << "the menu's picture";
     const QString strFirst = strPictures + "/" + Pictures(strPictures).at(0);
     EXPECT_TRUE(QFileInfo(strFirst).fileName().startsWith("dev1_cam0_")) << strFirst.toStdString();
     EXPECT_EQ("mjpeg," + strSize, Probe(strFirst.toStdString()));
@@ -665,7 +722,7 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
     EXPECT_EQ("mjpeg," + strSize, Probe(strSecond.toStdString()));
 
     // Both said where they went, in the toast the page shows.
-    ASSERT_EQ(2, notices.size());
+    ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 2; }, 30000));
     EXPECT_EQ(QSnapPic::SavedText(strFirst), notices.at(0).at(0).toString());
     EXPECT_EQ(QSnapPic::SavedText(strSecond), notices.at(1).at(0).toString());
     EXPECT_TRUE(notices.at(0).at(0).toString().contains(strFirst));
@@ -700,7 +757,7 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
     EXPECT_EQ(strBad, pModule->Snapshot()->UploadPath());
     notices.clear();
     ASSERT_NO_FATAL_FAILURE(fromMenu());
-    ASSERT_EQ(1, notices.size());
+    ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 1; }, 30000));
     const QString strFailure = notices.at(0).at(0).toString();
     EXPECT_TRUE(strFailure.contains("cannot be written") && strFailure.contains(strBad))
         << strFailure.toStdString();
@@ -733,10 +790,10 @@ TEST_F(LiveViewShell, EveryIntelligentPageSavesItsSnapshotsAndSaysWhere)
         QSignalSpy notices(pModule->Page(), &QRealMonitorCtrl::sgnNotice);
         const int nBefore = Pictures(strPictures).size();
         ASSERT_EQ(0, pGrid->CapturePicture(0));
+        ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 1; }, 30000));
         EXPECT_EQ(nBefore + 1, Pictures(strPictures).size());
         const QString strFile = pModule->Snapshot()->LastFile();
         EXPECT_EQ("mjpeg,", Probe(strFile.toStdString()).substr(0, 6));
-        ASSERT_EQ(1, notices.size());
         EXPECT_EQ(QSnapPic::SavedText(strFile), notices.at(0).at(0).toString());
         pGrid->CloseAllVideo(0);
     }

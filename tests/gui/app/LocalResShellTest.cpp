@@ -30,12 +30,15 @@
 #include "support/KvaTestPaths.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace GXM;
 
@@ -116,13 +119,22 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     ASSERT_NE(nullptr, pSnap);
     pAction->ExecCommand(pSnap, 0, 0);
     // The settings as first written: the capture dialog asks first, and the format is BMP.
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] { return pLive->Snapshot()->Dialog() != nullptr && pLive->Snapshot()->Dialog()->isVisible(); }));
     GXM::QSnapPicCtrl* pDialog = pLive->Snapshot()->Dialog();
-    ASSERT_NE(nullptr, pDialog);
-    ASSERT_TRUE(pDialog->isVisible());
     EXPECT_EQ(0, QDir(strPictures).entryList(QDir::Files).size()) << "nothing before Save";
+    pDialog->m_comboReason->setCurrentIndex(2);
+    QTest::mouseClick(pDialog->m_editCaptureRemark->viewport(), Qt::LeftButton);
+    pDialog->m_editCaptureRemark->setPlainText("van at the gate");
     pDialog->m_btnSave->click();
     ASSERT_EQ(1, QDir(strPictures).entryList({"*.bmp"}, QDir::Files).size())
         << "the snapshot went to the new folder";
+    // Its row in the server's local database keeps the reason and the remark.
+    QProcess sqlite;
+    sqlite.start("sqlite3", {m_dir.User().Path("data") + "/KVAClient/LocalRes/127.0.0.1.db",
+                             "SELECT szCatchReason, szRemark, szChnlTitle FROM PicCapture"});
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    EXPECT_EQ("others|van at the gate|cam0\n", sqlite.readAllStandardOutput().toStdString());
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
     QTest::qWait(4000);
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));

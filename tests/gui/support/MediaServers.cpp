@@ -100,6 +100,13 @@ bool PtzCameraServer::Start(int nWidth, int nHeight)
            StartTsServer(m_process, m_port, true, {std::to_string(nWidth), std::to_string(nHeight), "ptz"});
 }
 
+bool FisheyeCameraServer::Start(int nWidth, int nHeight)
+{
+    m_port = socktest::FreePort(SOCK_STREAM);
+    return m_port != 0 && StartTsServer(m_process, m_port, true,
+                                        {std::to_string(nWidth), std::to_string(nHeight), "fisheye"});
+}
+
 std::string PtzCameraServer::Ask(const std::string& question) const
 {
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);

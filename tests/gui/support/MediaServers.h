@@ -55,6 +55,18 @@ private:
     int m_port = 0;
 };
 
+// A fish-eye test camera: a test scene as a 180-degree equidistant lens sees
+// it, a circle the picture's height less 48 rows across, centred.
+class FisheyeCameraServer {
+public:
+    bool Start(int nWidth = 1600, int nHeight = 1200);
+    int Port() const { return m_port; }
+
+private:
+    std::unique_ptr<kva_test::Process> m_process;
+    int m_port = 0;
+};
+
 // GStreamer's RTSP server over a 30 s recording whose thirds are red, green
 // and blue, played from the start time in the path; it logs each request.
 // Hourly, it serves the demo site's day instead: a 10-minute record at the

@@ -26,6 +26,10 @@
         <source>%1  %2  %3</source>
         <translation>%1  %2  %3</translation>
     </message>
+    <message>
+        <source>Share the linked video</source>
+        <translation>分享联动视频</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmQueryDlg</name>

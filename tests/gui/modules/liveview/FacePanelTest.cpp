@@ -14,9 +14,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <thread>
@@ -62,8 +64,16 @@ struct FaceAlarm {
     }
 };
 
+// The face writer's files go to a data folder of the test's own.
+struct DataFolder {
+    QTemporaryDir dir;
+    DataFolder() { qputenv("KVA_DATA_DIR", QFile::encodeName(dir.path() + "/")); }
+    ~DataFolder() { qunsetenv("KVA_DATA_DIR"); }
+};
+
 TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
 {
+    DataFolder data;
     GXM::QRealMonitorIVSF page;
     ASSERT_EQ(page.Init(), 0);
     ASSERT_EQ(page.SetupVariant(), 0);
@@ -95,10 +105,13 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
     ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == 2; }));
     EXPECT_TRUE(pList->item(0)->text().contains("Door"));
     EXPECT_TRUE(pList->item(0)->text().contains("Faces"));
-    EXPECT_FALSE(pList->item(0)->icon().isNull()) << "the face snapshot";
+    // The pictures show once the writer has written them.
+    EXPECT_TRUE(live_test::WaitFor([&] { return !pList->item(0)->icon().isNull(); }, 30000))
+        << "the face snapshot";
     EXPECT_TRUE(pList->item(1)->text().contains("Alice"));
     EXPECT_TRUE(pList->item(1)->text().contains("87%"));
-    EXPECT_FALSE(pList->item(1)->icon().isNull()) << "the candidate's picture";
+    EXPECT_TRUE(live_test::WaitFor([&] { return !pList->item(1)->icon().isNull(); }, 30000))
+        << "the candidate's picture";
     // As the operator sees it: the red snapshot and the green candidate in the list.
     const QImage shot = pPanel->grab().toImage();
     QDir().mkpath(KVA_ARTEFACT_DIR);
@@ -140,7 +153,9 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
                                             alarm.blob.size() + row.nExtraLength),
                       0);
         nCount += row.nRows;
-        ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == nCount; })) << row.nCandidates;
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return pList->count() == nCount && pPanel->PendingAlarms() == 0;
+        })) << row.nCandidates;
         if (!row.bMarked || row.nFaceLength >= 0)
             EXPECT_TRUE(pList->item(0)->icon().isNull());
     }
@@ -149,7 +164,9 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
         FaceAlarm alarm(1, pszFormat);
         send(579, alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
         nCount += 2;
-        ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == nCount; })) << pszFormat;
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return pList->count() == nCount && pPanel->PendingAlarms() == 0;
+        })) << pszFormat;
         EXPECT_TRUE(pList->item(0)->icon().isNull()) << pszFormat;
         EXPECT_TRUE(pList->item(1)->icon().isNull()) << pszFormat;
         EXPECT_TRUE(pList->item(1)->text().contains("Alice")) << pszFormat;
@@ -170,7 +187,8 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
 
 TEST(FacePage, ThePanelKeepsItsNewestRows)
 {
-    GXM::CIvsFDlg panel(nullptr);
+    QTemporaryDir dir;
+    GXM::CIvsFDlg panel(nullptr, dir.path());
     FaceAlarm alarm(0);
     for (int i = 0; i < GXM::CIvsFDlg::kMaxRows + 5; ++i)
         ASSERT_EQ(panel.HandleIvsAlarm("DEV9$1$0$0", 579, 1, QString("cam%1").arg(i), "dev", 0, "",
@@ -178,6 +196,9 @@ TEST(FacePage, ThePanelKeepsItsNewestRows)
                   0);
     EXPECT_EQ(panel.List()->count(), GXM::CIvsFDlg::kMaxRows);
     EXPECT_TRUE(panel.List()->item(0)->text().contains(QString("cam%1").arg(GXM::CIvsFDlg::kMaxRows + 4)));
+    // The writer's reports for rows already gone change nothing.
+    EXPECT_TRUE(live_test::WaitFor([&] { return panel.PendingAlarms() == 0; }, 60000));
+    EXPECT_EQ(panel.List()->count(), GXM::CIvsFDlg::kMaxRows);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "gui/common/ptz/QLineScanTrackDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/modules/liveview/QRMRClickAction.h"
+#include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "platformsim/PtzCameraRelay.h"
 
 #include <QCheckBox>
@@ -617,6 +619,73 @@ TEST_F(PtzCameraPage, RotationLineScanTracksAndTheFocusPadMoveTheDome)
     EXPECT_TRUE(live_test::WaitFor([&] { return !pFocus->IsBusy(); }));
     pFocus->findChild<QPushButton*>("m_btnRest")->click();
     EXPECT_GT(WaitWindowChange(narrow).width(), narrow.width() * 3) << m_dome.Where();
+}
+
+// The demo site's fish-eye camera: its round picture, and the corrected views
+// the cell's menu and the fish-eye pad ask the player for.
+class FisheyePage : public PtzCameraPage {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_fisheye.Start(1600, 1200));
+        ASSERT_NO_FATAL_FAILURE(PtzCameraPage::SetUp());
+        m_sim.SetFisheyeCamera(kFisheye, m_fisheye.Port());
+    }
+    // The share of dark samples of the picture's four corners (outside the lens circle).
+    static double DarkCorners(const QImage& image)
+    {
+        int nDark = 0;
+        int n = 0;
+        for (double fx : {0.04, 0.96})
+            for (double fy : {0.04, 0.96}) {
+                const QColor c = image.pixelColor(int(fx * image.width()), int(fy * image.height()));
+                nDark += c.red() + c.green() + c.blue() < 60 ? 1 : 0;
+                ++n;
+            }
+        return double(nDark) / n;
+    }
+    static constexpr const char* kFisheye = "DEMO-IPC-03$1$0$1";
+    gui_test::FisheyeCameraServer m_fisheye;
+};
+
+TEST_F(FisheyePage, TheMountMenuCorrectsTheRoundPictureAndThePadShows)
+{
+    GXM::QRealMonitorWnd* pGrid = m_pPage->PlayerWnd();
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 0, kFisheye, 3));
+    pGrid->SelectWnd(0);
+    emit pGrid->GXM::QBasePlayWnd::sgnWndClick(0, 5, 5);
+    const QImage round = Settled(0);
+    ASSERT_FALSE(round.isNull());
+    EXPECT_EQ(DarkCorners(round), 1.0) << "black outside the circle";
+    Shoot("fisheye-round");
+
+    // Wall mount from the cell's menu: the pad comes up and the player shows the corrected views.
+    auto* pAction = pGrid->findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    pAction->Menu()->BuildMenu(pAction->CollectState(0));
+    QAction* pWall = pAction->Menu()->Entry(40);
+    ASSERT_NE(pWall, nullptr);
+    ASSERT_TRUE(pWall->isEnabled()) << "a fish-eye camera offers its mounts";
+    pAction->ExecCommand(pWall, 0, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_pPage->CameraFunArea()->isHidden(); }));
+    EXPECT_EQ(m_pPage->CameraFunPages()->currentWidget()->objectName(), "pgFishEye");
+    QImage corrected;
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            corrected = Picture(0);
+            return !corrected.isNull() && live_test::ChangedShare(round, corrected) > 0.3;
+        },
+        30000))
+        << "the corrected picture differs from the lens's";
+    corrected = Settled(0);
+    EXPECT_LT(DarkCorners(corrected), 1.0) << "the views fill the corners";
+    Shoot("fisheye-corrected");
+
+    // The same menu entry again turns the correction off: the round picture is back.
+    pAction->Menu()->BuildMenu(pAction->CollectState(0));
+    pAction->ExecCommand(pAction->Menu()->Entry(40), 0, 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return DarkCorners(Picture(0)) == 1.0; }, 30000));
 }
 
 }  // namespace ptz_camera_test

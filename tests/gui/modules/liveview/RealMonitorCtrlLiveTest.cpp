@@ -288,6 +288,7 @@ TEST_F(LivePage, CellsSwapZoomUnderTheCursorAndSnapFromTheMenu)
     ASSERT_NE(pEntry, nullptr);
     ASSERT_TRUE(pEntry->isEnabled());
     pAction->ExecCommand(pEntry, 0, 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_snap.LastFile().isEmpty(); }, 30000));
     const QString strFile = m_snap.LastFile();
     ASSERT_TRUE(strFile.startsWith(m_dir.path() + "/Picture/")) << strFile.toStdString();
     std::string out;

@@ -11,6 +11,8 @@
 #include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/media/CDBHandler.h"
+#include "client/media/CPicAccessOperation.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
@@ -571,18 +573,53 @@ TEST_F(LiveGrid, WheelZoomDrawsTheRegionUnderTheCursor)
     EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(0)); })) << "whole picture again";
 }
 
+// The picture component of the snapshots over the grid's render, with its
+// local database in the test's folder.
+struct SnapPictures {
+    GXM::CDBHandler db;
+    GXM::CPicAccessOperation pictures;
+    QString strDatabase;
+    SnapPictures(GXM::IRenderComponent* pRender, const QString& strFolder)
+    {
+        pictures.SetDBHandler(&db);
+        const QByteArray folder = QFile::encodeName(strFolder);
+        EXPECT_EQ(pictures.InitPicAccess(pRender, "127.0.0.1", folder.constData()), 0);
+        pictures.SetFileSave(db.FileSave());
+        strDatabase = QFile::decodeName(QByteArray::fromStdString(db.Path()));
+    }
+    ~SnapPictures() { pictures.UnInitPicAccess(); }
+    // One line a row: the columns named, '|' between them, read by the sqlite3 program.
+    std::vector<std::string> Rows(const std::string& columns)
+    {
+        std::string out;
+        EXPECT_EQ(kva_test::RunProgram({"sqlite3", strDatabase.toStdString(),
+                                        "SELECT " + columns + " FROM PicCapture ORDER BY nID"},
+                                       &out),
+                  0);
+        std::vector<std::string> rows;
+        size_t begin = 0;
+        for (size_t end; (end = out.find('\n', begin)) != std::string::npos; begin = end + 1)
+            rows.push_back(out.substr(begin, end - begin));
+        return rows;
+    }
+};
+
 TEST_F(LiveGrid, SnapshotWritesAJpegOfTheStreamSize)
 {
     GXM::QSnapPic snap;
-    snap.SetRender(&m_render);
+    SnapPictures component(&m_render, m_dir.path());
+    ASSERT_EQ(snap.SetPicAccessComponent(&component.pictures), 0);
     snap.SetUploadPath(m_dir.path() + "/Picture");
+    QSignalSpy saved(&snap, &GXM::QSnapPic::sgnPictureSaved);
     ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     EXPECT_EQ(m_pWnd->CapturePicture(0), -1) << "nothing plays";
     ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return saved.size() == 1; }, 30000));
     const QString strFile = snap.LastFile();
+    EXPECT_EQ(saved.at(0).at(0).toString(), strFile);
     ASSERT_TRUE(strFile.startsWith(m_dir.path() + "/Picture/")) << strFile.toStdString();
     std::string out;
     ASSERT_EQ(
@@ -591,14 +628,20 @@ TEST_F(LiveGrid, SnapshotWritesAJpegOfTheStreamSize)
                              &out),
         0);
     EXPECT_EQ(out.substr(0, out.find_last_not_of("\r\n") + 1), "mjpeg,320,240");
+    // Saved silently: its row has neither reason nor remark.
+    const std::vector<std::string> rows = component.Rows("nType, szFileName, szCatchReason, szRemark");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "1|" + QFileInfo(strFile).fileName().toStdString() + "||");
 }
 
 // The operator sees the picture with its channel, gives a reason and a remark,
-// and only then is the file written; a remark with markup is refused first.
+// and only then is the file written, with its row in the local database; a
+// remark with markup is refused first.
 TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
 {
     GXM::QSnapPic snap;
-    snap.SetRender(&m_render);
+    SnapPictures component(&m_render, m_dir.path());
+    ASSERT_EQ(snap.SetPicAccessComponent(&component.pictures), 0);
     snap.SetUploadPath(m_dir.path() + "/Picture");
     snap.SetShowDialog(true);
     snap.SetOperator("operator one");
@@ -612,9 +655,9 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return snap.Dialog() != nullptr && snap.Dialog()->isVisible(); }, 30000));
     GXM::QSnapPicCtrl* pDialog = snap.Dialog();
-    ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(pDialog->isVisible());
     EXPECT_TRUE(snap.LastFile().isEmpty()) << "nothing written before Save";
     EXPECT_EQ(pDialog->m_editPictureSize->text(), "320*240");
     EXPECT_EQ(pDialog->m_editOperatorName->text(), "operator one");
@@ -639,6 +682,7 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     EXPECT_EQ(boxes[0], "Can't fill in \"");
     EXPECT_TRUE(pDialog->isVisible());
     EXPECT_TRUE(snap.LastFile().isEmpty());
+    EXPECT_TRUE(component.Rows("nID").empty());
 
     pDialog->m_comboReason->setCurrentIndex(1);
     pDialog->m_editCaptureRemark->setPlainText("gate left open");
@@ -653,13 +697,22 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     QImage saved;
     ASSERT_TRUE(saved.load(strFile));
     EXPECT_EQ(saved.size(), QSize(320, 240));
+    // The row keeps what the operator gave, beside the picture's channel and file.
+    const std::vector<std::string> rows =
+        component.Rows("szCatchReason, szRemark, szChnlTitle, szFilePath, szFileName, nLenth");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "ararm|gate left open|" + strChannel.toStdString() + "|" +
+                           (m_dir.path() + "/Picture").toStdString() + "|" +
+                           QFileInfo(strFile).fileName().toStdString() + "|" +
+                           std::to_string(QFileInfo(strFile).size()));
 
     // Cancel throws the next one away.
     const int nFiles = QDir(m_dir.path() + "/Picture").entryList(QDir::Files).size();
     ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
-    ASSERT_TRUE(pDialog->isVisible());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDialog->isVisible(); }, 30000));
     pDialog->m_btnCancel->click();
     EXPECT_EQ(QDir(m_dir.path() + "/Picture").entryList(QDir::Files).size(), nFiles);
+    EXPECT_EQ(component.Rows("nID").size(), 1u);
 }
 
 // The picture format setting: a BMP of the stream's size, named as such, and a
@@ -667,37 +720,44 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
 TEST_F(LiveGrid, SnapshotInTheChosenFormat)
 {
     GXM::QSnapPic snap;
-    snap.SetRender(&m_render);
+    SnapPictures component(&m_render, m_dir.path());
+    ASSERT_EQ(snap.SetPicAccessComponent(&component.pictures), 0);
     snap.SetUploadPath(m_dir.path() + "/Bmp");
     EXPECT_EQ(snap.SetPicFormat(2), -1);
     EXPECT_EQ(snap.PicFormat(), GXM::QSnapPic::kJpeg);
     ASSERT_EQ(snap.SetPicFormat(GXM::QSnapPic::kBmp), 0);
+    QSignalSpy saved(&snap, &GXM::QSnapPic::sgnPictureSaved);
     ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return saved.size() == 1; }, 30000));
     const QString strFile = snap.LastFile();
     EXPECT_TRUE(strFile.endsWith(".bmp")) << strFile.toStdString();
     QFile file(strFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(2), QByteArray("BM"));
-    QImage saved;
-    ASSERT_TRUE(saved.load(strFile));
-    EXPECT_EQ(saved.size(), QSize(320, 240));
+    QImage picture;
+    ASSERT_TRUE(picture.load(strFile));
+    EXPECT_EQ(picture.size(), QSize(320, 240));
+    EXPECT_EQ(component.Rows("nType"), std::vector<std::string>{"0"});
 }
 
 // A series asked for while one runs is refused with a reason; once it is done
-// the next one is taken. A series is never shown in the capture dialog.
+// the next one is taken. A series is never shown in the capture dialog; the
+// component writes its pictures and their rows.
 TEST_F(LiveGrid, OneSnapshotSeriesAtATime)
 {
     GXM::QSnapPic snap;
-    snap.SetRender(&m_render);
+    SnapPictures component(&m_render, m_dir.path());
+    ASSERT_EQ(snap.SetPicAccessComponent(&component.pictures), 0);
     const QString strFolder = m_dir.path() + "/Series";
     snap.SetUploadPath(strFolder);
     snap.SetShowDialog(true);
-    snap.SetSeries(3, 300);
+    ASSERT_EQ(snap.SetContinuousCount(300, 3), 0);
     QSignalSpy failures(&snap, &GXM::QSnapPic::sgnPictureFailed);
+    QSignalSpy saved(&snap, &GXM::QSnapPic::sgnPictureSaved);
     ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
@@ -708,12 +768,14 @@ TEST_F(LiveGrid, OneSnapshotSeriesAtATime)
     EXPECT_EQ(m_pWnd->ContinueCapturePicture(0), -1);
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(failures.at(0).at(1).toString(), "Be multisnaping ,please wait!");
-    ASSERT_TRUE(live_test::WaitFor([&] { return !snap.SeriesRunning(); }, 4000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return !snap.SeriesRunning(); }, 30000))
         << "ends with its last picture";
     EXPECT_EQ(files(), 3);
+    EXPECT_TRUE(live_test::WaitFor([&] { return saved.size() == 3; }, 30000)) << "each picture told";
+    EXPECT_EQ(component.Rows("nID").size(), 3u);
     EXPECT_EQ(snap.Dialog(), nullptr);
     ASSERT_EQ(m_pWnd->ContinueCapturePicture(0), 0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return files() == 6; }, 4000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return files() == 6; }, 30000));
     EXPECT_EQ(failures.size(), 1);
 }
 

@@ -9,6 +9,9 @@
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/snapshot/QSnapPicCtrl.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
@@ -16,14 +19,19 @@
 #include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -147,6 +155,39 @@ TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
                                       QString::number(row.nSourceIndex) + ".png"));
         pDlg->hide();
     }
+}
+
+// A snapshot of a playing cell asks for its reason first, as the live view does, and is listed in
+// the local database with it.
+TEST_F(RecordPageTools, ASnapshotOfACellIsShownForItsReasonAndSavedWithItsRow)
+{
+    QTemporaryDir data;
+    qputenv("KVA_DATA_DIR", QFile::encodeName(data.path() + "/"));
+    m_pPage->SetSnapDatabase("snaps");
+    qunsetenv("KVA_DATA_DIR");
+    m_pPage->SetPicturePath(data.path() + "/Picture");
+    ASSERT_EQ(0, m_pPage->SetSilentCapture(false));
+    ASSERT_NO_FATAL_FAILURE(PlayCell0(0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Grid()->CellSurface(0)->FrameCount() > 0; }, 60000));
+    CellButton(0, QTimePlayBackWndBtnMgr::BtnPic)->click();
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            return m_pPage->Snapshot()->Dialog() != nullptr && m_pPage->Snapshot()->Dialog()->isVisible();
+        },
+        30000))
+        << "the capture dialog";
+    GXM::QSnapPicCtrl* pDialog = m_pPage->Snapshot()->Dialog();
+    EXPECT_TRUE(QDir(data.path() + "/Picture").entryList(QDir::Files).isEmpty()) << "nothing before Save";
+    pDialog->m_comboReason->setCurrentIndex(1);
+    pDialog->m_btnSave->click();
+    const QStringList files = QDir(data.path() + "/Picture").entryList(QDir::Files);
+    ASSERT_EQ(1, files.size());
+    EXPECT_TRUE(files.first().startsWith("dev1_yard_")) << files.first().toStdString();
+    QProcess sqlite;
+    sqlite.start("sqlite3",
+                 {data.path() + "/LocalRes/snaps.db", "SELECT szCatchReason, szFileName FROM PicCapture"});
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    EXPECT_EQ("ararm|" + files.first().toStdString() + "\n", sqlite.readAllStandardOutput().toStdString());
 }
 
 TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
