@@ -68,9 +68,11 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     // The picture button saves the cell's picture.
     QTemporaryDir pictures;
     m_pPage->SetPicturePath(pictures.path() + "/");
+    ASSERT_EQ(0, m_pPage->SetSilentCapture(true));
     QAbstractButton* pPic = CellButton(0, QTimePlayBackWndBtnMgr::BtnPic);
     ASSERT_NE(nullptr, pPic);
     pPic->click();
+    live_test::WaitFor([&] { return !QDir(pictures.path()).entryList(QDir::Files).isEmpty(); }, 30000);
     const QStringList saved = QDir(pictures.path()).entryList(QDir::Files);
     ASSERT_EQ(1, saved.size()) << m_pPage->LastNotice().toStdString();
     QImage picture(pictures.path() + "/" + saved.front());
