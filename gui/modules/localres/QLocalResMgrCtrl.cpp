@@ -347,6 +347,7 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
     }
     if (!m_pPreview)
         m_pPreview = new QPicPreviewCtrl(this);
+    m_pPreview->SetDatabase(m_store.IsOpen() ? m_store.Database() : nullptr);
     m_pPreview->SetPictures(pictures, nIndex);
     m_pPreview->show();
     m_pPreview->raise();

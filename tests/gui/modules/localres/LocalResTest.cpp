@@ -250,4 +250,64 @@ TEST_F(LocalRes, DeleteExportAndMove)
     EXPECT_TRUE(m_boxes[1].contains("outside"));
 }
 
+TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
+{
+    ASSERT_TRUE(WaitPage());
+    QTest::mouseDClick(CellOf("dev1_cam3_2026_12_28_10_00_3.jpg"), Qt::LeftButton);
+    GXM::QPicPreviewCtrl* pPreview = m_pPage->Preview();
+    ASSERT_NE(nullptr, pPreview);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->isVisible(); }));
+    auto* pZoomIn = pPreview->findChild<QPushButton*>("btnZoomIn");
+    auto* pZoomOut = pPreview->findChild<QPushButton*>("btnZoomOut");
+    ASSERT_TRUE(pZoomIn && pZoomOut);
+
+    // Fitted at start: never smaller, four steps larger at most, each by 4/3.
+    const QSize fitted = pPreview->ViewSize();
+    EXPECT_EQ(1, pPreview->ZoomStep());
+    pZoomOut->click();
+    EXPECT_EQ(fitted, pPreview->ViewSize());
+    pZoomIn->click();
+    EXPECT_EQ(QSize(fitted.width() * 4 / 3, fitted.height() * 4 / 3), pPreview->ViewSize());
+    EXPECT_EQ(pPreview->ViewSize() - QSize(5, 5), pPreview->PictureLabel()->size());
+    for (int i = 0; i < 5; ++i)
+        pZoomIn->click();
+    EXPECT_EQ(GXM::QPicPreviewCtrl::kMaxZoomStep, pPreview->ZoomStep());
+    skin_test::Save(pPreview->grab().toImage(), "local-resources-preview-zoomed");
+    pPreview->OnNext();
+    EXPECT_EQ(1, pPreview->ZoomStep()) << "the next picture starts fitted";
+
+    // What the database keeps for the picture, as the pane shows it.
+    pPreview->OnPrevious();
+    ASSERT_TRUE(pPreview->SaveButton()->isEnabled()) << "the picture has its record";
+    EXPECT_EQ("640 x 360", pPreview->findChild<QLabel*>("lblRatio")->text());
+    const struct {
+        const char* pszName;
+        QString strRemark;
+        bool bSaved;
+    } cases[] = {
+        {"80 characters", QString(80, QLatin1Char('r')), true},
+        {"81 characters", QString(81, QLatin1Char('x')), false},
+        {"a double quote", "say \"hi\"", false},
+        {"markup", "<b>bold</b>", false},
+        {"plain words", QStringLiteral("gate 3, 夜班"), true},
+    };
+    QString strStored;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_boxes.clear();
+        pPreview->ReasonBox()->setCurrentIndex(1);
+        pPreview->RemarkEdit()->setPlainText(c.strRemark);
+        pPreview->SaveButton()->click();
+        EXPECT_EQ(c.bSaved, m_boxes.isEmpty()) << m_boxes.join("|").toStdString();
+        if (c.bSaved)
+            strStored = c.strRemark;
+        // A new look at the picture reads the record again.
+        pPreview->OnNext();
+        pPreview->OnPrevious();
+        EXPECT_EQ(strStored, pPreview->RemarkEdit()->toPlainText());
+        EXPECT_EQ(1, pPreview->ReasonBox()->currentIndex());
+    }
+    pPreview->close();
+}
+
 }  // namespace
