@@ -73,7 +73,8 @@ QWidget* CreateLocalPlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
 }
 
 // The record tag, lock and query pages: each sends through components of its
-// own on the shell's entity, with the log-in's device information, user and tree.
+// own on the shell's entity, with the log-in's device information and user; no
+// tree worker is shared yet, so each runs its own for its organisation tree.
 template <class Page>
 QWidget* CreateRecordMarkPage(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -81,13 +82,10 @@ QWidget* CreateRecordMarkPage(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
     IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
-    auto* pTree = pLogin ? dynamic_cast<CTreeDataManager*>(pLogin->OwnTreeData()) : nullptr;
-    if (!pInfo || !pTree || !pApp->Components()->OprLog())
+    if (!pInfo || !pApp->Components()->OprLog())
         return nullptr;
-    if (RWSdk::IRWSDKGeneral* pGeneral = pApp->General())
-        pTree->SetGroupParser(pGeneral->GetGroupParser());
     auto* pPage = new Page(pParent);
-    if (pPage->InitComponents(pApp->Entity(), pInfo, pLogin, pApp->Components()->OprLog(), pTree) != 0) {
+    if (pPage->InitComponents(pApp->Entity(), pInfo, pLogin, pApp->Components()->OprLog(), nullptr) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "record marks: the page did not start");
         delete pPage;
         return nullptr;

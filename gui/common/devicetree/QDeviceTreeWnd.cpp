@@ -29,7 +29,12 @@ const char kWndSheet[] =
     "QTreeView { background: #DCDDE1; border: none; }"
     "QTreeView::branch { background: transparent; }"
     "QTreeView::item { color: black; background: transparent; height: 20px; }"
-    "QTreeView::item:selected { background: #e7d2b3; }";
+    "QTreeView::item:selected { background: #e7d2b3; }"
+    // The item check boxes are drawn as everywhere else: the base style's box vanishes on this grey.
+    "QTreeView::indicator { width: 14px; height: 14px; }"
+    "QTreeView::indicator:unchecked { image: url(skin/theme/public/icons/checkbox.svg); }"
+    "QTreeView::indicator:checked { image: url(skin/theme/public/icons/checkbox-checked.svg); }"
+    "QTreeView::indicator:indeterminate { image: url(skin/theme/public/icons/checkbox-indeterminate.svg); }";
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QIntValidator>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -280,6 +282,13 @@ void QLocalConfigCtrl::BuildForm()
             m_pPages->addWidget(pVersion);
         }
     }
+    // The SMS modem page has a button that is never shown.
+    auto* pSmsButton = new QRadioButton(Tr("Untitled"), pLeft);
+    pSmsButton->setObjectName("btnSetUntitled");
+    pSmsButton->hide();
+    m_pPageGroup->addButton(pSmsButton, m_pPages->count());
+    pLeftLayout->addWidget(pSmsButton);
+    m_pPages->addWidget(BuildSmsPage());
     pLeftLayout->addStretch();
     pFrameLayout->addWidget(pLeft);
     pFrameLayout->addWidget(m_pPages, 1);
@@ -305,8 +314,7 @@ void QLocalConfigCtrl::BuildForm()
     pLayout->addWidget(m_pActions);
     connect(pSave, &QPushButton::clicked, this, &QLocalConfigCtrl::OnSaveBtnClicked);
     connect(pResume, &QPushButton::clicked, this, &QLocalConfigCtrl::OnResumeClicked);
-    connect(m_pPageGroup, &QButtonGroup::idClicked, this,
-            &QLocalConfigCtrl::SetCurrentPage);
+    connect(m_pPageGroup, &QButtonGroup::idClicked, this, &QLocalConfigCtrl::SetCurrentPage);
     SetCurrentPage(0);
 }
 
@@ -400,7 +408,112 @@ QWidget* QLocalConfigCtrl::BuildPage(const char* pszPage)
         pForm->insertRow(0, tr("Language (after a restart)"), pLanguage);
         m_pLanguage = pLanguage;
     }
+    if (qstrcmp(pszPage, "Capture") == 0)
+        BuildFtpRow(pPage);
     return pPage;
+}
+
+QWidget* QLocalConfigCtrl::BuildSmsPage()
+{
+    auto* pPage = new QWidget(m_pPages);
+    pPage->setObjectName("pgUntitled");
+    auto* pLayout = new QVBoxLayout(pPage);
+    auto* pButtons = new QHBoxLayout;
+    m_pBtnStrech = new QPushButton(Tr("+"), pPage);
+    m_pBtnStrech->setObjectName("btnStrech");
+    m_pBtnReduce = new QPushButton(Tr("-"), pPage);
+    m_pBtnReduce->setObjectName("btnReduce");
+    for (QPushButton* pButton : {m_pBtnStrech, m_pBtnReduce}) {
+        pButton->setFixedWidth(32);
+        pButtons->addWidget(pButton);
+        connect(pButton, &QPushButton::clicked, this, &QLocalConfigCtrl::OnBtnHideMClicked);
+    }
+    pButtons->addStretch();
+    pLayout->addLayout(pButtons);
+    auto* pGroup = new QGroupBox(Tr("sms modem setting"), pPage);
+    pGroup->setObjectName("SMSGroBox");
+    auto* pForm = new QFormLayout(pGroup);
+    struct SmsField {
+        int nKey;
+        const char* pszObject;
+        const char* pszLabel;
+        const char* pszPattern;
+    };
+    const SmsField fields[] = {
+        {44, "SMSSNCofEdit", QT_TRANSLATE_NOOP("LocalConfigCtrl", "sms modem SN"), "(\\d{15})"},
+        {45, "SMSComNoEdit", QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM number"), "(10|[1-9])"},
+        {46, "SMSComCofEdit", QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM property"), nullptr}};
+    for (const SmsField& field : fields) {
+        auto* pEdit = new QLineEdit(pGroup);
+        pEdit->setObjectName(field.pszObject);
+        pEdit->setMaximumWidth(200);
+        if (field.pszPattern != nullptr)
+            pEdit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QString::fromLatin1(field.pszPattern)), pEdit));
+        if (field.nKey == 44) {
+            auto* pRow = new QWidget(pGroup);
+            auto* pRowLayout = new QHBoxLayout(pRow);
+            pRowLayout->setContentsMargins(0, 0, 0, 0);
+            pRowLayout->addWidget(pEdit);
+            auto* pHint = new QLabel(Tr("(15 digits)"), pRow);
+            pHint->setObjectName("label_2");
+            pRowLayout->addWidget(pHint);
+            pRowLayout->addStretch();
+            pForm->addRow(Tr(field.pszLabel), pRow);
+        } else {
+            pForm->addRow(Tr(field.pszLabel), pEdit);
+        }
+        m_smsEdits[field.nKey] = pEdit;
+    }
+    pLayout->addWidget(pGroup);
+    pLayout->addStretch();
+    m_pSmsGroup = pGroup;
+    m_pBtnStrech->show();
+    m_pBtnReduce->hide();
+    m_pSmsGroup->hide();
+    return pPage;
+}
+
+void QLocalConfigCtrl::BuildFtpRow(QWidget* pPage)
+{
+    auto* pRow = new QWidget(pPage);
+    pRow->setObjectName("wgtFtpInfo");
+    auto* pRowLayout = new QHBoxLayout(pRow);
+    pRowLayout->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char*, const char*> fields[] = {
+        {QT_TRANSLATE_NOOP("LocalConfigCtrl", "ftp server of pic"), "pEditftp"},
+        {QT_TRANSLATE_NOOP("LocalConfigCtrl", "account"), "pEidtftpUsename"},
+        {QT_TRANSLATE_NOOP("LocalConfigCtrl", "password"), "pEditftpPassword"}};
+    for (const auto& field : fields) {
+        pRowLayout->addWidget(new QLabel(Tr(field.first), pRow));
+        auto* pEdit = new QLineEdit(pRow);
+        pEdit->setObjectName(field.second);
+        if (qstrcmp(field.second, "pEditftpPassword") == 0)
+            pEdit->setEchoMode(QLineEdit::Password);
+        pRowLayout->addWidget(pEdit);
+    }
+    if (auto* pForm = qobject_cast<QFormLayout*>(pPage->layout()))
+        pForm->addRow(pRow);
+    // The FTP settings are never shown: the row stays hidden and empty.
+    pRow->hide();
+}
+
+void QLocalConfigCtrl::EnableSMSSetting(bool bEnable)
+{
+    m_bSMSEnable = bEnable;
+    m_pBtnStrech->setVisible(bEnable);
+    m_pBtnReduce->hide();
+    m_pSmsGroup->hide();
+    if (bEnable)
+        ShowValues(m_working);
+}
+
+void QLocalConfigCtrl::OnBtnHideMClicked()
+{
+    const bool bOpen = sender() == m_pBtnStrech;
+    m_pBtnStrech->setVisible(!bOpen);
+    m_pBtnReduce->setVisible(bOpen);
+    m_pSmsGroup->setVisible(bOpen);
 }
 
 QMap<int, QVariant> QLocalConfigCtrl::StoredValues() const
@@ -447,6 +560,11 @@ void QLocalConfigCtrl::ShowValues(const QMap<int, QVariant>& values)
         if (auto* pForm = qobject_cast<QFormLayout*>(pCard->parentWidget()->layout()))
             if (QWidget* pLabel = pForm->labelForField(pCard))
                 pLabel->setVisible(values.value(43).toInt() != 0);
+    }
+    if (m_bSMSEnable) {
+        m_smsEdits.value(44)->setText(values.value(44).toString());
+        m_smsEdits.value(45)->setText(QString::number(values.value(45).toInt()));
+        m_smsEdits.value(46)->setText(values.value(46).toString());
     }
     if (auto* pLanguage = qobject_cast<QComboBox*>(m_pLanguage)) {
         QIniSettings ini(QAppPaths::SettingsFile());
@@ -512,6 +630,11 @@ void QLocalConfigCtrl::ReadBack()
                 m_working[control.nKey] = static_cast<QLineEdit*>(pControl)->text();
                 break;
         }
+    }
+    if (m_bSMSEnable) {
+        m_working[44] = m_smsEdits.value(44)->text();
+        m_working[45] = m_smsEdits.value(45)->text().toInt();
+        m_working[46] = m_smsEdits.value(46)->text();
     }
 }
 

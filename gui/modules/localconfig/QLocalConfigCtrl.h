@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 
@@ -61,6 +62,9 @@ public slots:
     void SetCurrentPage(int nPage);
     int SetVersionInfo(const QString& strVersion, const QString& strDate);
     void setLocalAutoLogin(bool bAutoLogin);
+    // Whether the SMS modem fields are shown, filled and read back.
+    void EnableSMSSetting(bool bEnable);
+    bool IsSMSEnabled() const { return m_bSMSEnable; }
     void OnSaveBtnClicked();
     void OnResumeClicked();
 
@@ -77,6 +81,10 @@ private:
     void EnableConfigCtrls(bool bOn);
     void PickFolder(int nKey);
     QMap<int, QVariant> StoredValues() const;
+    QWidget* BuildSmsPage();
+    // The FTP row of the capture page: never shown, its settings carried unchanged.
+    void BuildFtpRow(QWidget* pPage);
+    void OnBtnHideMClicked();
 
     std::unique_ptr<CConfigParser> m_pStore;
     QMap<int, QVariant> m_working;
@@ -90,6 +98,11 @@ private:
     FolderPicker m_folderPicker;
     QString m_strConfigPath;
     bool m_bApplied = false;
+    bool m_bSMSEnable = false;
+    QWidget* m_pSmsGroup = nullptr;
+    QPushButton* m_pBtnStrech = nullptr;
+    QPushButton* m_pBtnReduce = nullptr;
+    QMap<int, QLineEdit*> m_smsEdits;
 };
 
 }  // namespace GXM

@@ -8,6 +8,7 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryLocalResCtrl.h"
+#include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResThumbLoader.h"
 #include "gui/modules/localres/QResWnd.h"
@@ -40,6 +41,9 @@ QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QLocalResMgrCtrl");
     qRegisterMetaType<QLocalResItem>();
+    m_pOperator = std::make_unique<QFileOperator>(&m_store);
+    connect(m_pOperator.get(), &QFileOperator::sgnFileOperFinished, this,
+            &QLocalResMgrCtrl::OnFileOperFinished);
     m_folderPicker = [](QWidget* pParent, const QString& strTitle) {
         return QFileDialog::getExistingDirectory(
             pParent, strTitle, QDir::homePath(),
@@ -347,6 +351,7 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
     }
     if (!m_pPreview)
         m_pPreview = new QPicPreviewCtrl(this);
+    m_pPreview->SetDatabase(m_store.IsOpen() ? m_store.Database() : nullptr);
     m_pPreview->SetPictures(pictures, nIndex);
     m_pPreview->show();
     m_pPreview->raise();
@@ -376,14 +381,7 @@ void QLocalResMgrCtrl::DeleteSelected()
         return;
     if (ShowMessageBoxEx(this, tr("Delete the %1 selected files from the disk?").arg(items.size()), 3) != 1)
         return;
-    QStringList errors;
-    for (const QLocalResItem& item : items) {
-        QString strError;
-        if (!m_store.Remove(item, &strError))
-            errors << strError;
-    }
-    Refresh();
-    Report(errors);
+    m_pOperator->AddFileOperation(QFileOperator::Delete, ResFile_List(items.begin(), items.end()));
 }
 
 void QLocalResMgrCtrl::ExportSelected(bool bMove)
@@ -394,13 +392,33 @@ void QLocalResMgrCtrl::ExportSelected(bool bMove)
     const QString strFolder = m_folderPicker(this, bMove ? tr("Move to folder") : tr("Export to folder"));
     if (strFolder.isEmpty())
         return;
-    QStringList errors;
+    // The questions come now; the files are written by the worker.
+    ResFile_List jobItems;
+    QVector<bool> replace;
     for (const QLocalResItem& item : items) {
-        QString strError;
-        if (!m_store.CopyTo(item, strFolder, bMove, &strError))
-            errors << strError;
+        const QString strTarget = QLocalResStore::TargetOf(item, strFolder);
+        bool bReplace = false;
+        if (QFileInfo(strTarget).isFile() &&
+            QFileInfo(strTarget).canonicalFilePath() != QFileInfo(item.Path()).canonicalFilePath()) {
+            bReplace =
+                ShowMessageBoxEx(
+                    this, tr("%1 already exists, replace or not?").arg(QFileInfo(item.strName).fileName()),
+                    3) == 1;
+            // A copy the operator declined is left out; a move that cannot go is told.
+            if (!bReplace && !bMove)
+                continue;
+        }
+        jobItems.append(item);
+        replace.append(bReplace);
     }
-    if (bMove)
+    if (!jobItems.isEmpty())
+        m_pOperator->AddFileOperation(bMove ? QFileOperator::Move : QFileOperator::Copy, jobItems, strFolder,
+                                      replace);
+}
+
+void QLocalResMgrCtrl::OnFileOperFinished(int nOperation, int, const QStringList& errors)
+{
+    if (nOperation != QFileOperator::Copy)
         Refresh();
     Report(errors);
 }

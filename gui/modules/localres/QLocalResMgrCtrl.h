@@ -26,6 +26,7 @@ class CPicAccessOperation;
 class CRecordAccess;
 class CTreeMsgTransfer;
 class QQueryLocalResCtrl;
+class QFileOperator;
 class QPicPreviewCtrl;
 class QResThumbLoader;
 class QResWnd;
@@ -67,6 +68,8 @@ public:
     // The size thumbnails are decoded at.
     QSize ThumbBound() const { return m_thumbBound; }
     QList<QLocalResItem> Selection() const;
+    // Runs the moves, copies and deletions off the GUI thread.
+    QFileOperator* FileOperator() const { return m_pOperator.get(); }
 
     int Release() override;
     int Disable() override { return 0; }
@@ -106,8 +109,11 @@ private:
     void OnCellClicked(QResWnd* pCell, Qt::KeyboardModifiers modifiers);
     void OnCellMenu(QResWnd* pCell, const QPoint& globalPos);
     void Report(const QStringList& errors);
+    void OnFileOperFinished(int nOperation, int nFailed, const QStringList& errors);
 
     QLocalResStore m_store;
+    // Before the store goes, its worker ends.
+    std::unique_ptr<QFileOperator> m_pOperator;
     std::unique_ptr<CPicAccessOperation> m_pPictureAccess;
     std::unique_ptr<CRecordAccess> m_pRecordAccess;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;

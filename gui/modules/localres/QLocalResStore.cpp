@@ -66,6 +66,8 @@ bool QLocalResStore::IsOpen() const
 
 void QLocalResStore::SetFolders(const QString& strPictures, const QString& strRecordings)
 {
+    // The file worker reads them meanwhile.
+    std::lock_guard<std::mutex> lock(m_folderMutex);
     if (!strPictures.isEmpty())
         m_strPictures = QDir::fromNativeSeparators(strPictures);
     if (!strRecordings.isEmpty())
@@ -123,7 +125,12 @@ ResFile_List QLocalResStore::Load()
 bool QLocalResStore::IsOwnFile(const QString& strPath) const
 {
     const QString strFile = Canonical(strPath);
-    for (const QString& strFolder : {m_strPictures, m_strRecordings}) {
+    QStringList folders;
+    {
+        std::lock_guard<std::mutex> lock(m_folderMutex);
+        folders << m_strPictures << m_strRecordings;
+    }
+    for (const QString& strFolder : folders) {
         if (strFolder.isEmpty())
             continue;
         const QString strRoot = Canonical(strFolder);
@@ -168,11 +175,17 @@ bool QLocalResStore::Remove(const QLocalResItem& item, QString* pError)
     return true;
 }
 
-bool QLocalResStore::CopyTo(const QLocalResItem& item, const QString& strFolder, bool bMove, QString* pError)
+QString QLocalResStore::TargetOf(const QLocalResItem& item, const QString& strFolder)
+{
+    // Only the name of the row's file: a name from the database never points elsewhere.
+    return QDir(strFolder).filePath(QFileInfo(item.strName).fileName());
+}
+
+bool QLocalResStore::CopyTo(const QLocalResItem& item, const QString& strFolder, bool bMove, QString* pError,
+                            bool bReplace)
 {
     const QString strSource = item.Path();
-    // Only the name of the row's file: a name from the database never points elsewhere.
-    const QString strTarget = QDir(strFolder).filePath(QFileInfo(item.strName).fileName());
+    const QString strTarget = TargetOf(item, strFolder);
     auto fail = [pError](const QString& strText) {
         if (pError)
             *pError = strText;
@@ -183,7 +196,7 @@ bool QLocalResStore::CopyTo(const QLocalResItem& item, const QString& strFolder,
                         .arg(QDir::toNativeSeparators(strSource)));
     if (Canonical(strSource) == Canonical(strTarget))
         return true;
-    if (QFileInfo::exists(strTarget))
+    if (QFileInfo::exists(strTarget) && !bReplace)
         return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl", "%1 exists already.")
                         .arg(QDir::toNativeSeparators(strTarget)));
     if (bMove && !IsOwnFile(strSource))
@@ -191,6 +204,12 @@ bool QLocalResStore::CopyTo(const QLocalResItem& item, const QString& strFolder,
                         "GXM::QLocalResMgrCtrl",
                         "%1 is outside the pictures and recordings folders and was not moved.")
                         .arg(QDir::toNativeSeparators(strSource)));
+    // Only a plain file is replaced, never a folder of that name.
+    if (QFileInfo::exists(strTarget) && (!QFileInfo(strTarget).isFile() || !QFile::remove(strTarget)))
+        return fail(
+            QCoreApplication::translate("GXM::QLocalResMgrCtrl",
+                                        "%1 could not be written. Check the folder and the free space.")
+                .arg(QDir::toNativeSeparators(strTarget)));
     // A move within one file system is a rename; across them, a copy first.
     const bool bDone = (bMove && QFile::rename(strSource, strTarget)) ||
                        (QFile::copy(strSource, strTarget) && (!bMove || QFile::remove(strSource)));

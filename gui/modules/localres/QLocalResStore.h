@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 
 namespace GXM {
 
@@ -32,8 +33,12 @@ public:
     // Deletes the file (only below the program's own folders) and the row.
     bool Remove(const QLocalResItem& item, QString* pError);
     // Copies the file into the folder; with bMove the original goes and the
-    // row follows the file.
-    bool CopyTo(const QLocalResItem& item, const QString& strFolder, bool bMove, QString* pError);
+    // row follows the file. A file of its name there is replaced only with bReplace.
+    // Safe on a worker thread while the GUI thread reads.
+    bool CopyTo(const QLocalResItem& item, const QString& strFolder, bool bMove, QString* pError,
+                bool bReplace = false);
+    // The file a copy of the item into the folder would write.
+    static QString TargetOf(const QLocalResItem& item, const QString& strFolder);
 
 private:
     void IndexNewPictures();
@@ -42,6 +47,7 @@ private:
     std::unique_ptr<CDBHandler> m_pDB;
     QString m_strPictures;
     QString m_strRecordings;
+    mutable std::mutex m_folderMutex;
 };
 
 }  // namespace GXM

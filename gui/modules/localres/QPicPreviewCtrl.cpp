@@ -1,46 +1,144 @@
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 
+#include "client/media/CDBHandler.h"
+#include "client/media/LocalResRecords.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace GXM {
+
+namespace {
+
+const char* const kReasons[] = {QT_TRANSLATE_NOOP("GXM::QPicPreviewCtrl", "daily maintain"),
+                                QT_TRANSLATE_NOOP("GXM::QPicPreviewCtrl", "ararm"),
+                                QT_TRANSLATE_NOOP("GXM::QPicPreviewCtrl", "others")};
+// The record's text fields hold 256 bytes with the terminating NUL.
+const int kFieldBytes = 255;
+
+std::string CutUtf8(const QString& strText)
+{
+    QByteArray bytes = strText.toUtf8();
+    if (bytes.size() > kFieldBytes) {
+        bytes.truncate(kFieldBytes);
+        // No character cut in half.
+        while (!bytes.isEmpty() && (uchar(bytes.back()) & 0xC0) == 0x80)
+            bytes.chop(1);
+        if (!bytes.isEmpty() && (uchar(bytes.back()) & 0x80))
+            bytes.chop(1);
+    }
+    return bytes.toStdString();
+}
+
+}  // namespace
 
 QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
 {
     setObjectName("QPicPreviewCtrl");
     setWindowTitle(tr("Picture preview"));
-    resize(713, 648);
+    resize(900, 648);
     auto* pLayout = new QVBoxLayout(this);
-    m_pPicture = new QLabel(this);
+    auto* pTop = new QHBoxLayout;
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setObjectName("m_scrollMainView");
+    m_pScroll->setAlignment(Qt::AlignCenter);
+    m_pScroll->setMinimumSize(320, 240);
+    m_pScroll->setStyleSheet("QScrollArea { background: #000000; }");
+    m_pPicture = new QLabel;
     m_pPicture->setObjectName("lblPicture");
     m_pPicture->setAlignment(Qt::AlignCenter);
-    m_pPicture->setMinimumSize(320, 240);
     m_pPicture->setStyleSheet("background: #000000;");
+    m_pScroll->setWidget(m_pPicture);
+    pTop->addWidget(m_pScroll, 1);
+
+    m_pRecordPane = new QWidget(this);
+    m_pRecordPane->setObjectName("wgtPicInfo");
+    m_pRecordPane->setFixedWidth(240);
+    auto* pForm = new QFormLayout(m_pRecordPane);
+    m_pDevice = new QLabel(m_pRecordPane);
+    m_pChannel = new QLabel(m_pRecordPane);
+    m_pTime = new QLabel(m_pRecordPane);
+    m_pRatio = new QLabel(m_pRecordPane);
+    for (QLabel* pLabel : {m_pDevice, m_pChannel, m_pTime, m_pRatio}) {
+        pLabel->setTextFormat(Qt::PlainText);
+        pLabel->setWordWrap(true);
+    }
+    m_pDevice->setObjectName("lblDevice");
+    m_pChannel->setObjectName("lblChannel");
+    m_pTime->setObjectName("lblTime");
+    m_pRatio->setObjectName("lblRatio");
+    m_pReason = new QComboBox(m_pRecordPane);
+    m_pReason->setObjectName("reasonComboBox");
+    for (const char* pszReason : kReasons)
+        m_pReason->addItem(tr(pszReason));
+    m_pReason->setCurrentIndex(-1);
+    m_pRemark = new QTextEdit(m_pRecordPane);
+    m_pRemark->setObjectName("m_editRemark");
+    m_pRemark->setAcceptRichText(false);
+    m_pRemark->setMinimumSize(130, 25);
+    m_pSave = new QPushButton(tr("Save"), m_pRecordPane);
+    m_pSave->setObjectName("m_btnSaveInfo");
+    pForm->addRow(tr("Device:"), m_pDevice);
+    pForm->addRow(tr("Channel:"), m_pChannel);
+    pForm->addRow(tr("Capture time:"), m_pTime);
+    pForm->addRow(tr("Ratio:"), m_pRatio);
+    pForm->addRow(tr("Reason:"), m_pReason);
+    pForm->addRow(tr("Remark:"), m_pRemark);
+    pForm->addRow(m_pSave);
+    pTop->addWidget(m_pRecordPane);
+    pLayout->addLayout(pTop, 1);
+
     m_pInfo = new QLabel(this);
     m_pInfo->setObjectName("lblPicInfo");
+    m_pInfo->setTextFormat(Qt::PlainText);
     auto* pButtons = new QHBoxLayout;
     auto* pPrevious = new QPushButton(tr("Previous"), this);
     pPrevious->setObjectName("btnPrevious");
     auto* pNext = new QPushButton(tr("Next"), this);
     pNext->setObjectName("btnNext");
+    auto* pZoomIn = new QPushButton(QStringLiteral("+"), this);
+    pZoomIn->setObjectName("btnZoomIn");
+    pZoomIn->setToolTip(QCoreApplication::translate("QObject", "ZoomIn"));
+    auto* pZoomOut = new QPushButton(QStringLiteral("-"), this);
+    pZoomOut->setObjectName("btnZoomOut");
+    pZoomOut->setToolTip(QCoreApplication::translate("QObject", "ZoomOut"));
     auto* pClose = new QPushButton(tr("Close"), this);
     pClose->setObjectName("btnClose");
+    for (QPushButton* pButton : {pPrevious, pNext, pZoomIn, pZoomOut, m_pSave})
+        pButton->setCursor(Qt::PointingHandCursor);
+    for (QPushButton* pButton : {pZoomIn, pZoomOut})
+        pButton->setFixedSize(40, 30);
     pButtons->addWidget(pPrevious);
     pButtons->addWidget(pNext);
+    pButtons->addWidget(pZoomIn);
+    pButtons->addWidget(pZoomOut);
     pButtons->addStretch();
     pButtons->addWidget(pClose);
-    pLayout->addWidget(m_pPicture, 1);
     pLayout->addWidget(m_pInfo);
     pLayout->addLayout(pButtons);
+    m_pNotify = new QNotifyDlg(this);
+    m_pNotify->hide();
     connect(pPrevious, &QPushButton::clicked, this, &QPicPreviewCtrl::OnPrevious);
     connect(pNext, &QPushButton::clicked, this, &QPicPreviewCtrl::OnNext);
+    connect(pZoomIn, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomIn);
+    connect(pZoomOut, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomOut);
+    connect(m_pSave, &QPushButton::clicked, this, &QPicPreviewCtrl::OnSaveInfo);
     connect(pClose, &QPushButton::clicked, this, &QDialog::close);
 }
+
+QPicPreviewCtrl::~QPicPreviewCtrl() = default;
 
 void QPicPreviewCtrl::SetPictures(const ResFile_List& pictures, int nIndex)
 {
@@ -68,9 +166,12 @@ void QPicPreviewCtrl::OnPrevious()
 void QPicPreviewCtrl::ShowCurrent()
 {
     m_image = QImage();
+    ShowRecord();
     if (m_nIndex < 0) {
+        m_pPicture->setPixmap(QPixmap());
         m_pPicture->setText(tr("No picture"));
         m_pInfo->clear();
+        FitToView();
         return;
     }
     const QLocalResItem& item = m_pictures[m_nIndex];
@@ -82,22 +183,132 @@ void QPicPreviewCtrl::ShowCurrent()
             .arg(QDir::toNativeSeparators(item.Path()), item.time.toString("yyyy-MM-dd hh:mm:ss"))
             .arg(m_image.width())
             .arg(m_image.height()));
+    if (!m_pRecord)
+        m_pRatio->setText(QString("%1 x %2").arg(m_image.width()).arg(m_image.height()));
     if (m_image.isNull()) {
         m_pPicture->setPixmap(QPixmap());
         m_pPicture->setText(tr("The picture %1 cannot be shown: the file is missing or damaged.")
                                 .arg(QDir::toNativeSeparators(item.Path())));
+    }
+    // Each picture starts fitted.
+    FitToView();
+}
+
+void QPicPreviewCtrl::ShowRecord()
+{
+    m_pRecord.reset();
+    const bool bRecord = m_pDatabase != nullptr && m_nIndex >= 0;
+    m_pRecordPane->setVisible(m_pDatabase != nullptr);
+    m_pReason->setCurrentIndex(-1);
+    m_pRemark->clear();
+    for (QLabel* pLabel : {m_pDevice, m_pChannel, m_pTime, m_pRatio})
+        pLabel->clear();
+    m_pSave->setEnabled(false);
+    if (!bRecord)
+        return;
+    auto pRecord = std::make_unique<PicCaptureInfo>(1);
+    if (m_pDatabase->GetPicCapture(m_pictures[m_nIndex].nId, *pRecord) != 0) {
+        const QString strFailed = tr("Get picture info failed.");
+        for (QLabel* pLabel : {m_pDevice, m_pChannel, m_pTime, m_pRatio})
+            pLabel->setText(strFailed);
         return;
     }
-    m_pPicture->setPixmap(QPixmap::fromImage(
-        m_image.scaled(m_pPicture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_pDevice->setText(QString::fromStdString(pRecord->szDevTitle));
+    m_pChannel->setText(QString::fromStdString(pRecord->szChnlTitle));
+    m_pTime->setText(QDateTime::fromSecsSinceEpoch(pRecord->nFinishTime).toString("yyyy-MM-dd hh:mm:ss"));
+    QImageReader size(m_pictures[m_nIndex].Path());
+    const QSize pixels = size.size();
+    m_pRatio->setText(pixels.isValid() ? QString("%1 x %2").arg(pixels.width()).arg(pixels.height())
+                                       : QString());
+    const QString strReason = QString::fromStdString(pRecord->szCatchReason);
+    int nReason = m_pReason->findText(strReason);
+    // A reason of another wording stays as it was stored, so a save keeps it.
+    while (m_pReason->count() > int(sizeof kReasons / sizeof kReasons[0]))
+        m_pReason->removeItem(m_pReason->count() - 1);
+    if (nReason < 0 && !strReason.isEmpty()) {
+        m_pReason->addItem(strReason);
+        nReason = m_pReason->count() - 1;
+    }
+    m_pReason->setCurrentIndex(nReason);
+    m_pRemark->setPlainText(QString::fromStdString(pRecord->szRemark));
+    m_pRecord = std::move(pRecord);
+    m_pSave->setEnabled(true);
+}
+
+void QPicPreviewCtrl::OnSaveInfo()
+{
+    if (m_pDatabase == nullptr || !m_pRecord)
+        return;
+    const QString strReason = m_pReason->currentIndex() >= 0 ? m_pReason->currentText() : QString();
+    if (strReason.size() > kMaxNoteLength) {
+        ShowMessageBoxEx(this, tr("Lenth of resean is 80 character!"), 1);
+        return;
+    }
+    const QString strRemark = m_pRemark->toPlainText();
+    if (strRemark.size() > kMaxNoteLength) {
+        ShowMessageBoxEx(this, tr("Lenth of remark is 80 character!"), 1);
+        return;
+    }
+    if (strRemark.contains('"') || strRemark.contains('<') || strRemark.contains('>')) {
+        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Can't fill in \""), 1);
+        return;
+    }
+    PicCaptureInfo record = *m_pRecord;
+    record.szCatchReason = CutUtf8(strReason);
+    record.szRemark = CutUtf8(strRemark);
+    const bool bSaved = m_pDatabase->UpdatePicCapture(record) == 0;
+    if (bSaved)
+        *m_pRecord = record;
+    m_pNotify->AddNotifyText(bSaved ? tr("Update picture successfully") : tr("Update picture failed"));
+    m_pNotify->show();
+}
+
+void QPicPreviewCtrl::FitToView()
+{
+    m_nZoomStep = 1;
+    m_viewSize = m_pScroll->viewport()->size();
+    ApplyZoom();
+}
+
+void QPicPreviewCtrl::OnZoomIn()
+{
+    if (m_nZoomStep >= kMaxZoomStep)
+        return;
+    ++m_nZoomStep;
+    m_viewSize = QSize(m_viewSize.width() * 4 / 3, m_viewSize.height() * 4 / 3);
+    ApplyZoom();
+}
+
+void QPicPreviewCtrl::OnZoomOut()
+{
+    if (m_nZoomStep <= 1)
+        return;
+    --m_nZoomStep;
+    m_viewSize = QSize(m_viewSize.width() * 3 / 4, m_viewSize.height() * 3 / 4);
+    ApplyZoom();
+}
+
+void QPicPreviewCtrl::ApplyZoom()
+{
+    // The picture's cell is the view less a small margin; the scroll area scrolls an enlarged one.
+    const QSize cell(qMax(1, m_viewSize.width() - 5), qMax(1, m_viewSize.height() - 5));
+    m_pPicture->setFixedSize(cell);
+    if (!m_image.isNull())
+        m_pPicture->setPixmap(
+            QPixmap::fromImage(m_image.scaled(cell, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void QPicPreviewCtrl::resizeEvent(QResizeEvent* pEvent)
 {
     QDialog::resizeEvent(pEvent);
-    if (!m_image.isNull())
-        m_pPicture->setPixmap(QPixmap::fromImage(
-            m_image.scaled(m_pPicture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // A new window size fits the picture again.
+    FitToView();
+}
+
+void QPicPreviewCtrl::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    FitToView();
 }
 
 void QPicPreviewCtrl::keyPressEvent(QKeyEvent* pEvent)
@@ -106,6 +317,10 @@ void QPicPreviewCtrl::keyPressEvent(QKeyEvent* pEvent)
         OnNext();
     else if (pEvent->key() == Qt::Key_Left || pEvent->key() == Qt::Key_PageUp)
         OnPrevious();
+    else if (pEvent->key() == Qt::Key_Plus)
+        OnZoomIn();
+    else if (pEvent->key() == Qt::Key_Minus)
+        OnZoomOut();
     else
         QDialog::keyPressEvent(pEvent);
 }

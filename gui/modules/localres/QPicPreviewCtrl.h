@@ -4,36 +4,84 @@
 
 #include <QDialog>
 
-class QLabel;
+#include <memory>
 
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTextEdit;
 namespace GXM {
 
+class CDBHandler;
+struct PicCaptureInfo;
+class QNotifyDlg;
+
 // The large view of one picture, stepping through the pictures of the list
-// (wrapping at both ends).
+// (wrapping at both ends), enlarged in steps, with the picture's record of the
+// local database and its reason and remark saved back.
 class QPicPreviewCtrl : public QDialog {
     Q_OBJECT
 public:
+    // Step 1 fits the picture to the view; each step above enlarges by 4/3.
+    static constexpr int kMaxZoomStep = 5;
+    static constexpr int kMaxNoteLength = 80;
+
     explicit QPicPreviewCtrl(QWidget* pParent = nullptr);
+    ~QPicPreviewCtrl() override;
+    // The database the pictures' records are read from and written to; null: no record pane.
+    void SetDatabase(CDBHandler* pDatabase) { m_pDatabase = pDatabase; }
     void SetPictures(const ResFile_List& pictures, int nIndex);
     int Index() const { return m_nIndex; }
     const QLabel* PictureLabel() const { return m_pPicture; }
+    int ZoomStep() const { return m_nZoomStep; }
+    QSize ViewSize() const { return m_viewSize; }
+    QComboBox* ReasonBox() const { return m_pReason; }
+    QTextEdit* RemarkEdit() const { return m_pRemark; }
+    QPushButton* SaveButton() const { return m_pSave; }
+    QNotifyDlg* Notify() const { return m_pNotify; }
 
 public slots:
     void OnNext();
     void OnPrevious();
+    // Enlarges one step; nothing at the last.
+    void OnZoomIn();
+    // Shrinks one step; a fitted picture is never made smaller.
+    void OnZoomOut();
+    // The reason and remark into the picture's record; refused with a message when too long or
+    // holding a double quote, "<" or ">".
+    void OnSaveInfo();
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     void ShowCurrent();
+    void ShowRecord();
+    void FitToView();
+    void ApplyZoom();
 
     ResFile_List m_pictures;
     int m_nIndex = -1;
     QImage m_image;
+    int m_nZoomStep = 1;
+    QSize m_viewSize;
+    CDBHandler* m_pDatabase = nullptr;
+    std::unique_ptr<PicCaptureInfo> m_pRecord;
+    QScrollArea* m_pScroll = nullptr;
     QLabel* m_pPicture = nullptr;
     QLabel* m_pInfo = nullptr;
+    QLabel* m_pDevice = nullptr;
+    QLabel* m_pChannel = nullptr;
+    QLabel* m_pTime = nullptr;
+    QLabel* m_pRatio = nullptr;
+    QComboBox* m_pReason = nullptr;
+    QTextEdit* m_pRemark = nullptr;
+    QPushButton* m_pSave = nullptr;
+    QWidget* m_pRecordPane = nullptr;
+    QNotifyDlg* m_pNotify = nullptr;
 };
 
 }  // namespace GXM

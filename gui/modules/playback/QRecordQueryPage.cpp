@@ -80,11 +80,11 @@ QRecordQueryPage::~QRecordQueryPage()
 
 int QRecordQueryPage::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                                      IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                                     CTreeDataManager* pTree)
+                                     CTreeMsgTransfer* pTreeWorker)
 {
     if (m_bStarted)
         return 0;
-    return StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTree);
+    return StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTreeWorker);
 }
 
 int QRecordQueryPage::Release()

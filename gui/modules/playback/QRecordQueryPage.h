@@ -27,7 +27,7 @@ public:
     // -1 when one is null (nothing kept), -7001 when a component does not start.
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                        IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                       CTreeDataManager* pTree);
+                       CTreeMsgTransfer* pTreeWorker);
     // Asks for the picked channels' records; 0 when asked, -1 for no channel,
     // too many or an empty span, else the query component's result.
     int QueryRecords();

@@ -4,7 +4,9 @@
 #include "client/media/IQuerySubsscriber.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace GXM {
@@ -23,6 +26,11 @@ namespace {
 const char* const kTagPageLog = "QRecordTagCtrl";
 const int kDeviceNameCut = 15;
 const int kChannelNameCut = 12;
+// What the page's tree shows: the organisation down to the channels.
+const TreeItemType kTreeKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+// The module kind the tree filters by: channels the user may play back.
+const int kTreeFilterPlayback = 2;
 
 QString CutName(const QString& strText, int nCut)
 {
@@ -77,9 +85,9 @@ QVBoxLayout* QRecordMarkPage::BuildQueryStrip(const QString& strObjectName)
     pQuery->setFixedWidth(190);
     auto* pQueryLayout = new QVBoxLayout(pQuery);
     pQueryLayout->setContentsMargins(0, 0, 0, 0);
-    m_pChannels = new QChannelListWnd(pQuery);
-    m_pChannels->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    pQueryLayout->addWidget(m_pChannels, 1);
+    m_pTree = new QDeviceTreeWndOrg(pQuery);
+    m_pTree->setObjectName(QStringLiteral("m_pChannelTree"));
+    pQueryLayout->addWidget(m_pTree, 1);
     const QDateTime today(QDate::currentDate(), QTime(0, 0));
     m_pBegin = new QDateTimeEdit(today, pQuery);
     m_pEnd = new QDateTimeEdit(today.addSecs(86399), pQuery);
@@ -101,10 +109,9 @@ QVBoxLayout* QRecordMarkPage::BuildQueryStrip(const QString& strObjectName)
 
 int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                                      IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                                     CTreeDataManager* pTree)
+                                     CTreeMsgTransfer* pTreeWorker)
 {
-    if (pEntity == nullptr || pDeviceInfo == nullptr || pClientInit == nullptr || pOprLog == nullptr ||
-        pTree == nullptr)
+    if (pEntity == nullptr || pDeviceInfo == nullptr || pClientInit == nullptr || pOprLog == nullptr)
         return -1;
     if (m_playback.Init(pEntity, nullptr, 0) != 0) {
         WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR, "%s: the playback component did not start",
@@ -117,8 +124,24 @@ int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCo
     m_pDeviceInfo = pDeviceInfo;
     m_pClientInit = pClientInit;
     m_pOprLog = pOprLog;
-    m_pChannels->SetTreeDataManager(pTree);
-    m_pChannels->Reload();
+    if (pTreeWorker == nullptr) {
+        m_pOwnTreeWorker = std::make_unique<CTreeMsgTransfer>();
+        if (m_pOwnTreeWorker->SetRWSDKEntity(pEntity) == 0)
+            pTreeWorker = m_pOwnTreeWorker.get();
+        else
+            m_pOwnTreeWorker.reset();
+    }
+    m_pTreeWorker = pTreeWorker;
+    if (m_pTreeWorker != nullptr) {
+        m_pTree->SetTreeMsgTransfer(m_pTreeWorker);
+        m_pTree->SetFilterMode(kTreeFilterPlayback);
+        // Channels are checked to query several at once.
+        m_pTree->InitDeviceTreeCtrl(kTreeKinds, true, true, 1, 0, false, "", 0);
+        m_pTree->RequestTree();
+    } else {
+        WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR, "%s: no tree worker, the tree stays empty",
+                metaObject()->className());
+    }
     return 0;
 }
 
@@ -134,6 +157,15 @@ void QRecordMarkPage::ForgetComponents()
         m_playback.DetachComponent();
         m_bStarted = false;
     }
+    // The worker must not call a tree that is gone.
+    if (m_pTreeWorker != nullptr) {
+        m_pTree->UnInitDeviceTreeCtrl();
+        m_pTreeWorker = nullptr;
+    }
+    if (m_pOwnTreeWorker) {
+        m_pOwnTreeWorker->UnInit();
+        m_pOwnTreeWorker.reset();
+    }
     m_pEntity = nullptr;
     m_pDeviceInfo = nullptr;
     m_pClientInit = nullptr;
@@ -143,12 +175,20 @@ void QRecordMarkPage::ForgetComponents()
 std::vector<std::string> QRecordMarkPage::PickedChannels() const
 {
     std::vector<std::string> channels;
-    for (QTreeWidgetItem* pItem : m_pChannels->selectedItems()) {
-        const QString strChannel = QChannelListWnd::ChannelOf(pItem);
-        if (!strChannel.isEmpty() && !QChannelListWnd::IsDeviceItem(pItem))
-            channels.push_back(strChannel.toStdString());
+    for (TreeItem* pItem : m_pTree->GetCheckedItems()) {
+        if (pItem == nullptr || !pItem->IsChannel())
+            continue;
+        const std::string strId = pItem->GetId();
+        if (!strId.empty() && std::find(channels.begin(), channels.end(), strId) == channels.end())
+            channels.push_back(strId);
     }
     return channels;
+}
+
+void QRecordMarkPage::UncheckChannel(const std::string& strChannelId)
+{
+    if (!strChannelId.empty())
+        m_pTree->SetItemCheckById(strChannelId, false);
 }
 
 void QRecordMarkPage::ShowNotify(const QString& strText)
@@ -158,14 +198,6 @@ void QRecordMarkPage::ShowNotify(const QString& strText)
     m_notices.append(strText);
     m_pNotifyDlg->AddNotifyText(strText);
     m_pNotifyDlg->show();
-}
-
-void QRecordMarkPage::showEvent(QShowEvent* pEvent)
-{
-    // The log-in's tree tells one listener of its changes; the page reads it again when shown.
-    if (m_bStarted)
-        m_pChannels->Reload();
-    QWidget::showEvent(pEvent);
 }
 
 QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
@@ -206,11 +238,11 @@ QRecordTagCtrl::~QRecordTagCtrl()
 
 int QRecordTagCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                                    IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                                   CTreeDataManager* pTree)
+                                   CTreeMsgTransfer* pTreeWorker)
 {
     if (m_bStarted)
         return 0;
-    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTree);
+    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTreeWorker);
     if (nResult != 0)
         return nResult;
     m_pTagMgrDlg->InitComponents(&m_playback, pDeviceInfo, pClientInit);
@@ -274,8 +306,7 @@ void QRecordTagCtrl::OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> se
     // Every channel's tags together: one answer lists all channels that had some.
     std::vector<RecordTagItem> tags;
     for (const QueryChannelResult& channel : set->channels) {
-        if (QTreeWidgetItem* pItem = m_pChannels->ItemOfChannel(QString::fromStdString(channel.strChannelId)))
-            pItem->setSelected(false);
+        UncheckChannel(channel.strChannelId);
         if (channel.nResult != 0 || channel.tags.empty()) {
             QString strReason;
             if (channel.nResult == RecordQueryResult::kNoTag)

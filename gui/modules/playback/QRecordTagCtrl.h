@@ -20,12 +20,12 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class CTreeDataManager;
+class CTreeMsgTransfer;
 class IClientInitComponent;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IQuerySubsscriber;
-class QChannelListWnd;
+class QDeviceTreeWndOrg;
 class QNotifyDlg;
 class QPlaybackCommonCtrl;
 class QTagMgrDlgEx;
@@ -40,14 +40,14 @@ struct PlaybackSegment {
 };
 
 // What the tag and lock pages share: playback and query components of their
-// own on the shell's entity, the log-in's components, the channels and span
-// picked on the right, and the toast.
+// own on the shell's entity, the log-in's components, the organisation tree
+// whose checked channels are queried, the span picked on the right, and the toast.
 class QRecordMarkPage : public QWidget {
 public:
     explicit QRecordMarkPage(QWidget* pParent = nullptr);
     ~QRecordMarkPage() override;
 
-    QChannelListWnd* ChannelList() const { return m_pChannels; }
+    QDeviceTreeWndOrg* ChannelTree() const { return m_pTree; }
     QDateTimeEdit* BeginEdit() const { return m_pBegin; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
     QPushButton* SearchButton() const { return m_pSearch; }
@@ -67,16 +67,18 @@ protected:
     // The strip on the right; its layout takes a page's own buttons below the search button.
     QVBoxLayout* BuildQueryStrip(const QString& strObjectName);
     // -1 when one is null (nothing kept), -7001 when the playback component does not start.
+    // Without a tree worker the page runs one of its own on the entity.
     int StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                         IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                        CTreeDataManager* pTree);
+                        CTreeMsgTransfer* pTreeWorker);
     // The query first, so no answer reaches a page going away.
     void StopQuery();
     void ForgetComponents();
-    // The channels picked in the list (devices left out).
+    // The channels checked in the tree (devices and departments left out), each once.
     std::vector<std::string> PickedChannels() const;
+    // A channel of an answer is unchecked in the tree.
+    void UncheckChannel(const std::string& strChannelId);
     void ShowNotify(const QString& strText);
-    void showEvent(QShowEvent* pEvent) override;
     // A query's answer, copied on the query component's thread and handed over on the GUI thread.
     virtual void OnTagSet(std::shared_ptr<QueryRecTagSet_t>) {}
     virtual void OnLockSet(std::shared_ptr<QueryRecLockSet_t>) {}
@@ -90,7 +92,9 @@ protected:
     CQueryImp m_query;
     bool m_bStarted = false;
     QNotifyDlg* m_pNotifyDlg = nullptr;
-    QChannelListWnd* m_pChannels = nullptr;
+    QDeviceTreeWndOrg* m_pTree = nullptr;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pOwnTreeWorker;
     QDateTimeEdit* m_pBegin = nullptr;
     QDateTimeEdit* m_pEnd = nullptr;
     QPushButton* m_pSearch = nullptr;
@@ -117,7 +121,7 @@ public:
     // -1 when one is null (nothing kept), kMissing of the time playback when a component does not start.
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                        IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                       CTreeDataManager* pTree);
+                       CTreeMsgTransfer* pTreeWorker);
     // The tags of the picked channels over the span; -1 without a channel or with an empty span.
     int QueryTags();
 

@@ -6,7 +6,6 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/playback/QRecordLockListDlg.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -75,11 +74,11 @@ QReocrdLockCtrl::~QReocrdLockCtrl()
 
 int QReocrdLockCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                                     IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                                    CTreeDataManager* pTree)
+                                    CTreeMsgTransfer* pTreeWorker)
 {
     if (m_bStarted)
         return 0;
-    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTree);
+    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTreeWorker);
     if (nResult != 0)
         return nResult;
     m_pPlaybackListener = new QPlayBackListener(this);
@@ -159,8 +158,7 @@ void QReocrdLockCtrl::OnQueryRecordLockNotify(std::shared_ptr<QueryRecLockSet_t>
     m_pLockListDlg->ClearTable();
     std::vector<RecordLockItem> locks;
     for (const QueryChannelResult& channel : set->channels) {
-        if (QTreeWidgetItem* pItem = m_pChannels->ItemOfChannel(QString::fromStdString(channel.strChannelId)))
-            pItem->setSelected(false);
+        UncheckChannel(channel.strChannelId);
         if (channel.nResult != 0 || channel.locks.empty()) {
             QString strReason;
             if (channel.nResult == RecordQueryResult::kNoLock)

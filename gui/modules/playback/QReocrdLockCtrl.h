@@ -37,7 +37,7 @@ public:
 
     int InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                        IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
-                       CTreeDataManager* pTree);
+                       CTreeMsgTransfer* pTreeWorker);
     // The locks of the picked channels over the span; -1 without a channel or with an empty span.
     int QueryLocks();
 

@@ -22,6 +22,7 @@
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
+#include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResWnd.h"
@@ -190,12 +191,16 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     QTemporaryDir target;
     pRes->SetFolderPicker([&](QWidget*, const QString&) { return target.path(); });
     QTest::mouseClick(pRecording, Qt::LeftButton);
+    // The files are written off the GUI thread; the page hears when they are done.
+    const auto idle = [pRes] { return apptest::WaitFor([pRes] { return !pRes->FileOperator()->IsBusy(); }); };
     pRes->ExportSelected(false);
+    ASSERT_TRUE(idle());
     EXPECT_TRUE(QFileInfo::exists(target.filePath(pRecording->Item().strName)));
     const QString strPicture = pPicture->Item().Path();
     QTest::mouseClick(pPicture, Qt::LeftButton);
     m_boxes.clear();
     pRes->DeleteSelected();
+    ASSERT_TRUE(idle());
     EXPECT_EQ(1, m_boxes.size()) << m_boxes.join(" | ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(strPicture));
     EXPECT_EQ(1, pRes->Items().size());

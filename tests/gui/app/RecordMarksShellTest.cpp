@@ -29,7 +29,9 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/playback/PendingLockOperation.h"
 #include "gui/modules/playback/QRecordLockListDlg.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
@@ -44,6 +46,7 @@ namespace {
 
 const char* const kMarkCam0 = "DEV1$1$0$0";
 const char* const kMarkCam1 = "DEV1$1$0$1";
+const uint64_t kViewAndPlayback = 3;
 // A recording span of the demo day.
 const QDateTime kDay(QDate(2026, 3, 2), QTime(0, 0));
 
@@ -54,6 +57,9 @@ protected:
         ASSERT_EQ(0, m_sim.Start());
         m_sim.SetUser("admin", "M4rks-pass");
         ASSERT_TRUE(m_sim.SetOrganisation(apptest::kTwoCameraSite));
+        // The pages' tree shows the channels the user may play back.
+        for (const char* pszCam : {kMarkCam0, kMarkCam1})
+            ASSERT_TRUE(m_sim.SetChannelRights(pszCam, kViewAndPlayback));
         QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
             m_boxes.append(box.m_txtMsg->text());
             return m_nAnswer;
@@ -81,19 +87,31 @@ protected:
             return nullptr;
         return dynamic_cast<Page*>(app.Module(pszClass));
     }
+    // Checks the channels in the page's organisation tree once the log-in's tree is there.
     template <class Page>
     void PickChannels(Page* pPage, const QStringList& channels)
     {
-        QChannelListWnd* pList = pPage->ChannelList();
-        pList->clearSelection();
-        for (const QString& strChannel : channels) {
-            QTreeWidgetItem* pItem = pList->ItemOfChannel(strChannel);
-            ASSERT_NE(nullptr, pItem)
-                << strChannel.toStdString() << " in " << pList->Channels().join(",").toStdString();
-            pItem->setSelected(true);
-        }
+        QDeviceTreeWndOrg* pTree = pPage->ChannelTree();
+        ASSERT_TRUE(apptest::WaitFor([&] {
+            for (const QString& strChannel : channels)
+                if (pTree->FindItemById(strChannel.toStdString()) == nullptr)
+                    return false;
+            return true;
+        })) << channels.join(",").toStdString()
+            << " in the tree";
+        for (TreeItem* pItem : pTree->GetCheckedItems())
+            pTree->SetItemChecked(pItem, false, false);
+        for (const QString& strChannel : channels)
+            ASSERT_TRUE(pTree->SetItemCheckById(strChannel.toStdString(), true)) << strChannel.toStdString();
         pPage->BeginEdit()->setDateTime(kDay);
         pPage->EndEdit()->setDateTime(kDay.addSecs(86399));
+    }
+    static int CheckedChannels(QDeviceTreeWnd* pTree)
+    {
+        int n = 0;
+        for (TreeItem* pItem : pTree->GetCheckedItems())
+            n += pItem->IsChannel();
+        return n;
     }
     // A tag as the time line sends it, through the page's own playback component.
     int AddTag(QRecordTagCtrl* pPage, const char* pszCamera, int64_t nTime, const QString& strSubject)
@@ -156,6 +174,7 @@ TEST_F(RecordMarksShell, TagsAreListedEditedDeletedAndStayAfterANewLogIn)
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
         ASSERT_EQ(2, pModel->rowCount());
         EXPECT_EQ(2, pList->Table()->verticalHeader()->count()) << "the view shows the rows";
+        EXPECT_EQ(0, CheckedChannels(pPage->ChannelTree())) << "the answered channels are unchecked";
         EXPECT_EQ((QStringList{Cell(pModel, 0, 1), Cell(pModel, 1, 1)}), (QStringList{"van", "bike"}));
         EXPECT_EQ("cam0", Cell(pModel, 0, QTagMgrDlg::kChannel));
         EXPECT_EQ("Center", Cell(pModel, 0, QTagMgrDlg::kSource));
@@ -219,6 +238,7 @@ TEST_F(RecordMarksShell, TagsAreListedEditedDeletedAndStayAfterANewLogIn)
         EXPECT_EQ(nSent, m_sim.Requests().size());
 
         pPage->resize(1000, 560);
+        pPage->ChannelTree()->TreeCtrl()->expandAll();
         QImage shot = skin_test::Save(pPage->grab().toImage(), "record-tag-page");
         EXPECT_FALSE(shot.isNull());
         app.ExitInstance();
@@ -265,6 +285,7 @@ TEST_F(RecordMarksShell, LocksAreListedUnlockedForceUnlockedAndStayAfterANewLogI
         pPage->SearchButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
         ASSERT_EQ(3, pModel->rowCount()) << "the locks of both channels together";
+        EXPECT_EQ(0, CheckedChannels(pPage->ChannelTree())) << "the answered channels are unchecked";
         EXPECT_EQ("cam0", Cell(pModel, 0, QRecordLockListDlg::kName));
         EXPECT_EQ("2026-03-02 10:00:00", Cell(pModel, 0, QRecordLockListDlg::kBegin));
         EXPECT_EQ("evidence", Cell(pModel, 0, QRecordLockListDlg::kReason));
@@ -293,6 +314,8 @@ TEST_F(RecordMarksShell, LocksAreListedUnlockedForceUnlockedAndStayAfterANewLogI
         // The view shows every row the model holds.
         EXPECT_EQ(pModel->rowCount(), pList->Table()->verticalHeader()->count());
         pPage->resize(1000, 560);
+        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam1}));
+        pPage->ChannelTree()->TreeCtrl()->expandAll();
         skin_test::Save(pPage->grab().toImage(), "record-lock-page");
 
         // Force unlock of the second channel drops its rows only.
@@ -307,14 +330,16 @@ TEST_F(RecordMarksShell, LocksAreListedUnlockedForceUnlockedAndStayAfterANewLogI
         auto* pPage = Open<QReocrdLockCtrl>(app, "GXM::QReocrdLockCtrl");
         ASSERT_NE(nullptr, pPage);
         QSignalSpy listed(pPage, &QReocrdLockCtrl::sgnLocksListed);
-        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam0, kMarkCam1}));
+        // The device checked stands for both its channels.
+        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {"DEV1"}));
         pPage->SearchButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
         QStandardItemModel* pModel = pPage->LockList()->Model();
         ASSERT_EQ(1, pModel->rowCount()) << "the lock the first session kept";
         EXPECT_EQ("2026-03-02 10:00:00", Cell(pModel, 0, QRecordLockListDlg::kBegin));
-        EXPECT_TRUE(pPage->Notices().last().endsWith("No record Lock"))
-            << pPage->Notices().join("|").toStdString();
+        ASSERT_EQ(1, pPage->Notices().size()) << pPage->Notices().join("|").toStdString();
+        EXPECT_TRUE(pPage->Notices()[0].contains("cam1")) << pPage->Notices()[0].toStdString();
+        EXPECT_TRUE(pPage->Notices()[0].endsWith("No record Lock")) << pPage->Notices()[0].toStdString();
         app.ExitInstance();
     }
 }

@@ -14,7 +14,7 @@
 
 #include "ShellModuleTest.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QRecordQueryPage.h"
 
@@ -49,8 +49,8 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
     EXPECT_EQ(QString("Please select one channel at least!"), pPage->StatusText());
 
     ASSERT_TRUE(
-        apptest::WaitFor([&] { return pPage->ChannelList()->ItemOfChannel(kDemoChannel) != nullptr; }));
-    pPage->ChannelList()->ItemOfChannel(kDemoChannel)->setSelected(true);
+        apptest::WaitFor([&] { return pPage->ChannelTree()->FindItemById(kDemoChannel) != nullptr; }));
+    ASSERT_TRUE(pPage->ChannelTree()->SetItemCheckById(kDemoChannel, true));
     const QDateTime now = QDateTime::currentDateTime();
     pPage->BeginEdit()->setDateTime(now.addSecs(-86400));
     pPage->EndEdit()->setDateTime(now.addSecs(-86400));

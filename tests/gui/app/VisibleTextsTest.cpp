@@ -56,7 +56,6 @@
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/QSmartWndVideo.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"

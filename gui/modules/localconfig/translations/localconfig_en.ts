@@ -389,6 +389,50 @@
         <source>The linked recording must be longer than 10 s.</source>
         <translation>The linked recording must be longer than 10 s.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sms modem setting</source>
+        <translation>sms modem setting</translation>
+    </message>
+    <message>
+        <source>sms modem SN</source>
+        <translation>sms modem SN</translation>
+    </message>
+    <message>
+        <source>(15 digits)</source>
+        <translation>(15 digits)</translation>
+    </message>
+    <message>
+        <source>COM number</source>
+        <translation>COM number</translation>
+    </message>
+    <message>
+        <source>COM property</source>
+        <translation>COM property</translation>
+    </message>
+    <message>
+        <source>ftp server of pic</source>
+        <translation>ftp server of pic</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>account</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -389,6 +389,50 @@
         <source>The linked recording must be longer than 10 s.</source>
         <translation>卡口联动录像时间必须大于 10 秒。</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sms modem setting</source>
+        <translation>短信猫设置</translation>
+    </message>
+    <message>
+        <source>sms modem SN</source>
+        <translation>短信猫序列号</translation>
+    </message>
+    <message>
+        <source>(15 digits)</source>
+        <translation>(15位数字)</translation>
+    </message>
+    <message>
+        <source>COM number</source>
+        <translation>串口号</translation>
+    </message>
+    <message>
+        <source>COM property</source>
+        <translation>串口参数</translation>
+    </message>
+    <message>
+        <source>ftp server of pic</source>
+        <translation>图片FTP服务器</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>密码</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

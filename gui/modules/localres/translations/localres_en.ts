@@ -134,6 +134,66 @@
         <source>The picture %1 cannot be shown: the file is missing or damaged.</source>
         <translation>The picture %1 cannot be shown: the file is missing or damaged.</translation>
     </message>
+    <message>
+        <source>daily maintain</source>
+        <translation>daily maintenance</translation>
+    </message>
+    <message>
+        <source>ararm</source>
+        <translation>alarm</translation>
+    </message>
+    <message>
+        <source>others</source>
+        <translation>others</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Capture time:</source>
+        <translation>Capture time:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Ratio:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Reason:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>Get picture info failed.</source>
+        <translation>Get picture info failed.</translation>
+    </message>
+    <message>
+        <source>Lenth of resean is 80 character!</source>
+        <translation>The reason may hold 80 characters at most!</translation>
+    </message>
+    <message>
+        <source>Lenth of remark is 80 character!</source>
+        <translation>The remark may hold 80 characters at most!</translation>
+    </message>
+    <message>
+        <source>Update picture successfully</source>
+        <translation>Update picture successfully</translation>
+    </message>
+    <message>
+        <source>Update picture failed</source>
+        <translation>Update picture failed</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QResWnd</name>
@@ -148,6 +208,21 @@
     <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ZoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Can't fill in &quot;</source>
+        <translation>Can't fill in &quot;</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,66 @@
         <source>The picture %1 cannot be shown: the file is missing or damaged.</source>
         <translation>无法显示图片 %1：文件不存在或已损坏。</translation>
     </message>
+    <message>
+        <source>daily maintain</source>
+        <translation>日常维护</translation>
+    </message>
+    <message>
+        <source>ararm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备:</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道:</translation>
+    </message>
+    <message>
+        <source>Capture time:</source>
+        <translation>抓拍时间:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>分辨率:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>原因:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>备注:</translation>
+    </message>
+    <message>
+        <source>Get picture info failed.</source>
+        <translation>获取图片信息失败。</translation>
+    </message>
+    <message>
+        <source>Lenth of resean is 80 character!</source>
+        <translation>原因长度不能超过80个字符！</translation>
+    </message>
+    <message>
+        <source>Lenth of remark is 80 character!</source>
+        <translation>备注长度不能超过80个字符！</translation>
+    </message>
+    <message>
+        <source>Update picture successfully</source>
+        <translation>更新图片成功</translation>
+    </message>
+    <message>
+        <source>Update picture failed</source>
+        <translation>更新图片失败</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QResWnd</name>
@@ -148,6 +208,21 @@
     <message>
         <source>Loading...</source>
         <translation>正在加载...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ZoomIn</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Can't fill in &quot;</source>
+        <translation>不能填写 &quot;</translation>
     </message>
 </context>
 </TS>

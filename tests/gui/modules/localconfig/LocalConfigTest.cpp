@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -358,3 +360,69 @@ TEST_F(ConfigModule, TheVersionPageAndABadFileNotice)
 }
 
 }  // namespace
+
+TEST_F(ConfigModule, SmsFieldsTakePartOnlyWhileEnabledAndTheFtpSettingsAreCarried)
+{
+    // Values the file holds that no shown control edits.
+    m_pModule->Store()->SetValues(
+        {{30, "ftp://10.0.0.9"}, {31, "pics"}, {32, "s3cret"}, {44, "123456789012345"}});
+    m_pModule->Store()->WriteConfig();
+    m_pModule = MakeModule();
+    EXPECT_TRUE(Find<QWidget>("wgtFtpInfo")->isHidden());
+    EXPECT_TRUE(Find<QLineEdit>("pEditftpPassword")->text().isEmpty())
+        << "the password is never put on screen";
+    EXPECT_TRUE(Find<QRadioButton>("btnSetUntitled")->isHidden());
+
+    const struct {
+        const char* pszName;
+        bool bEnable;
+        const char* pszTypedSn;
+        const char* pszStoredSn;
+    } cases[] = {
+        {"disabled: fields neither filled nor read", false, "999999999999999", "123456789012345"},
+        {"enabled: filled and read back", true, "555555555555555", "555555555555555"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_pModule->EnableSMSSetting(c.bEnable);
+        EXPECT_EQ(c.bEnable, !Find<QPushButton>("btnStrech")->isHidden());
+        if (c.bEnable) {
+            EXPECT_EQ("123456789012345", Find<QLineEdit>("SMSSNCofEdit")->text());
+            EXPECT_EQ("9600,N,8,1", Find<QLineEdit>("SMSComCofEdit")->text());
+        } else {
+            EXPECT_TRUE(Find<QLineEdit>("SMSSNCofEdit")->text().isEmpty());
+        }
+        Find<QLineEdit>("SMSSNCofEdit")->setText(c.pszTypedSn);
+        Save();
+        EXPECT_EQ(c.pszStoredSn, m_pModule->GetStrConfigInfo(44).toStdString());
+        m_pModule->Store()->SetValues({{44, "123456789012345"}});
+        m_pModule->Store()->WriteConfig();
+        m_pModule = MakeModule();
+    }
+    // The SN takes exactly 15 digits; the COM number 1 to 10.
+    m_pModule->EnableSMSSetting(true);
+    const QValidator* pSn = Find<QLineEdit>("SMSSNCofEdit")->validator();
+    const QValidator* pCom = Find<QLineEdit>("SMSComNoEdit")->validator();
+    ASSERT_TRUE(pSn && pCom);
+    for (const auto& [pValidator, strText, state] :
+         {std::tuple{pSn, QString("123456789012345"), QValidator::Acceptable},
+          std::tuple{pSn, QString("12345678901234a"), QValidator::Invalid},
+          std::tuple{pSn, QString("1234567890123456"), QValidator::Invalid},
+          std::tuple{pCom, QString("10"), QValidator::Acceptable},
+          std::tuple{pCom, QString("11"), QValidator::Invalid}}) {
+        QString strCopy = strText;
+        int nPos = 0;
+        EXPECT_EQ(state, pValidator->validate(strCopy, nPos)) << strText.toStdString();
+    }
+    // The "+" opens the modem group, the "-" closes it.
+    Find<QPushButton>("btnStrech")->click();
+    EXPECT_FALSE(Find<QGroupBox>("SMSGroBox")->isHidden());
+    Find<QPushButton>("btnReduce")->click();
+    EXPECT_TRUE(Find<QGroupBox>("SMSGroBox")->isHidden());
+
+    EXPECT_EQ("ftp://10.0.0.9", m_pModule->GetStrConfigInfo(30));
+    EXPECT_EQ("pics", m_pModule->GetStrConfigInfo(31)) << "the saves carried the FTP settings unchanged";
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("s3cret")) << "the FTP password is never written in the clear";
+}

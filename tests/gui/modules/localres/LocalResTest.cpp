@@ -7,7 +7,9 @@
 #include "SkinLook.h"
 #include "client/media/CDBHandler.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
+#include "gui/modules/localres/QLocalResStore.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResWnd.h"
 #include "support/KvaTestPaths.h"
@@ -16,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -104,6 +107,11 @@ protected:
                     return false;
             return true;
         });
+    }
+    // The page's file jobs run on a worker: done once each is told.
+    bool Idle() const
+    {
+        return live_test::WaitFor([this] { return !m_pPage->FileOperator()->IsBusy(); });
     }
     QString Text(const char* pszLabel) const { return m_pPage->findChild<QLabel*>(pszLabel)->text(); }
     QResWnd* CellOf(const QString& strName) const
@@ -208,19 +216,37 @@ TEST_F(LocalRes, DeleteExportAndMove)
 
     // Export copies and keeps the resources as they were.
     m_pPage->ExportSelected(false);
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(m_strTarget + "/" + strA));
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strA));
+    // A second export asks before each file already there: declined, the copy there stays;
+    // accepted, it is replaced.
+    QFile stale(m_strTarget + "/" + strB);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stale.write("old");
+    stale.close();
+    m_bAccept = false;
     m_pPage->ExportSelected(false);
-    ASSERT_EQ(1, m_boxes.size()) << "a second export meets the files already there";
-    EXPECT_TRUE(m_boxes[0].contains("exists already"));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(2, m_boxes.size());
+    EXPECT_TRUE(m_boxes[0].endsWith("already exists, replace or not?")) << m_boxes[0].toStdString();
+    EXPECT_EQ(3, QFileInfo(m_strTarget + "/" + strB).size());
+    m_boxes.clear();
+    m_bAccept = true;
+    m_pPage->ExportSelected(false);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(2, m_boxes.size()) << "two questions and no failure";
+    EXPECT_EQ(QFileInfo(m_strPictures + "/" + strB).size(), QFileInfo(m_strTarget + "/" + strB).size());
 
     // A cancelled delete deletes nothing.
     m_boxes.clear();
     m_bAccept = false;
     m_pPage->DeleteSelected();
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strA));
     m_bAccept = true;
     m_pPage->DeleteSelected();
+    ASSERT_TRUE(Idle());
     EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strA));
     EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strB));
     EXPECT_EQ(kPictures, Rows());
@@ -234,6 +260,7 @@ TEST_F(LocalRes, DeleteExportAndMove)
     ASSERT_NE(nullptr, pCell);
     QTest::mouseClick(pCell, Qt::LeftButton);
     m_pPage->ExportSelected(true);
+    ASSERT_TRUE(Idle());
     EXPECT_FALSE(QFile::exists(m_strPictures + "/dev1_cam2_2026_12_28_10_00_2.jpg"));
     EXPECT_TRUE(QFile::exists(moveDir.filePath("dev1_cam2_2026_12_28_10_00_2.jpg")));
     pCell = CellOf("dev1_cam2_2026_12_28_10_00_2.jpg");
@@ -245,9 +272,103 @@ TEST_F(LocalRes, DeleteExportAndMove)
     m_boxes.clear();
     QTest::mouseClick(pCell, Qt::LeftButton);
     m_pPage->DeleteSelected();
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(moveDir.filePath("dev1_cam2_2026_12_28_10_00_2.jpg")));
     ASSERT_EQ(2, m_boxes.size());
     EXPECT_TRUE(m_boxes[1].contains("outside"));
+}
+
+TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
+{
+    ASSERT_TRUE(WaitPage());
+    QTest::mouseDClick(CellOf("dev1_cam3_2026_12_28_10_00_3.jpg"), Qt::LeftButton);
+    GXM::QPicPreviewCtrl* pPreview = m_pPage->Preview();
+    ASSERT_NE(nullptr, pPreview);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->isVisible(); }));
+    auto* pZoomIn = pPreview->findChild<QPushButton*>("btnZoomIn");
+    auto* pZoomOut = pPreview->findChild<QPushButton*>("btnZoomOut");
+    ASSERT_TRUE(pZoomIn && pZoomOut);
+
+    // Fitted at start: never smaller, four steps larger at most, each by 4/3.
+    const QSize fitted = pPreview->ViewSize();
+    EXPECT_EQ(1, pPreview->ZoomStep());
+    pZoomOut->click();
+    EXPECT_EQ(fitted, pPreview->ViewSize());
+    pZoomIn->click();
+    EXPECT_EQ(QSize(fitted.width() * 4 / 3, fitted.height() * 4 / 3), pPreview->ViewSize());
+    EXPECT_EQ(pPreview->ViewSize() - QSize(5, 5), pPreview->PictureLabel()->size());
+    for (int i = 0; i < 5; ++i)
+        pZoomIn->click();
+    EXPECT_EQ(GXM::QPicPreviewCtrl::kMaxZoomStep, pPreview->ZoomStep());
+    skin_test::Save(pPreview->grab().toImage(), "local-resources-preview-zoomed");
+    pPreview->OnNext();
+    EXPECT_EQ(1, pPreview->ZoomStep()) << "the next picture starts fitted";
+
+    // What the database keeps for the picture, as the pane shows it.
+    pPreview->OnPrevious();
+    ASSERT_TRUE(pPreview->SaveButton()->isEnabled()) << "the picture has its record";
+    EXPECT_EQ("640 x 360", pPreview->findChild<QLabel*>("lblRatio")->text());
+    const struct {
+        const char* pszName;
+        QString strRemark;
+        bool bSaved;
+    } cases[] = {
+        {"80 characters", QString(80, QLatin1Char('r')), true},
+        {"81 characters", QString(81, QLatin1Char('x')), false},
+        {"a double quote", "say \"hi\"", false},
+        {"markup", "<b>bold</b>", false},
+        {"plain words", QStringLiteral("gate 3, 夜班"), true},
+    };
+    QString strStored;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_boxes.clear();
+        pPreview->ReasonBox()->setCurrentIndex(1);
+        pPreview->RemarkEdit()->setPlainText(c.strRemark);
+        pPreview->SaveButton()->click();
+        EXPECT_EQ(c.bSaved, m_boxes.isEmpty()) << m_boxes.join("|").toStdString();
+        if (c.bSaved)
+            strStored = c.strRemark;
+        // A new look at the picture reads the record again.
+        pPreview->OnNext();
+        pPreview->OnPrevious();
+        EXPECT_EQ(strStored, pPreview->RemarkEdit()->toPlainText());
+        EXPECT_EQ(1, pPreview->ReasonBox()->currentIndex());
+    }
+    pPreview->close();
+}
+
+TEST(FileOperator, RefusesJobsItCannotRunAndEndsWithJobsStillQueued)
+{
+    GXM::QLocalResStore store;
+    QTemporaryDir folder;
+    GXM::ResFile_List one(1);
+    one[0].strFolder = folder.path();
+    one[0].strName = "gone.jpg";
+    {
+        GXM::QFileOperator oper(&store);
+        const struct {
+            int nOperation;
+            GXM::ResFile_List items;
+            QString strFolder;
+        } refused[] = {{0, one, folder.path()},
+                       {4, one, folder.path()},
+                       {GXM::QFileOperator::Copy, {}, folder.path()},
+                       {GXM::QFileOperator::Copy, one, QString()},
+                       {GXM::QFileOperator::Move, one, QString()}};
+        for (const auto& r : refused)
+            EXPECT_EQ(-1, oper.AddFileOperation(r.nOperation, r.items, r.strFolder)) << r.nOperation;
+        EXPECT_EQ(0, oper.PendingCount());
+        // A missing file fails with a sentence; jobs left at the end are dropped, not run.
+        QSignalSpy finished(&oper, &GXM::QFileOperator::sgnFileOperFinished);
+        ASSERT_EQ(0, oper.AddFileOperation(GXM::QFileOperator::Copy, one, folder.path()));
+        ASSERT_TRUE(live_test::WaitFor([&] { return finished.size() == 1; }));
+        EXPECT_EQ(1, finished[0][1].toInt());
+        EXPECT_TRUE(finished[0][2].toStringList().value(0).contains("gone.jpg"));
+        for (int i = 0; i < 50; ++i)
+            oper.AddFileOperation(GXM::QFileOperator::Copy, one, folder.path());
+    }
+    QCoreApplication::processEvents();
 }
 
 }  // namespace

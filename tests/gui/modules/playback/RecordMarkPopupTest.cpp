@@ -54,7 +54,7 @@ protected:
 TEST_F(RecordMarkPopup, ATagPlaysInOneWindowThatAnotherTagReplacesAndItsCloseButtonFrees)
 {
     GXM::QRecordTagCtrl page;
-    ASSERT_EQ(0, page.InitComponents(m_entity.get(), &m_info, &m_login, &m_oprLog, &m_tree));
+    ASSERT_EQ(0, page.InitComponents(m_entity.get(), &m_info, &m_login, &m_oprLog, nullptr));
     const size_t nBefore = Asked(CFLCUStartPlayBackRequest::kOperation, "cameraid").size();
 
     // A tag in the last third: its span opens a minute before it, where the
@@ -90,7 +90,7 @@ TEST_F(RecordMarkPopup, ATagPlaysInOneWindowThatAnotherTagReplacesAndItsCloseBut
 TEST_F(RecordMarkPopup, EachLockPlaysInAWindowOfItsOwnAndTheSameLockOnlyOnce)
 {
     GXM::QReocrdLockCtrl page;
-    ASSERT_EQ(0, page.InitComponents(m_entity.get(), &m_info, &m_login, &m_oprLog, &m_tree));
+    ASSERT_EQ(0, page.InitComponents(m_entity.get(), &m_info, &m_login, &m_oprLog, nullptr));
     ASSERT_EQ(0, page.OnLockRecordPlay(Lock("7", kRecordStart + 16, kRecordStart + 28), 0));
     ASSERT_EQ(0, page.OnLockRecordPlay(Lock("8", kRecordStart + 2, kRecordStart + 10), 0));
     EXPECT_EQ(2, page.PopupCount());
