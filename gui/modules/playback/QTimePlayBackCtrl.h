@@ -46,6 +46,7 @@ class QPlayBackListener;
 class QPlaybackProgressModule;
 class QQueryRecordCtrl;
 class QRecFilterWnd;
+class QSmartWnd;
 class CTagListCalls;
 class IClientInitComponent;
 class QTagMgrDlg;
@@ -222,6 +223,12 @@ public:
     void OnRecFilterBtnClicked(int nRow);
     QRecFilterWnd* RecFilterWnd() const { return m_pRecFilterWnd; }
     bool RowShows(int nRow, int nCode) const;
+    // The hover preview of the time line: the mouse rested over a row's
+    // record at a time (global x of the mouse); it plays there in a small
+    // window above the mouse while the preview setting is on.
+    void OnShowRealTimePlayBack(uint nTime, int nWnd, int nGlobalX, int nY);
+    void OnHideRealTimePlayBack();
+    QSmartWnd* PreviewWnd() const { return m_pPreviewWnd; }
     const CCutLockPicker& CutLockPicker() const { return m_cutLock; }
     int PendingLocks() const { return m_lockBook.Count(); }
 
@@ -241,6 +248,8 @@ signals:
 protected:
     void showEvent(QShowEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private slots:
@@ -364,6 +373,7 @@ private:
     void ApplyFilter();
     static constexpr int kFilterCodes = 10;
     QRecFilterWnd* m_pRecFilterWnd = nullptr;
+    QSmartWnd* m_pPreviewWnd = nullptr;
     int m_nFilterRow = -1;
     std::array<bool, kFilterCodes> m_bTypeFilter{};
     std::array<std::array<bool, kFilterCodes>, kMaxWnd> m_bWndTypeFilter{};
