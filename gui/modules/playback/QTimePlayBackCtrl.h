@@ -273,6 +273,12 @@ private:
         int64_t nNextRecord = 0;
         bool bQueried = true;
         std::vector<RecordLockItem> locks;  // as the platform lists them
+        // The play time of a stream whose frames carry no clock: the session
+        // it was worked out for, its first picture's media time and the time
+        // that picture stands for.
+        mutable int nClockSession = -1;
+        mutable int64_t nFirstPtsMs = 0;
+        mutable int64_t nClockBase = 0;
     };
 
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
