@@ -180,6 +180,8 @@ public:
 public slots:
     int SetSplitNum(int nSplit);
     void SetLargePicAdjustment(bool bOn);
+    // The hover preview switch of the local settings.
+    void SetPlaybackPreview(bool bOn);
     void SetPicturePath(const QString& strFolder);
     void SetDownloadPath(const QString& strFolder);
     void OnPlaybackMatrix(int nWnd);

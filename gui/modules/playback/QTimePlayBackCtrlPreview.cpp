@@ -19,6 +19,13 @@ const int kPreviewMargin = 5;
 const int kPreviewAbove = 190;
 }  // namespace
 
+void QTimePlayBackCtrl::SetPlaybackPreview(bool bOn)
+{
+    m_settings.bPlaybackPreview = bOn;
+    if (!bOn)
+        OnHideRealTimePlayBack();
+}
+
 void QTimePlayBackCtrl::OnShowRealTimePlayBack(uint nTime, int nWnd, int nGlobalX, int /*nY*/)
 {
     if (!m_settings.bPlaybackPreview || !m_bPlaying || nWnd < 0 || nWnd >= kMaxWnd)

@@ -19,11 +19,10 @@ protected:
         m_sim.SetRecordQueryBody(
             RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
     }
+    // The local settings' switch, as the shell calls it by name.
     void Preview(bool bOn)
     {
-        GXM::PlaybackPageSettings settings = m_pPage->Settings();
-        settings.bPlaybackPreview = bOn;
-        m_pPage->ApplySettings(settings);
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pPage.get(), "SetPlaybackPreview", Q_ARG(bool, bOn)));
     }
     // The mouse comes to rest over window 0's row at a time.
     void RestOnRow(int64_t nTime)
@@ -79,7 +78,7 @@ TEST_F(RecordPreview, TheMouseRestingOnARecordPlaysItInAPreviewThatAMoveCloses)
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-hover-preview.png"));
 
-    // A move hides it and closes its stream.
+    // A move hides it and closes its stream; switched off, a rest opens nothing.
     const int nStops = m_sim.CountOf(CFLCUStopPlayBackRequest::kOperation);
     GXM::QPlaybackProgressBar* pBar = m_pPage->TimeLine()->Bar(0);
     QTest::mouseMove(pBar, QPoint(pBar->width() / 3, pBar->BandTop() + 4));
@@ -87,6 +86,11 @@ TEST_F(RecordPreview, TheMouseRestingOnARecordPlaysItInAPreviewThatAMoveCloses)
     EXPECT_EQ(-1, Grid()->GetPreviewSessionId());
     EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, nStops + 1))
         << "its stream is closed";
+    Preview(false);
+    rested.clear();
+    RestOnRow(kRecordStart + 8);
+    ASSERT_TRUE(live_test::WaitFor([&] { return rested.count() == 1; }));
+    EXPECT_FALSE(PreviewShown());
 }
 
 TEST_F(RecordPreview, ThePreviewKeepsFivePixelsInsideThePageAtEitherEdge)
