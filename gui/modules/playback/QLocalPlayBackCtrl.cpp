@@ -536,6 +536,12 @@ void QLocalPlayBackCtrl::OnClickWnd(int nWnd, int, int)
         m_render.CloseSound(pInfo->nPort, false);
 }
 
+void QLocalPlayBackCtrl::showEvent(QShowEvent* pEvent)
+{
+    m_pClose->setVisible(isWindow());
+    QWidget::showEvent(pEvent);
+}
+
 void QLocalPlayBackCtrl::OnBnClickedClose()
 {
     StopPlay();
@@ -641,7 +647,6 @@ void QLocalPlayBackCtrl::UpdateState()
     m_bBackward = pInfo != nullptr && nStatus != 0 && pInfo->bBackward;
     const bool bActive = m_bRendering && nStatus != 0;
     m_pOpen->setEnabled(m_bRendering);
-    m_pClose->setVisible(isWindow());
     m_pBar->SetRefFinished(m_bRefFinished);
     m_pBar->UpdateCtrlState(m_bRendering ? pInfo : nullptr, false);
     if (!bActive) {

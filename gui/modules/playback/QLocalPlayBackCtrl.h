@@ -111,6 +111,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    // The close button is there when the page is a window of its own.
+    void showEvent(QShowEvent* pEvent) override;
 
 private slots:
     void OnPlayFinish();

@@ -362,6 +362,10 @@ TEST_F(LocalPage, AClickOnTheCellGivesThePlayerTheCellsSound)
         QTest::mouseClick(pCell, Qt::LeftButton, {}, pCell->rect().center());
         EXPECT_EQ(row.bCellSound, soundPort() == nPort);
     }
+    // The page is a window of its own here: its close stops the file and hides it.
+    Click("BTN_CLOSE");
+    EXPECT_EQ(0, Cell()->nPlayStatus);
+    EXPECT_FALSE(m_pPage->isVisible());
 }
 
 // The end of a file, forward and backward: without loop it stops and the slider
