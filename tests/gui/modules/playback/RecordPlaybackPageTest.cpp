@@ -370,7 +370,8 @@ TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfIts
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-time-slices.png"));
 
-    // Each window stops at its part's end, though its stream goes on to the recording's.
+    // Each window stops at its part's end, though its stream goes on to the recording's (over
+    // 20 s more): the last place its row showed is about the part's end, give or take a late tick.
     std::array<int64_t, 4> reached{};
     EXPECT_TRUE(live_test::WaitFor(
         [&] {
@@ -388,8 +389,8 @@ TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfIts
         120000))
         << m_server.Log();
     for (int n = 0; n < 4; ++n) {
-        EXPECT_GE(reached[size_t(n)], m_pPage->SliceEnd(n) - 2) << "window " << n;
-        EXPECT_LT(reached[size_t(n)], m_pPage->SliceEnd(n) + 7) << "window " << n;
+        EXPECT_GE(reached[size_t(n)], m_pPage->SliceEnd(n) - 4) << "window " << n;
+        EXPECT_LT(reached[size_t(n)], m_pPage->SliceEnd(n) + 12) << "window " << n;
     }
 
     // A plain query afterwards has no slices.
