@@ -383,8 +383,13 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t nBegin, unsigned nIndex, QWidget* 
         return -1;
     m_nPreviewSession = nSession;
     if (pWindow != nullptr) {
-        // The preview window is no cell of the grid: its pictures need a surface all the same.
-        SurfaceOf(pWindow)->Accept();
+        // The preview window is no cell of the grid: its pictures need a surface
+        // all the same, unless the caller has given it one of its own.
+        QCellVideoSurface* pSurface = SurfaceOf(pWindow);
+        if (pSurface->IsRegistered())
+            pSurface->Accept();
+        else
+            delete pSurface;
         m_pPreviewWnd = pWindow;
         int nPort = 0;
         if (m_pRender->OpenPortAndBind(1, reinterpret_cast<PlayWnd>(pWindow), nSession, &nPort, false) != 0) {
@@ -408,9 +413,8 @@ int QTimePlayBackWnd::CloseBackPreview()
     if (m_pPlayback != nullptr)
         m_pPlayback->CloseStream(m_nPreviewSession);
     ClosePort(m_nPreviewPort);
-    if (m_pPreviewWnd != nullptr)
-        if (QCellVideoSurface* pSurface = SurfaceOf(m_pPreviewWnd))
-            pSurface->Clear();
+    if (QCellVideoSurface* pSurface = m_surfaces.value(m_pPreviewWnd.data()))
+        pSurface->Clear();
     m_pPreviewWnd = nullptr;
     m_nPreviewSession = -1;
     m_nPreviewPort = -1;
