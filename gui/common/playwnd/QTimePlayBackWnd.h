@@ -8,6 +8,7 @@
 #include "gui/common/videogrid/QBasePlayWnd.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QVector>
 
 #include <cstdint>
@@ -159,6 +160,7 @@ private:
     CWndZoomMgr* m_pZoomMgr = nullptr;
     int m_nPreviewSession = -1;
     int m_nPreviewPort = -1;
+    QPointer<QWidget> m_pPreviewWnd;  // where the preview plays
     IOprLogHandleComponent* m_pOprLog = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QNoDstDateTime m_lastMouseMove;

@@ -383,6 +383,14 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t nBegin, unsigned nIndex, QWidget* 
         return -1;
     m_nPreviewSession = nSession;
     if (pWindow != nullptr) {
+        // The preview window is no cell of the grid: its pictures need a surface
+        // all the same, unless the caller has given it one of its own.
+        QCellVideoSurface* pSurface = SurfaceOf(pWindow);
+        if (pSurface->IsRegistered())
+            pSurface->Accept();
+        else
+            delete pSurface;
+        m_pPreviewWnd = pWindow;
         int nPort = 0;
         if (m_pRender->OpenPortAndBind(1, reinterpret_cast<PlayWnd>(pWindow), nSession, &nPort, false) != 0) {
             m_pPlayback->CloseStream(nSession);
@@ -398,12 +406,16 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t nBegin, unsigned nIndex, QWidget* 
 
 int QTimePlayBackWnd::CloseBackPreview()
 {
-    if (m_nPreviewSession < 1 || m_nPreviewPort < 1)
+    // A preview opened without a window has a session but no port: it is closed all the same.
+    if (m_nPreviewSession < 1)
         return m_nPreviewSession;
     WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CloseBackPreview sessionid = %d", m_nPreviewSession);
     if (m_pPlayback != nullptr)
         m_pPlayback->CloseStream(m_nPreviewSession);
     ClosePort(m_nPreviewPort);
+    if (QCellVideoSurface* pSurface = m_surfaces.value(m_pPreviewWnd.data()))
+        pSurface->Clear();
+    m_pPreviewWnd = nullptr;
     m_nPreviewSession = -1;
     m_nPreviewPort = -1;
     return -1;

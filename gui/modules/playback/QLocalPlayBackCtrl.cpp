@@ -3,14 +3,17 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "wbl/log/DPrintLog.h"
 
 #include "gui/common/QNoDstDateTime.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -30,12 +33,8 @@ namespace GXM {
 namespace {
 
 const char* const kLocalPlaybackLogModule = "qlocalplaybackctrl";
-const int kSlowest = 64;
-const int kFastest = 16384;
 // Our own player decodes the files; type 1 is its plain stream player.
 const int kPlayerType = 1;
-// The window's volume levels: 0 to 5 for 0 to 65535.
-const int kVolumeLevels = 5;
 const int kFullVolume = 65535;
 
 }  // namespace
@@ -43,83 +42,68 @@ const int kFullVolume = 65535;
 QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QLocalPlayBackCtrl");
+    // The window and the information panel beside it; under them the play
+    // slider and the control bar; a strip above for opening and closing.
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pWnd = new QLocalPlayBackWnd(this);
-    pLayout->addWidget(m_pWnd, 1);
-    m_pBar = new QWidget(this);
-    m_pBar->setObjectName("LocalPlaybackBar");
-    auto* pBar = new QHBoxLayout(m_pBar);
-    pBar->setContentsMargins(4, 2, 4, 2);
-    pLayout->addWidget(m_pBar);
-
-    connect(AddButton(tr("Open"), "BTN_OPEN"), &QPushButton::clicked, this,
-            &QLocalPlayBackCtrl::OnOpenClicked);
-    connect(AddButton(tr("Play"), "BTN_PLAY"), &QPushButton::clicked, this, [this] { PlayOrPause(); });
-    connect(AddButton(tr("Stop"), "BTN_STOP"), &QPushButton::clicked, this, [this] { Stop(); });
-    connect(AddButton(tr("Step Back"), "BTN_STEP_BACK"), &QPushButton::clicked, this,
-            [this] { StepBackward(); });
-    connect(AddButton(tr("Step"), "BTN_STEP"), &QPushButton::clicked, this, [this] { StepForward(); });
-    connect(AddButton(tr("Slow"), "BTN_SLOW"), &QPushButton::clicked, this, [this] { Slower(); });
-    connect(AddButton(tr("Fast"), "BTN_FAST"), &QPushButton::clicked, this, [this] { Faster(); });
-    connect(AddButton(tr("Sound"), "BTN_SOUND"), &QPushButton::clicked, this, [this] { SwitchSound(); });
-    m_pVolume = new QSlider(Qt::Horizontal, m_pBar);
-    m_pVolume->setObjectName("volumeSlider");
-    m_pVolume->setRange(0, kVolumeLevels);
-    m_pVolume->setPageStep(1);
-    m_pVolume->setFixedWidth(60);
-    m_pVolume->setToolTip(tr("Volume"));
-    m_pBar->layout()->addWidget(m_pVolume);
-    connect(m_pVolume, &QSlider::valueChanged, this, &QLocalPlayBackCtrl::OnVolumeChanged);
-    QPushButton* pBack = AddButton(tr("Reverse"), "BTN_BACK");
-    pBack->setCheckable(true);
-    connect(pBack, &QPushButton::clicked, this, [this] { SwitchDirection(); });
-    pBar->addStretch(1);
-    m_pStatus = new QLabel(m_pBar);
+    pLayout->setContentsMargins(2, 2, 2, 2);
+    pLayout->setSpacing(0);
+    auto* pTop = new QHBoxLayout;
+    pTop->setContentsMargins(0, 0, 0, 2);
+    m_pOpen = new QPushButton(tr("Open"), this);
+    m_pOpen->setObjectName("BTN_OPEN");
+    m_pOpen->setToolTip(tr("Open a recording"));
+    connect(m_pOpen, &QPushButton::clicked, this, &QLocalPlayBackCtrl::OnOpenClicked);
+    pTop->addWidget(m_pOpen);
+    pTop->addStretch(1);
+    m_pStatus = new QLabel(this);
     m_pStatus->setTextFormat(Qt::PlainText);
-    pBar->addWidget(m_pStatus);
+    pTop->addWidget(m_pStatus);
+    m_pClose = new QPushButton(QStringLiteral("\u2715"), this);
+    m_pClose->setObjectName("m_btnClose");
+    m_pClose->setToolTip(tr("Close"));
+    m_pClose->setFixedSize(36, 23);
+    connect(m_pClose, &QPushButton::clicked, this, &QLocalPlayBackCtrl::OnBnClickedClose);
+    pTop->addWidget(m_pClose);
+    pLayout->addLayout(pTop);
 
-    auto* pLoop = AddButton(tr("Loop"), "BTN_LOOP");
-    pLoop->setCheckable(true);
+    auto* pRow = new QHBoxLayout;
+    pRow->setSpacing(0);
+    m_pWnd = new QLocalPlayBackWnd(this);
+    m_pWnd->setMinimumWidth(590);
+    pRow->addWidget(m_pWnd, 1);
+    pRow->addWidget(BuildSidePanel());
+    pLayout->addLayout(pRow, 1);
+
     m_pSlider = new QSlider(Qt::Horizontal, this);
     m_pSlider->setObjectName("playSlider");
     m_pSlider->setRange(1, 100);
     m_pSlider->setPageStep(1);
+    m_pSlider->setValue(1);
     m_pSlider->setFixedHeight(12);
     m_pSlider->setCursor(Qt::PointingHandCursor);
     m_pSlider->installEventFilter(this);
-    pLayout->insertWidget(1, m_pSlider);
     connect(m_pSlider, &QSlider::sliderReleased, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
+    connect(m_pSlider, &QSlider::sliderPressed, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
     connect(m_pSlider, &QSlider::valueChanged, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
+    m_pBar = new QPlayBackCtrlBar(this);
+    m_pBar->setObjectName("m_pPlayBackCtrlBar");
+    m_pBar->setFixedHeight(QPlayBackCtrlBar::kHeight - 1);
+    m_pBar->SetLocalMode(true);
+    auto* pControls = new QVBoxLayout;
+    pControls->setSpacing(0);
+    pControls->addWidget(m_pSlider);
+    pControls->addWidget(m_pBar);
+    pLayout->addLayout(pControls);
 
-    // The information panel and the files played since the page was made, beside the window.
-    auto* pSide = new QWidget(this);
-    pSide->setObjectName("groupRightBar");
-    pSide->setFixedWidth(253);
-    auto* pSideLayout = new QFormLayout(pSide);
-    for (QLabel** ppLabel : {&m_pChnlName, &m_pDevName, &m_pRecTime}) {
-        *ppLabel = new QLabel(pSide);
-        (*ppLabel)->setTextFormat(Qt::PlainText);
-    }
-    m_pChnlName->setObjectName("labelChnlName");
-    m_pDevName->setObjectName("labeDevName");
-    m_pRecTime->setObjectName("labelRecTime");
-    pSideLayout->addRow(tr("Channel:"), m_pChnlName);
-    pSideLayout->addRow(tr("Device:"), m_pDevName);
-    pSideLayout->addRow(tr("Time:"), m_pRecTime);
-    pSideLayout->addRow(new QLabel(tr("PlayRec"), pSide));
-    m_pList = new QListView(pSide);
-    m_pList->setObjectName("listPlayRec");
-    m_pListModel = new QStringListModel(this);
-    m_pList->setModel(m_pListModel);
-    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pSideLayout->addRow(m_pList);
-    auto* pRow = new QHBoxLayout;
-    pLayout->removeWidget(m_pWnd);
-    pRow->addWidget(m_pWnd, 1);
-    pRow->addWidget(pSide);
-    pLayout->insertLayout(0, pRow, 1);
-    connect(m_pList, &QListView::doubleClicked, this, &QLocalPlayBackCtrl::OnListDbClicked);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnPlayBtnClicked, this, [this] { PlayOrPause(); });
+    connect(m_pBar, &QPlayBackCtrlBar::sgnStopBtnClicked, this, [this] { Stop(); });
+    connect(m_pBar, &QPlayBackCtrlBar::sgnOneFrameAheadBtnClicked, this, [this] { StepForward(); });
+    connect(m_pBar, &QPlayBackCtrlBar::sgnOneFrameBackBtnClicked, this, [this] { StepBackward(); });
+    connect(m_pBar, &QPlayBackCtrlBar::sgnSpeedChanged, this, &QLocalPlayBackCtrl::OnSpeedChanged);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnSilenceBtnClicked, this, [this](bool) { SwitchSound(); });
+    connect(m_pBar, &QPlayBackCtrlBar::sgnVolumeChanged, this, &QLocalPlayBackCtrl::OnVolumeChanged);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnBackBtnClicked, this, [this] { SwitchDirection(); });
+
     m_pPlayTimer = new QTimer(this);
     m_pPlayTimer->setInterval(1000);
     connect(m_pPlayTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeout);
@@ -130,6 +114,7 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
 
     connect(m_pWnd, &QLocalPlayBackWnd::sgnPlayFinish, this, &QLocalPlayBackCtrl::OnPlayFinish);
     connect(m_pWnd, &QLocalPlayBackWnd::sgnRefFinishNotify, this, &QLocalPlayBackCtrl::OnRefFinishNotify);
+    connect(m_pWnd, &QBasePlayWnd::sgnWndClick, this, &QLocalPlayBackCtrl::OnClickWnd);
     LoadModuleStyleSheet(this, "QLocalPlayBackCtrl", objectName());
     UpdateState();
 }
@@ -139,17 +124,74 @@ QLocalPlayBackCtrl::~QLocalPlayBackCtrl()
     UnInit();
 }
 
-QPushButton* QLocalPlayBackCtrl::AddButton(const QString& strText, const char* pszObjectName)
+QWidget* QLocalPlayBackCtrl::BuildSidePanel()
 {
-    auto* pButton = new QPushButton(strText, m_pBar);
-    pButton->setObjectName(pszObjectName);
-    m_pBar->layout()->addWidget(pButton);
-    return pButton;
+    auto* pSide = new QGroupBox(this);
+    pSide->setObjectName("groupRightBar");
+    pSide->setFixedWidth(253);
+    auto* pSideLayout = new QVBoxLayout(pSide);
+    pSideLayout->setContentsMargins(4, 4, 4, 4);
+
+    auto* pInfo = new QGroupBox(pSide);
+    pInfo->setObjectName("groupRecInfo");
+    auto* pInfoLayout = new QFormLayout(pInfo);
+    auto* pInfoTitle = new QLabel(tr("RecInfo"), pInfo);
+    pInfoTitle->setObjectName("labelRecInfo");
+    pInfoLayout->addRow(pInfoTitle);
+    for (QLabel** ppLabel : {&m_pChnlName, &m_pDevName, &m_pRecTime}) {
+        *ppLabel = new QLabel(pInfo);
+        (*ppLabel)->setTextFormat(Qt::PlainText);
+    }
+    m_pChnlName->setObjectName("labelChnlName");
+    m_pDevName->setObjectName("labeDevName");
+    m_pRecTime->setObjectName("labelRecTime");
+    pInfoLayout->addRow(tr("Channel:"), m_pChnlName);
+    pInfoLayout->addRow(tr("Device:"), m_pDevName);
+    pInfoLayout->addRow(tr("Time:"), m_pRecTime);
+    pSideLayout->addWidget(pInfo);
+
+    auto* pPlayed = new QGroupBox(pSide);
+    pPlayed->setObjectName("groupPlayRec");
+    auto* pPlayedLayout = new QVBoxLayout(pPlayed);
+    auto* pPlayedTitle = new QLabel(tr("PlayRec"), pPlayed);
+    pPlayedTitle->setObjectName("labelPlayRec");
+    pPlayedLayout->addWidget(pPlayedTitle);
+    m_pList = new QListView(pPlayed);
+    m_pList->setObjectName("listPlayRec");
+    m_pListModel = new QStringListModel(this);
+    m_pList->setModel(m_pListModel);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_pList, &QListView::doubleClicked, this, &QLocalPlayBackCtrl::OnListDbClicked);
+    pPlayedLayout->addWidget(m_pList, 1);
+    pSideLayout->addWidget(pPlayed, 1);
+    return pSide;
 }
 
-QPushButton* QLocalPlayBackCtrl::Button(const char* pszObjectName) const
+QAbstractButton* QLocalPlayBackCtrl::Button(const char* pszObjectName) const
 {
-    return m_pBar->findChild<QPushButton*>(pszObjectName);
+    const std::pair<const char*, QAbstractButton*> buttons[] = {{"BTN_OPEN", m_pOpen},
+                                                                {"BTN_CLOSE", m_pClose},
+                                                                {"BTN_PLAY", m_pBar->PlayButton()},
+                                                                {"BTN_STOP", m_pBar->StopButton()},
+                                                                {"BTN_STEP", m_pBar->OneAheadButton()},
+                                                                {"BTN_STEP_BACK", m_pBar->OneBackButton()},
+                                                                {"BTN_SOUND", m_pBar->SilenceButton()},
+                                                                {"BTN_BACK", m_pBar->BackButton()},
+                                                                {"BTN_LOOP", m_pBar->LoopButton()}};
+    for (const auto& button : buttons)
+        if (qstrcmp(button.first, pszObjectName) == 0)
+            return button.second;
+    return nullptr;
+}
+
+QSlider* QLocalPlayBackCtrl::VolumeSlider() const
+{
+    return m_pBar->VolumeSlider();
+}
+
+QSlider* QLocalPlayBackCtrl::SpeedSlider() const
+{
+    return m_pBar->SpeedSlider();
 }
 
 int QLocalPlayBackCtrl::Init()
@@ -316,7 +358,7 @@ void QLocalPlayBackCtrl::OnTimeout()
         SetSliderQuietly(int(fPos * 100));
         return;
     }
-    if (Button("BTN_LOOP")->isChecked()) {
+    if (m_pBar->IsLoopChecked()) {
         m_pSlider->setValue(pInfo->bBackward ? 100 : 0);
         return;
     }
@@ -481,6 +523,31 @@ void QLocalPlayBackCtrl::OnVolumeChanged(int nLevel)
     m_pWnd->SetVolume(0, nLevel);
 }
 
+void QLocalPlayBackCtrl::OnClickWnd(int nWnd, int, int)
+{
+    // A click on the cell gives it the sound it is set to have: a sound
+    // taken by another player comes back, one it should not have goes.
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (!m_bRendering || nWnd != 0 || pInfo == nullptr || pInfo->nPort <= 0)
+        return;
+    if (pInfo->bAudioOpen)
+        m_render.OpenSound(pInfo->nPort);
+    else
+        m_render.CloseSound(pInfo->nPort, false);
+}
+
+void QLocalPlayBackCtrl::showEvent(QShowEvent* pEvent)
+{
+    m_pClose->setVisible(isWindow());
+    QWidget::showEvent(pEvent);
+}
+
+void QLocalPlayBackCtrl::OnBnClickedClose()
+{
+    StopPlay();
+    hide();
+}
+
 void QLocalPlayBackCtrl::OnTimeCheckVoice()
 {
     const LocalWndInfo* pInfo = m_pWnd->Record();
@@ -493,9 +560,12 @@ void QLocalPlayBackCtrl::OnTimeCheckVoice()
 
 void QLocalPlayBackCtrl::ShowVolume(int nVolume)
 {
-    const QSignalBlocker quiet(m_pVolume);
-    m_pVolume->setValue(
-        int(std::lround(double(std::min(nVolume, kFullVolume)) * kVolumeLevels / kFullVolume)));
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (pInfo == nullptr)
+        return;
+    LocalWndInfo shown = *pInfo;
+    shown.nVolume = std::min(nVolume, kFullVolume);
+    m_pBar->UpdateCtrlState(&shown, false);
 }
 
 void QLocalPlayBackCtrl::StartPlayTimer()
@@ -504,26 +574,14 @@ void QLocalPlayBackCtrl::StartPlayTimer()
         m_pPlayTimer->start();
 }
 
-int QLocalPlayBackCtrl::Slower()
+void QLocalPlayBackCtrl::OnSpeedChanged(int nLevel)
 {
-    LocalWndInfo* pInfo = m_pWnd->Record();
-    if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nSpeed <= kSlowest)
-        return -1;
-    const int nResult = m_pWnd->SetSpeed(pInfo->nSpeed / 2);
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (nLevel < 0 || pInfo == nullptr || pInfo->nPlayStatus == 0)
+        return;
+    m_pWnd->SetSpeed(SpeedFromLevel(nLevel));
     StartPlayTimer();
     UpdateState();
-    return nResult;
-}
-
-int QLocalPlayBackCtrl::Faster()
-{
-    LocalWndInfo* pInfo = m_pWnd->Record();
-    if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nSpeed >= kFastest)
-        return -1;
-    const int nResult = m_pWnd->SetSpeed(pInfo->nSpeed * 2);
-    StartPlayTimer();
-    UpdateState();
-    return nResult;
 }
 
 int QLocalPlayBackCtrl::SwitchSound()
@@ -557,7 +615,7 @@ void QLocalPlayBackCtrl::OnPlayFinish()
 {
     // The window saw the end itself (a file cut short ends there too) and has closed the file.
     const LocalWndInfo* pInfo = m_pWnd->Record();
-    if (Button("BTN_LOOP")->isChecked() && pInfo != nullptr && !pInfo->strFilePath.isEmpty()) {
+    if (m_pBar->IsLoopChecked() && pInfo != nullptr && !pInfo->strFilePath.isEmpty()) {
         const bool bBackward = m_bBackward;
         const bool bRefFinished = m_bRefFinished;
         if (PlayFile(pInfo->strFilePath) == 0) {
@@ -588,16 +646,9 @@ void QLocalPlayBackCtrl::UpdateState()
     // Kept for the loop: the window forgets the direction when it closes a file at its end.
     m_bBackward = pInfo != nullptr && nStatus != 0 && pInfo->bBackward;
     const bool bActive = m_bRendering && nStatus != 0;
-    Button("BTN_OPEN")->setEnabled(m_bRendering);
-    Button("BTN_PLAY")->setEnabled(m_bRendering && pInfo != nullptr && !pInfo->strFilePath.isEmpty());
-    Button("BTN_PLAY")->setText(nStatus == 1 ? tr("Pause") : tr("Play"));
-    for (const char* pszName : {"BTN_STOP", "BTN_STEP", "BTN_STEP_BACK", "BTN_SLOW", "BTN_FAST", "BTN_SOUND"})
-        Button(pszName)->setEnabled(bActive);
-    m_pVolume->setEnabled(bActive && pInfo->bAudioOpen);
-    if (bActive && pInfo->bAudioOpen)
-        ShowVolume(pInfo->nVolume);
-    Button("BTN_BACK")->setEnabled(bActive && m_bRefFinished);
-    Button("BTN_BACK")->setChecked(bActive && pInfo->bBackward);
+    m_pOpen->setEnabled(m_bRendering);
+    m_pBar->SetRefFinished(m_bRefFinished);
+    m_pBar->UpdateCtrlState(m_bRendering ? pInfo : nullptr, false);
     if (!bActive) {
         m_pStatus->setText(pInfo != nullptr && !pInfo->strFilePath.isEmpty() ? tr("Stopped") : QString());
         return;

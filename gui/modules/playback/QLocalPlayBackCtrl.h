@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QLabel;
 class QListView;
 class QModelIndex;
@@ -22,16 +23,20 @@ class QTimer;
 namespace GXM {
 
 class IIvsDrawComponent;
+class IRenderComponent;
 class QLocalPlayBackWnd;
+class QPlayBackCtrlBar;
 
 namespace LocalPlayBackCtrlResult {
 // The render component does not start.
 constexpr int kNoRender = -7001;
 }  // namespace LocalPlayBackCtrlResult
 
-// The local-file playback page: a file chooser and the controls of the
-// local-file window (play, pause and resume, single steps, speed, sound,
-// stop). The page owns the render component the window plays through.
+// The local-file playback page: the local-file window beside the
+// recording's information and the files played, under them the play slider
+// and the playback control bar in its local form (play, pause and resume,
+// single steps, speed, sound, reverse, loop, stop), and a file chooser. The
+// page owns the render component the window plays through.
 class QLocalPlayBackCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
@@ -50,9 +55,6 @@ public:
     int Stop();
     int StepForward();
     int StepBackward();
-    // Halves or doubles the speed, between 1/16 and 16 times.
-    int Slower();
-    int Faster();
     int SwitchSound();
     // Forward or backward; -1 until the player has indexed the file.
     int SwitchDirection();
@@ -68,7 +70,12 @@ public:
 
     QLocalPlayBackWnd* Window() const { return m_pWnd; }
     QSlider* PlaySlider() const { return m_pSlider; }
-    QSlider* VolumeSlider() const { return m_pVolume; }
+    QSlider* VolumeSlider() const;
+    // The bar's speed levels 1 to 9 (5 is normal).
+    QSlider* SpeedSlider() const;
+    QPlayBackCtrlBar* CtrlBar() const { return m_pBar; }
+    // The render component the window plays through.
+    IRenderComponent* RenderComponent() { return &m_render; }
     QListView* PlayedList() const { return m_pList; }
     QStringListModel* PlayedFiles() const { return m_pListModel; }
     QLabel* ChannelLabel() const { return m_pChnlName; }
@@ -76,7 +83,9 @@ public:
     QLabel* TimeLabel() const { return m_pRecTime; }
     QTimer* PlayTimer() const { return m_pPlayTimer; }
     QFileDialog* FileChooser() const { return m_pChooser; }
-    QPushButton* Button(const char* pszObjectName) const;
+    // A control by its name: BTN_OPEN, BTN_CLOSE, BTN_PLAY, BTN_STOP, BTN_STEP,
+    // BTN_STEP_BACK, BTN_SOUND, BTN_BACK, BTN_LOOP; null for any other.
+    QAbstractButton* Button(const char* pszObjectName) const;
     QString StatusText() const;
 
     int Release() override;
@@ -93,9 +102,17 @@ public slots:
     void OnTimeout();
     void OnListDbClicked(const QModelIndex& index);
     void OnPlaySliderRelease();
+    // A speed level of the bar, 1 to 9.
+    void OnSpeedChanged(int nLevel);
+    // A click on the cell: the player's sound is made to match the cell's.
+    void OnClickWnd(int nWnd, int nX, int nY);
+    // Stops and hides the page (a window of its own).
+    void OnBnClickedClose();
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    // The close button is there when the page is a window of its own.
+    void showEvent(QShowEvent* pEvent) override;
 
 private slots:
     void OnPlayFinish();
@@ -105,7 +122,7 @@ private slots:
     void OnTimeCheckVoice();
 
 private:
-    QPushButton* AddButton(const QString& strText, const char* pszObjectName);
+    QWidget* BuildSidePanel();
     void UpdateState();
     void ShowRecordInfo(const QString& strPath);
     void SelectListRow(const QString& strPath);
@@ -119,7 +136,9 @@ private:
     bool m_bRendering = false;
     QLocalPlayBackWnd* m_pWnd = nullptr;
     QPointer<QFileDialog> m_pChooser;
-    QWidget* m_pBar = nullptr;
+    QPlayBackCtrlBar* m_pBar = nullptr;
+    QPushButton* m_pOpen = nullptr;
+    QPushButton* m_pClose = nullptr;
     QLabel* m_pStatus = nullptr;
     QString m_strLastFolder;
     QSlider* m_pSlider = nullptr;
@@ -130,7 +149,6 @@ private:
     QLabel* m_pRecTime = nullptr;
     QTimer* m_pPlayTimer = nullptr;
     QTimer* m_pVoiceTimer = nullptr;
-    QSlider* m_pVolume = nullptr;
     bool m_bEndReached = false;
     bool m_bPausedByUser = false;
     float m_fLastPos = 2.0f;

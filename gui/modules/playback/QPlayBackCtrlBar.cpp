@@ -318,7 +318,10 @@ int QPlayBackCtrlBar::UpdateCtrlState(const BaseWndInfo* pInfo, bool bSync)
         bSoundOn = pLocal->bAudioOpen;
         nSpeed = pLocal->nSpeed;
         bBackPlaying = pLocal->bBackward;
-        const bool bIndexed = pLocal->strFilePath.endsWith(QLatin1String(".zav"), Qt::CaseInsensitive);
+        // Our player indexes any file it plays, not only the own format: reverse
+        // is there once it has (the reverse-ready mark), and always for ".zav".
+        const bool bIndexed =
+            m_bRefFinished || pLocal->strFilePath.endsWith(QLatin1String(".zav"), Qt::CaseInsensitive);
         bBackAllowed = m_bRefFinished && bIndexed && nState != 0;
         m_pBack->setVisible(bIndexed);
         if (nState == 0 && m_pLoop->isChecked())

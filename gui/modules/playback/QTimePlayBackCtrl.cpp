@@ -274,7 +274,13 @@ int QTimePlayBackCtrl::InitConnect()
         if (nSrc < 0 || nSrc >= kMaxWnd || nDest < 0 || nDest >= kMaxWnd)
             return;
         std::swap(m_wnds[size_t(nSrc)], m_wnds[size_t(nDest)]);
+        // A part of a time slice goes with its cell, and stops at its own end there.
+        std::swap(m_sliceEnd[size_t(nSrc)], m_sliceEnd[size_t(nDest)]);
         for (int n : {nSrc, nDest}) {
+            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+            const bool bPlaying = pInfo != nullptr && pInfo->nPlayStatus != 0;
+            m_pTimeLine->SetPlayTime(
+                n, QNoDstDateTime::fromTime_t(bPlaying ? uint32_t(m_wnds[size_t(n)].nLastPos) : 0u));
             RedrawRow(n);
             SetRowTitle(n);
         }
@@ -334,6 +340,10 @@ int QTimePlayBackCtrl::InitConnect()
             &QTimePlayBackCtrl::OnRightClickedProgressBar);
     connect(m_pTimeLine, &QPlaybackProgressModule::FilterBtnClicked, this,
             &QTimePlayBackCtrl::OnRecFilterBtnClicked);
+    connect(m_pTimeLine, &QPlaybackProgressModule::ShowRealTimePlayBack, this,
+            &QTimePlayBackCtrl::OnShowRealTimePlayBack);
+    connect(m_pTimeLine, &QPlaybackProgressModule::HideRealTimePlayBack, this,
+            &QTimePlayBackCtrl::OnHideRealTimePlayBack);
     connect(m_pCutPosMenu, &QMenu::triggered, this, &QTimePlayBackCtrl::OnCutPosMenuClick);
     connect(m_pLockTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnLockRecTimeOut);
     connect(m_pListener, &QPlayBackListener::SgnGeneralJsonNotify, this,

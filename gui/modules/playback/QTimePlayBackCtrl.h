@@ -46,6 +46,7 @@ class QPlayBackListener;
 class QPlaybackProgressModule;
 class QQueryRecordCtrl;
 class QRecFilterWnd;
+class QSmartWnd;
 class CTagListCalls;
 class IClientInitComponent;
 class QTagMgrDlg;
@@ -179,6 +180,8 @@ public:
 public slots:
     int SetSplitNum(int nSplit);
     void SetLargePicAdjustment(bool bOn);
+    // The hover preview switch of the local settings.
+    void SetPlaybackPreview(bool bOn);
     void SetPicturePath(const QString& strFolder);
     // The snapshot settings: silent saves without the capture dialog; 0 BMP, 1 JPEG.
     int SetSilentCapture(bool bSilent);
@@ -228,6 +231,12 @@ public:
     void OnRecFilterBtnClicked(int nRow);
     QRecFilterWnd* RecFilterWnd() const { return m_pRecFilterWnd; }
     bool RowShows(int nRow, int nCode) const;
+    // The hover preview of the time line: the mouse rested over a row's
+    // record at a time (global x of the mouse); it plays there in a small
+    // window above the mouse while the preview setting is on.
+    void OnShowRealTimePlayBack(uint nTime, int nWnd, int nGlobalX, int nY);
+    void OnHideRealTimePlayBack();
+    QSmartWnd* PreviewWnd() const { return m_pPreviewWnd; }
     const CCutLockPicker& CutLockPicker() const { return m_cutLock; }
     int PendingLocks() const { return m_lockBook.Count(); }
 
@@ -247,6 +256,8 @@ signals:
 protected:
     void showEvent(QShowEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private slots:
@@ -270,6 +281,12 @@ private:
         int64_t nNextRecord = 0;
         bool bQueried = true;
         std::vector<RecordLockItem> locks;  // as the platform lists them
+        // The play time of a stream whose frames carry no clock: the session
+        // it was worked out for, its first picture's media time and the time
+        // that picture stands for.
+        mutable int nClockSession = -1;
+        mutable int64_t nFirstPtsMs = 0;
+        mutable int64_t nClockBase = 0;
     };
 
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
@@ -370,6 +387,7 @@ private:
     void ApplyFilter();
     static constexpr int kFilterCodes = 10;
     QRecFilterWnd* m_pRecFilterWnd = nullptr;
+    QSmartWnd* m_pPreviewWnd = nullptr;
     int m_nFilterRow = -1;
     std::array<bool, kFilterCodes> m_bTypeFilter{};
     std::array<std::array<bool, kFilterCodes>, kMaxWnd> m_bWndTypeFilter{};

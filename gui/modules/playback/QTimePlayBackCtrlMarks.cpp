@@ -55,6 +55,8 @@ int PlaceOf(const QueryChannelResult& entry, size_t nOrder)
 void QTimePlayBackCtrl::ApplySettings(const PlaybackPageSettings& settings)
 {
     m_settings = settings;
+    // The play mode of device records: 1 plays them at their pace, 2 fetches them as fast as they come.
+    m_playback.SetDeviceStreamType(settings.nPlayMode);
     if (!settings.bHasProgressColor)
         return;
     m_pTimeLine->setMinimumHeight(116);

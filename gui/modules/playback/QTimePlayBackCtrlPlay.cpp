@@ -424,7 +424,23 @@ int64_t QTimePlayBackCtrl::GetPlayTime(int nWnd) const
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
     if (!m_bRendering || pInfo == nullptr || pInfo->nPort <= 0)
         return -1;
-    return const_cast<Render&>(m_render).GetPlayTime(pInfo->nPort);
+    Render& render = const_cast<Render&>(m_render);
+    const int64_t nClock = render.GetPlayTime(pInfo->nPort);
+    if (nClock > 0 || pInfo->bBackPlay || pInfo->nBeginTime <= 0)
+        return nClock;
+    // Plain H.264 over TS carries no clock: the time the stream was asked
+    // from, plus the media time shown since its first picture (which follows
+    // the speed and stands still while paused).
+    const int64_t nPtsMs = render.GetPlayedTime(pInfo->nPort);
+    if (nPtsMs <= 0)
+        return nClock;
+    const WndState& state = m_wnds[size_t(nWnd)];
+    if (state.nClockSession != pInfo->nSessionId || nPtsMs < state.nFirstPtsMs) {
+        state.nClockSession = pInfo->nSessionId;
+        state.nFirstPtsMs = nPtsMs;
+        state.nClockBase = pInfo->nBeginTime;
+    }
+    return state.nClockBase + (nPtsMs - state.nFirstPtsMs) / 1000;
 }
 
 int QTimePlayBackCtrl::StartCell(int nWnd, int64_t nBegin, int64_t nEnd, int nBack)

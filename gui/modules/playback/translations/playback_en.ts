@@ -277,11 +277,21 @@
         </message>
         <message>
             <source>PlayRec</source>
-            <translation>PlayRec</translation>
+            <translation>Played files</translation>
         </message>
         <message>
             <source>the file is not existed!</source>
             <translation>the file is not existed!</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>RecInfo</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
     <context>
@@ -675,6 +685,11 @@
         <message>
             <source>No record tag</source>
             <translation>No tags</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>requesting video</source>
+            <translation>requesting video</translation>
         </message>
     </context>
     <context>

@@ -283,6 +283,16 @@
             <source>the file is not existed!</source>
             <translation>文件不存在！</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>RecInfo</source>
+            <translation>录像信息</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QTimePlayBackCtrl</name>
@@ -675,6 +685,11 @@
         <message>
             <source>No record tag</source>
             <translation>没有录像标签</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>requesting video</source>
+            <translation>正在请求视频</translation>
         </message>
     </context>
     <context>

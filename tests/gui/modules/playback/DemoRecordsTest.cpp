@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <array>
+#include <cstdlib>
 #include <ctime>
 #include <set>
 #include <sstream>
@@ -148,6 +150,72 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
         << out;
     EXPECT_NE(std::string::npos, out.find("h264,320,240")) << out;
     Save("demo-records-downloaded");
+}
+
+// The mean colour of each cell of a 4 x 4 grid over a picture.
+std::vector<QColor> Coarse(const QImage& picture)
+{
+    const QImage small = picture.convertToFormat(QImage::Format_RGB32)
+                             .scaled(4, 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::vector<QColor> colours;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            colours.push_back(small.pixelColor(x, y));
+    return colours;
+}
+
+int Distance(const std::vector<QColor>& a, const std::vector<QColor>& b)
+{
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        n += std::abs(a[i].red() - b[i].red()) + std::abs(a[i].green() - b[i].green()) +
+             std::abs(a[i].blue() - b[i].blue());
+    return n;
+}
+
+TEST_F(DemoRecordPage, TimeSliceWindowsShowTheirOwnPartsAndKeepThemWhenCellsSwap)
+{
+    // Four hours over the four windows: each holds its hour's record, the record types' pictures in turn.
+    const auto now = uint32_t(time(nullptr));
+    const uint32_t nFirst = now / 3600 * 3600 - 5 * 3600;
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kDemoChannel); }));
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    pEntry->SourceBox()->setCurrentIndex(0);
+    pEntry->TimeSliceBox()->setChecked(true);
+    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nFirst));
+    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nFirst + 4 * 3600));
+    QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+    pEntry->QueryButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
+    std::array<int64_t, 4> ends{};
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_EQ(1u, m_pPage->RowRecords(n).size()) << "window " << n;
+        EXPECT_EQ(int64_t(nFirst) + n * 3600, m_pPage->RowRecords(n)[0].nBegin) << "window " << n;
+        ends[size_t(n)] = m_pPage->SliceEnd(n);
+        EXPECT_EQ(int64_t(nFirst) + n * 3600 + 600, ends[size_t(n)]) << "window " << n;
+    }
+
+    // Each window shows its own part: three record types, three pictures; the fourth hour's is the first's.
+    for (int n = 0; n < 4; ++n)
+        ASSERT_TRUE(live_test::WaitFor([&] { return Grid()->CellSurface(n)->FrameCount() > 5; }, 60000))
+            << "window " << n << "; server saw " << m_server.Log();
+    std::vector<std::vector<QColor>> pictures;
+    for (int n = 0; n < 4; ++n)
+        pictures.push_back(Coarse(Grid()->CellSurface(n)->LastFrame()));
+    for (const auto& pair : {std::make_pair(0, 1), std::make_pair(1, 2), std::make_pair(0, 2)})
+        EXPECT_GT(Distance(pictures[size_t(pair.first)], pictures[size_t(pair.second)]),
+                  3 * Distance(pictures[0], pictures[3]))
+            << "windows " << pair.first << " and " << pair.second << " show different parts";
+    Save("demo-records-time-slices");
+
+    // Two cells swap places: each part keeps its own end.
+    Grid()->OnWndOrderChanged(0, 1);
+    EXPECT_EQ(ends[1], m_pPage->SliceEnd(0));
+    EXPECT_EQ(ends[0], m_pPage->SliceEnd(1));
+    EXPECT_EQ(int64_t(nFirst) + 3600, m_pPage->RowRecords(0)[0].nBegin);
+    EXPECT_EQ(int64_t(nFirst), m_pPage->RowRecords(1)[0].nBegin);
+    EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus);
+    EXPECT_EQ(1, Grid()->Record(1)->nPlayStatus);
 }
 
 TEST_F(DemoRecordPage, APeriodWithoutRecordsSaysSo)

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "client/media/IRenderComponent.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
+#include "gui/modules/playback/QPlayBackCtrlBar.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -54,7 +58,7 @@ protected:
     }
     void Click(const char* pszButton)
     {
-        QPushButton* pButton = m_pPage->Button(pszButton);
+        QAbstractButton* pButton = m_pPage->Button(pszButton);
         ASSERT_NE(nullptr, pButton) << pszButton;
         ASSERT_TRUE(pButton->isEnabled()) << pszButton;
         pButton->click();
@@ -81,21 +85,27 @@ TEST_F(LocalPage, AChosenFilePlaysAndTheButtonsDriveTheWindow)
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-page-playing.png"));
 
-    // Each button: the window's state, the speed, and the status line after it.
+    // Each button or speed level of the bar: the window's state, the speed, and the status line after it.
     struct Step {
-        const char* button;
+        const char* button;  // nullptr: the speed level
+        int level;
         int status;
         int speed;
         const char* text;
     } steps[] = {
-        {"BTN_PLAY", 2, 1024, "Paused  x1"},   {"BTN_PLAY", 1, 1024, "Playing  x1"},
-        {"BTN_FAST", 1, 2048, "Playing  x2"},  {"BTN_SLOW", 1, 1024, "Playing  x1"},
-        {"BTN_SLOW", 1, 512, "Playing  x1/2"}, {"BTN_STEP", 3, 1024, "Step  x1"},
-        {"BTN_PLAY", 1, 1024, "Playing  x1"},
+        {"BTN_PLAY", 0, 2, 1024, "Paused  x1"},  {"BTN_PLAY", 0, 1, 1024, "Playing  x1"},
+        {nullptr, 6, 1, 2048, "Playing  x2"},    {nullptr, 5, 1, 1024, "Playing  x1"},
+        {nullptr, 4, 1, 512, "Playing  x1/2"},   {"BTN_STEP", 0, 3, 1024, "Step  x1"},
+        {"BTN_PLAY", 0, 1, 1024, "Playing  x1"},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.button);
-        Click(step.button);
+        SCOPED_TRACE(step.button != nullptr ? step.button : "speed");
+        if (step.button == nullptr) {
+            ASSERT_TRUE(m_pPage->SpeedSlider()->isEnabled());
+            m_pPage->SpeedSlider()->setValue(step.level);
+        } else {
+            Click(step.button);
+        }
         EXPECT_EQ(step.status, Cell()->nPlayStatus);
         EXPECT_EQ(step.speed, Cell()->nSpeed);
         EXPECT_EQ(QString(step.text), m_pPage->StatusText());
@@ -120,7 +130,9 @@ TEST_F(LocalPage, AFileThePlayerRefusesIsReportedAndAnotherPlaysAfterIt)
     EXPECT_EQ(-1, m_pPage->PlayFile(strMissing));
     EXPECT_EQ(1, m_nBoxes) << "the operator is told";
     EXPECT_EQ(0, Cell()->nPlayStatus);
-    EXPECT_EQ(-1, m_pPage->Faster()) << "nothing plays";
+    EXPECT_FALSE(m_pPage->SpeedSlider()->isEnabled()) << "nothing plays";
+    m_pPage->OnSpeedChanged(6);
+    EXPECT_EQ(0, Cell()->nPlayStatus);
 
     ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.ts"))));
     ASSERT_TRUE(WaitFrames(5));
@@ -218,7 +230,7 @@ TEST_F(LocalPage, ARecordOfTheLocalResourcesShowsItsChannelAndTheSliderSeeks)
 // the frame stepped to until the playback moves again.
 TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
 {
-    QPushButton* pBack = m_pPage->Button("BTN_BACK");
+    QAbstractButton* pBack = m_pPage->Button("BTN_BACK");
     EXPECT_FALSE(pBack->isEnabled()) << "nothing plays";
     EXPECT_EQ(-1, m_pPage->SwitchDirection());
     ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
@@ -243,14 +255,20 @@ TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
 
     // Each step stops the ticks; a speed change plays and ticks again.
     struct Step {
-        const char* button;
+        const char* button;  // nullptr: the speed level
+        int level;
         int status;
         bool ticking;
-    } steps[] = {
-        {"BTN_STEP", 3, false}, {"BTN_FAST", 1, true}, {"BTN_STEP_BACK", 3, false}, {"BTN_SLOW", 1, true}};
+    } steps[] = {{"BTN_STEP", 0, 3, false},
+                 {nullptr, 6, 1, true},
+                 {"BTN_STEP_BACK", 0, 3, false},
+                 {nullptr, 4, 1, true}};
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.button);
-        Click(step.button);
+        SCOPED_TRACE(step.button != nullptr ? step.button : "speed");
+        if (step.button == nullptr)
+            m_pPage->SpeedSlider()->setValue(step.level);
+        else
+            Click(step.button);
         EXPECT_EQ(step.status, Cell()->nPlayStatus);
         EXPECT_EQ(step.ticking, m_pPage->PlayTimer()->isActive());
     }
@@ -285,6 +303,69 @@ TEST_F(LocalPage, TheSoundOpensAndItsVolumeReachesThePlayer)
     EXPECT_FALSE(Cell()->bAudioOpen);
     EXPECT_FALSE(pVolume->isEnabled());
     EXPECT_EQ(0, m_nBoxes);
+}
+
+// The page's form: the window beside the recording's panel, under them the
+// play slider and the shared control bar in its local form.
+TEST_F(LocalPage, TheWindowSitsBesideItsPanelAboveTheSliderAndTheSharedBar)
+{
+    GXM::QPlayBackCtrlBar* pBar = m_pPage->CtrlBar();
+    ASSERT_NE(nullptr, pBar);
+    const auto at = [&](QWidget* pWidget) {
+        return QRect(pWidget->mapTo(m_pPage.get(), QPoint()), pWidget->size());
+    };
+    auto* pPanel = m_pPage->findChild<QWidget*>("groupRightBar");
+    ASSERT_NE(nullptr, pPanel);
+    EXPECT_LE(at(m_pPage->Window()).right(), at(pPanel).left());
+    EXPECT_GE(m_pPage->Window()->width(), 590);
+    EXPECT_LE(at(m_pPage->Window()).bottom(), at(m_pPage->PlaySlider()).top());
+    EXPECT_LE(at(m_pPage->PlaySlider()).bottom(), at(pBar).top());
+    EXPECT_EQ(59, pBar->height());
+    // The local form: steps both ways and loop; no sync, scale, full screen or downloads.
+    EXPECT_TRUE(pBar->OneBackButton()->isVisible());
+    EXPECT_TRUE(pBar->LoopButton()->isVisible());
+    for (QWidget* pHidden : std::initializer_list<QWidget*>{pBar->SyncButton(), pBar->ScaleCombo(),
+                                                            pBar->FullScreenButton(), pBar->DownloadButton()})
+        EXPECT_FALSE(pHidden->isVisible()) << pHidden->objectName().toStdString();
+    EXPECT_FALSE(pBar->PlayButton()->isEnabled()) << "nothing to play yet";
+}
+
+// A click on the cell gives the player the sound the cell is set to have.
+TEST_F(LocalPage, AClickOnTheCellGivesThePlayerTheCellsSound)
+{
+    ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
+    ASSERT_TRUE(WaitFrames(2));
+    const int nPort = Cell()->nPort;
+    GXM::IRenderComponent* pRender = m_pPage->RenderComponent();
+    const auto soundPort = [&] {
+        int nSound = -1;
+        pRender->GetSoundPort(&nSound);
+        return nSound;
+    };
+    struct Row {
+        const char* pszName;
+        bool bCellSound;
+        bool bPlayerSound;  // before the click
+    };
+    const Row rows[] = {{"sound on, taken away", true, false}, {"sound off, left on", false, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (Cell()->bAudioOpen != row.bCellSound)
+            Click("BTN_SOUND");
+        ASSERT_EQ(row.bCellSound, Cell()->bAudioOpen);
+        if (row.bPlayerSound)
+            pRender->OpenSound(nPort);
+        else
+            pRender->CloseSound(nPort, false);
+        ASSERT_EQ(row.bPlayerSound, soundPort() == nPort);
+        QWidget* pCell = m_pPage->Window()->GetWndHwnd(0);
+        QTest::mouseClick(pCell, Qt::LeftButton, {}, pCell->rect().center());
+        EXPECT_EQ(row.bCellSound, soundPort() == nPort);
+    }
+    // The page is a window of its own here: its close stops the file and hides it.
+    Click("BTN_CLOSE");
+    EXPECT_EQ(0, Cell()->nPlayStatus);
+    EXPECT_FALSE(m_pPage->isVisible());
 }
 
 // The end of a file, forward and backward: without loop it stops and the slider

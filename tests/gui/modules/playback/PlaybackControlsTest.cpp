@@ -135,9 +135,15 @@ TEST_F(CtrlBar, LocalFilesOfferReverseOnlyWhenIndexed)
     m_pBar->SetRefFinished(true);
     ASSERT_EQ(0, m_pBar->UpdateCtrlState(&file, false));
     EXPECT_TRUE(m_pBar->BackButton()->isEnabled());
+    // Any other file: the button comes once the player has indexed it.
     file.strFilePath = "/tmp/a.mp4";
+    m_pBar->SetRefFinished(false);
     ASSERT_EQ(0, m_pBar->UpdateCtrlState(&file, false));
     EXPECT_TRUE(m_pBar->BackButton()->isHidden());
+    m_pBar->EnableBackBtn();
+    ASSERT_EQ(0, m_pBar->UpdateCtrlState(&file, false));
+    EXPECT_FALSE(m_pBar->BackButton()->isHidden());
+    EXPECT_TRUE(m_pBar->BackButton()->isEnabled());
     EXPECT_FALSE(m_pBar->DownloadButton()->isEnabled());
 
     m_pBar->LoopButton()->setChecked(true);

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 
 using namespace playback_test;
@@ -369,6 +371,29 @@ TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfIts
               starts);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-time-slices.png"));
+
+    // Each window stops at its part's end, though its stream goes on to the recording's (over
+    // 20 s more): the last place its row showed is about the part's end, give or take a late tick.
+    std::array<int64_t, 4> reached{};
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            bool bIdle = true;
+            for (int n = 0; n < 4; ++n) {
+                if (Grid()->Record(n)->nPlayStatus == 0)
+                    continue;
+                bIdle = false;
+                const QNoDstDateTime at = m_pPage->TimeLine()->Bar(n)->GetCurrentTime();
+                if (at.isValid() && at.toTime_t() > s && at.toTime_t() < s + 3600)
+                    reached[size_t(n)] = std::max<int64_t>(reached[size_t(n)], at.toTime_t());
+            }
+            return bIdle;
+        },
+        120000))
+        << m_server.Log();
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_GE(reached[size_t(n)], m_pPage->SliceEnd(n) - 4) << "window " << n;
+        EXPECT_LT(reached[size_t(n)], m_pPage->SliceEnd(n) + 12) << "window " << n;
+    }
 
     // A plain query afterwards has no slices.
     pEntry->TimeSliceBox()->setChecked(false);
