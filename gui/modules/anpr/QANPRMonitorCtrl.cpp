@@ -16,6 +16,7 @@
 #include "client/components/CANPRMonitor.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CDBHandler.h"
+#include "client/media/CFileSave.h"
 #include "client/media/CPicAccessOperation.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
@@ -246,10 +247,13 @@ int QANPRMonitorCtrl::OpenPictureDatabase(const QString& strFolder)
     const int nResult = pDb->Open(strFolder.isEmpty() ? nullptr : folder.constData(), nullptr);
     if (nResult != 0)
         return nResult;
+    auto pFiles = std::make_unique<CFileSave>();
     auto pAccess = std::make_unique<CPicAccessOperation>();
     pAccess->SetDBHandler(pDb.get());
+    pAccess->SetFileSave(pFiles.get());
     m_pGrid->SetPicAccess(pAccess.get());
     m_pPicAccess = std::move(pAccess);
+    m_pFileSave = std::move(pFiles);
     m_pPictureDb = std::move(pDb);
     return 0;
 }

@@ -22,6 +22,7 @@ class IRWSDKEntity;
 namespace GXM {
 
 class CDBHandler;
+class CFileSave;
 class CPicAccessOperation;
 class IANPRMonitorComponent;
 class IDeviceInfoComponent;
@@ -123,6 +124,7 @@ private:
     QANPRDevTreeMenu* m_pMenu = nullptr;
     QWidget* m_pGridPane = nullptr;
     std::unique_ptr<CDBHandler> m_pPictureDb;
+    std::unique_ptr<CFileSave> m_pFileSave;
     std::unique_ptr<CPicAccessOperation> m_pPicAccess;
 };
 

@@ -427,6 +427,8 @@ void QPicPlayWnd::ShowNotify(const QString& strText)
 {
     if (!m_pNotify)
         m_pNotify = new QNotifyDlg(this);
+    m_strLastNotice = strText;
+    ++m_nNotices;
     m_pNotify->AddNotifyText(strText);
     m_pNotify->show();
 }

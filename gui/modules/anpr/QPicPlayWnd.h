@@ -120,6 +120,9 @@ public:
     void ShareAllVideo();
     void ShowNotify(const QString& strText);
     QNotifyDlg* NotifyDialog() const { return m_pNotify; }
+    // The last result reported, and how many were.
+    const QString& LastNotice() const { return m_strLastNotice; }
+    int NoticeCount() const { return m_nNotices; }
     // The name a picture of the car is saved under, in the picture folder.
     static QString SavedFileName(qint64 nCaptureTime, int nIndex);
 
@@ -154,6 +157,8 @@ private:
     bool m_bFullScreen = false;
     QString m_strPicturePath;
     QNotifyDlg* m_pNotify = nullptr;
+    QString m_strLastNotice;
+    int m_nNotices = 0;
     QANPRPicPlayMenuCmd* m_pMenuCmd = nullptr;
     QANPRPicPlayMenu* m_pMenu = nullptr;
 };
