@@ -1,5 +1,7 @@
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
+#include "gui/modules/diagnosis/QRealWnd.h"
 
 namespace GXM {
 
@@ -119,6 +122,7 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pLayout->addWidget(m_pStatus);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
     m_pHistory = new QDiagnoseHistoryInfo(this);
+    m_pRealWnd = new QRealWnd(this);
     m_pHistory->hide();
     connect(m_pBtnHistory, &QPushButton::clicked, this, [this] {
         const QModelIndex current = m_pTable->currentIndex();
@@ -130,9 +134,34 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     connect(m_pTable, &QZRTableView::sgnOnMouseClickEvent, this, [this](int nButton, int nRow) {
         if (nButton == QTableViewItem::HistoryButton)
             ShowHistory(nRow);
+        else if (nButton == QTableViewItem::LiveButton)
+            ShowLive(nRow);
     });
     connect(m_pTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { ShowHistory(index.row()); });
+}
+
+int QDiagnoseChnList::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pRealWnd->Init(m_pDeviceInfo, pStream, pRender);
+}
+
+void QDiagnoseChnList::ShowLive(int nRow)
+{
+    if (nRow < 0 || nRow >= m_pModel->rowCount())
+        return;
+    const QString strId = m_pModel->item(nRow, ColChannel)->data(Qt::UserRole).toString();
+    const DIAGNOSEVALUE values = m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
+    int nManufacturer = 0;
+    DeviceInfo device;
+    std::string strDevice;
+    if (m_pDeviceInfo && m_pDeviceInfo->GetDevIdByChnlId(strId.toStdString(), strDevice) == 0 &&
+        m_pDeviceInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
+        nManufacturer = atoi(device.m_strManufacturer.c_str());
+    m_pRealWnd->SetChnInfo(m_pModel->item(nRow, ColChannel)->text(), m_pModel->item(nRow, ColDevice)->text());
+    m_pRealWnd->show();
+    m_pRealWnd->raise();
+    m_pRealWnd->OpenVideo(strId, nManufacturer, values);
 }
 
 void QDiagnoseChnList::ShowHistory(int nRow)
@@ -161,6 +190,7 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
 void QDiagnoseChnList::UnInit()
 {
     m_pHistory->UnInit();
+    m_pRealWnd->UnInit();
     m_pDeviceInfo = nullptr;
     m_pWrapper = nullptr;
 }

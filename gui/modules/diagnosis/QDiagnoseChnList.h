@@ -15,7 +15,10 @@ class QTableView;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class QDiagnoseHistoryInfo;
+class QRealWnd;
 class QLableHeader;
 class QZRTableView;
 
@@ -39,6 +42,9 @@ public:
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }
     QComboBox* ShowType() const { return m_pShowType; }
     QDiagnoseHistoryInfo* History() const { return m_pHistory; }
+    QRealWnd* LiveWindow() const { return m_pRealWnd; }
+    // The live window plays through these; without them it says so.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     QCheckBox* CheckAll() const { return m_pCheckAll; }
     // The check box of an item, in screen order.
     QCheckBox* ItemCheck(int nItem) const { return m_pItemChecks[nItem]; }
@@ -48,6 +54,8 @@ public slots:
     void OnBtnQueryClick();
     // The history of the channel of a row.
     void ShowHistory(int nRow);
+    // The live video of the channel of a row, beside its verdicts.
+    void ShowLive(int nRow);
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -70,6 +78,7 @@ private:
     QCheckBox* m_pItemChecks[6] = {};
     QPushButton* m_pBtnHistory = nullptr;
     QDiagnoseHistoryInfo* m_pHistory = nullptr;
+    QRealWnd* m_pRealWnd = nullptr;
     QLabel* m_pStatus = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "client/data/GXMRecords.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+#include "gui/modules/diagnosis/QRealWnd.h"
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
 namespace GXM {
@@ -79,8 +80,19 @@ int QVideoDiagnoseCtrl::Release()
     return 0;
 }
 
+int QVideoDiagnoseCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pChnList->SetVideoComponents(pStream, pRender);
+}
+
+int QVideoDiagnoseCtrl::OnGrantChange()
+{
+    return m_pChnList->LiveWindow()->OnRightsChanged();
+}
+
 int QVideoDiagnoseCtrl::Disable()
 {
+    m_pChnList->LiveWindow()->Disable();
     m_pChnList->SetControlsEnabled(false);
     m_pRetStat->SetControlsEnabled(false);
     return 0;

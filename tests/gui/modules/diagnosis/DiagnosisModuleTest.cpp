@@ -3,12 +3,14 @@
 // information: what the pages show is what the platform holds.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
@@ -31,15 +33,20 @@
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
+#include "gui/modules/diagnosis/QRealWnd.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/MediaServers.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimDiagnosisDemo.h"
@@ -499,6 +506,105 @@ TEST_F(DiagnosisOnThePlatform, ItemsTheOperatorLeavesOutGoFromTheVerdictsTheirPi
         pList->Model()->index(dome, QDiagnoseChnList::ColVerdict).data(kVerdictRole).value<DIAGNOSEVALUE>();
     for (int item = 0; item < kDiagnoseKindCount; ++item)
         EXPECT_EQ(held.At(item), again.At(item)) << item;
+}
+
+// The channel list's live window, its video the colour bars the simulator's media address serves.
+class DiagnosisLiveWindow : public DiagnosisOnThePlatform {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_bars.Start());
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
+        DiagnosisOnThePlatform::SetUp();
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+    }
+    void TearDown() override
+    {
+        // The window goes before the components it plays through.
+        m_module.reset();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        DiagnosisOnThePlatform::TearDown();
+    }
+    // The row's live button, pressed as an operator does.
+    void PressLive(int row)
+    {
+        QZRTableView* pTable = m_module->ChannelList()->Table();
+        const QModelIndex index = m_module->ChannelList()->Model()->index(row, QDiagnoseChnList::ColButtons);
+        pTable->scrollTo(index);
+        QApplication::processEvents();
+        const QRect buttons = pTable->visualRect(index);
+        const QPoint live = buttons.topLeft() + QPoint((buttons.width() - 62) / 2 + 31, buttons.height() / 2);
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, live);
+    }
+
+    gui_test::BarsServer m_bars;
+    CRealStreamOperation m_stream;
+    Render m_render;
+};
+
+TEST_F(DiagnosisLiveWindow, ARowsLiveButtonPlaysTheChannelBesideItsVerdicts)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QRealWnd* pLive = pList->LiveWindow();
+    // Without video components the window says so and plays nothing.
+    PressLive(8);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->isVisible(); }));
+    EXPECT_EQ(QRealWnd::tr("Live video is not available"), pLive->VideoMessage());
+    pLive->OnBtnClose();
+
+    ASSERT_EQ(0, m_module->SetVideoComponents(&m_stream, &m_render));
+    const int row = 8;  // the dome: blurred and cast
+    const QString strId =
+        pList->Model()->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString();
+    const DIAGNOSEVALUE values =
+        pList->Model()->item(row, QDiagnoseChnList::ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
+    PressLive(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->isVisible() && pLive->Video() != nullptr; }));
+    EXPECT_EQ(strId, pLive->ChannelId());
+    EXPECT_EQ(QStringList{strId}, pLive->Video()->Channels());
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->text(),
+              pLive->findChild<QLabel*>("labChnName")->toolTip());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Video()->FrameCount(0) > 5; }, 60000))
+        << "the dome plays";
+    // Each item's row shows the state of its verdict in the state's colour.
+    for (int item = 0; item < kDiagnoseKindCount; ++item) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(values.At(item), pLive->ShownState(item));
+        EXPECT_TRUE(pLive->Row(item)->isVisible());
+        const QImage dot = pLive->StateLabel(item)->grab().toImage();
+        EXPECT_EQ(DiagnoseStateColour(values.At(item)).rgb() & 0xFFFFFF,
+                  dot.pixel(dot.width() / 2, dot.height() / 2) & 0xFFFFFF);
+    }
+    Save(pLive, "diagnosis-live-window");
+    const QImage shot = pLive->Video()->Cell(0)->grab().toImage();
+    EXPECT_TRUE(live_test::ShowsBars(shot)) << "the colour bars fill the cell";
+
+    // The server connection going closes the video with a reason; the close button hides the window.
+    m_module->Disable();
+    EXPECT_EQ(nullptr, pLive->Video());
+    EXPECT_EQ(QRealWnd::tr("The server connection was lost"), pLive->VideoMessage());
+    m_module->Enable();
+
+    // An item the operator leaves out has no row in the window.
+    pList->ItemCheck(1)->click();
+    pList->OnBtnQueryClick();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pList->Model()->rowCount() > row && pList->Model()
+                                                           ->item(row, QDiagnoseChnList::ColVerdict)
+                                                           ->data(kVerdictRole)
+                                                           .value<DIAGNOSEVALUE>()
+                                                           .At(1) == 5;
+    }));
+    PressLive(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Video() != nullptr; }));
+    EXPECT_FALSE(pLive->Row(1)->isVisible());
+    EXPECT_TRUE(pLive->Row(0)->isVisible());
+    QTest::mouseClick(pLive->findChild<QPushButton*>("m_btnClose"), Qt::LeftButton);
+    EXPECT_FALSE(pLive->isVisible());
+    EXPECT_EQ(nullptr, pLive->Video());
 }
 
 }  // namespace
