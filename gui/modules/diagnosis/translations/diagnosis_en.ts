@@ -277,4 +277,47 @@
         <translation>Playback</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QRealWnd</name>
+    <message>
+        <source>Live video</source>
+        <translation>Live video</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>The server connection was lost</source>
+        <translation>The server connection was lost</translation>
+    </message>
+    <message>
+        <source>No right to watch this channel</source>
+        <translation>No right to watch this channel</translation>
+    </message>
+    <message>
+        <source>Device has been removed</source>
+        <translation>Device has been removed</translation>
+    </message>
+    <message>
+        <source>Live video is not available</source>
+        <translation>Live video is not available</translation>
+    </message>
+    <message>
+        <source>The video was closed</source>
+        <translation>The video was closed</translation>
+    </message>
+    <message>
+        <source>The live video could not be requested</source>
+        <translation>The live video could not be requested</translation>
+    </message>
+</context>
 </TS>

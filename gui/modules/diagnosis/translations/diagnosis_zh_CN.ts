@@ -277,4 +277,47 @@
         <translation>录像回放</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QRealWnd</name>
+    <message>
+        <source>Live video</source>
+        <translation>实时视频</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>The server connection was lost</source>
+        <translation>与服务器的连接已断开</translation>
+    </message>
+    <message>
+        <source>No right to watch this channel</source>
+        <translation>没有查看该通道的权限</translation>
+    </message>
+    <message>
+        <source>Device has been removed</source>
+        <translation>设备已被删除</translation>
+    </message>
+    <message>
+        <source>Live video is not available</source>
+        <translation>实时视频不可用</translation>
+    </message>
+    <message>
+        <source>The video was closed</source>
+        <translation>视频已关闭</translation>
+    </message>
+    <message>
+        <source>The live video could not be requested</source>
+        <translation>无法请求实时视频</translation>
+    </message>
+</context>
 </TS>
