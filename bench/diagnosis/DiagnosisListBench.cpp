@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -91,14 +92,18 @@ LASTCOUNTRES Verdicts()
     return result;
 }
 
+// Runs the event loop until done() holds, sleeping between events so the
+// wait itself costs no CPU time; a timer wakes it to look again.
 bool Wait(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer timer;
     timer.start();
+    QTimer tick;
+    tick.start(20);
     while (!done()) {
         if (timer.elapsed() > ms)
             return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
