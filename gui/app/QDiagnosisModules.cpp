@@ -2,41 +2,14 @@
 
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
-#include "client/media/CRealStreamOperation.h"
-#include "client/media/Render.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
-
-namespace {
-// The live stream and render the live window of the diagnosis module plays through.
-class DiagnosisVideoComponents : public QObject {
-public:
-    explicit DiagnosisVideoComponents(QObject* pParent) : QObject(pParent) {}
-    ~DiagnosisVideoComponents() override
-    {
-        if (m_bStreaming)
-            m_stream.DetachComponent();
-        if (m_bRendering)
-            m_render.UnInit();
-    }
-    bool Start(RWSdk::RWSDKEntityImpl* pEntity)
-    {
-        m_bRendering = m_render.Init();
-        m_bStreaming = m_bRendering && pEntity && m_stream.Init(pEntity) == 0;
-        return m_bStreaming;
-    }
-
-    CRealStreamOperation m_stream;
-    Render m_render;
-    bool m_bRendering = false;
-    bool m_bStreaming = false;
-};
-}  // namespace
 
 QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -51,7 +24,7 @@ QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pCtrl;
         return nullptr;
     }
-    auto* pVideo = new DiagnosisVideoComponents(pCtrl);
+    auto* pVideo = new QPopupVideoComponents(pCtrl);
     if (!pVideo->Start(pApp->Entity()) ||
         pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the live window cannot play");
