@@ -81,6 +81,12 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pShowType->setObjectName(QStringLiteral("m_comtype"));
     m_pShowType->addItem(tr("All channels"), 0);
     m_pShowType->addItem(tr("Abnormal only"), 1);
+    m_pActionState = new QComboBox(this);
+    m_pActionState->setObjectName(QStringLiteral("m_comStatue"));
+    m_pActionState->addItem(tr("All results"), 0);
+    m_pActionState->addItem(tr("Diagnosed"), 1);
+    m_pActionState->addItem(tr("Not diagnosed"), 2);
+    m_pActionState->setToolTip(tr("Whether the shown items could be diagnosed"));
     m_pBtnQuery = new QPushButton(tr("Query"), this);
     m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
     m_pBtnQuery->setFixedSize(70, 24);
@@ -88,6 +94,8 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pFilters->addWidget(m_pKeyEdit);
     pFilters->addWidget(new QLabel(tr("Show"), this));
     pFilters->addWidget(m_pShowType);
+    pFilters->addWidget(new QLabel(tr("Result"), this));
+    pFilters->addWidget(m_pActionState);
     pFilters->addWidget(m_pBtnQuery);
     pFilters->addStretch(1);
     m_pBtnHistory = new QPushButton(tr("History"), this);
@@ -197,8 +205,8 @@ void QDiagnoseChnList::UnInit()
 
 void QDiagnoseChnList::SetControlsEnabled(bool bEnabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pBtnQuery, m_pBtnHistory,
-                                                      m_pTable, m_pCheckAll})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pActionState, m_pBtnQuery,
+                                                      m_pBtnHistory, m_pTable, m_pCheckAll})
         w->setEnabled(bEnabled);
     for (QCheckBox* pBox : m_pItemChecks)
         pBox->setEnabled(bEnabled);
@@ -251,6 +259,7 @@ void QDiagnoseChnList::Fill()
     m_pHeader->viewport()->update();
     const QString strKey = m_pKeyEdit->text().trimmed();
     const bool bAbnormalOnly = m_pShowType->currentIndex() == 1;
+    const int nActionState = m_pActionState->currentIndex();
     int nUnknown = 0;
     for (int i = 0; i < m_result.size(); ++i) {
         ChnVerdict v = m_result.at(i);
@@ -270,6 +279,12 @@ void QDiagnoseChnList::Fill()
                       strDevice = QString::fromStdString(device);
         const int worst = WorstDiagnoseState(v.values);
         if (bAbnormalOnly && worst != DiagAbnormal)
+            continue;
+        // A shown item the server could not judge means the diagnosis of the channel failed.
+        bool bFailed = false;
+        for (int item = 0; item < kDiagnoseKindCount; ++item)
+            bFailed = bFailed || v.values.At(item) == DiagUnknown;
+        if ((nActionState == 1 && bFailed) || (nActionState == 2 && !bFailed))
             continue;
         if (!MatchesKeyword(strKey, strChannel, strDevice))
             continue;

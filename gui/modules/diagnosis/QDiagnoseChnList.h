@@ -41,6 +41,8 @@ public:
     QLabel* Status() const { return m_pStatus; }
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }
     QComboBox* ShowType() const { return m_pShowType; }
+    // All results, diagnosed only, or not diagnosed only.
+    QComboBox* ActionState() const { return m_pActionState; }
     QDiagnoseHistoryInfo* History() const { return m_pHistory; }
     QRealWnd* LiveWindow() const { return m_pRealWnd; }
     // The live window plays through these; without them it says so.
@@ -73,6 +75,7 @@ private:
     QLableHeader* m_pHeader = nullptr;
     QLineEdit* m_pKeyEdit = nullptr;
     QComboBox* m_pShowType = nullptr;
+    QComboBox* m_pActionState = nullptr;
     QPushButton* m_pBtnQuery = nullptr;
     QCheckBox* m_pCheckAll = nullptr;
     QCheckBox* m_pItemChecks[6] = {};

@@ -118,6 +118,26 @@
         <source>The list stops at a channel this client does not know: %1 verdict(s) not shown.</source>
         <translation>The list stops at a channel this client does not know: %1 verdict(s) not shown.</translation>
     </message>
+    <message>
+        <source>All results</source>
+        <translation>All results</translation>
+    </message>
+    <message>
+        <source>Diagnosed</source>
+        <translation>Diagnosed</translation>
+    </message>
+    <message>
+        <source>Not diagnosed</source>
+        <translation>Not diagnosed</translation>
+    </message>
+    <message>
+        <source>Whether the shown items could be diagnosed</source>
+        <translation>Whether the shown items could be diagnosed</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>

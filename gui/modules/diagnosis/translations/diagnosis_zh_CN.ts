@@ -118,6 +118,26 @@
         <source>The list stops at a channel this client does not know: %1 verdict(s) not shown.</source>
         <translation>列表停在本客户端未知的通道处：%1 条诊断结果未显示。</translation>
     </message>
+    <message>
+        <source>All results</source>
+        <translation>全部结果</translation>
+    </message>
+    <message>
+        <source>Diagnosed</source>
+        <translation>诊断成功</translation>
+    </message>
+    <message>
+        <source>Not diagnosed</source>
+        <translation>诊断失败</translation>
+    </message>
+    <message>
+        <source>Whether the shown items could be diagnosed</source>
+        <translation>所显示的诊断项是否诊断成功</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>诊断结果</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>

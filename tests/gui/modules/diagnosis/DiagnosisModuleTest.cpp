@@ -508,6 +508,54 @@ TEST_F(DiagnosisOnThePlatform, ItemsTheOperatorLeavesOutGoFromTheVerdictsTheirPi
         EXPECT_EQ(held.At(item), again.At(item)) << item;
 }
 
+// The result box keeps the channels whose shown items were all judged, or
+// those with an item the server could not judge; leaving that item out of
+// the shown ones makes its channel judged again.
+TEST_F(DiagnosisOnThePlatform, TheResultBoxSplitsJudgedFromUnjudgedChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    const int nAll = pList->Model()->rowCount();
+    const auto unjudged = [&] {
+        int n = 0;
+        for (int r = 0; r < pList->Model()->rowCount(); ++r) {
+            const DIAGNOSEVALUE v = pList->Model()
+                                        ->item(r, QDiagnoseChnList::ColVerdict)
+                                        ->data(kVerdictRole)
+                                        .value<DIAGNOSEVALUE>();
+            bool bFailed = false;
+            for (int item = 0; item < kDiagnoseKindCount; ++item)
+                bFailed = bFailed || v.At(item) == DiagUnknown;
+            n += bFailed;
+        }
+        return n;
+    };
+    const int nUnjudged = unjudged();
+    ASSERT_EQ(1, nUnjudged) << "the demo's Level 1 camera";
+    struct Case {
+        int nState;
+        bool bWithBlur;
+        int nRows;
+        int nUnjudged;
+    } cases[] = {
+        {2, true, 1, 1}, {1, true, nAll - 1, 0}, {0, true, nAll, 1}, {2, false, 0, 0}, {1, false, nAll, 0},
+    };
+    const int nBlur = 4;  // resolution, in screen order
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nState << (c.bWithBlur ? " with" : " without") << " blur");
+        if (pList->ItemCheck(nBlur)->isChecked() != c.bWithBlur)
+            pList->ItemCheck(nBlur)->click();
+        pList->ActionState()->setCurrentIndex(c.nState);
+        pList->OnBtnQueryClick();
+        EXPECT_EQ(c.nRows, pList->Model()->rowCount());
+        EXPECT_EQ(c.nUnjudged, unjudged());
+    }
+    pList->ActionState()->setCurrentIndex(2);
+    pList->ItemCheck(nBlur)->click();
+    pList->OnBtnQueryClick();
+    Save(m_module.get(), "diagnosis-unjudged-channels");
+}
+
 // The channel list's live window, its video the colour bars the simulator's media address serves.
 class DiagnosisLiveWindow : public DiagnosisOnThePlatform {
 protected:
