@@ -38,17 +38,6 @@ int WorstDiagnoseState(const DIAGNOSEVALUE& values)
 }
 
 namespace {
-QString VerdictText(const DIAGNOSEVALUE& values)
-{
-    const int worst = WorstDiagnoseState(values);
-    if (worst == DiagNormal || worst == DiagOffline || worst == DiagUnknown)
-        return DiagnoseStateName(worst);
-    QStringList parts;
-    for (int i = 0; i < kDiagnoseKindCount; ++i)
-        if (values.At(i) == DiagAbnormal || values.At(i) == DiagWarning)
-            parts << QStringLiteral("%1: %2").arg(DiagnoseKindName(i), DiagnoseStateName(values.At(i)));
-    return parts.join(QStringLiteral(", "));
-}
 }  // namespace
 
 QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
@@ -296,7 +285,7 @@ void QDiagnoseChnList::Fill()
         auto* pTime = new QStandardItem(
             QNoDstDateTime::fromTime_t(nTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         pTime->setData(nTime, Qt::UserRole);
-        auto* pVerdict = new QStandardItem(VerdictText(v.values));
+        auto* pVerdict = new QStandardItem(DiagnoseVerdictText(v.values));
         pVerdict->setData(worst, Qt::UserRole);
         pVerdict->setData(QVariant::fromValue(v.values), kVerdictRole);
         pVerdict->setToolTip(pVerdict->text());

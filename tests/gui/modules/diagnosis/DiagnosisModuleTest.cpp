@@ -359,11 +359,30 @@ TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsItsVerdictsOfTheSpa
     for (size_t i = 0; i < held.size(); ++i) {
         EXPECT_EQ(std::stoul(held[i][1]),
                   pHistory->Model()->item(static_cast<int>(i), 0)->data(Qt::UserRole).toUInt());
+        const DIAGNOSEVALUE values = pHistory->Model()
+                                         ->item(static_cast<int>(i), QDiagnoseHistoryInfo::ColVerdict)
+                                         ->data(kVerdictRole)
+                                         .value<DIAGNOSEVALUE>();
         for (int item = 0; item < kDiagnoseKindCount; ++item) {
             const int state = std::stoi(held[i][static_cast<size_t>(heldField[item])]);
-            EXPECT_EQ(state,
-                      pHistory->Model()->item(static_cast<int>(i), 1 + item)->data(Qt::UserRole).toInt());
+            EXPECT_EQ(state, values.At(item));
             counts[item] += state == DiagAbnormal;
+        }
+    }
+    // The verdict column draws each item's state picture, as the channel list does, under the item pictures.
+    EXPECT_TRUE(pHistory->Header()->ShowsPictures(QDiagnoseHistoryInfo::ColVerdict));
+    {
+        const QModelIndex first = pHistory->Model()->index(0, QDiagnoseHistoryInfo::ColVerdict);
+        const DIAGNOSEVALUE values = first.data(kVerdictRole).value<DIAGNOSEVALUE>();
+        QApplication::processEvents();
+        const QImage image = pHistory->Table()->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect cell = pHistory->Table()->visualRect(first);
+        for (int item = 0; item < kDiagnoseKindCount; ++item) {
+            SCOPED_TRACE(item);
+            const QPoint at = cell.topLeft() + QPoint(15 + 50 * item + 8, cell.height() / 2);
+            EXPECT_EQ(DiagnoseStateColour(values.At(item)).rgb() & 0xFFFFFF,
+                      image.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)) & 0xFFFFFF);
         }
     }
     EXPECT_EQ(counts, pHistory->Counts());
