@@ -16,14 +16,24 @@
 
 #include <string>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 #include "gui/modules/diagnosis/QRealWnd.h"
 
 namespace GXM {
+
+namespace {
+// The tree shows what a record query would: encoders and their video channels.
+constexpr int kDiagnoseTreeFilter = 14;
+}  // namespace
 
 int WorstDiagnoseState(const DIAGNOSEVALUE& values)
 {
@@ -112,14 +122,24 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pTable->setTextElideMode(Qt::ElideRight);
     m_pStatus = NewStatusLabel(this);
 
-    auto* pLayout = new QVBoxLayout(this);
+    auto* pTop = new QHBoxLayout(this);
+    auto* pLayout = new QVBoxLayout;
     pLayout->addLayout(pItems);
     pLayout->addLayout(pFilters);
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
+    pTop->addLayout(pLayout, 1);
+    // The organisation whose channels are listed is chosen in the tree on the right.
+    m_pTreeWnd = new QDeviceTreeWndOrg(this);
+    m_pTreeWnd->setObjectName(QStringLiteral("m_TreeWnd"));
+    m_pTreeWnd->setFixedWidth(186);
+    pTop->addWidget(m_pTreeWnd);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseChnList::OnTreeItemClicked);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseChnList::OnReCreateTreeCallback);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
     m_pHistory = new QDiagnoseHistoryInfo(this);
     m_pRealWnd = new QRealWnd(this);
+    m_pRealWnd->hide();
     m_pHistory->hide();
     connect(m_pBtnHistory, &QPushButton::clicked, this, [this] {
         const QModelIndex current = m_pTable->currentIndex();
@@ -184,8 +204,75 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
             &QDiagnoseHistoryInfo::OnGetDiagnoseChnDate, Qt::UniqueConnection);
 }
 
+QDiagnoseChnList::~QDiagnoseChnList()
+{
+    // The tree lets go of its worker before the worker goes.
+    m_pTreeWnd->UnInitDeviceTreeCtrl();
+    if (m_pTreeWorker)
+        m_pTreeWorker->UnInit();
+}
+
+int QDiagnoseChnList::InitTree(RWSdk::IRWSDKEntity* pEntity, bool bQueryRoot)
+{
+    if (!pEntity || m_pTreeWorker)
+        return -1;
+    m_bFirstBuild = bQueryRoot;
+    auto pWorker = std::make_unique<CTreeMsgTransfer>();
+    if (pWorker->SetRWSDKEntity(pEntity) != 0)
+        return -1;
+    // Departments without devices stay: diagnosis is asked for by department.
+    pWorker->SetShowDepWithoutDev(true);
+    m_pTreeWnd->SetTreeMsgTransfer(pWorker.get());
+    m_pTreeWnd->SetFilterMode(kDiagnoseTreeFilter);
+    m_pTreeWorker = std::move(pWorker);
+    // The channels are shown too: the tree keeps a department only above something it shows.
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                               TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+    if (m_pTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 1, 0, false, "", 0) != 0)
+        return -1;
+    m_pTreeWnd->RequestTree();
+    // The log-in sent the organisation before this tree listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+}
+
+void QDiagnoseChnList::OnTreeItemClicked(TreeItem* pItem, QWidget*)
+{
+    // Verdicts are asked for by department (the root among them), never by device or channel.
+    const bool bDepartment = pItem && (pItem->IsDepartment() || pItem == m_pTreeWnd->GetRootItem());
+    const std::string strId = bDepartment ? pItem->GetId() : std::string();
+    if (strId.empty() || !m_pWrapper)
+        return;
+    m_pWrapper->QueryDiagnoseDateByChn(QByteArray::fromStdString(strId));
+    ResetFilter();
+}
+
+void QDiagnoseChnList::OnReCreateTreeCallback(bool, QWidget*)
+{
+    if (!m_pWrapper || !m_bFirstBuild)
+        return;
+    m_bFirstBuild = false;
+    TreeItem* pRoot = m_pTreeWnd->GetRootItem();
+    if (pRoot && !pRoot->GetId().empty())
+        m_pWrapper->QueryDiagnoseDateByChn(QByteArray::fromStdString(pRoot->GetId()));
+}
+
+void QDiagnoseChnList::ResetFilter()
+{
+    m_pCheckAll->setChecked(true);
+    OnItemChecked(m_pCheckAll);
+    m_pKeyEdit->clear();
+    m_pShowType->setCurrentIndex(0);
+    m_pActionState->setCurrentIndex(0);
+}
+
 void QDiagnoseChnList::UnInit()
 {
+    m_pTreeWnd->UnInitDeviceTreeCtrl();
+    if (m_pTreeWorker) {
+        m_pTreeWorker->UnInit();
+        m_pTreeWorker.reset();
+    }
     m_pHistory->UnInit();
     m_pRealWnd->UnInit();
     m_pDeviceInfo = nullptr;

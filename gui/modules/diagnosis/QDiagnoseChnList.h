@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
 class QCheckBox;
@@ -12,9 +14,16 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class QDeviceTreeWndOrg;
+class TreeItem;
 class IRealStreamComponent;
 class IRenderComponent;
 class QDiagnoseHistoryInfo;
@@ -30,8 +39,16 @@ public:
     enum Column { ColChannel = 0, ColDevice, ColTime, ColVerdict, ColButtons, ColumnCount };
 
     explicit QDiagnoseChnList(QWidget* pParent = nullptr);
+    ~QDiagnoseChnList() override;
 
     void Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper);
+    // The organisation tree, fed by a worker of its own; -1 when it cannot ask.
+    // bQueryRoot: the root's verdicts are asked for once the tree is built
+    // (the module asks for them itself otherwise).
+    int InitTree(RWSdk::IRWSDKEntity* pEntity, bool bQueryRoot);
+    QDeviceTreeWndOrg* Tree() const { return m_pTreeWnd; }
+    // All items shown, no keyword, every channel and result.
+    void ResetFilter();
     void UnInit();
     void SetControlsEnabled(bool bEnabled);
 
@@ -58,6 +75,10 @@ public slots:
     void ShowHistory(int nRow);
     // The live video of the channel of a row, beside its verdicts.
     void ShowLive(int nRow);
+    // A department clicked: its channels' verdicts are asked for.
+    void OnTreeItemClicked(TreeItem* pItem, QWidget* pWnd);
+    // The tree built: the root's verdicts, once.
+    void OnReCreateTreeCallback(bool bReCreate, QWidget* pWnd);
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -82,6 +103,9 @@ private:
     QPushButton* m_pBtnHistory = nullptr;
     QDiagnoseHistoryInfo* m_pHistory = nullptr;
     QRealWnd* m_pRealWnd = nullptr;
+    QDeviceTreeWndOrg* m_pTreeWnd = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
+    bool m_bFirstBuild = true;
     QLabel* m_pStatus = nullptr;
 };
 

@@ -48,6 +48,8 @@ void SetElided(QLabel* pLabel, const QString& strText)
 QRealWnd::QRealWnd(QWidget* pParent) : QBmpDialog(pParent)
 {
     setObjectName(QStringLiteral("QRealWnd"));
+    // A window of its own over the page, not a part of it.
+    setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("Live video"));
     resize(463, 345);
     auto* pOuter = new QVBoxLayout(Background());

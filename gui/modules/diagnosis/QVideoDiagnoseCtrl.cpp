@@ -50,6 +50,7 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
         return -1;
     m_pDeviceInfo = pDeviceInfo;
     m_pChnList->Init(pDeviceInfo, m_pWrapper);
+    m_pChnList->InitTree(pEntity, false);
     m_pRetStat->Init(pDeviceInfo, m_pWrapper);
     // The whole organisation first; a node chosen later narrows it.
     DepInfo root;

@@ -36,6 +36,8 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
@@ -527,6 +529,65 @@ TEST_F(DiagnosisOnThePlatform, ItemsTheOperatorLeavesOutGoFromTheVerdictsTheirPi
         EXPECT_EQ(held.At(item), again.At(item)) << item;
 }
 
+// The tree beside the list: a department clicked lists the verdicts of the
+// channels below it only, with the filters set back.
+TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QDeviceTreeWndOrg* pTree = pList->Tree();
+    const auto find = [&](const std::string& strId) -> TreeItem* {
+        std::vector<TreeItem*> pending{pTree->GetRootItem()};
+        while (!pending.empty()) {
+            TreeItem* pItem = pending.back();
+            pending.pop_back();
+            if (!pItem)
+                continue;
+            if (pItem->GetId() == strId)
+                return pItem;
+            for (int i = 0; i < pItem->childCount(); ++i)
+                pending.push_back(pItem->child(i));
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 10000))
+        << "the organisation's departments "
+        << (pTree->GetRootItem() ? pTree->GetRootItem()->childCount() : -1);
+    // A device clicked asks nothing.
+    const int nAsked = static_cast<int>(m_sim.Requests().size());
+    if (TreeItem* pDevice = find("DEMO-IPC-02"))
+        pTree->OnItemClicked(pDevice);
+    QApplication::processEvents();
+    EXPECT_EQ(nAsked, static_cast<int>(m_sim.Requests().size()));
+    pList->KeyEdit()->setText(QStringLiteral("Dome"));
+    pList->ActionState()->setCurrentIndex(2);
+    struct Case {
+        const char* code;
+        QStringList channels;
+    } cases[] = {
+        {"001002", {"DEMO-IPC-02$1$0$0", "DEMO-IPC-02$1$0$1", "DEMO-PTZ-01$1$0$0"}},
+        {"001", {}},  // the root: every verdict
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int nAll = static_cast<int>(Channels().size());
+        const int nRows = c.channels.isEmpty() ? nAll : c.channels.size();
+        pTree->OnItemClicked(find(c.code));
+        ASSERT_TRUE(live_test::WaitFor([&] { return pList->Model()->rowCount() == nRows; }))
+            << pList->Model()->rowCount();
+        EXPECT_TRUE(pList->KeyEdit()->text().isEmpty());
+        EXPECT_EQ(0, pList->ActionState()->currentIndex());
+        if (c.channels.isEmpty())
+            continue;
+        QStringList shown;
+        for (int r = 0; r < pList->Model()->rowCount(); ++r)
+            shown << pList->Model()->item(r, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString();
+        shown.sort();
+        EXPECT_EQ(c.channels, shown);
+        Save(m_module.get(), "diagnosis-department-channels");
+    }
+}
+
 // The result box keeps the channels whose shown items were all judged, or
 // those with an item the server could not judge; leaving that item out of
 // the shown ones makes its channel judged again.
@@ -616,6 +677,8 @@ TEST_F(DiagnosisLiveWindow, ARowsLiveButtonPlaysTheChannelBesideItsVerdicts)
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
     QDiagnoseChnList* pList = m_module->ChannelList();
     QRealWnd* pLive = pList->LiveWindow();
+    EXPECT_FALSE(pLive->isVisible()) << "shown only when asked for";
+    EXPECT_TRUE(pLive->isWindow());
     // Without video components the window says so and plays nothing.
     PressLive(8);
     ASSERT_TRUE(live_test::WaitFor([&] { return pLive->isVisible(); }));
