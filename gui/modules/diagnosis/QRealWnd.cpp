@@ -157,9 +157,16 @@ void QRealWnd::UnInit()
 
 void QRealWnd::CloseVideo()
 {
+    SetVideoFullScreen(false);
     if (m_pVideo) {
-        m_pVideo->CloseVideo();
-        delete m_pVideo.data();
+        // Forgotten first: its cells still send events to the filter while it goes.
+        QRealPlayWnd* pVideo = m_pVideo.data();
+        m_pVideo.clear();
+        pVideo->removeEventFilter(this);
+        if (QWidget* pCell = pVideo->Cell(0))
+            pCell->removeEventFilter(this);
+        pVideo->CloseVideo();
+        delete pVideo;
     }
     m_pMessage->show();
 }
@@ -245,11 +252,48 @@ void QRealWnd::OpenVideo(const QString& strChnId, int, const DIAGNOSEVALUE& valu
     m_pMessage->hide();
     m_pVideoHost->layout()->addWidget(pVideo);
     pVideo->show();
+    // A double click on the picture, or Escape, switches it to the whole screen and back.
+    if (QWidget* pCell = pVideo->Cell(0))
+        pCell->installEventFilter(this);
+    pVideo->installEventFilter(this);
     connect(
         pVideo, &QRealPlayWnd::SgnCloseRealPlay, this, [this] { ShowMessage(tr("The video was closed")); },
         Qt::QueuedConnection);
     if (pVideo->OpenVideo({strChnId}) != 0)
         ShowMessage(tr("The live video could not be requested"));
+}
+
+void QRealWnd::SetVideoFullScreen(bool bFullScreen)
+{
+    if (!m_pVideo || bFullScreen == m_pVideo->isWindow())
+        return;
+    if (bFullScreen) {
+        m_pVideoHost->layout()->removeWidget(m_pVideo);
+        m_pVideo->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        m_pVideo->showFullScreen();
+        m_pVideo->activateWindow();
+        m_pVideo->setFocus();
+    } else {
+        m_pVideo->setParent(m_pVideoHost, Qt::Widget);
+        m_pVideoHost->layout()->addWidget(m_pVideo);
+        m_pVideo->show();
+    }
+}
+
+bool QRealWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (m_pVideo && (pWatched == m_pVideo || pWatched == m_pVideo->Cell(0))) {
+        if (pEvent->type() == QEvent::MouseButtonDblClick) {
+            SetVideoFullScreen(!IsVideoFullScreen());
+            return true;
+        }
+        if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape &&
+            IsVideoFullScreen()) {
+            SetVideoFullScreen(false);
+            return true;
+        }
+    }
+    return QBmpDialog::eventFilter(pWatched, pEvent);
 }
 
 void QRealWnd::OnBtnClose()

@@ -47,11 +47,16 @@ public:
     // The verdict each state label shows, 5 for a hidden row.
     int ShownState(int nItem) const { return m_shown[nItem]; }
 
+    // The video on the whole screen, or back in its place in the window.
+    void SetVideoFullScreen(bool bFullScreen);
+    bool IsVideoFullScreen() const { return m_pVideo && m_pVideo->isWindow(); }
+
 public slots:
     void OnBtnClose();
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void ShowVerdicts(const DIAGNOSEVALUE& values);

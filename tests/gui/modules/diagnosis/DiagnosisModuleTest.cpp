@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -711,6 +712,18 @@ TEST_F(DiagnosisLiveWindow, ARowsLiveButtonPlaysTheChannelBesideItsVerdicts)
     Save(pLive, "diagnosis-live-window");
     const QImage shot = pLive->Video()->Cell(0)->grab().toImage();
     EXPECT_TRUE(live_test::ShowsBars(shot)) << "the colour bars fill the cell";
+
+    // A double click puts the video on the whole screen; Escape brings it back beside the verdicts.
+    QTest::mouseDClick(pLive->Video()->Cell(0), Qt::LeftButton);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pLive->IsVideoFullScreen() && pLive->Video()->isFullScreen(); }));
+    EXPECT_TRUE(live_test::WaitFor([&] { return pLive->Video()->FrameCount(0) > 10; })) << "it plays on";
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pLive->Video(), &escape);
+    EXPECT_FALSE(pLive->IsVideoFullScreen());
+    EXPECT_EQ(pLive->findChild<QWidget*>("m_playWnd"), pLive->Video()->parentWidget());
+    QTest::mouseDClick(pLive->Video()->Cell(0), Qt::LeftButton);
+    EXPECT_TRUE(pLive->IsVideoFullScreen());
 
     // The server connection going closes the video with a reason; the close button hides the window.
     m_module->Disable();
