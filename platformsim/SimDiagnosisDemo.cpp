@@ -22,7 +22,7 @@ const DemoVerdict kVerdicts[] = {
     {"DEMO-IPC-01$1$0$0", 2, 0, 0, 0, 0, 0},  // Entrance: video lost
     {"DEMO-IPC-01$1$0$1", 0, 2, 0, 0, 0, 1},  // Lifts: too bright
     {"DEMO-IPC-02$1$0$0", 0, 0, 2, 0, 2, 0},  // Gate: dark, flat
-    {"DEMO-IPC-02$1$0$1", 0, 0, 0, 0, 0, 0},  // Level 1
+    {"DEMO-IPC-02$1$0$1", 0, 0, 0, 3, 0, 0},  // Level 1: sharpness not judged
     {"DEMO-PTZ-01$1$0$0", 0, 0, 0, 2, 0, 2},  // Dome: blurred and cast
     {"DEMO-IPC-04$1$0$0", 4, 4, 4, 4, 4, 4},  // Stairs: device off line
 };

@@ -127,6 +127,8 @@ std::vector<SimEmapServer::Item> SimEmapServer::DemoItems()
         {"DEMO-AH-01$3$0$1", "防区 2", kAlarmHost, 880, 420},
         {"DEMO-DOOR-01$7$0$0", "Main Door 大门", kDoor, 40, 230},
         {"DEMO-DOOR-01$7$0$1", "Back Door 后门", kDoor, 920, 230},
+        {"DEMO-ENT-01$1$0$0", "Car Park Entrance 出入口", kBay, 250, 440},
+        {"DEMO-BAY-01$1$0$0", "Gate In 卡口", kBay, 820, 520},
     };
 }
 
@@ -262,7 +264,7 @@ body{margin:0;background:#1e1f22;color:#e6e6e6;font:12px "DejaVu Sans",sans-seri
 #plan img{position:absolute;left:0;top:0;}
 .dev{position:absolute;width:28px;height:28px;margin:-14px 0 0 -14px;border-radius:14px;
  background:#30a46c;border:2px solid #e6e6e6;cursor:pointer;}
-.dev.k2{border-radius:4px;} .dev.k3{border-radius:0;}
+.dev.k2{border-radius:4px;} .dev.k3{border-radius:0;} .dev.k4{border-radius:2px;background:#3d8bfd;}
 .dev.off{background:#6b6f76;} .dev.alarm{background:#e5484d;}
 .lbl{position:absolute;margin:16px 0 0 -40px;width:80px;text-align:center;font-size:11px;}
 </style></head>
@@ -330,7 +332,7 @@ function build() {
     plan.appendChild(el); plan.appendChild(lbl);
     marks[d.id] = {el: el, kind: d.kind};
     asks.push({devId: d.id, type: 2});
-    if (d.kind != 1) {
+    if (d.kind == 2 || d.kind == 3) {
       // An alarm host or door: a double click commands it, the context menu opens its linked cameras.
       el.ondblclick = (function (id, kind) {
         return function () {
@@ -343,6 +345,15 @@ function build() {
           client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: id, windowID: 0,
             screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]}));
           return false;
+        };
+      })(d.id);
+    }
+    if (d.kind == 4) {
+      // A bay: a double click opens its picture monitor.
+      el.ondblclick = (function (id) {
+        return function (e) {
+          client('openPicture', JSON.stringify({array: [{channelId: id, windowID: 0,
+            screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]}));
         };
       })(d.id);
     }

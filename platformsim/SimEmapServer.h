@@ -21,7 +21,7 @@ class PlatformSim;
 class SimEmapServer {
 public:
     // What a marker on the plan stands for.
-    enum Kind { kCamera = 1, kAlarmHost = 2, kDoor = 3 };
+    enum Kind { kCamera = 1, kAlarmHost = 2, kDoor = 3, kBay = 4 };
     struct Item {
         std::string id;  // a channel id
         std::string name;

@@ -1,15 +1,23 @@
 #include "gui/app/QAnprModules.h"
 
 #include "Src/RWSDKEntityImpl.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
+#include "gui/modules/anpr/QANPRForEntrance.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
+
+namespace {
+const int kEntranceDeviceType = 508;
+}
 
 QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -27,6 +35,16 @@ QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pPage;
         return nullptr;
     }
+    if (pPage->OpenPictureDatabase() != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "anpr: no picture database, saved pictures are not listed");
+    pPage->SetPicturePath(pApp->SettingsCache().strPicturePath);
+    // Bays are shared through the shell's sharing service, and bays shared with us open here.
+    QAlarmSendCtrl* pShare = QLiveViewModule::SharingService(pApp);
+    QObject::connect(pPage, &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg, pShare,
+                     &QAlarmSendCtrl::OnOpenANPRUserNotifyDlg, Qt::QueuedConnection);
+    QObject::connect(pShare, &QAlarmSendCtrl::sngOpenANPRPicVideo, pPage,
+                     [pPage](QStringList ids) { pPage->OpenAllBays(ids); });
     // The site's bays open straight into the free windows.
     pPage->LoadBays(true);
     return pPage;
@@ -35,25 +53,46 @@ QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
 QWidget* CreateAnprPopup(QKVAClientApp* pApp, QAnprPopups::Kind kind, const QString& strChannelId,
                          const QPoint& pos, QWidget* pParent)
 {
-    // The entrance view is not built yet: its channels get the small monitor too.
-    Q_UNUSED(kind);
     if (!pApp || !pApp->Entity() || !pApp->LoginComponent())
         return nullptr;
     auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
     IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
     if (!pInfo)
         return nullptr;
+    if (kind == QAnprPopups::KindEntrance) {
+        auto* pView = new QANPRForEntrance(pParent, pos.x(), pos.y());
+        pView->Init(nullptr, pApp->Entity(), pInfo);
+        pView->SetBayChannel(strChannelId.toUtf8().constData());
+        return pView;
+    }
     auto* pPopup = new QMiniAnprMonitorWnd(pParent, pos);
     if (pPopup->InitModule(pApp->Entity(), pInfo) != 0) {
         delete pPopup;
         return nullptr;
     }
+    if (!pApp->SettingsCache().strPicturePath.isEmpty())
+        pPopup->SetPicturePath(pApp->SettingsCache().strPicturePath);
+    QAlarmSendCtrl* pShare = QLiveViewModule::SharingService(pApp);
+    QObject::connect(pPopup, &QMiniAnprMonitorWnd::sgnSendANPRUserNotify, pShare,
+                     &QAlarmSendCtrl::OnOpenANPRUserNotifyDlg, Qt::QueuedConnection);
     pPopup->OpenMonitor(strChannelId);
     return pPopup;
 }
 
 void InstallAnprPopups(QKVAClientApp* pApp)
 {
+    // Channels of entrance and exit devices get the entrance view.
+    pApp->AnprPopups().SetEntranceTest([pApp](const QString& strChannelId) {
+        auto* pLogin = pApp->LoginComponent()
+                           ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                           : nullptr;
+        IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
+        std::string strDevice;
+        DeviceInfo device;
+        return pInfo && pInfo->GetDevIdByChnlId(strChannelId.toStdString(), strDevice) == 0 &&
+               pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 &&
+               device.m_nDevType == kEntranceDeviceType;
+    });
     pApp->AnprPopups().SetFactory(
         [pApp](QAnprPopups::Kind kind, const QString& strChannelId, const QPoint& pos, QWidget* pParent) {
             return CreateAnprPopup(pApp, kind, strChannelId, pos, pParent);

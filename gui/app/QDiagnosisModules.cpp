@@ -4,6 +4,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "wbl/log/DPrintLog.h"
@@ -23,6 +24,10 @@ QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pCtrl;
         return nullptr;
     }
+    auto* pVideo = new QPopupVideoComponents(pCtrl);
+    if (!pVideo->Start(pApp->Entity()) ||
+        pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the live window cannot play");
     return pCtrl;
 }
 

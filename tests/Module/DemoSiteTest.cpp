@@ -87,6 +87,7 @@ TEST(DemoSite, HoldsEveryKindOfDeviceInDeepDepartments)
         {"DEMO-NVR-03", 3, 2, {{1, 2}}},
         {"DEMO-TRF-01", 501, 1, {{1, 2}}},
         {"DEMO-BAY-01", 501, 1, {}},  // its two channels are bays, not cameras
+        {"DEMO-ENT-01", 508, 1, {}},  // an entrance and exit bay
     };
     EXPECT_EQ(static_cast<int>(std::size(expected)), parser.GetDeviceCount());
     for (const Expected& e : expected) {

@@ -73,6 +73,7 @@ QCarPassPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
         }
         pass->pictures.push_back(image);
         pass->jpegs.push_back(jpeg);
+        pass->indexes.push_back(entry.index);
     }
     record->Unlock();
     return pass;

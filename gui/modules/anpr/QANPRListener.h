@@ -26,6 +26,7 @@ struct QCarPass {
     qint64 nCaptureTime = 0;  // seconds since the epoch
     QVector<QImage> pictures;
     QVector<QByteArray> jpegs;  // as received, for saving
+    QVector<int> indexes;       // each picture's index in its record
     int nRefused = 0;           // pictures that were no JPEG or too large
 };
 using QCarPassPtr = QSharedPointer<const QCarPass>;

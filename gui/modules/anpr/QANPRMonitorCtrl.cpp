@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -13,6 +15,9 @@
 
 #include "client/components/CANPRMonitor.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/CDBHandler.h"
+#include "client/media/CFileSave.h"
+#include "client/media/CPicAccessOperation.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
 
@@ -118,6 +123,7 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
 
     auto* pLeft = new QSplitter(Qt::Vertical, pSplitter);
     auto* pGridPane = new QWidget(pLeft);
+    m_pGridPane = pGridPane;
     auto* pGridLayout = new QVBoxLayout(pGridPane);
     pGridLayout->setContentsMargins(0, 0, 0, 0);
     auto* pBar = new QHBoxLayout;
@@ -137,6 +143,8 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     pBar->addStretch(1);
     pGridLayout->addLayout(pBar);
     m_pGrid = new QPicPlayWnd(pGridPane);
+    m_pGrid->SetModule(this);
+    m_pGrid->installEventFilter(this);
     pGridLayout->addWidget(m_pGrid, 1);
     m_pList = new QAnprCarList(pLeft);
     pLeft->setStretchFactor(0, 3);
@@ -166,6 +174,8 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTree, &QTreeWidget::customContextMenuRequested, this, &QANPRMonitorCtrl::OnTreeMenu);
     connect(m_pGrid, &QPicPlayWnd::sgnCarShown, m_pList, &QAnprCarList::AddCar);
+    connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this,
+            &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
     connect(m_pList->Table(), &QTableWidget::cellDoubleClicked, this,
             [this](int nRow, int) { ShowCar(nRow); });
 }
@@ -186,6 +196,66 @@ QPicViewWnd* QANPRMonitorCtrl::ShowCar(int nRow)
 QANPRMonitorCtrl::~QANPRMonitorCtrl()
 {
     Release();
+    ShowFullScreen(false);
+    m_pGrid->SetPicAccess(nullptr);
+}
+
+bool QANPRMonitorCtrl::IsFullScreen() const
+{
+    return m_pGrid->IsFullScreen();
+}
+
+void QANPRMonitorCtrl::ShowFullScreen(bool bFullScreen)
+{
+    if (bFullScreen == m_pGrid->IsFullScreen())
+        return;
+    auto* pLayout = static_cast<QVBoxLayout*>(m_pGridPane->layout());
+    if (bFullScreen) {
+        pLayout->removeWidget(m_pGrid);
+        m_pGrid->setParent(nullptr, Qt::Window);
+        m_pGrid->showFullScreen();
+        m_pGrid->activateWindow();
+        m_pGrid->setFocus();
+    } else {
+        m_pGrid->setParent(m_pGridPane);
+        pLayout->addWidget(m_pGrid, 1);
+        m_pGrid->show();
+    }
+    m_pGrid->SetFullScreenFlag(bFullScreen);
+}
+
+bool QANPRMonitorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // Escape brings the full-screen grid back into the page.
+    if (pWatched == m_pGrid && pEvent->type() == QEvent::KeyPress && m_pGrid->IsFullScreen() &&
+        static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape) {
+        ShowFullScreen(false);
+        return true;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void QANPRMonitorCtrl::SetPicturePath(const QString& strPath)
+{
+    m_pGrid->SetPicturePath(strPath);
+}
+
+int QANPRMonitorCtrl::OpenPictureDatabase(const QString& strFolder)
+{
+    auto pDb = std::make_unique<CDBHandler>();
+    const QByteArray folder = QFile::encodeName(strFolder);
+    const int nResult = pDb->Open(strFolder.isEmpty() ? nullptr : folder.constData(), nullptr);
+    if (nResult != 0)
+        return nResult;
+    auto pFiles = std::make_unique<CFileSave>();
+    auto pAccess = std::make_unique<CPicAccessOperation>();
+    pAccess->SetDBHandler(pDb.get());
+    pAccess->SetFileSave(pFiles.get());
+    m_pGrid->SetPicAccess(pAccess.get());
+    m_pPicAccess = std::move(pAccess);
+    m_pFileSave = std::move(pFiles);
+    m_pPictureDb = std::move(pDb);
+    return 0;
 }
 
 int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,

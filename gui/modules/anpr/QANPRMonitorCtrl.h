@@ -21,6 +21,9 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CDBHandler;
+class CFileSave;
+class CPicAccessOperation;
 class IANPRMonitorComponent;
 class IDeviceInfoComponent;
 class QPicPlayWnd;
@@ -77,6 +80,14 @@ public:
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
 
+    // Puts the picture grid on the whole screen, or back into the page.
+    Q_INVOKABLE void ShowFullScreen(bool bFullScreen);
+    bool IsFullScreen() const;
+    // Where saved bay pictures go; empty: Picture/ in the working folder.
+    void SetPicturePath(const QString& strPath);
+    // Saved pictures are entered in the local picture database of this name (empty: the default).
+    int OpenPictureDatabase(const QString& strFolder = QString());
+
     int Release() override;
     int Disable() override;
     int Enable() override;
@@ -84,6 +95,13 @@ public:
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString&) override { return 0; }
+
+signals:
+    // Bays to share with other users.
+    void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void AddDepartment(QTreeWidgetItem* pParent, const std::string& strCode, int nDepth);
@@ -104,6 +122,10 @@ private:
     QStringList m_reopen;
     QANPRDevTreeMenuCmd* m_pMenuCmd = nullptr;
     QANPRDevTreeMenu* m_pMenu = nullptr;
+    QWidget* m_pGridPane = nullptr;
+    std::unique_ptr<CDBHandler> m_pPictureDb;
+    std::unique_ptr<CFileSave> m_pFileSave;
+    std::unique_ptr<CPicAccessOperation> m_pPicAccess;
 };
 
 }  // namespace GXM

@@ -23,7 +23,15 @@ QMiniAnprMonitorWnd::QMiniAnprMonitorWnd(QWidget* pParent, const QPoint& pos) : 
     m_pMonitor->BayTree()->hide();
     m_pMonitor->CarList()->hide();
     m_pMonitor->Grid()->SetSplit(1);
+    m_pMonitor->Grid()->SetShowMode(1);
     pLayout->addWidget(m_pMonitor);
+    connect(m_pMonitor, &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg, this,
+            &QMiniAnprMonitorWnd::sgnSendANPRUserNotify);
+}
+
+void QMiniAnprMonitorWnd::SetPicturePath(const QString& strPath)
+{
+    m_pMonitor->SetPicturePath(strPath);
 }
 
 QMiniAnprMonitorWnd::~QMiniAnprMonitorWnd()
@@ -33,7 +41,10 @@ QMiniAnprMonitorWnd::~QMiniAnprMonitorWnd()
 
 int QMiniAnprMonitorWnd::InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo)
 {
-    return m_pMonitor->Init(pEntity, pInfo);
+    const int nResult = m_pMonitor->Init(pEntity, pInfo);
+    if (nResult == 0)
+        m_pMonitor->OpenPictureDatabase();
+    return nResult;
 }
 
 int QMiniAnprMonitorWnd::OpenMonitor(const QString& strChannelId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include "gui/common/IModuleComponent.h"
@@ -34,8 +35,12 @@ public:
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString&) override { return 0; }
 
+    void SetPicturePath(const QString& strPath);
+
 signals:
     void sgnWndClose();
+    // The bay to share with other users.
+    void sgnSendANPRUserNotify(QStringList bayIds);
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;

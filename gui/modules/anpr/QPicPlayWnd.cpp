@@ -1,6 +1,9 @@
 #include "gui/modules/anpr/QPicPlayWnd.h"
 
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,8 +12,29 @@
 
 #include "client/components/IANPRMonitorComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IPicAccessComponent.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/modules/anpr/QANPRPicPlayMenu.h"
 
 namespace GXM {
+
+namespace {
+
+// A text field of a picture row: at most n bytes, cut between characters.
+std::string Field(const QString& strText, int n = 256)
+{
+    QByteArray bytes = strText.toUtf8();
+    if (bytes.size() > n) {
+        int nCut = n;
+        while (nCut > 0 && (uchar(bytes[nCut]) & 0xC0) == 0x80)
+            --nCut;
+        bytes.truncate(nCut);
+    }
+    return bytes.toStdString();
+}
+
+}  // namespace
 
 QBayPicWnd::QBayPicWnd(int nIndex, QWidget* pParent) : QWidget(pParent), m_nIndex(nIndex)
 {
@@ -66,6 +90,12 @@ void QBayPicWnd::mousePressEvent(QMouseEvent* pEvent)
     QWidget::mousePressEvent(pEvent);
 }
 
+void QBayPicWnd::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    emit sgnContextMenu(m_nIndex, pEvent->globalPos());
+    pEvent->accept();
+}
+
 void QBayPicWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -115,7 +145,9 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     auto* pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(2);
+    m_pMenuCmd = new QANPRPicPlayMenuCmd(this);
     SetSplit(4);
+    SetPicturePath(QString());
 }
 
 QPicPlayWnd::~QPicPlayWnd()
@@ -155,11 +187,8 @@ void QPicPlayWnd::SetSplit(int nCount)
     }
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
-        connect(pWnd, &QBayPicWnd::sgnClicked, this, [this](int nIndex) {
-            m_nCurrent = nIndex;
-            for (QBayPicWnd* w : m_windows)
-                w->SetCurrent(w->Index() == nIndex);
-        });
+        connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::SelectWnd);
+        connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
         m_windows.push_back(pWnd);
     }
     if (m_nCurrent >= nCount)
@@ -332,6 +361,156 @@ void QPicPlayWnd::OnPcsClose(int)
     for (QBayPicWnd* w : m_windows)
         if (w->GetState() != QBayPicWnd::Free)
             w->SetState(QBayPicWnd::Failed, tr("The picture server closed"));
+}
+
+int QPicPlayWnd::GetSelectedWnd() const
+{
+    return m_nCurrent >= 0 && m_nCurrent < m_windows.size() ? m_nCurrent : -1;
+}
+
+void QPicPlayWnd::SelectWnd(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_windows.size())
+        return;
+    m_nCurrent = nIndex;
+    for (QBayPicWnd* w : m_windows)
+        w->SetCurrent(w->Index() == nIndex);
+}
+
+void QPicPlayWnd::SetModule(QObject* pModule)
+{
+    m_pMenuCmd->SetCommandTarget(this, pModule);
+}
+
+void QPicPlayWnd::BuildMenuFor(int nIndex)
+{
+    if (!m_pMenu)
+        m_pMenu = new QANPRPicPlayMenu(this, m_pMenuCmd, m_nShowMode != 1, m_nShowMode != 1);
+    QBayPicWnd* pWnd = Window(nIndex);
+    bool bAny = false;
+    for (QBayPicWnd* w : m_windows)
+        bAny = bAny || w->GetState() != QBayPicWnd::Free;
+    m_pMenu->BuildMenu(pWnd && pWnd->GetState() != QBayPicWnd::Free, bAny, m_bFullScreen);
+}
+
+void QPicPlayWnd::OnWndContextMenu(int nIndex, const QPoint& globalPos)
+{
+    BuildMenuFor(nIndex);
+    m_pMenu->ExecMenuCommand(m_pMenu->exec(globalPos));
+}
+
+void QPicPlayWnd::SetPicturePath(const QString& strPath)
+{
+    const QString strFolder = strPath.isEmpty() ? QDir::currentPath() + QStringLiteral("/Picture/") : strPath;
+    MakeDir(strFolder, true);
+    m_strPicturePath = strFolder;
+}
+
+bool QPicPlayWnd::MakeDir(const QString& strPath, bool bCreate)
+{
+    if (strPath.isEmpty())
+        return false;
+    if (QDir(strPath).exists())
+        return true;
+    // One level only: a folder whose parent is missing is not made.
+    return bCreate && QDir().mkdir(strPath);
+}
+
+QString QPicPlayWnd::SavedFileName(qint64 nCaptureTime, int nIndex)
+{
+    return QNoDstDateTime::fromTime_t(uint32_t(nCaptureTime))
+               .toString(QStringLiteral("yyyy.MM.dd.hh.mm.ss.zzz")) +
+           QStringLiteral("-%1.jpg").arg(nIndex);
+}
+
+void QPicPlayWnd::ShowNotify(const QString& strText)
+{
+    if (!m_pNotify)
+        m_pNotify = new QNotifyDlg(this);
+    m_strLastNotice = strText;
+    ++m_nNotices;
+    m_pNotify->AddNotifyText(strText);
+    m_pNotify->show();
+}
+
+void QPicPlayWnd::SavePicture()
+{
+    const int nSelected = GetSelectedWnd();
+    if (nSelected < 0) {
+        ShowNotify(tr("Failed to save the pictures: select a window first."));
+        return;
+    }
+    QBayPicWnd* pWnd = Window(nSelected);
+    const QCarPassPtr car = pWnd ? pWnd->Car() : QCarPassPtr();
+    if (!car || car->jpegs.isEmpty()) {
+        ShowNotify(tr("Failed to save the pictures."));
+        return;
+    }
+    if (!MakeDir(m_strPicturePath, true)) {
+        ShowNotify(tr("Failed to save the pictures: the picture folder could not be created."));
+        return;
+    }
+    const QDir folder(m_strPicturePath);
+    const QString strFolder = QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/');
+    bool bOk = true;
+    for (int i = 0; i < car->jpegs.size(); ++i) {
+        const QByteArray& jpeg = car->jpegs[i];
+        if (jpeg.isEmpty())
+            continue;
+        const QString strName =
+            SavedFileName(car->nCaptureTime, i < car->indexes.size() ? car->indexes[i] : i);
+        QFile file(folder.filePath(strName));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            bOk = false;
+            continue;
+        }
+        if (file.write(jpeg) < jpeg.size())
+            bOk = false;
+        file.close();
+        if (!m_pPicAccess)
+            continue;
+        PicCaptureInfo row(1);
+        row.nLenth = jpeg.size();
+        row.nFinishTime = car->nCaptureTime;
+        row.szFilePath = QFile::encodeName(strFolder).left(512).toStdString();
+        row.szFileName = QFile::encodeName(strName).left(1024).toStdString();
+        const QByteArray id = pWnd->ChannelId().toUtf8();
+        EncChannelInfo channel;
+        if (m_pInfo && m_pInfo->GetBayChannelInfo(id.constData(), channel) == 0) {
+            row.szDevID = Field(QString::fromStdString(channel.m_strDevId));
+            DeviceInfo device;
+            if (m_pInfo->GetDeviceInfo(channel.m_strDevId.c_str(), device) == 0)
+                row.szDevTitle = Field(QString::fromStdString(device.m_strName));
+        }
+        row.szChnlID = Field(pWnd->ChannelId());
+        row.szChnlTitle = Field(pWnd->BayName());
+        row.szRemark = Field(tr("Bay picture"));
+        m_pPicAccess->InsertPicCapture(&row);
+    }
+    ShowNotify(bOk ? tr("The pictures were saved.") : tr("Failed to save the pictures."));
+}
+
+void QPicPlayWnd::ShareCurrentVideo()
+{
+    QBayPicWnd* pWnd = Window(GetSelectedWnd());
+    if (!pWnd || pWnd->GetState() == QBayPicWnd::Free || pWnd->ChannelId().isEmpty()) {
+        ShowNotify(tr("Failed to share the video."));
+        return;
+    }
+    emit sgnOpenANPRUserNotifyDlg({pWnd->ChannelId()});
+}
+
+void QPicPlayWnd::ShareAllVideo()
+{
+    QStringList ids;
+    for (QBayPicWnd* w : m_windows)
+        if (w->GetState() != QBayPicWnd::Free && !w->ChannelId().isEmpty())
+            ids << w->ChannelId();
+    if (ids.isEmpty()) {
+        ShowNotify(tr("Failed to share the video."));
+        return;
+    }
+    emit sgnOpenANPRUserNotifyDlg(ids);
 }
 
 }  // namespace GXM

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -13,6 +14,10 @@ namespace GXM {
 
 class IANPRMonitorComponent;
 class IDeviceInfoComponent;
+class IPicAccessComponent;
+class QANPRPicPlayMenu;
+class QANPRPicPlayMenuCmd;
+class QNotifyDlg;
 
 // One window of the grid: the bay it shows, its state, and the latest car.
 class QBayPicWnd : public QWidget {
@@ -37,10 +42,12 @@ public:
 
 signals:
     void sgnClicked(int nIndex);
+    void sgnContextMenu(int nIndex, const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
 
 private:
     const int m_nIndex;
@@ -90,15 +97,52 @@ public:
     void SetPause(bool bPause);
     static QString ResultText(int nResult);
 
+    // -1 when no window is selected.
+    int GetSelectedWnd() const;
+    void SelectWnd(int nIndex);
+    // 1: the small monitor's single window, whose menu has no close-all and no share submenu.
+    void SetShowMode(int nMode) { m_nShowMode = nMode; }
+    int ShowMode() const { return m_nShowMode; }
+    void SetFullScreenFlag(bool bFullScreen) { m_bFullScreen = bFullScreen; }
+    bool IsFullScreen() const { return m_bFullScreen; }
+    // The page the menu's full-screen items go to.
+    void SetModule(QObject* pModule);
+    // Rows for saved pictures go to the local picture database through this; none: files only.
+    void SetPicAccess(IPicAccessComponent* pPicAccess) { m_pPicAccess = pPicAccess; }
+
+    // Empty: Picture/ in the working folder. The folder is made when missing.
+    void SetPicturePath(const QString& strPath);
+    const QString& PicturePath() const { return m_strPicturePath; }
+    static bool MakeDir(const QString& strPath, bool bCreate);
+    // The selected window's latest car's pictures as files, each with its database row.
+    void SavePicture();
+    void ShareCurrentVideo();
+    void ShareAllVideo();
+    void ShowNotify(const QString& strText);
+    QNotifyDlg* NotifyDialog() const { return m_pNotify; }
+    // The last result reported, and how many were.
+    const QString& LastNotice() const { return m_strLastNotice; }
+    int NoticeCount() const { return m_nNotices; }
+    // The name a picture of the car is saved under, in the picture folder.
+    static QString SavedFileName(qint64 nCaptureTime, int nIndex);
+
+    // The menu of a right click on the window; created at the first one.
+    QANPRPicPlayMenu* Menu() const { return m_pMenu; }
+    QANPRPicPlayMenuCmd* MenuCmd() const { return m_pMenuCmd; }
+    void BuildMenuFor(int nIndex);
+
 signals:
     // A car shown by one of the windows, in arrival order.
     void sgnCarShown(GXM::QCarPassPtr car, const QString& strBayName);
+    // Bays to share with other users.
+    void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
 
 private slots:
     void OnOpenResult(int nResult, int nSequence);
     void OnStreamState(int nResult, int nSequence);
     void OnCar(GXM::QCarPassPtr car);
     void OnPcsClose(int nResult);
+    void OnWndContextMenu(int nIndex, const QPoint& globalPos);
 
 private:
     QBayPicWnd* BySequence(int nSequence) const;
@@ -106,8 +150,17 @@ private:
 
     IANPRMonitorComponent* m_pMonitor = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
+    IPicAccessComponent* m_pPicAccess = nullptr;
     QVector<QBayPicWnd*> m_windows;
     int m_nCurrent = 0;
+    int m_nShowMode = 0;
+    bool m_bFullScreen = false;
+    QString m_strPicturePath;
+    QNotifyDlg* m_pNotify = nullptr;
+    QString m_strLastNotice;
+    int m_nNotices = 0;
+    QANPRPicPlayMenuCmd* m_pMenuCmd = nullptr;
+    QANPRPicPlayMenu* m_pMenu = nullptr;
 };
 
 }  // namespace GXM

@@ -1,5 +1,7 @@
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,13 +16,24 @@
 
 #include <string>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
+#include "gui/modules/diagnosis/QRealWnd.h"
 
 namespace GXM {
+
+namespace {
+// The tree shows what a record query would: encoders and their video channels.
+constexpr int kDiagnoseTreeFilter = 14;
+}  // namespace
 
 int WorstDiagnoseState(const DIAGNOSEVALUE& values)
 {
@@ -35,17 +48,6 @@ int WorstDiagnoseState(const DIAGNOSEVALUE& values)
 }
 
 namespace {
-QString VerdictText(const DIAGNOSEVALUE& values)
-{
-    const int worst = WorstDiagnoseState(values);
-    if (worst == DiagNormal || worst == DiagOffline || worst == DiagUnknown)
-        return DiagnoseStateName(worst);
-    QStringList parts;
-    for (int i = 0; i < kDiagnoseKindCount; ++i)
-        if (values.At(i) == DiagAbnormal || values.At(i) == DiagWarning)
-            parts << QStringLiteral("%1: %2").arg(DiagnoseKindName(i), DiagnoseStateName(values.At(i)));
-    return parts.join(QStringLiteral(", "));
-}
 }  // namespace
 
 QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
@@ -78,6 +80,12 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pShowType->setObjectName(QStringLiteral("m_comtype"));
     m_pShowType->addItem(tr("All channels"), 0);
     m_pShowType->addItem(tr("Abnormal only"), 1);
+    m_pActionState = new QComboBox(this);
+    m_pActionState->setObjectName(QStringLiteral("m_comStatue"));
+    m_pActionState->addItem(tr("All results"), 0);
+    m_pActionState->addItem(tr("Diagnosed"), 1);
+    m_pActionState->addItem(tr("Not diagnosed"), 2);
+    m_pActionState->setToolTip(tr("Whether the shown items could be diagnosed"));
     m_pBtnQuery = new QPushButton(tr("Query"), this);
     m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
     m_pBtnQuery->setFixedSize(70, 24);
@@ -85,6 +93,8 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pFilters->addWidget(m_pKeyEdit);
     pFilters->addWidget(new QLabel(tr("Show"), this));
     pFilters->addWidget(m_pShowType);
+    pFilters->addWidget(new QLabel(tr("Result"), this));
+    pFilters->addWidget(m_pActionState);
     pFilters->addWidget(m_pBtnQuery);
     pFilters->addStretch(1);
     m_pBtnHistory = new QPushButton(tr("History"), this);
@@ -112,13 +122,24 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pTable->setTextElideMode(Qt::ElideRight);
     m_pStatus = NewStatusLabel(this);
 
-    auto* pLayout = new QVBoxLayout(this);
+    auto* pTop = new QHBoxLayout(this);
+    auto* pLayout = new QVBoxLayout;
     pLayout->addLayout(pItems);
     pLayout->addLayout(pFilters);
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
+    pTop->addLayout(pLayout, 1);
+    // The organisation whose channels are listed is chosen in the tree on the right.
+    m_pTreeWnd = new QDeviceTreeWndOrg(this);
+    m_pTreeWnd->setObjectName(QStringLiteral("m_TreeWnd"));
+    m_pTreeWnd->setFixedWidth(186);
+    pTop->addWidget(m_pTreeWnd);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseChnList::OnTreeItemClicked);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseChnList::OnReCreateTreeCallback);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
     m_pHistory = new QDiagnoseHistoryInfo(this);
+    m_pRealWnd = new QRealWnd(this);
+    m_pRealWnd->hide();
     m_pHistory->hide();
     connect(m_pBtnHistory, &QPushButton::clicked, this, [this] {
         const QModelIndex current = m_pTable->currentIndex();
@@ -130,9 +151,34 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     connect(m_pTable, &QZRTableView::sgnOnMouseClickEvent, this, [this](int nButton, int nRow) {
         if (nButton == QTableViewItem::HistoryButton)
             ShowHistory(nRow);
+        else if (nButton == QTableViewItem::LiveButton)
+            ShowLive(nRow);
     });
     connect(m_pTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { ShowHistory(index.row()); });
+}
+
+int QDiagnoseChnList::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pRealWnd->Init(m_pDeviceInfo, pStream, pRender);
+}
+
+void QDiagnoseChnList::ShowLive(int nRow)
+{
+    if (nRow < 0 || nRow >= m_pModel->rowCount())
+        return;
+    const QString strId = m_pModel->item(nRow, ColChannel)->data(Qt::UserRole).toString();
+    const DIAGNOSEVALUE values = m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
+    int nManufacturer = 0;
+    DeviceInfo device;
+    std::string strDevice;
+    if (m_pDeviceInfo && m_pDeviceInfo->GetDevIdByChnlId(strId.toStdString(), strDevice) == 0 &&
+        m_pDeviceInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
+        nManufacturer = atoi(device.m_strManufacturer.c_str());
+    m_pRealWnd->SetChnInfo(m_pModel->item(nRow, ColChannel)->text(), m_pModel->item(nRow, ColDevice)->text());
+    m_pRealWnd->show();
+    m_pRealWnd->raise();
+    m_pRealWnd->OpenVideo(strId, nManufacturer, values);
 }
 
 void QDiagnoseChnList::ShowHistory(int nRow)
@@ -158,17 +204,85 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
             &QDiagnoseHistoryInfo::OnGetDiagnoseChnDate, Qt::UniqueConnection);
 }
 
+QDiagnoseChnList::~QDiagnoseChnList()
+{
+    // The tree lets go of its worker before the worker goes.
+    m_pTreeWnd->UnInitDeviceTreeCtrl();
+    if (m_pTreeWorker)
+        m_pTreeWorker->UnInit();
+}
+
+int QDiagnoseChnList::InitTree(RWSdk::IRWSDKEntity* pEntity, bool bQueryRoot)
+{
+    if (!pEntity || m_pTreeWorker)
+        return -1;
+    m_bFirstBuild = bQueryRoot;
+    auto pWorker = std::make_unique<CTreeMsgTransfer>();
+    if (pWorker->SetRWSDKEntity(pEntity) != 0)
+        return -1;
+    // Departments without devices stay: diagnosis is asked for by department.
+    pWorker->SetShowDepWithoutDev(true);
+    m_pTreeWnd->SetTreeMsgTransfer(pWorker.get());
+    m_pTreeWnd->SetFilterMode(kDiagnoseTreeFilter);
+    m_pTreeWorker = std::move(pWorker);
+    // The channels are shown too: the tree keeps a department only above something it shows.
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                               TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+    if (m_pTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 1, 0, false, "", 0) != 0)
+        return -1;
+    m_pTreeWnd->RequestTree();
+    // The log-in sent the organisation before this tree listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+}
+
+void QDiagnoseChnList::OnTreeItemClicked(TreeItem* pItem, QWidget*)
+{
+    // Verdicts are asked for by department (the root among them), never by device or channel.
+    const bool bDepartment = pItem && (pItem->IsDepartment() || pItem == m_pTreeWnd->GetRootItem());
+    const std::string strId = bDepartment ? pItem->GetId() : std::string();
+    if (strId.empty() || !m_pWrapper)
+        return;
+    m_pWrapper->QueryDiagnoseDateByChn(QByteArray::fromStdString(strId));
+    ResetFilter();
+}
+
+void QDiagnoseChnList::OnReCreateTreeCallback(bool, QWidget*)
+{
+    if (!m_pWrapper || !m_bFirstBuild)
+        return;
+    m_bFirstBuild = false;
+    TreeItem* pRoot = m_pTreeWnd->GetRootItem();
+    if (pRoot && !pRoot->GetId().empty())
+        m_pWrapper->QueryDiagnoseDateByChn(QByteArray::fromStdString(pRoot->GetId()));
+}
+
+void QDiagnoseChnList::ResetFilter()
+{
+    m_pCheckAll->setChecked(true);
+    OnItemChecked(m_pCheckAll);
+    m_pKeyEdit->clear();
+    m_pShowType->setCurrentIndex(0);
+    m_pActionState->setCurrentIndex(0);
+}
+
 void QDiagnoseChnList::UnInit()
 {
+    m_pTreeWnd->UnInitDeviceTreeCtrl();
+    if (m_pTreeWorker) {
+        m_pTreeWorker->UnInit();
+        m_pTreeWorker.reset();
+    }
     m_pHistory->UnInit();
+    m_pRealWnd->UnInit();
     m_pDeviceInfo = nullptr;
     m_pWrapper = nullptr;
 }
 
 void QDiagnoseChnList::SetControlsEnabled(bool bEnabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pBtnQuery, m_pBtnHistory,
-                                                      m_pTable, m_pCheckAll})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pActionState, m_pBtnQuery,
+                                                      m_pBtnHistory, m_pTable, m_pCheckAll})
         w->setEnabled(bEnabled);
     for (QCheckBox* pBox : m_pItemChecks)
         pBox->setEnabled(bEnabled);
@@ -221,6 +335,7 @@ void QDiagnoseChnList::Fill()
     m_pHeader->viewport()->update();
     const QString strKey = m_pKeyEdit->text().trimmed();
     const bool bAbnormalOnly = m_pShowType->currentIndex() == 1;
+    const int nActionState = m_pActionState->currentIndex();
     int nUnknown = 0;
     for (int i = 0; i < m_result.size(); ++i) {
         ChnVerdict v = m_result.at(i);
@@ -241,6 +356,12 @@ void QDiagnoseChnList::Fill()
         const int worst = WorstDiagnoseState(v.values);
         if (bAbnormalOnly && worst != DiagAbnormal)
             continue;
+        // A shown item the server could not judge means the diagnosis of the channel failed.
+        bool bFailed = false;
+        for (int item = 0; item < kDiagnoseKindCount; ++item)
+            bFailed = bFailed || v.values.At(item) == DiagUnknown;
+        if ((nActionState == 1 && bFailed) || (nActionState == 2 && !bFailed))
+            continue;
         if (!MatchesKeyword(strKey, strChannel, strDevice))
             continue;
         auto* pChannel = new QStandardItem(strChannel);
@@ -251,7 +372,7 @@ void QDiagnoseChnList::Fill()
         auto* pTime = new QStandardItem(
             QNoDstDateTime::fromTime_t(nTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         pTime->setData(nTime, Qt::UserRole);
-        auto* pVerdict = new QStandardItem(VerdictText(v.values));
+        auto* pVerdict = new QStandardItem(DiagnoseVerdictText(v.values));
         pVerdict->setData(worst, Qt::UserRole);
         pVerdict->setData(QVariant::fromValue(v.values), kVerdictRole);
         pVerdict->setToolTip(pVerdict->text());

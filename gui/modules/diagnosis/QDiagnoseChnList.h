@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
 class QCheckBox;
@@ -12,10 +14,20 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class QDeviceTreeWndOrg;
+class TreeItem;
+class IRealStreamComponent;
+class IRenderComponent;
 class QDiagnoseHistoryInfo;
+class QRealWnd;
 class QLableHeader;
 class QZRTableView;
 
@@ -27,8 +39,16 @@ public:
     enum Column { ColChannel = 0, ColDevice, ColTime, ColVerdict, ColButtons, ColumnCount };
 
     explicit QDiagnoseChnList(QWidget* pParent = nullptr);
+    ~QDiagnoseChnList() override;
 
     void Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper);
+    // The organisation tree, fed by a worker of its own; -1 when it cannot ask.
+    // bQueryRoot: the root's verdicts are asked for once the tree is built
+    // (the module asks for them itself otherwise).
+    int InitTree(RWSdk::IRWSDKEntity* pEntity, bool bQueryRoot);
+    QDeviceTreeWndOrg* Tree() const { return m_pTreeWnd; }
+    // All items shown, no keyword, every channel and result.
+    void ResetFilter();
     void UnInit();
     void SetControlsEnabled(bool bEnabled);
 
@@ -38,7 +58,12 @@ public:
     QLabel* Status() const { return m_pStatus; }
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }
     QComboBox* ShowType() const { return m_pShowType; }
+    // All results, diagnosed only, or not diagnosed only.
+    QComboBox* ActionState() const { return m_pActionState; }
     QDiagnoseHistoryInfo* History() const { return m_pHistory; }
+    QRealWnd* LiveWindow() const { return m_pRealWnd; }
+    // The live window plays through these; without them it says so.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     QCheckBox* CheckAll() const { return m_pCheckAll; }
     // The check box of an item, in screen order.
     QCheckBox* ItemCheck(int nItem) const { return m_pItemChecks[nItem]; }
@@ -48,6 +73,12 @@ public slots:
     void OnBtnQueryClick();
     // The history of the channel of a row.
     void ShowHistory(int nRow);
+    // The live video of the channel of a row, beside its verdicts.
+    void ShowLive(int nRow);
+    // A department clicked: its channels' verdicts are asked for.
+    void OnTreeItemClicked(TreeItem* pItem, QWidget* pWnd);
+    // The tree built: the root's verdicts, once.
+    void OnReCreateTreeCallback(bool bReCreate, QWidget* pWnd);
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -65,11 +96,16 @@ private:
     QLableHeader* m_pHeader = nullptr;
     QLineEdit* m_pKeyEdit = nullptr;
     QComboBox* m_pShowType = nullptr;
+    QComboBox* m_pActionState = nullptr;
     QPushButton* m_pBtnQuery = nullptr;
     QCheckBox* m_pCheckAll = nullptr;
     QCheckBox* m_pItemChecks[6] = {};
     QPushButton* m_pBtnHistory = nullptr;
     QDiagnoseHistoryInfo* m_pHistory = nullptr;
+    QRealWnd* m_pRealWnd = nullptr;
+    QDeviceTreeWndOrg* m_pTreeWnd = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
+    bool m_bFirstBuild = true;
     QLabel* m_pStatus = nullptr;
 };
 

@@ -13,6 +13,8 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/modules/diagnosis/QDiagnoseChnList.h"
+#include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 
 namespace GXM {
 
@@ -49,13 +51,21 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     pSpan->addWidget(m_pEnd);
     pSpan->addWidget(m_pBtnQuery);
 
-    m_pModel = new QStandardItemModel(0, 1 + kDiagnoseKindCount, this);
-    QStringList headers{tr("Time")};
-    for (int i = 0; i < kDiagnoseKindCount; ++i)
-        headers << DiagnoseKindName(i);
-    m_pModel->setHorizontalHeaderLabels(headers);
-    m_pTable = NewDiagnoseTable(m_pModel, QString(), this);
-    m_pTable->setColumnWidth(0, 150);
+    m_pModel = new QStandardItemModel(0, ColumnCount, this);
+    // The verdict column's header holds the item pictures.
+    m_pModel->setHorizontalHeaderLabels({tr("Time"), QString()});
+    m_pTable = new QZRTableView(this);
+    m_pHeader = new QLableHeader(Qt::Horizontal, m_pTable);
+    m_pTable->setHorizontalHeader(m_pHeader);
+    ShapeDiagnoseTable(m_pTable, m_pModel, QStringLiteral("tableView"));
+    auto* pDelegate = new QTableViewItem(m_pTable);
+    pDelegate->m_nTableType = QTableViewItem::HistoryTable;
+    m_pTable->setItemDelegate(pDelegate);
+    m_pHeader->AddCheckSection(ColVerdict);
+    m_pHeader->SetChecked(ColVerdict, false);
+    m_pHeader->setSectionResizeMode(ColTime, QHeaderView::Stretch);
+    m_pHeader->setStretchLastSection(false);
+    m_pTable->setColumnWidth(ColVerdict, 50 * kDiagnoseKindCount);
     m_pChart = new QDiagnoseBarChart(this);
     m_pChart->setAxisTitle(QwtPlot::yLeft, tr("Abnormal verdicts"));
     m_pTabs = new QTabWidget(this);
@@ -126,17 +136,15 @@ void QDiagnoseHistoryInfo::OnGetDiagnoseChnDate(const QString& strCameraId, cons
         auto* pTime =
             new QStandardItem(QNoDstDateTime::fromTime_t(nTime).toString(QString::fromLatin1(kTimeFormat)));
         pTime->setData(nTime, Qt::UserRole);
-        row << pTime;
-        for (int i = 0; i < kDiagnoseKindCount; ++i) {
-            const int state = v.values.At(i);
-            auto* pItem = new QStandardItem(DiagnoseStateName(state));
-            pItem->setData(state, Qt::UserRole);
-            pItem->setForeground(DiagnoseStateColour(state));
-            row << pItem;
-            m_counts[i] += state == DiagAbnormal;
-        }
-        for (QStandardItem* p : row)
-            p->setTextAlignment(Qt::AlignCenter);
+        pTime->setTextAlignment(Qt::AlignCenter);
+        // The delegate draws the verdict as the items' state pictures; the words are its tip.
+        auto* pVerdict = new QStandardItem;
+        pVerdict->setData(WorstDiagnoseState(v.values), Qt::UserRole);
+        pVerdict->setData(QVariant::fromValue(v.values), kVerdictRole);
+        pVerdict->setToolTip(DiagnoseVerdictText(v.values));
+        row << pTime << pVerdict;
+        for (int i = 0; i < kDiagnoseKindCount; ++i)
+            m_counts[i] += v.values.At(i) == DiagAbnormal;
         m_pModel->appendRow(row);
     }
     m_pChart->SetCounts(m_counts);

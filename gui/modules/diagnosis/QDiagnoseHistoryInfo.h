@@ -9,17 +9,19 @@ class QLabel;
 class QPushButton;
 class QStandardItemModel;
 class QTabWidget;
-class QTableView;
 
 namespace GXM {
 
 class QDiagnoseBarChart;
+class QLableHeader;
+class QZRTableView;
 
 // One channel's verdict history over a span the operator picks on
 // calendars: the verdicts listed, and the abnormal ones counted by item.
 class QDiagnoseHistoryInfo : public QDialog {
     Q_OBJECT
 public:
+    enum Column { ColTime = 0, ColVerdict, ColumnCount };
     explicit QDiagnoseHistoryInfo(QWidget* pParent = nullptr);
 
     void Init(QVideoDiagnose* pWrapper) { m_pWrapper = pWrapper; }
@@ -34,6 +36,8 @@ public:
     QDiagnoseBarChart* Chart() const { return m_pChart; }
     QTabWidget* Tabs() const { return m_pTabs; }
     QLabel* Status() const { return m_pStatus; }
+    QZRTableView* Table() const { return m_pTable; }
+    QLableHeader* Header() const { return m_pHeader; }
     QVector<int> Counts() const { return m_counts; }
     QString CameraId() const { return m_strCameraId; }
 
@@ -51,7 +55,8 @@ private:
     QPushButton* m_pBtnQuery = nullptr;
     QTabWidget* m_pTabs = nullptr;
     QStandardItemModel* m_pModel = nullptr;
-    QTableView* m_pTable = nullptr;
+    QZRTableView* m_pTable = nullptr;
+    QLableHeader* m_pHeader = nullptr;
     QDiagnoseBarChart* m_pChart = nullptr;
     QLabel* m_pStatus = nullptr;
 };

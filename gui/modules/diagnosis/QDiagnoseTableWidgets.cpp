@@ -1,5 +1,7 @@
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 
+#include "gui/modules/diagnosis/QDiagnoseChnList.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,6 +87,18 @@ bool IsVerdictColumn(int nTableType, int nColumn)
            (nTableType == QTableViewItem::HistoryTable && nColumn == 1);
 }
 }  // namespace
+
+QString DiagnoseVerdictText(const DIAGNOSEVALUE& values)
+{
+    const int worst = WorstDiagnoseState(values);
+    if (worst == DiagNormal || worst == DiagOffline || worst == DiagUnknown)
+        return DiagnoseStateName(worst);
+    QStringList parts;
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        if (values.At(i) == DiagAbnormal || values.At(i) == DiagWarning)
+            parts << QStringLiteral("%1: %2").arg(DiagnoseKindName(i), DiagnoseStateName(values.At(i)));
+    return parts.join(QStringLiteral(", "));
+}
 
 QTableViewItem::QTableViewItem(QObject* pParent) : QStyledItemDelegate(pParent)
 {

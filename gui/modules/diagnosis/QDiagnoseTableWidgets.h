@@ -20,6 +20,9 @@ namespace GXM {
 // user role itself carries what the rows are sorted and checked by.
 constexpr int kVerdictRole = Qt::UserRole + 1;
 
+// The verdict in words: its worst state, or the items found wrong.
+QString DiagnoseVerdictText(const DIAGNOSEVALUE& values);
+
 // The delegate of the diagnosis tables: the verdict pictures of a row, the
 // picture of a kind and the buttons of the selected row.
 class QTableViewItem : public QStyledItemDelegate {

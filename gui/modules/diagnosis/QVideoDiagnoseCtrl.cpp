@@ -8,6 +8,7 @@
 #include "client/data/GXMRecords.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+#include "gui/modules/diagnosis/QRealWnd.h"
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
 namespace GXM {
@@ -49,6 +50,7 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
         return -1;
     m_pDeviceInfo = pDeviceInfo;
     m_pChnList->Init(pDeviceInfo, m_pWrapper);
+    m_pChnList->InitTree(pEntity, false);
     m_pRetStat->Init(pDeviceInfo, m_pWrapper);
     // The whole organisation first; a node chosen later narrows it.
     DepInfo root;
@@ -79,8 +81,19 @@ int QVideoDiagnoseCtrl::Release()
     return 0;
 }
 
+int QVideoDiagnoseCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pChnList->SetVideoComponents(pStream, pRender);
+}
+
+int QVideoDiagnoseCtrl::OnGrantChange()
+{
+    return m_pChnList->LiveWindow()->OnRightsChanged();
+}
+
 int QVideoDiagnoseCtrl::Disable()
 {
+    m_pChnList->LiveWindow()->Disable();
     m_pChnList->SetControlsEnabled(false);
     m_pRetStat->SetControlsEnabled(false);
     return 0;

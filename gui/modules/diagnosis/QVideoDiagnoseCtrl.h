@@ -14,6 +14,8 @@ class IRWSDKEntity;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class QDiagnoseChnList;
 class QDiagnoseRetStat;
 class QVideoDiagnose;
@@ -28,6 +30,8 @@ public:
 
     // -1 when either is missing or the entity has no diagnosis function.
     int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity);
+    // The live window of the channel list plays through these.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     // Asks both pages' results for an organisation node.
     int QueryNode(const QByteArray& orgCode);
 
@@ -39,7 +43,7 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
+    int OnGrantChange() override;
     int OnDeviceChange(const char*, int) override { return 0; }
     int OnStatusChange(const char*, int, int) override { return 0; }
     int HandleText(const QString&) override { return 0; }

@@ -205,6 +205,30 @@
         <source>The picture server closed</source>
         <translation>The picture server closed</translation>
     </message>
+    <message>
+        <source>Failed to save the pictures: select a window first.</source>
+        <translation>Failed to save the pictures: select a window first.</translation>
+    </message>
+    <message>
+        <source>Failed to save the pictures.</source>
+        <translation>Failed to save the pictures.</translation>
+    </message>
+    <message>
+        <source>Failed to save the pictures: the picture folder could not be created.</source>
+        <translation>Failed to save the pictures: the picture folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Bay picture</source>
+        <translation>Bay picture</translation>
+    </message>
+    <message>
+        <source>The pictures were saved.</source>
+        <translation>The pictures were saved.</translation>
+    </message>
+    <message>
+        <source>Failed to share the video.</source>
+        <translation>Failed to share the video.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QPicViewWnd</name>
@@ -254,6 +278,116 @@
     <message>
         <source>Close all bays</source>
         <translation>Close all bays</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QANPRForEntrance</name>
+    <message>
+        <source>Entrance and exit</source>
+        <translation>Entrance and exit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Car type</source>
+        <translation>Car type</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Captured</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Plate colour</source>
+        <translation>Plate colour</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Picture address</source>
+        <translation>Picture address</translation>
+    </message>
+    <message>
+        <source>No Right</source>
+        <translation>No Right</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
+    </message>
+    <message>
+        <source>Waiting for cars...</source>
+        <translation>Waiting for cars...</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>The car&apos;s picture has no address</source>
+        <translation>The car&apos;s picture has no address</translation>
+    </message>
+    <message>
+        <source>The car&apos;s picture could not be loaded</source>
+        <translation>The car&apos;s picture could not be loaded</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QANPRPicPlayMenu</name>
+    <message>
+        <source>Close bay</source>
+        <translation>Close bay</translation>
+    </message>
+    <message>
+        <source>Close all bays</source>
+        <translation>Close all bays</translation>
+    </message>
+    <message>
+        <source>Save pictures</source>
+        <translation>Save pictures</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>Exit full screen</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Share this bay</source>
+        <translation>Share this bay</translation>
+    </message>
+    <message>
+        <source>Share all bays</source>
+        <translation>Share all bays</translation>
+    </message>
+    <message>
+        <source>Share video</source>
+        <translation>Share video</translation>
     </message>
 </context>
 </TS>

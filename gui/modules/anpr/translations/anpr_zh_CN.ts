@@ -205,6 +205,30 @@
         <source>The picture server closed</source>
         <translation>图片服务器已断开</translation>
     </message>
+    <message>
+        <source>Failed to save the pictures: select a window first.</source>
+        <translation>保存图片失败：请先选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>Failed to save the pictures.</source>
+        <translation>保存图片失败。</translation>
+    </message>
+    <message>
+        <source>Failed to save the pictures: the picture folder could not be created.</source>
+        <translation>保存图片失败：无法创建图片文件夹。</translation>
+    </message>
+    <message>
+        <source>Bay picture</source>
+        <translation>卡口图片</translation>
+    </message>
+    <message>
+        <source>The pictures were saved.</source>
+        <translation>图片已保存。</translation>
+    </message>
+    <message>
+        <source>Failed to share the video.</source>
+        <translation>视频分享失败。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QPicViewWnd</name>
@@ -254,6 +278,116 @@
     <message>
         <source>Close all bays</source>
         <translation>关闭全部卡口</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QANPRForEntrance</name>
+    <message>
+        <source>Entrance and exit</source>
+        <translation>出入口</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>车主</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Car type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Plate colour</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Picture address</source>
+        <translation>图片地址</translation>
+    </message>
+    <message>
+        <source>No Right</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备不在线</translation>
+    </message>
+    <message>
+        <source>Waiting for cars...</source>
+        <translation>等待过车...</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>内部车</translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation>外部车</translation>
+    </message>
+    <message>
+        <source>The car&apos;s picture has no address</source>
+        <translation>该车辆图片没有地址</translation>
+    </message>
+    <message>
+        <source>The car&apos;s picture could not be loaded</source>
+        <translation>无法加载该车辆的图片</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QANPRPicPlayMenu</name>
+    <message>
+        <source>Close bay</source>
+        <translation>关闭卡口</translation>
+    </message>
+    <message>
+        <source>Close all bays</source>
+        <translation>关闭全部卡口</translation>
+    </message>
+    <message>
+        <source>Save pictures</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Share this bay</source>
+        <translation>分享当前卡口</translation>
+    </message>
+    <message>
+        <source>Share all bays</source>
+        <translation>分享全部卡口</translation>
+    </message>
+    <message>
+        <source>Share video</source>
+        <translation>视频分享</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,26 @@
         <source>The list stops at a channel this client does not know: %1 verdict(s) not shown.</source>
         <translation>The list stops at a channel this client does not know: %1 verdict(s) not shown.</translation>
     </message>
+    <message>
+        <source>All results</source>
+        <translation>All results</translation>
+    </message>
+    <message>
+        <source>Diagnosed</source>
+        <translation>Diagnosed</translation>
+    </message>
+    <message>
+        <source>Not diagnosed</source>
+        <translation>Not diagnosed</translation>
+    </message>
+    <message>
+        <source>Whether the shown items could be diagnosed</source>
+        <translation>Whether the shown items could be diagnosed</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
@@ -275,6 +295,49 @@
     <message>
         <source>Playback</source>
         <translation>Playback</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QRealWnd</name>
+    <message>
+        <source>Live video</source>
+        <translation>Live video</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>The server connection was lost</source>
+        <translation>The server connection was lost</translation>
+    </message>
+    <message>
+        <source>No right to watch this channel</source>
+        <translation>No right to watch this channel</translation>
+    </message>
+    <message>
+        <source>Device has been removed</source>
+        <translation>Device has been removed</translation>
+    </message>
+    <message>
+        <source>Live video is not available</source>
+        <translation>Live video is not available</translation>
+    </message>
+    <message>
+        <source>The video was closed</source>
+        <translation>The video was closed</translation>
+    </message>
+    <message>
+        <source>The live video could not be requested</source>
+        <translation>The live video could not be requested</translation>
     </message>
 </context>
 </TS>

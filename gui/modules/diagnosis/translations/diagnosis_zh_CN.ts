@@ -118,6 +118,26 @@
         <source>The list stops at a channel this client does not know: %1 verdict(s) not shown.</source>
         <translation>列表停在本客户端未知的通道处：%1 条诊断结果未显示。</translation>
     </message>
+    <message>
+        <source>All results</source>
+        <translation>全部结果</translation>
+    </message>
+    <message>
+        <source>Diagnosed</source>
+        <translation>诊断成功</translation>
+    </message>
+    <message>
+        <source>Not diagnosed</source>
+        <translation>诊断失败</translation>
+    </message>
+    <message>
+        <source>Whether the shown items could be diagnosed</source>
+        <translation>所显示的诊断项是否诊断成功</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>诊断结果</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
@@ -275,6 +295,49 @@
     <message>
         <source>Playback</source>
         <translation>录像回放</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QRealWnd</name>
+    <message>
+        <source>Live video</source>
+        <translation>实时视频</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>The server connection was lost</source>
+        <translation>与服务器的连接已断开</translation>
+    </message>
+    <message>
+        <source>No right to watch this channel</source>
+        <translation>没有查看该通道的权限</translation>
+    </message>
+    <message>
+        <source>Device has been removed</source>
+        <translation>设备已被删除</translation>
+    </message>
+    <message>
+        <source>Live video is not available</source>
+        <translation>实时视频不可用</translation>
+    </message>
+    <message>
+        <source>The video was closed</source>
+        <translation>视频已关闭</translation>
+    </message>
+    <message>
+        <source>The live video could not be requested</source>
+        <translation>无法请求实时视频</translation>
     </message>
 </context>
 </TS>

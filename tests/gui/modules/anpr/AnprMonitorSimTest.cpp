@@ -4,9 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -20,7 +29,11 @@
 #include "cfl/further/CFLCUStopCarInfo.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "client/media/CDBHandler.h"
+#include "client/media/LocalResRecords.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
+#include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
@@ -273,6 +286,220 @@ TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
     m_page->TreeMenu()->BuildMenu(m_page->TreeMenuItems(pRoot));
     m_page->TreeMenu()->ExecMenuCommand(m_page->TreeMenu()->findChild<QAction*>("MENU_CLOSE_ALL_BAYS"));
     EXPECT_EQ(nullptr, Bay(kGateOut));
+}
+
+// The menu's items as (object name or text, enabled), in order.
+std::vector<std::pair<QString, bool>> MenuItems(QMenu* pMenu)
+{
+    std::vector<std::pair<QString, bool>> items;
+    for (QAction* pAction : pMenu->actions())
+        items.emplace_back(pAction->objectName().isEmpty() ? pAction->text() : pAction->objectName(),
+                           pAction->isEnabled());
+    return items;
+}
+
+// Chooses the item of this object name (or, in a submenu, of this text) in
+// the menu a right click opens on the window, by the keyboard.
+void ChooseFromMenu(GXM::QBayPicWnd* pWnd, const QString& strName)
+{
+    QTimer::singleShot(0, [strName] {
+        QMenu* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(nullptr, pMenu);
+        if (QAction* pAction = pMenu->findChild<QAction*>(strName)) {
+            pMenu->setActiveAction(pAction);
+            QTest::keyClick(pMenu, Qt::Key_Return);
+            return;
+        }
+        for (QAction* pItem : pMenu->actions()) {
+            if (!pItem->menu())
+                continue;
+            for (QAction* pSubItem : pItem->menu()->actions()) {
+                if (pSubItem->text() != strName)
+                    continue;
+                pMenu->setActiveAction(pItem);
+                QTest::keyClick(pMenu, Qt::Key_Right);
+                QMenu* pSub = pItem->menu();
+                pSub->setActiveAction(pSubItem);
+                QTest::keyClick(pSub, Qt::Key_Return);
+                return;
+            }
+        }
+        pMenu->close();
+        ADD_FAILURE() << "no item " << strName.toStdString();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pWnd->rect().center(),
+                            pWnd->mapToGlobal(pWnd->rect().center()));
+    QApplication::sendEvent(pWnd, &event);
+}
+
+TEST_F(AnprMonitorSim, TheWindowMenuOffersWhatTheWindowsHoldAndGoesFullScreenAndBack)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    using Items = std::vector<std::pair<QString, bool>>;
+    const QString strShare = QStringLiteral("MENU_VIDEO_SHARE");
+    pGrid->BuildMenuFor(0);
+    EXPECT_EQ((Items{{"MENU_CLOSE_BAY", false},
+                     {"MENU_CLOSE_ALL_BAY", false},
+                     {"MENU_SAVE", false},
+                     {"MENU_FULL_SCREEN", true},
+                     {strShare, false}}),
+              MenuItems(pGrid->Menu()));
+    // A bay in window 1: the free window 0 offers only closing all and full screen.
+    pGrid->SelectWnd(1);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    pGrid->BuildMenuFor(0);
+    EXPECT_EQ((Items{{"MENU_CLOSE_BAY", false},
+                     {"MENU_CLOSE_ALL_BAY", true},
+                     {"MENU_SAVE", false},
+                     {"MENU_FULL_SCREEN", true},
+                     {strShare, false}}),
+              MenuItems(pGrid->Menu()));
+    pGrid->BuildMenuFor(1);
+    EXPECT_EQ((Items{{"MENU_CLOSE_BAY", true},
+                     {"MENU_CLOSE_ALL_BAY", true},
+                     {"MENU_SAVE", true},
+                     {"MENU_FULL_SCREEN", true},
+                     {strShare, true}}),
+              MenuItems(pGrid->Menu()));
+    // The share item itself carries no command.
+    pGrid->Menu()->ExecMenuCommand(pGrid->Menu()->findChild<QAction*>(strShare));
+    EXPECT_NE(nullptr, Bay(kGateIn));
+
+    // Full screen through the menu, out again through the next menu and by Escape.
+    ChooseFromMenu(pGrid->Window(1), "MENU_FULL_SCREEN");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->isFullScreen(); }));
+    EXPECT_TRUE(pGrid->isWindow());
+    EXPECT_TRUE(m_page->IsFullScreen());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pGrid->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-full-screen.png"));
+    pGrid->BuildMenuFor(1);
+    EXPECT_EQ(QStringLiteral("MENU_EXIT_FULL_SCREEN"), MenuItems(pGrid->Menu())[3].first);
+    ChooseFromMenu(pGrid->Window(1), "MENU_EXIT_FULL_SCREEN");
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pGrid->isWindow(); }));
+    EXPECT_FALSE(m_page->IsFullScreen());
+    pGrid->BuildMenuFor(1);
+    EXPECT_EQ(QStringLiteral("MENU_FULL_SCREEN"), MenuItems(pGrid->Menu())[3].first);
+    m_page->ShowFullScreen(true);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pGrid, &escape);
+    EXPECT_FALSE(pGrid->isWindow());
+    EXPECT_FALSE(m_page->IsFullScreen());
+
+    // "Close bay" closes the selected window's bay.
+    ChooseFromMenu(pGrid->Window(1), "MENU_CLOSE_BAY");
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
+
+    // The small monitor's menu: no closing all, sharing its one bay directly.
+    GXM::QMiniAnprMonitorWnd mini(nullptr, QPoint(10, 10));
+    ASSERT_EQ(0, mini.InitModule(m_entity.get(), m_init->OwnDeviceInfo()));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, mini.OpenMonitor(kGateOut));
+    mini.Monitor()->Grid()->BuildMenuFor(0);
+    EXPECT_EQ((Items{{"MENU_CLOSE_BAY", true},
+                     {"MENU_SAVE", true},
+                     {"MENU_FULL_SCREEN", true},
+                     {"ITEM_ANPRVIDEOSHARE", true}}),
+              MenuItems(mini.Monitor()->Grid()->Menu()));
+    QSignalSpy shared(&mini, &GXM::QMiniAnprMonitorWnd::sgnSendANPRUserNotify);
+    mini.Monitor()->Grid()->Menu()->ExecMenuCommand(
+        mini.Monitor()->Grid()->Menu()->findChild<QAction*>("ITEM_ANPRVIDEOSHARE"));
+    ASSERT_EQ(1, shared.size());
+    EXPECT_EQ(QStringList{kGateOut}, shared.front().front().toStringList());
+    mini.Release();
+}
+
+TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndSharingSendsTheBays)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(0, m_page->OpenPictureDatabase(dir.filePath("db")));
+    m_page->SetPicturePath(dir.filePath("pics"));
+    EXPECT_TRUE(QDir(dir.filePath("pics")).exists());
+    // Each result is told once, in the notice dialog.
+    int nNotices = 0;
+    const auto noticeSaid = [&](const QString& strText) {
+        const bool bSaid = pGrid->NoticeCount() == nNotices + 1 && pGrid->LastNotice() == strText &&
+                           pGrid->NotifyDialog() && pGrid->NotifyDialog()->isVisible();
+        nNotices = pGrid->NoticeCount();
+        return bSaid;
+    };
+
+    // A window still requesting has nothing to save or share.
+    pGrid->SelectWnd(2);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    pGrid->SavePicture();
+    EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to save the pictures.")));
+    WaitStreaming(kGateIn);
+    platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 11);
+    ASSERT_TRUE(m_pcs.Push(pass));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
+    GXM::QCarPassPtr car = Bay(kGateIn)->Car();
+    ASSERT_EQ(2, car->jpegs.size());
+
+    // Saved twice: the same two files, byte for byte as sent, and two rows each time.
+    for (int round = 0; round < 2; ++round) {
+        ChooseFromMenu(pGrid->Window(2), "MENU_SAVE");
+        EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("The pictures were saved.")));
+    }
+    const QStringList files = QDir(dir.filePath("pics")).entryList(QDir::Files, QDir::Name);
+    const QString strStamp =
+        QDateTime::fromSecsSinceEpoch(pass.time).toString(QStringLiteral("yyyy.MM.dd.hh.mm.ss.000"));
+    ASSERT_EQ((QStringList{strStamp + "-0.jpg", strStamp + "-1.jpg"}), files);
+    for (int i = 0; i < 2; ++i) {
+        QFile file(QDir(dir.filePath("pics")).filePath(files[i]));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray::fromStdString(pass.pictures[size_t(i)]), file.readAll()) << i;
+    }
+    GXM::CDBHandler db;
+    ASSERT_EQ(0, db.Open(QFile::encodeName(dir.filePath("db")).constData(), nullptr));
+    GXM::PicCaptureInfoSet rows;
+    ASSERT_EQ(0, db.ListPicCaptures(rows));
+    ASSERT_EQ(4u, rows.size());
+    int n = 0;
+    for (const auto& entry : rows) {
+        const GXM::PicCaptureInfo& row = entry.second;
+        SCOPED_TRACE(row.szFileName);
+        EXPECT_EQ(1, row.nType);
+        EXPECT_EQ(QDir(dir.filePath("pics")).absolutePath().toStdString() + "/", row.szFilePath);
+        EXPECT_EQ(files[n % 2].toStdString(), row.szFileName);
+        EXPECT_EQ(int64_t(pass.pictures[size_t(n % 2)].size()), row.nLenth);
+        EXPECT_EQ(int64_t(pass.time), row.nFinishTime);
+        EXPECT_EQ("DEMO-BAY-01", row.szDevID);
+        EXPECT_EQ("North Gate Bay", row.szDevTitle);
+        EXPECT_EQ(kGateIn, row.szChnlID);
+        EXPECT_EQ("Gate In", row.szChnlTitle);
+        ++n;
+    }
+
+    // Sharing: the selected window's bay, or every bay in window order.
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
+    const int nOut = Bay(kGateOut)->Index();
+    QSignalSpy shared(m_page.get(), &GXM::QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
+    ChooseFromMenu(pGrid->Window(2), "Share this bay");
+    ChooseFromMenu(pGrid->Window(2), "Share all bays");
+    ASSERT_EQ(2, shared.size());
+    EXPECT_EQ(QStringList{kGateIn}, shared[0].front().toStringList());
+    EXPECT_EQ(nOut < 2 ? (QStringList{kGateOut, kGateIn}) : (QStringList{kGateIn, kGateOut}),
+              shared[1].front().toStringList());
+    pGrid->CloseAllBays();
+    pGrid->ShareAllVideo();
+    EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to share the video.")));
+    EXPECT_EQ(2, shared.size());
+
+    // A folder whose parent is missing is not made.
+    m_page->SetPicturePath(dir.filePath("no/such/folder"));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    WaitStreaming(kGateIn);
+    ASSERT_TRUE(m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 12)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn) && Bay(kGateIn)->Car() != nullptr; }));
+    pGrid->SelectWnd(Bay(kGateIn)->Index());
+    pGrid->SavePicture();
+    EXPECT_TRUE(noticeSaid(
+        GXM::QPicPlayWnd::tr("Failed to save the pictures: the picture folder could not be created.")));
+    EXPECT_FALSE(QDir(dir.filePath("no")).exists());
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // information: what the pages show is what the platform holds.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
@@ -31,15 +34,22 @@
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
+#include "gui/modules/diagnosis/QRealWnd.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/MediaServers.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimDiagnosisDemo.h"
@@ -352,11 +362,30 @@ TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsItsVerdictsOfTheSpa
     for (size_t i = 0; i < held.size(); ++i) {
         EXPECT_EQ(std::stoul(held[i][1]),
                   pHistory->Model()->item(static_cast<int>(i), 0)->data(Qt::UserRole).toUInt());
+        const DIAGNOSEVALUE values = pHistory->Model()
+                                         ->item(static_cast<int>(i), QDiagnoseHistoryInfo::ColVerdict)
+                                         ->data(kVerdictRole)
+                                         .value<DIAGNOSEVALUE>();
         for (int item = 0; item < kDiagnoseKindCount; ++item) {
             const int state = std::stoi(held[i][static_cast<size_t>(heldField[item])]);
-            EXPECT_EQ(state,
-                      pHistory->Model()->item(static_cast<int>(i), 1 + item)->data(Qt::UserRole).toInt());
+            EXPECT_EQ(state, values.At(item));
             counts[item] += state == DiagAbnormal;
+        }
+    }
+    // The verdict column draws each item's state picture, as the channel list does, under the item pictures.
+    EXPECT_TRUE(pHistory->Header()->ShowsPictures(QDiagnoseHistoryInfo::ColVerdict));
+    {
+        const QModelIndex first = pHistory->Model()->index(0, QDiagnoseHistoryInfo::ColVerdict);
+        const DIAGNOSEVALUE values = first.data(kVerdictRole).value<DIAGNOSEVALUE>();
+        QApplication::processEvents();
+        const QImage image = pHistory->Table()->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect cell = pHistory->Table()->visualRect(first);
+        for (int item = 0; item < kDiagnoseKindCount; ++item) {
+            SCOPED_TRACE(item);
+            const QPoint at = cell.topLeft() + QPoint(15 + 50 * item + 8, cell.height() / 2);
+            EXPECT_EQ(DiagnoseStateColour(values.At(item)).rgb() & 0xFFFFFF,
+                      image.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)) & 0xFFFFFF);
         }
     }
     EXPECT_EQ(counts, pHistory->Counts());
@@ -499,6 +528,226 @@ TEST_F(DiagnosisOnThePlatform, ItemsTheOperatorLeavesOutGoFromTheVerdictsTheirPi
         pList->Model()->index(dome, QDiagnoseChnList::ColVerdict).data(kVerdictRole).value<DIAGNOSEVALUE>();
     for (int item = 0; item < kDiagnoseKindCount; ++item)
         EXPECT_EQ(held.At(item), again.At(item)) << item;
+}
+
+// The tree beside the list: a department clicked lists the verdicts of the
+// channels below it only, with the filters set back.
+TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QDeviceTreeWndOrg* pTree = pList->Tree();
+    const auto find = [&](const std::string& strId) -> TreeItem* {
+        std::vector<TreeItem*> pending{pTree->GetRootItem()};
+        while (!pending.empty()) {
+            TreeItem* pItem = pending.back();
+            pending.pop_back();
+            if (!pItem)
+                continue;
+            if (pItem->GetId() == strId)
+                return pItem;
+            for (int i = 0; i < pItem->childCount(); ++i)
+                pending.push_back(pItem->child(i));
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 10000))
+        << "the organisation's departments "
+        << (pTree->GetRootItem() ? pTree->GetRootItem()->childCount() : -1);
+    // A device clicked asks nothing.
+    const int nAsked = static_cast<int>(m_sim.Requests().size());
+    if (TreeItem* pDevice = find("DEMO-IPC-02"))
+        pTree->OnItemClicked(pDevice);
+    QApplication::processEvents();
+    EXPECT_EQ(nAsked, static_cast<int>(m_sim.Requests().size()));
+    pList->KeyEdit()->setText(QStringLiteral("Dome"));
+    pList->ActionState()->setCurrentIndex(2);
+    struct Case {
+        const char* code;
+        QStringList channels;
+    } cases[] = {
+        {"001002", {"DEMO-IPC-02$1$0$0", "DEMO-IPC-02$1$0$1", "DEMO-PTZ-01$1$0$0"}},
+        {"001", {}},  // the root: every verdict
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int nAll = static_cast<int>(Channels().size());
+        const int nRows = c.channels.isEmpty() ? nAll : c.channels.size();
+        pTree->OnItemClicked(find(c.code));
+        ASSERT_TRUE(live_test::WaitFor([&] { return pList->Model()->rowCount() == nRows; }))
+            << pList->Model()->rowCount();
+        EXPECT_TRUE(pList->KeyEdit()->text().isEmpty());
+        EXPECT_EQ(0, pList->ActionState()->currentIndex());
+        if (c.channels.isEmpty())
+            continue;
+        QStringList shown;
+        for (int r = 0; r < pList->Model()->rowCount(); ++r)
+            shown << pList->Model()->item(r, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString();
+        shown.sort();
+        EXPECT_EQ(c.channels, shown);
+        Save(m_module.get(), "diagnosis-department-channels");
+    }
+}
+
+// The result box keeps the channels whose shown items were all judged, or
+// those with an item the server could not judge; leaving that item out of
+// the shown ones makes its channel judged again.
+TEST_F(DiagnosisOnThePlatform, TheResultBoxSplitsJudgedFromUnjudgedChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    const int nAll = pList->Model()->rowCount();
+    const auto unjudged = [&] {
+        int n = 0;
+        for (int r = 0; r < pList->Model()->rowCount(); ++r) {
+            const DIAGNOSEVALUE v = pList->Model()
+                                        ->item(r, QDiagnoseChnList::ColVerdict)
+                                        ->data(kVerdictRole)
+                                        .value<DIAGNOSEVALUE>();
+            bool bFailed = false;
+            for (int item = 0; item < kDiagnoseKindCount; ++item)
+                bFailed = bFailed || v.At(item) == DiagUnknown;
+            n += bFailed;
+        }
+        return n;
+    };
+    const int nUnjudged = unjudged();
+    ASSERT_EQ(1, nUnjudged) << "the demo's Level 1 camera";
+    struct Case {
+        int nState;
+        bool bWithBlur;
+        int nRows;
+        int nUnjudged;
+    } cases[] = {
+        {2, true, 1, 1}, {1, true, nAll - 1, 0}, {0, true, nAll, 1}, {2, false, 0, 0}, {1, false, nAll, 0},
+    };
+    const int nBlur = 4;  // resolution, in screen order
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nState << (c.bWithBlur ? " with" : " without") << " blur");
+        if (pList->ItemCheck(nBlur)->isChecked() != c.bWithBlur)
+            pList->ItemCheck(nBlur)->click();
+        pList->ActionState()->setCurrentIndex(c.nState);
+        pList->OnBtnQueryClick();
+        EXPECT_EQ(c.nRows, pList->Model()->rowCount());
+        EXPECT_EQ(c.nUnjudged, unjudged());
+    }
+    pList->ActionState()->setCurrentIndex(2);
+    pList->ItemCheck(nBlur)->click();
+    pList->OnBtnQueryClick();
+    Save(m_module.get(), "diagnosis-unjudged-channels");
+}
+
+// The channel list's live window, its video the colour bars the simulator's media address serves.
+class DiagnosisLiveWindow : public DiagnosisOnThePlatform {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_bars.Start());
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
+        DiagnosisOnThePlatform::SetUp();
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+    }
+    void TearDown() override
+    {
+        // The window goes before the components it plays through.
+        m_module.reset();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        DiagnosisOnThePlatform::TearDown();
+    }
+    // The row's live button, pressed as an operator does.
+    void PressLive(int row)
+    {
+        QZRTableView* pTable = m_module->ChannelList()->Table();
+        const QModelIndex index = m_module->ChannelList()->Model()->index(row, QDiagnoseChnList::ColButtons);
+        pTable->scrollTo(index);
+        QApplication::processEvents();
+        const QRect buttons = pTable->visualRect(index);
+        const QPoint live = buttons.topLeft() + QPoint((buttons.width() - 62) / 2 + 31, buttons.height() / 2);
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, live);
+    }
+
+    gui_test::BarsServer m_bars;
+    CRealStreamOperation m_stream;
+    Render m_render;
+};
+
+TEST_F(DiagnosisLiveWindow, ARowsLiveButtonPlaysTheChannelBesideItsVerdicts)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QRealWnd* pLive = pList->LiveWindow();
+    EXPECT_FALSE(pLive->isVisible()) << "shown only when asked for";
+    EXPECT_TRUE(pLive->isWindow());
+    // Without video components the window says so and plays nothing.
+    PressLive(8);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->isVisible(); }));
+    EXPECT_EQ(QRealWnd::tr("Live video is not available"), pLive->VideoMessage());
+    pLive->OnBtnClose();
+
+    ASSERT_EQ(0, m_module->SetVideoComponents(&m_stream, &m_render));
+    const int row = 8;  // the dome: blurred and cast
+    const QString strId =
+        pList->Model()->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString();
+    const DIAGNOSEVALUE values =
+        pList->Model()->item(row, QDiagnoseChnList::ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
+    PressLive(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->isVisible() && pLive->Video() != nullptr; }));
+    EXPECT_EQ(strId, pLive->ChannelId());
+    EXPECT_EQ(QStringList{strId}, pLive->Video()->Channels());
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->text(),
+              pLive->findChild<QLabel*>("labChnName")->toolTip());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Video()->FrameCount(0) > 5; }, 60000))
+        << "the dome plays";
+    // Each item's row shows the state of its verdict in the state's colour.
+    for (int item = 0; item < kDiagnoseKindCount; ++item) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(values.At(item), pLive->ShownState(item));
+        EXPECT_TRUE(pLive->Row(item)->isVisible());
+        const QImage dot = pLive->StateLabel(item)->grab().toImage();
+        EXPECT_EQ(DiagnoseStateColour(values.At(item)).rgb() & 0xFFFFFF,
+                  dot.pixel(dot.width() / 2, dot.height() / 2) & 0xFFFFFF);
+    }
+    Save(pLive, "diagnosis-live-window");
+    const QImage shot = pLive->Video()->Cell(0)->grab().toImage();
+    EXPECT_TRUE(live_test::ShowsBars(shot)) << "the colour bars fill the cell";
+
+    // A double click puts the video on the whole screen; Escape brings it back beside the verdicts.
+    QTest::mouseDClick(pLive->Video()->Cell(0), Qt::LeftButton);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pLive->IsVideoFullScreen() && pLive->Video()->isFullScreen(); }));
+    EXPECT_TRUE(live_test::WaitFor([&] { return pLive->Video()->FrameCount(0) > 10; })) << "it plays on";
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pLive->Video(), &escape);
+    EXPECT_FALSE(pLive->IsVideoFullScreen());
+    EXPECT_EQ(pLive->findChild<QWidget*>("m_playWnd"), pLive->Video()->parentWidget());
+    QTest::mouseDClick(pLive->Video()->Cell(0), Qt::LeftButton);
+    EXPECT_TRUE(pLive->IsVideoFullScreen());
+
+    // The server connection going closes the video with a reason; the close button hides the window.
+    m_module->Disable();
+    EXPECT_EQ(nullptr, pLive->Video());
+    EXPECT_EQ(QRealWnd::tr("The server connection was lost"), pLive->VideoMessage());
+    m_module->Enable();
+
+    // An item the operator leaves out has no row in the window.
+    pList->ItemCheck(1)->click();
+    pList->OnBtnQueryClick();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pList->Model()->rowCount() > row && pList->Model()
+                                                           ->item(row, QDiagnoseChnList::ColVerdict)
+                                                           ->data(kVerdictRole)
+                                                           .value<DIAGNOSEVALUE>()
+                                                           .At(1) == 5;
+    }));
+    PressLive(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Video() != nullptr; }));
+    EXPECT_FALSE(pLive->Row(1)->isVisible());
+    EXPECT_TRUE(pLive->Row(0)->isVisible());
+    QTest::mouseClick(pLive->findChild<QPushButton*>("m_btnClose"), Qt::LeftButton);
+    EXPECT_FALSE(pLive->isVisible());
+    EXPECT_EQ(nullptr, pLive->Video());
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+// What an operator waits for on the diagnosis page of a large site: 5,000
+// channels' latest verdicts go into the channel list, whose rows carry the
+// channel and device names from the organisation the simulator sent through
+// the SDK; then a keyword narrows the list without asking the server.
+//
+// Floor, in the same run: the same 5,000 rows of texts appended to a plain
+// model with nothing looked up, the least a list of them costs. Ratios are
+// each step over the floor. Target: filling and filtering within 3x of it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/Login/CClientInitInstance.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "client/data/Login/IClientInitListener.h"
+#include "gui/modules/diagnosis/QDiagnoseChnList.h"
+#include "gui/modules/diagnosis/QVideoDiagnose.h"
+#include "platformsim/PlatformSim.h"
+
+namespace {
+
+using namespace GXM;
+
+constexpr int kDevices = 50;
+constexpr int kChannelsEach = 100;
+constexpr int kRows = kDevices * kChannelsEach;
+
+class InitDone : public IClientInitListener {
+public:
+    int OnInitStatus(IClientInitListener*, int, const char* text, int) override
+    {
+        if (text && std::string(text) == "Client Init OK")
+            m_bDone = true;
+        return 0;
+    }
+    std::atomic<bool> m_bDone{false};
+};
+
+std::string DeviceId(int d)
+{
+    return "BENCH-NVR-" + std::to_string(d);
+}
+
+std::string ChannelId(int d, int c)
+{
+    return DeviceId(d) + "$1$0$" + std::to_string(c);
+}
+
+std::string Site()
+{
+    std::string xml = "<Organization><Department coding=\"001\" name=\"site\">";
+    for (int d = 0; d < kDevices; ++d)
+        xml += "<Device id=\"" + DeviceId(d) + "\"/>";
+    xml += "</Department><Devices>";
+    for (int d = 0; d < kDevices; ++d) {
+        xml += "<Device id=\"" + DeviceId(d) + "\" type=\"65537\" name=\"Recorder " + std::to_string(d) +
+               "\" manufacturer=\"1\" ip=\"127.0.0.1\" port=\"37777\" user=\"admin\" status=\"1\" "
+               "rights=\"111\">"
+               "<UnitNodes type=\"1\" index=\"0\" channelnum=\"" +
+               std::to_string(kChannelsEach) + "\" subType=\"0\">";
+        for (int c = 0; c < kChannelsEach; ++c)
+            xml += "<Channel id=\"" + ChannelId(d, c) + "\" name=\"Camera " + std::to_string(d) + "-" +
+                   std::to_string(c) + "\" channelType=\"1\" status=\"1\" rights=\"1111\" cameraType=\"1\"/>";
+        xml += "</UnitNodes></Device>";
+    }
+    return xml + "</Devices></Organization>";
+}
+
+LASTCOUNTRES Verdicts()
+{
+    LASTCOUNTRES result;
+    for (int d = 0; d < kDevices; ++d)
+        for (int c = 0; c < kChannelsEach; ++c) {
+            ChnVerdict v;
+            v.strCameraId = QString::fromStdString(ChannelId(d, c));
+            v.nDiagTime = 1767000000 + c;
+            v.values.highLight = c % 3;
+            v.values.resolution = (c + d) % 4;
+            result.push_back(v);
+        }
+    return result;
+}
+
+// Runs the event loop until done() holds, sleeping between events so the
+// wait itself costs no CPU time; a timer wakes it to look again.
+bool Wait(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTimer tick;
+    tick.start(20);
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// The site logged in once for every benchmark.
+struct Platform {
+    Platform()
+    {
+        bOk = sim.Start() == 0 && sim.SetOrganisation(Site());
+        entity = std::make_unique<RWSdk::RWSDKEntityImpl>(1, &RWSdk::GetDefaultModuleFactory());
+        pInit = static_cast<CLoginOperation*>(initHolder.GetComponent());
+        pInit->Machine()->SetVersionFile("/nonexistent/no-such-Version.xml");
+        bOk = bOk && entity->Init() == 0 && pInit->SetIRWSDKEntity(entity.get()) == 0 &&
+              pInit->SetListener(&steps) == 0 &&
+              pInit->Login("127.0.0.1", sim.Port(), "admin", "admin") == 0 &&
+              Wait([this] { return steps.m_bDone.load(); }, 60000);
+        // The organisation is read once the log-in is done.
+        bOk = bOk &&
+              Wait(
+                  [this] {
+                      std::string channel, device;
+                      return pInit->OwnDeviceInfo()->GetChannelAndDeviceName(
+                                 ChannelId(kDevices - 1, kChannelsEach - 1).c_str(), channel, device) == 0;
+                  },
+                  60000);
+    }
+    ~Platform()
+    {
+        pInit->DetachComponent();
+        entity.reset();
+        sim.Stop();
+    }
+    platformsim::PlatformSim sim;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> entity;
+    CClientInitInstance initHolder;
+    CLoginOperation* pInit = nullptr;
+    InitDone steps;
+    bool bOk = false;
+};
+
+// Logged out before the application goes.
+std::unique_ptr<Platform> g_platform;
+
+Platform& Site5000()
+{
+    if (!g_platform)
+        g_platform = std::make_unique<Platform>();
+    return *g_platform;
+}
+
+void BM_FloorPlainRows(benchmark::State& state)
+{
+    const LASTCOUNTRES verdicts = Verdicts();
+    for (auto _ : state) {
+        QStandardItemModel model(0, 5);
+        for (const ChnVerdict& v : verdicts)
+            model.appendRow({new QStandardItem(v.strCameraId), new QStandardItem(v.strCameraId),
+                             new QStandardItem(QStringLiteral("2026-12-29 10:00:00")),
+                             new QStandardItem(QStringLiteral("Normal")), new QStandardItem});
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+
+void BM_FillFiveThousandChannels(benchmark::State& state)
+{
+    Platform& platform = Site5000();
+    if (!platform.bOk) {
+        state.SkipWithError("no log-in");
+        return;
+    }
+    QVideoDiagnose wrapper;
+    wrapper.Init(platform.entity.get());
+    QDiagnoseChnList list;
+    list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
+    list.resize(1000, 700);
+    list.show();
+    const LASTCOUNTRES verdicts = Verdicts();
+    for (auto _ : state) {
+        list.OnQueryDiagnoseChnDate(verdicts);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = list.Model()->rowCount();
+    list.UnInit();
+    wrapper.UnInit();
+}
+
+void BM_FilterFiveThousandChannelsByKeyword(benchmark::State& state)
+{
+    Platform& platform = Site5000();
+    if (!platform.bOk) {
+        state.SkipWithError("no log-in");
+        return;
+    }
+    QVideoDiagnose wrapper;
+    wrapper.Init(platform.entity.get());
+    QDiagnoseChnList list;
+    list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
+    list.resize(1000, 700);
+    list.show();
+    list.OnQueryDiagnoseChnDate(Verdicts());
+    // "Camera 1" matches a tenth and a bit of the channels.
+    list.KeyEdit()->setText(QStringLiteral("Camera 1"));
+    for (auto _ : state) {
+        list.OnBtnQueryClick();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = list.Model()->rowCount();
+    list.UnInit();
+    wrapper.UnInit();
+}
+
+}  // namespace
+
+BENCHMARK(BM_FloorPlainRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FillFiveThousandChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FilterFiveThousandChannelsByKeyword)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    g_platform.reset();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include "Src/RWSDKEntityImpl.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
+
+namespace GXM {
+
+// The live-stream and render components a page's own video window plays
+// through; a child of the page, which closes its videos first.
+class QPopupVideoComponents : public QObject {
+public:
+    explicit QPopupVideoComponents(QObject* pParent) : QObject(pParent) {}
+    ~QPopupVideoComponents() override
+    {
+        if (m_bStreaming)
+            m_stream.DetachComponent();
+        if (m_bRendering)
+            m_render.UnInit();
+    }
+    bool Start(RWSdk::RWSDKEntityImpl* pEntity)
+    {
+        m_bRendering = m_render.Init();
+        m_bStreaming = m_bRendering && pEntity && m_stream.Init(pEntity) == 0;
+        return m_bStreaming;
+    }
+
+    CRealStreamOperation m_stream;
+    Render m_render;
+    bool m_bRendering = false;
+    bool m_bStreaming = false;
+};
+
+}  // namespace GXM

@@ -1,0 +1,74 @@
+// The ANPR popups as the shell opens them over the demo site: a bay of the
+// entrance device gets the entrance and exit view, which lists the cars the
+// checkpoint server reports; another bay gets the small monitor.
+#include <QDir>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ShellModuleTest.h"
+#include "cfl/client/CFLCULogin.h"
+#include "gui/app/QAnprPopups.h"
+#include "gui/modules/anpr/QANPRForEntrance.h"
+#include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
+#include "platformsim/SimAnprServer.h"
+#include "platformsim/SimEntranceDemo.h"
+#include "platformsim/SimPictureServer.h"
+#include "support/KvaTestPaths.h"
+
+using namespace GXM;
+
+namespace {
+
+class AnprShell : public apptest::ShellModuleTest {};
+
+TEST_F(AnprShell, AnEntranceBayOpensTheEntranceViewWhichListsTheReportedCars)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(StartShellSim("Anpr-pass1", org, ""));
+    platformsim::SimAnprServer pcs;
+    pcs.SetPeriodMs(0);
+    ASSERT_EQ(0, pcs.Start());
+    platformsim::SimPictureServer pictures;
+    ASSERT_EQ(0, pictures.Start());
+    m_sim.SetServers(12, {{"pcs-1", pcs.Address()}});
+    platformsim::SimEntranceDemo entrance(pcs.Role(), pictures);
+    {
+        QKVAClientApp app;
+        app.SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Anpr-pass1"});
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_TRUE(pcs.Role().WaitForCount(CFLCULoginRequest::kOperation, 1));
+        auto* pView = qobject_cast<QANPRForEntrance*>(
+            app.AnprPopups().OpenAnprMonitor("DEMO-ENT-01$1$0$0", QPoint(30, 30), nullptr));
+        ASSERT_NE(nullptr, pView);
+        EXPECT_EQ(1, app.AnprPopups().Count(QAnprPopups::KindEntrance));
+        const platformsim::SimEntranceDemo::Car car = entrance.MakeCar("DEMO-ENT-01$1$0$0", 3);
+        ASSERT_EQ(1, entrance.Send(car));
+        ASSERT_TRUE(apptest::WaitFor([&] {
+            return pView->Model()->rowCount() == 1 && !pView->IsFetchingPicture() &&
+                   pView->PictureMessage().isEmpty();
+        }));
+        EXPECT_EQ(QString::fromStdString(car.plate), pView->Model()->index(0, 0).data().toString());
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        EXPECT_TRUE(pView->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-entrance-from-shell.png"));
+        // Opening it again raises the same view; the other bay gets a small monitor.
+        EXPECT_EQ(pView, app.AnprPopups().OpenAnprMonitor("DEMO-ENT-01$1$0$0", QPoint(30, 30), nullptr));
+        EXPECT_NE(nullptr, qobject_cast<QMiniAnprMonitorWnd*>(app.AnprPopups().OpenAnprMonitor(
+                               "DEMO-BAY-01$1$0$0", QPoint(60, 60), nullptr)));
+        EXPECT_EQ(1, app.AnprPopups().Count(QAnprPopups::KindMini));
+        // Its close button closes it for good.
+        pView->findChild<QPushButton*>("m_btnClose")->click();
+        EXPECT_TRUE(apptest::WaitFor([&] { return app.AnprPopups().Count(QAnprPopups::KindEntrance) == 0; }));
+        app.AnprPopups().CloseAll();
+        app.ExitInstance();
+    }
+    pcs.Stop();
+    pictures.Stop();
+}
+
+}  // namespace
