@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "client/components/ITaskComponent.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
+#include "gui/modules/tour/QTaskTableWidgets.h"
 
 namespace GXM {
 
@@ -38,7 +40,9 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     pForm->addRow(tr("Name"), m_pName);
     pForm->addRow(tr("Windows"), m_pCount);
     pLayout->addLayout(pForm);
-    m_pTable = new QTableWidget(0, ColCount, this);
+    auto* pTable = new QTabelViewAcceptVideoDrop(this);
+    pTable->setColumnCount(ColCount);
+    m_pTable = pTable;
     m_pTable->setHorizontalHeaderLabels({tr("Window"), tr("Channel"), tr("Stay time (s)")});
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->verticalHeader()->hide();
@@ -77,6 +81,11 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
             m_pTable->removeRow(*it);
         m_pDeletePanel->hide();
+    });
+    // A right press on a row moves it (and the rows selected with it) once the press has selected it.
+    connect(pTable, &QTabelViewAcceptVideoDrop::sgnMoveItemToOtherWnd, this, [this](int nRow) {
+        if (nRow >= 0)
+            QTimer::singleShot(0, this, &QTaskSetDlg::AskMove);
     });
     connect(m_pMove, &QMoveItemToOtherWnd::sgnSendChangeWnd, this, &QTaskSetDlg::MoveSelected);
     m_pError = new QLabel(this);

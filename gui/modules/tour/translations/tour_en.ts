@@ -433,4 +433,42 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QWndSchemeDlg</name>
+    <message>
+        <source>window num</source>
+        <translation>window num</translation>
+    </message>
+    <message>
+        <source>time span</source>
+        <translation>time span</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSetMenu</name>
+    <message>
+        <source>Clear current window info</source>
+        <translation>Clear current window info</translation>
+    </message>
+</context>
 </TS>

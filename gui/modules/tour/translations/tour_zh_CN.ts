@@ -433,4 +433,42 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QWndSchemeDlg</name>
+    <message>
+        <source>window num</source>
+        <translation>窗口号</translation>
+    </message>
+    <message>
+        <source>time span</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文本标签</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSetMenu</name>
+    <message>
+        <source>Clear current window info</source>
+        <translation>清除当前窗口信息</translation>
+    </message>
+</context>
 </TS>
