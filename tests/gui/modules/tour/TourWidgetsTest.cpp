@@ -20,6 +20,7 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QWndSchemeDlg.h"
+#include "gui/support/SkinLook.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(WndScheme, AddCopiesTheCurrentWindowOncePerClickAndCancelEmptiesTheSequence
     // The window number is fixed; the time span stays editable and selectable.
     EXPECT_EQ(Qt::ItemIsEditable, dlg.GetSchemeModel()->item(0, 0)->flags());
     EXPECT_TRUE(dlg.GetSchemeModel()->item(0, 1)->flags() & Qt::ItemIsSelectable);
-    dlg.grab().save("tour-window-scheme.png");
+    skin_test::Save(dlg.grab().toImage(), "tour-window-scheme");
 
     // Delete without a current row removes nothing; with one, that row only.
     dlg.SchemeTable()->setCurrentIndex(QModelIndex());
