@@ -23,7 +23,7 @@ namespace GXM {
 
 namespace {
 const int kCounts[] = {1, 4, 6, 8, 9, 10, 13, 16, 20, 25, 36, 64};
-enum Column { ColWindow, ColChannel, ColStay, ColCount };
+enum Column { ColWindow, ColChannel, ColStay, ColStream, ColCount };
 }  // namespace
 
 QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pParent), m_pTask(pTask)
@@ -43,7 +43,8 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     auto* pTable = new QTabelViewAcceptVideoDrop(this);
     pTable->setColumnCount(ColCount);
     m_pTable = pTable;
-    m_pTable->setHorizontalHeaderLabels({tr("Window"), tr("Channel"), tr("Stay time (s)")});
+    m_pTable->setHorizontalHeaderLabels(
+        {tr("Window"), tr("Channel"), tr("Stay time (s)"), tr("Stream type")});
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->verticalHeader()->hide();
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -56,21 +57,35 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     pStay->setObjectName(QStringLiteral("BtnBatchStay"));
     auto* pMove = new QPushButton(tr("Move selected to window"), m_pBatchBar);
     pMove->setObjectName(QStringLiteral("BtnBatchMove"));
+    auto* pStream = new QPushButton(tr("Stream type of selected"), m_pBatchBar);
+    pStream->setObjectName(QStringLiteral("BtnBatchStream"));
     auto* pDeleteAll = new QPushButton(tr("Delete selected"), m_pBatchBar);
     pDeleteAll->setObjectName(QStringLiteral("BtnBatchDelete"));
     auto* pRemove = new QPushButton(tr("Remove channel"), m_pBatchBar);
     pRows->addWidget(pStay);
     pRows->addWidget(pMove);
+    pRows->addWidget(pStream);
     pRows->addWidget(pDeleteAll);
     pRows->addStretch(1);
     pRows->addWidget(pRemove);
     pLayout->addWidget(m_pBatchBar);
     m_pStayPanel = new QMultiDealWith(this);
     m_pDeletePanel = new QMultiDelete(this);
+    m_pStreamPanel = new QMultiSetStreamTypeDlg(this);
     m_pMove = new QMoveItemToOtherWnd(this);
     connect(pStay, &QPushButton::clicked, this, &QTaskSetDlg::AskStayTime);
     connect(pMove, &QPushButton::clicked, this, &QTaskSetDlg::AskMove);
     connect(pDeleteAll, &QPushButton::clicked, this, &QTaskSetDlg::AskDelete);
+    connect(pStream, &QPushButton::clicked, this, &QTaskSetDlg::AskStreamType);
+    connect(m_pStreamPanel, &QMultiSetStreamTypeDlg::SetSteamTypeFinished, this, [this] {
+        const int nStream = m_pStreamPanel->GetStreamType();
+        for (int nRow : SelectedRows()) {
+            QTableWidgetItem* pItem = m_pTable->item(nRow, ColStream);
+            pItem->setText(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
+            pItem->setData(Qt::UserRole, nStream);
+        }
+        m_pStreamPanel->hide();
+    });
     connect(m_pStayPanel, &QMultiDealWith::SetFinished, this, [this] {
         for (int nRow : SelectedRows())
             m_pTable->item(nRow, ColStay)->setText(QString::number(m_pStayPanel->GetStayTimeText().toInt()));
@@ -125,19 +140,26 @@ int QTaskSetDlg::LoadTask(int nTaskId)
     for (const TaskWndChannels& w : task.windows) {
         nWindows = std::max(nWindows, w.index + 1);
         for (const TaskChannel& c : w.channels)
-            AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan);
+            AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan, c.subStream);
     }
     SetWndCount(std::max(nWindows, 1));
     return 0;
 }
 
-void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay)
+void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream)
 {
+    // A stored type the editor does not offer opens the main stream.
+    if (nStream < 1 || nStream > 3)
+        nStream = 1;
     const int nRow = m_pTable->rowCount();
     m_pTable->insertRow(nRow);
     m_pTable->setItem(nRow, ColWindow, new QTableWidgetItem(QString::number(nWindow + 1)));
     m_pTable->setItem(nRow, ColChannel, new QTableWidgetItem(strChannelId));
     m_pTable->setItem(nRow, ColStay, new QTableWidgetItem(QString::number(nStay)));
+    auto* pStream = new QTableWidgetItem(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
+    pStream->setData(Qt::UserRole, nStream);
+    pStream->setFlags(pStream->flags() & ~Qt::ItemIsEditable);
+    m_pTable->setItem(nRow, ColStream, pStream);
 }
 
 void QTaskSetDlg::SetTaskName(const QString& strName)
@@ -209,6 +231,7 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
         c.id = strChannel.toStdString();
         c.name = c.id;
         c.timeSpan = nStay;
+        c.subStream = m_pTable->item(nRow, ColStream)->data(Qt::UserRole).toInt();
         w.channels.push_back(c);
     }
     if (windows.empty()) {
@@ -273,6 +296,7 @@ void QTaskSetDlg::AskStayTime()
     }
     m_pError->clear();
     m_pDeletePanel->hide();
+    m_pStreamPanel->hide();
     ShowPanel(m_pStayPanel, m_pBatchBar);
 }
 
@@ -284,7 +308,20 @@ void QTaskSetDlg::AskDelete()
     }
     m_pError->clear();
     m_pStayPanel->hide();
+    m_pStreamPanel->hide();
     ShowPanel(m_pDeletePanel, m_pBatchBar);
+}
+
+void QTaskSetDlg::AskStreamType()
+{
+    if (SelectedRows().empty()) {
+        m_pError->setText(tr("Select the channels first."));
+        return;
+    }
+    m_pError->clear();
+    m_pStayPanel->hide();
+    m_pDeletePanel->hide();
+    ShowPanel(m_pStreamPanel, m_pBatchBar);
 }
 
 void QTaskSetDlg::AskMove()

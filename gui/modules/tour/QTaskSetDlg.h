@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMultiSetStreamTypeDlg;
 class QTableWidget;
 
 namespace GXM {
@@ -32,8 +33,8 @@ public:
 
     // An existing task to edit (its id), or a new one (-1).
     int LoadTask(int nTaskId);
-    // Adds a channel to a window (0-based) with its stay time in seconds.
-    void AddChannel(int nWindow, const QString& strChannelId, int nStay);
+    // Adds a channel to a window (0-based) with its stay time in seconds and its stream type.
+    void AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream = 1);
     void SetTaskName(const QString& strName);
     void SetWndCount(int nCount);
     // Checks and saves; 0, or the reason's code (the reason is shown).
@@ -42,10 +43,12 @@ public:
     QTableWidget* Table() const { return m_pTable; }
     QMultiDealWith* StayPanel() const { return m_pStayPanel; }
     QMultiDelete* DeletePanel() const { return m_pDeletePanel; }
+    QMultiSetStreamTypeDlg* StreamPanel() const { return m_pStreamPanel; }
     QMoveItemToOtherWnd* MoveDialog() const { return m_pMove; }
     // The batch operations on the selected rows, as the panels' buttons start them.
     void AskStayTime();
     void AskDelete();
+    void AskStreamType();
     void AskMove();
 
     // The first fault of a name ("" when it is sound).
@@ -65,6 +68,7 @@ private:
     QLabel* m_pError = nullptr;
     QMultiDealWith* m_pStayPanel = nullptr;
     QMultiDelete* m_pDeletePanel = nullptr;
+    QMultiSetStreamTypeDlg* m_pStreamPanel = nullptr;
     QMoveItemToOtherWnd* m_pMove = nullptr;
     QWidget* m_pBatchBar = nullptr;
 };

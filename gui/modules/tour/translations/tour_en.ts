@@ -281,6 +281,14 @@
         <source>A window holds at most %1 channels.</source>
         <translation>A window holds at most %1 channels.</translation>
     </message>
+    <message>
+        <source>Stream type</source>
+        <translation>Stream type</translation>
+    </message>
+    <message>
+        <source>Stream type of selected</source>
+        <translation>Stream type of selected</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -469,6 +477,29 @@
     <message>
         <source>Clear current window info</source>
         <translation>Clear current window info</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiSetStreamTypeDlg</name>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>main stream</source>
+        <translation>main stream</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>assist stream</translation>
+    </message>
+    <message>
+        <source>third stream</source>
+        <translation>third stream</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,14 @@
         <source>A window holds at most %1 channels.</source>
         <translation>一个窗口最多 %1 个通道。</translation>
     </message>
+    <message>
+        <source>Stream type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Stream type of selected</source>
+        <translation>设置所选码流类型</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -469,6 +477,29 @@
     <message>
         <source>Clear current window info</source>
         <translation>清除当前窗口信息</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiSetStreamTypeDlg</name>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>third stream</source>
+        <translation>三码流</translation>
     </message>
 </context>
 </TS>

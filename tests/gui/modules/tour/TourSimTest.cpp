@@ -295,13 +295,45 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         dlg.MoveDialog()->OnOkBtn();
         EXPECT_EQ(0, moved.count());
 
+        // The stream panel gives the selected rows one type; cancel brings back the main stream.
+        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}), column(3));
+        dlg.AskStreamType();
+        ASSERT_TRUE(dlg.StreamPanel()->isVisible());
+        dlg.StreamPanel()->Combo()->setCurrentIndex(2);
+        dlg.StreamPanel()->OnBtnClickedCancel();
+        EXPECT_FALSE(dlg.StreamPanel()->isVisible());
+        EXPECT_EQ(0, dlg.StreamPanel()->GetStreamTypeIndex());
+        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}), column(3));
+        dlg.AskStreamType();
+        dlg.StreamPanel()->Combo()->setCurrentIndex(2);
+        dlg.StreamPanel()->OnBtnClickedOk();
+        EXPECT_EQ((QStringList{"third stream", "third stream", "main stream"}), column(3));
+
         // "Delete all" removes the selected rows only.
         dlg.AskDelete();
         ASSERT_TRUE(dlg.DeletePanel()->isVisible());
         skin_test::Save(dlg.grab().toImage(), "tour-editor-batch");
         emit dlg.DeletePanel()->SetDeleteAllFinished();
         EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(1));
+        pTable->selectRow(0);
+        dlg.AskStreamType();
+        dlg.StreamPanel()->Combo()->setCurrentIndex(1);
+        dlg.StreamPanel()->OnBtnClickedOk();
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        // The stored task opens the assist stream in that window.
+        std::map<int, std::string> tasks;
+        ASSERT_EQ(0, client.m_task->GetTaskList(&tasks));
+        int nId = -1;
+        for (const auto& t : tasks)
+            if (t.second == "Batch")
+                nId = t.first;
+        GXM::TaskInfo saved;
+        ASSERT_EQ(0, client.m_task->LoadTaskToInfoListEx(nId, &saved));
+        int nStream = 0;
+        for (const GXM::TaskWndChannels& w : saved.windows)
+            for (const GXM::TaskChannel& c : w.channels)
+                nStream = c.subStream;
+        EXPECT_EQ(2, nStream);
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
