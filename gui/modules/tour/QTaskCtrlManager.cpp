@@ -62,6 +62,7 @@ int QTaskCtrlManager::Enable()
 void QTaskCtrlManager::EditTask(int nTaskId)
 {
     QTaskSetDlg dlg(m_pTask, this);
+    dlg.SetDeviceInfo(m_pDevInfo);
     dlg.LoadTask(nTaskId);
     dlg.exec();
     m_pView->Reload();

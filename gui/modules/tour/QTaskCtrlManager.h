@@ -10,6 +10,7 @@ class QStackedWidget;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
 class ITaskComponent;
 class ITaskListener;
 class QTaskCtrl;
@@ -23,6 +24,8 @@ public:
     // The live views tasks run on, in the order they are tried.
     int Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views);
     void AddTaskListener(ITaskListener* pView);
+    // The editors name channels with it.
+    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
 
     int Release() override;
     int Disable() override;
@@ -42,6 +45,7 @@ private:
     void EditProject(const QString& strName);
 
     ITaskComponent* m_pTask = nullptr;
+    IDeviceInfoComponent* m_pDevInfo = nullptr;
     std::vector<ITaskListener*> m_views;
     QTaskCtrl* m_pView = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "client/components/ITaskComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 
@@ -135,6 +136,7 @@ int QTaskSetDlg::LoadTask(int nTaskId)
         return r;
     }
     m_nTaskId = nTaskId;
+    RemoveMissingChannels(m_pDevInfo, task.windows);
     m_pName->setText(QString::fromStdString(task.name));
     int nWindows = 0;
     for (const TaskWndChannels& w : task.windows) {
@@ -154,7 +156,16 @@ void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay
     const int nRow = m_pTable->rowCount();
     m_pTable->insertRow(nRow);
     m_pTable->setItem(nRow, ColWindow, new QTableWidgetItem(QString::number(nWindow + 1)));
-    m_pTable->setItem(nRow, ColChannel, new QTableWidgetItem(strChannelId));
+    // The channel by its device's and its own name; the id rides along for saving.
+    QString strShown = strChannelId;
+    std::string strChannel;
+    std::string strDevice;
+    if (m_pDevInfo &&
+        m_pDevInfo->GetChannelAndDeviceName(strChannelId.toStdString().c_str(), strChannel, strDevice) == 0)
+        strShown = QString::fromStdString(strDevice) + QLatin1Char('-') + QString::fromStdString(strChannel);
+    auto* pChannel = new QTableWidgetItem(strShown);
+    pChannel->setData(Qt::UserRole, strChannelId);
+    m_pTable->setItem(nRow, ColChannel, pChannel);
     m_pTable->setItem(nRow, ColStay, new QTableWidgetItem(QString::number(nStay)));
     auto* pStream = new QTableWidgetItem(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
     pStream->setData(Qt::UserRole, nStream);
@@ -205,7 +216,10 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
         bool bStay = false;
         const int nWindow = m_pTable->item(nRow, ColWindow)->text().toInt(&bWnd) - 1;
         const int nStay = m_pTable->item(nRow, ColStay)->text().toInt(&bStay);
-        const QString strChannel = m_pTable->item(nRow, ColChannel)->text().trimmed();
+        QTableWidgetItem* pChannel = m_pTable->item(nRow, ColChannel);
+        const QString strChannel = pChannel->data(Qt::UserRole).isValid()
+                                       ? pChannel->data(Qt::UserRole).toString().trimmed()
+                                       : pChannel->text().trimmed();
         if (!bWnd || nWindow < 0 || nWindow >= nWindows) {
             strError = tr("Row %1: the window must be between 1 and %2.").arg(nRow + 1).arg(nWindows);
             return false;
@@ -229,7 +243,7 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
         }
         TaskChannel c;
         c.id = strChannel.toStdString();
-        c.name = c.id;
+        c.name = pChannel->text().toStdString();
         c.timeSpan = nStay;
         c.subStream = m_pTable->item(nRow, ColStream)->data(Qt::UserRole).toInt();
         w.channels.push_back(c);

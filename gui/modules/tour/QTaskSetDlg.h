@@ -14,6 +14,7 @@ class QTableWidget;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
 class ITaskComponent;
 class QMoveItemToOtherWnd;
 class QMultiDealWith;
@@ -31,6 +32,8 @@ public:
 
     QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent = nullptr);
 
+    // Names the channels and drops those the organisation no longer holds.
+    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
     // An existing task to edit (its id), or a new one (-1).
     int LoadTask(int nTaskId);
     // Adds a channel to a window (0-based) with its stay time in seconds and its stream type.
@@ -61,6 +64,7 @@ private:
     void MoveSelected(int nWindow);
 
     ITaskComponent* m_pTask = nullptr;
+    IDeviceInfoComponent* m_pDevInfo = nullptr;
     int m_nTaskId = -1;
     QLineEdit* m_pName = nullptr;
     QComboBox* m_pCount = nullptr;

@@ -36,6 +36,7 @@
 #include "gui/support/SkinLook.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
+#include "support/KvaTestPaths.h"
 
 namespace {
 
@@ -334,6 +335,50 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
             for (const GXM::TaskChannel& c : w.channels)
                 nStream = c.subStream;
         EXPECT_EQ(2, nStream);
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLost)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    {
+        Client client(sim.Port());
+        IDeviceInfoComponent* pInfo = client.m_init->OwnDeviceInfo();
+        ASSERT_NE(nullptr, pInfo);
+        QTaskSetDlg dlg(client.m_task);
+        dlg.SetDeviceInfo(pInfo);
+        dlg.LoadTask(-1);
+        dlg.SetTaskName("Front");
+        dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+        dlg.AddChannel(1, "DEMO-GONE-01$1$0$0", 20);
+        EXPECT_EQ("Office Recorder-Reception", dlg.Table()->item(0, 1)->text());
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        std::map<int, std::string> tasks;
+        ASSERT_EQ(0, client.m_task->GetTaskList(&tasks));
+        int nId = -1;
+        for (const auto& t : tasks)
+            if (t.second == "Front")
+                nId = t.first;
+        GXM::TaskInfo saved;
+        ASSERT_EQ(0, client.m_task->LoadTaskToInfoListEx(nId, &saved));
+        std::vector<std::string> ids;
+        for (const GXM::TaskWndChannels& w : saved.windows)
+            for (const GXM::TaskChannel& c : w.channels)
+                ids.push_back(c.id);
+        EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$1$0$0", "DEMO-GONE-01$1$0$0"}), ids)
+            << "the ids are stored, not the names shown";
+
+        // Opened again, the channel the organisation does not hold is gone.
+        QTaskSetDlg again(client.m_task);
+        again.SetDeviceInfo(pInfo);
+        ASSERT_EQ(0, again.LoadTask(nId));
+        ASSERT_EQ(1, again.Table()->rowCount());
+        EXPECT_EQ("Office Recorder-Reception", again.Table()->item(0, 1)->text());
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
