@@ -14,6 +14,7 @@ class IDeviceInfoComponent;
 class ITaskComponent;
 class ITaskListener;
 class QTaskCtrl;
+class QTaskSetDlg;
 
 // The tour task module: the task and project lists, with the editors opened from them.
 class QTaskCtrlManager : public QWidget, public IModuleComponent {
@@ -30,8 +31,9 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char* pszId, int) override { return pszId ? 0 : -1; }
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nKind) override;
+    int OnGroupChange(int nKind, const QString& strCode) override;
     int OnStatusChange(const char*, int, int) override { return 0; }
     int HandleText(const QString&) override { return 0; }
 
@@ -46,6 +48,8 @@ private:
 
     ITaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
+    // The editor while it is open, for the application's notices.
+    QTaskSetDlg* m_pEditor = nullptr;
     std::vector<ITaskListener*> m_views;
     QTaskCtrl* m_pView = nullptr;
 };

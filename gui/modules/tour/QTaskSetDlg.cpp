@@ -280,6 +280,54 @@ int QTaskSetDlg::Save()
     return 0;
 }
 
+QString QTaskSetDlg::ChannelIdAt(int nRow) const
+{
+    QTableWidgetItem* pChannel = m_pTable->item(nRow, ColChannel);
+    if (!pChannel)
+        return QString();
+    return pChannel->data(Qt::UserRole).isValid() ? pChannel->data(Qt::UserRole).toString()
+                                                  : pChannel->text();
+}
+
+template <class Gone>
+int QTaskSetDlg::RemoveRows(Gone gone)
+{
+    int nRemoved = 0;
+    for (int nRow = m_pTable->rowCount() - 1; nRow >= 0; --nRow)
+        if (gone(ChannelIdAt(nRow).toStdString())) {
+            m_pTable->removeRow(nRow);
+            ++nRemoved;
+        }
+    return nRemoved;
+}
+
+int QTaskSetDlg::OnGrantChange()
+{
+    if (!m_pDevInfo)
+        return -1;
+    RemoveRows([this](const std::string& strId) { return !m_pDevInfo->IsExist(strId.c_str(), 0); });
+    return 0;
+}
+
+int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
+{
+    if (!pszDevId || !*pszDevId)
+        return -1;
+    if (nKind != 1)
+        return 0;
+    // The device's own channels only: "DEV1" must not take the rows of "DEV10".
+    const std::string strPrefix = std::string(pszDevId) + "$";
+    RemoveRows([&](const std::string& strId) { return strId.compare(0, strPrefix.size(), strPrefix) == 0; });
+    return 0;
+}
+
+int QTaskSetDlg::OnGroupChange(int nKind, const QString& strCode)
+{
+    if ((nKind != 1 && nKind != 2) || strCode.startsWith(QLatin1String("001")))
+        return 0;
+    return OnGrantChange();
+}
+
 QString QTaskSetDlg::Error() const
 {
     return m_pError->text();

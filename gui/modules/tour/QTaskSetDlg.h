@@ -54,12 +54,23 @@ public:
     void AskStreamType();
     void AskMove();
 
+    // The application's notices while the editor is open: the rows of a
+    // deleted device, and those the organisation or the rights no longer
+    // hold, leave the task. 0, or -1 without the device information.
+    int OnGrantChange();
+    int OnDeviceChange(const char* pszDevId, int nKind);
+    int OnGroupChange(int nKind, const QString& strCode);
+
     // The first fault of a name ("" when it is sound).
     static QString CheckName(const QString& strName);
 
 private:
     bool BuildTask(TaskInfo& task, QString& strError) const;
     std::vector<int> SelectedRows() const;
+    QString ChannelIdAt(int nRow) const;
+    // Removes the rows whose channel the test picks; how many went.
+    template <class Gone>
+    int RemoveRows(Gone gone);
     void ShowPanel(QWidget* pPanel, QWidget* pUnder);
     void MoveSelected(int nWindow);
 

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <mutex>
 
 #include "Module/RWSDKModuleFactory.h"
@@ -379,6 +380,27 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         ASSERT_EQ(0, again.LoadTask(nId));
         ASSERT_EQ(1, again.Table()->rowCount());
         EXPECT_EQ("Office Recorder-Reception", again.Table()->item(0, 1)->text());
+
+        // The application's notices while it is open take out the rows they concern only.
+        again.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
+        again.AddChannel(1, "DEMO-IPC-02$1$0$0", 20);
+        again.AddChannel(1, "DEMO-GONE-01$1$0$0", 20);
+        const struct {
+            const char* what;
+            std::function<int()> notice;
+            int rows;
+        } notices[] = {
+            {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4},
+            {"a changed device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 2); }, 4},
+            {"the top department", [&] { return again.OnGroupChange(1, "001002"); }, 4},
+            {"a department changed", [&] { return again.OnGroupChange(2, "002"); }, 3},
+            {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 1},
+        };
+        for (const auto& n : notices) {
+            EXPECT_EQ(0, n.notice()) << n.what;
+            EXPECT_EQ(n.rows, again.Table()->rowCount()) << n.what;
+        }
+        EXPECT_EQ("DEMO-IPC-02$1$0$0", again.Table()->item(0, 1)->data(Qt::UserRole).toString());
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
