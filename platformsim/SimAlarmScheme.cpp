@@ -47,32 +47,31 @@ const char kWantedScheme[] =
     "<AlarmType type=\"327\" baseType=\"327\"/></Type>"
     "<Object><Device id=\"DEMO-BAY-01\"><Channel num=\"0\"/><Channel num=\"1\"/></Device></Object>"
     "</AlarmEnable></Alarm>";
+
+// A scheme in force, its file as stored.
+void InstallScheme(GroupState& state, uint32_t id, const char* name, const char* desc, const char* file)
+{
+    std::lock_guard<std::mutex> guard(state.mutex);
+    GroupState::Scheme& scheme = state.schemes[id];
+    scheme.name = name;
+    scheme.templateId = 0;
+    scheme.desc = desc;
+    scheme.status = 1;
+    scheme.file = file;
+    if (state.nextSchemeId <= id)
+        state.nextSchemeId = id + 1;
+}
 }  // namespace
 
 void InstallDemoWantedScheme(GroupState& state)
 {
-    std::lock_guard<std::mutex> guard(state.mutex);
-    GroupState::Scheme& scheme = state.schemes[kWantedSchemeId];
-    scheme.name = "Wanted vehicles";
-    scheme.templateId = 0;
-    scheme.desc = "Wanted vehicles at the north gate";
-    scheme.status = 1;
-    scheme.file = kWantedScheme;
-    if (state.nextSchemeId <= kWantedSchemeId)
-        state.nextSchemeId = kWantedSchemeId + 1;
+    InstallScheme(state, kWantedSchemeId, "Wanted vehicles", "Wanted vehicles at the north gate",
+                  kWantedScheme);
 }
 
 void InstallDemoAlarmScheme(GroupState& state)
 {
-    std::lock_guard<std::mutex> guard(state.mutex);
-    GroupState::Scheme& scheme = state.schemes[kDemoSchemeId];
-    scheme.name = "Demo watch";
-    scheme.templateId = 0;
-    scheme.desc = "Demo site alarms";
-    scheme.status = 1;
-    scheme.file = kDemoScheme;
-    if (state.nextSchemeId <= kDemoSchemeId)
-        state.nextSchemeId = kDemoSchemeId + 1;
+    InstallScheme(state, kDemoSchemeId, "Demo watch", "Demo site alarms", kDemoScheme);
 }
 
 }  // namespace platformsim

@@ -350,40 +350,34 @@ void QTaskSetDlg::ShowPanel(QWidget* pPanel, QWidget* pUnder)
     pPanel->raise();
 }
 
-void QTaskSetDlg::AskStayTime()
+void QTaskSetDlg::AskPanel(QWidget* pPanel)
 {
     if (SelectedRows().empty()) {
         m_pError->setText(tr("Select the channels first."));
         return;
     }
     m_pError->clear();
-    m_pDeletePanel->hide();
-    m_pStreamPanel->hide();
-    ShowPanel(m_pStayPanel, m_pBatchBar);
+    // One panel at a time over the button row.
+    for (QWidget* pOther : {static_cast<QWidget*>(m_pStayPanel), static_cast<QWidget*>(m_pDeletePanel),
+                            static_cast<QWidget*>(m_pStreamPanel)})
+        if (pOther != pPanel)
+            pOther->hide();
+    ShowPanel(pPanel, m_pBatchBar);
+}
+
+void QTaskSetDlg::AskStayTime()
+{
+    AskPanel(m_pStayPanel);
 }
 
 void QTaskSetDlg::AskDelete()
 {
-    if (SelectedRows().empty()) {
-        m_pError->setText(tr("Select the channels first."));
-        return;
-    }
-    m_pError->clear();
-    m_pStayPanel->hide();
-    m_pStreamPanel->hide();
-    ShowPanel(m_pDeletePanel, m_pBatchBar);
+    AskPanel(m_pDeletePanel);
 }
 
 void QTaskSetDlg::AskStreamType()
 {
-    if (SelectedRows().empty()) {
-        m_pError->setText(tr("Select the channels first."));
-        return;
-    }
-    m_pError->clear();
-    m_pStayPanel->hide();
-    m_pDeletePanel->hide();
-    ShowPanel(m_pStreamPanel, m_pBatchBar);
+    AskPanel(m_pStreamPanel);
 }
 
 void QTaskSetDlg::AskMove()

@@ -72,6 +72,7 @@ private:
     template <class Gone>
     int RemoveRows(Gone gone);
     void ShowPanel(QWidget* pPanel, QWidget* pUnder);
+    void AskPanel(QWidget* pPanel);
     void MoveSelected(int nWindow);
 
     ITaskComponent* m_pTask = nullptr;
