@@ -27,6 +27,7 @@ public:
     void AddTaskListener(ITaskListener* pView);
     // The editors name channels with it.
     void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
+    IDeviceInfoComponent* DeviceInfo() const { return m_pDevInfo; }
 
     int Release() override;
     int Disable() override;
