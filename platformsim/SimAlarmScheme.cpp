@@ -29,19 +29,49 @@ const char kDemoScheme[] =
     "<Object><Device id=\"DEMO-NVR-01\"><Channel num=\"0\"/><Channel num=\"1\"/><Channel num=\"2\"/>"
     "<Channel num=\"3\"/></Device><Device id=\"DEMO-AH-01\"><Channel num=\"0\"/><Channel num=\"1\"/>"
     "</Device></Object></AlarmEnable></Alarm>";
+const uint32_t kWantedSchemeId = 902;
+
+// Wanted vehicles seen by the north gate's bays: their pictures open at once.
+const char kWantedScheme[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
+    "<AlarmMetadata schemeID=\"902\" templateID=\"0\" toDomain=\"\" schemeName=\"Wanted vehicles\" "
+    "configType=\"0\"/>"
+    "<AlarmLink schemeID=\"902\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
+    "<AlarmConfig><Other><AutoShowPic value=\"1\"/><TimePeriod defaultlevel=\"1\" divide=\"1\">"
+    "<Period beginhour=\"0\" beginmin=\"0\" beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" "
+    "level=\"1\"/></TimePeriod></Other>"
+    "<LinkVideo><Video ruleID=\"1\">"
+    "<Content deviceid=\"DEMO-BAY-01$1$0$0\" staytime=\"10\" prepoint=\"0\" devicename=\"Gate In\"/>"
+    "</Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
+    "<AlarmEnable schemeID=\"902\" ruleID=\"1\" toDomain=\"\"><Type>"
+    "<AlarmType type=\"327\" baseType=\"327\"/></Type>"
+    "<Object><Device id=\"DEMO-BAY-01\"><Channel num=\"0\"/><Channel num=\"1\"/></Device></Object>"
+    "</AlarmEnable></Alarm>";
+
+// A scheme in force, its file as stored.
+void InstallScheme(GroupState& state, uint32_t id, const char* name, const char* desc, const char* file)
+{
+    std::lock_guard<std::mutex> guard(state.mutex);
+    GroupState::Scheme& scheme = state.schemes[id];
+    scheme.name = name;
+    scheme.templateId = 0;
+    scheme.desc = desc;
+    scheme.status = 1;
+    scheme.file = file;
+    if (state.nextSchemeId <= id)
+        state.nextSchemeId = id + 1;
+}
 }  // namespace
+
+void InstallDemoWantedScheme(GroupState& state)
+{
+    InstallScheme(state, kWantedSchemeId, "Wanted vehicles", "Wanted vehicles at the north gate",
+                  kWantedScheme);
+}
 
 void InstallDemoAlarmScheme(GroupState& state)
 {
-    std::lock_guard<std::mutex> guard(state.mutex);
-    GroupState::Scheme& scheme = state.schemes[kDemoSchemeId];
-    scheme.name = "Demo watch";
-    scheme.templateId = 0;
-    scheme.desc = "Demo site alarms";
-    scheme.status = 1;
-    scheme.file = kDemoScheme;
-    if (state.nextSchemeId <= kDemoSchemeId)
-        state.nextSchemeId = kDemoSchemeId + 1;
+    InstallScheme(state, kDemoSchemeId, "Demo watch", "Demo site alarms", kDemoScheme);
 }
 
 }  // namespace platformsim

@@ -7,5 +7,7 @@ struct GroupState;
 // The demo site's alarm scheme: the demo alarms' types on the demo channels,
 // each linking two videos, all day at level 2.
 void InstallDemoAlarmScheme(GroupState& state);
+// The demo site's wanted-vehicle scheme: the north gate's bays, pictures shown at once.
+void InstallDemoWantedScheme(GroupState& state);
 
 }  // namespace platformsim

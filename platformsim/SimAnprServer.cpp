@@ -18,6 +18,7 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUCarInfo.h"
+#include "cfl/further/CFLCURwAlarm.h"
 #include "cfl/further/CFLCUStopCarInfo.h"
 
 namespace platformsim {
@@ -293,6 +294,34 @@ SimAnprServer::SimAnprServer() : m_role(CFLCULoginRequest::kOperation, 6001)
         gone.reset();  // joined outside the lock: its thread records under it
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
+}
+
+int SimAnprServer::PushWantedAlarm(const WantedAlarm& alarm)
+{
+    auto* push = new CFLCURwAlarmRequest;
+    push->AddRef();
+    snprintf(push->m_szId, sizeof push->m_szId, "%s", alarm.deviceId.c_str());
+    push->m_nType = static_cast<uint32_t>(alarm.type);
+    push->m_nStatus = 1;
+    push->m_nChannelno = static_cast<uint32_t>(alarm.channel);
+    push->m_nAlarmTime = static_cast<uint32_t>(alarm.time);
+    // The client reads the plate from the message and the way from the logo field.
+    snprintf(push->m_szMessage, sizeof push->m_szMessage, "%s", alarm.plate.c_str());
+    push->m_nCarNumColor = static_cast<uint32_t>(alarm.plateColor);
+    push->m_nCarColor = static_cast<uint32_t>(alarm.carColor);
+    push->m_nLogo = static_cast<uint32_t>(alarm.way);
+    push->m_nWayNo = static_cast<uint32_t>(alarm.way);
+    snprintf(push->m_szPtsIp, sizeof push->m_szPtsIp, "%s", alarm.pictureHost.c_str());
+    snprintf(push->m_szPtsIpy, sizeof push->m_szPtsIpy, "%s", alarm.pictureHost.c_str());
+    push->m_nPicPort = static_cast<uint32_t>(alarm.picturePort);
+    push->m_nPicPorty = static_cast<uint32_t>(alarm.picturePort);
+    char* paths[6] = {push->m_szImg0Path, push->m_szImg1Path, push->m_szImg2Path,
+                      push->m_szImg3Path, push->m_szImg4Path, push->m_szImg5Path};
+    for (size_t i = 0; i < alarm.pictures.size() && i < 6; ++i)
+        snprintf(paths[i], sizeof push->m_szImg0Path, "%s", alarm.pictures[i].c_str());
+    const int sent = m_role.Push(push);
+    push->Release();
+    return sent;
 }
 
 SimAnprServer::~SimAnprServer()

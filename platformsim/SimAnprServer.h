@@ -30,6 +30,21 @@ public:
         std::vector<std::string> pictures;  // as sent: JPEG or anything a test gives
     };
 
+    // A wanted-vehicle alarm of a bay as the server raises it ("cuRwAlarm").
+    struct WantedAlarm {
+        std::string deviceId;
+        int channel = 0;
+        int type = 56;  // the server's violation code: a wanted vehicle
+        std::string plate;
+        int plateColor = 0;
+        int carColor = 0;
+        int way = 0;
+        int32_t time = 0;
+        std::string pictureHost;  // both picture servers name this host
+        int picturePort = 0;
+        std::vector<std::string> pictures;  // at most six paths
+    };
+
     SimAnprServer();
     ~SimAnprServer();
     SimAnprServer(const SimAnprServer&) = delete;
@@ -44,6 +59,8 @@ public:
 
     // Sends this pass next on every open stream of its channel; false when none is open.
     bool Push(const Pass& pass);
+    // Sends the alarm to every logged-in client; how many took it.
+    int PushWantedAlarm(const WantedAlarm& alarm);
     // Passes sent so far, oldest first (at most the last 1,000).
     std::vector<Pass> Sent();
     int OpenStreams();

@@ -96,10 +96,17 @@ int CAlarmAnalyse::Init(IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo)
         return -1;
     alarm->DelCallbackInfo(&CAlarmAnalyse::AlarmCallback, this);
     alarm->AddCallbackInfo(&CAlarmAnalyse::AlarmCallback, this);
+    // Without a checkpoint facade there are no picture alarms to miss.
+    IRWSDKFuncBase* bay = entity->GetFuncMdl(RWSDK_FUNC_MDL_BAY);
+    if (bay) {
+        bay->DelCallbackInfo(&CAlarmAnalyse::AlarmCallback, this);
+        bay->AddCallbackInfo(&CAlarmAnalyse::AlarmCallback, this);
+    }
     {
         wbl::DMutexGuard guard(m_mutex);
         m_pEntity = entity;
         m_pAlarm = alarm;
+        m_pBay = bay;
         m_pDeviceInfo = deviceInfo;
         FillTypeKinds();
     }
@@ -113,12 +120,16 @@ int CAlarmAnalyse::Init(IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo)
 int CAlarmAnalyse::UnInit()
 {
     IRWSDKAlarm* alarm = nullptr;
+    IRWSDKFuncBase* bay = nullptr;
     {
         wbl::DMutexGuard guard(m_mutex);
         alarm = m_pAlarm;
+        bay = m_pBay;
     }
     if (alarm)
         alarm->DelCallbackInfo(&CAlarmAnalyse::AlarmCallback, this);
+    if (bay)
+        bay->DelCallbackInfo(&CAlarmAnalyse::AlarmCallback, this);
     m_bStop = true;
     m_queued.Set();
     if (!m_thread.IsCurrent())
@@ -126,6 +137,7 @@ int CAlarmAnalyse::UnInit()
     wbl::DMutexGuard guard(m_mutex);
     m_pEntity = nullptr;
     m_pAlarm = nullptr;
+    m_pBay = nullptr;
     m_pDeviceInfo = nullptr;
     m_listListener.clear();
     m_listAlarmMsg.clear();

@@ -21,6 +21,7 @@
 
 namespace RWSdk {
 class IRWSDKAlarm;
+class IRWSDKFuncBase;
 class IRWSDKEntity;
 class ADSReportAlarmMsg;
 class ADSPeccancyAlarmMsg;
@@ -128,6 +129,9 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     RWSdk::IRWSDKAlarm* m_pAlarm = nullptr;
+    // The SDK hands the checkpoint server's picture alarms to the checkpoint
+    // facade's callbacks, so the component listens there as well.
+    RWSdk::IRWSDKFuncBase* m_pBay = nullptr;
     std::map<uint64_t, std::unique_ptr<AlarmSchemeData>> m_mapScheme;
     std::map<uint64_t, std::pair<int, int>> m_mapSchemeRequest;
     std::map<uint64_t, std::unique_ptr<AlarmConfigData>> m_mapAlarmConfig;

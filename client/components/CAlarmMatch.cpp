@@ -70,7 +70,10 @@ bool CAlarmAnalyse::MatchDevices(const AlarmEnable& enable, const std::string& s
                 if (same(ChannelId(dev, 7, 0, n)))
                     return true;
             } else if (InRange(type, 500, 514)) {
-                if (same(ChannelId(dev, 1, 0, n)))
+                // A checkpoint's lanes are traffic channels, kept apart from the video channels.
+                const std::string id = ChannelId(dev, 1, 0, n);
+                EncChannelInfo lane;
+                if (m_pDeviceInfo->GetBayChannelInfo(id.c_str(), lane) == 0 && id == sourceId)
                     return true;
             } else if (InRange(type, 800, 804) && dynTypes) {
                 int units = 0;
@@ -187,6 +190,11 @@ bool CAlarmAnalyse::BuildLink(const std::string& sourceId, int alarmType, uint64
         bool read = m_pDeviceInfo->GetChannelBaseInfo(sourceId.c_str(), channel) == 0;
         if (!read && !IsTrafficType(alarmType))
             return false;
+        EncChannelInfo lane;
+        if (!read && m_pDeviceInfo->GetBayChannelInfo(sourceId.c_str(), lane) == 0) {
+            channel = lane;
+            read = true;
+        }
         if (read) {
             channelName = channel.m_strName;
             channelIndex = channel.m_nChannelIndex;

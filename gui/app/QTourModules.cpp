@@ -1,9 +1,11 @@
 #include "gui/app/QTourModules.h"
 
+#include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
@@ -26,6 +28,9 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
     else
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: no live view to run tasks on");
     auto* pCtrl = new QTaskCtrlManager(pParent);
+    auto* pLogin =
+        pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component()) : nullptr;
+    pCtrl->SetDeviceInfo(pLogin ? pLogin->OwnDeviceInfo() : nullptr);
     if (pCtrl->Init(pApp->Components()->Task(), views) != 0) {
         delete pCtrl;
         return nullptr;

@@ -1,21 +1,40 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 
-#include <QComboBox>
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDelegate.h"
 #include "gui/modules/alarmcentre/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
 namespace GXM {
+
+namespace {
+// A badge reads its count up to 99.
+QString BadgeText(int nCount)
+{
+    return nCount > 99 ? QStringLiteral("99+") : QString::number(nCount);
+}
+
+void SetBold(QWidget* pWidget, bool bBold)
+{
+    QFont font = pWidget->font();
+    font.setWeight(bBold ? QFont::Bold : QFont::Normal);
+    pWidget->setFont(font);
+}
+}  // namespace
 
 QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(pParent)
 {
@@ -27,18 +46,28 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     m_pHandleNums = new QLabel(this);
     m_pHandleNums->setObjectName(QStringLiteral("HandleNums"));
     m_pHandleNums->setTextFormat(Qt::PlainText);
-    m_pState = new QComboBox(this);
-    for (int s :
-         {Alarm_DealWith_Resolved, Alarm_DealWith_Pending, Alarm_DealWith_Suggested, Alarm_DealWith_Ignored})
-        m_pState->addItem(GetDealWithStateText(s), s);
-    m_pDeal = new QPushButton(tr("Batch process"), this);
-    m_pDeal->setObjectName(QStringLiteral("BtnDeal"));
+    m_pDeal = new QPushButton(QObject::tr("Batch Process"), this);
+    m_pDeal->setObjectName(QStringLiteral("m_pBtnBatchDealWith"));
     pBar->addWidget(m_pDeal);
     pBar->addWidget(m_pHandleNums);
     pBar->addWidget(m_pCounts, 1);
-    pBar->addWidget(m_pState);
+    // One button per tab, its badge the tab's unprocessed alarms.
+    for (int n = 0; n < 6; ++n) {
+        m_pLevelBtns[n] =
+            new QRadioButton(n == 0 ? tr("All") : QStringLiteral("%1%2").arg(tr("Level")).arg(n), this);
+        m_pLevelBtns[n]->setObjectName(QStringLiteral("m_btnAlarmLevel%1").arg(n));
+        m_pLevelNums[n] = new QLabel(QStringLiteral("0"), this);
+        m_pLevelNums[n]->setObjectName(QStringLiteral("m_labelLevelNum%1").arg(n));
+        m_pLevelNums[n]->setProperty("badge", true);
+        pBar->addWidget(m_pLevelBtns[n]);
+        pBar->addWidget(m_pLevelNums[n]);
+        connect(m_pLevelBtns[n], &QRadioButton::clicked, this, [this, n] { m_pTabs->setCurrentIndex(n); });
+    }
+    m_pLevelBtns[0]->setChecked(true);
     pLayout->addLayout(pBar);
     m_pTabs = new QTabWidget(this);
+    // The level buttons above switch the tabs.
+    m_pTabs->tabBar()->hide();
     for (int n = 0; n < 6; ++n) {
         m_models[n] = new QAlarmTableModel(n == 0 ? kAllLimit : kLevelLimit, this);
         auto* pView = new QAlarmManageTableView(m_pTabs);
@@ -88,6 +117,9 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     pFoot->addWidget(pHint);
     pLayout->addLayout(pFoot);
     connect(m_pDeal, &QPushButton::clicked, this, &QAlarmManageAlarmShowDlg::OnDealClicked);
+    m_pDealWithDlg = new QAlarmManageAlarmDealWithDlgEx(this);
+    connect(m_pDealWithDlg, &QAlarmManageAlarmDealWithDlgEx::sgnBtnOkClicked, this,
+            &QAlarmManageAlarmShowDlg::OnDealWithChosen);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int nTab) {
         ShowTab(nTab);
         UpdateCounts();
@@ -99,6 +131,11 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
 
 void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
 {
+    for (int n = 0; n < 6; ++n) {
+        SetBold(m_pLevelBtns[n], n == nTab);
+        SetBold(m_pLevelNums[n], n == nTab);
+    }
+    m_pLevelBtns[nTab]->setChecked(true);
     // Only the shown tab's view follows its model: the others would pay for
     // every insert at the top with nobody looking. A tab is laid out anew when shown.
     for (int n = 0; n < 6; ++n) {
@@ -181,8 +218,12 @@ bool QAlarmManageAlarmShowDlg::SetAlarmState(const std::string& strAlarmId, int 
 
 void QAlarmManageAlarmShowDlg::EnableOperate(bool bEnable)
 {
-    m_pDeal->setEnabled(bEnable);
-    m_pState->setEnabled(bEnable);
+    // Alarms and counts go on meanwhile; only what the operator acts on is held.
+    for (int n = 0; n < 6; ++n) {
+        m_pLevelBtns[n]->setEnabled(bEnable);
+        m_views[n]->setEnabled(bEnable);
+    }
+    m_pDealWithDlg->SetCtrlEnabled(bEnable);
 }
 
 void QAlarmManageAlarmShowDlg::SetDroppedCount(qint64 nDropped)
@@ -210,13 +251,38 @@ void QAlarmManageAlarmShowDlg::OnDealClicked()
         ShowMessageBoxEx(this, tr("Please select one alarm"), 1);
         return;
     }
-    emit sgnDealWith(Alarm_DealWith_Sender_RealTimeBatch, m_pState->currentData().toInt(), ticked);
+    // The dialog opens on the ticked alarm whose id comes first.
+    AlarmInfoPtr first = *std::min_element(
+        ticked.begin(), ticked.end(),
+        [](const AlarmInfoPtr& a, const AlarmInfoPtr& b) { return a->m_strAlarmId < b->m_strAlarmId; });
+    ShowDealWithDlg(Alarm_DealWith_Sender_RealTimeBatch, first);
 }
 
 void QAlarmManageAlarmShowDlg::OnProcessClicked(int nTab, int nRow)
 {
     if (AlarmInfoPtr a = m_models[nTab]->At(nRow))
-        emit sgnDealWith(Alarm_DealWith_Sender_RealTimeOne, m_pState->currentData().toInt(), {a});
+        ShowDealWithDlg(Alarm_DealWith_Sender_RealTimeOne, a);
+}
+
+void QAlarmManageAlarmShowDlg::ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm)
+{
+    m_pDealWithDlg->SetSender(nSender);
+    m_pDealWithDlg->SetAlarmInfo(alarm);
+    if (m_pDealWithDlg->isHidden())
+        m_pDealWithDlg->show();
+    m_pDealWithDlg->raise();
+}
+
+void QAlarmManageAlarmShowDlg::OnDealWithChosen(int nSender, int nState, const QString& strText)
+{
+    // A batch takes the rows ticked when OK is pressed; a single one the alarm the dialog shows.
+    std::vector<AlarmInfoPtr> alarms;
+    if (nSender == Alarm_DealWith_Sender_RealTimeBatch)
+        alarms = m_models[m_pTabs->currentIndex()]->Checked();
+    else if (m_pDealWithDlg->HeldAlarm())
+        alarms.push_back(m_pDealWithDlg->HeldAlarm());
+    if (!alarms.empty())
+        emit sgnDealWith(nSender, nState, alarms, strText);
 }
 
 void QAlarmManageAlarmShowDlg::UpdateSelection()
@@ -238,8 +304,8 @@ void QAlarmManageAlarmShowDlg::UpdateCounts()
     if (m_nDropped > 0)
         text += tr("   Dropped %1").arg(m_nDropped);
     m_pCounts->setText(text);
-    for (int n = 1; n < 6; ++n)
-        m_pTabs->setTabText(n, tr("Level %1 (%2)").arg(n).arg(m_models[n]->rowCount()));
+    for (int n = 0; n < 6; ++n)
+        m_pLevelNums[n]->setText(BadgeText(m_models[n]->UnprocessedCount()));
     if (nUnprocessed != m_nLastUnprocessed) {
         m_nLastUnprocessed = nUnprocessed;
         emit sgnAlarmCountChanged(nUnprocessed);

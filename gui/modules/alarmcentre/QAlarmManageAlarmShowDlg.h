@@ -7,14 +7,15 @@
 
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableView;
 
 namespace GXM {
 
+class QAlarmManageAlarmDealWithDlgEx;
 class QAlarmManageTableView;
 class QAlarmTableModel;
 class QCheckBoxHeader;
@@ -44,13 +45,16 @@ public:
     QAlarmManageTableView* View(int nTab) const { return m_views[nTab]; }
     QCheckBoxHeader* Header(int nTab) const { return m_headers[nTab]; }
     QTabWidget* Tabs() const { return m_pTabs; }
+    QRadioButton* LevelButton(int nTab) const { return m_pLevelBtns[nTab]; }
+    QLabel* LevelBadge(int nTab) const { return m_pLevelNums[nTab]; }
+    QAlarmManageAlarmDealWithDlgEx* DealWithDialog() const { return m_pDealWithDlg; }
     int Paused() const { return static_cast<int>(m_paused.size()); }
     // Alarms that reached the tabs since the start.
     qint64 Added() const { return m_nAdded; }
 
 signals:
-    // The ticked alarms (or the double-clicked one) with the chosen state.
-    void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms);
+    // The ticked alarms (or the one whose process icon was clicked) with the chosen state and remark.
+    void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms, QString strText);
     void sgnAlarmCountChanged(int nUnprocessed);
     // The number of alarms held while paused.
     void sgnUpdatePauseCount(int nHeld);
@@ -60,6 +64,8 @@ private:
     void OnDealClicked();
     void OnProcessClicked(int nTab, int nRow);
     void ShowTab(int nTab);
+    void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
+    void OnDealWithChosen(int nSender, int nState, const QString& strText);
     void UpdateCounts();
     // The shown tab's ticks: the header's box, the selected count.
     void UpdateSelection();
@@ -69,7 +75,9 @@ private:
     QAlarmManageTableView* m_views[6] = {};
     QCheckBoxHeader* m_headers[6] = {};
     bool m_bPause = false;
-    QComboBox* m_pState = nullptr;
+    QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
+    QRadioButton* m_pLevelBtns[6] = {};
+    QLabel* m_pLevelNums[6] = {};
     QPushButton* m_pDeal = nullptr;
     QLabel* m_pCounts = nullptr;
     QLabel* m_pHandleNums = nullptr;

@@ -132,7 +132,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmManageBtnControlDlg::OnUpdatePauseCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnAlarmCountChanged, this,
             &QAlarmManageCtrl::sgnSendAlarmCount);
-    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
+    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this, &QAlarmManageCtrl::OnDbClicked);
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnOpenLinkVideo, this,
@@ -303,8 +303,23 @@ void QAlarmManageCtrl::OnSystemWaiting()
         emit sgnSendSystemAlarmSoundOpen();
 }
 
-void QAlarmManageCtrl::OnDealWith(int, int nState, const std::vector<AlarmInfoPtr>& alarms)
+void QAlarmManageCtrl::OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms)
 {
+    OnDealWithText(nSender, nState, alarms, QString());
+}
+
+void QAlarmManageCtrl::OnDealWithText(int, int nState, const std::vector<AlarmInfoPtr>& alarms,
+                                      const QString& strText)
+{
+    // The remark in UTF-8, cut where a whole character ends.
+    QByteArray text = strText.toUtf8();
+    if (text.size() >= static_cast<int>(sizeof(RWSdk::AlarmConfirmInfo::szMessage))) {
+        text.truncate(sizeof(RWSdk::AlarmConfirmInfo::szMessage) - 1);
+        while (!text.isEmpty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.chop(1);
+        if (!text.isEmpty() && (static_cast<unsigned char>(text.back()) & 0x80))
+            text.chop(1);
+    }
     if (!m_pAlarm || m_bDisabled) {
         Toast(tr("The alarm server is not connected; try again later."));
         return;
@@ -319,6 +334,7 @@ void QAlarmManageCtrl::OnDealWith(int, int nState, const std::vector<AlarmInfoPt
         info.nAlarmLevel = DealWithStateToCode(nState);
         info.nAlarmType = a->m_nAlarmType;
         info.nStatus = a->m_nAlarmStatus;
+        wbl::DStr::strcpy_x(info.szMessage, sizeof info.szMessage, text.constData());
         if (m_pAlarm->ConfirmAlarm(&info) < 0)
             ++nFailed;
     }

@@ -101,6 +101,8 @@ private:
     void OnAlarmsWaiting();
     void OnSystemWaiting();
     void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);
+    void OnDealWithText(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms,
+                        const QString& strText);
     void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
     void OnDbClicked(const AlarmInfoPtr& info);
     void Toast(const QString& strText);

@@ -141,3 +141,60 @@ void QMoveItemToOtherWnd::OnOkBtn()
 }
 
 }  // namespace GXM
+
+namespace {
+const char* const kStreamNames[] = {QT_TRANSLATE_NOOP("QMultiSetStreamTypeDlg", "main stream"),
+                                    QT_TRANSLATE_NOOP("QMultiSetStreamTypeDlg", "assist stream"),
+                                    QT_TRANSLATE_NOOP("QMultiSetStreamTypeDlg", "third stream")};
+}  // namespace
+
+QMultiSetStreamTypeDlg::QMultiSetStreamTypeDlg(QWidget* pParent) : QWidget(pParent)
+{
+    QPushButton* pOk = nullptr;
+    QPushButton* pCancel = nullptr;
+    QHBoxLayout* pContent = GXM::PanelFrame(this, QStringLiteral("QMultiSetStreamTypeDlg"), tr("Sure"),
+                                            tr("Cancel"), &pOk, &pCancel);
+    m_pCombo = new QComboBox(this);
+    m_pCombo->setObjectName(QStringLiteral("comboBox"));
+    for (int n = 0; n < 3; ++n)
+        m_pCombo->addItem(tr(kStreamNames[n]), n + 1);
+    pContent->addWidget(m_pCombo, 1);
+    connect(pOk, &QPushButton::clicked, this, &QMultiSetStreamTypeDlg::OnBtnClickedOk);
+    connect(pCancel, &QPushButton::clicked, this, &QMultiSetStreamTypeDlg::OnBtnClickedCancel);
+}
+
+int QMultiSetStreamTypeDlg::GetStreamTypeIndex() const
+{
+    return m_pCombo->currentIndex();
+}
+
+QString QMultiSetStreamTypeDlg::GetStreamTypeText() const
+{
+    return m_pCombo->currentText();
+}
+
+int QMultiSetStreamTypeDlg::GetStreamType() const
+{
+    return m_pCombo->currentData().toInt();
+}
+
+void QMultiSetStreamTypeDlg::ResetStreamType()
+{
+    m_pCombo->setCurrentIndex(0);
+}
+
+void QMultiSetStreamTypeDlg::OnBtnClickedOk()
+{
+    emit SetSteamTypeFinished();
+}
+
+void QMultiSetStreamTypeDlg::OnBtnClickedCancel()
+{
+    ResetStreamType();
+    hide();
+}
+
+QString QMultiSetStreamTypeDlg::StreamTypeName(int nType)
+{
+    return tr(kStreamNames[nType >= 1 && nType <= 3 ? nType - 1 : 0]);
+}

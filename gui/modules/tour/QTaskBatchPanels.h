@@ -65,3 +65,28 @@ private:
 };
 
 }  // namespace GXM
+
+// One stream type for the selected rows: main, assist or third stream.
+class QMultiSetStreamTypeDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit QMultiSetStreamTypeDlg(QWidget* pParent);
+    // 0, 1 or 2: main, assist, third stream.
+    int GetStreamTypeIndex() const;
+    QString GetStreamTypeText() const;
+    // The stream type itself: 1, 2 or 3.
+    int GetStreamType() const;
+    void ResetStreamType();
+    QComboBox* Combo() const { return m_pCombo; }
+    void OnBtnClickedOk();
+    void OnBtnClickedCancel();
+
+    // The name of stream type 1, 2 or 3 (main for any other).
+    static QString StreamTypeName(int nType);
+
+signals:
+    void SetSteamTypeFinished();
+
+private:
+    QComboBox* m_pCombo = nullptr;
+};

@@ -40,6 +40,23 @@ void QTaskCtrlManager::AddTaskListener(ITaskListener* pView)
     m_pView->SetViews(m_views);
 }
 
+int QTaskCtrlManager::OnGrantChange()
+{
+    return m_pEditor ? m_pEditor->OnGrantChange() : 0;
+}
+
+int QTaskCtrlManager::OnDeviceChange(const char* pszId, int nKind)
+{
+    if (!pszId)
+        return -1;
+    return m_pEditor ? m_pEditor->OnDeviceChange(pszId, nKind) : 0;
+}
+
+int QTaskCtrlManager::OnGroupChange(int nKind, const QString& strCode)
+{
+    return m_pEditor ? m_pEditor->OnGroupChange(nKind, strCode) : HandleText(strCode);
+}
+
 int QTaskCtrlManager::Release()
 {
     m_pView->Release();
@@ -62,8 +79,11 @@ int QTaskCtrlManager::Enable()
 void QTaskCtrlManager::EditTask(int nTaskId)
 {
     QTaskSetDlg dlg(m_pTask, this);
+    dlg.SetDeviceInfo(m_pDevInfo);
     dlg.LoadTask(nTaskId);
+    m_pEditor = &dlg;
     dlg.exec();
+    m_pEditor = nullptr;
     m_pView->Reload();
 }
 

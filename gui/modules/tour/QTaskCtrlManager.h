@@ -10,9 +10,11 @@ class QStackedWidget;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
 class ITaskComponent;
 class ITaskListener;
 class QTaskCtrl;
+class QTaskSetDlg;
 
 // The tour task module: the task and project lists, with the editors opened from them.
 class QTaskCtrlManager : public QWidget, public IModuleComponent {
@@ -23,12 +25,16 @@ public:
     // The live views tasks run on, in the order they are tried.
     int Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views);
     void AddTaskListener(ITaskListener* pView);
+    // The editors name channels with it.
+    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
+    IDeviceInfoComponent* DeviceInfo() const { return m_pDevInfo; }
 
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char* pszId, int) override { return pszId ? 0 : -1; }
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nKind) override;
+    int OnGroupChange(int nKind, const QString& strCode) override;
     int OnStatusChange(const char*, int, int) override { return 0; }
     int HandleText(const QString&) override { return 0; }
 
@@ -42,6 +48,9 @@ private:
     void EditProject(const QString& strName);
 
     ITaskComponent* m_pTask = nullptr;
+    IDeviceInfoComponent* m_pDevInfo = nullptr;
+    // The editor while it is open, for the application's notices.
+    QTaskSetDlg* m_pEditor = nullptr;
     std::vector<ITaskListener*> m_views;
     QTaskCtrl* m_pView = nullptr;
 };

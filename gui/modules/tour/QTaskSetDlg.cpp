@@ -9,19 +9,22 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <map>
 
 #include "client/components/ITaskComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
+#include "gui/modules/tour/QTaskTableWidgets.h"
 
 namespace GXM {
 
 namespace {
 const int kCounts[] = {1, 4, 6, 8, 9, 10, 13, 16, 20, 25, 36, 64};
-enum Column { ColWindow, ColChannel, ColStay, ColCount };
+enum Column { ColWindow, ColChannel, ColStay, ColStream, ColCount };
 }  // namespace
 
 QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pParent), m_pTask(pTask)
@@ -38,8 +41,11 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     pForm->addRow(tr("Name"), m_pName);
     pForm->addRow(tr("Windows"), m_pCount);
     pLayout->addLayout(pForm);
-    m_pTable = new QTableWidget(0, ColCount, this);
-    m_pTable->setHorizontalHeaderLabels({tr("Window"), tr("Channel"), tr("Stay time (s)")});
+    auto* pTable = new QTabelViewAcceptVideoDrop(this);
+    pTable->setColumnCount(ColCount);
+    m_pTable = pTable;
+    m_pTable->setHorizontalHeaderLabels(
+        {tr("Window"), tr("Channel"), tr("Stay time (s)"), tr("Stream type")});
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->verticalHeader()->hide();
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -52,21 +58,35 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     pStay->setObjectName(QStringLiteral("BtnBatchStay"));
     auto* pMove = new QPushButton(tr("Move selected to window"), m_pBatchBar);
     pMove->setObjectName(QStringLiteral("BtnBatchMove"));
+    auto* pStream = new QPushButton(tr("Stream type of selected"), m_pBatchBar);
+    pStream->setObjectName(QStringLiteral("BtnBatchStream"));
     auto* pDeleteAll = new QPushButton(tr("Delete selected"), m_pBatchBar);
     pDeleteAll->setObjectName(QStringLiteral("BtnBatchDelete"));
     auto* pRemove = new QPushButton(tr("Remove channel"), m_pBatchBar);
     pRows->addWidget(pStay);
     pRows->addWidget(pMove);
+    pRows->addWidget(pStream);
     pRows->addWidget(pDeleteAll);
     pRows->addStretch(1);
     pRows->addWidget(pRemove);
     pLayout->addWidget(m_pBatchBar);
     m_pStayPanel = new QMultiDealWith(this);
     m_pDeletePanel = new QMultiDelete(this);
+    m_pStreamPanel = new QMultiSetStreamTypeDlg(this);
     m_pMove = new QMoveItemToOtherWnd(this);
     connect(pStay, &QPushButton::clicked, this, &QTaskSetDlg::AskStayTime);
     connect(pMove, &QPushButton::clicked, this, &QTaskSetDlg::AskMove);
     connect(pDeleteAll, &QPushButton::clicked, this, &QTaskSetDlg::AskDelete);
+    connect(pStream, &QPushButton::clicked, this, &QTaskSetDlg::AskStreamType);
+    connect(m_pStreamPanel, &QMultiSetStreamTypeDlg::SetSteamTypeFinished, this, [this] {
+        const int nStream = m_pStreamPanel->GetStreamType();
+        for (int nRow : SelectedRows()) {
+            QTableWidgetItem* pItem = m_pTable->item(nRow, ColStream);
+            pItem->setText(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
+            pItem->setData(Qt::UserRole, nStream);
+        }
+        m_pStreamPanel->hide();
+    });
     connect(m_pStayPanel, &QMultiDealWith::SetFinished, this, [this] {
         for (int nRow : SelectedRows())
             m_pTable->item(nRow, ColStay)->setText(QString::number(m_pStayPanel->GetStayTimeText().toInt()));
@@ -77,6 +97,11 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
             m_pTable->removeRow(*it);
         m_pDeletePanel->hide();
+    });
+    // A right press on a row moves it (and the rows selected with it) once the press has selected it.
+    connect(pTable, &QTabelViewAcceptVideoDrop::sgnMoveItemToOtherWnd, this, [this](int nRow) {
+        if (nRow >= 0)
+            QTimer::singleShot(0, this, &QTaskSetDlg::AskMove);
     });
     connect(m_pMove, &QMoveItemToOtherWnd::sgnSendChangeWnd, this, &QTaskSetDlg::MoveSelected);
     m_pError = new QLabel(this);
@@ -111,24 +136,41 @@ int QTaskSetDlg::LoadTask(int nTaskId)
         return r;
     }
     m_nTaskId = nTaskId;
+    RemoveMissingChannels(m_pDevInfo, task.windows);
     m_pName->setText(QString::fromStdString(task.name));
     int nWindows = 0;
     for (const TaskWndChannels& w : task.windows) {
         nWindows = std::max(nWindows, w.index + 1);
         for (const TaskChannel& c : w.channels)
-            AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan);
+            AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan, c.subStream);
     }
     SetWndCount(std::max(nWindows, 1));
     return 0;
 }
 
-void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay)
+void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream)
 {
+    // A stored type the editor does not offer opens the main stream.
+    if (nStream < 1 || nStream > 3)
+        nStream = 1;
     const int nRow = m_pTable->rowCount();
     m_pTable->insertRow(nRow);
     m_pTable->setItem(nRow, ColWindow, new QTableWidgetItem(QString::number(nWindow + 1)));
-    m_pTable->setItem(nRow, ColChannel, new QTableWidgetItem(strChannelId));
+    // The channel by its device's and its own name; the id rides along for saving.
+    QString strShown = strChannelId;
+    std::string strChannel;
+    std::string strDevice;
+    if (m_pDevInfo &&
+        m_pDevInfo->GetChannelAndDeviceName(strChannelId.toStdString().c_str(), strChannel, strDevice) == 0)
+        strShown = QString::fromStdString(strDevice) + QLatin1Char('-') + QString::fromStdString(strChannel);
+    auto* pChannel = new QTableWidgetItem(strShown);
+    pChannel->setData(Qt::UserRole, strChannelId);
+    m_pTable->setItem(nRow, ColChannel, pChannel);
     m_pTable->setItem(nRow, ColStay, new QTableWidgetItem(QString::number(nStay)));
+    auto* pStream = new QTableWidgetItem(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
+    pStream->setData(Qt::UserRole, nStream);
+    pStream->setFlags(pStream->flags() & ~Qt::ItemIsEditable);
+    m_pTable->setItem(nRow, ColStream, pStream);
 }
 
 void QTaskSetDlg::SetTaskName(const QString& strName)
@@ -174,7 +216,10 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
         bool bStay = false;
         const int nWindow = m_pTable->item(nRow, ColWindow)->text().toInt(&bWnd) - 1;
         const int nStay = m_pTable->item(nRow, ColStay)->text().toInt(&bStay);
-        const QString strChannel = m_pTable->item(nRow, ColChannel)->text().trimmed();
+        QTableWidgetItem* pChannel = m_pTable->item(nRow, ColChannel);
+        const QString strChannel = pChannel->data(Qt::UserRole).isValid()
+                                       ? pChannel->data(Qt::UserRole).toString().trimmed()
+                                       : pChannel->text().trimmed();
         if (!bWnd || nWindow < 0 || nWindow >= nWindows) {
             strError = tr("Row %1: the window must be between 1 and %2.").arg(nRow + 1).arg(nWindows);
             return false;
@@ -198,8 +243,9 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
         }
         TaskChannel c;
         c.id = strChannel.toStdString();
-        c.name = c.id;
+        c.name = pChannel->text().toStdString();
         c.timeSpan = nStay;
+        c.subStream = m_pTable->item(nRow, ColStream)->data(Qt::UserRole).toInt();
         w.channels.push_back(c);
     }
     if (windows.empty()) {
@@ -234,6 +280,54 @@ int QTaskSetDlg::Save()
     return 0;
 }
 
+QString QTaskSetDlg::ChannelIdAt(int nRow) const
+{
+    QTableWidgetItem* pChannel = m_pTable->item(nRow, ColChannel);
+    if (!pChannel)
+        return QString();
+    return pChannel->data(Qt::UserRole).isValid() ? pChannel->data(Qt::UserRole).toString()
+                                                  : pChannel->text();
+}
+
+template <class Gone>
+int QTaskSetDlg::RemoveRows(Gone gone)
+{
+    int nRemoved = 0;
+    for (int nRow = m_pTable->rowCount() - 1; nRow >= 0; --nRow)
+        if (gone(ChannelIdAt(nRow).toStdString())) {
+            m_pTable->removeRow(nRow);
+            ++nRemoved;
+        }
+    return nRemoved;
+}
+
+int QTaskSetDlg::OnGrantChange()
+{
+    if (!m_pDevInfo)
+        return -1;
+    RemoveRows([this](const std::string& strId) { return !m_pDevInfo->IsExist(strId.c_str(), 0); });
+    return 0;
+}
+
+int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
+{
+    if (!pszDevId || !*pszDevId)
+        return -1;
+    if (nKind != 1)
+        return 0;
+    // The device's own channels only: "DEV1" must not take the rows of "DEV10".
+    const std::string strPrefix = std::string(pszDevId) + "$";
+    RemoveRows([&](const std::string& strId) { return strId.compare(0, strPrefix.size(), strPrefix) == 0; });
+    return 0;
+}
+
+int QTaskSetDlg::OnGroupChange(int nKind, const QString& strCode)
+{
+    if ((nKind != 1 && nKind != 2) || strCode.startsWith(QLatin1String("001")))
+        return 0;
+    return OnGrantChange();
+}
+
 QString QTaskSetDlg::Error() const
 {
     return m_pError->text();
@@ -256,26 +350,34 @@ void QTaskSetDlg::ShowPanel(QWidget* pPanel, QWidget* pUnder)
     pPanel->raise();
 }
 
-void QTaskSetDlg::AskStayTime()
+void QTaskSetDlg::AskPanel(QWidget* pPanel)
 {
     if (SelectedRows().empty()) {
         m_pError->setText(tr("Select the channels first."));
         return;
     }
     m_pError->clear();
-    m_pDeletePanel->hide();
-    ShowPanel(m_pStayPanel, m_pBatchBar);
+    // One panel at a time over the button row.
+    for (QWidget* pOther : {static_cast<QWidget*>(m_pStayPanel), static_cast<QWidget*>(m_pDeletePanel),
+                            static_cast<QWidget*>(m_pStreamPanel)})
+        if (pOther != pPanel)
+            pOther->hide();
+    ShowPanel(pPanel, m_pBatchBar);
+}
+
+void QTaskSetDlg::AskStayTime()
+{
+    AskPanel(m_pStayPanel);
 }
 
 void QTaskSetDlg::AskDelete()
 {
-    if (SelectedRows().empty()) {
-        m_pError->setText(tr("Select the channels first."));
-        return;
-    }
-    m_pError->clear();
-    m_pStayPanel->hide();
-    ShowPanel(m_pDeletePanel, m_pBatchBar);
+    AskPanel(m_pDeletePanel);
+}
+
+void QTaskSetDlg::AskStreamType()
+{
+    AskPanel(m_pStreamPanel);
 }
 
 void QTaskSetDlg::AskMove()

@@ -146,6 +146,10 @@
         <source>Unprocessed/Processed %1/%2</source>
         <translation>Unprocessed/Processed %1/%2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageCtrl</name>
@@ -438,6 +442,36 @@ Description: %7</translation>
     <message>
         <source>Green</source>
         <translation>Green</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Batch Process</source>
+        <translation>Batch Process</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
+    <message>
+        <source>Alarm process</source>
+        <translation>Alarm process</translation>
+    </message>
+    <message>
+        <source>Process remark</source>
+        <translation>Process remark</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The remark is too long.</source>
+        <translation>The remark is too long.</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,10 @@
         <source>Unprocessed/Processed %1/%2</source>
         <translation>未处理/已处理 %1/%2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageCtrl</name>
@@ -438,6 +442,36 @@ Description: %7</source>
     <message>
         <source>Green</source>
         <translation>绿色</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Batch Process</source>
+        <translation>批量处理</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
+    <message>
+        <source>Alarm process</source>
+        <translation>报警处理</translation>
+    </message>
+    <message>
+        <source>Process remark</source>
+        <translation>处理备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The remark is too long.</source>
+        <translation>备注过长。</translation>
     </message>
 </context>
 </TS>

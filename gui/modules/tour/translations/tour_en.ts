@@ -281,6 +281,14 @@
         <source>A window holds at most %1 channels.</source>
         <translation>A window holds at most %1 channels.</translation>
     </message>
+    <message>
+        <source>Stream type</source>
+        <translation>Stream type</translation>
+    </message>
+    <message>
+        <source>Stream type of selected</source>
+        <translation>Stream type of selected</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -431,6 +439,67 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QWndSchemeDlg</name>
+    <message>
+        <source>window num</source>
+        <translation>window num</translation>
+    </message>
+    <message>
+        <source>time span</source>
+        <translation>time span</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSetMenu</name>
+    <message>
+        <source>Clear current window info</source>
+        <translation>Clear current window info</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiSetStreamTypeDlg</name>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>main stream</source>
+        <translation>main stream</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>assist stream</translation>
+    </message>
+    <message>
+        <source>third stream</source>
+        <translation>third stream</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,14 @@
         <source>A window holds at most %1 channels.</source>
         <translation>一个窗口最多 %1 个通道。</translation>
     </message>
+    <message>
+        <source>Stream type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Stream type of selected</source>
+        <translation>设置所选码流类型</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -431,6 +439,67 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QWndSchemeDlg</name>
+    <message>
+        <source>window num</source>
+        <translation>窗口号</translation>
+    </message>
+    <message>
+        <source>time span</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文本标签</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSetMenu</name>
+    <message>
+        <source>Clear current window info</source>
+        <translation>清除当前窗口信息</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiSetStreamTypeDlg</name>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>third stream</source>
+        <translation>三码流</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 // videos in the linkage window, handled, and found again by the history.
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +18,7 @@
 #include "AlarmCentreSimFixture.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
@@ -79,16 +79,21 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
 
     // Tick it and handle it as resolved: the server keeps the mask, the row follows its answer.
     pAll->setData(pAll->index(0, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
-    auto* pState = m_centre->RealTime()->findChild<QComboBox*>();
-    ASSERT_NE(nullptr, pState);
-    pState->setCurrentIndex(pState->findData(GXM::Alarm_DealWith_Resolved));
-    QTest::mouseClick(m_centre->RealTime()->findChild<QPushButton*>("BtnDeal"), Qt::LeftButton);
+    QTest::mouseClick(m_centre->RealTime()->findChild<QPushButton*>("m_pBtnBatchDealWith"), Qt::LeftButton);
+    GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = m_centre->RealTime()->DealWithDialog();
+    ASSERT_TRUE(pDeal->isVisible());
+    EXPECT_EQ(GXM::Alarm_DealWith_UnProcessed, pDeal->ChosenState()) << "it opens on the alarm's own state";
+    QTest::mouseClick(pDeal->findChild<QAbstractButton*>("m_radioState1"), Qt::LeftButton);
+    pDeal->TextEdit()->setPlainText("Visitor checked in at the desk");
+    skin_test::Save(pDeal->grab().toImage(), "alarmcentre-process-dialog");
+    QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(pDeal->isVisible());
     ASSERT_TRUE(live_test::WaitFor([&] { return Cell(pAll, 0, QAlarmTableModel::ColState) == "Resolved"; }));
     bool bKept = false;
     for (const auto& a : m_ads.Kept())
         if (a.alarmId == "A-100")
-            bKept = a.dealMask == 2;
-    EXPECT_TRUE(bKept) << "the alarm server holds the resolved mask";
+            bKept = a.dealMask == 2 && a.dealText == "Visitor checked in at the desk";
+    EXPECT_TRUE(bKept) << "the alarm server holds the resolved mask and the remark";
     EXPECT_EQ("Alarm process successfully!", m_centre->findChild<QLabel*>("AlarmToast")->text());
     EXPECT_EQ(Qt::Unchecked,
               pAll->data(pAll->index(0, QAlarmTableModel::ColCheck), Qt::CheckStateRole).toInt());

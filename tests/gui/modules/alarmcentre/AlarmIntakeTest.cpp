@@ -6,13 +6,19 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
 #include "Src/msg/AlarmQueryMsg.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
@@ -152,6 +158,92 @@ TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
     EXPECT_EQ(100, pShow->TotalCount());
     EXPECT_EQ("P-149", pShow->Model(0)->At(0)->m_strAlarmId);
     EXPECT_EQ("P-50", pShow->Model(0)->At(99)->m_strAlarmId);
+}
+
+TEST(AlarmIntake, LevelButtonsSwitchTheTableAndTheirBadgesCountTheUnprocessed)
+{
+    QAlarmManageCtrl centre;
+    std::vector<AlarmLinkInfo> links;
+    for (int n = 0; n < 120; ++n)
+        links.push_back(Link("L1-" + std::to_string(n), "D1$1$0$1", 3, 1));
+    links.push_back(Link("L3-0", "D1$1$0$1", 3, 3));
+    FromWorker(centre, links);
+    QAlarmManageAlarmShowDlg* pShow = centre.RealTime();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->TotalCount() == 121; }));
+    const struct {
+        int tab;
+        const char* button;
+        const char* badge;
+    } tabs[] = {{0, "All", "99+"}, {1, "Level1", "99+"}, {2, "Level2", "0"}, {3, "Level3", "1"}};
+    for (const auto& t : tabs) {
+        EXPECT_EQ(t.button, pShow->LevelButton(t.tab)->text()) << t.tab;
+        EXPECT_EQ(t.badge, pShow->LevelBadge(t.tab)->text()) << t.tab;
+    }
+    pShow->LevelButton(3)->click();
+    EXPECT_EQ(3, pShow->Tabs()->currentIndex());
+    EXPECT_TRUE(pShow->LevelButton(3)->font().bold());
+    EXPECT_FALSE(pShow->LevelButton(0)->font().bold());
+    // While the platform is away the buttons hold still; alarms and badges go on.
+    pShow->EnableOperate(false);
+    EXPECT_FALSE(pShow->LevelButton(1)->isEnabled());
+    FromWorker(centre, {Link("L3-1", "D1$1$0$1", 3, 3)});
+    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->LevelBadge(3)->text() == "2"; }));
+    pShow->EnableOperate(true);
+}
+
+TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesAnOverlongRemark)
+{
+    QAlarmManageCtrl centre;
+    FromWorker(centre,
+               {Link("20", "D1$1$0$1", 3, 1), Link("100", "D1$1$0$1", 3, 1), Link("7", "D1$1$0$1", 3, 1)});
+    QAlarmManageAlarmShowDlg* pShow = centre.RealTime();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->TotalCount() == 3; }));
+    QAlarmTableModel* pAll = pShow->Model(0);
+    for (int nRow = 0; nRow < 3; ++nRow)
+        if (pAll->At(nRow)->m_strAlarmId != "7")
+            pAll->setData(pAll->index(nRow, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    pShow->findChild<QPushButton*>("m_pBtnBatchDealWith")->click();
+    QAlarmManageAlarmDealWithDlgEx* pDeal = pShow->DealWithDialog();
+    ASSERT_TRUE(pDeal->isVisible());
+    EXPECT_EQ("100", pDeal->HeldAlarm()->m_strAlarmId) << "ids compare as bytes";
+    EXPECT_EQ(Alarm_DealWith_Sender_RealTimeBatch, pDeal->Sender());
+
+    QSignalSpy dealt(pShow, &QAlarmManageAlarmShowDlg::sgnDealWith);
+    std::vector<std::string> sent;
+    QObject::connect(pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, pShow,
+                     [&](int, int, std::vector<AlarmInfoPtr> alarms, QString) {
+                         for (const AlarmInfoPtr& a : alarms)
+                             sent.push_back(a->m_strAlarmId);
+                     });
+    pDeal->ChooseState(Alarm_DealWith_Suggested);
+    // Three bytes a character in UTF-8: 1366 of them overflow the remark's field, 1365 just fit.
+    pDeal->TextEdit()->setPlainText(QString(1366, QChar(0x4E2D)));
+    pDeal->OkButton()->click();
+    EXPECT_EQ(0, dealt.count());
+    EXPECT_TRUE(pDeal->isVisible()) << "the remark stays for a correction";
+    pDeal->TextEdit()->setPlainText(QString(1365, QChar(0x4E2D)));
+    pDeal->OkButton()->click();
+    ASSERT_EQ(1, dealt.count());
+    EXPECT_FALSE(pDeal->isVisible());
+    EXPECT_EQ(Alarm_DealWith_Suggested, dealt[0][1].toInt());
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ((std::vector<std::string>{"100", "20"}), sent) << "both ticked alarms";
+    EXPECT_EQ(1365, dealt[0][3].toString().size());
+
+    // A state the dialog has no choice for shows as unprocessed; the held alarm fills a record.
+    auto odd = std::make_shared<Alarm_Info>();
+    odd->m_strAlarmId = "X";
+    odd->m_nDealState = 9;
+    odd->m_strDealText = "old remark";
+    pDeal->SetAlarmInfo(nullptr);
+    EXPECT_EQ("100", pDeal->HeldAlarm()->m_strAlarmId) << "null leaves the held alarm";
+    pDeal->SetAlarmInfo(odd);
+    EXPECT_EQ(Alarm_DealWith_UnProcessed, pDeal->ChosenState());
+    Alarm_Info filled;
+    EXPECT_EQ(-1, pDeal->GetAlarmInfo(nullptr));
+    ASSERT_EQ(0, pDeal->GetAlarmInfo(&filled));
+    EXPECT_EQ("X", filled.m_strAlarmId);
+    EXPECT_EQ("old remark", filled.m_strDealText);
 }
 
 TEST(AlarmIntake, HandlingMasksTurnIntoStatesWithoutLooping)

@@ -2,7 +2,6 @@
 // simulator's alarm server pushed, with the program's skin in place.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
@@ -14,6 +13,7 @@
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageTableView.h"
@@ -93,9 +93,10 @@ TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlar
         return int(QDialog::Accepted);
     });
     QSignalSpy dealt(pShow, &GXM::QAlarmManageAlarmShowDlg::sgnDealWith);
-    QTest::mouseClick(pShow->findChild<QAbstractButton*>("BtnDeal"), Qt::LeftButton);
+    QTest::mouseClick(pShow->findChild<QAbstractButton*>("m_pBtnBatchDealWith"), Qt::LeftButton);
     EXPECT_EQ("Please select one alarm", strAsked);
     EXPECT_EQ(0, dealt.count());
+    EXPECT_FALSE(pShow->DealWithDialog()->isVisible());
 
     // The process icon shows in the selected row only.
     GXM::QAlarmManageTableView* pView = pShow->View(0);
@@ -123,9 +124,14 @@ TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlar
         QTest::mouseClick(pView->viewport(), m.button, m.mods, m.at);
         EXPECT_EQ(0, dealt.count()) << m.at.x() << " " << m.button;
     }
-    auto* pState = pShow->findChild<QComboBox*>();
-    pState->setCurrentIndex(pState->findData(GXM::Alarm_DealWith_Ignored));
+    EXPECT_FALSE(pShow->DealWithDialog()->isVisible());
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, top.center());
+    GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = pShow->DealWithDialog();
+    ASSERT_TRUE(pDeal->isVisible()) << "the icon opens the handling dialog on its row";
+    EXPECT_EQ(pAll->At(0), pDeal->HeldAlarm());
+    EXPECT_EQ(0, dealt.count()) << "nothing is handled before OK";
+    pDeal->ChooseState(GXM::Alarm_DealWith_Ignored);
+    QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
     ASSERT_EQ(1, dealt.count());
     EXPECT_EQ(GXM::Alarm_DealWith_Sender_RealTimeOne, dealt.at(0).at(0).toInt());
     ASSERT_TRUE(live_test::WaitFor([&] {

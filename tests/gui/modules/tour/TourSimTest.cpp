@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <mutex>
 
 #include "Module/RWSDKModuleFactory.h"
@@ -36,6 +37,7 @@
 #include "gui/support/SkinLook.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
+#include "support/KvaTestPaths.h"
 
 namespace {
 
@@ -295,13 +297,110 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         dlg.MoveDialog()->OnOkBtn();
         EXPECT_EQ(0, moved.count());
 
+        // The stream panel gives the selected rows one type; cancel brings back the main stream.
+        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}), column(3));
+        dlg.AskStreamType();
+        ASSERT_TRUE(dlg.StreamPanel()->isVisible());
+        dlg.StreamPanel()->Combo()->setCurrentIndex(2);
+        dlg.StreamPanel()->OnBtnClickedCancel();
+        EXPECT_FALSE(dlg.StreamPanel()->isVisible());
+        EXPECT_EQ(0, dlg.StreamPanel()->GetStreamTypeIndex());
+        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}), column(3));
+        dlg.AskStreamType();
+        dlg.StreamPanel()->Combo()->setCurrentIndex(2);
+        dlg.StreamPanel()->OnBtnClickedOk();
+        EXPECT_EQ((QStringList{"third stream", "third stream", "main stream"}), column(3));
+
         // "Delete all" removes the selected rows only.
         dlg.AskDelete();
         ASSERT_TRUE(dlg.DeletePanel()->isVisible());
         skin_test::Save(dlg.grab().toImage(), "tour-editor-batch");
         emit dlg.DeletePanel()->SetDeleteAllFinished();
         EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(1));
+        pTable->selectRow(0);
+        dlg.AskStreamType();
+        dlg.StreamPanel()->Combo()->setCurrentIndex(1);
+        dlg.StreamPanel()->OnBtnClickedOk();
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        // The stored task opens the assist stream in that window.
+        std::map<int, std::string> tasks;
+        ASSERT_EQ(0, client.m_task->GetTaskList(&tasks));
+        int nId = -1;
+        for (const auto& t : tasks)
+            if (t.second == "Batch")
+                nId = t.first;
+        GXM::TaskInfo saved;
+        ASSERT_EQ(0, client.m_task->LoadTaskToInfoListEx(nId, &saved));
+        int nStream = 0;
+        for (const GXM::TaskWndChannels& w : saved.windows)
+            for (const GXM::TaskChannel& c : w.channels)
+                nStream = c.subStream;
+        EXPECT_EQ(2, nStream);
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLost)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    {
+        Client client(sim.Port());
+        IDeviceInfoComponent* pInfo = client.m_init->OwnDeviceInfo();
+        ASSERT_NE(nullptr, pInfo);
+        QTaskSetDlg dlg(client.m_task);
+        dlg.SetDeviceInfo(pInfo);
+        dlg.LoadTask(-1);
+        dlg.SetTaskName("Front");
+        dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+        dlg.AddChannel(1, "DEMO-GONE-01$1$0$0", 20);
+        EXPECT_EQ("Office Recorder-Reception", dlg.Table()->item(0, 1)->text());
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        std::map<int, std::string> tasks;
+        ASSERT_EQ(0, client.m_task->GetTaskList(&tasks));
+        int nId = -1;
+        for (const auto& t : tasks)
+            if (t.second == "Front")
+                nId = t.first;
+        GXM::TaskInfo saved;
+        ASSERT_EQ(0, client.m_task->LoadTaskToInfoListEx(nId, &saved));
+        std::vector<std::string> ids;
+        for (const GXM::TaskWndChannels& w : saved.windows)
+            for (const GXM::TaskChannel& c : w.channels)
+                ids.push_back(c.id);
+        EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$1$0$0", "DEMO-GONE-01$1$0$0"}), ids)
+            << "the ids are stored, not the names shown";
+
+        // Opened again, the channel the organisation does not hold is gone.
+        QTaskSetDlg again(client.m_task);
+        again.SetDeviceInfo(pInfo);
+        ASSERT_EQ(0, again.LoadTask(nId));
+        ASSERT_EQ(1, again.Table()->rowCount());
+        EXPECT_EQ("Office Recorder-Reception", again.Table()->item(0, 1)->text());
+
+        // The application's notices while it is open take out the rows they concern only.
+        again.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
+        again.AddChannel(1, "DEMO-IPC-02$1$0$0", 20);
+        again.AddChannel(1, "DEMO-GONE-01$1$0$0", 20);
+        const struct {
+            const char* what;
+            std::function<int()> notice;
+            int rows;
+        } notices[] = {
+            {"a device whose id begins another's", [&] { return again.OnDeviceChange("DEMO-NVR-0", 1); }, 4},
+            {"a changed device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 2); }, 4},
+            {"the top department", [&] { return again.OnGroupChange(1, "001002"); }, 4},
+            {"a department changed", [&] { return again.OnGroupChange(2, "002"); }, 3},
+            {"a deleted device", [&] { return again.OnDeviceChange("DEMO-NVR-01", 1); }, 1},
+        };
+        for (const auto& n : notices) {
+            EXPECT_EQ(0, n.notice()) << n.what;
+            EXPECT_EQ(n.rows, again.Table()->rowCount()) << n.what;
+        }
+        EXPECT_EQ("DEMO-IPC-02$1$0$0", again.Table()->item(0, 1)->data(Qt::UserRole).toString());
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())

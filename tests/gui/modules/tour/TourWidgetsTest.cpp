@@ -1,0 +1,244 @@
+// The task editor's small widgets: the window sequence page, the channel
+// table's drops and presses, the header boxes, the row's button cell and
+// the channel filter.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "SimLoginTest.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "gui/modules/tour/QTaskTableWidgets.h"
+#include "gui/modules/tour/QWndSchemeDlg.h"
+#include "gui/support/SkinLook.h"
+
+namespace {
+
+using namespace GXM;
+
+void AddWindowRow(QStandardItemModel* pModel, const QString& strWnd, const QString& strSpan)
+{
+    pModel->appendRow({new QStandardItem(strWnd), new QStandardItem(strSpan)});
+}
+
+QStringList Rows(QStandardItemModel* pModel)
+{
+    QStringList rows;
+    for (int i = 0; i < pModel->rowCount(); ++i)
+        rows << pModel->index(i, 0).data().toString() + "/" + pModel->index(i, 1).data().toString();
+    return rows;
+}
+
+TEST(WndScheme, AddCopiesTheCurrentWindowOncePerClickAndCancelEmptiesTheSequence)
+{
+    QWndSchemeDlg dlg;
+    AddWindowRow(dlg.GetWindowModel(), "1", "00:00-08:00");
+    AddWindowRow(dlg.GetWindowModel(), "2", "08:00-18:00");
+    dlg.show();
+    // Nothing current on the left: nothing added.
+    dlg.AddOneSchemeToList();
+    EXPECT_EQ(0, dlg.GetSchemeModel()->rowCount());
+    dlg.WindowTable()->setCurrentIndex(dlg.GetWindowModel()->index(1, 0));
+    dlg.AddOneSchemeToList();
+    dlg.AddOneSchemeToList();
+    dlg.WindowTable()->setCurrentIndex(dlg.GetWindowModel()->index(0, 1));
+    dlg.AddOneSchemeToList();
+    EXPECT_EQ(QStringList({"2/08:00-18:00", "2/08:00-18:00", "1/00:00-08:00"}), Rows(dlg.GetSchemeModel()));
+    // The window number is fixed; the time span stays editable and selectable.
+    EXPECT_EQ(Qt::ItemIsEditable, dlg.GetSchemeModel()->item(0, 0)->flags());
+    EXPECT_TRUE(dlg.GetSchemeModel()->item(0, 1)->flags() & Qt::ItemIsSelectable);
+    skin_test::Save(dlg.grab().toImage(), "tour-window-scheme");
+
+    // Delete without a current row removes nothing; with one, that row only.
+    dlg.SchemeTable()->setCurrentIndex(QModelIndex());
+    dlg.DeleteOneSchemeFromList();
+    EXPECT_EQ(3, dlg.GetSchemeModel()->rowCount());
+    dlg.SchemeTable()->setCurrentIndex(dlg.GetSchemeModel()->index(1, 1));
+    dlg.DeleteOneSchemeFromList();
+    EXPECT_EQ(QStringList({"2/08:00-18:00", "1/00:00-08:00"}), Rows(dlg.GetSchemeModel()));
+
+    dlg.findChild<QPushButton*>("m_btnOk")->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(2, dlg.GetSchemeModel()->rowCount());
+    dlg.show();
+    dlg.findChild<QPushButton*>("m_btnCancel")->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(0, dlg.GetSchemeModel()->rowCount());
+}
+
+// The table with its drag handlers in reach, as the drag machinery calls them.
+class DropTable : public QTabelViewAcceptVideoDrop {
+public:
+    void DropAt(const QByteArray& payload, const QPoint& pos, const char* pszFormat)
+    {
+        QMimeData mime;
+        mime.setData(pszFormat, payload);
+        QDragMoveEvent move(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        dragMoveEvent(&move);
+        QDropEvent drop(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        dropEvent(&drop);
+    }
+};
+
+TEST(TaskTable, DropsReportTheirTwoNumbersAndTheRowUnderThePointer)
+{
+    DropTable table;
+    table.setColumnCount(3);
+    table.setRowCount(2);
+    table.resize(300, 300);
+    table.show();
+    const QPoint onRow1 = table.visualRect(table.model()->index(1, 0)).center();
+    const QPoint below(10, 280);
+    struct Case {
+        const char* name;
+        const char* format;
+        QByteArray payload;
+        QPoint pos;
+        bool sent;
+        int row;
+    } cases[] = {
+        {"on a row", "QTreeWnd-Dragdrop", "123,456", onRow1, true, 1},
+        {"below the rows", "QTreeWnd-Dragdrop", "123,456", below, true, -1},
+        {"no comma", "QTreeWnd-Dragdrop", "123", onRow1, false, 0},
+        {"two commas", "QTreeWnd-Dragdrop", "1,2,3", onRow1, false, 0},
+        {"not numbers", "QTreeWnd-Dragdrop", "a,b", onRow1, false, 0},
+        {"another format", "text/plain", "1,2", onRow1, false, 0},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy spy(&table, &QTabelViewAcceptVideoDrop::sgnTabelViewActive);
+        table.DropAt(c.payload, c.pos, c.format);
+        ASSERT_EQ(c.sent ? 1 : 0, spy.count()) << c.name;
+        if (c.sent) {
+            EXPECT_EQ(quintptr(123), quintptr(spy[0][0].value<void*>())) << c.name;
+            EXPECT_EQ(quintptr(456), quintptr(spy[0][1].value<void*>())) << c.name;
+            EXPECT_EQ(c.row, spy[0][2].toInt()) << c.name;
+        }
+    }
+}
+
+TEST(TaskTable, DragEnterTakesOnlyTreeDragsFromElsewhereAndRightPressesTellTheRow)
+{
+    QTabelViewAcceptVideoDrop table;
+    table.setColumnCount(8);
+    table.setRowCount(3);
+    table.resize(400, 300);
+    table.show();
+    QMimeData tree;
+    tree.setData("QTreeWnd-Dragdrop", "1,2");
+    QMimeData text;
+    text.setText("1,2");
+    QDragEnterEvent fromTree(QPoint(5, 5), Qt::CopyAction, &tree, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &fromTree);
+    EXPECT_TRUE(fromTree.isAccepted());
+    QDragEnterEvent plain(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &plain);
+    EXPECT_FALSE(plain.isAccepted());
+
+    QSignalSpy spy(&table, &QTabelViewAcceptVideoDrop::sgnMoveItemToOtherWnd);
+    const QPoint onRow2 = table.visualRect(table.model()->index(2, 0)).center();
+    for (const QPoint& pos : {onRow2, QPoint(10, 290)}) {
+        QMouseEvent press(QEvent::MouseButtonPress, pos, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(table.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table.viewport(), &release);
+    }
+    ASSERT_EQ(2, spy.count());
+    EXPECT_EQ(2, spy[0][0].toInt());
+    EXPECT_EQ(-1, spy[1][0].toInt());
+
+    table.SelectRows(0, 1);
+    EXPECT_EQ(16, table.selectionModel()->selectedIndexes().size());
+}
+
+TEST(TaskTableHeader, OnlySectionsTwoFourAndSixHaveABoxWhoseStateTheEditorSets)
+{
+    QButtonHeader header(Qt::Horizontal);
+    QSignalSpy spy(&header, &QButtonHeader::checkAllRows);
+    for (int nSection = 0; nSection < 8; ++nSection)
+        EXPECT_EQ(nSection == 2 || nSection == 4 || nSection == 6, header.HasBox(nSection)) << nSection;
+    // A new box is neither on nor off, so no icon is drawn yet.
+    EXPECT_FALSE(header.IsBoxOff(2));
+    header.Clicked(3);
+    EXPECT_EQ(0, spy.count());
+    header.Clicked(4);
+    header.SetSectionChecked(4, true);
+    header.Clicked(4);
+    header.SetSectionChecked(4, false);
+    header.SetSectionChecked(3, false);
+    ASSERT_EQ(2, spy.count());
+    EXPECT_FALSE(spy[0][1].toBool());
+    EXPECT_TRUE(spy[1][1].toBool());
+    EXPECT_TRUE(header.IsBoxOff(4));
+    EXPECT_FALSE(header.IsBoxOff(3));
+}
+
+TEST(TaskTableCells, TheOperateCellCentresItsButtonsAndNamesItsRow)
+{
+    QTaskTableOperateWidget cell(nullptr, 7);
+    auto* pOpen = new QPushButton("OpenVideo", &cell);
+    cell.AddButton(pOpen);
+    cell.AddButton(nullptr);
+    QObject::connect(pOpen, &QPushButton::clicked, &cell, &QTaskTableOperateWidget::sltOpenVideoClicked);
+    cell.LayoutButtons();
+    cell.LayoutButtons();
+    ASSERT_NE(nullptr, cell.layout());
+    // A stretch, the one button, a stretch: laying out again does not pile them up.
+    EXPECT_EQ(3, cell.layout()->count());
+    QSignalSpy spy(&cell, &QTaskTableOperateWidget::sgnOpenVideoClicked);
+    pOpen->click();
+    ASSERT_EQ(1, spy.count());
+    EXPECT_EQ(7, spy[0][0].toInt());
+
+    QTaskSetMenu menu;
+    menu.BuildMenu();
+    menu.BuildMenu();
+    ASSERT_EQ(1, menu.actions().size());
+    EXPECT_EQ(1, menu.actions()[0]->data().toInt());
+}
+
+TEST(TaskChannels, TheFilterDropsChannelsTheOrganisationLacksAndKeepsEveryWindow)
+{
+    RWSdk::RWSDKEntityImpl entity{1};
+    CDeviceInfoOper info;
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(
+        info, &entity,
+        R"(<Organization><Department coding="001"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    auto window = [](int nIndex, std::initializer_list<const char*> ids) {
+        TaskWndChannels w;
+        w.index = nIndex;
+        for (const char* pszId : ids) {
+            TaskChannel c;
+            c.id = pszId;
+            w.channels.push_back(c);
+        }
+        return w;
+    };
+    std::list<TaskWndChannels> windows = {window(0, {"DEV1$1$0$1", "GONE$1$0$0", "DEV1$1$0$0"}),
+                                          window(1, {"GONE$1$0$1", "DEV2$1$0$0"})};
+    RemoveMissingChannels(nullptr, windows);
+    EXPECT_EQ(3u, windows.front().channels.size());
+    RemoveMissingChannels(&info, windows);
+    ASSERT_EQ(2u, windows.size());
+    std::vector<std::string> kept;
+    for (const TaskChannel& c : windows.front().channels)
+        kept.push_back(c.id);
+    EXPECT_EQ(std::vector<std::string>({"DEV1$1$0$1", "DEV1$1$0$0"}), kept);
+    EXPECT_TRUE(windows.back().channels.empty());
+}
+
+}  // namespace
