@@ -1874,7 +1874,7 @@
         </message>
     </context>
     <context>
-        <name>GXM::QPlaybackCommonCtrl</name>
+        <name>GXM::QRecordSpanWnd</name>
         <message>
             <source>Close</source>
             <translation>关闭</translation>
