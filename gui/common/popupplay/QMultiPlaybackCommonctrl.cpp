@@ -118,8 +118,9 @@ int QMultiPlaybackCommonctrl::PlayLinkRecords(QList<EMapOpenRecord> requests)
         }
     }
     m_strTitle = strTitle;
+    // Nothing to ask for yet: the source still changes.
     if (params.empty())
-        return -1;
+        return 0;
     int nResult = Query()->QueryRecord(params.data(), int(params.size()));
     if (nResult == RecordQueryResult::kBusy) {
         if (ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Querying now,cancel or not!"),
