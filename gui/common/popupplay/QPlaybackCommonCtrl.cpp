@@ -486,6 +486,7 @@ void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* pEvent)
     m_pClose->setGeometry(width() - 28, 4, 24, 22);
     m_pTitle->setGeometry(8, 4, std::max(0, width() - 44), 22);
     m_pProgress->SetTimeScale(std::max(60, width() - 4), 13, 60, false, 1, 0);
+    m_pProgress->GetChannelBtn()->hide();
     m_pProgress->DrawProgress();
 }
 

@@ -448,6 +448,7 @@ QRealPlayWnd* QEmapCtrl::NewPopup()
     }
     const qint64 nId = m_nNextWnd++;
     auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
+    pWnd->SetPtzComponent(m_pPtz, m_pOprLog);
     connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
     m_popups.insert(nId, pWnd);
     pWnd->move(CascadePos(m_popups.size() - 1));
