@@ -4,9 +4,12 @@
 // (GStreamer's colour bars through media transit), and device states and
 // alarms reach the page.
 #include <QApplication>
+#include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWebFrame>
@@ -34,11 +37,13 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/webhost/QWebHost.h"
+#include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimEmapServer.h"
@@ -519,4 +524,61 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PlaybackPopups().isEmpty(); }));
     EXPECT_EQ(nullptr, pPage->PlaybackPopupOf(kCam0));
     app.ExitInstance();
+}
+
+// The car query's linked recordings of a pass open in one multi-channel popup
+// that plays each camera in its cell; a second pass replaces the popup.
+TEST_F(EmapShell, APassesLinkedRecordingsPlayInOneMultiChannelPopup)
+{
+    gui_test::RecordServer records(0, true);
+    ASSERT_TRUE(records.Start());
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="11"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    m_sim.SetDemoRecords(true);
+    m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(records.Port()) + "/rec/{begintime}-{endtime}");
+    QTemporaryDir dir;
+    const QString strOldDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    std::unique_ptr<QWidget> pQuery(
+        QModuleCreators::Instance().Create("GXM::QAnprCarQueryCtrl", &app, nullptr));
+    auto* pCarQuery = dynamic_cast<QAnprCarQueryCtrl*>(pQuery.get());
+    ASSERT_NE(nullptr, pCarQuery);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    QVector<AnprRecordSegment> segments;
+    for (const char* pszCamera : {kCam0, kCam1})
+        segments.push_back({QString::fromLatin1(pszCamera), now.addSecs(-3600), now, 3, 0, 0});
+    emit pCarQuery->sgnPlayLinkedRecords(segments);
+    QMultiPlaybackCommonctrl* pPopup = nullptr;
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            pPopup = pCarQuery->findChild<QMultiPlaybackCommonctrl*>();
+            return pPopup != nullptr && pPopup->Grid()->CellSurface(0)->FrameCount() > 5 &&
+                   pPopup->Grid()->CellSurface(1)->FrameCount() > 5;
+        },
+        60000))
+        << (pPopup ? pPopup->CellText(0).toStdString() : std::string("no popup"));
+    EXPECT_EQ("1:cam0,2:cam1", pPopup->TitleText().toStdString());
+    EXPECT_TRUE(pPopup->isVisible());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-linked-records.png");
+
+    // One camera: a one-cell popup in place of the first.
+    QPointer<QMultiPlaybackCommonctrl> pFirst = pPopup;
+    emit pCarQuery->sgnPlayLinkedRecords({segments.front()});
+    ASSERT_TRUE(apptest::WaitFor([&] { return pFirst.isNull(); }));
+    pPopup = pCarQuery->findChild<QMultiPlaybackCommonctrl*>();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(1, pPopup->ActiveCells());
+    pQuery.reset();
+    app.ExitInstance();
+    QDir::setCurrent(strOldDir);
 }
