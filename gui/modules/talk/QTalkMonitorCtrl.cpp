@@ -1,6 +1,18 @@
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 
 #include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+
+#include "Src/IRWSDKEntity.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/media/IRenderComponent.h"
@@ -33,6 +45,8 @@ namespace GXM {
 namespace {
 
 constexpr int kRightTalk = 0x4000;
+// The tree filter of the talk module.
+constexpr int kTalkTreeFilter = 6;
 constexpr int kUnitVideo = 1;
 constexpr int kUnitEncoder = 1;
 // The talk answer's audio parameters differ from those asked.
@@ -66,7 +80,8 @@ QString AudioTypeName(int nType)
 
 }  // namespace
 
-QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(NextKey())
+QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
+    : QWidget(pParent), m_nKey(NextKey()), m_pWorker(new CTreeMsgTransfer)
 {
     setObjectName(QStringLiteral("QTalkMonitorCtrl"));
     setWindowTitle(tr("Talk"));
@@ -92,11 +107,23 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(
     pLeft->addLayout(pTabs);
     m_pListStack = new QStackedWidget(this);
     m_pListStack->setFixedWidth(240);
-    m_pDevices = new QTreeWidget(m_pListStack);
+    // The talk side: the organisation's tree over the devices that can talk.
+    auto* pTalkSide = new QWidget(m_pListStack);
+    auto* pTalkSideLayout = new QVBoxLayout(pTalkSide);
+    pTalkSideLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTalkTreeWnd = new QDeviceTreeWndOrg(pTalkSide);
+    m_pTalkTreeWnd->setObjectName(QStringLiteral("m_pTalkTreeWnd"));
+    pTalkSideLayout->addWidget(m_pTalkTreeWnd, 3);
+    m_pTalkTreeMenu = new QMenu(m_pTalkTreeWnd);
+    m_pTalkTreeMenu->setObjectName(QStringLiteral("TalkTreeMenu"));
+    connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, this,
+            &QTalkMonitorCtrl::OnTalkTreeItemRClicked);
+    m_pDevices = new QTreeWidget(pTalkSide);
     m_pDevices->setObjectName(QStringLiteral("TalkDeviceList"));
     m_pDevices->setHeaderLabels({tr("Device")});
     m_pDevices->setRootIsDecorated(false);
-    m_pListStack->addWidget(m_pDevices);
+    pTalkSideLayout->addWidget(m_pDevices, 2);
+    m_pListStack->addWidget(pTalkSide);
     m_pBCDevices = new QTreeWidget(m_pListStack);
     m_pBCDevices->setObjectName(QStringLiteral("BroadcastDeviceList"));
     m_pBCDevices->setHeaderLabels({tr("Device")});
@@ -203,7 +230,82 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
     connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QTalkMonitorCtrl::OnGrantChange,
             Qt::QueuedConnection);
     ReloadDevices();
+    InitTalkTree();
     return 0;
+}
+
+void QTalkMonitorCtrl::InitTalkTree()
+{
+    if (m_bTreeInit || !m_pEntity || m_pWorker->SetRWSDKEntity(m_pEntity) != 0)
+        return;
+    m_pTalkTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
+    m_pTalkTreeWnd->SetFilterMode(kTalkTreeFilter);
+    // Departments, devices, cameras and the device kinds that can talk.
+    TreeItemType kinds;
+    for (int nBit : {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51})
+        kinds = kinds | TreeItemType::Bit(nBit);
+    m_bTreeInit = m_pTalkTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
+    // The log-in loaded the organisation before this worker listened: it is asked again.
+    auto* pGeneral =
+        dynamic_cast<RWSdk::IRWSDKGeneral*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    if (pGeneral)
+        pGeneral->GetGroup("001", 0, -1);
+}
+
+std::string QTalkMonitorCtrl::TalkTarget(const TreeItem* pItem)
+{
+    if (!pItem)
+        return {};
+    if (pItem->IsDevice())
+        return pItem->GetId();
+    if (pItem->IsChannel())
+        return pItem->GetChnlDevId();
+    return {};
+}
+
+void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* pItem, QWidget* pSource)
+{
+    if (!pItem || !pSource)
+        return;
+    const std::string strTarget = TalkTarget(pItem);
+    if (strTarget.empty())
+        return;
+    int nState = 0;
+    const bool bOnline = m_pInfo && m_pInfo->GetDeviceState(strTarget.c_str(), nState) == 0 && nState != 2;
+    ShowTalkTreeMenu(bOnline && m_bTalking && strTarget == m_strDevice, bOnline);
+}
+
+void QTalkMonitorCtrl::ShowTalkTreeMenu(bool bTalkingDevice, bool bOnline)
+{
+    m_pTalkTreeMenu->clear();
+    QAction* pOpen = m_pTalkTreeMenu->addAction(QCoreApplication::translate("QObject", "Open SoundTalk"));
+    pOpen->setObjectName(QStringLiteral("OpenSoundTalk"));
+    connect(pOpen, &QAction::triggered, this, &QTalkMonitorCtrl::OnMenuStartTalk);
+    QAction* pClose = m_pTalkTreeMenu->addAction(QCoreApplication::translate("QObject", "Close SoundTalk"));
+    pClose->setObjectName(QStringLiteral("CloseSoundTalk"));
+    connect(pClose, &QAction::triggered, this, &QTalkMonitorCtrl::OnMenuCloseTalk);
+    pOpen->setEnabled(bOnline && !bTalkingDevice);
+    pClose->setEnabled(bOnline && bTalkingDevice);
+    m_pTalkTreeMenu->popup(QCursor::pos());
+}
+
+void QTalkMonitorCtrl::OnMenuStartTalk()
+{
+    // The tree's current item, not the one clicked.
+    const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
+    if (strTarget.empty()) {
+        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Please Select one device!"), 1);
+        return;
+    }
+    if (m_bTalking)
+        return;
+    StartTalk(QString::fromStdString(strTarget));
+}
+
+void QTalkMonitorCtrl::OnMenuCloseTalk()
+{
+    if (m_bTalking)
+        StopTalk();
 }
 
 void QTalkMonitorCtrl::ReloadDevices()
@@ -474,6 +576,13 @@ int QTalkMonitorCtrl::Release()
     m_pTalk = nullptr;
     m_pRender = nullptr;
     m_pInfo = nullptr;
+    if (m_bTreeInit) {
+        m_pTalkTreeWnd->UnInitDeviceTreeCtrl();
+        m_bTreeInit = false;
+    }
+    if (m_pEntity)
+        m_pWorker->UnInit();
+    m_pEntity = nullptr;
     return 0;
 }
 

@@ -6,10 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
@@ -28,7 +30,10 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
+class CTreeMsgTransfer;
 class QDeviceInfoListener;
+class QDeviceTreeWndOrg;
+class TreeItem;
 class QTalkMonitorBar;
 class QTalkStreamListener;
 
@@ -91,6 +96,11 @@ public:
     bool IsTalking() const { return m_bTalking; }
     QString StateText() const;
     QTreeWidget* DeviceList() const { return m_pDevices; }
+    // The organisation's tree of the talk side, and the talk menu its right click opens.
+    QDeviceTreeWndOrg* TalkTree() const { return m_pTalkTreeWnd; }
+    QMenu* TalkTreeMenu() const { return m_pTalkTreeMenu; }
+    // The device a tree item talks with: a device's own id, a channel's device; empty for others.
+    static std::string TalkTarget(const TreeItem* pItem);
 
     // Shows the talk or the broadcast half of the page.
     void ShowTalkPage();
@@ -125,6 +135,9 @@ private slots:
     void OnBCItemCheckChanged(QTreeWidgetItem* pItem);
     void OnTableViewClicked(const QModelIndex& index);
     void OnBnClickedCheckStartBroadcast();
+    void OnTalkTreeItemRClicked(TreeItem* pItem, QWidget* pSource);
+    void OnMenuStartTalk();
+    void OnMenuCloseTalk();
 
 private:
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
@@ -146,6 +159,8 @@ private:
     void OnBroadcastException(const std::string& strDevice);
     void ReleaseBroadcastPort();
     void UpdateBCBtnState();
+    void ShowTalkTreeMenu(bool bTalkingDevice, bool bOnline);
+    void InitTalkTree();
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
@@ -181,6 +196,10 @@ private:
     bool m_bBroadcasting = false;
     int m_nBCPort = 0;
     bool m_bRecording = false;
+    std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    QDeviceTreeWndOrg* m_pTalkTreeWnd = nullptr;
+    QMenu* m_pTalkTreeMenu = nullptr;
+    bool m_bTreeInit = false;
 };
 
 }  // namespace GXM
