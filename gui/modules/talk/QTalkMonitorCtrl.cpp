@@ -12,6 +12,9 @@
 #include <QCursor>
 #include <QMenu>
 
+#include <algorithm>
+#include <functional>
+
 #include "Src/IRWSDKEntity.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
@@ -124,11 +127,20 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pDevices->setRootIsDecorated(false);
     pTalkSideLayout->addWidget(m_pDevices, 2);
     m_pListStack->addWidget(pTalkSide);
-    m_pBCDevices = new QTreeWidget(m_pListStack);
+    // The broadcast side: the organisation's tree with check boxes over the devices that can talk.
+    auto* pBCSide = new QWidget(m_pListStack);
+    auto* pBCSideLayout = new QVBoxLayout(pBCSide);
+    pBCSideLayout->setContentsMargins(0, 0, 0, 0);
+    m_pBCTreeWnd = new QDeviceTreeWndOrg(pBCSide);
+    m_pBCTreeWnd->setObjectName(QStringLiteral("m_pBCTreeWnd"));
+    pBCSideLayout->addWidget(m_pBCTreeWnd, 3);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemCheck, this, &QTalkMonitorCtrl::OnBCTreeItemCheckChanged);
+    m_pBCDevices = new QTreeWidget(pBCSide);
     m_pBCDevices->setObjectName(QStringLiteral("BroadcastDeviceList"));
     m_pBCDevices->setHeaderLabels({tr("Device")});
     m_pBCDevices->setRootIsDecorated(false);
-    m_pListStack->addWidget(m_pBCDevices);
+    pBCSideLayout->addWidget(m_pBCDevices, 2);
+    m_pListStack->addWidget(pBCSide);
     pLeft->addWidget(m_pListStack, 1);
     pLayout->addLayout(pLeft);
 
@@ -242,9 +254,13 @@ void QTalkMonitorCtrl::InitTalkTree()
     m_pTalkTreeWnd->SetFilterMode(kTalkTreeFilter);
     // Departments, devices, cameras and the device kinds that can talk.
     TreeItemType kinds;
-    for (int nBit : {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51})
+    for (int nBit :
+         {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51})
         kinds = kinds | TreeItemType::Bit(nBit);
     m_bTreeInit = m_pTalkTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
+    m_pBCTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
+    m_pBCTreeWnd->SetFilterMode(kTalkTreeFilter);
+    m_bBCTreeInit = m_pBCTreeWnd->InitDeviceTreeCtrl(kinds, true, false, 0, 0, true, "", 0x7fff) == 0;
     // The log-in loaded the organisation before this worker listened: it is asked again.
     auto* pGeneral =
         dynamic_cast<RWSdk::IRWSDKGeneral*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
@@ -300,6 +316,63 @@ void QTalkMonitorCtrl::OnMenuStartTalk()
     if (m_bTalking)
         return;
     StartTalk(QString::fromStdString(strTarget));
+}
+
+void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget*)
+{
+    if (!pItem || m_bSyncingTree || !m_pInfo)
+        return;
+    // Each device goes through the list's own check, which refuses or takes it.
+    std::vector<std::string> devices;
+    std::function<void(const TreeItem*)> collect = [&](const TreeItem* pNode) {
+        if (!pNode)
+            return;
+        if (pNode->IsDepartment() || pNode->IsDepartmentB()) {
+            for (int i = 0; i < pNode->childCount(); ++i)
+                collect(pNode->child(i));
+            return;
+        }
+        const std::string strTarget = TalkTarget(pNode);
+        if (!strTarget.empty() && std::find(devices.begin(), devices.end(), strTarget) == devices.end())
+            devices.push_back(strTarget);
+    };
+    collect(pItem);
+    for (const std::string& strDevice : devices) {
+        QTreeWidgetItem* pListed = nullptr;
+        for (int i = 0; i < m_pBCDevices->topLevelItemCount() && !pListed; ++i)
+            if (m_pBCDevices->topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString() == strDevice)
+                pListed = m_pBCDevices->topLevelItem(i);
+        if (!pListed || (pListed->checkState(0) == Qt::Checked) == bChecked)
+            continue;
+        pListed->setCheckState(0, bChecked ? Qt::Checked : Qt::Unchecked);
+        // Refused for a full list or a running broadcast: the rest is not tried.
+        if ((pListed->checkState(0) == Qt::Checked) != bChecked && (m_bBroadcasting || bChecked))
+            break;
+    }
+    SyncBCTree();
+}
+
+void QTalkMonitorCtrl::SyncBCTree()
+{
+    if (!m_bBCTreeInit)
+        return;
+    m_bSyncingTree = true;
+    std::function<void(TreeItem*)> walk = [&](TreeItem* pNode) {
+        if (!pNode)
+            return;
+        const std::string strTarget = TalkTarget(pNode);
+        if (!strTarget.empty()) {
+            const bool bListed =
+                std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
+                            [&](const BroadcastDevInfo& e) { return e.strDevId == strTarget; });
+            if (pNode->IsDevice() && (pNode->GetCheckState() == 2) != bListed)
+                m_pBCTreeWnd->SetItemChecked(pNode, bListed, false);
+        }
+        for (int i = 0; i < pNode->childCount(); ++i)
+            walk(pNode->child(i));
+    };
+    walk(m_pBCTreeWnd->GetRootItem());
+    m_bSyncingTree = false;
 }
 
 void QTalkMonitorCtrl::OnMenuCloseTalk()
@@ -579,6 +652,10 @@ int QTalkMonitorCtrl::Release()
     if (m_bTreeInit) {
         m_pTalkTreeWnd->UnInitDeviceTreeCtrl();
         m_bTreeInit = false;
+    }
+    if (m_bBCTreeInit) {
+        m_pBCTreeWnd->UnInitDeviceTreeCtrl();
+        m_bBCTreeInit = false;
     }
     if (m_pEntity)
         m_pWorker->UnInit();

@@ -99,6 +99,7 @@ public:
     // The organisation's tree of the talk side, and the talk menu its right click opens.
     QDeviceTreeWndOrg* TalkTree() const { return m_pTalkTreeWnd; }
     QMenu* TalkTreeMenu() const { return m_pTalkTreeMenu; }
+    QDeviceTreeWndOrg* BroadcastTree() const { return m_pBCTreeWnd; }
     // The device a tree item talks with: a device's own id, a channel's device; empty for others.
     static std::string TalkTarget(const TreeItem* pItem);
 
@@ -138,6 +139,7 @@ private slots:
     void OnTalkTreeItemRClicked(TreeItem* pItem, QWidget* pSource);
     void OnMenuStartTalk();
     void OnMenuCloseTalk();
+    void OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget* pSource);
 
 private:
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
@@ -161,6 +163,8 @@ private:
     void UpdateBCBtnState();
     void ShowTalkTreeMenu(bool bTalkingDevice, bool bOnline);
     void InitTalkTree();
+    // The broadcast tree's checks follow the broadcast list.
+    void SyncBCTree();
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
@@ -200,6 +204,9 @@ private:
     QDeviceTreeWndOrg* m_pTalkTreeWnd = nullptr;
     QMenu* m_pTalkTreeMenu = nullptr;
     bool m_bTreeInit = false;
+    QDeviceTreeWndOrg* m_pBCTreeWnd = nullptr;
+    bool m_bBCTreeInit = false;
+    bool m_bSyncingTree = false;
 };
 
 }  // namespace GXM

@@ -488,3 +488,53 @@ TEST_F(TalkShell, TalkToADeviceFromItsTree)
     EXPECT_FALSE(pPage->IsTalking());
     app.ExitInstance();
 }
+
+// The broadcast side's tree with check boxes: a checked department lists its
+// online devices that can talk, an offline device's check goes back, and an
+// unchecked device leaves the list; the tree follows the list.
+TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    GXM::QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
+    ASSERT_TRUE(pTree->isVisible());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEV4") != nullptr; }));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->BroadcastDeviceList()->topLevelItemCount() == 4; }));
+    auto Listed = [&] {
+        QStringList ids;
+        for (const auto& e : pPage->BroadcastList())
+            ids << QString::fromStdString(e.strDevId);
+        return ids.join(',').toStdString();
+    };
+
+    // The offline device alone: not taken, its check goes back.
+    GXM::TreeItem* pOffline = pTree->FindItemById("DEV4");
+    pTree->SetItemChecked(pOffline, true, false);
+    emit pTree->sgnItemCheck(pOffline, true, pTree);
+    EXPECT_EQ("", Listed());
+    EXPECT_NE(2, pOffline->GetCheckState());
+
+    // The department: every online device the tree shows (those with the talk right), in its order.
+    GXM::TreeItem* pSite = pTree->FindItemById("001");
+    ASSERT_NE(nullptr, pSite);
+    emit pTree->sgnItemCheck(pSite, true, pTree);
+    EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
+    EXPECT_EQ("DEV1,DEV3", Listed());
+    EXPECT_EQ(2, pTree->FindItemById("DEV1")->GetCheckState());
+    EXPECT_EQ(Qt::Checked, pPage->BroadcastDeviceList()->topLevelItem(0)->checkState(0));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-tree.png");
+
+    // One device unchecked leaves the list; the flat list follows.
+    GXM::TreeItem* pDev3 = pTree->FindItemById("DEV3");
+    pTree->SetItemChecked(pDev3, false, false);
+    emit pTree->sgnItemCheck(pDev3, false, pTree);
+    EXPECT_EQ("DEV1", Listed());
+    EXPECT_EQ(1, pPage->BroadcastTable()->model()->rowCount());
+    // Checked in the flat list, the tree follows.
+    ListItem(pPage->BroadcastDeviceList(), "dev3")->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(2, pDev3->GetCheckState());
+    app.ExitInstance();
+}
