@@ -269,13 +269,26 @@ body{margin:0;background:#1e1f22;color:#e6e6e6;font:12px "DejaVu Sans",sans-seri
 .lbl{position:absolute;margin:16px 0 0 -40px;width:80px;text-align:center;font-size:11px;}
 </style></head>
 <body><div id="bar" style="position:absolute;right:8px;top:8px;z-index:1"><button id="lockAll" onclick="client('lockPtz', '')">Lock PTZ</button>
-<button id="unlockAll" onclick="client('unlockPtz', '')">Unlock PTZ</button></div><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
+<button id="unlockAll" onclick="client('unlockPtz', '')">Unlock PTZ</button>
+<button id="closeRecords" onclick="client('closeAllRecord', '')">Close recordings</button></div><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
 <script>
 var seen = [];
 var marks = {};
 function client(method, text) {
   seen.push(method);
   if (window.kvaClient) window.kvaClient.OnWebCall(method, text);
+}
+function pageTime(t) {
+  function two(n) { return (n < 10 ? '0' : '') + n; }
+  return t.getFullYear() + '-' + two(t.getMonth() + 1) + '-' + two(t.getDate()) + ' ' +
+         two(t.getHours()) + ':' + two(t.getMinutes()) + ':' + two(t.getSeconds());
+}
+// The camera's central recordings of the last hour in a playback popup.
+function openRecord(id, x, y) {
+  var now = new Date();
+  client('openRecord', JSON.stringify({array: [{channelId: id, source: 3, alarmType: 0,
+    beginTime: pageTime(new Date(now.getTime() - 3600 * 1000)), endTime: pageTime(now),
+    screenX: x, screenY: y}]}));
 }
 function items(text) {
   try { var o = JSON.parse(text); return o && o.array ? o.array : []; } catch (e) { return []; }
@@ -363,6 +376,9 @@ function build() {
           client('openVedio', JSON.stringify({array: [{channelId: id, windowID: 0,
             screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]}));
         };
+      })(d.id);
+      el.oncontextmenu = (function (id) {
+        return function (e) { openRecord(id, e.screenX, e.screenY); return false; };
       })(d.id);
     }
   }

@@ -1,14 +1,91 @@
 #include "gui/app/QAnprCarQueryModules.h"
 
 #include "client/data/Login/CLoginOperation.h"
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
+#include "client/media/Render.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
+
+#include <QPointer>
 
 namespace GXM {
 
 namespace {
+
+// Plays a pass's linked recordings in one multi-channel popup at a time,
+// through playback, render and query components of its own.
+class LinkedRecordPlayer : public QObject {
+public:
+    LinkedRecordPlayer(QAnprCarQueryCtrl* pPage, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+                       IOprLogHandleComponent* pOprLog)
+        : QObject(pPage), m_pPage(pPage), m_pInfo(pInfo), m_pOprLog(pOprLog)
+    {
+        m_bRendering = m_render.Init();
+        m_bPlayback = m_playback.Init(pEntity, nullptr, 0) == 0;
+        m_bQuerying = m_query.SetWSdkPlayBack(pEntity) == 0;
+    }
+    ~LinkedRecordPlayer() override
+    {
+        delete m_pPopup.data();
+        if (m_bQuerying) {
+            m_query.CanncelQueryRequest();
+            m_query.DetachComponent();
+        }
+        if (m_bPlayback)
+            m_playback.DetachComponent();
+        if (m_bRendering)
+            m_render.UnInit();
+    }
+    void Play(const QVector<AnprRecordSegment>& segments)
+    {
+        if (segments.isEmpty() || !m_bRendering || !m_bPlayback || !m_bQuerying || !m_pInfo || !m_pOprLog)
+            return;
+        delete m_pPopup.data();
+        auto* pPopup = new QMultiPlaybackCommonctrl(m_nNextId++, m_pPage);
+        m_pPopup = pPopup;
+        if (pPopup->Init(m_pInfo, &m_playback, &m_render, &m_query, m_pOprLog) != 0) {
+            delete pPopup;
+            return;
+        }
+        QObject::connect(pPopup, &QPlaybackCommonCtrl::SgnClosePlayback, this, [this] {
+            if (m_pPopup)
+                m_pPopup->deleteLater();
+        });
+        if (segments.size() == 1)
+            pPopup->SetWndCount(1);
+        if (segments.front().nX > 0 || segments.front().nY > 0)
+            pPopup->move(segments.front().nX, segments.front().nY);
+        QList<EMapOpenRecord> requests;
+        for (const AnprRecordSegment& segment : segments) {
+            EMapOpenRecord request;
+            request.strChannelId = segment.strCameraId;
+            request.begin = segment.begin;
+            request.end = segment.end;
+            request.nSource = segment.nSource;
+            requests << request;
+        }
+        pPopup->PlayLinkRecords(requests);
+    }
+    QMultiPlaybackCommonctrl* Popup() const { return m_pPopup; }
+
+private:
+    QAnprCarQueryCtrl* m_pPage;
+    IDeviceInfoComponent* m_pInfo;
+    IOprLogHandleComponent* m_pOprLog;
+    Render m_render;
+    CPlayback m_playback;
+    CQueryImp m_query;
+    bool m_bRendering = false;
+    bool m_bPlayback = false;
+    bool m_bQuerying = false;
+    qint64 m_nNextId = 0;
+    QPointer<QMultiPlaybackCommonctrl> m_pPopup;
+};
 
 QWidget* CreateAnprCarQuery(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -19,6 +96,11 @@ QWidget* CreateAnprCarQuery(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     auto* pPage = new QAnprCarQueryCtrl(pParent);
     pPage->InitPage(pApp->Entity(), pLogin, pLogin->OwnDeviceInfo());
+    auto* pPlayer = new LinkedRecordPlayer(pPage, pApp->Entity(), pLogin->OwnDeviceInfo(),
+                                           pApp->Components() ? pApp->Components()->OprLog() : nullptr);
+    pPlayer->setObjectName(QStringLiteral("LinkedRecordPlayer"));
+    QObject::connect(pPage, &QAnprCarQueryCtrl::sgnPlayLinkedRecords, pPlayer,
+                     [pPlayer](QVector<AnprRecordSegment> segments) { pPlayer->Play(segments); });
     return pPage;
 }
 

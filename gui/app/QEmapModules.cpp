@@ -42,6 +42,7 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     QIniSettings ini(QAppPaths::SettingsFile());
     pPage->SetRealmWord(ini.ReadString("Emap", "RealmWord", "map").toStdString());
     pPage->SetPtzComponent(pApp->Components()->Ptz());
+    pPage->SetOprLogComponent(pApp->Components()->OprLog());
     pModule->m_bPlayback = pModule->m_playback.Init(pApp->Entity(), nullptr, 0) == 0;
     if (pModule->m_bPlayback)
         pPage->SetPlaybackComponent(&pModule->m_playback);

@@ -1,5 +1,7 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 
+#include "client/components/IOprLogHandleComponent.h"
+#include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
@@ -7,13 +9,27 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <cmath>
+
+// The PTZ icons live in the PTZ library's resources.
+static void InitPtzIcons()
+{
+    Q_INIT_RESOURCE(ptz);
+}
 
 namespace GXM {
 
@@ -70,6 +86,9 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
         m_cells.append(cell);
     }
     pLayout->addLayout(pGrid, 1);
+    for (CellState& cell : m_cells)
+        cell.pWidget->installEventFilter(this);
+    BuildPtzPanel(pLayout);
     connect(m_pClose, &QToolButton::clicked, this, [this] {
         CloseVideo();
         hide();
@@ -140,6 +159,11 @@ void QRealPlayWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
             continue;
         if (nResult == 0 && m_pRender->BindSession(cell.nPort, cell.nSession) == 0) {
             cell.bBound = true;
+            // The first stream of a steerable channel brings the panel up.
+            if (&cell == &m_cells[m_nSelected] && HasPtzRight(cell.strChannel)) {
+                EnablePtz(true);
+                m_pPtz->SetStep(cell.strChannel.toUtf8().constData(), m_nStep);
+            }
         } else {
             WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "popup: stream %ld did not open (%d)",
                     nSession, nResult);
@@ -153,6 +177,7 @@ void QRealPlayWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
 
 void QRealPlayWnd::CloseVideo()
 {
+    EnablePtz(false);
     for (CellState& cell : m_cells) {
         if (cell.nPort != 0 && m_pRender)
             m_pRender->ClosePort(cell.nPort, false);
@@ -165,6 +190,7 @@ void QRealPlayWnd::CloseVideo()
         if (cell.pSurface)
             cell.pSurface->Clear();
     }
+    m_nSelected = 0;
 }
 
 QStringList QRealPlayWnd::Channels() const
@@ -191,6 +217,388 @@ int QRealPlayWnd::FrameCount(int nCell) const
 QWidget* QRealPlayWnd::Cell(int nCell) const
 {
     return nCell >= 0 && nCell < m_cells.size() ? m_cells[nCell].pWidget : nullptr;
+}
+
+namespace {
+
+struct PadButton {
+    const char* pszName;
+    const char* pszTip;
+    const char* pszIcon;
+    int nKind;  // 1 direction, 2 zoom, 3 focus, 4 aperture
+    int nParam;
+};
+
+const PadButton kPad[] = {
+    {"m_pBtnUp", QT_TRANSLATE_NOOP("QRealPlayWnd", "Up"), "ptz-up", 1, 1},
+    {"m_pBtnDown", QT_TRANSLATE_NOOP("QRealPlayWnd", "Down"), "ptz-down", 1, 2},
+    {"m_pBtnLeft", QT_TRANSLATE_NOOP("QRealPlayWnd", "Left"), "ptz-left", 1, 3},
+    {"m_pBtnRight", QT_TRANSLATE_NOOP("QRealPlayWnd", "Right"), "ptz-right", 1, 4},
+    {"m_pBtnZoomIn", QT_TRANSLATE_NOOP("QRealPlayWnd", "ZoomIn"), "zoom-in", 2, 0},
+    {"m_pBtnZoomOut", QT_TRANSLATE_NOOP("QRealPlayWnd", "ZoomOut"), "zoom-out", 2, 1},
+    {"m_pBtnFocusIn", QT_TRANSLATE_NOOP("QRealPlayWnd", "FoucusIn"), "focus-in", 3, 0},
+    {"m_pBtnFocusOut", QT_TRANSLATE_NOOP("QRealPlayWnd", "FocusOut"), "focus-out", 3, 1},
+    {"m_pBtnApertureIn", QT_TRANSLATE_NOOP("QRealPlayWnd", "ApertureIn"), "iris-open", 4, 0},
+    {"m_pBtnApertureOut", QT_TRANSLATE_NOOP("QRealPlayWnd", "ApertureOut"), "iris-close", 4, 1},
+};
+
+const PadButton* PadOf(const QObject* pButton)
+{
+    if (pButton == nullptr)
+        return nullptr;
+    for (const PadButton& pad : kPad)
+        if (pButton->objectName() == QLatin1String(pad.pszName))
+            return &pad;
+    return nullptr;
+}
+
+}  // namespace
+
+void QRealPlayWnd::BuildPtzPanel(QLayout* pLayout)
+{
+    InitPtzIcons();
+    m_pPtzPanel = new QWidget(this);
+    m_pPtzPanel->setObjectName(QStringLiteral("PtzPanel"));
+    auto* pRows = new QVBoxLayout(m_pPtzPanel);
+    pRows->setContentsMargins(0, 0, 0, 0);
+    pRows->setSpacing(2);
+    auto* pPad = new QHBoxLayout;
+    pPad->setSpacing(1);
+    for (const PadButton& pad : kPad) {
+        auto* pButton = new QToolButton(m_pPtzPanel);
+        pButton->setObjectName(QLatin1String(pad.pszName));
+        pButton->setToolTip(QCoreApplication::translate("QRealPlayWnd", pad.pszTip));
+        pButton->setIcon(QIcon(QStringLiteral(":/ptz/icons/%1.svg").arg(QLatin1String(pad.pszIcon))));
+        pButton->setIconSize(QSize(18, 18));
+        pButton->setAutoRaise(true);
+        pButton->installEventFilter(this);
+        connect(pButton, &QToolButton::pressed, this, &QRealPlayWnd::OnBtnPtzPressed);
+        connect(pButton, &QToolButton::released, this, &QRealPlayWnd::OnBtnPtzReleased);
+        pPad->addWidget(pButton);
+        m_ptzButtons << pButton;
+        if (pad.nKind == 1 && pad.nParam == 4)
+            pPad->addSpacing(6);
+    }
+    pPad->addStretch(1);
+    pRows->addLayout(pPad);
+    auto* pModes = new QHBoxLayout;
+    m_pSliderStep = new QSlider(Qt::Horizontal, m_pPtzPanel);
+    m_pSliderStep->setObjectName(QStringLiteral("m_pSliderStep"));
+    m_pSliderStep->setToolTip(QCoreApplication::translate("QRealPlayWnd", "Step"));
+    m_pSliderStep->setRange(1, 8);
+    m_pSliderStep->setPageStep(1);
+    m_pSliderStep->setValue(m_nStep);
+    m_pSliderStep->setFixedWidth(112);
+    m_pSliderStep->setAttribute(Qt::WA_Hover);
+    m_pSliderStep->installEventFilter(this);
+    connect(m_pSliderStep, &QSlider::valueChanged, this, &QRealPlayWnd::OnPtzStepStretch);
+    m_pChx3DSit = new QCheckBox(QCoreApplication::translate("QRealPlayWnd", "3DSit"), m_pPtzPanel);
+    m_pChx3DSit->setObjectName(QStringLiteral("m_pChx3DSit"));
+    m_pChx3DSit->setToolTip(QCoreApplication::translate("QRealPlayWnd", "3DSit"));
+    m_pChxMouseSim = new QCheckBox(QCoreApplication::translate("QRealPlayWnd", "MouseSim"), m_pPtzPanel);
+    m_pChxMouseSim->setObjectName(QStringLiteral("m_pChxMouseSim"));
+    m_pChxMouseSim->setToolTip(QCoreApplication::translate("QRealPlayWnd", "MouseSim"));
+    connect(m_pChx3DSit, &QCheckBox::stateChanged, this, &QRealPlayWnd::On3DSitStateChanged);
+    connect(m_pChxMouseSim, &QCheckBox::stateChanged, this, &QRealPlayWnd::OnMouseSimChanged);
+    pModes->addWidget(m_pSliderStep);
+    pModes->addWidget(m_pChx3DSit);
+    pModes->addWidget(m_pChxMouseSim);
+    pModes->addStretch(1);
+    pRows->addLayout(pModes);
+    pLayout->addWidget(m_pPtzPanel);
+    m_pPtzPanel->setStyleSheet(QStringLiteral("QCheckBox{color:#e6e6e6;}"));
+
+    m_pStepTip = new QLabel(this);
+    m_pStepTip->setObjectName(QStringLiteral("m_pStepTip"));
+    m_pStepTip->setAlignment(Qt::AlignCenter);
+    m_pStepTip->setAutoFillBackground(true);
+    m_pStepTip->setStyleSheet(QStringLiteral("QLabel{color:black;background:white;}"));
+    m_pStepTip->resize(0, 0);
+    m_pStepTip->hide();
+
+    m_pPtzTimer = new QTimer(this);
+    m_pPtzTimer->setInterval(200);
+    connect(m_pPtzTimer, &QTimer::timeout, this, &QRealPlayWnd::OnPtzTimeout);
+    EnablePtz(false);
+}
+
+void QRealPlayWnd::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog)
+{
+    m_pPtz = pPtz;
+    m_pOprLog = pOprLog;
+}
+
+QToolButton* QRealPlayWnd::PtzButton(const char* pszName) const
+{
+    for (QToolButton* pButton : m_ptzButtons)
+        if (pButton->objectName() == QLatin1String(pszName))
+            return pButton;
+    return nullptr;
+}
+
+void QRealPlayWnd::EnablePtz(bool bEnable)
+{
+    if (m_pPtzPanel == nullptr)
+        return;
+    for (QToolButton* pButton : m_ptzButtons)
+        pButton->setEnabled(bEnable);
+    m_pSliderStep->setEnabled(bEnable);
+    m_pChx3DSit->setEnabled(bEnable);
+    m_pChxMouseSim->setEnabled(bEnable);
+    if (!bEnable && m_nPtzTimerId != 0) {
+        m_pPtzTimer->stop();
+        m_nPtzTimerId = 0;
+    }
+}
+
+bool QRealPlayWnd::HasPtzRight(const QString& strChannel) const
+{
+    return m_pPtz != nullptr && !strChannel.isEmpty() &&
+           m_pPtz->HasPtzRight(strChannel.toUtf8().constData()) > 0;
+}
+
+void QRealPlayWnd::SelectCell(int nCell)
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return;
+    m_nSelected = nCell;
+    const CellState& cell = m_cells[nCell];
+    if (cell.bBound)
+        EnablePtz(HasPtzRight(cell.strChannel));
+}
+
+void QRealPlayWnd::OnBtnPtzPressed()
+{
+    PadCommand(sender(), false);
+}
+
+void QRealPlayWnd::OnBtnPtzReleased()
+{
+    PadCommand(sender(), true);
+}
+
+void QRealPlayWnd::PadCommand(QObject* pSender, bool bStop)
+{
+    if (m_pPtz == nullptr)
+        return;
+    const QString strChannel = m_cells[m_nSelected].strChannel;
+    const PadButton* pPad = PadOf(pSender);
+    if (pPad == nullptr || !HasPtzRight(strChannel))
+        return;
+    const QByteArray id = strChannel.toUtf8();
+    const QString strWhen = bStop ? tr("stop ") : tr("start ");
+    QString strLog;
+    switch (pPad->nKind) {
+        case 1: {
+            m_pPtz->ControlDirection(id.constData(), pPad->nParam, bStop);
+            static const char* const kWords[] = {QT_TR_NOOP("up"), QT_TR_NOOP("down"), QT_TR_NOOP("left"),
+                                                 QT_TR_NOOP("right")};
+            strLog = tr("Ptz Direction Operation:") + strWhen + tr(kWords[pPad->nParam - 1]);
+            break;
+        }
+        case 2:
+            m_pPtz->ChangeZoom(id.constData(), pPad->nParam, bStop);
+            strLog = pPad->nParam == 0 ? (bStop ? tr("stop add zoom") : tr("start add zoom"))
+                                       : (bStop ? tr("stop delete zoom") : tr("start delete zoom"));
+            break;
+        case 3:
+            m_pPtz->ChangeFocus(id.constData(), pPad->nParam, bStop);
+            strLog = pPad->nParam == 0 ? (bStop ? tr("stop add focus") : tr("start add focus"))
+                                       : (bStop ? tr("stop delete focus") : tr("start delete focus"));
+            break;
+        default:
+            m_bApertureStop = bStop;
+            m_pPtz->ChangeAperture(id.constData(), pPad->nParam, bStop);
+            strLog = pPad->nParam == 0 ? (bStop ? tr("stop add aperture") : tr("start add aperture"))
+                                       : (bStop ? tr("stop delete aperture") : tr("start delete aperture"));
+            break;
+    }
+    m_nPtzOpKind = pPad->nKind;
+    m_nPtzOpParam = pPad->nParam;
+    WritePtzLog(strChannel, strLog);
+    if (!bStop && m_nPtzTimerId == 0) {
+        m_pPtzTimer->start();
+        m_nPtzTimerId = m_pPtzTimer->timerId();
+    } else if (bStop) {
+        m_pPtzTimer->stop();
+        m_nPtzTimerId = 0;
+    }
+}
+
+void QRealPlayWnd::OnPtzTimeout()
+{
+    if (m_pPtz == nullptr)
+        return;
+    const QString strChannel = m_cells[m_nSelected].strChannel;
+    if (!HasPtzRight(strChannel))
+        return;
+    const QByteArray id = strChannel.toUtf8();
+    switch (m_nPtzOpKind) {
+        case 1:
+            m_pPtz->ControlDirection(id.constData(), m_nPtzOpParam, false);
+            break;
+        case 2:
+            m_pPtz->ChangeZoom(id.constData(), m_nPtzOpParam, false);
+            break;
+        case 3:
+            m_pPtz->ChangeFocus(id.constData(), m_nPtzOpParam, false);
+            break;
+        case 4:
+            // A held iris button alternates start and stop.
+            m_bApertureStop = !m_bApertureStop;
+            m_pPtz->ChangeAperture(id.constData(), m_nPtzOpParam, m_bApertureStop);
+            break;
+        default:
+            break;
+    }
+}
+
+void QRealPlayWnd::WritePtzLog(const QString& strChannel, const QString& strText)
+{
+    if (m_pOprLog == nullptr || strChannel.isEmpty())
+        return;
+    m_pOprLog->UploadOprLog(4, QDateTime::currentSecsSinceEpoch(), strChannel.toUtf8().constData(),
+                            strText.toUtf8().constData(), 0);
+}
+
+void QRealPlayWnd::OnPtzStepStretch(int nValue)
+{
+    if (m_pPtz == nullptr)
+        return;
+    const QString strChannel = m_cells[0].strChannel;
+    if (HasPtzRight(strChannel))
+        m_pPtz->SetStep(strChannel.toUtf8().constData(), nValue);
+    if (nValue < m_pSliderStep->minimum() || nValue > m_pSliderStep->maximum()) {
+        m_pStepTip->resize(0, 0);
+        m_pStepTip->hide();
+        return;
+    }
+    m_pStepTip->resize(16, 16);
+    m_pStepTip->move(m_pSliderStep->mapTo(this, QPoint(0, 16)));
+    m_pStepTip->setText(QStringLiteral("%1").arg(nValue));
+    m_pStepTip->show();
+    m_pStepTip->raise();
+}
+
+void QRealPlayWnd::On3DSitStateChanged(int nState)
+{
+    WritePtzLog(m_cells[0].strChannel, tr("Ptz 3DSite"));
+    if (nState == Qt::Checked)
+        m_pChxMouseSim->setChecked(false);
+}
+
+void QRealPlayWnd::OnMouseSimChanged(int nState)
+{
+    WritePtzLog(m_cells[0].strChannel, tr("Ptz MouseSimulate"));
+    if (nState == Qt::Checked)
+        m_pChx3DSit->setChecked(false);
+}
+
+QPoint QRealPlayWnd::SitePoint(const QSize& cell, int x, int y)
+{
+    const int w = cell.width();
+    const int h = cell.height();
+    if (w <= 0 || h <= 0)
+        return QPoint();
+    return QPoint(int((int64_t(x - (w - 1) / 2) * 16384) / w), int((int64_t(y - (h - 1) / 2) * 16384) / h));
+}
+
+int QRealPlayWnd::SiteZoom(const QSize& cell, int x1, int y1, int x2, int y2)
+{
+    const int64_t nArea = int64_t(x2 - x1) * (y2 - y1);
+    if (nArea == 0)
+        return 0;
+    // Each side's sign drops out of the area; the drag's direction gives it back.
+    const int nZoom = int(std::llabs((int64_t(cell.width()) * cell.height()) / nArea));
+    return x1 > x2 ? -nZoom : nZoom;
+}
+
+int QRealPlayWnd::StepAt(int x, int nWidth, int nMaximum)
+{
+    if (nWidth <= 0)
+        return 0;
+    const double fValue = double(x) * nMaximum / nWidth;
+    // Nearest, an exact half going down.
+    return int(std::ceil(fValue - 0.5));
+}
+
+int QRealPlayWnd::OnWndRangeSelect(int nCell, int x1, int y1, int x2, int y2)
+{
+    if (!m_pChx3DSit->isChecked() || m_pPtz == nullptr || x1 == x2 || y1 == y2 || nCell < 0 ||
+        nCell >= m_cells.size())
+        return -1;
+    const QSize size = m_cells[nCell].pWidget->size();
+    const QPoint site = SitePoint(size, (x1 + x2) / 2, (y1 + y2) / 2);
+    m_pPtz->PtzSite(m_cells[nCell].strChannel.toUtf8().constData(), site.x(), site.y(),
+                    SiteZoom(size, x1, y1, x2, y2), 1);
+    return 0;
+}
+
+int QRealPlayWnd::OnWndVideoClick(int nCell, int x, int y)
+{
+    if (m_pPtz == nullptr || !m_pChx3DSit->isEnabled() || !m_pChx3DSit->isChecked() || nCell < 0 ||
+        nCell >= m_cells.size())
+        return -1;
+    const QPoint site = SitePoint(m_cells[nCell].pWidget->size(), x, y);
+    m_pPtz->PtzSite(m_cells[nCell].strChannel.toUtf8().constData(), site.x(), site.y(), 0, 1);
+    return 0;
+}
+
+bool QRealPlayWnd::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    for (int i = 0; i < m_cells.size(); ++i) {
+        if (pObject != m_cells[i].pWidget)
+            continue;
+        const bool bMouse =
+            pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonRelease;
+        auto* pMouse = bMouse ? static_cast<QMouseEvent*>(pEvent) : nullptr;
+        if (pMouse && pEvent->type() == QEvent::MouseButtonPress && pMouse->button() == Qt::LeftButton) {
+            SelectCell(i);
+            m_pressAt = pMouse->pos();
+            m_nPressCell = i;
+        } else if (pMouse && pEvent->type() == QEvent::MouseButtonRelease &&
+                   pMouse->button() == Qt::LeftButton && m_nPressCell == i) {
+            m_nPressCell = -1;
+            const QPoint at = pMouse->pos();
+            if ((at - m_pressAt).manhattanLength() > 4)
+                OnWndRangeSelect(i, m_pressAt.x(), m_pressAt.y(), at.x(), at.y());
+            else
+                OnWndVideoClick(i, at.x(), at.y());
+        } else if (pEvent->type() == QEvent::Enter && m_cells[i].bBound &&
+                   HasPtzRight(m_cells[i].strChannel)) {
+            m_pPtz->SetStep(m_cells[i].strChannel.toUtf8().constData(), m_nStep);
+        }
+        return QWidget::eventFilter(pObject, pEvent);
+    }
+    const bool bPad = PadOf(pObject) != nullptr;
+    if (!bPad && pObject != m_pSliderStep)
+        return QWidget::eventFilter(pObject, pEvent);
+    if (pEvent->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        if (nKey == Qt::Key_Up)
+            emit SgnSendMessToMap(38);
+        else if (nKey == Qt::Key_Down)
+            emit SgnSendMessToMap(40);
+        return true;
+    }
+    if (pObject != m_pSliderStep)
+        return QWidget::eventFilter(pObject, pEvent);
+    if (pEvent->type() == QEvent::HoverLeave) {
+        m_pStepTip->resize(0, 0);
+        m_pStepTip->hide();
+        return true;
+    }
+    if (!m_pSliderStep->isEnabled() || pEvent->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(pObject, pEvent);
+    const int x = static_cast<QMouseEvent*>(pEvent)->pos().x();
+    if (x < 0 || x > m_pSliderStep->width())
+        return true;
+    const int nValue = StepAt(x, m_pSliderStep->width(), m_pSliderStep->maximum());
+    if (nValue == m_pSliderStep->value())
+        return QWidget::eventFilter(pObject, pEvent);
+    // Taken here: passed on, the slider would step once more towards the press.
+    m_pSliderStep->setValue(nValue);
+    return true;
 }
 
 }  // namespace GXM

@@ -6,11 +6,16 @@
 #include <QStringList>
 #include <QWidget>
 
+class QCheckBox;
+class QSlider;
+class QTimer;
 class QToolButton;
 
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPtzComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QCellVideoSurface;
@@ -23,7 +28,7 @@ class QRealPlayWnd : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 333;
-    static constexpr int kHeight = 336;
+    static constexpr int kHeight = 392;
     static constexpr int kCells = 4;
 
     QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRenderComponent* pRender,
@@ -43,14 +48,52 @@ public:
     QWidget* Cell(int nCell) const;
     QString Title() const { return m_pTitle->text(); }
 
+    // The PTZ component the panel steers through; the log may stay null.
+    void SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog = nullptr);
+    QWidget* PtzPanel() const { return m_pPtzPanel; }
+    QToolButton* PtzButton(const char* pszName) const;
+    QSlider* StepSlider() const { return m_pSliderStep; }
+    QLabel* StepTip() const { return m_pStepTip; }
+    QCheckBox* Position3D() const { return m_pChx3DSit; }
+    QCheckBox* MouseSim() const { return m_pChxMouseSim; }
+    bool PtzTimerActive() const { return m_nPtzTimerId != 0; }
+    int SelectedCell() const { return m_nSelected; }
+    // The PTZ site of a point (or the middle of a box) in a cell of the size:
+    // x and y in 1/16384 of the size from its centre.
+    static QPoint SitePoint(const QSize& cell, int x, int y);
+    // The zoom of a box dragged over a cell; negative when dragged leftwards, 0 for an empty box.
+    static int SiteZoom(const QSize& cell, int x1, int y1, int x2, int y2);
+    // The slider value a press at x gives, a half rounding down.
+    static int StepAt(int x, int nWidth, int nMaximum);
+
 signals:
     // The user closed the window; its opener frees it.
     void SgnCloseRealPlay(qint64 nWndId);
+    // A key for the map page (38 up, 40 down).
+    void SgnSendMessToMap(int nKey);
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
+    void OnBtnPtzPressed();
+    void OnBtnPtzReleased();
+    void OnPtzTimeout();
+    void OnPtzStepStretch(int nValue);
+    void On3DSitStateChanged(int nState);
+    void OnMouseSimChanged(int nState);
 
 private:
+    void BuildPtzPanel(QLayout* pLayout);
+    void EnablePtz(bool bEnable);
+    bool HasPtzRight(const QString& strChannel) const;
+    void PadCommand(QObject* pSender, bool bStop);
+    void WritePtzLog(const QString& strChannel, const QString& strText);
+    int OnWndRangeSelect(int nCell, int x1, int y1, int x2, int y2);
+    int OnWndVideoClick(int nCell, int x, int y);
+    void SelectCell(int nCell);
+
     struct CellState {
         QWidget* pWidget = nullptr;
         QCellVideoSurface* pSurface = nullptr;
@@ -69,6 +112,24 @@ private:
     QLabel* m_pTitle = nullptr;
     QToolButton* m_pClose = nullptr;
     QList<CellState> m_cells;
+
+    IPtzComponent* m_pPtz = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    QWidget* m_pPtzPanel = nullptr;
+    QList<QToolButton*> m_ptzButtons;
+    QSlider* m_pSliderStep = nullptr;
+    QLabel* m_pStepTip = nullptr;
+    QCheckBox* m_pChx3DSit = nullptr;
+    QCheckBox* m_pChxMouseSim = nullptr;
+    QTimer* m_pPtzTimer = nullptr;
+    int m_nStep = 4;
+    int m_nPtzTimerId = 0;
+    int m_nPtzOpKind = 0;
+    int m_nPtzOpParam = 0;
+    bool m_bApertureStop = false;
+    int m_nSelected = 0;
+    QPoint m_pressAt;
+    int m_nPressCell = -1;
 };
 
 }  // namespace GXM

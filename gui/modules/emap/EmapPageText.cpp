@@ -158,6 +158,41 @@ bool ParseBindTV(const QString& strJson, int& nOperateType, QStringList& out)
     return true;
 }
 
+QNoDstDateTime ParsePageTime(const QString& strText)
+{
+    if (strText.size() != 19 || strText[4] != QLatin1Char('-') || strText[7] != QLatin1Char('-') ||
+        strText[10] != QLatin1Char(' ') || strText[13] != QLatin1Char(':') || strText[16] != QLatin1Char(':'))
+        return QNoDstDateTime();
+    bool bOk = true;
+    int anParts[6] = {};
+    const int anAt[6] = {0, 5, 8, 11, 14, 17};
+    const int anLen[6] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 6 && bOk; ++i)
+        anParts[i] = strText.mid(anAt[i], anLen[i]).toInt(&bOk);
+    const QDate date(anParts[0], anParts[1], anParts[2]);
+    const QTime time(anParts[3], anParts[4], anParts[5]);
+    if (!bOk || !date.isValid() || !time.isValid())
+        return QNoDstDateTime();
+    return QNoDstDateTime(date, time);
+}
+
+bool ParseOpenRecord(const QString& strJson, std::vector<EMapOpenRecord>& out)
+{
+    out.clear();
+    return ReadElements(strJson, [&](const wbl::Json::Value& item) {
+        EMapOpenRecord record;
+        record.begin = ParsePageTime(TextOf(item, "beginTime"));
+        record.end = ParsePageTime(TextOf(item, "endTime"));
+        record.nSource = IntOf(item, "source");
+        record.strChannelId = TextOf(item, "channelId");
+        record.nAlarmType = IntOf(item, "alarmType");
+        record.nScreenX = IntOf(item, "screenX");
+        record.nScreenY = IntOf(item, "screenY");
+        record.nStreamType = 0;
+        out.push_back(record);
+    });
+}
+
 bool ParseLockRecord(const QString& strJson, EMapOperatorLockRecord& out)
 {
     out = EMapOperatorLockRecord();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/popupplay/EMapOpenRecord.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -120,6 +122,9 @@ bool ParseIdList(const QString& strJson, QStringList& out);
 // "setChannelBindTV": the "operateType" beside the array, and the channel ids.
 bool ParseBindTV(const QString& strJson, int& nOperateType, QStringList& out);
 // The first element only; false also when its "chanlList" is empty.
+// "openRecord": a time is read only from a text of exactly 19 characters.
+bool ParseOpenRecord(const QString& strJson, std::vector<EMapOpenRecord>& out);
+QNoDstDateTime ParsePageTime(const QString& strText);
 bool ParseLockRecord(const QString& strJson, EMapOperatorLockRecord& out);
 
 // {"array":[{"devId":..,"state":..,"type":..},...]}; empty when over kMaxText.

@@ -21,6 +21,7 @@
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
@@ -110,6 +111,11 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
     m_pInfo->AddListener(m_pInfoListener);
     connect(m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this, &QEmapCtrl::OnDevStatusChange,
             Qt::QueuedConnection);
+
+    m_bQuerying = m_query.SetWSdkPlayBack(pEntity) == 0;
+    m_pQuerySubscriber = new QPopupQuerySubscriber(this);
+    connect(m_pQuerySubscriber, &QPopupQuerySubscriber::SgnQueryInfoNotify, this,
+            &QEmapCtrl::OnQueryInfoNotify, Qt::QueuedConnection);
 
     m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(1));
     if (!m_pGeneral)
@@ -247,6 +253,7 @@ void QEmapCtrl::Logout()
 
 void QEmapCtrl::CloseAll()
 {
+    OnCloseAllRecord();
     CloseAllVideo();
     Logout();
 }
@@ -321,6 +328,12 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
         QStringList cameras;
         if (EmapPageText::ParseIdList(strParams, cameras))
             LockPtz(cameras, strMethod == QLatin1String("lockLinePtz") ? 1 : 2);
+    } else if (strMethod == QLatin1String("openRecord")) {
+        std::vector<EMapOpenRecord> items;
+        if (EmapPageText::ParseOpenRecord(strParams, items))
+            OnOpenRecord(items);
+    } else if (strMethod == QLatin1String("closeAllRecord")) {
+        OnCloseAllRecord();
     } else if (strMethod == QLatin1String("OperatingRecordLock")) {
         EMapOperatorLockRecord record;
         if (EmapPageText::ParseLockRecord(strParams, record))
@@ -435,6 +448,7 @@ QRealPlayWnd* QEmapCtrl::NewPopup()
     }
     const qint64 nId = m_nNextWnd++;
     auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
+    pWnd->SetPtzComponent(m_pPtz, m_pOprLog);
     connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
     m_popups.insert(nId, pWnd);
     pWnd->move(CascadePos(m_popups.size() - 1));
@@ -752,8 +766,156 @@ QList<QRealPlayWnd*> QEmapCtrl::Popups() const
     return out;
 }
 
+int QEmapCtrl::OnOpenRecord(const std::vector<EMapOpenRecord>& items)
+{
+    if (items.empty())
+        return 0;
+    if (!m_pInfo || !m_pPlayback || !m_pRender || !m_pOprLog)
+        return -1;
+    std::vector<QueryRecordParam> params;
+    QStringList queried;
+    int nCascade = 0;
+    for (const EMapOpenRecord& item : items) {
+        const bool bKnown = m_channelPlayback.count(item.strChannelId) != 0;
+        if (!bKnown && m_mapPlaybackWnd.size() >= kMaxRecordPopups) {
+            ShowMessageBoxEx(this, tr("The max wnds of Record Played is %1!").arg(kMaxRecordPopups), 1);
+            break;
+        }
+        if (!item.begin.isValid() || !item.end.isValid() || !(item.begin < item.end)) {
+            WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "openRecord: %s without a valid span",
+                    item.strChannelId.toUtf8().constData());
+            continue;
+        }
+        const QByteArray id = item.strChannelId.toUtf8();
+        DeviceInfo device;
+        ChannelInfo channel;
+        int nDevState = 0;
+        if (item.strChannelId.isEmpty() || m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0 ||
+            m_pInfo->GetDeviceState(device.m_strId.c_str(), nDevState) != 0 ||
+            m_pInfo->GetChannelBaseInfo(id.constData(), channel) != 0)
+            continue;
+        int nChnlState = 0;
+        if (m_pInfo->GetChannelState(id.constData(), nChnlState) != 0)
+            nChnlState = 0;
+        std::string strName;
+        std::string strDevice;
+        m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice);
+        const QString strChannelName = QString::fromStdString(strName.empty() ? id.toStdString() : strName);
+        if (item.nSource == 2 && (nDevState != 1 || nChnlState == 8)) {
+            ShowMessageBoxEx(
+                this,
+                tr("%1 is offline, donot support playbacking!")
+                    .arg(nDevState != 1 ? QString::fromStdString(device.m_strName) : strChannelName),
+                1);
+            continue;
+        }
+        if (!m_pInfo->IsRight(id.constData(), 2, 1)) {
+            ShowMessageBoxEx(this, tr("%1 has no right to playback!").arg(strChannelName), 1);
+            continue;
+        }
+        QPlaybackCommonCtrl* pWnd = nullptr;
+        if (!bKnown) {
+            const qint64 nId = m_nNextPlayback++;
+            pWnd = new QPlaybackCommonCtrl(nId, item.nScreenX, item.nScreenY, this);
+            if (pWnd->Init(m_pInfo, m_pPlayback, m_pRender, nullptr, m_pOprLog) != 0) {
+                delete pWnd;
+                continue;
+            }
+            connect(pWnd, &QPlaybackCommonCtrl::SgnClosePlayback, this, &QEmapCtrl::OnClosePlayback,
+                    Qt::QueuedConnection);
+            m_channelPlayback[item.strChannelId] = nId;
+            m_mapPlaybackWnd.insert(nId, pWnd);
+            if (items.size() > 1)
+                pWnd->move(CascadePos(nCascade++));
+            pWnd->show();
+        } else {
+            pWnd = m_mapPlaybackWnd.value(m_channelPlayback[item.strChannelId]);
+            if (!pWnd)
+                continue;
+            pWnd->StopAllWnd();
+            pWnd->raise();
+        }
+        QueryRecordParam param = pWnd->FillQueryParam(item);
+        // The module's subscriber hands each window its channel's result.
+        param.pSubscriber = m_pQuerySubscriber;
+        params.push_back(param);
+        queried << item.strChannelId;
+    }
+    if (params.empty())
+        return 0;
+    int nResult = m_bQuerying ? m_query.QueryRecord(params.data(), int(params.size())) : -1;
+    if (nResult == RecordQueryResult::kBusy &&
+        ShowMessageBoxEx(this, tr("Querying now,cancel or not!"), 3) == 1) {
+        m_query.CanncelQueryRequest();
+        nResult = m_query.QueryRecord(params.data(), int(params.size()));
+    }
+    if (nResult != 0)
+        return nResult;
+    for (const QString& strChannel : queried)
+        if (QPlaybackCommonCtrl* pWnd = PlaybackPopupOf(strChannel))
+            pWnd->ShowQuerying(0, strChannel);
+    return 0;
+}
+
+void QEmapCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
+{
+    if (!pSet)
+        return;
+    for (const QueryRecFileChannel& entry : pSet->channels) {
+        QPlaybackCommonCtrl* pWnd = PlaybackPopupOf(QString::fromStdString(entry.strChannelId));
+        if (!pWnd)
+            continue;
+        auto one = std::make_shared<QueryRecFileSet_t>(*pSet);
+        one->channels = {entry};
+        one->nChannelCount = 1;
+        pWnd->StopAllWnd();
+        pWnd->OnQueryInfoNotify(one);
+    }
+}
+
+void QEmapCtrl::OnCloseAllRecord()
+{
+    for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd) {
+        pWnd->StopAllWnd();
+        pWnd->StopPlay();
+        delete pWnd;
+    }
+    m_mapPlaybackWnd.clear();
+    m_channelPlayback.clear();
+}
+
+void QEmapCtrl::OnClosePlayback(int nWndId)
+{
+    QPlaybackCommonCtrl* pWnd = m_mapPlaybackWnd.take(qint64(nWndId));
+    if (!pWnd)
+        return;
+    delete pWnd;
+    for (auto it = m_channelPlayback.begin(); it != m_channelPlayback.end(); ++it)
+        if (it->second == qint64(nWndId)) {
+            m_channelPlayback.erase(it);
+            break;
+        }
+}
+
+QList<QPlaybackCommonCtrl*> QEmapCtrl::PlaybackPopups() const
+{
+    return m_mapPlaybackWnd.values();
+}
+
+QPlaybackCommonCtrl* QEmapCtrl::PlaybackPopupOf(const QString& strChannelId) const
+{
+    const auto it = m_channelPlayback.find(strChannelId);
+    return it == m_channelPlayback.end() ? nullptr : m_mapPlaybackWnd.value(it->second);
+}
+
 int QEmapCtrl::Release()
 {
+    OnCloseAllRecord();
+    if (m_bQuerying) {
+        m_query.CanncelQueryRequest();
+        m_query.DetachComponent();
+        m_bQuerying = false;
+    }
     CloseAllVideo();
     if (m_pPlayback && m_pPlaybackListener)
         m_pPlayback->DeleteListen(m_pPlaybackListener);
@@ -776,6 +938,7 @@ int QEmapCtrl::Disable()
 {
     m_bEnabled = false;
     m_bPageReady = false;
+    OnCloseAllRecord();
     CloseAllVideo();
     ShowStatus(tr("The connection to the platform is lost; the map shows no changes until it is back."),
                false);

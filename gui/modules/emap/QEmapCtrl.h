@@ -1,9 +1,11 @@
 #pragma once
 
 #include "client/components/AlarmLinkInfo.h"
+#include "client/media/CQueryImp.h"
 #include "client/media/PlaybackTypes.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/listeners/ADSReportAlarmInfo.h"
+#include "gui/common/popupplay/QPopupQuerySubscriber.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/emap/EmapPageText.h"
 
@@ -32,6 +34,7 @@ class IClientInitComponent;
 class IDeviceInfoComponent;
 class IPlaybackComponent;
 class IPlaybackListener;
+class IOprLogHandleComponent;
 class IPtzComponent;
 class QNotifyDlg;
 class QPlayBackListener;
@@ -40,6 +43,7 @@ class IRenderComponent;
 class QAlarmListener;
 class QDeviceInfoListener;
 class QRealPlayWnd;
+class QPlaybackCommonCtrl;
 class EmapStates;
 
 // The e-map module: the platform's map page in a web view, the page's
@@ -50,6 +54,8 @@ class QEmapCtrl : public QWidget, public LinkWebLinster, public IModuleComponent
 public:
     // Popup live windows open at the same time at most.
     static constexpr int kMaxPopups = 10;
+    // Popup playback windows open at the same time at most.
+    static constexpr int kMaxRecordPopups = 10;
 
     explicit QEmapCtrl(QWidget* pParent = nullptr);
     ~QEmapCtrl() override;
@@ -61,6 +67,8 @@ public:
                        IAlarmAnalyse* pAlarm);
     // The PTZ component the page's lock commands and presets go through (may stay null).
     void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
+    // The operation log the record popups write to; without it no record popup opens.
+    void SetOprLogComponent(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
     // The playback component the page's record locks go through; its answers come back to the toast.
     void SetPlaybackComponent(IPlaybackComponent* pPlayback);
     // Queues the text on the module's toast and shows it.
@@ -99,6 +107,9 @@ public:
     bool PageReady() const { return m_bPageReady.load(); }
     QString PageUrl() const { return m_strPageUrl; }
     QList<QRealPlayWnd*> Popups() const;
+    QList<QPlaybackCommonCtrl*> PlaybackPopups() const;
+    // The playback popup of a channel; null when it has none.
+    QPlaybackCommonCtrl* PlaybackPopupOf(const QString& strChannelId) const;
     QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
     // The state of a device (type 1) or channel (type 2) as the page is told it.
     int StateOf(const QString& strId, int nType);
@@ -125,6 +136,8 @@ private slots:
     void OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport);
     void OnDevStatusChange(QString strId, int nNodeType, int nStatus);
     void OnCloseRealPlay(qint64 nWndId);
+    void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet);
+    void OnClosePlayback(int nWndId);
     void OnLoadFinished(bool bOk);
     void OnGeneralJsonTransNotify(int nResult, int nSequence, GXM::IPlaybackListener* pListener);
 
@@ -146,6 +159,9 @@ private:
     int OnOperatingLockRecord(const EMapOperatorLockRecord& record);
     void CloseVideo(const std::vector<EMapCloseVideo>& items);
     void CloseAllVideo();
+    // Opens or reuses a playback popup per channel and queries them in one batch.
+    int OnOpenRecord(const std::vector<EMapOpenRecord>& items);
+    void OnCloseAllRecord();
     QPoint CascadePos(int nIndex) const;
     // Whether the channel may be opened now; says why not.
     bool CanOpen(const QString& strChannel);
@@ -163,6 +179,7 @@ private:
     IRenderComponent* m_pRender = nullptr;
     IAlarmAnalyse* m_pAlarm = nullptr;
     IPtzComponent* m_pPtz = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
     QMap<QString, EMapRunPreTask> m_presets;
     IPlaybackComponent* m_pPlayback = nullptr;
     QPlayBackListener* m_pPlaybackListener = nullptr;
@@ -172,6 +189,12 @@ private:
     QAlarmListener* m_pAlarmListener = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QMap<qint64, QPointer<QRealPlayWnd>> m_popups;
+    QMap<qint64, QPlaybackCommonCtrl*> m_mapPlaybackWnd;
+    std::map<QString, qint64> m_channelPlayback;
+    qint64 m_nNextPlayback = 0;
+    CQueryImp m_query;
+    bool m_bQuerying = false;
+    QPopupQuerySubscriber* m_pQuerySubscriber = nullptr;
     qint64 m_nNextWnd = 1;
     QString m_strEmapAddr;
     int m_nEmapPort = 0;

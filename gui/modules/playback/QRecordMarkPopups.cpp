@@ -1,5 +1,5 @@
 // The playback windows the tag and lock pages open over themselves.
-#include "gui/modules/playback/QPlaybackCommonCtrl.h"
+#include "gui/modules/playback/QRecordSpanWnd.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
 
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 
 namespace GXM {
 
-QPlaybackCommonCtrl* QRecordMarkPage::Popup(qint64 nId) const
+QRecordSpanWnd* QRecordMarkPage::Popup(qint64 nId) const
 {
     const auto it = m_popups.find(nId);
     return it != m_popups.end() ? it->second : nullptr;
@@ -19,9 +19,9 @@ int QRecordMarkPage::OpenPopup(qint64 nId, const PlaybackSegment& segment)
     const QRect area = pScreen != nullptr ? pScreen->availableGeometry() : QRect(0, 0, 1280, 800);
     // Each further window a little lower and to the right, so none hides another.
     const int nShift = 24 * int(m_popups.size() % 8);
-    const QPoint pos(area.center().x() - QPlaybackCommonCtrl::kWidth / 2 + nShift,
-                     area.center().y() - QPlaybackCommonCtrl::kHeight / 2 + nShift);
-    auto* pPopup = new QPlaybackCommonCtrl(nId, pos, this);
+    const QPoint pos(area.center().x() - QRecordSpanWnd::kWidth / 2 + nShift,
+                     area.center().y() - QRecordSpanWnd::kHeight / 2 + nShift);
+    auto* pPopup = new QRecordSpanWnd(nId, pos, this);
     if (pPopup->Init(m_pEntity, m_pDeviceInfo, m_pClientInit, m_pOprLog) != 0) {
         delete pPopup;
         ShowNotify(QCoreApplication::translate("GXM::QRecordTagCtrl", "Playback is not available"));
@@ -30,7 +30,7 @@ int QRecordMarkPage::OpenPopup(qint64 nId, const PlaybackSegment& segment)
     m_popups[nId] = pPopup;
     // Queued: the window never goes while its own close button's slot runs.
     QObject::connect(
-        pPopup, &QPlaybackCommonCtrl::SgnClosePlayback, this, [this](qint64 nClosed) { ClosePopup(nClosed); },
+        pPopup, &QRecordSpanWnd::SgnClosePlayback, this, [this](qint64 nClosed) { ClosePopup(nClosed); },
         Qt::QueuedConnection);
     pPopup->show();
     pPopup->raise();
@@ -45,7 +45,7 @@ int QRecordMarkPage::ClosePopup(qint64 nId)
     const auto it = m_popups.find(nId);
     if (it == m_popups.end())
         return -1;
-    QPlaybackCommonCtrl* pPopup = it->second;
+    QRecordSpanWnd* pPopup = it->second;
     m_popups.erase(it);
     pPopup->hide();
     pPopup->StopPlay();

@@ -27,7 +27,7 @@ class IOprLogHandleComponent;
 class IQuerySubsscriber;
 class QDeviceTreeWndOrg;
 class QNotifyDlg;
-class QPlaybackCommonCtrl;
+class QRecordSpanWnd;
 class QTagMgrDlgEx;
 
 // A span of a channel's recording to play: what a tag or a lock opens.
@@ -55,7 +55,7 @@ public:
     CPlayback* Playback() { return &m_playback; }
     QStringList Notices() const { return m_notices; }
     // The open playback windows, by the id they were opened under.
-    QPlaybackCommonCtrl* Popup(qint64 nId) const;
+    QRecordSpanWnd* Popup(qint64 nId) const;
     int PopupCount() const { return int(m_popups.size()); }
 
 protected:
@@ -99,7 +99,7 @@ protected:
     QDateTimeEdit* m_pEnd = nullptr;
     QPushButton* m_pSearch = nullptr;
     QStringList m_notices;
-    std::map<qint64, QPlaybackCommonCtrl*> m_popups;
+    std::map<qint64, QRecordSpanWnd*> m_popups;
 };
 
 // The record tag page: the tags of the channels picked on the right over a

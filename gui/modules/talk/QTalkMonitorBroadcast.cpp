@@ -177,6 +177,7 @@ void QTalkMonitorCtrl::ReloadBroadcastDevices()
                                          }),
                           m_listBroadcast.end());
     FillBCTable();
+    SyncBCTree();
 }
 
 bool QTalkMonitorCtrl::AddBroadcastEntry(const std::string& strDevice)
@@ -218,6 +219,7 @@ void QTalkMonitorCtrl::OnBCItemCheckChanged(QTreeWidgetItem* pItem)
         }
         ShowMessageBoxEx(
             this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), 1);
+        SyncBCTree();
         return;
     }
     DeviceInfo device;
@@ -233,9 +235,11 @@ void QTalkMonitorCtrl::OnBCItemCheckChanged(QTreeWidgetItem* pItem)
             pItem->setCheckState(0, Qt::Unchecked);
         }
         ShowMessageBoxEx(this, tr("Broadcast list is full!"), 1);
+        SyncBCTree();
         return;
     }
     FillBCTable();
+    SyncBCTree();
 }
 
 void QTalkMonitorCtrl::FillBCTable()

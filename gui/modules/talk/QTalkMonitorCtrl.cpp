@@ -1,6 +1,21 @@
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 
 #include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+
+#include <algorithm>
+#include <functional>
+
+#include "Src/IRWSDKEntity.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/media/IRenderComponent.h"
@@ -33,6 +48,8 @@ namespace GXM {
 namespace {
 
 constexpr int kRightTalk = 0x4000;
+// The tree filter of the talk module.
+constexpr int kTalkTreeFilter = 6;
 constexpr int kUnitVideo = 1;
 constexpr int kUnitEncoder = 1;
 // The talk answer's audio parameters differ from those asked.
@@ -66,7 +83,8 @@ QString AudioTypeName(int nType)
 
 }  // namespace
 
-QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(NextKey())
+QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
+    : QWidget(pParent), m_nKey(NextKey()), m_pWorker(new CTreeMsgTransfer)
 {
     setObjectName(QStringLiteral("QTalkMonitorCtrl"));
     setWindowTitle(tr("Talk"));
@@ -92,16 +110,37 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(
     pLeft->addLayout(pTabs);
     m_pListStack = new QStackedWidget(this);
     m_pListStack->setFixedWidth(240);
-    m_pDevices = new QTreeWidget(m_pListStack);
+    // The talk side: the organisation's tree over the devices that can talk.
+    auto* pTalkSide = new QWidget(m_pListStack);
+    auto* pTalkSideLayout = new QVBoxLayout(pTalkSide);
+    pTalkSideLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTalkTreeWnd = new QDeviceTreeWndOrg(pTalkSide);
+    m_pTalkTreeWnd->setObjectName(QStringLiteral("m_pTalkTreeWnd"));
+    pTalkSideLayout->addWidget(m_pTalkTreeWnd, 3);
+    m_pTalkTreeMenu = new QMenu(m_pTalkTreeWnd);
+    m_pTalkTreeMenu->setObjectName(QStringLiteral("TalkTreeMenu"));
+    connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, this,
+            &QTalkMonitorCtrl::OnTalkTreeItemRClicked);
+    m_pDevices = new QTreeWidget(pTalkSide);
     m_pDevices->setObjectName(QStringLiteral("TalkDeviceList"));
     m_pDevices->setHeaderLabels({tr("Device")});
     m_pDevices->setRootIsDecorated(false);
-    m_pListStack->addWidget(m_pDevices);
-    m_pBCDevices = new QTreeWidget(m_pListStack);
+    pTalkSideLayout->addWidget(m_pDevices, 2);
+    m_pListStack->addWidget(pTalkSide);
+    // The broadcast side: the organisation's tree with check boxes over the devices that can talk.
+    auto* pBCSide = new QWidget(m_pListStack);
+    auto* pBCSideLayout = new QVBoxLayout(pBCSide);
+    pBCSideLayout->setContentsMargins(0, 0, 0, 0);
+    m_pBCTreeWnd = new QDeviceTreeWndOrg(pBCSide);
+    m_pBCTreeWnd->setObjectName(QStringLiteral("m_pBCTreeWnd"));
+    pBCSideLayout->addWidget(m_pBCTreeWnd, 3);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemCheck, this, &QTalkMonitorCtrl::OnBCTreeItemCheckChanged);
+    m_pBCDevices = new QTreeWidget(pBCSide);
     m_pBCDevices->setObjectName(QStringLiteral("BroadcastDeviceList"));
     m_pBCDevices->setHeaderLabels({tr("Device")});
     m_pBCDevices->setRootIsDecorated(false);
-    m_pListStack->addWidget(m_pBCDevices);
+    pBCSideLayout->addWidget(m_pBCDevices, 2);
+    m_pListStack->addWidget(pBCSide);
     pLeft->addWidget(m_pListStack, 1);
     pLayout->addLayout(pLeft);
 
@@ -203,7 +242,143 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
     connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QTalkMonitorCtrl::OnGrantChange,
             Qt::QueuedConnection);
     ReloadDevices();
+    InitTalkTree();
     return 0;
+}
+
+void QTalkMonitorCtrl::InitTalkTree()
+{
+    if (m_bTreeInit || !m_pEntity || m_pWorker->SetRWSDKEntity(m_pEntity) != 0)
+        return;
+    m_pTalkTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
+    m_pTalkTreeWnd->SetFilterMode(kTalkTreeFilter);
+    // Departments, devices, cameras and the device kinds that can talk.
+    TreeItemType kinds;
+    for (int nBit :
+         {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51})
+        kinds = kinds | TreeItemType::Bit(nBit);
+    m_bTreeInit = m_pTalkTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
+    m_pBCTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
+    m_pBCTreeWnd->SetFilterMode(kTalkTreeFilter);
+    m_bBCTreeInit = m_pBCTreeWnd->InitDeviceTreeCtrl(kinds, true, false, 0, 0, true, "", 0x7fff) == 0;
+    // The log-in loaded the organisation before this worker listened: it is asked again.
+    auto* pGeneral =
+        dynamic_cast<RWSdk::IRWSDKGeneral*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    if (pGeneral)
+        pGeneral->GetGroup("001", 0, -1);
+}
+
+std::string QTalkMonitorCtrl::TalkTarget(const TreeItem* pItem)
+{
+    if (!pItem)
+        return {};
+    if (pItem->IsDevice())
+        return pItem->GetId();
+    if (pItem->IsChannel())
+        return pItem->GetChnlDevId();
+    return {};
+}
+
+void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* pItem, QWidget* pSource)
+{
+    if (!pItem || !pSource)
+        return;
+    const std::string strTarget = TalkTarget(pItem);
+    if (strTarget.empty())
+        return;
+    int nState = 0;
+    const bool bOnline = m_pInfo && m_pInfo->GetDeviceState(strTarget.c_str(), nState) == 0 && nState != 2;
+    ShowTalkTreeMenu(bOnline && m_bTalking && strTarget == m_strDevice, bOnline);
+}
+
+void QTalkMonitorCtrl::ShowTalkTreeMenu(bool bTalkingDevice, bool bOnline)
+{
+    m_pTalkTreeMenu->clear();
+    QAction* pOpen = m_pTalkTreeMenu->addAction(QCoreApplication::translate("QObject", "Open SoundTalk"));
+    pOpen->setObjectName(QStringLiteral("OpenSoundTalk"));
+    connect(pOpen, &QAction::triggered, this, &QTalkMonitorCtrl::OnMenuStartTalk);
+    QAction* pClose = m_pTalkTreeMenu->addAction(QCoreApplication::translate("QObject", "Close SoundTalk"));
+    pClose->setObjectName(QStringLiteral("CloseSoundTalk"));
+    connect(pClose, &QAction::triggered, this, &QTalkMonitorCtrl::OnMenuCloseTalk);
+    pOpen->setEnabled(bOnline && !bTalkingDevice);
+    pClose->setEnabled(bOnline && bTalkingDevice);
+    m_pTalkTreeMenu->popup(QCursor::pos());
+}
+
+void QTalkMonitorCtrl::OnMenuStartTalk()
+{
+    // The tree's current item, not the one clicked.
+    const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
+    if (strTarget.empty()) {
+        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Please Select one device!"), 1);
+        return;
+    }
+    if (m_bTalking)
+        return;
+    StartTalk(QString::fromStdString(strTarget));
+}
+
+void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget*)
+{
+    if (!pItem || m_bSyncingTree || !m_pInfo)
+        return;
+    // Each device goes through the list's own check, which refuses or takes it.
+    std::vector<std::string> devices;
+    std::function<void(const TreeItem*)> collect = [&](const TreeItem* pNode) {
+        if (!pNode)
+            return;
+        if (pNode->IsDepartment() || pNode->IsDepartmentB()) {
+            for (int i = 0; i < pNode->childCount(); ++i)
+                collect(pNode->child(i));
+            return;
+        }
+        const std::string strTarget = TalkTarget(pNode);
+        if (!strTarget.empty() && std::find(devices.begin(), devices.end(), strTarget) == devices.end())
+            devices.push_back(strTarget);
+    };
+    collect(pItem);
+    for (const std::string& strDevice : devices) {
+        QTreeWidgetItem* pListed = nullptr;
+        for (int i = 0; i < m_pBCDevices->topLevelItemCount() && !pListed; ++i)
+            if (m_pBCDevices->topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString() == strDevice)
+                pListed = m_pBCDevices->topLevelItem(i);
+        if (!pListed || (pListed->checkState(0) == Qt::Checked) == bChecked)
+            continue;
+        pListed->setCheckState(0, bChecked ? Qt::Checked : Qt::Unchecked);
+        // Refused for a full list or a running broadcast: the rest is not tried.
+        if ((pListed->checkState(0) == Qt::Checked) != bChecked && (m_bBroadcasting || bChecked))
+            break;
+    }
+    SyncBCTree();
+}
+
+void QTalkMonitorCtrl::SyncBCTree()
+{
+    if (!m_bBCTreeInit)
+        return;
+    m_bSyncingTree = true;
+    std::function<void(TreeItem*)> walk = [&](TreeItem* pNode) {
+        if (!pNode)
+            return;
+        const std::string strTarget = TalkTarget(pNode);
+        if (!strTarget.empty()) {
+            const bool bListed =
+                std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
+                            [&](const BroadcastDevInfo& e) { return e.strDevId == strTarget; });
+            if (pNode->IsDevice() && (pNode->GetCheckState() == 2) != bListed)
+                m_pBCTreeWnd->SetItemChecked(pNode, bListed, false);
+        }
+        for (int i = 0; i < pNode->childCount(); ++i)
+            walk(pNode->child(i));
+    };
+    walk(m_pBCTreeWnd->GetRootItem());
+    m_bSyncingTree = false;
+}
+
+void QTalkMonitorCtrl::OnMenuCloseTalk()
+{
+    if (m_bTalking)
+        StopTalk();
 }
 
 void QTalkMonitorCtrl::ReloadDevices()
@@ -474,6 +649,17 @@ int QTalkMonitorCtrl::Release()
     m_pTalk = nullptr;
     m_pRender = nullptr;
     m_pInfo = nullptr;
+    if (m_bTreeInit) {
+        m_pTalkTreeWnd->UnInitDeviceTreeCtrl();
+        m_bTreeInit = false;
+    }
+    if (m_bBCTreeInit) {
+        m_pBCTreeWnd->UnInitDeviceTreeCtrl();
+        m_bBCTreeInit = false;
+    }
+    if (m_pEntity)
+        m_pWorker->UnInit();
+    m_pEntity = nullptr;
     return 0;
 }
 

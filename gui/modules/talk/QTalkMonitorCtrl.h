@@ -6,10 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
@@ -28,7 +30,10 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
+class CTreeMsgTransfer;
 class QDeviceInfoListener;
+class QDeviceTreeWndOrg;
+class TreeItem;
 class QTalkMonitorBar;
 class QTalkStreamListener;
 
@@ -91,6 +96,12 @@ public:
     bool IsTalking() const { return m_bTalking; }
     QString StateText() const;
     QTreeWidget* DeviceList() const { return m_pDevices; }
+    // The organisation's tree of the talk side, and the talk menu its right click opens.
+    QDeviceTreeWndOrg* TalkTree() const { return m_pTalkTreeWnd; }
+    QMenu* TalkTreeMenu() const { return m_pTalkTreeMenu; }
+    QDeviceTreeWndOrg* BroadcastTree() const { return m_pBCTreeWnd; }
+    // The device a tree item talks with: a device's own id, a channel's device; empty for others.
+    static std::string TalkTarget(const TreeItem* pItem);
 
     // Shows the talk or the broadcast half of the page.
     void ShowTalkPage();
@@ -125,6 +136,10 @@ private slots:
     void OnBCItemCheckChanged(QTreeWidgetItem* pItem);
     void OnTableViewClicked(const QModelIndex& index);
     void OnBnClickedCheckStartBroadcast();
+    void OnTalkTreeItemRClicked(TreeItem* pItem, QWidget* pSource);
+    void OnMenuStartTalk();
+    void OnMenuCloseTalk();
+    void OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget* pSource);
 
 private:
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
@@ -146,6 +161,10 @@ private:
     void OnBroadcastException(const std::string& strDevice);
     void ReleaseBroadcastPort();
     void UpdateBCBtnState();
+    void ShowTalkTreeMenu(bool bTalkingDevice, bool bOnline);
+    void InitTalkTree();
+    // The broadcast tree's checks follow the broadcast list.
+    void SyncBCTree();
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
@@ -181,6 +200,13 @@ private:
     bool m_bBroadcasting = false;
     int m_nBCPort = 0;
     bool m_bRecording = false;
+    std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    QDeviceTreeWndOrg* m_pTalkTreeWnd = nullptr;
+    QMenu* m_pTalkTreeMenu = nullptr;
+    bool m_bTreeInit = false;
+    QDeviceTreeWndOrg* m_pBCTreeWnd = nullptr;
+    bool m_bBCTreeInit = false;
+    bool m_bSyncingTree = false;
 };
 
 }  // namespace GXM

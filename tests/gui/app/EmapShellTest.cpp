@@ -4,9 +4,12 @@
 // (GStreamer's colour bars through media transit), and device states and
 // alarms reach the page.
 #include <QApplication>
+#include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWebFrame>
@@ -33,8 +36,14 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QAlarmListener.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
+#include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/webhost/QWebHost.h"
+#include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimEmapServer.h"
@@ -99,6 +108,12 @@ protected:
         QWindow* pWindow = pView->window()->windowHandle();
         ASSERT_NE(nullptr, pWindow);
         QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, pView->mapTo(pView->window(), at));
+    }
+    static void RightClick(QWidget* pView, QPoint at)
+    {
+        QWindow* pWindow = pView->window()->windowHandle();
+        ASSERT_NE(nullptr, pWindow);
+        QTest::mouseClick(pWindow, Qt::RightButton, Qt::NoModifier, pView->mapTo(pView->window(), at));
     }
     // The marker's fill, a few pixels inside its border.
     static QColor Marker(const QImage& image, QPoint at) { return image.pixelColor(at + QPoint(0, -6)); }
@@ -436,3 +451,134 @@ TEST_F(EmapShell, RightsDeviceChangesAndPositionsReachThePage)
 }
 
 }  // namespace
+
+// A right click on a camera plays its last hour of recordings in a popup with
+// its own controls; a camera without the playback right, or a span the page
+// got wrong, opens nothing; the page's "close recordings" closes them all.
+TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
+{
+    gui_test::RecordServer records(0, true);
+    ASSERT_TRUE(records.Start());
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    m_sim.SetDemoRecords(true);
+    m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(records.Port()) + "/rec/{begintime}-{endtime}");
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kCam1) == "dev k1"; }));
+
+    QWebView* pView = pPage->WebHost()->View();
+    ASSERT_NO_FATAL_FAILURE(RightClick(pView, kAt0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PlaybackPopups().size() == 1; }))
+        << "the page called " << Js(pPage, "seen.join('|')").toStdString();
+    QPlaybackCommonCtrl* pPopup = pPage->PlaybackPopupOf(kCam0);
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ("cam0", pPopup->Title().toStdString());
+    EXPECT_EQ(3, pPopup->Request().nSource);
+    EXPECT_EQ(3600, pPopup->Request().begin.secsTo(pPopup->Request().end));
+    GXM::QCellVideoSurface* pCell = pPopup->Grid()->CellSurface(0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pCell->FrameCount() > 5; }, 60000))
+        << pPopup->CellText(0).toStdString() << "; server saw " << records.Log();
+    EXPECT_EQ("cam0", pPopup->CellText(0).toStdString());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup.png");
+
+    // Its controls: pause holds the cell, play goes on, faster doubles the speed.
+    pPopup->PauseButton()->click();
+    EXPECT_EQ(2, pPopup->Grid()->Record(0)->nPlayStatus);
+    pPopup->PlayButton()->click();
+    EXPECT_EQ(1, pPopup->Grid()->Record(0)->nPlayStatus);
+    pPopup->FasterButton()->click();
+    EXPECT_EQ(2048, pPopup->Grid()->Record(0)->nSpeed);
+    EXPECT_EQ("2X", pPopup->SpeedLabel()->text().toStdString());
+    const int nFrames = pCell->FrameCount();
+    EXPECT_TRUE(apptest::WaitFor([&] { return pCell->FrameCount() > nFrames + 5; }, 60000));
+
+    // No playback right on cam1: the operator is told, nothing opens.
+    ASSERT_NO_FATAL_FAILURE(RightClick(pView, kAt1));
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_boxes.contains("cam1 has no right to playback!"); }))
+        << m_boxes.join('|').toStdString();
+    EXPECT_EQ(1, pPage->PlaybackPopups().size());
+    // A span the page wrote wrong opens nothing.
+    Js(pPage, QStringLiteral("client('openRecord', JSON.stringify({array: [{channelId: '%1', source: 3, "
+                             "beginTime: '2026-1-1 8:00:00', endTime: '2026-12-01 09:00:00'}]}))")
+                  .arg(kCam0));
+    Js(pPage, QStringLiteral("client('openRecord', '[not json')"));
+    QTest::qWait(200);
+    EXPECT_EQ(1, pPage->PlaybackPopups().size());
+
+    // The page's button closes every record popup.
+    Js(pPage, "document.getElementById('closeRecords').click()");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PlaybackPopups().isEmpty(); }));
+
+    // Opened again and closed from its own button: the module forgets it.
+    ASSERT_NO_FATAL_FAILURE(RightClick(pView, kAt0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PlaybackPopups().size() == 1; }));
+    pPage->PlaybackPopups().first()->CloseButton()->click();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PlaybackPopups().isEmpty(); }));
+    EXPECT_EQ(nullptr, pPage->PlaybackPopupOf(kCam0));
+    app.ExitInstance();
+}
+
+// The car query's linked recordings of a pass open in one multi-channel popup
+// that plays each camera in its cell; a second pass replaces the popup.
+TEST_F(EmapShell, APassesLinkedRecordingsPlayInOneMultiChannelPopup)
+{
+    gui_test::RecordServer records(0, true);
+    ASSERT_TRUE(records.Start());
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="11"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    m_sim.SetDemoRecords(true);
+    m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(records.Port()) + "/rec/{begintime}-{endtime}");
+    QTemporaryDir dir;
+    const QString strOldDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    std::unique_ptr<QWidget> pQuery(
+        QModuleCreators::Instance().Create("GXM::QAnprCarQueryCtrl", &app, nullptr));
+    auto* pCarQuery = dynamic_cast<QAnprCarQueryCtrl*>(pQuery.get());
+    ASSERT_NE(nullptr, pCarQuery);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    QVector<AnprRecordSegment> segments;
+    for (const char* pszCamera : {kCam0, kCam1})
+        segments.push_back({QString::fromLatin1(pszCamera), now.addSecs(-3600), now, 3, 0, 0});
+    emit pCarQuery->sgnPlayLinkedRecords(segments);
+    QMultiPlaybackCommonctrl* pPopup = nullptr;
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            pPopup = pCarQuery->findChild<QMultiPlaybackCommonctrl*>();
+            return pPopup != nullptr && pPopup->Grid()->CellSurface(0)->FrameCount() > 5 &&
+                   pPopup->Grid()->CellSurface(1)->FrameCount() > 5;
+        },
+        60000))
+        << (pPopup ? pPopup->CellText(0).toStdString() : std::string("no popup"));
+    EXPECT_EQ("1:cam0,2:cam1", pPopup->TitleText().toStdString());
+    EXPECT_TRUE(pPopup->isVisible());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-linked-records.png");
+
+    // One camera: a one-cell popup in place of the first.
+    QPointer<QMultiPlaybackCommonctrl> pFirst = pPopup;
+    emit pCarQuery->sgnPlayLinkedRecords({segments.front()});
+    ASSERT_TRUE(apptest::WaitFor([&] { return pFirst.isNull(); }));
+    pPopup = pCarQuery->findChild<QMultiPlaybackCommonctrl*>();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(1, pPopup->ActiveCells());
+    pQuery.reset();
+    app.ExitInstance();
+    QDir::setCurrent(strOldDir);
+}

@@ -4,9 +4,11 @@
 // The sound layer captures from a WAV file of a tone (and plays into another
 // file); the level the peer heard is measured, and the device's tone as the
 // talk port received it, kept in the talk's record file.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -43,6 +45,8 @@
 #include "gui/app/QTalkModules.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "platform/audio/AudioTestUtil.h"
 #include "platformsim/PlatformSim.h"
@@ -436,3 +440,101 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
 }
 
 }  // namespace
+
+// The talk side's organisation tree: a right click on a device opens the talk
+// menu, whose "Open SoundTalk" talks with the tree's current device and whose
+// "Close SoundTalk" ends it; a department opens no menu.
+TEST_F(TalkShell, TalkToADeviceFromItsTree)
+{
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pTalkRadioBtn"), Qt::LeftButton);
+    GXM::QDeviceTreeWndOrg* pTree = pPage->TalkTree();
+    ASSERT_TRUE(pTree->isVisible());
+    GXM::TreeItem* pDevice = nullptr;
+    ASSERT_TRUE(apptest::WaitFor([&] { return (pDevice = pTree->FindItemById("DEV1")) != nullptr; }))
+        << "the organisation reaches the talk tree";
+    EXPECT_EQ("DEV1", QTalkMonitorCtrl::TalkTarget(pDevice));
+    QMenu* pMenu = pPage->TalkTreeMenu();
+    auto Action = [&](const char* pszName) { return pMenu->findChild<QAction*>(pszName); };
+
+    // A department is no talk target: no menu.
+    emit pTree->sgnItemRClicked(pTree->FindItemById("001"), pTree);
+    EXPECT_FALSE(pMenu->isVisible());
+
+    pTree->SetCurrentItem(pDevice);
+    emit pTree->sgnItemRClicked(pDevice, pTree);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pMenu->isVisible(); }));
+    ASSERT_NE(nullptr, Action("OpenSoundTalk"));
+    EXPECT_EQ("Open SoundTalk", Action("OpenSoundTalk")->text().toStdString());
+    EXPECT_TRUE(Action("OpenSoundTalk")->isEnabled());
+    EXPECT_FALSE(Action("CloseSoundTalk")->isEnabled());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->window()->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-tree-menu.png");
+    Action("OpenSoundTalk")->trigger();
+    pMenu->hide();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); }))
+        << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
+    EXPECT_EQ("DEV1", pPage->TalkingDevice().toStdString());
+
+    // On the talking device the menu offers the close only.
+    emit pTree->sgnItemRClicked(pDevice, pTree);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pMenu->isVisible(); }));
+    EXPECT_FALSE(Action("OpenSoundTalk")->isEnabled());
+    EXPECT_TRUE(Action("CloseSoundTalk")->isEnabled());
+    Action("CloseSoundTalk")->trigger();
+    pMenu->hide();
+    EXPECT_FALSE(pPage->IsTalking());
+    app.ExitInstance();
+}
+
+// The broadcast side's tree with check boxes: a checked department lists its
+// online devices that can talk, an offline device's check goes back, and an
+// unchecked device leaves the list; the tree follows the list.
+TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    GXM::QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
+    ASSERT_TRUE(pTree->isVisible());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEV4") != nullptr; }));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->BroadcastDeviceList()->topLevelItemCount() == 4; }));
+    auto Listed = [&] {
+        QStringList ids;
+        for (const auto& e : pPage->BroadcastList())
+            ids << QString::fromStdString(e.strDevId);
+        return ids.join(',').toStdString();
+    };
+
+    // The offline device alone: not taken, its check goes back.
+    GXM::TreeItem* pOffline = pTree->FindItemById("DEV4");
+    pTree->SetItemChecked(pOffline, true, false);
+    emit pTree->sgnItemCheck(pOffline, true, pTree);
+    EXPECT_EQ("", Listed());
+    EXPECT_NE(2, pOffline->GetCheckState());
+
+    // The department: every online device the tree shows (those with the talk right), in its order.
+    GXM::TreeItem* pSite = pTree->FindItemById("001");
+    ASSERT_NE(nullptr, pSite);
+    emit pTree->sgnItemCheck(pSite, true, pTree);
+    EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
+    EXPECT_EQ("DEV1,DEV3", Listed());
+    EXPECT_EQ(2, pTree->FindItemById("DEV1")->GetCheckState());
+    EXPECT_EQ(Qt::Checked, pPage->BroadcastDeviceList()->topLevelItem(0)->checkState(0));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-tree.png");
+
+    // One device unchecked leaves the list; the flat list follows.
+    GXM::TreeItem* pDev3 = pTree->FindItemById("DEV3");
+    pTree->SetItemChecked(pDev3, false, false);
+    emit pTree->sgnItemCheck(pDev3, false, pTree);
+    EXPECT_EQ("DEV1", Listed());
+    EXPECT_EQ(1, pPage->BroadcastTable()->model()->rowCount());
+    // Checked in the flat list, the tree follows.
+    ListItem(pPage->BroadcastDeviceList(), "dev3")->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(2, pDev3->GetCheckState());
+    app.ExitInstance();
+}

@@ -4,6 +4,22 @@
 <context>
     <name>GXM::QEmapCtrl</name>
         <message>
+            <source>The max wnds of Record Played is %1!</source>
+            <translation>The max wnds of Record Played is %1!</translation>
+        </message>
+        <message>
+            <source>%1 is offline, donot support playbacking!</source>
+            <translation>%1 is offline, donot support playbacking!</translation>
+        </message>
+        <message>
+            <source>%1 has no right to playback!</source>
+            <translation>%1 has no right to playback!</translation>
+        </message>
+        <message>
+            <source>Querying now,cancel or not!</source>
+            <translation>Querying now,cancel or not!</translation>
+        </message>
+        <message>
             <source>The lower level user can not operator to lock record!</source>
             <translation>Only a user of the top level can lock recordings.</translation>
         </message>

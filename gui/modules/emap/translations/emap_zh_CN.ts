@@ -4,6 +4,22 @@
 <context>
     <name>GXM::QEmapCtrl</name>
         <message>
+            <source>The max wnds of Record Played is %1!</source>
+            <translation>最多同时播放%1个录像窗口！</translation>
+        </message>
+        <message>
+            <source>%1 is offline, donot support playbacking!</source>
+            <translation>%1不在线，不支持回放！</translation>
+        </message>
+        <message>
+            <source>%1 has no right to playback!</source>
+            <translation>%1没有回放权限！</translation>
+        </message>
+        <message>
+            <source>Querying now,cancel or not!</source>
+            <translation>正在查询，是否取消？</translation>
+        </message>
+        <message>
             <source>The lower level user can not operator to lock record!</source>
             <translation>低级别用户无法锁定录像！</translation>
         </message>

@@ -1889,7 +1889,7 @@
         </message>
     </context>
     <context>
-        <name>GXM::QPlaybackCommonCtrl</name>
+        <name>GXM::QRecordSpanWnd</name>
         <message>
             <source>Close</source>
             <translation>关闭</translation>

@@ -263,6 +263,18 @@ Audio format:  %3</translation>
 <context>
     <name>QObject</name>
         <message>
+            <source>Open SoundTalk</source>
+            <translation>Open SoundTalk</translation>
+        </message>
+        <message>
+            <source>Close SoundTalk</source>
+            <translation>Close SoundTalk</translation>
+        </message>
+        <message>
+            <source>Please Select one device!</source>
+            <translation>Please Select one device!</translation>
+        </message>
+        <message>
             <source>Device is offline</source>
             <translation>Device offline</translation>
         </message>

@@ -263,6 +263,18 @@ Audio Format:  %3</source>
 <context>
     <name>QObject</name>
         <message>
+            <source>Open SoundTalk</source>
+            <translation>开启对讲</translation>
+        </message>
+        <message>
+            <source>Close SoundTalk</source>
+            <translation>关闭对讲</translation>
+        </message>
+        <message>
+            <source>Please Select one device!</source>
+            <translation>请选择一个设备！</translation>
+        </message>
+        <message>
             <source>Device is offline</source>
             <translation>设备离线</translation>
         </message>

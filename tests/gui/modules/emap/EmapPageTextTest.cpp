@@ -43,6 +43,49 @@ TEST(EmapPageText, OpenVideoArgumentsAreReadTypeSafely)
     }
 }
 
+TEST(EmapPageText, RecordTimesAreTakenOnlyInTheirExactForm)
+{
+    struct Case {
+        const char* pszText;
+        const char* pszExpected;  // empty: no time
+    };
+    const Case kCases[] = {
+        {"2026-12-01 08:05:09", "2026-12-01 08:05:09"},
+        {"2026-1-1 8:00:00", ""},
+        {"2026-12-01 08:05:09 ", ""},
+        {"2026-13-01 08:05:09", ""},
+        {"2026-12-01 25:05:09", ""},
+        {"2026/12/01 08:05:09", ""},
+        {"20x6-12-01 08:05:09", ""},
+        {"", ""},
+    };
+    for (const Case& c : kCases) {
+        const QNoDstDateTime t = EmapPageText::ParsePageTime(QString::fromLatin1(c.pszText));
+        EXPECT_EQ(
+            std::string(c.pszExpected),
+            t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString() : std::string())
+            << c.pszText;
+    }
+    std::vector<EMapOpenRecord> items;
+    ASSERT_TRUE(EmapPageText::ParseOpenRecord(
+        QStringLiteral(R"({"array":[{"channelId":"D$1$0$0","source":2,"alarmType":4,"screenX":5,"screenY":6,)"
+                       R"("beginTime":"2026-12-01 08:00:00","endTime":"2026-12-01 09:00:00"},)"
+                       R"({"channelId":3,"source":"2","beginTime":20261201}]})"),
+        items));
+    ASSERT_EQ(2u, items.size());
+    EXPECT_EQ("D$1$0$0", items[0].strChannelId.toStdString());
+    EXPECT_EQ(2, items[0].nSource);
+    EXPECT_EQ(4, items[0].nAlarmType);
+    EXPECT_EQ(5, items[0].nScreenX);
+    EXPECT_EQ(6, items[0].nScreenY);
+    EXPECT_EQ(3600, items[0].begin.secsTo(items[0].end));
+    EXPECT_EQ(0, items[0].nStreamType);
+    EXPECT_TRUE(items[1].strChannelId.isEmpty());
+    EXPECT_EQ(0, items[1].nSource);
+    EXPECT_FALSE(items[1].begin.isValid());
+    EXPECT_FALSE(EmapPageText::ParseOpenRecord(QStringLiteral("[not json"), items));
+}
+
 TEST(EmapPageText, AtMostAThousandElementsAreRead)
 {
     std::string json = R"({"array":[)";

@@ -3,7 +3,7 @@
 // server serving the recording: the window queries the span and shows it.
 #include "RecordPageFixture.h"
 
-#include "gui/modules/playback/QPlaybackCommonCtrl.h"
+#include "gui/modules/playback/QRecordSpanWnd.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
 #include "gui/modules/playback/QReocrdLockCtrl.h"
 
@@ -12,7 +12,7 @@
 namespace {
 
 using namespace playback_test;
-using GXM::QPlaybackCommonCtrl;
+using GXM::QRecordSpanWnd;
 
 class RecordMarkPopup : public RecordPage {
 protected:
@@ -45,7 +45,7 @@ protected:
         return lock;
     }
     // The colour the popup's window shows: 0 red, 1 green, 2 blue (-1 none yet).
-    static int PopupColour(QPlaybackCommonCtrl* pPopup)
+    static int PopupColour(QRecordSpanWnd* pPopup)
     {
         return Colour(pPopup->Page()->Grid()->CellSurface(0)->LastFrame());
     }
@@ -61,7 +61,7 @@ TEST_F(RecordMarkPopup, ATagPlaysInOneWindowThatAnotherTagReplacesAndItsCloseBut
     // recording has not begun, so the window plays from the recording's start.
     ASSERT_EQ(0, page.OnStartTagPlayback(Tag(kRecordStart + 25), 0));
     ASSERT_EQ(1, page.PopupCount());
-    QPlaybackCommonCtrl* pPopup = page.Popup(GXM::QRecordTagCtrl::kPopupId);
+    QRecordSpanWnd* pPopup = page.Popup(GXM::QRecordTagCtrl::kPopupId);
     ASSERT_NE(nullptr, pPopup);
     EXPECT_TRUE(pPopup->isVisible());
     EXPECT_EQ(QString("yard"), pPopup->Title());

@@ -23,14 +23,14 @@ class QTimePlayBackCtrl;
 // A small window over the tag and lock pages that plays one span of a
 // channel's recording: a title bar with the channel and a close button over a
 // one-window record page of its own, which queries the span and plays it.
-class QPlaybackCommonCtrl : public QWidget {
+class QRecordSpanWnd : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 720;
     static constexpr int kHeight = 560;
 
-    QPlaybackCommonCtrl(qint64 nWndId, const QPoint& pos, QWidget* pParent = nullptr);
-    ~QPlaybackCommonCtrl() override;
+    QRecordSpanWnd(qint64 nWndId, const QPoint& pos, QWidget* pParent = nullptr);
+    ~QRecordSpanWnd() override;
 
     // -1 when a component is missing; else the record page's start result.
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,

@@ -1,4 +1,4 @@
-#include "gui/modules/playback/QPlaybackCommonCtrl.h"
+#include "gui/modules/playback/QRecordSpanWnd.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
@@ -9,10 +9,10 @@
 
 namespace GXM {
 
-QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, const QPoint& pos, QWidget* pParent)
+QRecordSpanWnd::QRecordSpanWnd(qint64 nWndId, const QPoint& pos, QWidget* pParent)
     : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint), m_nWndId(nWndId)
 {
-    setObjectName(QStringLiteral("QPlaybackCommonCtrl"));
+    setObjectName(QStringLiteral("QRecordSpanWnd"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(1, 0, 1, 1);
@@ -37,17 +37,17 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, const QPoint& pos, QWidg
         hide();
         emit SgnClosePlayback(m_nWndId);
     });
-    connect(m_pPage, &QTimePlayBackCtrl::sgnRecordsFound, this, &QPlaybackCommonCtrl::OnRecordsFound);
+    connect(m_pPage, &QTimePlayBackCtrl::sgnRecordsFound, this, &QRecordSpanWnd::OnRecordsFound);
     setGeometry(pos.x(), pos.y(), kWidth, kHeight);
 }
 
-QPlaybackCommonCtrl::~QPlaybackCommonCtrl()
+QRecordSpanWnd::~QRecordSpanWnd()
 {
     StopPlay();
 }
 
-int QPlaybackCommonCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                              IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog)
+int QRecordSpanWnd::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
+                         IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog)
 {
     if (pEntity == nullptr || pDeviceInfo == nullptr || pClientInit == nullptr || pOprLog == nullptr)
         return -1;
@@ -60,7 +60,7 @@ int QPlaybackCommonCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent
     return 0;
 }
 
-int QPlaybackCommonCtrl::StartPlay(const PlaybackSegment& segment)
+int QRecordSpanWnd::StartPlay(const PlaybackSegment& segment)
 {
     if (!m_bStarted || segment.strChannelId.isEmpty() || segment.nEnd <= segment.nBegin)
         return -1;
@@ -76,7 +76,7 @@ int QPlaybackCommonCtrl::StartPlay(const PlaybackSegment& segment)
                                  QNoDstDateTime::fromTime_t(uint32_t(segment.nEnd)));
 }
 
-void QPlaybackCommonCtrl::OnRecordsFound(int, int nCount)
+void QRecordSpanWnd::OnRecordsFound(int, int nCount)
 {
     // The page itself says why when nothing was found.
     if (nCount <= 0)
@@ -89,7 +89,7 @@ void QPlaybackCommonCtrl::OnRecordsFound(int, int nCount)
     m_pPage->PlayRecords(0, nFrom);
 }
 
-void QPlaybackCommonCtrl::StopPlay()
+void QRecordSpanWnd::StopPlay()
 {
     if (!m_bStarted)
         return;

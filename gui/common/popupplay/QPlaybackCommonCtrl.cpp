@@ -1,0 +1,503 @@
+#include "gui/common/popupplay/QPlaybackCommonCtrl.h"
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/CQueryImp.h"
+#include "client/media/IPlaybackComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace GXM {
+
+namespace {
+
+constexpr char kLog[] = "PopupPlayback";
+constexpr int kSliderSteps = 5;
+
+QToolButton* NewButton(QWidget* pParent, const char* pszName, const QString& strText, const QString& strTip)
+{
+    auto* pButton = new QToolButton(pParent);
+    pButton->setObjectName(QLatin1String(pszName));
+    pButton->setText(strText);
+    pButton->setToolTip(strTip);
+    pButton->setAutoRaise(true);
+    return pButton;
+}
+
+QPixmap Swatch(const QColor& colour)
+{
+    QPixmap picture(8, 8);
+    picture.fill(colour);
+    return picture;
+}
+
+}  // namespace
+
+QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* pParent)
+    : QBmpDialog(pParent), m_homePos(x, y), m_nWndId(nWndId), m_cells(kMaxCells)
+{
+    setObjectName(QStringLiteral("QPlaybackCommonCtrl"));
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    setModal(false);
+    setStyleSheet(
+        QStringLiteral("QLabel#m_lbTitle{color:#e6e6e6;}QLabel#m_lbSpeed{color:#c8c8c8;}"
+                       "QToolButton{color:#e6e6e6;}"));
+    if (Background())
+        Background()->setStyleSheet(
+            QStringLiteral("QWidget#bg{background:#2b2d31;border:1px solid #3a3d42;}"));
+    m_pTitle = new QLabel(this);
+    m_pTitle->setObjectName(QStringLiteral("m_lbTitle"));
+    m_pTitle->setTextFormat(Qt::PlainText);
+    m_pClose = NewButton(this, "m_btnClose", QStringLiteral("\u00d7"), tr("Close"));
+
+    m_pGrid = new QTimePlayBackWnd(this, kMaxCells);
+    m_pGrid->setObjectName(QStringLiteral("m_pPlaybackWnd"));
+    m_pGrid->SetSplitNum(1);
+    m_pProgress = new QPlaybackProgressBar(this);
+    m_pProgress->setObjectName(QStringLiteral("m_pProgressBar"));
+    m_pProgress->setFixedHeight(36);
+    m_pProgress->GetChannelBtn()->hide();
+    // Record types: normal, alarm, motion, manual and the rest.
+    m_pProgress->AddRecordType(0, Swatch(QColor(0x2e, 0x8b, 0x57)));
+    m_pProgress->AddRecordType(1, Swatch(QColor(0x2e, 0x8b, 0x57)));
+    m_pProgress->AddRecordType(2, Swatch(QColor(0xd0, 0x40, 0x40)));
+    m_pProgress->AddRecordType(3, Swatch(QColor(0xe0, 0xa0, 0x30)));
+    m_pProgress->AddRecordType(4, Swatch(QColor(0x40, 0x80, 0xd0)));
+
+    m_pPlay = NewButton(this, "m_btnPlay", QStringLiteral("\u25b6"), tr("Play"));
+    m_pPause = NewButton(this, "m_btnPause", QStringLiteral("\u2016"), tr("Pause"));
+    m_pStop = NewButton(this, "m_btnStop", QStringLiteral("\u25a0"), tr("Stop"));
+    m_pFrame = NewButton(this, "m_btnFrame", QStringLiteral("\u25b7|"), tr("Single frame"));
+    m_pSlower = NewButton(this, "m_btnSlow", QStringLiteral("\u00ab"), tr("Slower"));
+    m_pFaster = NewButton(this, "m_btnFast", QStringLiteral("\u00bb"), tr("Faster"));
+    m_pSpeedText = new QLabel(this);
+    m_pSpeedText->setObjectName(QStringLiteral("m_lbSpeed"));
+    m_pSound = NewButton(this, "m_btnSound", QStringLiteral("\u266a"), tr("Sound"));
+    m_pSound->setCheckable(true);
+    m_pVolume = new QSlider(Qt::Horizontal, this);
+    m_pVolume->setObjectName(QStringLiteral("m_sliderVolume"));
+    m_pVolume->setRange(0, kSliderSteps);
+    m_pVolume->setValue(kSliderSteps / 2);
+    m_pVolume->setFixedWidth(70);
+
+    m_pControls = new QHBoxLayout;
+    m_pControls->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pPlay, m_pPause, m_pStop, m_pFrame, m_pSlower,
+                                                            m_pSpeedText, m_pFaster})
+        m_pControls->addWidget(pWidget);
+    m_pControls->addStretch(1);
+    m_pControls->addWidget(m_pSound);
+    m_pControls->addWidget(m_pVolume);
+
+    m_pMainLayout = new QGridLayout(this);
+    m_pMainLayout->setContentsMargins(2, 30, 2, 5);
+    m_pMainLayout->setSpacing(3);
+    m_pMainLayout->addWidget(m_pGrid, 0, 0);
+    m_pMainLayout->addWidget(m_pProgress, 1, 0);
+    m_pMainLayout->addLayout(m_pControls, 2, 0);
+    m_pMainLayout->setRowStretch(0, 1);
+
+    connect(m_pClose, &QToolButton::clicked, this, [this] {
+        StopAllWnd();
+        StopPlay();
+        hide();
+        emit SgnClosePlayback(int(m_nWndId));
+    });
+    connect(m_pPlay, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnPlay);
+    connect(m_pPause, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnPause);
+    connect(m_pStop, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnStop);
+    connect(m_pFrame, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnFrame);
+    connect(m_pSlower, &QToolButton::clicked, this, [this] { OnSpeed(false); });
+    connect(m_pFaster, &QToolButton::clicked, this, [this] { OnSpeed(true); });
+    connect(m_pSound, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnSound);
+    connect(m_pVolume, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnVolume);
+    connect(m_pGrid, &QTimePlayBackWnd::sgnWndClick, this, &QPlaybackCommonCtrl::OnCellSelected);
+
+    m_pSubscriber = new QPopupQuerySubscriber(this);
+    connect(
+        m_pSubscriber, &QPopupQuerySubscriber::SgnQueryInfoNotify, this,
+        [this](PopupRecordSetPtr pSet) {
+            m_bQueryPending = false;
+            StopAllWnd();
+            OnQueryInfoNotify(pSet);
+        },
+        Qt::QueuedConnection);
+    UpdateSpeedText();
+    setGeometry(x, y, kWidth, kHeight);
+    m_homeSize = size();
+}
+
+QPlaybackCommonCtrl::~QPlaybackCommonCtrl()
+{
+    StopPlay();
+}
+
+int QPlaybackCommonCtrl::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlayback,
+                              IRenderComponent* pRender, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog)
+{
+    if (pInfo == nullptr || pPlayback == nullptr || pRender == nullptr || pOprLog == nullptr)
+        return -1;
+    if (m_pGrid->SetPlaybackComponent(pPlayback, pRender, pOprLog, pInfo, nullptr) != 0)
+        return -1;
+    m_pInfo = pInfo;
+    m_pPlayback = pPlayback;
+    m_pRender = pRender;
+    m_pQuery = pQuery;
+    if (m_pListener == nullptr) {
+        m_pListener = new QPlayBackListener(this);
+        m_pGrid->SetLastPlaybackListener(m_pListener);
+    }
+    return 0;
+}
+
+QString QPlaybackCommonCtrl::ChannelName(const QString& strChannelId) const
+{
+    if (m_pInfo == nullptr)
+        return strChannelId;
+    std::string strChannel;
+    std::string strDevice;
+    if (m_pInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strChannel, strDevice) != 0 ||
+        strChannel.empty())
+        return strChannelId;
+    return QString::fromStdString(strChannel);
+}
+
+QString QPlaybackCommonCtrl::Title() const
+{
+    return m_pTitle->text();
+}
+
+QueryRecordParam QPlaybackCommonCtrl::FillQueryParam(const EMapOpenRecord& request)
+{
+    m_request = request;
+    m_pTitle->setText(ChannelName(request.strChannelId));
+    QueryRecordParam param;
+    param.strChannelId = request.strChannelId.left(63).toStdString();
+    param.nSourceType = request.nSource;
+    param.nRecordType = 0;
+    param.nBegin = request.begin.isValid() ? int64_t(request.begin.toTime_t()) : 0;
+    param.nEnd = request.end.isValid() ? int64_t(request.end.toTime_t()) : 0;
+    param.nStreamType = request.nStreamType;
+    param.pSubscriber = m_pSubscriber;
+    return param;
+}
+
+int QPlaybackCommonCtrl::StartQuery(const EMapOpenRecord& request)
+{
+    if (m_pPlayback == nullptr || m_pQuery == nullptr)
+        return -1;
+    const QueryRecordParam param = FillQueryParam(request);
+    if (param.strChannelId.empty() || param.nEnd <= param.nBegin)
+        return -1;
+    const int nResult = m_pQuery->QueryRecord(&param, 1);
+    if (nResult != 0)
+        return nResult;
+    m_bQueryPending = true;
+    StopAllWnd();
+    ShowQuerying(0, request.strChannelId);
+    return 0;
+}
+
+void QPlaybackCommonCtrl::ShowQuerying(int nCell, const QString&)
+{
+    if (nCell < 0 || nCell >= kMaxCells)
+        return;
+    m_pGrid->ResetWndPicture(nCell, false);
+    m_cells[nCell].strText = tr("Querying record,please wait!");
+    m_pGrid->ShowWndTitle(nCell, m_cells[nCell].strText);
+}
+
+void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
+{
+    if (!pSet || m_pPlayback == nullptr)
+        return;
+    const int64_t nReqBegin = m_request.begin.isValid() ? int64_t(m_request.begin.toTime_t()) : 0;
+    const int64_t nReqEnd = m_request.end.isValid() ? int64_t(m_request.end.toTime_t()) : 0;
+    m_pProgress->ClearRecordRanges();
+    // Central records play as one series across their files.
+    if (pSet->nSourceType == 3)
+        m_pPlayback->SetCenterSeriesPlayFiles(pSet.get());
+    const int nCount = std::min<int>(int(pSet->channels.size()), kMaxCells);
+    int64_t nFirstPlay = 0;
+    for (int i = 0; i < nCount; ++i) {
+        const QueryRecFileChannel& entry = pSet->channels[size_t(i)];
+        CellState& cell = m_cells[i];
+        cell = CellState();
+        const QString strChannel = QString::fromStdString(entry.strChannelId);
+        Grid::PlayCtrlInfo record;
+        m_pGrid->GetWndInfo(i, &record);
+        record.strCameraId = strChannel;
+        record.nRecordSource = pSet->nSourceType;
+        record.nQueryId = entry.nSequence;
+        record.nPlayStatus = 0;
+        record.bQueryFilled = true;
+        record.mapRecordFile.clear();
+        if (entry.nResult != 0 || entry.records.empty()) {
+            const bool bNoRecord = entry.nResult == 0 || entry.nResult == RecordQueryResult::kNoRecord ||
+                                   entry.nResult == CQueryImp::kNothingFound;
+            cell.strText = bNoRecord ? tr("There are no records!") : tr("Query record failed!");
+            m_pGrid->SetWndInfo(unsigned(i), &record);
+            m_pGrid->ShowWndTitle(i, cell.strText);
+            continue;
+        }
+        int64_t nFirst = INT64_MAX;
+        int64_t nLast = 0;
+        for (const RWSdk::RecordQueryItem& item : entry.records) {
+            auto file = std::make_shared<Grid::RecordFileEntry>();
+            file->nBegin = item.nBeginTime;
+            file->nEnd = item.nEndTime;
+            record.mapRecordFile.emplace(int(m_nFileId++), file);
+            nFirst = std::min<int64_t>(nFirst, item.nBeginTime);
+            nLast = std::max<int64_t>(nLast, item.nEndTime);
+            m_pProgress->AddRecordRange(std::clamp(int(item.nValue1), 0, 4), item.nBeginTime, item.nEndTime);
+        }
+        cell.nBegin = std::max(nReqBegin, nFirst);
+        cell.nEnd = nReqEnd > cell.nBegin ? nReqEnd : nLast;
+        cell.bHasRecords = true;
+        record.nStartTime = int(cell.nBegin);
+        record.nEndTime = int(cell.nEnd);
+        record.nBeginTime = record.nStartTime;
+        record.nBackPlayOption = 0;
+        m_pGrid->SetWndInfo(unsigned(i), &record);
+        if (m_pInfo != nullptr && !m_pInfo->IsRight(entry.strChannelId.c_str(), 2, 1)) {
+            cell.strText = tr("No right to playback");
+            m_pGrid->ShowWndTitle(i, cell.strText);
+            continue;
+        }
+        const int nResult =
+            m_pGrid->StartSinglePlay(unsigned(i), QNoDstDateTime::fromTime_t(uint32_t(cell.nBegin)),
+                                     QNoDstDateTime::fromTime_t(uint32_t(cell.nEnd)), 0);
+        cell.strText = nResult == 0 ? ChannelName(strChannel) : tr("Playback failed");
+        m_pGrid->ShowWndTitle(i, cell.strText);
+        if (nResult == 0 && nFirstPlay == 0)
+            nFirstPlay = cell.nBegin;
+        WBL_LOG(kLog, wbl::DPrintLog::LEVEL_INFO, "popup %lld cell %d: %zu records, play %d", m_nWndId, i,
+                entry.records.size(), nResult);
+    }
+    if (nFirstPlay > 0) {
+        m_pProgress->SetCentreTime(QNoDstDateTime::fromTime_t(uint32_t(nFirstPlay)));
+        m_pProgress->SetCurrentTime(QNoDstDateTime::fromTime_t(uint32_t(nFirstPlay)));
+        StartTick();
+    }
+    m_pProgress->DrawProgress();
+    m_pProgress->update();
+}
+
+QString QPlaybackCommonCtrl::CellText(int nCell) const
+{
+    return nCell >= 0 && nCell < kMaxCells ? m_cells[nCell].strText : QString();
+}
+
+bool QPlaybackCommonCtrl::IsPlaying(int nCell) const
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    return pInfo != nullptr && pInfo->nPlayStatus != 0;
+}
+
+void QPlaybackCommonCtrl::StopWnd(int nCell)
+{
+    if (m_pPlayback == nullptr || nCell < 0 || nCell >= kMaxCells)
+        return;
+    if (IsPlaying(nCell))
+        m_pGrid->StopSinglePlay(unsigned(nCell));
+    StopTickIfIdle();
+}
+
+void QPlaybackCommonCtrl::StopAllWnd()
+{
+    for (int i = 0; i < kMaxCells; ++i)
+        StopWnd(i);
+}
+
+void QPlaybackCommonCtrl::StopPlay()
+{
+    if (m_bQueryPending && m_pQuery != nullptr)
+        m_pQuery->CanncelQueryRequest();
+    m_bQueryPending = false;
+    if (m_pPlayback == nullptr)
+        return;
+    StopAllWnd();
+    m_pGrid->UnInit();
+    m_pPlayback = nullptr;
+    m_pRender = nullptr;
+    if (m_nTimerId != 0) {
+        killTimer(m_nTimerId);
+        m_nTimerId = 0;
+    }
+}
+
+int QPlaybackCommonCtrl::SelectedCell() const
+{
+    const int n = m_pGrid->GetActiveWndIndex();
+    return n >= 0 && n < kMaxCells ? n : 0;
+}
+
+void QPlaybackCommonCtrl::OnPlay()
+{
+    for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr)
+            continue;
+        if (pInfo->nPlayStatus == 2 || pInfo->nPlayStatus == 3) {
+            m_pGrid->ResumeWnd(unsigned(i));
+        } else if (pInfo->nPlayStatus == 0 && m_cells[i].bHasRecords) {
+            if (m_pGrid->StartSinglePlay(unsigned(i), QNoDstDateTime::fromTime_t(uint32_t(m_cells[i].nBegin)),
+                                         QNoDstDateTime::fromTime_t(uint32_t(m_cells[i].nEnd)), 0) == 0) {
+                m_cells[i].strText = ChannelName(pInfo->strCameraId);
+                m_pGrid->ShowWndTitle(i, m_cells[i].strText);
+            }
+        }
+    }
+    StartTick();
+}
+
+void QPlaybackCommonCtrl::OnPause()
+{
+    for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo != nullptr && pInfo->nPlayStatus == 1)
+            m_pGrid->PauseWnd(unsigned(i));
+    }
+}
+
+void QPlaybackCommonCtrl::OnStop()
+{
+    for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
+        StopWnd(i);
+    m_nSpeed = 1024;
+    UpdateSpeedText();
+}
+
+void QPlaybackCommonCtrl::OnFrame()
+{
+    for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
+        if (IsPlaying(i))
+            m_pGrid->StepWnd(unsigned(i));
+}
+
+void QPlaybackCommonCtrl::OnSpeed(bool bFaster)
+{
+    const int nSpeed = bFaster ? std::min(m_nSpeed * 2, 16384) : std::max(m_nSpeed / 2, 64);
+    if (nSpeed == m_nSpeed)
+        return;
+    bool bAny = false;
+    for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
+        if (IsPlaying(i))
+            bAny |= m_pGrid->SetWndSpeed(unsigned(i), nSpeed) == 0;
+    if (bAny) {
+        m_nSpeed = nSpeed;
+        UpdateSpeedText();
+    }
+}
+
+void QPlaybackCommonCtrl::UpdateSpeedText()
+{
+    m_pSpeedText->setText(m_nSpeed >= 1024 ? QStringLiteral("%1X").arg(m_nSpeed / 1024)
+                                           : QStringLiteral("1/%1X").arg(1024 / m_nSpeed));
+}
+
+void QPlaybackCommonCtrl::OnSound()
+{
+    const int n = SelectedCell();
+    if (!IsPlaying(n)) {
+        m_pSound->setChecked(false);
+        return;
+    }
+    if (m_pGrid->AudioSwitch(unsigned(n), m_pSound->isChecked()) != 0)
+        m_pSound->setChecked(!m_pSound->isChecked());
+    else if (m_pSound->isChecked())
+        OnVolume(m_pVolume->value());
+}
+
+void QPlaybackCommonCtrl::OnVolume(int nLevel)
+{
+    const int n = SelectedCell();
+    if (IsPlaying(n))
+        m_pGrid->SetWndVolume(unsigned(n), nLevel * 65535 / kSliderSteps);
+}
+
+void QPlaybackCommonCtrl::OnCellSelected()
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(SelectedCell());
+    const QSignalBlocker quiet(m_pSound);
+    m_pSound->setChecked(pInfo != nullptr && pInfo->bAudioOpen);
+}
+
+void QPlaybackCommonCtrl::StartTick()
+{
+    if (m_nTimerId == 0)
+        m_nTimerId = startTimer(1000);
+}
+
+void QPlaybackCommonCtrl::StopTickIfIdle()
+{
+    if (m_nTimerId == 0)
+        return;
+    for (int i = 0; i < kMaxCells; ++i)
+        if (IsPlaying(i))
+            return;
+    killTimer(m_nTimerId);
+    m_nTimerId = 0;
+    m_pProgress->ClearRecordRanges();
+    m_pProgress->DrawProgress();
+    m_pProgress->update();
+}
+
+void QPlaybackCommonCtrl::timerEvent(QTimerEvent* pEvent)
+{
+    if (pEvent->timerId() != m_nTimerId || m_pRender == nullptr)
+        return QBmpDialog::timerEvent(pEvent);
+    // Each playing cell in turn: the last one with a time stands.
+    bool bMoved = false;
+    for (int i = 0; i < kMaxCells; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nPort <= 0)
+            continue;
+        const int64_t nTime = m_pRender->GetPlayTime(pInfo->nPort);
+        if (nTime > 0 && m_pProgress->SetCurrentTime(QNoDstDateTime::fromTime_t(uint32_t(nTime))))
+            bMoved = true;
+    }
+    if (bMoved) {
+        m_pProgress->DrawProgress();
+        m_pProgress->update();
+    }
+}
+
+void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QBmpDialog::resizeEvent(pEvent);
+    m_pClose->setGeometry(width() - 28, 4, 24, 22);
+    m_pTitle->setGeometry(8, 4, std::max(0, width() - 44), 22);
+    m_pProgress->SetTimeScale(std::max(60, width() - 4), 13, 60, false, 1, 0);
+    m_pProgress->GetChannelBtn()->hide();
+    m_pProgress->DrawProgress();
+}
+
+void QPlaybackCommonCtrl::keyPressEvent(QKeyEvent* pEvent)
+{
+    // Escape would close the dialog behind its opener's back.
+    if (pEvent->key() == Qt::Key_Escape) {
+        m_pClose->click();
+        return;
+    }
+    QBmpDialog::keyPressEvent(pEvent);
+}
+
+}  // namespace GXM

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "client/media/QueryTypes.h"
+#include "gui/common/QBmpDialog.h"
+#include "gui/common/popupplay/EMapOpenRecord.h"
+#include "gui/common/popupplay/QPopupQuerySubscriber.h"
+
+#include <QList>
+#include <QVector>
+
+#include <cstdint>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolButton;
+
+namespace GXM {
+
+class CQueryImp;
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPlaybackComponent;
+class IRenderComponent;
+class QPlayBackListener;
+class QPlaybackProgressBar;
+class QTimePlayBackWnd;
+
+// A small popup that plays a channel's recordings over a span: a playback
+// grid, a time bar of the records found, play, pause, stop, single frame,
+// speed, sound and volume, a title with the channel's name and a close button.
+// Its opener either sends one query for many windows and hands each its
+// channel's result, or lets the window query itself.
+class QPlaybackCommonCtrl : public QBmpDialog {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 511;
+    static constexpr int kHeight = 397;
+    static constexpr int kMaxCells = 4;
+
+    QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* pParent = nullptr);
+    ~QPlaybackCommonCtrl() override;
+
+    // -1 when the device information, playback, render or operation log
+    // component is missing; the query may be null when the opener queries
+    // for the window.
+    int Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlayback, IRenderComponent* pRender,
+             CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
+    // Keeps the request and gives its query condition, answered to this window.
+    QueryRecordParam FillQueryParam(const EMapOpenRecord& request);
+    // Queries the request's span itself; -1 before Init or without a query, else the query's answer.
+    int StartQuery(const EMapOpenRecord& request);
+    // A result set whose channel results go to cells 0, 1... in order.
+    void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet);
+    void ShowQuerying(int nCell, const QString& strChannelId);
+    void StopWnd(int nCell);
+    void StopAllWnd();
+    // Stops every cell and lets go of the components.
+    void StopPlay();
+
+    qint64 WndId() const { return m_nWndId; }
+    const EMapOpenRecord& Request() const { return m_request; }
+    QString Title() const;
+    QTimePlayBackWnd* Grid() const { return m_pGrid; }
+    QPlaybackProgressBar* ProgressBar() const { return m_pProgress; }
+    QToolButton* CloseButton() const { return m_pClose; }
+    QToolButton* PlayButton() const { return m_pPlay; }
+    QToolButton* PauseButton() const { return m_pPause; }
+    QToolButton* StopButton() const { return m_pStop; }
+    QToolButton* FrameButton() const { return m_pFrame; }
+    QToolButton* SlowerButton() const { return m_pSlower; }
+    QToolButton* FasterButton() const { return m_pFaster; }
+    QToolButton* SoundButton() const { return m_pSound; }
+    QSlider* VolumeSlider() const { return m_pVolume; }
+    QLabel* SpeedLabel() const { return m_pSpeedText; }
+    // The line shown in a cell: its channel, or why it does not play.
+    QString CellText(int nCell) const;
+    // The cells the play controls act on.
+    int ActiveCells() const { return m_nActiveCells; }
+    bool IsPlaying(int nCell) const;
+
+signals:
+    // The operator closed the window; its opener deletes it.
+    void SgnClosePlayback(int nWndId);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void timerEvent(QTimerEvent* pEvent) override;
+
+    QGridLayout* MainLayout() const { return m_pMainLayout; }
+    QHBoxLayout* ControlRow() const { return m_pControls; }
+    QLabel* TitleLabel() const { return m_pTitle; }
+    void SetActiveCells(int nCount) { m_nActiveCells = nCount; }
+    IDeviceInfoComponent* DeviceInfo() const { return m_pInfo; }
+    CQueryImp* Query() const { return m_pQuery; }
+    QPopupQuerySubscriber* Subscriber() const { return m_pSubscriber; }
+    void SetRequest(const EMapOpenRecord& request) { m_request = request; }
+    QString ChannelName(const QString& strChannelId) const;
+    // A query of this window's subscriber is on its way.
+    void SetQueryPending(bool bPending) { m_bQueryPending = bPending; }
+    QSize m_homeSize;
+    QPoint m_homePos;
+
+private:
+    void OnPlay();
+    void OnPause();
+    void OnStop();
+    void OnFrame();
+    void OnSpeed(bool bFaster);
+    void OnSound();
+    void OnVolume(int nLevel);
+    void OnCellSelected();
+    void StartTick();
+    void StopTickIfIdle();
+    void UpdateSpeedText();
+    int SelectedCell() const;
+
+    struct CellState {
+        int64_t nBegin = 0;
+        int64_t nEnd = 0;
+        QString strText;
+        bool bHasRecords = false;
+    };
+
+    qint64 m_nWndId;
+    QTimePlayBackWnd* m_pGrid = nullptr;
+    QPlaybackProgressBar* m_pProgress = nullptr;
+    QGridLayout* m_pMainLayout = nullptr;
+    QHBoxLayout* m_pControls = nullptr;
+    QLabel* m_pTitle = nullptr;
+    QToolButton* m_pClose = nullptr;
+    QToolButton* m_pPlay = nullptr;
+    QToolButton* m_pPause = nullptr;
+    QToolButton* m_pStop = nullptr;
+    QToolButton* m_pFrame = nullptr;
+    QToolButton* m_pSlower = nullptr;
+    QToolButton* m_pFaster = nullptr;
+    QToolButton* m_pSound = nullptr;
+    QSlider* m_pVolume = nullptr;
+    QLabel* m_pSpeedText = nullptr;
+    EMapOpenRecord m_request;
+    IDeviceInfoComponent* m_pInfo = nullptr;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    CQueryImp* m_pQuery = nullptr;
+    QPlayBackListener* m_pListener = nullptr;
+    QPopupQuerySubscriber* m_pSubscriber = nullptr;
+    qint64 m_nFileId = 0;
+    int m_nTimerId = 0;
+    int m_nActiveCells = 1;
+    int m_nSpeed = 1024;
+    bool m_bQueryPending = false;
+    QVector<CellState> m_cells;
+};
+
+}  // namespace GXM

@@ -1,0 +1,216 @@
+// The multi-channel playback popup against the platform simulator's demo
+// records played by a GStreamer record server: up to four channels queried
+// over the first request's span in one batch, each in its cell, the joined
+// title, the kept record source and the controls acting on all cells.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "MediaServers.h"
+#include "SimLoginTest.h"
+#include "client/components/COprLogHandle.h"
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
+#include "client/media/Render.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+using GXM::EMapOpenRecord;
+using GXM::QMultiPlaybackCommonctrl;
+
+const char kOrganisation[] =
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$0" name="gate" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$1" name="yard" channelType="1" rights="11"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+const char kGate[] = "DEV1$1$0$0";
+const char kYard[] = "DEV1$1$0$1";
+const char kUnknown[] = "DEV9$1$0$0";
+
+class MultiPlaybackPopup : public gui_test::SimLoginTest {
+protected:
+    MultiPlaybackPopup() : m_server(0, true) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_strOldDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        ASSERT_TRUE(m_server.Start());
+        ASSERT_NO_FATAL_FAILURE(
+            StartSim("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/{begintime}-{endtime}"));
+        m_sim.SetDemoRecords(true);
+        ASSERT_NO_FATAL_FAILURE(LogIn(kOrganisation));
+        ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
+        ASSERT_EQ(0, m_oprLog.Init(m_entity.get()));
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
+        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        m_pPopup.reset();
+        m_query.CanncelQueryRequest();
+        m_query.DetachComponent();
+        m_playback.DetachComponent();
+        m_render.UnInit();
+        m_oprLog.DetachComponent();
+        SimLoginTest::TearDown();
+        QDir::setCurrent(m_strOldDir);
+    }
+    void Open()
+    {
+        m_pPopup = std::make_unique<QMultiPlaybackCommonctrl>(7);
+        ASSERT_EQ(0, m_pPopup->Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    }
+    static EMapOpenRecord Request(const char* pszChannel, int64_t nFromNow, int64_t nSpan, int nSource = 2)
+    {
+        EMapOpenRecord r;
+        r.strChannelId = QLatin1String(pszChannel);
+        const QDateTime now = QDateTime::currentDateTime();
+        r.begin = now.addSecs(-nFromNow);
+        r.end = now.addSecs(-nFromNow + nSpan);
+        r.nSource = nSource;
+        r.nStreamType = 1;
+        return r;
+    }
+    bool Plays(int nCell)
+    {
+        GXM::QCellVideoSurface* pSurface = m_pPopup->Grid()->CellSurface(nCell);
+        const int nBefore = pSurface->FrameCount();
+        return live_test::WaitFor([&] { return pSurface->FrameCount() > nBefore + 5; }, 60000);
+    }
+    GXM::Grid::PlayCtrlInfo* Cell(int n) const { return m_pPopup->Grid()->Record(n); }
+
+    QTemporaryDir m_dir;
+    QString m_strOldDir;
+    gui_test::RecordServer m_server;
+    GXM::COprLogHandle m_oprLog;
+    GXM::Render m_render;
+    GXM::CPlayback m_playback;
+    GXM::CQueryImp m_query;
+    std::unique_ptr<QMultiPlaybackCommonctrl> m_pPopup;
+};
+
+TEST_F(MultiPlaybackPopup, ChannelsPlayOverTheFirstSpanFromTheKeptSourceAndTheControlsActOnAll)
+{
+    {
+        QMultiPlaybackCommonctrl bare(1);
+        EXPECT_EQ(-1, bare.Init(&m_info, &m_playback, &m_render, &m_query, nullptr));
+        EXPECT_EQ(-1, bare.PlayLinkRecords({Request(kGate, 3600, 3600)}));
+    }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_TRUE(m_pPopup->CenterButton()->isChecked()) << "central records when nothing is kept";
+    EXPECT_EQ(4, m_pPopup->Grid()->SmartWnd()->GetSplitNum());
+    // The unknown channel is queried too; it has no name for the title.
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords(
+                     {Request(kGate, 3600, 3600), Request(kUnknown, 7200, 60, 3), Request(kYard, 600, 60)}));
+    EXPECT_EQ("1:gate,3:yard", m_pPopup->TitleText().toStdString());
+    EXPECT_EQ("Querying record,please wait!", m_pPopup->CellText(2).toStdString());
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString() << "; server saw " << m_server.Log();
+    ASSERT_TRUE(Plays(2)) << m_pPopup->CellText(2).toStdString();
+    const int64_t nBegin = m_pPopup->Request().begin.toTime_t();
+    for (int i : {0, 2}) {
+        EXPECT_EQ(3, Cell(i)->nRecordSource) << "the window's source, not the request's";
+        EXPECT_GE(Cell(i)->nStartTime, nBegin) << "every channel over the first request's span";
+        EXPECT_EQ(nBegin + 3600, Cell(i)->nEndTime);
+    }
+    EXPECT_EQ("yard", m_pPopup->CellText(2).toStdString());
+    EXPECT_TRUE(Cell(3)->strCameraId.isEmpty()) << "a cell without a request stays empty";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/multi-playback-popup.png");
+
+    // Pause, play and faster act on every cell at once.
+    m_pPopup->PauseButton()->click();
+    EXPECT_EQ(2, Cell(0)->nPlayStatus);
+    EXPECT_EQ(2, Cell(2)->nPlayStatus);
+    m_pPopup->PlayButton()->click();
+    m_pPopup->FasterButton()->click();
+    EXPECT_EQ(2048, Cell(0)->nSpeed);
+    EXPECT_EQ(2048, Cell(2)->nSpeed);
+
+    // The device's records: queried again, and the choice is kept.
+    m_pPopup->DeviceButton()->click();
+    EXPECT_EQ(2, m_pPopup->RecordSource());
+    EXPECT_EQ(2, GXM::QIniSettings(m_dir.filePath("Localcfg.ini")).ReadInt("LinkRecord", "RecordSource", 0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0)->nRecordSource == 2 && Cell(0)->nPlayStatus == 1; }))
+        << m_pPopup->CellText(0).toStdString();
+    ASSERT_TRUE(Plays(0));
+    // The checked button again queries nothing: the cell goes on as it was.
+    m_pPopup->DeviceButton()->click();
+    EXPECT_EQ("gate", m_pPopup->CellText(0).toStdString());
+
+    // Maximised by a double click and back home.
+    QTest::mouseDClick(m_pPopup.get(), Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_NE(QSize(QMultiPlaybackCommonctrl::kWidth, QMultiPlaybackCommonctrl::kHeight), m_pPopup->size());
+    QTest::mouseDClick(m_pPopup.get(), Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(QRect(200, 200, QMultiPlaybackCommonctrl::kWidth, QMultiPlaybackCommonctrl::kHeight),
+              m_pPopup->geometry());
+
+    // Closing stops every cell and tells the opener.
+    QSignalSpy closed(m_pPopup.get(), &GXM::QPlaybackCommonCtrl::SgnClosePlayback);
+    m_pPopup->CloseButton()->click();
+    ASSERT_EQ(1, closed.count());
+    EXPECT_EQ(7, closed[0][0].toInt());
+    EXPECT_FALSE(m_pPopup->IsPlaying(0));
+}
+
+TEST_F(MultiPlaybackPopup, ASingleRequestPlaysInOneCellAndAnOddStoredSourceChecksTheDevice)
+{
+    GXM::QIniSettings(m_dir.filePath("Localcfg.ini")).WriteInt("LinkRecord", "RecordSource", 7);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_TRUE(m_pPopup->DeviceButton()->isChecked());
+    EXPECT_EQ(7, m_pPopup->RecordSource());
+    m_pPopup->SetWndCount(1);
+    EXPECT_EQ(1, m_pPopup->Grid()->SmartWnd()->GetSplitNum());
+    EXPECT_EQ(1, m_pPopup->ActiveCells());
+    // A click on the device button switches to 2 and queries again.
+    m_pPopup->DeviceButton()->click();
+    EXPECT_EQ(2, m_pPopup->RecordSource());
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({Request(kGate, 3600, 3600)}));
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString();
+    EXPECT_EQ("1:gate", m_pPopup->TitleText().toStdString());
+}
+
+TEST(MultiPlaybackTitle, TheToolTipIsCutIntoLinesOfAboutEqualLength)
+{
+    const QFont font(QStringLiteral("DejaVu Sans"), 10);
+    const QFontMetrics metrics(font);
+    const QString strText = QStringLiteral("1:gate,2:yard");  // 13 characters
+    const int nWidth = metrics.horizontalAdvance(strText);
+    struct Case {
+        int nScreenWidth;
+        const char* pszTip;
+    };
+    // Two thirds of the screen is the longest line.
+    const Case kCases[] = {
+        {nWidth * 3, "1:gate,2:yard"},
+        // 2.5 line widths: three lines of five characters, the rest last.
+        {int(nWidth / 2.5 * 3 / 2) + 1, "1:gat\ne,2:y\nard"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.pszTip, QMultiPlaybackCommonctrl::WrapTip(strText, metrics, c.nScreenWidth).toStdString())
+            << c.nScreenWidth;
+    EXPECT_TRUE(QMultiPlaybackCommonctrl::WrapTip(QString(), metrics, 1000).isEmpty());
+}
+
+}  // namespace

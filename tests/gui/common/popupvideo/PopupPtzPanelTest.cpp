@@ -1,0 +1,178 @@
+// The popup live window's PTZ panel: the demo site's dome plays in the popup,
+// and the panel's pad, through the PTZ component, the SDK's device session
+// and the simulator's device server, pans the camera's picture; the panel's
+// arithmetic (3D site, zoom, slider clicks) on the values it must give.
+#include "DmsLoginTest.h"
+#include "LiveTestSupport.h"
+#include "MediaServers.h"
+
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "platformsim/PtzCameraRelay.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using GXM::QRealPlayWnd;
+
+const char kDome[] = "DEMO-PTZ-01$1$0$0";
+
+std::string DemoOrganisation()
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+QRect WindowOf(const std::string& where)
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    if (sscanf(where.c_str(), "window %d %d %d %d", &x, &y, &w, &h) != 4)
+        return QRect();
+    return QRect(x, y, w, h);
+}
+
+TEST(PopupPtzArithmetic, SitesZoomsAndSliderClicksGiveTheirValues)
+{
+    const QSize cell(352, 288);
+    EXPECT_EQ(QPoint(-5352, -6144), QRealPlayWnd::SitePoint(cell, (10 + 110) / 2, (10 + 60) / 2));
+    EXPECT_EQ(QPoint(0, 0), QRealPlayWnd::SitePoint(cell, 175, 143));
+    struct Zoom {
+        int x1, y1, x2, y2, nZoom;
+    };
+    const Zoom kZooms[] = {
+        {10, 10, 110, 60, 20},
+        {110, 60, 10, 10, -20},
+        {10, 10, 10, 60, 0},
+    };
+    for (const Zoom& z : kZooms)
+        EXPECT_EQ(z.nZoom, QRealPlayWnd::SiteZoom(cell, z.x1, z.y1, z.x2, z.y2)) << z.x1 << "," << z.x2;
+    struct Step {
+        int x, nValue;
+    };
+    // A slider 112 wide up to 8: an exact half rounds down.
+    const Step kSteps[] = {{0, 0}, {56, 4}, {63, 4}, {64, 5}, {112, 8}};
+    for (const Step& s : kSteps)
+        EXPECT_EQ(s.nValue, QRealPlayWnd::StepAt(s.x, 112, 8)) << s.x;
+}
+
+class PopupPtzPanel : public gui_test::DmsLoginTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dome.Start());
+        ASSERT_TRUE(m_bars.Start());
+        const std::string org = DemoOrganisation();
+        ASSERT_NO_FATAL_FAILURE(StartSims(org.c_str(), {"DEMO-PTZ-01"}));
+        m_sim.SetCameraPorts({m_bars.Port()});
+        m_sim.SetPtzCamera(kDome, m_dome.Port());
+        m_relay.AddCamera(kDome, m_dome.Port());
+        m_relay.Install(m_dms, &m_sim.Groups(), [this](uint32_t id) { return m_sim.UserNameOf(id); });
+        ASSERT_NO_FATAL_FAILURE(LogIn(kDome));
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+        m_pWnd = std::make_unique<QRealPlayWnd>(1, &m_stream, &m_render, m_pDevice);
+        m_pWnd->SetPtzComponent(m_ptz);
+        m_pWnd->move(40, 40);
+        m_pWnd->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWnd.get()));
+    }
+    void TearDown() override
+    {
+        m_pWnd.reset();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        DmsLoginTest::TearDown();
+    }
+    void Hold(const char* pszButton, int ms)
+    {
+        QToolButton* pButton = m_pWnd->PtzButton(pszButton);
+        ASSERT_NE(nullptr, pButton) << pszButton;
+        ASSERT_TRUE(pButton->isEnabled()) << pszButton;
+        QTest::mousePress(pButton, Qt::LeftButton);
+        EXPECT_TRUE(m_pWnd->PtzTimerActive());
+        live_test::WaitFor([] { return false; }, ms);
+        QTest::mouseRelease(pButton, Qt::LeftButton);
+        EXPECT_FALSE(m_pWnd->PtzTimerActive());
+    }
+    QRect WaitWindowChange(const QRect& from)
+    {
+        QRect now = WindowOf(m_dome.Where());
+        live_test::WaitFor(
+            [&] {
+                now = WindowOf(m_dome.Where());
+                return now != from;
+            },
+            10000);
+        return now;
+    }
+
+    gui_test::PtzCameraServer m_dome;
+    gui_test::BarsServer m_bars;
+    platformsim::PtzCameraRelay m_relay;
+    GXM::Render m_render;
+    GXM::CRealStreamOperation m_stream;
+    std::unique_ptr<QRealPlayWnd> m_pWnd;
+};
+
+TEST_F(PopupPtzPanel, ThePadPansTheDomeAndTheStepSliderShowsItsTip)
+{
+    EXPECT_FALSE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled()) << "no panel before a stream";
+    ASSERT_EQ(0, m_pWnd->OpenVideo({kDome}));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(0) > 5; }, 30000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->PtzButton("m_pBtnRight")->isEnabled(); }))
+        << "a steerable camera's stream brings the panel up";
+
+    const QRect before = WindowOf(m_dome.Where());
+    ASSERT_FALSE(before.isNull()) << m_dome.Where();
+    ASSERT_NO_FATAL_FAILURE(Hold("m_pBtnRight", 800));
+    const QRect right = WaitWindowChange(before);
+    EXPECT_GT(right.x(), before.x()) << "right pans the window over the scene";
+    EXPECT_EQ(before.y(), right.y());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-popup-ptz.png");
+
+    ASSERT_NO_FATAL_FAILURE(Hold("m_pBtnUp", 800));
+    const QRect up = WaitWindowChange(right);
+    EXPECT_LT(up.y(), right.y());
+
+    // A click on the slider takes the value under it and shows it in the tip.
+    QSlider* pSlider = m_pWnd->StepSlider();
+    QTest::mouseClick(pSlider, Qt::LeftButton, {}, QPoint(pSlider->width() * 7 / 8, pSlider->height() / 2));
+    EXPECT_EQ(7, pSlider->value());
+    EXPECT_TRUE(m_pWnd->StepTip()->isVisible());
+    EXPECT_EQ("7", m_pWnd->StepTip()->text().toStdString());
+
+    // Keys on the panel go to the map page.
+    QSignalSpy keys(m_pWnd.get(), &QRealPlayWnd::SgnSendMessToMap);
+    QTest::keyClick(m_pWnd->PtzButton("m_pBtnUp"), Qt::Key_Up);
+    QTest::keyClick(m_pWnd->PtzButton("m_pBtnUp"), Qt::Key_Down);
+    ASSERT_EQ(2, keys.count());
+    EXPECT_EQ(38, keys[0][0].toInt());
+    EXPECT_EQ(40, keys[1][0].toInt());
+
+    // 3D positioning and mouse simulation exclude each other.
+    m_pWnd->Position3D()->setChecked(true);
+    m_pWnd->MouseSim()->setChecked(true);
+    EXPECT_FALSE(m_pWnd->Position3D()->isChecked());
+
+    // Closed, the panel goes down again.
+    m_pWnd->CloseVideo();
+    EXPECT_FALSE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
+}
+
+}  // namespace
