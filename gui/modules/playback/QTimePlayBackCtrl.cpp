@@ -387,6 +387,7 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     m_pEntity = pEntity;
     m_pDeviceInfo = pDeviceInfo;
     m_pOprLog = pOprLog;
+    m_pDownloadMgr->SetOprLog(pOprLog);
 
     m_pGrid->SetPlaybackComponent(&m_playback, &m_render, pOprLog, pDeviceInfo, nullptr);
     m_pGrid->SetLastPlaybackListener(m_pListener);
@@ -491,6 +492,7 @@ int QTimePlayBackCtrl::UnInit()
     }
     m_pDeviceInfo = nullptr;
     m_pOprLog = nullptr;
+    m_pDownloadMgr->SetOprLog(nullptr);
     m_pEntity = nullptr;
     return 0;
 }
