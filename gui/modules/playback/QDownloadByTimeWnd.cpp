@@ -64,7 +64,7 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
         RowWidgets& row = m_rows[size_t(n)];
         row.pState = new QLabel(this);
         row.pState->setTextFormat(Qt::PlainText);
-        row.pState->setMinimumWidth(100);
+        row.pState->setMinimumWidth(135);
         row.pBegin = new QDateTimeEdit(this);
         row.pEnd = new QDateTimeEdit(this);
         for (QDateTimeEdit* pEdit : {row.pBegin, row.pEnd}) {
@@ -392,6 +392,7 @@ void QDownloadByTimeWnd::ShowRows()
         if (data.nEnd > 0)
             row.pEnd->setDateTime(ToDateTime(data.nEnd));
         row.pState->setText(data.bNoRecord ? tr("No record at this time") : StateText(data.nState));
+        row.pState->setToolTip(row.pState->text());
     }
     m_bShowing = false;
     UpdateButtons();
