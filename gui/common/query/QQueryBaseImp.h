@@ -64,6 +64,8 @@ public:
     // -1 for a null core.
     int SetQueryComponent(CQueryImp* pQuery);
     CQueryImp* QueryComponent() const { return m_pQuery; }
+    // The value cut to fewer than nBytes bytes, at a character boundary.
+    static std::string CutUtf8(const std::string& strValue, size_t nBytes);
 
 protected:
     // The condition as the kind the implementation reads, or null.
@@ -75,8 +77,6 @@ protected:
     }
     // "yyyy-MM-dd hh:mm:ss" of the low 32 bits, as the core's text times are written.
     static std::string TimeText(int64_t nSeconds);
-    // The value cut to fewer than nBytes bytes, at a character boundary.
-    static std::string CutUtf8(const std::string& strValue, size_t nBytes);
 
     CQueryImp* m_pQuery = nullptr;
 };
