@@ -1,8 +1,11 @@
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 
 #include "client/media/CQueryImp.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
+#include "gui/common/QIniSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,8 +96,33 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     connect(m_pBtnShow, &QPushButton::clicked, this, [this] { ShowCalendar(true); });
     connect(m_pBtnHide, &QPushButton::clicked, this, [this] { ShowCalendar(false); });
     connect(m_pQueryBtn, &QPushButton::clicked, this, &QQueryRecordCtrl::sgnQueryClicked);
+    LoadSettings();
+    // Only the operator's choice is kept: a refill of the types for another source is not one.
+    connect(m_pRecType, QOverload<int>::of(&QComboBox::activated), this, [](int nIndex) {
+        QIniSettings ini(QAppPaths::SettingsFile());
+        ini.WriteInt(QStringLiteral("playback"), QStringLiteral("videotype"), nIndex);
+    });
     ShowCalendar(true);
     Reset();
+}
+
+void QQueryRecordCtrl::LoadSettings()
+{
+    QIniSettings ini(QAppPaths::SettingsFile());
+    // "2" names central storage; a file without the key keeps the device's records.
+    const QString strSource =
+        ini.ReadString(QStringLiteral("playback"), QStringLiteral("recordtype"), QString());
+    if (!strSource.isEmpty())
+        m_pSource->setCurrentIndex(
+            m_pSource->findData(strSource.trimmed() == "2" ? kSourceCenter : kSourceDevice));
+    const int nType = ini.ReadInt(QStringLiteral("playback"), QStringLiteral("videotype"), 0);
+    if (nType >= 0 && nType < m_pRecType->count())
+        m_pRecType->setCurrentIndex(nType);
+}
+
+bool QQueryRecordCtrl::AskCancelBusyQuery()
+{
+    return ShowMessageBoxEx(this, tr("Querying now,cancel or not!"), 3) == 1;
 }
 
 QQueryRecordCtrl::~QQueryRecordCtrl() = default;

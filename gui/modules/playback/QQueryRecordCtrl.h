@@ -63,6 +63,8 @@ public:
     int DateQueriesSent() const { return m_nSent; }
     // Forgets every answer, so the shown month is asked again.
     void ClearRecordDates();
+    // Asks whether a query still running should be dropped for the new one.
+    bool AskCancelBusyQuery();
 
     QComboBox* SourceBox() const { return m_pSource; }
     QRecTypeComboBox* RecordTypeBox() const { return m_pRecType; }
@@ -95,6 +97,8 @@ private:
         return qHash(k.strChannelId, seed) ^ uint(k.nYear * 13 + k.nMonth * 7 + k.nSource);
     }
 
+    // The source and record type the operator chose last time.
+    void LoadSettings();
     void OnMonthShown(int nYear, int nMonth);
     void OnRecordDate(const QString& strChannelId, const QString& strDays, int nYear, int nMonth,
                       int nSource);

@@ -1612,6 +1612,10 @@
             <source>Query</source>
             <translation>Query</translation>
         </message>
+        <message>
+            <source>Querying now,cancel or not!</source>
+            <translation>A query is still running. Drop it and query again?</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QPopupSplitDlg</name>

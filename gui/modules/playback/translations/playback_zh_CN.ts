@@ -1612,6 +1612,10 @@
             <source>Query</source>
             <translation>查询</translation>
         </message>
+        <message>
+            <source>Querying now,cancel or not!</source>
+            <translation>正在查询，是否取消并重新查询？</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QPopupSplitDlg</name>

@@ -6,6 +6,7 @@
 
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/further/CFLCUOptNotify.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QNotifyDlg.h"
@@ -19,6 +20,7 @@
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -407,6 +409,80 @@ TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager
     EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(0));
     EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(0));
     pDlg->hide();
+}
+
+// A second query while the first still runs: the operator is asked whether to drop it.
+TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
+{
+    m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    Grid()->SelectWnd(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    pEntry->SourceBox()->setCurrentIndex(0);
+    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
+    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
+    const struct {
+        const char* what;
+        int nAnswer;
+        bool bAskedAgain;
+    } rows[] = {{"dropped", QDialog::Accepted, true}, {"kept", QDialog::Rejected, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QStringList asked;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            asked << box.m_txtMsg->text();
+            return row.nAnswer;
+        });
+        const size_t nBefore = Asked(CFLCUQueryRecordRequest::kOperation, "cameraid").size();
+        QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+        pEntry->QueryButton()->click();
+        pEntry->QueryButton()->click();
+        ASSERT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
+        // Kept, the running query is told; dropped, the new one runs in its place.
+        EXPECT_EQ(!row.bAskedAgain, m_pPage->LastNotice() == QString("A query is running, please wait"));
+        ASSERT_TRUE(live_test::WaitFor([&] { return found.count() >= 1; }));
+        EXPECT_EQ(0, found.back()[0].toInt());
+        EXPECT_EQ(2, found.back()[1].toInt());
+        EXPECT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordRequest::kOperation, nBefore + 1));
+    }
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+}
+
+TEST(RecordQueryPanel, StartsWithTheSavedSourceAndTypeAndKeepsTheOperatorsType)
+{
+    const struct {
+        const char* what;
+        const char* ini;
+        int nSource;
+        int nType;
+    } rows[] = {
+        {"no settings", "", GXM::QQueryRecordCtrl::kSourceDevice, 0},
+        {"central storage", "[playback]\nrecordtype=2\nvideotype=1\n", GXM::QQueryRecordCtrl::kSourceCenter,
+         1},
+        {"the device", "[playback]\nrecordtype=1\nvideotype=2\n", GXM::QQueryRecordCtrl::kSourceDevice, 2},
+        {"a type past the list", "[playback]\nvideotype=99\n", GXM::QQueryRecordCtrl::kSourceDevice, 0},
+    };
+    const QString strIni = GXM::QAppPaths::SettingsFile();
+    QDir().mkpath(QFileInfo(strIni).absolutePath());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile file(strIni);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.ini);
+        file.close();
+        GXM::QQueryRecordCtrl panel;
+        EXPECT_EQ(row.nSource, panel.Source());
+        EXPECT_EQ(row.nType, panel.RecordTypeBox()->currentIndex());
+    }
+    // The operator's pick is kept for the next start.
+    {
+        GXM::QQueryRecordCtrl panel;
+        ASSERT_GT(panel.RecordTypeBox()->count(), 3);
+        panel.RecordTypeBox()->setCurrentIndex(3);
+        emit panel.RecordTypeBox()->activated(3);
+    }
+    GXM::QQueryRecordCtrl again;
+    EXPECT_EQ(3, again.RecordTypeBox()->currentIndex());
 }
 
 TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChosenType)
