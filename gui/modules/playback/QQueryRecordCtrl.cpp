@@ -1,5 +1,6 @@
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
@@ -225,7 +226,8 @@ void QQueryRecordCtrl::OnMonthShown(int nYear, int nMonth)
 {
     Draw();
     const MonthKey key{m_strChannelId, m_nSource, nYear, nMonth};
-    if (m_pQuery == nullptr || m_strChannelId.isEmpty() || m_asked.contains(key))
+    if (m_pQuery == nullptr || m_strChannelId.isEmpty() || m_asked.contains(key) ||
+        !CanAskDays(m_strChannelId, m_nSource))
         return;
     const QNoDstDateTime first(QDateTime(QDate(nYear, nMonth, 1), QTime(0, 0)));
     const QNoDstDateTime last(QDateTime(QDate(nYear, nMonth, 1).addMonths(1), QTime(0, 0)).addSecs(-1));
@@ -235,6 +237,17 @@ void QQueryRecordCtrl::OnMonthShown(int nYear, int nMonth)
         m_asked.insert(key);
         ++m_nSent;
     }
+}
+
+bool QQueryRecordCtrl::CanAskDays(const QString& strChannelId, int nSource) const
+{
+    if (nSource == kSourceCenter || m_pDeviceInfo == nullptr)
+        return true;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toUtf8().constData(), device) != 0)
+        return false;
+    // Maker 2's devices keep no days to ask; an offline device cannot answer.
+    return QString::fromStdString(device.m_strManufacturer).trimmed().toInt() != 2 && device.m_nStatus == 1;
 }
 
 void QQueryRecordCtrl::OnRecordDate(const QString& strChannelId, const QString& strDays, int nYear,

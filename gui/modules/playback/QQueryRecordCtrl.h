@@ -16,6 +16,7 @@ class QPushButton;
 namespace GXM {
 
 class CQueryImp;
+class IDeviceInfoComponent;
 class QCalendarCtrl;
 class QRecTypeComboBox;
 
@@ -36,6 +37,11 @@ public:
 
     // -1 without a query component.
     int SetComponents(CQueryImp* pQuery);
+    // Where a channel's device is looked up: a device that is offline (or
+    // keeps no records of its own) is not asked for its record days.
+    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    // Whether the channel's record days can be asked from the source.
+    bool CanAskDays(const QString& strChannelId, int nSource) const;
     // The channel the calendar shows, with the record source (2 device, 3 centre).
     void SetChannel(const QString& strChannelId, int nSource);
     void SetChannel(const QString& strChannelId) { SetChannel(strChannelId, Source()); }
@@ -106,6 +112,7 @@ private:
     void Draw();
 
     CQueryImp* m_pQuery = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QQuerySubsscriber* m_pSubscriber = nullptr;
     QCalendarCtrl* m_pCalendar = nullptr;
     QWidget* m_pCalendarBox = nullptr;

@@ -383,6 +383,7 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         m_pDownloadMgr->SetComponents(&m_download);
     m_query.SetWSdkPlayBack(pEntity);
     m_pQueryEntry->SetComponents(&m_query);
+    m_pQueryEntry->SetDeviceInfo(pDeviceInfo);
     m_bQuerying = true;
     m_pEntity = pEntity;
     m_pDeviceInfo = pDeviceInfo;
@@ -493,6 +494,7 @@ int QTimePlayBackCtrl::UnInit()
     m_pDeviceInfo = nullptr;
     m_pOprLog = nullptr;
     m_pDownloadMgr->SetOprLog(nullptr);
+    m_pQueryEntry->SetDeviceInfo(nullptr);
     m_pEntity = nullptr;
     return 0;
 }

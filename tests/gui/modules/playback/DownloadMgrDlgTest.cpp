@@ -734,4 +734,47 @@ TEST_F(DownloadMgr, TheCalendarMarksTheChannelsRecordDaysAndAsksEachMonthOnce)
     query.DetachComponent();
 }
 
+// Record days of device recordings are asked only of devices that can answer.
+TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
+{
+    const std::string strOrg =
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV2"/><Device id="DEV3"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/></UnitNodes></Device>
+  <Device id="DEV2" name="dev2" status="0" type="1" manufacturer="1"><UnitNodes type="1">
+    <Channel id="DEV2$1$0$0" name="shed" channelType="1" rights="111"/></UnitNodes></Device>
+  <Device id="DEV3" name="dev3" status="1" type="1" manufacturer="2"><UnitNodes type="1">
+    <Channel id="DEV3$1$0$0" name="gate" channelType="1" rights="111"/></UnitNodes></Device>
+</Devices></Organization>)";
+    GXM::CDeviceInfoOper info;
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(info, m_entity.get(), strOrg));
+    GXM::QQueryRecordCtrl panel;
+    EXPECT_TRUE(panel.CanAskDays("DEV2$1$0$0", 2)) << "without device data every channel is asked";
+    panel.SetDeviceInfo(&info);
+    const struct {
+        const char* what;
+        const char* channel;
+        int nSource;
+        bool bAsk;
+    } rows[] = {
+        {"an online device", "DEV1$1$0$2", 2, true},
+        {"an offline device", "DEV2$1$0$0", 2, false},
+        {"a device keeping no days", "DEV3$1$0$0", 2, false},
+        {"an unknown channel", "DEV9$1$0$0", 2, false},
+        {"central storage answers for an offline device", "DEV2$1$0$0", 3, true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.bAsk, panel.CanAskDays(row.channel, row.nSource)) << row.what;
+
+    GXM::CQueryImp query;
+    ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
+    ASSERT_EQ(0, panel.SetComponents(&query));
+    const int nSent = panel.DateQueriesSent();
+    panel.SetChannel("DEV2$1$0$0", 2);
+    EXPECT_EQ(nSent, panel.DateQueriesSent()) << "the offline device is not asked";
+    panel.SetChannel("DEV1$1$0$2", 2);
+    EXPECT_EQ(nSent + 1, panel.DateQueriesSent());
+    query.DetachComponent();
+}
+
 }  // namespace
