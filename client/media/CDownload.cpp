@@ -643,7 +643,7 @@ int CDownload::StopDownload(int downloadId, bool removeFile)
         const bool closed = job->pFile == nullptr || fclose(job->pFile) == 0;
         job->pFile = nullptr;
         const std::string part = PartName(job->strFileName);
-        if (removeFile || !closed || job->bWriteFailed) {
+        if (removeFile || !closed || (job->bWriteFailed && !job->bDiskFull)) {
             if (remove(part.c_str()) == 0)
                 WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO,
                         "StopDownload:: remove file success: fileHandle = %p", static_cast<void*>(job.get()));

@@ -1,9 +1,14 @@
 #include "client/media/CDownloadThread.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "client/media/DownloadInfoManager.h"
 #include "client/media/FrameTime.h"
@@ -243,12 +248,29 @@ void CDownloadThread::Write(DownloadInfo& job, const uint8_t* data, int64_t leng
 {
     if (job.pFile == nullptr || length <= 0)
         return;
-    if (fwrite(data, 1, size_t(length), job.pFile) != size_t(length)) {
-        if (!job.bWriteFailed)
-            WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_ERROR,
-                    "write failed: m_nCurDownloadId(%d)", job.nDownloadId);
-        job.bWriteFailed = true;
+    if (job.bDiskFull)
+        return;
+    if (fwrite(data, 1, size_t(length), job.pFile) == size_t(length)) {
+        job.nWritten += length;
+        return;
     }
+    const int error = errno;
+    if (!job.bWriteFailed)
+        WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "write failed: m_nCurDownloadId(%d): %s", job.nDownloadId, strerror(error));
+    job.bWriteFailed = true;
+    if (error != ENOSPC && error != EFBIG && error != EDQUOT)
+        return;
+    // The file ends after the last frame written whole, so what came plays.
+    fflush(job.pFile);
+    struct stat info {};
+    const int fd = fileno(job.pFile);
+    if (fstat(fd, &info) == 0 && ftruncate(fd, std::min<int64_t>(info.st_size, job.nWritten)) != 0)
+        WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_ERROR, "truncate failed: %s",
+                strerror(errno));
+    job.bDiskFull = true;
+    if (IDownloadListener* l = job.pListener)
+        m_notices.push_back([l, id = job.nDownloadId] { l->OnDownloadResult(kDownloadDiskFull, 0, id, l); });
 }
 
 void CDownloadThread::Cut(DownloadInfo& job, int64_t frameTime)
@@ -268,6 +290,7 @@ void CDownloadThread::Cut(DownloadInfo& job, int64_t frameTime)
     }
     const bool closed = fclose(job.pFile) == 0 && !job.bWriteFailed;
     job.pFile = nextFile;
+    job.nWritten = 0;
     if (!closed || rename(PartName(job.strFileName).c_str(), finished.c_str()) != 0) {
         // A file that could not be written whole is not handed out as finished.
         remove(PartName(job.strFileName).c_str());
@@ -572,6 +595,7 @@ void CDownloadThread::EndOfData(int downloadId)
     int fileType = 0;
     int64_t expectedKB = 0;
     bool failed = false;
+    bool diskFull = false;
     bool finished = false;
     std::string name;
     int64_t sinceCut = 0, begin = 0, end = 0;
@@ -586,7 +610,8 @@ void CDownloadThread::EndOfData(int downloadId)
                 failed = fclose(job->pFile) != 0;
                 job->pFile = nullptr;
             }
-            failed = failed || job->bWriteFailed;
+            diskFull = job->bDiskFull;
+            failed = failed || (job->bWriteFailed && !diskFull);
             listener = job->pListener;
             fileType = job->nFileType;
             expectedKB = job->nExpectedSize / 1024;
@@ -617,6 +642,9 @@ void CDownloadThread::EndOfData(int downloadId)
             remove(part.c_str());  // nothing the recorder could take: no file
             if (listener)
                 listener->OnDownloadProgressResult(-1, expectedKB, downloadId, listener, fileType);
+        } else if (diskFull && !failed) {
+            // Told when the disk filled: what came stays under the file's name.
+            rename(part.c_str(), name.c_str());
         } else if (failed || rename(part.c_str(), name.c_str()) != 0) {
             remove(part.c_str());
             if (listener)

@@ -14,6 +14,10 @@ namespace GXM {
 
 class IDownloadListener;
 
+// The result a download reports when its disk is full (or the file may not grow):
+// the file keeps the whole frames written before.
+constexpr int kDownloadDiskFull = -28;
+
 // One buffered piece of a download's stream; length 0 marks the end of the data.
 struct DownloadDataBlock {
     std::vector<uint8_t> data;
@@ -66,6 +70,8 @@ struct DownloadInfo {
     std::string strText2;
     int nSaveAsAvi = 0;
     bool bWriteFailed = false;
+    bool bDiskFull = false;
+    int64_t nWritten = 0;  // bytes of the open file known whole
     int nTransport = 1;
 };
 

@@ -49,6 +49,10 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pCtrl;
         return nullptr;
     }
+    if (auto* pLogin = pApp->LoginComponent()
+                           ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                           : nullptr)
+        pCtrl->SetHistoryDeviceInfo(pLogin->OwnDeviceInfo());
     if (pCtrl->InitHistory(pApp->Entity()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm centre: the history's channel tree cannot load");

@@ -88,6 +88,10 @@ const HomeTile kExtended[] = {
      QT_TRANSLATE_NOOP("QHomeExtended", "Environment Detail"), "GXM::QDynamicEnvironmentCtrl",
      QT_TRANSLATE_NOOP("QHomeExtended", "DynamicEnv"), "BTN_TOOLBAR_DYNAMICENVIRONMENT",
      QT_TRANSLATE_NOOP("QHomeExtended", "Showing DynamicEnv...")},
+    {QT_TRANSLATE_NOOP("QHomeExtended", "QueryRecord"), "BTN_QUERYRECORD",
+     QT_TRANSLATE_NOOP("QHomeExtended", "QueryRecord Detail"), "GXM::QQueryRecordCtrl",
+     QT_TRANSLATE_NOOP("QHomeExtended", "QueryRecord"), "",
+     QT_TRANSLATE_NOOP("QHomeExtended", "Showing QueryRecord...")},
 };
 
 const HomeTile kSetting[] = {

@@ -86,7 +86,7 @@ int QKVAHomePage::EnableAllTiles()
     const bool bIvs = IsIvsModuleEnabled();
     for (int i = 4; i <= 8; ++i)
         m_pExtended->SetTileEnabled(i, bIvs);
-    for (int i : {9, 10, 2, 12, 11, 3, 0, 1})
+    for (int i : {9, 10, 2, 12, 11, 3, 0, 1, 13})
         m_pExtended->SetTileEnabled(i, true);
     for (int i = 0; i < 4; ++i)
         m_pSetting->SetTileEnabled(i, true);

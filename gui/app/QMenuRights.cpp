@@ -33,6 +33,8 @@ const QMenuRights::TileRight kTileRights[] = {
     {940, QMenuRights::RowExtended, 11, "BTN_RECORDLOCK", false},
     {102001, QMenuRights::RowExtended, 0, "BTN_ANPRMONITOR", false},
     {102002, QMenuRights::RowExtended, 1, "BTN_ANPRCARQUERY", false},
+    // The record query page finds recordings as playback does, under its right.
+    {902, QMenuRights::RowExtended, 13, "BTN_QUERYRECORD", false},
 };
 
 QHomeTileRow* RowOf(QKVAHomePage* pHome, QMenuRights::Row row)
@@ -120,11 +122,13 @@ void QMenuRights::Apply(QKVAHomePage* pHome, bool bByMenuRight) const
     if (bByMenuRight && ServerQualifies(ServerVersion())) {
         const bool bIvs = pHome->IsIvsModuleEnabled();
         for (int nRight : Rights()) {
-            const TileRight* pEntry = TileOf(nRight);
-            if (!pEntry || (pEntry->bIvs && !bIvs))
-                continue;
-            if (QHomeTileRow* pRow = RowOf(pHome, pEntry->row))
-                pRow->SetTileEnabled(pEntry->nIndex, true);
+            // A right may open more than one tile.
+            for (const TileRight& entry : kTileRights) {
+                if (entry.nRight != nRight || (entry.bIvs && !bIvs))
+                    continue;
+                if (QHomeTileRow* pRow = RowOf(pHome, entry.row))
+                    pRow->SetTileEnabled(entry.nIndex, true);
+            }
         }
     } else {
         pHome->EnableAllTiles();

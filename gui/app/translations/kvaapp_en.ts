@@ -761,6 +761,18 @@
         <source>Extend</source>
         <translation>Extended</translation>
     </message>
+    <message>
+        <source>QueryRecord</source>
+        <translation>Record query</translation>
+    </message>
+    <message>
+        <source>QueryRecord Detail</source>
+        <translation>Find the record files of the picked channels by source and type</translation>
+    </message>
+    <message>
+        <source>Showing QueryRecord...</source>
+        <translation>Opening the record query...</translation>
+    </message>
 </context>
 <context>
     <name>QHomeSetting</name>

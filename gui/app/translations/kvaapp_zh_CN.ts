@@ -761,6 +761,18 @@
         <source>Extend</source>
         <translation>扩展功能</translation>
     </message>
+    <message>
+        <source>QueryRecord</source>
+        <translation>录像查询</translation>
+    </message>
+    <message>
+        <source>QueryRecord Detail</source>
+        <translation>按来源和类型查找所选通道的录像文件</translation>
+    </message>
+    <message>
+        <source>Showing QueryRecord...</source>
+        <translation>正在打开录像查询...</translation>
+    </message>
 </context>
 <context>
     <name>QHomeSetting</name>

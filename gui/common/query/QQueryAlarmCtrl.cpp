@@ -1,6 +1,7 @@
 #include "gui/common/query/QQueryAlarmCtrl.h"
 
 #include "client/components/IAlarmAnalyse.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QueryTree.h"
@@ -19,6 +20,8 @@ namespace GXM {
 namespace {
 // Every channel the user has any right on can have alarms.
 const int kTreeFilterAlarm = 3;
+const int kDevAlarmHost = 601;
+const int kDevDoor = 701;
 }  // namespace
 
 QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
@@ -151,11 +154,22 @@ int QQueryAlarmCtrl::Ask(int nFirst)
     condition.nEndTime = m_nEnd;
     condition.nAlarmLevel = m_pState->currentData().toLongLong();
     condition.nAlarmType = m_pType->currentData().toInt();
+    condition.nDevType = DeviceKind(m_channels[m_nChannel]);
     m_nFirst = nFirst;
     const int nResult = m_pAlarm->QueryAlarm(&condition, nFirst, kPageSize, "");
     if (nResult >= 0)
         m_pWatch->start();
     return nResult;
+}
+
+int QQueryAlarmCtrl::DeviceKind(const QString& strChannelId) const
+{
+    // Every channel by its own device: a later alarm-host channel is one too.
+    DeviceInfo device;
+    if (m_pDeviceInfo == nullptr ||
+        m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toUtf8().constData(), device) != 0)
+        return 1;
+    return device.m_nDevType == kDevAlarmHost || device.m_nDevType == kDevDoor ? 2 : 1;
 }
 
 int QQueryAlarmCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg)

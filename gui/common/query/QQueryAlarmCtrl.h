@@ -20,6 +20,7 @@ namespace GXM {
 
 class CTreeMsgTransfer;
 class IAlarmAnalyse;
+class IDeviceInfoComponent;
 class QDeviceTreeWndOrg;
 
 // The alarm query panel: up to ten channels ticked in the organisation tree,
@@ -42,6 +43,11 @@ public:
     // -1 when one is null; the panel listens to the component and its tree to
     // the worker until UnInit.
     int InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTreeWorker);
+    // Where a channel's device is looked up: alarm hosts and door controllers
+    // keep their alarms apart and are asked for as such.
+    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    // 2 for a channel of an alarm host or a door controller, else 1.
+    int DeviceKind(const QString& strChannelId) const;
     void UnInit();
 
     // Starts a search of the ticked channels; 0 when the first page was asked,
@@ -97,6 +103,7 @@ private:
     void KeepTicks();
 
     IAlarmAnalyse* m_pAlarm = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     // What the operator ticked, ticked again when the organisation is read anew.
     QStringList m_ticked;
     QStringList m_channels;

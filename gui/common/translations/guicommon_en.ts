@@ -3510,6 +3510,18 @@
             <source>Continue Capture Pic failed</source>
             <translation>Some pictures of the series could not be taken.</translation>
         </message>
+        <message>
+            <source>All Record</source>
+            <translation>All records</translation>
+        </message>
+        <message>
+            <source>Device Record</source>
+            <translation>Device records</translation>
+        </message>
+        <message>
+            <source>Centre Record</source>
+            <translation>Centre records</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -4265,6 +4277,57 @@
             <location filename="../QTalkMediaTranDlg.cpp" />
             <source>SoundTalk Setting</source>
             <translation>Talk settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryCalendarWnd</name>
+        <message>
+            <source>start time</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>end time</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Pick the start date</source>
+            <translation>Pick the start date</translation>
+        </message>
+        <message>
+            <source>Pick the end date</source>
+            <translation>Pick the end date</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryTagCondWnd</name>
+        <message>
+            <source>Tag name</source>
+            <translation>Tag name</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryLockRecCondWnd</name>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>Reason</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryLockRecImp</name>
+        <message>
+            <source>Query record lock timeout,are you sure to continue!</source>
+            <translation>The locked records did not come in time. Wait longer?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QCalendarTimeRange</name>
+        <message>
+            <source>Time range</source>
+            <translation>Time range</translation>
         </message>
     </context>
 </TS>

@@ -3510,6 +3510,18 @@
             <source>Continue Capture Pic failed</source>
             <translation>连续抓图中有图片未能抓取</translation>
         </message>
+        <message>
+            <source>All Record</source>
+            <translation>全部录像</translation>
+        </message>
+        <message>
+            <source>Device Record</source>
+            <translation>设备录像</translation>
+        </message>
+        <message>
+            <source>Centre Record</source>
+            <translation>中心录像</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -4265,6 +4277,57 @@
             <location filename="../QTalkMediaTranDlg.cpp" />
             <source>SoundTalk Setting</source>
             <translation>对讲设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryCalendarWnd</name>
+        <message>
+            <source>start time</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>end time</source>
+            <translation>结束</translation>
+        </message>
+        <message>
+            <source>Pick the start date</source>
+            <translation>选择开始日期</translation>
+        </message>
+        <message>
+            <source>Pick the end date</source>
+            <translation>选择结束日期</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryTagCondWnd</name>
+        <message>
+            <source>Tag name</source>
+            <translation>标签名称</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryLockRecCondWnd</name>
+        <message>
+            <source>Source</source>
+            <translation>来源</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>原因</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryLockRecImp</name>
+        <message>
+            <source>Query record lock timeout,are you sure to continue!</source>
+            <translation>查询录像锁定超时，是否继续等待？</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QCalendarTimeRange</name>
+        <message>
+            <source>Time range</source>
+            <translation>时间范围</translation>
         </message>
     </context>
 </TS>

@@ -188,6 +188,11 @@ int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
 }
 
+void QAlarmManageCtrl::SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo)
+{
+    m_pQuery->Panel()->SetDeviceInfo(pDeviceInfo);
+}
+
 int QAlarmManageCtrl::Release()
 {
     // The component calls no listener once removal returns, so what is queued is all that is left.

@@ -25,6 +25,7 @@ class IAlarmAnalyse;
 class QAlarmIntake;
 class QAlarmManageBayPicShowDlg;
 class QAlarmManageBtnControlDlg;
+class IDeviceInfoComponent;
 class QAlarmManageAlarmQueryDlg;
 class QAlarmManageAlarmShowDlg;
 class QAlarmManageDetailInfoDlg;
@@ -44,6 +45,8 @@ public:
     // After Init and the log-in: the history's tree from the entity; 0, or -1
     // without an entity or an alarm component.
     int InitHistory(RWSdk::IRWSDKEntity* pEntity);
+    // The device data the history's alarm search reads each channel's device kind from.
+    void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
 
     // IModuleComponent
     int Release() override;

@@ -2,6 +2,8 @@
 
 #include "gui/modules/playback/QDownloadListener.h"
 
+#include "client/components/IOprLogHandleComponent.h"
+#include "client/media/DownloadTypes.h"
 #include "client/media/IDownloadComponent.h"
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
@@ -37,6 +39,7 @@ namespace {
 const char* const kMgrLogModule = "qdownloadmgrdlg";
 const int kMgrNoRight = 7;
 const char* const kMgrTimeFormat = "yyyy-MM-dd hh:mm:ss";
+const int kMgrOprLogDownload = 6;
 
 QString MgrTimeText(int64_t nSeconds)
 {
@@ -272,10 +275,11 @@ QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QS
     return strName;
 }
 
-int QDownLoadMgrDlg::StartByTime(QDownloadTask task, const QString& strFolder)
+int QDownLoadMgrDlg::StartByTime(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk,
+                                 QDownloadTask* pStarted)
 {
     task.bByFile = false;
-    return Start(task, strFolder);
+    return Start(task, strFolder, eAsk, pStarted);
 }
 
 int QDownLoadMgrDlg::StartByFile(QDownloadTask task, const QString& strFolder)
@@ -283,16 +287,19 @@ int QDownLoadMgrDlg::StartByFile(QDownloadTask task, const QString& strFolder)
     if (task.strRemoteName.isEmpty() || task.strRemoteName.toUtf8().size() >= 64)
         return -1;
     task.bByFile = true;
-    return Start(task, strFolder);
+    return Start(task, strFolder, kAskBeforeRepeat, nullptr);
 }
 
-int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder)
+int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk,
+                           QDownloadTask* pStarted)
 {
     if (task.strChannelId.isEmpty() || task.nBegin <= 0 || task.nEnd <= task.nBegin || strFolder.isEmpty())
         return -1;
     if (m_pDownload == nullptr)
         return DownloadMgrResult::kNoComponent;
     for (const QDownloadTask& old : m_tasks) {
+        if (eAsk == kNoRepeatQuestion)
+            break;
         if (old.nState != QDownloadTask::kFinished || old.strChannelId != task.strChannelId ||
             old.nSource != task.nSource || old.nBegin != task.nBegin || old.nEnd != task.nEnd ||
             !QFileInfo::exists(old.strFile))
@@ -318,13 +325,40 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder)
     task.nDoneKB = 0;
     task.nProgress = 0;
     task.strReason.clear();
+    task.bDiskFull = false;
     const int nResult = Begin(task);
     if (nResult < 0)
         return nResult;
+    LogStart(task);
     m_tasks.append(task);
+    if (pStarted != nullptr)
+        *pStarted = task;
     Rebuild();
     Save();
     return 0;
+}
+
+void QDownLoadMgrDlg::LogStart(const QDownloadTask& task)
+{
+    if (m_pOprLog == nullptr)
+        return;
+    const bool bDevice = task.nSource == QDownloadTask::kSourceDevice;
+    const char* pszPrefix =
+        task.bByFile
+            ? (bDevice ? QT_TRANSLATE_NOOP("QObject", "Download device record by file,record information:")
+                       : QT_TRANSLATE_NOOP("QObject", "Download center record by file,record information:"))
+            : (bDevice ? QT_TRANSLATE_NOOP("QObject", "Download device record by time,record information:")
+                       : QT_TRANSLATE_NOOP("QObject", "Download center record by time,record information:"));
+    const QString strText =
+        QString("%1%2").arg(QCoreApplication::translate("QObject", pszPrefix),
+                            QString("[%1_%2]").arg(MgrTimeText(task.nBegin), MgrTimeText(task.nEnd)));
+    m_pOprLog->UploadOprLog(kMgrOprLogDownload, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(),
+                            task.strChannelId.toUtf8().constData(), strText.toUtf8().constData(), -1);
+}
+
+void QDownLoadMgrDlg::TellState(const QDownloadTask& task, int nId, int nProgress)
+{
+    emit sgnDownloadStateChanged(nId, task.strFile, nProgress, task.nState, task.nDoneKB, task.strReason);
 }
 
 int QDownLoadMgrDlg::Begin(QDownloadTask& task)
@@ -409,7 +443,13 @@ void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
     if (pTask == nullptr || nResult == 0)
         return;
     // The component drops the job itself, and the partial file when nothing came.
-    if (nResult == kMgrNoRight)
+    if (nResult == kDownloadDiskFull) {
+        pTask->bDiskFull = true;
+        Fail(*pTask,
+             tr("The disk is full: the download stopped and the file keeps what came. Free some space "
+                "and download the rest again."),
+             true);
+    } else if (nResult == kMgrNoRight)
         Fail(*pTask, tr("No right to download this channel"), false);
     else if (pTask->nDoneKB > 0)
         Fail(*pTask, tr("The connection to the server was lost (%1): the file keeps what came").arg(nResult),
@@ -426,6 +466,7 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
     if (nPercent != -1) {
         pTask->nProgress = nPercent >= 0 ? qBound(0, nPercent, 99) : -2;
         pTask->nDoneKB = qMax<int64_t>(0, nKB);
+        TellState(*pTask, nDownloadId, pTask->nProgress);
         return;
     }
     pTask->nDownloadId = -1;
@@ -443,6 +484,7 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
         }
     }
     const QString strFile = pTask->strFile;
+    TellState(*pTask, nDownloadId, -1);
     Rebuild();
     Save();
     emit sgnTaskChanged(strFile, QDownloadTask::kFinished);
@@ -470,6 +512,7 @@ void QDownLoadMgrDlg::Fail(QDownloadTask& task, const QString& strReason, bool b
     WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download %d of %s failed: %s", nId,
             task.strChannelId.toUtf8().constData(), strReason.toUtf8().constData());
     const QString strFile = task.strFile;
+    TellState(task, nId, task.nProgress);
     Rebuild();
     Save();
     emit sgnTaskChanged(strFile, QDownloadTask::kFailed);
@@ -496,14 +539,19 @@ void QDownLoadMgrDlg::OnDownload()
         if (pTask == nullptr)
             continue;
         if (pTask->nState == QDownloadTask::kPaused) {
-            if (m_pDownload->ContinueDownload(pTask->nDownloadId) == 0)
+            if (m_pDownload->ContinueDownload(pTask->nDownloadId) == 0) {
                 pTask->nState = QDownloadTask::kDownloading;
+                TellState(*pTask, pTask->nDownloadId, pTask->nProgress);
+            }
         } else if (pTask->nState == QDownloadTask::kInterrupted || pTask->nState == QDownloadTask::kFailed) {
             // The stream cannot pick up mid-file: the range comes again, whole.
             pTask->nDoneKB = 0;
             pTask->nProgress = 0;
+            pTask->bDiskFull = false;
             const int nResult = Begin(*pTask);
             pTask->strReason = nResult < 0 ? tr("Download failed (%1)").arg(nResult) : QString();
+            if (nResult >= 0)
+                TellState(*pTask, pTask->nDownloadId, 0);
         }
     }
     Rebuild();
@@ -518,8 +566,10 @@ void QDownLoadMgrDlg::OnPause()
         auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
         if (pTask != nullptr &&
             (pTask->nState == QDownloadTask::kDownloading || pTask->nState == QDownloadTask::kWaiting)) {
-            if (m_pDownload->PauseDownload(pTask->nDownloadId) == 0)
+            if (m_pDownload->PauseDownload(pTask->nDownloadId) == 0) {
                 pTask->nState = QDownloadTask::kPaused;
+                TellState(*pTask, pTask->nDownloadId, pTask->nProgress);
+            }
         }
     }
     Rebuild();
@@ -539,27 +589,42 @@ void QDownLoadMgrDlg::OnDelete()
                             3) != 1)
             return;
     }
-    for (const QString& strFile : files) {
-        auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
-        if (pTask == nullptr)
-            continue;
-        const int nId = pTask->nDownloadId;
-        pTask->nDownloadId = -1;
-        if (nId >= 0 && m_pDownload != nullptr)
-            m_pDownload->StopDownload(nId, true);
-        // A download cut short leaves the part of the file that came; it goes too.
-        QFile::remove(strFile);
-        QFile::remove(strFile + ".part");
-        m_rates.remove(strFile);
-        for (int n = 0; n < m_tasks.size(); ++n)
-            if (m_tasks[n].strFile == strFile) {
-                m_tasks.removeAt(n);
-                break;
-            }
-        emit sgnTaskChanged(strFile, 0);
-    }
+    for (const QString& strFile : files)
+        Forget(strFile);
     Rebuild();
     Save();
+}
+
+int QDownLoadMgrDlg::RemoveDownload(const QString& strFile)
+{
+    if (FindTask(strFile) == nullptr)
+        return -1;
+    Forget(strFile);
+    Rebuild();
+    Save();
+    return 0;
+}
+
+void QDownLoadMgrDlg::Forget(const QString& strFile)
+{
+    auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
+    if (pTask == nullptr)
+        return;
+    const int nId = pTask->nDownloadId;
+    pTask->nDownloadId = -1;
+    if (nId >= 0 && m_pDownload != nullptr)
+        m_pDownload->StopDownload(nId, true);
+    // A download cut short leaves the part of the file that came; it goes too.
+    QFile::remove(strFile);
+    QFile::remove(strFile + ".part");
+    m_rates.remove(strFile);
+    for (int n = 0; n < m_tasks.size(); ++n)
+        if (m_tasks[n].strFile == strFile) {
+            m_tasks.removeAt(n);
+            break;
+        }
+    emit sgnDownloadRemoved(nId, strFile);
+    emit sgnTaskChanged(strFile, 0);
 }
 
 QString QDownLoadMgrDlg::RecordTypeName(int nType)
@@ -598,8 +663,9 @@ QString QDownLoadMgrDlg::StateText(const QDownloadTask& task) const
         case QDownloadTask::kFinished:
             return tr("Finished");
         case QDownloadTask::kFailed:
+            return task.bDiskFull ? tr("Disk full") : tr("Failed");
         case QDownloadTask::kInterrupted:
-            return task.nState == QDownloadTask::kFailed ? tr("Failed") : tr("Interrupted");
+            return tr("Interrupted");
         default:
             break;
     }
@@ -777,6 +843,9 @@ void QDownLoadMgrDlg::OnTimeout()
     if (!strFolder.isEmpty()) {
         const int nFree = FolderFreeMB(strFolder);
         m_pLabelFreeDiskSz->setText(nFree < 0 ? QStringLiteral("--") : tr("%1M").arg(nFree));
+        const QStorageInfo storage(strFolder);
+        if (storage.isValid())
+            emit sgnDiskSpaceChanged(quint64(qMax<qint64>(0, storage.bytesAvailable())));
     }
     if (!bRunning)
         m_pTimer->stop();

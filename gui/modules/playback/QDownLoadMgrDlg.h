@@ -21,6 +21,7 @@ class QTimer;
 namespace GXM {
 
 class IDownloadComponent;
+class IOprLogHandleComponent;
 class QCheckBoxHeader;
 class QDownloadListener;
 
@@ -54,6 +55,7 @@ public:
         kColLeft,
         kColumnCount
     };
+    enum RepeatQuestion { kAskBeforeRepeat, kNoRepeatQuestion };
     // Room a download must leave free in its folder.
     static const int64_t kReserveBytes = 64 * 1024 * 1024;
 
@@ -62,6 +64,8 @@ public:
 
     // -1 without a component.
     int SetComponents(IDownloadComponent* pDownload);
+    // Where each started download is logged; null logs nothing.
+    void SetOprLog(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
     // Where the list is kept across runs (empty: the user's data folder);
     // loads what it holds. Without a store the list lives for the run only. Tasks that were
     // running when the program ended come back interrupted and can be continued.
@@ -72,14 +76,20 @@ public:
     // the folder and lists it. 0 when it started; -1 for a bad
     // task, DownloadMgrResult codes, -6 when the file cannot be made, else the
     // component's result. A range already downloaded is fetched again only
-    // when the operator says so.
-    int StartByTime(QDownloadTask task, const QString& strFolder);
+    // when the operator says so, unless told not to ask. pStarted gets the
+    // task as listed (its file and download id).
+    int StartByTime(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk = kAskBeforeRepeat,
+                    QDownloadTask* pStarted = nullptr);
     // The same for one record file of a query (task.bByFile and the file's
     // name, storage and range set).
     int StartByFile(QDownloadTask task, const QString& strFolder);
     // Stops what runs, keeping what came of each file, and leaves the component;
     // call before the component goes. The destructor does it too.
     void Detach();
+
+    // Stops the task's download, drops its partial file and its row, without
+    // a question. -1 when no task has that file.
+    int RemoveDownload(const QString& strFile);
 
     // Pause, continue and delete of the checked rows of the shown list.
     void OnDownload();
@@ -112,6 +122,15 @@ public:
 signals:
     // A task changed state (finished, failed, removed...).
     void sgnTaskChanged(QString strFile, int nState);
+    // Progress and state of a download, for the pages that started it:
+    // nProgress -1 when it finished (strFile then is the final name), -2
+    // while its size is not known.
+    void sgnDownloadStateChanged(int nDownloadId, QString strFile, int nProgress, int nState, qint64 nKB,
+                                 QString strReason);
+    // A task and its file were deleted (nDownloadId -1 when it was not running).
+    void sgnDownloadRemoved(int nDownloadId, QString strFile);
+    // Free bytes of the download folder, once a second while downloads run.
+    void sgnDiskSpaceChanged(quint64 nBytes);
 
 private:
     struct Rate {
@@ -124,7 +143,10 @@ private:
     void OnDownloadResult(int nResult, int nDownloadId);
     void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
     void OnCancelled(int nDownloadId);
-    int Start(QDownloadTask task, const QString& strFolder);
+    int Start(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk, QDownloadTask* pStarted);
+    void LogStart(const QDownloadTask& task);
+    void TellState(const QDownloadTask& task, int nId, int nProgress);
+    void Forget(const QString& strFile);
     int Begin(QDownloadTask& task);
     int Started(QDownloadTask& task, int nId);
     void Fail(QDownloadTask& task, const QString& strReason, bool bKeepFile);
@@ -141,6 +163,7 @@ private:
     int FolderFreeMB(const QString& strFolder) const;
 
     IDownloadComponent* m_pDownload = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
     QDownloadListener* m_pRelay = nullptr;
     QDownloadTaskStore m_store;
     bool m_bHasStore = false;

@@ -1,6 +1,7 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
 
@@ -56,6 +57,8 @@ QDownloadByDlg::~QDownloadByDlg()
 {
     // Its owner is going too: no one is told of the pages' stops.
     blockSignals(true);
+    if (m_pManager != nullptr)
+        disconnect(m_pManager, nullptr, this, nullptr);
 }
 
 void QDownloadByDlg::resizeEvent(QResizeEvent* pEvent)
@@ -77,7 +80,22 @@ void QDownloadByDlg::SetComponents(IDownloadComponent* pDownload)
 
 void QDownloadByDlg::SetManager(QDownLoadMgrDlg* pManager)
 {
+    if (m_pManager != nullptr)
+        disconnect(m_pManager, nullptr, this, nullptr);
+    m_pManager = pManager;
     m_pFilePage->SetManager(pManager);
+    m_pTimePage->SetManager(pManager);
+    if (pManager == nullptr)
+        return;
+    connect(pManager, &QDownLoadMgrDlg::sgnDownloadStateChanged, this,
+            [this](int nId, const QString& strFile, int nProgress, int nState, qint64 nKB,
+                   const QString& strReason) {
+                m_pTimePage->UpdateDownloadState(nId, strFile, nProgress, nState, nKB, strReason);
+            });
+    connect(pManager, &QDownLoadMgrDlg::sgnDownloadRemoved, this,
+            [this](int nId, const QString& strFile) { m_pTimePage->DownloadedFileDeleted(nId, strFile); });
+    connect(pManager, &QDownLoadMgrDlg::sgnDiskSpaceChanged, m_pTimePage,
+            &QDownloadByTimeWnd::OnDiskSpaceChangedNotify);
 }
 
 void QDownloadByDlg::SetDownloadPath(const QString& strFolder)
@@ -96,8 +114,10 @@ int QDownloadByDlg::SetPlayCtrlInfo(int nWnd, const QString& strChannelId, const
 {
     const int nResult =
         m_pTimePage->SetPlayCtrlInfo(nWnd, strChannelId, strChannelName, nSource, nQueryId, nBegin, nEnd);
-    if (nResult == 0)
+    if (nResult == 0) {
         m_pFilePage->SetRecordFiles(strChannelId, strChannelName, QString(), nSource, {});
+        m_pTimePage->SetRecordFiles({});
+    }
     return nResult;
 }
 
@@ -106,6 +126,14 @@ void QDownloadByDlg::SetRecordFiles(const QString& strDeviceName,
 {
     m_pFilePage->SetRecordFiles(m_pTimePage->ChannelId(), m_pTimePage->ChannelName(), strDeviceName,
                                 m_pTimePage->Source(), files);
+    m_pTimePage->SetRecordFiles(files);
+}
+
+int QDownloadByDlg::SetCutTime(int64_t nBegin, int64_t nEnd)
+{
+    const int nRow = m_pTimePage->SetCutTime(nBegin, nEnd);
+    m_pTabs->setCurrentIndex(kTabByTime);
+    return nRow;
 }
 
 void QDownloadByDlg::SetQueryTimeRange(int64_t nBegin, int64_t nEnd)

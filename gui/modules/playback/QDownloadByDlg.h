@@ -3,6 +3,7 @@
 #include "Src/msg/PlaybackQueryMsg.h"
 #include "gui/common/QBmpDialog.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -42,7 +43,8 @@ public:
     ~QDownloadByDlg() override;
 
     void SetComponents(IDownloadComponent* pDownload);
-    // The manager the by-file page starts its downloads through.
+    // The manager both pages start their downloads through; its reports
+    // reach the pages through the dialog.
     void SetManager(QDownLoadMgrDlg* pManager);
     // The folder files are written to; made when a download starts.
     void SetDownloadPath(const QString& strFolder);
@@ -55,6 +57,8 @@ public:
     void SetRecordFiles(const QString& strDeviceName, const std::vector<RWSdk::RecordQueryItem>& files);
     // The range the times may take: the page's query.
     void SetQueryTimeRange(int64_t nBegin, int64_t nEnd);
+    // A range cut on the time line goes into a row of the by-time page, which is shown.
+    int SetCutTime(int64_t nBegin, int64_t nEnd);
 
     // The by-time page's download of its ranges (see QDownloadByTimeWnd).
     int StartDownload();
@@ -90,6 +94,7 @@ private:
     QTabWidget* m_pTabs = nullptr;
     QDownloadByFileWnd* m_pFilePage = nullptr;
     QDownloadByTimeWnd* m_pTimePage = nullptr;
+    QPointer<QDownLoadMgrDlg> m_pManager;
 };
 
 }  // namespace GXM

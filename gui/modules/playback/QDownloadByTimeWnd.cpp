@@ -1,10 +1,8 @@
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
 
-#include "gui/modules/playback/QDownloadListener.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include "client/media/IDownloadComponent.h"
-#include "client/media/PicAccessTypes.h"
-#include "client/media/RecordFileExt.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "wbl/log/DPrintLog.h"
@@ -18,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,11 +27,13 @@ namespace {
 
 const char* const kDownloadLogModule = "qdownloadbytimewnd";
 const char* const kDownloadTimeFormat = "yyyy-MM-dd hh:mm:ss";
-const int kNoRight = 7;
 
-QString Stamp(int64_t nSeconds)
+// A file's share of a span, rounded, from its length spread evenly over its own span.
+int64_t PartKB(int64_t nFileKB, int64_t nFileBegin, int64_t nFileEnd, int64_t nFrom, int64_t nTo)
 {
-    return QNoDstDateTime::fromTime_t(uint32_t(nSeconds)).toString("yyyyMMddhhmmss");
+    if (nFileEnd <= nFileBegin)
+        return nFileKB;
+    return int64_t(double(nFileKB) * double(nTo - nFrom) / double(nFileEnd - nFileBegin) + 0.5);
 }
 
 QDateTime ToDateTime(int64_t nSeconds)
@@ -47,17 +48,8 @@ int64_t Seconds(const QDateTimeEdit* pEdit)
 
 }  // namespace
 
-QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent)
-    : QWidget(pParent), m_pRelay(new QDownloadListener(this)), m_data(1)
+QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_data(1)
 {
-    connect(
-        m_pRelay, &QDownloadListener::sgnDownloadResult, this,
-        [this](int nResult, int, int nId) { OnResult(nResult, nId); }, Qt::QueuedConnection);
-    connect(m_pRelay, &QDownloadListener::sgnDownloadProgressResult, this, &QDownloadByTimeWnd::OnProgress,
-            Qt::QueuedConnection);
-    connect(
-        m_pRelay, &QDownloadListener::sgnCancelDownload, this, [this](int, int nId) { OnCancelled(nId); },
-        Qt::QueuedConnection);
     setObjectName("QDownloadByTimeWnd");
     auto* pLayout = new QVBoxLayout(this);
     m_pTitle = new QLabel(this);
@@ -72,7 +64,7 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent)
         RowWidgets& row = m_rows[size_t(n)];
         row.pState = new QLabel(this);
         row.pState->setTextFormat(Qt::PlainText);
-        row.pState->setMinimumWidth(100);
+        row.pState->setMinimumWidth(135);
         row.pBegin = new QDateTimeEdit(this);
         row.pEnd = new QDateTimeEdit(this);
         for (QDateTimeEdit* pEdit : {row.pBegin, row.pEnd}) {
@@ -101,6 +93,9 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent)
     pFolderRow->addWidget(new QLabel(tr("Save to"), this));
     m_pFolder = new QLineEdit(this);
     pFolderRow->addWidget(m_pFolder, 1);
+    m_pDiskSpace = new QLabel(this);
+    m_pDiskSpace->setObjectName("labelDiskSpace");
+    pFolderRow->addWidget(m_pDiskSpace);
     pLayout->addLayout(pFolderRow);
 
     m_pProgress = new QProgressBar(this);
@@ -134,7 +129,6 @@ QDownloadByTimeWnd::~QDownloadByTimeWnd()
     // Its owner is going too: no one is told of this stop.
     blockSignals(true);
     StopDownload();
-    delete m_pRelay;
 }
 
 void QDownloadByTimeWnd::SetComponents(IDownloadComponent* pDownload)
@@ -145,10 +139,80 @@ void QDownloadByTimeWnd::SetComponents(IDownloadComponent* pDownload)
     UpdateButtons();
 }
 
+void QDownloadByTimeWnd::SetManager(QDownLoadMgrDlg* pManager)
+{
+    if (pManager == nullptr)
+        StopDownload();
+    m_pManager = pManager;
+    UpdateButtons();
+}
+
 void QDownloadByTimeWnd::SetDownloadPath(const QString& strFolder)
 {
     m_strFolder = strFolder;
     m_pFolder->setText(QDir::toNativeSeparators(strFolder));
+    const QStorageInfo storage(strFolder);
+    if (storage.isValid())
+        OnDiskSpaceChangedNotify(quint64(qMax<qint64>(0, storage.bytesAvailable())));
+}
+
+void QDownloadByTimeWnd::OnDiskSpaceChangedNotify(quint64 nBytes)
+{
+    m_nDiskSpace = qint64(qMin<quint64>(nBytes, quint64(INT64_MAX)));
+    m_pDiskSpace->setText(tr("Free space: %1 MB").arg(m_nDiskSpace / (1024 * 1024)));
+}
+
+QString QDownloadByTimeWnd::DiskSpaceText() const
+{
+    return m_pDiskSpace->text();
+}
+
+int QDownloadByTimeWnd::EstimateRecordSize(const std::vector<RWSdk::RecordQueryItem>& files, int64_t nBegin,
+                                           int64_t nEnd, int64_t* pKB)
+{
+    if (pKB == nullptr || nEnd <= nBegin || files.empty())
+        return -1;
+    *pKB = 0;
+    bool bTaking = false;
+    bool bAny = false;
+    // The files come in the order of the query; each counts for the part of it the range covers.
+    for (const RWSdk::RecordQueryItem& file : files) {
+        const int64_t nFb = file.nBeginTime;
+        const int64_t nFe = file.nEndTime;
+        const int64_t nKB = qMax<int64_t>(0, file.nValue2);
+        if (!bTaking) {
+            if (nFb < nBegin) {
+                if (nFe < nBegin)
+                    continue;
+                bAny = true;
+                if (nFe >= nEnd) {
+                    *pKB += PartKB(nKB, nFb, nFe, nBegin, nEnd);
+                    break;
+                }
+                *pKB += PartKB(nKB, nFb, nFe, nBegin, nFe);
+                bTaking = true;
+                continue;
+            }
+            if (nFb >= nEnd)
+                break;
+            bAny = true;
+            if (nFe >= nEnd) {
+                *pKB += PartKB(nKB, nFb, nFe, nFb, nEnd);
+                break;
+            }
+            *pKB += nKB;
+            bTaking = true;
+            continue;
+        }
+        if (nFb > nEnd)
+            break;
+        if (nFe >= nEnd) {
+            *pKB += PartKB(nKB, nFb, nFe, nFb, nEnd);
+            break;
+        }
+        *pKB += nKB;
+    }
+    return bAny ? 0 : -1;
 }
 
 int QDownloadByTimeWnd::SetPlayCtrlInfo(int nWnd, const QString& strChannelId, const QString& strChannelName,
@@ -224,7 +288,7 @@ int QDownloadByTimeWnd::DeleteRow(int nRow)
     if (nRow <= 0 || nRow >= m_nRows)
         return -1;
     const int nState = m_data[size_t(nRow)].nState;
-    if (nState == kWaiting || nState == kDownloading) {
+    if (nState == kWaiting || nState == kDownloading || nState == kPaused) {
         SetStatus(tr("Downloading now,please cancel first"));
         return -1;
     }
@@ -256,6 +320,8 @@ QString QDownloadByTimeWnd::StateText(int nState)
             return tr("Wait for Downloading");
         case kDownloading:
             return tr("downloading");
+        case kPaused:
+            return tr("pause");
         case kFinished:
             return tr("Finish Downloading");
         case kFailed:
@@ -270,6 +336,8 @@ void QDownloadByTimeWnd::OnTimeEdited(int nRow)
     if (m_bShowing || nRow >= m_nRows)
         return;
     RowData& row = m_data[size_t(nRow)];
+    row.bNoRecord = false;
+    row.bEdited = true;
     // A finished range that changes is a new one.
     if (row.nState == kFinished || row.nState == kFailed) {
         row.nState = kNew;
@@ -284,7 +352,7 @@ void QDownloadByTimeWnd::ReadRows()
 {
     for (int n = 0; n < m_nRows; ++n) {
         RowData& row = m_data[size_t(n)];
-        if (row.nState == kWaiting || row.nState == kDownloading)
+        if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
             continue;
         row.nBegin = Seconds(m_rows[size_t(n)].pBegin);
         row.nEnd = Seconds(m_rows[size_t(n)].pEnd);
@@ -300,7 +368,7 @@ void QDownloadByTimeWnd::SaveRows()
     saved.nQueryId = m_nQueryId;
     saved.rows = m_data;
     for (RowData& row : saved.rows)
-        if (row.nState == kWaiting || row.nState == kDownloading)
+        if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
             row.nState = kNew;
 }
 
@@ -323,29 +391,18 @@ void QDownloadByTimeWnd::ShowRows()
             row.pBegin->setDateTime(ToDateTime(data.nBegin));
         if (data.nEnd > 0)
             row.pEnd->setDateTime(ToDateTime(data.nEnd));
-        row.pState->setText(StateText(data.nState));
+        row.pState->setText(data.bNoRecord ? tr("No record at this time") : StateText(data.nState));
+        row.pState->setToolTip(row.pState->text());
     }
     m_bShowing = false;
     UpdateButtons();
-}
-
-QString QDownloadByTimeWnd::NewFileName(int64_t nBegin, int64_t nEnd) const
-{
-    const QString strBase = QString::fromStdString(SanitizeFileName(m_strChannelName.toStdString(), 100)) +
-                            "_" + Stamp(nBegin) + "_" + Stamp(nEnd);
-    const QDir dir(m_strFolder);
-    // An earlier download of the same range is kept.
-    QString strName = dir.filePath(strBase + ".zav");
-    for (int n = 1; QFileInfo::exists(strName) || QFileInfo::exists(strName + ".part"); ++n)
-        strName = dir.filePath(strBase + QString("(%1).zav").arg(n));
-    return strName;
 }
 
 int QDownloadByTimeWnd::StartDownload()
 {
     if (IsDownloading())
         return -1;
-    if (m_pDownload == nullptr)
+    if (m_pDownload == nullptr || m_pManager == nullptr)
         return DownloadByTimeResult::kNoComponent;
     if (m_strChannelId.isEmpty()) {
         SetStatus(tr("Please select a channel first!"));
@@ -367,13 +424,43 @@ int QDownloadByTimeWnd::StartDownload()
     // Every range done: the operator asks for them again.
     const bool bAllDone =
         std::all_of(m_data.begin(), m_data.end(), [](const RowData& row) { return row.nState == kFinished; });
-    for (RowData& row : m_data)
-        if (bAllDone || row.nState != kFinished)
-            row.nState = kWaiting;
-    int nFirst = -1;
-    for (int n = 0; n < m_nRows && nFirst < 0; ++n)
-        if (m_data[size_t(n)].nState == kWaiting)
-            nFirst = n;
+    // Nothing is fetched past now, and a range the window's records do not
+    // reach is left out; what the rest will take must fit on the disk.
+    const int64_t nNow = QNoDstDateTime::currentDateTime().toTime_t();
+    int64_t nTotalKB = 0;
+    std::vector<int> starting;
+    for (int n = 0; n < m_nRows; ++n) {
+        RowData& row = m_data[size_t(n)];
+        row.bNoRecord = false;
+        if (!bAllDone && row.nState == kFinished)
+            continue;
+        const int64_t nEnd = std::min(row.nEnd, nNow);
+        int64_t nKB = 0;
+        if (!m_files.empty() &&
+            (nEnd <= row.nBegin || EstimateRecordSize(m_files, row.nBegin, nEnd, &nKB) != 0)) {
+            row.bNoRecord = true;
+            continue;
+        }
+        nTotalKB += nKB;
+        starting.push_back(n);
+    }
+    if (starting.empty()) {
+        ShowRows();
+        SetStatus(tr("No record at this time"));
+        return -1;
+    }
+    const QStorageInfo storage(strFolder);
+    if (storage.isValid()) {
+        OnDiskSpaceChangedNotify(quint64(qMax<qint64>(0, storage.bytesAvailable())));
+        if (nTotalKB > m_nDiskSpace / 1024) {
+            ShowRows();
+            SetStatus(tr("Space not Enough!"));
+            return DownloadByTimeResult::kNoSpace;
+        }
+    }
+    for (int n : starting)
+        m_data[size_t(n)].nState = kWaiting;
+    const int nFirst = starting.front();
     const int nResult = StartRow(nFirst);
     if (nResult != 0) {
         for (RowData& row : m_data)
@@ -388,33 +475,34 @@ int QDownloadByTimeWnd::StartDownload()
 int QDownloadByTimeWnd::StartRow(int nRow)
 {
     RowData& row = m_data[size_t(nRow)];
-    const QString strFile = NewFileName(row.nBegin, row.nEnd);
-    const QByteArray file = QFile::encodeName(strFile);
-    const QByteArray camera = m_strChannelId.toUtf8();
-    const int nId = m_nSource == kSourceCenter
-                        ? m_pDownload->DownloadCenterStreamByTime(camera.constData(), row.nBegin, row.nEnd,
-                                                                  file.constData(), 0, 0, m_pRelay,
-                                                                  m_nQueryId, false, nullptr, nullptr, 0)
-                        : m_pDownload->DownloadDeviceStreamByTime(camera.constData(), row.nBegin, row.nEnd,
-                                                                  file.constData(), 0, 0, m_pRelay, 1, false,
-                                                                  nullptr, nullptr, 0);
-    WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO,
-            "download of %s from %lld to %lld (source %d): %d", camera.constData(),
-            static_cast<long long>(row.nBegin), static_cast<long long>(row.nEnd), m_nSource, nId);
+    QDownloadTask task;
+    task.strChannelId = m_strChannelId;
+    task.strChannelName = m_strChannelName;
+    task.nSource = m_nSource == kSourceCenter ? QDownloadTask::kSourceCenter : QDownloadTask::kSourceDevice;
+    task.nQueryId = m_nQueryId;
+    task.nBegin = row.nBegin;
+    task.nEnd = std::min<int64_t>(row.nEnd, QNoDstDateTime::currentDateTime().toTime_t());
+    int64_t nKB = 0;
+    if (EstimateRecordSize(m_files, task.nBegin, task.nEnd, &nKB) == 0)
+        task.nTotalKB = nKB;
+    QDownloadTask started;
+    const int nId = m_pManager->StartByTime(task, m_strFolder, QDownLoadMgrDlg::kNoRepeatQuestion, &started);
     if (nId < 0) {
         if (nId == -6)
-            SetStatus(tr("The file cannot be created: %1").arg(strFile));
+            SetStatus(tr("The file cannot be created in %1").arg(m_strFolder));
         else if (nId == -3)
             SetStatus(tr("The server refused the record stream"));
+        else if (nId == DownloadMgrResult::kNoSpace)
+            SetStatus(tr("Space not Enough!"));
         else
             SetStatus(tr("Download failed (%1)").arg(nId));
         return nId;
     }
-    m_nDownloadId = nId;
+    m_nDownloadId = started.nDownloadId;
     m_nRunningRow = nRow;
     row.nState = kDownloading;
-    row.strFile = strFile;
-    m_strFile = strFile;
+    row.strFile = started.strFile;
+    m_strFile = started.strFile;
     m_pProgress->setRange(0, 100);
     m_pProgress->setValue(0);
     SetStatus(tr("Downloading..."));
@@ -436,81 +524,147 @@ void QDownloadByTimeWnd::StartNext()
 
 int QDownloadByTimeWnd::StopDownload()
 {
-    if (!IsDownloading() || m_pDownload == nullptr)
+    if (!IsDownloading())
         return -1;
-    const int nId = m_nDownloadId;
     m_nDownloadId = -1;
     for (RowData& row : m_data)
-        if (row.nState == kWaiting || row.nState == kDownloading)
+        if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
             row.nState = kNew;
     m_nRunningRow = -1;
-    m_pDownload->StopDownload(nId, true);
+    // The manager stops it, drops what came and its row.
+    if (m_pManager != nullptr)
+        m_pManager->RemoveDownload(m_strFile);
     ShowRows();
     Finish(-1, tr("Download stopped"));
     return 0;
 }
 
-void QDownloadByTimeWnd::OnResult(int nResult, int nDownloadId)
+void QDownloadByTimeWnd::UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress,
+                                             int nState, qint64 nKB, const QString& strReason)
 {
-    if (nDownloadId != m_nDownloadId || nResult == 0)
+    if (nDownloadId >= 0 && nDownloadId == m_nDownloadId) {
+        if (nProgress == -1 || nState == kFinished) {
+            m_nDownloadId = -1;
+            // The manager named the file after what the stream turned out to be.
+            m_strFile = strFile;
+            if (m_nRunningRow >= 0 && m_nRunningRow < m_nRows) {
+                m_data[size_t(m_nRunningRow)].nState = kFinished;
+                m_data[size_t(m_nRunningRow)].strFile = strFile;
+            }
+            m_nRunningRow = -1;
+            m_pProgress->setRange(0, 100);
+            m_pProgress->setValue(100);
+            Finish(0, tr("Download finished: %1").arg(QDir::toNativeSeparators(strFile)));
+            StartNext();
+            return;
+        }
+        if (nState == kFailed) {
+            const QDownloadTask* pTask = m_pManager != nullptr ? m_pManager->FindTask(strFile) : nullptr;
+            // A full disk takes the next ranges too: they wait for the operator.
+            OnRunningEnded(-1, strReason.isEmpty() ? tr("Download failed") : strReason,
+                           pTask == nullptr || !pTask->bDiskFull);
+            return;
+        }
+        if (m_nRunningRow >= 0 && m_nRunningRow < m_nRows && (nState == kPaused || nState == kDownloading) &&
+            m_data[size_t(m_nRunningRow)].nState != nState) {
+            m_data[size_t(m_nRunningRow)].nState = nState;
+            ShowRows();
+        }
+        if (nProgress >= 0) {
+            m_pProgress->setRange(0, 100);
+            m_pProgress->setValue(qBound(0, nProgress, 99));
+        } else {
+            // The size is not known beforehand: the bar only shows that data comes.
+            m_pProgress->setRange(0, 0);
+        }
+        // Not logged: it comes with every block.
+        m_pStatus->setText(nState == kPaused ? tr("Paused at %1 KB").arg(nKB)
+                                             : tr("Downloading... %1 KB").arg(nKB));
         return;
-    // The component has dropped the job and its partial file.
+    }
+    // A range of this page that the manager downloads again, or finished meanwhile.
+    bool bChanged = false;
+    for (int n = 0; n < m_nRows; ++n) {
+        RowData& row = m_data[size_t(n)];
+        if (n == m_nRunningRow || row.strFile.isEmpty() || row.strFile != strFile)
+            continue;
+        const int nNew = nProgress == -1 ? kFinished : nState;
+        if (nNew == kFinished || nNew == kFailed || nNew == kPaused || nNew == kDownloading) {
+            bChanged = bChanged || row.nState != nNew;
+            row.nState = nNew;
+        }
+    }
+    if (bChanged)
+        ShowRows();
+}
+
+void QDownloadByTimeWnd::DownloadedFileDeleted(int nDownloadId, const QString& strFile)
+{
+    if (nDownloadId >= 0 && nDownloadId == m_nDownloadId) {
+        // Deleted in the manager while it ran: the ranges wait for the operator.
+        m_nDownloadId = -1;
+        for (RowData& row : m_data)
+            if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
+                row.nState = kNew;
+        m_nRunningRow = -1;
+        ShowRows();
+        Finish(-1, tr("Download stopped"));
+        return;
+    }
+    bool bChanged = false;
+    for (int n = 0; n < m_nRows; ++n) {
+        RowData& row = m_data[size_t(n)];
+        if (!row.strFile.isEmpty() && row.strFile == strFile && n != m_nRunningRow) {
+            row.nState = kNew;
+            row.strFile.clear();
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        ShowRows();
+}
+
+void QDownloadByTimeWnd::OnRunningEnded(int nResult, const QString& strText, bool bGoOn)
+{
     m_nDownloadId = -1;
     if (m_nRunningRow >= 0 && m_nRunningRow < m_nRows)
         m_data[size_t(m_nRunningRow)].nState = kFailed;
     m_nRunningRow = -1;
-    // 7: the platform's answer for a channel the user may not download.
-    Finish(nResult < 0 ? nResult : -nResult, nResult == kNoRight ? tr("No right to download this channel")
-                                                                 : tr("Download failed (%1)").arg(nResult));
-    StartNext();
-}
-
-void QDownloadByTimeWnd::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType)
-{
-    if (nDownloadId != m_nDownloadId)
-        return;
-    if (nPercent == -1) {
-        m_nDownloadId = -1;
-        // The file takes the extension of what the stream turned out to be.
-        std::string strTyped;
-        if (ChangeRecordFileExt(nFileType, QFile::encodeName(m_strFile).toStdString(), strTyped)) {
-            const QString strNew = QFile::decodeName(QByteArray::fromStdString(strTyped));
-            if (!QFileInfo::exists(strNew) && QFile::rename(m_strFile, strNew))
-                m_strFile = strNew;
-        }
-        if (m_nRunningRow >= 0 && m_nRunningRow < m_nRows) {
-            m_data[size_t(m_nRunningRow)].nState = kFinished;
-            m_data[size_t(m_nRunningRow)].strFile = m_strFile;
-        }
-        m_nRunningRow = -1;
-        m_pProgress->setRange(0, 100);
-        m_pProgress->setValue(100);
-        Finish(0, tr("Download finished: %1").arg(QDir::toNativeSeparators(m_strFile)));
+    if (!bGoOn)
+        for (RowData& row : m_data)
+            if (row.nState == kWaiting)
+                row.nState = kNew;
+    Finish(nResult, strText);
+    if (bGoOn)
         StartNext();
-        return;
-    }
-    if (nPercent >= 0) {
-        m_pProgress->setRange(0, 100);
-        m_pProgress->setValue(qBound(0, nPercent, 99));
-    } else {
-        // The size is not known beforehand: the bar only shows that data comes.
-        m_pProgress->setRange(0, 0);
-    }
-    // Not logged: it comes with every block.
-    m_pStatus->setText(tr("Downloading... %1 KB").arg(nKB));
 }
 
-void QDownloadByTimeWnd::OnCancelled(int nDownloadId)
+int QDownloadByTimeWnd::SetCutTime(int64_t nBegin, int64_t nEnd)
 {
-    if (nDownloadId != m_nDownloadId)
-        return;
-    m_nDownloadId = -1;
-    for (RowData& row : m_data)
-        if (row.nState == kWaiting || row.nState == kDownloading)
-            row.nState = kNew;
-    m_nRunningRow = -1;
+    if (nBegin <= 0 || nEnd <= nBegin)
+        return -1;
+    ReadRows();
+    int nRow = -1;
+    const RowData& first = m_data[0];
+    if (m_nRows == 1 && first.nState == kNew && !first.bEdited)
+        nRow = 0;
+    else if (m_nRows < kMaxRows)
+        nRow = AddRow();
+    else
+        nRow = kMaxRows - 1;
+    RowData& row = m_data[size_t(nRow)];
+    if (row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused) {
+        SetStatus(tr("Downloading now,please cancel first"));
+        return -1;
+    }
+    row.nBegin = nBegin;
+    row.nEnd = nEnd;
+    row.nState = kNew;
+    row.bNoRecord = false;
+    row.bEdited = true;
+    row.strFile.clear();
     ShowRows();
-    Finish(-1, tr("Download stopped"));
+    return nRow;
 }
 
 void QDownloadByTimeWnd::Finish(int nResult, const QString& strText)
@@ -539,11 +693,12 @@ QString QDownloadByTimeWnd::StatusText() const
 void QDownloadByTimeWnd::UpdateButtons()
 {
     const bool bRunning = IsDownloading();
-    m_pStartBtn->setEnabled(!bRunning && m_pDownload != nullptr && !m_strChannelId.isEmpty());
+    m_pStartBtn->setEnabled(!bRunning && m_pDownload != nullptr && m_pManager != nullptr &&
+                            !m_strChannelId.isEmpty());
     m_pStopBtn->setEnabled(bRunning);
     for (int n = 0; n < m_nRows; ++n) {
         const int nState = m_data[size_t(n)].nState;
-        const bool bBusy = nState == kWaiting || nState == kDownloading;
+        const bool bBusy = nState == kWaiting || nState == kDownloading || nState == kPaused;
         m_rows[size_t(n)].pBegin->setEnabled(!bBusy);
         m_rows[size_t(n)].pEnd->setEnabled(!bBusy);
         m_rows[size_t(n)].pDel->setEnabled(!bBusy);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Src/msg/PlaybackQueryMsg.h"
+
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -17,29 +20,40 @@ class QPushButton;
 namespace GXM {
 
 class IDownloadComponent;
-class QDownloadListener;
+class QDownLoadMgrDlg;
 
 namespace DownloadByTimeResult {
-// No download component.
+// No download component or no manager.
 constexpr int kNoComponent = -7001;
+// The ranges' records need more room than the disk has.
+constexpr int kNoSpace = -7010;
 }  // namespace DownloadByTimeResult
 
 // Downloads up to ten time ranges of one window's channel into local files,
-// one range after the other, through the download component. Each range has
-// its row with its state; the rows of a window come back when the same query
-// of it is opened again.
+// one range after the other, through the download manager, which lists each
+// and tells the page how it goes. Each range has its row with its state; the
+// rows of a window come back when the same query of it is opened again.
 class QDownloadByTimeWnd : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSourceDevice = 2;
     static constexpr int kSourceCenter = 3;
     static constexpr int kMaxRows = 10;
-    enum RowState { kNew = 0, kWaiting = 1, kDownloading = 2, kFinished = 4, kFailed = 5 };
+    enum RowState { kNew = 0, kWaiting = 1, kDownloading = 2, kPaused = 3, kFinished = 4, kFailed = 5 };
 
     explicit QDownloadByTimeWnd(QWidget* pParent = nullptr);
     ~QDownloadByTimeWnd() override;
 
     void SetComponents(IDownloadComponent* pDownload);
+    // The manager the ranges are downloaded through.
+    void SetManager(QDownLoadMgrDlg* pManager);
+    // The query's files of the window: what a range will fetch is estimated from them.
+    void SetRecordFiles(const std::vector<RWSdk::RecordQueryItem>& files) { m_files = files; }
+    // KB that [nBegin, nEnd) takes of the files (each file's length in KB
+    // spread evenly over its span); 0 when some file overlaps the range, -1
+    // when none does or the range is empty.
+    static int EstimateRecordSize(const std::vector<RWSdk::RecordQueryItem>& files, int64_t nBegin,
+                                  int64_t nEnd, int64_t* pKB);
     // The folder files are written to; made when a download starts.
     void SetDownloadPath(const QString& strFolder);
     QString DownloadPath() const { return m_strFolder; }
@@ -48,10 +62,22 @@ public:
                         int nQueryId, int64_t nBegin, int64_t nEnd);
     // The range the times may take: the page's query.
     void SetQueryTimeRange(int64_t nBegin, int64_t nEnd);
+    // A range cut on the time line: an untouched first row takes it, else a
+    // new row, else the last row when all ten show. -1 when that row is busy.
+    int SetCutTime(int64_t nBegin, int64_t nEnd);
+
+    // Reports of the manager, relayed by the dialog.
+    void UpdateDownloadState(int nDownloadId, const QString& strFile, int nProgress, int nState, qint64 nKB,
+                             const QString& strReason);
+    void DownloadedFileDeleted(int nDownloadId, const QString& strFile);
+    void OnDiskSpaceChangedNotify(quint64 nBytes);
+    QString DiskSpaceText() const;
 
     // Starts the rows not yet downloaded, one after the other. 0 when the
-    // first started; -1 for a bad range or no channel, kNoComponent without a
-    // component, -6 when the file cannot be made, else the component's result.
+    // first started; -1 for a bad range, no channel or no record in any row,
+    // kNoComponent without a component, kNoSpace when the records need more
+    // room than the folder's disk has, -6 when the file cannot be made, else
+    // the component's result. Rows without records are left out and say so.
     int StartDownload();
     // Stops the running range, dropping its partial file; the waiting ones stay new.
     int StopDownload();
@@ -91,6 +117,8 @@ private:
         int64_t nBegin = 0;
         int64_t nEnd = 0;
         int nState = kNew;
+        bool bNoRecord = false;
+        bool bEdited = false;  // the operator set its times
         QString strFile;
     };
     struct RowWidgets {
@@ -108,10 +136,8 @@ private:
         std::vector<RowData> rows;
     };
 
-    void OnResult(int nResult, int nDownloadId);
-    void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
-    void OnCancelled(int nDownloadId);
     void OnTimeEdited(int nRow);
+    void OnRunningEnded(int nResult, const QString& strText, bool bGoOn);
     int StartRow(int nRow);
     void StartNext();
     void Finish(int nResult, const QString& strText);
@@ -123,7 +149,9 @@ private:
     QString NewFileName(int64_t nBegin, int64_t nEnd) const;
 
     IDownloadComponent* m_pDownload = nullptr;
-    QDownloadListener* m_pRelay = nullptr;
+    QPointer<QDownLoadMgrDlg> m_pManager;
+    std::vector<RWSdk::RecordQueryItem> m_files;
+    qint64 m_nDiskSpace = -1;
     int m_nDownloadId = -1;
     int m_nRunningRow = -1;
     int m_nWnd = -1;
@@ -145,6 +173,7 @@ private:
     QLineEdit* m_pFolder = nullptr;
     QProgressBar* m_pProgress = nullptr;
     QLabel* m_pStatus = nullptr;
+    QLabel* m_pDiskSpace = nullptr;
     QPushButton* m_pStartBtn = nullptr;
     QPushButton* m_pStopBtn = nullptr;
 };

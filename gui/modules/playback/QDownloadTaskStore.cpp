@@ -31,6 +31,7 @@ QJsonObject ToJson(const QDownloadTask& t)
                        {"progress", t.nProgress},
                        {"state", t.nState},
                        {"reason", t.strReason},
+                       {"diskFull", t.bDiskFull},
                        {"byFile", t.bByFile},
                        {"remoteName", t.strRemoteName},
                        {"ssId", t.nSsId},
@@ -56,6 +57,7 @@ bool FromJson(const QJsonObject& o, QDownloadTask& t)
     t.nProgress = o.value("progress").toInt();
     t.nState = o.value("state").toInt();
     t.strReason = o.value("reason").toString();
+    t.bDiskFull = o.value("diskFull").toBool();
     t.bByFile = o.value("byFile").toBool();
     t.strRemoteName = o.value("remoteName").toString();
     t.nSsId = o.value("ssId").toInt();
@@ -80,8 +82,8 @@ bool QDownloadTask::operator==(const QDownloadTask& o) const
            strDeviceName == o.strDeviceName && nSource == o.nSource && nRecordType == o.nRecordType &&
            nBegin == o.nBegin && nEnd == o.nEnd && nTotalKB == o.nTotalKB && nDoneKB == o.nDoneKB &&
            nProgress == o.nProgress && nState == o.nState && strReason == o.strReason &&
-           bByFile == o.bByFile && strRemoteName == o.strRemoteName && nSsId == o.nSsId &&
-           strDiskId == o.strDiskId && nHandle == o.nHandle;
+           bDiskFull == o.bDiskFull && bByFile == o.bByFile && strRemoteName == o.strRemoteName &&
+           nSsId == o.nSsId && strDiskId == o.strDiskId && nHandle == o.nHandle;
 }
 
 QDownloadTaskStore::QDownloadTaskStore(const QString& strPath)

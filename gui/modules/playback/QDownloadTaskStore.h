@@ -35,7 +35,8 @@ struct QDownloadTask {
     int64_t nDoneKB = 0;
     int nProgress = 0;  // percent; -2 when the total is not known
     int nState = kWaiting;
-    QString strReason;  // why it stopped, for the operator
+    QString strReason;       // why it stopped, for the operator
+    bool bDiskFull = false;  // it stopped because its disk filled
     // A download of one record file: the file as the query named it.
     bool bByFile = false;
     QString strRemoteName;

@@ -1,8 +1,12 @@
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
+#include "gui/common/QIniSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,8 +97,33 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     connect(m_pBtnShow, &QPushButton::clicked, this, [this] { ShowCalendar(true); });
     connect(m_pBtnHide, &QPushButton::clicked, this, [this] { ShowCalendar(false); });
     connect(m_pQueryBtn, &QPushButton::clicked, this, &QQueryRecordCtrl::sgnQueryClicked);
+    LoadSettings();
+    // Only the operator's choice is kept: a refill of the types for another source is not one.
+    connect(m_pRecType, QOverload<int>::of(&QComboBox::activated), this, [](int nIndex) {
+        QIniSettings ini(QAppPaths::SettingsFile());
+        ini.WriteInt(QStringLiteral("playback"), QStringLiteral("videotype"), nIndex);
+    });
     ShowCalendar(true);
     Reset();
+}
+
+void QQueryRecordCtrl::LoadSettings()
+{
+    QIniSettings ini(QAppPaths::SettingsFile());
+    // "2" names central storage; a file without the key keeps the device's records.
+    const QString strSource =
+        ini.ReadString(QStringLiteral("playback"), QStringLiteral("recordtype"), QString());
+    if (!strSource.isEmpty())
+        m_pSource->setCurrentIndex(
+            m_pSource->findData(strSource.trimmed() == "2" ? kSourceCenter : kSourceDevice));
+    const int nType = ini.ReadInt(QStringLiteral("playback"), QStringLiteral("videotype"), 0);
+    if (nType >= 0 && nType < m_pRecType->count())
+        m_pRecType->setCurrentIndex(nType);
+}
+
+bool QQueryRecordCtrl::AskCancelBusyQuery()
+{
+    return ShowMessageBoxEx(this, tr("Querying now,cancel or not!"), 3) == 1;
 }
 
 QQueryRecordCtrl::~QQueryRecordCtrl() = default;
@@ -197,7 +226,8 @@ void QQueryRecordCtrl::OnMonthShown(int nYear, int nMonth)
 {
     Draw();
     const MonthKey key{m_strChannelId, m_nSource, nYear, nMonth};
-    if (m_pQuery == nullptr || m_strChannelId.isEmpty() || m_asked.contains(key))
+    if (m_pQuery == nullptr || m_strChannelId.isEmpty() || m_asked.contains(key) ||
+        !CanAskDays(m_strChannelId, m_nSource))
         return;
     const QNoDstDateTime first(QDateTime(QDate(nYear, nMonth, 1), QTime(0, 0)));
     const QNoDstDateTime last(QDateTime(QDate(nYear, nMonth, 1).addMonths(1), QTime(0, 0)).addSecs(-1));
@@ -207,6 +237,17 @@ void QQueryRecordCtrl::OnMonthShown(int nYear, int nMonth)
         m_asked.insert(key);
         ++m_nSent;
     }
+}
+
+bool QQueryRecordCtrl::CanAskDays(const QString& strChannelId, int nSource) const
+{
+    if (nSource == kSourceCenter || m_pDeviceInfo == nullptr)
+        return true;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toUtf8().constData(), device) != 0)
+        return false;
+    // Maker 2's devices keep no days to ask; an offline device cannot answer.
+    return QString::fromStdString(device.m_strManufacturer).trimmed().toInt() != 2 && device.m_nStatus == 1;
 }
 
 void QQueryRecordCtrl::OnRecordDate(const QString& strChannelId, const QString& strDays, int nYear,

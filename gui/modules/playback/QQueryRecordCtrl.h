@@ -16,6 +16,7 @@ class QPushButton;
 namespace GXM {
 
 class CQueryImp;
+class IDeviceInfoComponent;
 class QCalendarCtrl;
 class QRecTypeComboBox;
 
@@ -36,6 +37,11 @@ public:
 
     // -1 without a query component.
     int SetComponents(CQueryImp* pQuery);
+    // Where a channel's device is looked up: a device that is offline (or
+    // keeps no records of its own) is not asked for its record days.
+    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    // Whether the channel's record days can be asked from the source.
+    bool CanAskDays(const QString& strChannelId, int nSource) const;
     // The channel the calendar shows, with the record source (2 device, 3 centre).
     void SetChannel(const QString& strChannelId, int nSource);
     void SetChannel(const QString& strChannelId) { SetChannel(strChannelId, Source()); }
@@ -63,6 +69,8 @@ public:
     int DateQueriesSent() const { return m_nSent; }
     // Forgets every answer, so the shown month is asked again.
     void ClearRecordDates();
+    // Asks whether a query still running should be dropped for the new one.
+    bool AskCancelBusyQuery();
 
     QComboBox* SourceBox() const { return m_pSource; }
     QRecTypeComboBox* RecordTypeBox() const { return m_pRecType; }
@@ -95,6 +103,8 @@ private:
         return qHash(k.strChannelId, seed) ^ uint(k.nYear * 13 + k.nMonth * 7 + k.nSource);
     }
 
+    // The source and record type the operator chose last time.
+    void LoadSettings();
     void OnMonthShown(int nYear, int nMonth);
     void OnRecordDate(const QString& strChannelId, const QString& strDays, int nYear, int nMonth,
                       int nSource);
@@ -102,6 +112,7 @@ private:
     void Draw();
 
     CQueryImp* m_pQuery = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QQuerySubsscriber* m_pSubscriber = nullptr;
     QCalendarCtrl* m_pCalendar = nullptr;
     QWidget* m_pCalendarBox = nullptr;

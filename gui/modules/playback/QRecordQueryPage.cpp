@@ -3,6 +3,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/query/QQueryRecordImp.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
 #include <QComboBox>
@@ -28,8 +29,11 @@ QString TimeText(int64_t nSeconds)
 }  // namespace
 
 QRecordQueryPage::QRecordQueryPage(QWidget* pParent)
-    : QRecordMarkPage(pParent), m_pRecords(new QQuerySubsscriber(this))
+    : QRecordMarkPage(pParent),
+      m_pRecords(new QQuerySubsscriber(this)),
+      m_pRecordImp(new QQueryRecordImp(this))
 {
+    m_pRecordImp->SetQueryComponent(&m_query);
     setObjectName(QStringLiteral("QQueryRecordCtrl"));
     setWindowTitle(tr("Record query"));
     auto* pLayout = new QHBoxLayout(this);
@@ -114,16 +118,14 @@ int QRecordQueryPage::QueryRecords()
         SetStatus(tr("endtime must bigger than begintime!"));
         return -1;
     }
-    std::vector<QueryRecordParam> params(channels.size());
-    for (size_t n = 0; n < channels.size(); ++n) {
-        params[n].strChannelId = channels[n];
-        params[n].nSourceType = m_pSource->currentData().toInt();
-        params[n].nRecordType = m_pRecType->RecordType();
-        params[n].nBegin = nBegin;
-        params[n].nEnd = nEnd;
-        params[n].pSubscriber = m_pRecords;
-    }
-    const int nResult = m_query.QueryRecord(params.data(), int(params.size()));
+    RecordQueryCondition condition;
+    condition.channelIds = channels;
+    condition.nSource = m_pSource->currentData().toInt();
+    condition.nRecordType = m_pRecType->RecordType();
+    condition.nBegin = nBegin;
+    condition.nEnd = nEnd;
+    condition.pSubscriber = m_pRecords;
+    const int nResult = m_pRecordImp->Query(&condition);
     if (nResult != 0) {
         SetStatus(nResult == RecordQueryResult::kBusy ? tr("A query is running, please wait")
                                                       : tr("The record query failed"));

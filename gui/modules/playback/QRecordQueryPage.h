@@ -10,6 +10,7 @@ class QTableWidget;
 
 namespace GXM {
 
+class QQueryRecordImp;
 class QRecTypeComboBox;
 
 // The record query page: the record files of the channels picked on the
@@ -54,6 +55,7 @@ private:
     void SetStatus(const QString& strText);
 
     QQuerySubsscriber* m_pRecords = nullptr;
+    QQueryRecordImp* m_pRecordImp = nullptr;
     QTableWidget* m_pTable = nullptr;
     QComboBox* m_pSource = nullptr;
     QRecTypeComboBox* m_pRecType = nullptr;

@@ -397,10 +397,12 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         m_pDownloadMgr->SetComponents(&m_download);
     m_query.SetWSdkPlayBack(pEntity);
     m_pQueryEntry->SetComponents(&m_query);
+    m_pQueryEntry->SetDeviceInfo(pDeviceInfo);
     m_bQuerying = true;
     m_pEntity = pEntity;
     m_pDeviceInfo = pDeviceInfo;
     m_pOprLog = pOprLog;
+    m_pDownloadMgr->SetOprLog(pOprLog);
 
     m_pGrid->SetPlaybackComponent(&m_playback, &m_render, pOprLog, pDeviceInfo, nullptr);
     m_pGrid->SetLastPlaybackListener(m_pListener);
@@ -505,6 +507,8 @@ int QTimePlayBackCtrl::UnInit()
     }
     m_pDeviceInfo = nullptr;
     m_pOprLog = nullptr;
+    m_pDownloadMgr->SetOprLog(nullptr);
+    m_pQueryEntry->SetDeviceInfo(nullptr);
     m_pEntity = nullptr;
     return 0;
 }

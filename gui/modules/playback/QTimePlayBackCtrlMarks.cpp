@@ -115,11 +115,9 @@ void QTimePlayBackCtrl::OnCutPosMenuClick(QAction* pAction)
             if (m_pDownloadDlg->isVisible())
                 m_pDownloadDlg->hide();
             OpenDownload(nWnd);
-            // A running download keeps its own span.
-            if (m_pDownloadDlg->isVisible() && !m_pDownloadDlg->IsDownloading()) {
-                m_pDownloadDlg->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(result.nBegin));
-                m_pDownloadDlg->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(result.nEnd));
-            }
+            // The cut becomes a range of its own; running ones keep theirs.
+            if (m_pDownloadDlg->isVisible())
+                m_pDownloadDlg->SetCutTime(result.nBegin, result.nEnd);
             break;
     }
     ShowCutLockSpans();

@@ -151,8 +151,14 @@ void QTimePlayBackCtrl::OnQueryClicked()
         m_pGrid->SelectWnd(0);
     }
     m_pQueryEntry->SetSelectedWnd(SelectedWnd());
-    const int nResult =
+    int nResult =
         QueryRecords(channels, m_pQueryEntry->Source(), m_pQueryEntry->Begin(), m_pQueryEntry->End());
+    // Asked with nothing held; a yes drops what runs and asks again.
+    if (nResult == RecordQueryResult::kBusy && m_pQueryEntry->AskCancelBusyQuery()) {
+        m_query.CanncelQueryRequest();
+        nResult =
+            QueryRecords(channels, m_pQueryEntry->Source(), m_pQueryEntry->Begin(), m_pQueryEntry->End());
+    }
     if (nResult == 0)
         m_bSliceQuery = bSlice;
     if (nResult == -1)

@@ -182,7 +182,7 @@ TEST(HomeTiles, PagingShowsOnlyAllowedTiles)
     apptest::ProgramDir dir;
     int nCount = 0;
     const HomeTile* pTiles = QHomeTileRow::ExtendedTiles(&nCount);
-    ASSERT_EQ(13, nCount);
+    ASSERT_EQ(14, nCount);
     QHomeTileRow row("QHomeExtended", "Extend", pTiles, nCount);
     row.resize(2 * QHomeTileRow::kLeft + 4 * (QHomeTileRow::kTileWidth + QHomeTileRow::kTileGap), 200);
     row.show();

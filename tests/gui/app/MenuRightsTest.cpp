@@ -41,9 +41,9 @@ QStringList EnabledTiles(const QKVAHomePage& home)
     return out;
 }
 
-const QStringList kAllTiles = {"b:0",  "b:1",  "b:2",  "b:3", "b:4", "b:5", "e:0", "e:1",
-                               "e:2",  "e:3",  "e:4",  "e:5", "e:6", "e:7", "e:8", "e:9",
-                               "e:10", "e:11", "e:12", "s:0", "s:1", "s:2", "s:3"};
+const QStringList kAllTiles = {"b:0",  "b:1",  "b:2",  "b:3",  "b:4", "b:5", "e:0", "e:1",
+                               "e:2",  "e:3",  "e:4",  "e:5",  "e:6", "e:7", "e:8", "e:9",
+                               "e:10", "e:11", "e:12", "e:13", "s:0", "s:1", "s:2", "s:3"};
 
 TEST(MenuRights, ServerVersionTest)
 {
@@ -87,8 +87,8 @@ TEST(MenuRights, RightsTableNamesTheTiles)
 
 TEST(MenuRights, TilesFollowTheRights)
 {
-    const QStringList kNoIvs = {"b:0", "b:1", "b:2",  "b:3",  "b:4",  "b:5", "e:0", "e:1", "e:2",
-                                "e:3", "e:9", "e:10", "e:11", "e:12", "s:0", "s:1", "s:2", "s:3"};
+    const QStringList kNoIvs = {"b:0", "b:1",  "b:2",  "b:3",  "b:4",  "b:5", "e:0", "e:1", "e:2", "e:3",
+                                "e:9", "e:10", "e:11", "e:12", "e:13", "s:0", "s:1", "s:2", "s:3"};
     const struct {
         const char* pszName;
         bool bByMenuRight;
@@ -136,7 +136,8 @@ TEST(MenuRights, ALaterListOnlyAddsTiles)
     EXPECT_FALSE(home.Basic()->Button(1)->isVisible());
     rights.SetRights({902});
     rights.Apply(&home, true);
-    EXPECT_EQ(QStringList({"b:0", "b:1"}), EnabledTiles(home));
+    // The playback right opens the record query tile as well.
+    EXPECT_EQ(QStringList({"b:0", "b:1", "e:13"}), EnabledTiles(home));
     // The row lays out what is switched on: the second tile now shows.
     EXPECT_TRUE(home.Basic()->Button(1)->isVisible());
 }

@@ -1,6 +1,7 @@
 // The record query module as the shell makes it, over the demo site and the
 // simulator's demo recordings: the picked channel's files of the last day are
 // listed, one record type narrows the list, and bad picks are told.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "ShellModuleTest.h"
+#include "gui/app/QHomeTileRow.h"
+#include "gui/app/QKVAHomePage.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
@@ -88,6 +91,45 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
     for (int n = 0; n < pPage->Table()->rowCount(); ++n)
         EXPECT_EQ(QString("Alarm Record"), pPage->Table()->item(n, QRecordQueryPage::kColType)->text());
     pModule.reset();
+    app.ExitInstance();
+}
+
+// The operator's way in: the tile of the extended row opens the page in a tab of its own.
+TEST_F(RecordQueryShell, ItsHomeTileOpensThePageOverTheDemoSite)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(StartShellSim("Query-pass1", org, ""));
+    m_sim.SetDemoRecords(true);
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Query-pass1"});
+    ASSERT_TRUE(app.InitInstance());
+    QHomeTileRow* pRow = nullptr;
+    int nIndex = -1;
+    ASSERT_TRUE(app.HomePage()->FindTile("GXM::QQueryRecordCtrl", &pRow, &nIndex));
+    EXPECT_EQ(app.HomePage()->Extended(), pRow);
+    QAbstractButton* pTile = pRow->Button(nIndex);
+    EXPECT_TRUE(pTile->isEnabled()) << pTile->toolTip().toStdString();
+    EXPECT_EQ(QString("BTN_QUERYRECORD"), pTile->objectName());
+    EXPECT_FALSE(pTile->text().isEmpty());
+    pTile->click();
+    auto* pPage = dynamic_cast<QRecordQueryPage*>(app.Module("GXM::QQueryRecordCtrl"));
+    ASSERT_NE(nullptr, pPage) << "the tile made the page";
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->isVisible(); }));
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return pPage->ChannelList()->ItemOfChannel(kDemoChannel) != nullptr; }));
+    pPage->ChannelList()->ItemOfChannel(kDemoChannel)->setSelected(true);
+    const QDateTime now = QDateTime::currentDateTime();
+    pPage->BeginEdit()->setDateTime(now.addSecs(-86400));
+    pPage->EndEdit()->setDateTime(now);
+    QSignalSpy listed(pPage, &QRecordQueryPage::sgnRecordsListed);
+    pPage->SearchButton()->click();
+    ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
+    EXPECT_GT(listed[0][0].toInt(), 0);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(
+        app.MainWindow()->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-query-from-home-tile.png"));
     app.ExitInstance();
 }
 

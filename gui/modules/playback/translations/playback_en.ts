@@ -161,6 +161,34 @@
             <source>Downloading... %1 KB</source>
             <translation>Downloading... %1 KB</translation>
         </message>
+        <message>
+            <source>Free space: %1 MB</source>
+            <translation>Free space: %1 MB</translation>
+        </message>
+        <message>
+            <source>No record at this time</source>
+            <translation>No record at this time</translation>
+        </message>
+        <message>
+            <source>Space not Enough!</source>
+            <translation>Not enough disk space for these records!</translation>
+        </message>
+        <message>
+            <source>The file cannot be created in %1</source>
+            <translation>The file cannot be created in %1</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>Download failed</translation>
+        </message>
+        <message>
+            <source>Paused at %1 KB</source>
+            <translation>Paused at %1 KB</translation>
+        </message>
+        <message>
+            <source>pause</source>
+            <translation>paused</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -1222,6 +1250,22 @@
             <source>Record UnLock</source>
             <translation>Record UnLock</translation>
         </message>
+        <message>
+            <source>Download device record by file,record information:</source>
+            <translation>Download device record by file, record information:</translation>
+        </message>
+        <message>
+            <source>Download center record by file,record information:</source>
+            <translation>Download center record by file, record information:</translation>
+        </message>
+        <message>
+            <source>Download device record by time,record information:</source>
+            <translation>Download device record by time, record information:</translation>
+        </message>
+        <message>
+            <source>Download center record by time,record information:</source>
+            <translation>Download center record by time, record information:</translation>
+        </message>
     </context>
     <context>
         <name>QRecordTagCtrl</name>
@@ -1583,6 +1627,10 @@
             <source>Query</source>
             <translation>Query</translation>
         </message>
+        <message>
+            <source>Querying now,cancel or not!</source>
+            <translation>A query is still running. Drop it and query again?</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QPopupSplitDlg</name>
@@ -1832,6 +1880,14 @@
         <message>
             <source>%1M</source>
             <translation>%1M</translation>
+        </message>
+        <message>
+            <source>The disk is full: the download stopped and the file keeps what came. Free some space and download the rest again.</source>
+            <translation>The disk is full: the download stopped and the file keeps what came. Free some space and download the rest again.</translation>
+        </message>
+        <message>
+            <source>Disk full</source>
+            <translation>Disk full</translation>
         </message>
     </context>
     <context>

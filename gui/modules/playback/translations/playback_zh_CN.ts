@@ -161,6 +161,34 @@
             <source>Downloading... %1 KB</source>
             <translation>正在下载... %1 KB</translation>
         </message>
+        <message>
+            <source>Free space: %1 MB</source>
+            <translation>剩余空间：%1 MB</translation>
+        </message>
+        <message>
+            <source>No record at this time</source>
+            <translation>该时间段没有录像</translation>
+        </message>
+        <message>
+            <source>Space not Enough!</source>
+            <translation>磁盘空间不足！</translation>
+        </message>
+        <message>
+            <source>The file cannot be created in %1</source>
+            <translation>无法在 %1 中创建文件</translation>
+        </message>
+        <message>
+            <source>Download failed</source>
+            <translation>下载失败</translation>
+        </message>
+        <message>
+            <source>Paused at %1 KB</source>
+            <translation>已暂停，已下载 %1 KB</translation>
+        </message>
+        <message>
+            <source>pause</source>
+            <translation>暂停</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -1222,6 +1250,22 @@
             <source>Record UnLock</source>
             <translation>录像解锁</translation>
         </message>
+        <message>
+            <source>Download device record by file,record information:</source>
+            <translation>按文件下载设备录像，录像信息：</translation>
+        </message>
+        <message>
+            <source>Download center record by file,record information:</source>
+            <translation>按文件下载中心录像，录像信息：</translation>
+        </message>
+        <message>
+            <source>Download device record by time,record information:</source>
+            <translation>按时间下载设备录像，录像信息：</translation>
+        </message>
+        <message>
+            <source>Download center record by time,record information:</source>
+            <translation>按时间下载中心录像，录像信息：</translation>
+        </message>
     </context>
     <context>
         <name>QRecordTagCtrl</name>
@@ -1583,6 +1627,10 @@
             <source>Query</source>
             <translation>查询</translation>
         </message>
+        <message>
+            <source>Querying now,cancel or not!</source>
+            <translation>正在查询，是否取消并重新查询？</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QPopupSplitDlg</name>
@@ -1832,6 +1880,14 @@
         <message>
             <source>%1M</source>
             <translation>%1M</translation>
+        </message>
+        <message>
+            <source>The disk is full: the download stopped and the file keeps what came. Free some space and download the rest again.</source>
+            <translation>磁盘已满：下载已停止，文件保留已下载的部分。请释放空间后重新下载其余部分。</translation>
+        </message>
+        <message>
+            <source>Disk full</source>
+            <translation>磁盘已满</translation>
         </message>
     </context>
     <context>

@@ -182,6 +182,37 @@ TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATyp
     EXPECT_EQ(QString("%1,%2").arg(kReception, kCorridor), ticked.join(","));
 }
 
+// Alarm hosts and door controllers keep their alarms apart: each of their
+// channels is asked for as such, not only when it comes first in a search.
+TEST_F(QueryPanels, EachChannelIsAskedForAsItsDeviceKeepsItsAlarms)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAlarmPanel());
+    const struct {
+        const char* channel;
+        int nKind;
+    } rows[] = {{kReception, 1}, {"DEMO-AH-01$3$0$1", 2}, {kCorridor, 1}, {"DEMO-DOOR-01$7$0$0", 2}};
+    EXPECT_EQ(1, m_panel->DeviceKind("DEMO-AH-01$3$0$1")) << "without device data every channel is plain";
+    m_panel->SetDeviceInfo(m_init->OwnDeviceInfo());
+    for (const auto& row : rows)
+        EXPECT_EQ(row.nKind, m_panel->DeviceKind(row.channel)) << row.channel;
+    EXPECT_EQ(1, m_panel->DeviceKind("NO-SUCH$1$0$0"));
+
+    // On the wire: each request names its channel's kind.
+    m_panel->BeginEdit()->setDateTime(QDateTime::currentDateTime().addSecs(-3600));
+    m_panel->EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(3600));
+    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kReception, true));
+    const size_t nBefore = m_ads.Role().Requests().size();
+    EXPECT_EQ(0, SearchAll().first) << m_panel->StatusText().toStdString();
+    std::vector<std::string> kinds;
+    const auto seen = m_ads.Role().Requests();
+    for (size_t n = nBefore; n < seen.size(); ++n) {
+        const size_t at = seen[n].body.find("devtype=");
+        if (seen[n].operation == CFLCUQueryAlarmRequest::kOperation && at != std::string::npos)
+            kinds.push_back(seen[n].body.substr(at + 8, 1));
+    }
+    EXPECT_EQ(std::vector<std::string>({"1"}), kinds);
+}
+
 TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
 {
     ASSERT_NO_FATAL_FAILURE(OpenAlarmPanel());

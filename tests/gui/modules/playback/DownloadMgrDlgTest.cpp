@@ -13,11 +13,13 @@
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
+#include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScreen>
@@ -27,6 +29,9 @@
 #include <QThread>
 
 #include <thread>
+
+#include <sys/resource.h>
+#include <csignal>
 
 namespace {
 
@@ -285,6 +290,50 @@ TEST(QuerySubsscriber, HandsSortedCopiesFromACoreThreadToTheGuiThread)
     EXPECT_EQ("c a b a2 ", names(sets[0]->channels[1])) << "the extended form as it came";
     EXPECT_EQ(QString("DEV1$1$0$2 0,1,1 2026-12 2"), dates[0]);
     EXPECT_EQ(QString(64, 'x') + " x,x,x 2026-11 2", dates[1]) << "an id without its end is cut at its field";
+}
+
+TEST(DownloadByTimeWnd, EstimatesARangeFromTheLengthsOfTheFilesItMeets)
+{
+    const int64_t h = 3600;
+    auto file = [](int64_t nBegin, int64_t nEnd, int32_t nKB) {
+        RWSdk::RecordQueryItem f;
+        f.nBeginTime = int32_t(nBegin);
+        f.nEndTime = int32_t(nEnd);
+        f.nValue2 = nKB;
+        return f;
+    };
+    const std::vector<RWSdk::RecordQueryItem> one = {file(9 * h, 13 * h, 4000)};
+    const std::vector<RWSdk::RecordQueryItem> three = {file(9 * h, 10 * h, 1000), file(10 * h, 11 * h, 2000),
+                                                       file(11 * h, 12 * h, 3000)};
+    const std::vector<RWSdk::RecordQueryItem> still = {file(9 * h, 9 * h, 70), file(9 * h, 10 * h, 1000)};
+    const struct {
+        const char* what;
+        const std::vector<RWSdk::RecordQueryItem>* pFiles;
+        int64_t nBegin;
+        int64_t nEnd;
+        int nResult;
+        int64_t nKB;
+    } rows[] = {
+        {"inside one file", &one, 10 * h, 11 * h, 0, 1000},
+        {"the ends of two files and a whole one between", &three, 9 * h + h / 2, 11 * h + h / 2, 0, 4000},
+        {"from a gap into a file", &three, 8 * h, 9 * h + h / 2, 0, 500},
+        {"past the last file", &three, 11 * h + h / 2, 14 * h, 0, 1500},
+        {"a file without a span counts whole", &still, 9 * h, 9 * h + h / 2, 0, 570},
+        {"before every file", &three, 7 * h, 8 * h, -1, 0},
+        {"after every file", &three, 13 * h, 14 * h, -1, 0},
+        {"an empty range", &three, 10 * h, 10 * h, -1, 0},
+    };
+    for (const auto& row : rows) {
+        int64_t nKB = -5;
+        EXPECT_EQ(row.nResult,
+                  GXM::QDownloadByTimeWnd::EstimateRecordSize(*row.pFiles, row.nBegin, row.nEnd, &nKB))
+            << row.what;
+        if (row.nResult == 0)
+            EXPECT_EQ(row.nKB, nKB) << row.what;
+    }
+    int64_t nKB = 0;
+    EXPECT_EQ(-1, GXM::QDownloadByTimeWnd::EstimateRecordSize({}, 10 * h, 11 * h, &nKB)) << "no files";
+    EXPECT_EQ(-1, GXM::QDownloadByTimeWnd::EstimateRecordSize(one, 10 * h, 11 * h, nullptr));
 }
 
 // The manager over its own playback and download components, logged in to the simulator.
@@ -590,6 +639,60 @@ TEST_F(DownloadMgr, ALostServerIsReportedInTheRowAndWhatCamePlays)
     Screenshot("download-manager-server-lost");
 }
 
+TEST_F(DownloadMgr, AFullDiskIsReportedInTheRowAndWhatCamePlays)
+{
+    // Files of this process may not grow past a limit while it runs, as on a full disk.
+    const rlim_t kLimit = 8 * 1024;
+    struct FileLimit {
+        rlimit old{};
+        explicit FileLimit(rlim_t n)
+        {
+            signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit small = old;
+            small.rlim_cur = n;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~FileLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+    };
+    QString strFile;
+    {
+        FileLimit limit(kLimit);
+        ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
+        strFile = Only().strFile;
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] {
+                const QDownloadTask* p = m_pMgr->FindTask(strFile);
+                return p != nullptr && p->nState != QDownloadTask::kDownloading;
+            },
+            120000))
+            << m_server.Log();
+    }
+    const QDownloadTask* pTask = m_pMgr->FindTask(strFile);
+    ASSERT_NE(nullptr, pTask);
+    ASSERT_EQ(int(QDownloadTask::kFailed), pTask->nState)
+        << "a file of " << QFileInfo(pTask->strFile).size() << " bytes";
+    EXPECT_TRUE(pTask->bDiskFull);
+    EXPECT_TRUE(pTask->strReason.startsWith("The disk is full")) << pTask->strReason.toStdString();
+    ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(QString("Disk full"), m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text());
+    EXPECT_EQ(pTask->strReason, m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->toolTip());
+    EXPECT_FALSE(QFile::exists(strFile + ".part"));
+    ASSERT_TRUE(QFile::exists(strFile));
+    EXPECT_GE(QFileInfo(strFile).size(), 1);
+    EXPECT_LE(QFileInfo(strFile).size(), qint64(kLimit));
+    EXPECT_EQ("h264,320,240", Stream(strFile));
+    const int nFrames = Frames(strFile);
+    EXPECT_GT(nFrames, 0) << "what came plays";
+    EXPECT_LT(nFrames, 28 * 25) << "it stopped where the disk filled";
+    // The list as kept says so too.
+    QList<QDownloadTask> stored;
+    ASSERT_TRUE(QDownloadTaskStore(m_strStore).Load(stored));
+    ASSERT_EQ(1, stored.size());
+    EXPECT_TRUE(stored[0].bDiskFull);
+    Screenshot("download-manager-disk-full");
+}
+
 // The calendar of the record query panel against the simulator's record days.
 TEST_F(DownloadMgr, TheCalendarMarksTheChannelsRecordDaysAndAsksEachMonthOnce)
 {
@@ -628,6 +731,49 @@ TEST_F(DownloadMgr, TheCalendarMarksTheChannelsRecordDaysAndAsksEachMonthOnce)
         live_test::WaitFor([&] { return !panel.MarkedDays(today.year(), today.month()).isEmpty(); }, 10000));
     EXPECT_TRUE(panel.MarkedDays(today.year(), today.month()).contains(today.day()));
     EXPECT_EQ("1", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "centre records";
+    query.DetachComponent();
+}
+
+// Record days of device recordings are asked only of devices that can answer.
+TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
+{
+    const std::string strOrg =
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV2"/><Device id="DEV3"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/></UnitNodes></Device>
+  <Device id="DEV2" name="dev2" status="0" type="1" manufacturer="1"><UnitNodes type="1">
+    <Channel id="DEV2$1$0$0" name="shed" channelType="1" rights="111"/></UnitNodes></Device>
+  <Device id="DEV3" name="dev3" status="1" type="1" manufacturer="2"><UnitNodes type="1">
+    <Channel id="DEV3$1$0$0" name="gate" channelType="1" rights="111"/></UnitNodes></Device>
+</Devices></Organization>)";
+    GXM::CDeviceInfoOper info;
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(info, m_entity.get(), strOrg));
+    GXM::QQueryRecordCtrl panel;
+    EXPECT_TRUE(panel.CanAskDays("DEV2$1$0$0", 2)) << "without device data every channel is asked";
+    panel.SetDeviceInfo(&info);
+    const struct {
+        const char* what;
+        const char* channel;
+        int nSource;
+        bool bAsk;
+    } rows[] = {
+        {"an online device", "DEV1$1$0$2", 2, true},
+        {"an offline device", "DEV2$1$0$0", 2, false},
+        {"a device keeping no days", "DEV3$1$0$0", 2, false},
+        {"an unknown channel", "DEV9$1$0$0", 2, false},
+        {"central storage answers for an offline device", "DEV2$1$0$0", 3, true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.bAsk, panel.CanAskDays(row.channel, row.nSource)) << row.what;
+
+    GXM::CQueryImp query;
+    ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
+    ASSERT_EQ(0, panel.SetComponents(&query));
+    const int nSent = panel.DateQueriesSent();
+    panel.SetChannel("DEV2$1$0$0", 2);
+    EXPECT_EQ(nSent, panel.DateQueriesSent()) << "the offline device is not asked";
+    panel.SetChannel("DEV1$1$0$2", 2);
+    EXPECT_EQ(nSent + 1, panel.DateQueriesSent());
     query.DetachComponent();
 }
 

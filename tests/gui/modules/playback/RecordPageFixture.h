@@ -63,12 +63,16 @@ inline const char kOrganisation[] =
 using gui_test::Colour;
 using gui_test::RecordServer;
 
+// What the test recording's files are said to take a second.
+constexpr uint32_t kRecordKBps = 10;
+
 // The server's plain 240-byte records, named rec0.dav, rec1.dav...
 inline std::string RecordBody(int nSource, const std::vector<std::pair<uint32_t, uint32_t>>& spans)
 {
     std::vector<platformsim::PlatformSim::RecordFile> files;
     for (const auto& span : spans)
-        files.push_back({span.first, span.second, 1, "rec" + std::to_string(files.size()) + ".dav"});
+        files.push_back({span.first, span.second, 1, "rec" + std::to_string(files.size()) + ".dav",
+                         (span.second - span.first) * kRecordKBps});
     return platformsim::PlatformSim::RecordQueryBody(nSource, files);
 }
 

@@ -5,6 +5,8 @@
 #include "RecordPageFixture.h"
 
 #include "cfl/client/CFLCUGetRecordStatus.h"
+#include "cfl/further/CFLCUOptNotify.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QNotifyDlg.h"
@@ -12,6 +14,7 @@
 #include "gui/common/snapshot/QSnapPicCtrl.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
@@ -22,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -364,6 +368,164 @@ TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRang
     pDlg->hide();
 }
 
+TEST_F(RecordPageTools, RangesDownloadedByTimeAreListedLoggedAndFollowTheManager)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayCell0());
+    QTemporaryDir folder;
+    QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path());
+    ASSERT_TRUE(pDlg->isVisible());
+    pDlg->Tabs()->setCurrentIndex(QDownloadByDlg::kTabByTime);
+    QDownloadByTimeWnd* pTime = pDlg->TimePage();
+    GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
+    const size_t nStreams = Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size();
+    EXPECT_TRUE(pTime->DiskSpaceText().startsWith("Free space: ")) << pTime->DiskSpaceText().toStdString();
+
+    // What the records would take must fit on the disk.
+    RWSdk::RecordQueryItem huge;
+    huge.nBeginTime = int32_t(kRecordStart);
+    huge.nEndTime = int32_t(kRecordStart + 30);
+    huge.nValue2 = INT32_MAX;
+    pTime->SetRecordFiles({huge});
+    EXPECT_EQ(GXM::DownloadByTimeResult::kNoSpace, pTime->StartDownload());
+    EXPECT_EQ(QString("Space not Enough!"), pTime->StatusText());
+    pDlg->hide();
+    CellButton(0, GXM::QTimePlayBackWndBtnMgr::BtnDownload)->click();
+    ASSERT_TRUE(pDlg->isVisible());
+
+    // A range the window's records do not reach is left out and says so.
+    ASSERT_EQ(1, pTime->AddRow());
+    pTime->BeginEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 40).toQDateTime());
+    pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 55).toQDateTime());
+    ASSERT_EQ(0, pTime->StartDownload()) << pTime->StatusText().toStdString();
+    EXPECT_EQ(QString("No record at this time"), pTime->RowStateText(1));
+    EXPECT_EQ(QDownloadByTimeWnd::kDownloading, pTime->RowState(0));
+    EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(1));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, nStreams + 1));
+
+    // The manager lists the range with the size its two files state, and the platform logs it.
+    const QString strFile = pDlg->FileName();
+    const GXM::QDownloadTask* pTask = pMgr->FindTask(strFile);
+    ASSERT_NE(nullptr, pTask) << strFile.toStdString();
+    EXPECT_EQ(int64_t(30 * kRecordKBps), pTask->nTotalKB);
+    ASSERT_EQ(1, pMgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(QString::number(30 * kRecordKBps),
+              pMgr->DownloadingModel()->item(0, GXM::QDownLoadMgrDlg::kColSize)->text());
+    const QString strLogged =
+        QString("Download device record by time,record information:[%1_%2]")
+            .arg(QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyy-MM-dd hh:mm:ss"),
+                 QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyy-MM-dd hh:mm:ss"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !Asked(CFLCUOptNotifyRequest::kOperation, "msg1").empty(); }))
+        << "the start is logged";
+    EXPECT_EQ(strLogged.toStdString(), Asked(CFLCUOptNotifyRequest::kOperation, "msg1").back());
+    EXPECT_EQ("6", Asked(CFLCUOptNotifyRequest::kOperation, "type").back());
+    EXPECT_EQ(kCamera, Asked(CFLCUOptNotifyRequest::kOperation, "channelid").back());
+
+    // A pause and a continue in the manager show on the page's row.
+    ASSERT_TRUE(live_test::WaitFor([&] { return pTime->StatusText().contains(" KB"); }, 60000))
+        << pTime->StatusText().toStdString();
+    pMgr->SetRowChecked(0, 0, true);
+    ASSERT_TRUE(pMgr->PauseButton()->isEnabled());
+    pMgr->PauseButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pTime->RowState(0) == QDownloadByTimeWnd::kPaused; }));
+    EXPECT_EQ(QString("pause"), pTime->RowStateText(0));
+    EXPECT_FALSE(pTime->BeginEdit(0)->isEnabled()) << "a paused range cannot change";
+    pMgr->SetRowChecked(0, 0, true);
+    pMgr->DownloadButton()->click();
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pTime->RowState(0) == QDownloadByTimeWnd::kFinished; }, 120000))
+        << pTime->StatusText().toStdString() << "; server saw " << m_server.Log();
+    EXPECT_EQ(QString("Finish Downloading"), pTime->RowStateText(0));
+    ASSERT_EQ(1, pMgr->DownloadedModel()->rowCount());
+    const QString strDone = pTime->FileName();
+    EXPECT_TRUE(QFile::exists(strDone));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-by-time-rows.png"));
+    EXPECT_TRUE(pMgr->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-manager.png"));
+
+    // The file deleted in the manager makes the range a new one.
+    pMgr->Tabs()->setCurrentIndex(1);
+    pMgr->SetRowChecked(1, 0, true);
+    pMgr->DeleteButton()->click();
+    EXPECT_FALSE(QFile::exists(strDone));
+    EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(0));
+    EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(0));
+    pDlg->hide();
+}
+
+// A second query while the first still runs: the operator is asked whether to drop it.
+TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
+{
+    m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    Grid()->SelectWnd(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    pEntry->SourceBox()->setCurrentIndex(0);
+    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
+    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
+    const struct {
+        const char* what;
+        int nAnswer;
+        bool bAskedAgain;
+    } rows[] = {{"dropped", QDialog::Accepted, true}, {"kept", QDialog::Rejected, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QStringList asked;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            asked << box.m_txtMsg->text();
+            return row.nAnswer;
+        });
+        const size_t nBefore = Asked(CFLCUQueryRecordRequest::kOperation, "cameraid").size();
+        QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
+        pEntry->QueryButton()->click();
+        pEntry->QueryButton()->click();
+        ASSERT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
+        // Kept, the running query is told; dropped, the new one runs in its place.
+        EXPECT_EQ(!row.bAskedAgain, m_pPage->LastNotice() == QString("A query is running, please wait"));
+        ASSERT_TRUE(live_test::WaitFor([&] { return found.count() >= 1; }));
+        EXPECT_EQ(0, found.back()[0].toInt());
+        EXPECT_EQ(2, found.back()[1].toInt());
+        EXPECT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordRequest::kOperation, nBefore + 1));
+    }
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+}
+
+TEST(RecordQueryPanel, StartsWithTheSavedSourceAndTypeAndKeepsTheOperatorsType)
+{
+    const struct {
+        const char* what;
+        const char* ini;
+        int nSource;
+        int nType;
+    } rows[] = {
+        {"no settings", "", GXM::QQueryRecordCtrl::kSourceDevice, 0},
+        {"central storage", "[playback]\nrecordtype=2\nvideotype=1\n", GXM::QQueryRecordCtrl::kSourceCenter,
+         1},
+        {"the device", "[playback]\nrecordtype=1\nvideotype=2\n", GXM::QQueryRecordCtrl::kSourceDevice, 2},
+        {"a type past the list", "[playback]\nvideotype=99\n", GXM::QQueryRecordCtrl::kSourceDevice, 0},
+    };
+    const QString strIni = GXM::QAppPaths::SettingsFile();
+    QDir().mkpath(QFileInfo(strIni).absolutePath());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile file(strIni);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.ini);
+        file.close();
+        GXM::QQueryRecordCtrl panel;
+        EXPECT_EQ(row.nSource, panel.Source());
+        EXPECT_EQ(row.nType, panel.RecordTypeBox()->currentIndex());
+    }
+    // The operator's pick is kept for the next start.
+    {
+        GXM::QQueryRecordCtrl panel;
+        ASSERT_GT(panel.RecordTypeBox()->count(), 3);
+        panel.RecordTypeBox()->setCurrentIndex(3);
+        emit panel.RecordTypeBox()->activated(3);
+    }
+    GXM::QQueryRecordCtrl again;
+    EXPECT_EQ(3, again.RecordTypeBox()->currentIndex());
+}
+
 TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChosenType)
 {
     GXM::QQueryRecordCtrl* pPanel = m_pPage->QueryEntry();
@@ -576,6 +738,16 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
     EXPECT_EQ(uint32_t(nStop), Seconds(m_pPage->DownloadDlg()->EndEdit()));
     EXPECT_TRUE(m_pPage->CutLockPicker().Spans().empty());
     EXPECT_FALSE(ColumnHas(pBar, nStart, pBar->MarkColor()));
+    EXPECT_EQ(QDownloadByDlg::kTabByTime, m_pPage->DownloadDlg()->Tabs()->currentIndex());
+    // A second cut gets a row of its own; the first keeps its span.
+    const int64_t nStart2 = Pick(pBar, kRecordStart + 21, &QCutPosMenu::StartAction);
+    const int64_t nStop2 = Pick(pBar, kRecordStart + 28, &QCutPosMenu::StopAction);
+    QDownloadByTimeWnd* pTime = m_pPage->DownloadDlg()->TimePage();
+    ASSERT_EQ(2, pTime->RowCount());
+    EXPECT_EQ(uint32_t(nStart), Seconds(pTime->BeginEdit(0)));
+    EXPECT_EQ(uint32_t(nStart2), Seconds(pTime->BeginEdit(1)));
+    EXPECT_EQ(uint32_t(nStop2), Seconds(pTime->EndEdit(1)));
+    EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(1));
     m_pPage->DownloadDlg()->hide();
 
     // A user below level 1 may not lock: nothing is asked, nothing is sent.

@@ -1,0 +1,33 @@
+#include "gui/common/query/QQueryBaseImp.h"
+
+#include "gui/common/QNoDstDateTime.h"
+
+namespace GXM {
+
+int QQueryBaseImp::SetQueryComponent(CQueryImp* pQuery)
+{
+    if (pQuery == nullptr)
+        return -1;
+    m_pQuery = pQuery;
+    return 0;
+}
+
+std::string QQueryBaseImp::TimeText(int64_t nSeconds)
+{
+    return QNoDstDateTime::fromTime_t(uint32_t(nSeconds)).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+}
+
+std::string QQueryBaseImp::CutUtf8(const std::string& strValue, size_t nBytes)
+{
+    if (nBytes == 0)
+        return std::string();
+    if (strValue.size() < nBytes)
+        return strValue;
+    size_t n = nBytes - 1;
+    // Back off continuation bytes so no character is cut in two.
+    while (n > 0 && (static_cast<unsigned char>(strValue[n]) & 0xC0) == 0x80)
+        --n;
+    return strValue.substr(0, n);
+}
+
+}  // namespace GXM

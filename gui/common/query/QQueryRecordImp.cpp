@@ -1,0 +1,110 @@
+#include "gui/common/query/QQueryRecordImp.h"
+
+#include "client/media/CQueryImp.h"
+#include "wbl/str/DStr.h"
+
+#include <vector>
+
+namespace GXM {
+
+namespace {
+
+// The channel id as the platform's 64-byte field holds it.
+std::string ChannelField(const std::string& strId)
+{
+    char szId[64] = {};
+    wbl::DStr::strcpy_x(szId, sizeof szId, strId.c_str());
+    return szId;
+}
+
+QueryRecordParam RecordParam(const RecordQueryCondition& condition, const std::string& strChannel)
+{
+    QueryRecordParam param;
+    param.strChannelId = ChannelField(strChannel);
+    param.nSourceType = condition.nSource;
+    param.nRecordType = condition.nRecordType;
+    param.nBegin = condition.nBegin;
+    param.nEnd = condition.nEnd;
+    param.nStreamType = condition.nStreamType;
+    param.recordTypes = condition.recordTypes;
+    param.pSubscriber = condition.pSubscriber;
+    return param;
+}
+
+}  // namespace
+
+int QQueryRecordImp::Query(const QueryCondition* pCondition)
+{
+    const auto* pRecord = As<RecordQueryCondition>(pCondition, QueryCondition::kRecord);
+    if (pRecord == nullptr || m_pQuery == nullptr || pRecord->channelIds.empty())
+        return -1;
+    std::vector<QueryRecordParam> params;
+    for (const std::string& strChannel : pRecord->channelIds)
+        params.push_back(RecordParam(*pRecord, strChannel));
+    const int nResult = m_pQuery->QueryRecord(params.data(), int(params.size()));
+    if (nResult == 0) {
+        // Their answers only add markers: a refusal changes nothing here.
+        SendTags(*pRecord, pRecord->nSource);
+        SendLocks(*pRecord, pRecord->nSource);
+    }
+    return nResult;
+}
+
+int QQueryRecordImp::QueryTimeSlice(const QueryCondition* pCondition, int nSlices)
+{
+    const auto* pRecord = As<RecordQueryCondition>(pCondition, QueryCondition::kRecord);
+    if (pRecord == nullptr || m_pQuery == nullptr || pRecord->channelIds.empty() || nSlices <= 0)
+        return -1;
+    const std::vector<QueryRecordParam> params(size_t(nSlices),
+                                               RecordParam(*pRecord, pRecord->channelIds.front()));
+    const int nResult = m_pQuery->QueryRecord(params.data(), nSlices);
+    if (nResult == 0) {
+        RecordQueryCondition first = *pRecord;
+        first.channelIds.assign(1, pRecord->channelIds.front());
+        SendTags(first, pRecord->nSource);
+    }
+    return nResult;
+}
+
+void QQueryRecordImp::CancelQuery()
+{
+    if (m_pQuery != nullptr)
+        m_pQuery->CanncelQueryRequest();
+}
+
+int QQueryRecordImp::SendTags(const QueryCondition& condition, int nSource)
+{
+    RecordTagRequest request;
+    request.cameraIds = condition.channelIds;
+    request.nBegin = condition.nBegin;
+    request.nEnd = condition.nEnd;
+    request.pSubscriber = condition.pSubscriber;
+    request.nSource = nSource;
+    return m_pQuery->QueryRecordTag(&request);
+}
+
+int QQueryRecordImp::SendLocks(const QueryCondition& condition, int nSource)
+{
+    RecordLockRequest request;
+    request.nRecordSource = nSource;
+    request.channelIds = condition.channelIds;
+    request.strBeginTime = TimeText(condition.nBegin);
+    request.strEndTime = TimeText(condition.nEnd);
+    request.pSubscriber = condition.pSubscriber;
+    return m_pQuery->QueryRecordLock(&request);
+}
+
+int QQueryRecordDateImp::Query(const QueryCondition* pCondition)
+{
+    const auto* pRecord = As<RecordQueryCondition>(pCondition, QueryCondition::kRecord);
+    if (pRecord == nullptr)
+        return -1;
+    if (m_pQuery == nullptr)
+        return 0;
+    for (const std::string& strChannel : pRecord->channelIds)
+        m_pQuery->QueryRecordDate(ChannelField(strChannel).c_str(), pRecord->nSource, pRecord->nRecordType,
+                                  pRecord->nBegin, pRecord->nEnd, pRecord->pSubscriber);
+    return 0;
+}
+
+}  // namespace GXM
