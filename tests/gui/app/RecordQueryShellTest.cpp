@@ -118,8 +118,8 @@ TEST_F(RecordQueryShell, ItsHomeTileOpensThePageOverTheDemoSite)
     ASSERT_NE(nullptr, pPage) << "the tile made the page";
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->isVisible(); }));
     ASSERT_TRUE(
-        apptest::WaitFor([&] { return pPage->ChannelList()->ItemOfChannel(kDemoChannel) != nullptr; }));
-    pPage->ChannelList()->ItemOfChannel(kDemoChannel)->setSelected(true);
+        apptest::WaitFor([&] { return pPage->ChannelTree()->FindItemById(kDemoChannel) != nullptr; }));
+    ASSERT_TRUE(pPage->ChannelTree()->SetItemCheckById(kDemoChannel, true));
     const QDateTime now = QDateTime::currentDateTime();
     pPage->BeginEdit()->setDateTime(now.addSecs(-86400));
     pPage->EndEdit()->setDateTime(now);
