@@ -596,6 +596,7 @@ void CDownloadThread::EndOfData(int downloadId)
     int64_t expectedKB = 0;
     bool failed = false;
     bool diskFull = false;
+    int64_t written = 0;
     bool finished = false;
     std::string name;
     int64_t sinceCut = 0, begin = 0, end = 0;
@@ -611,6 +612,7 @@ void CDownloadThread::EndOfData(int downloadId)
                 job->pFile = nullptr;
             }
             diskFull = job->bDiskFull;
+            written = job->nWritten;
             failed = failed || (job->bWriteFailed && !diskFull);
             listener = job->pListener;
             fileType = job->nFileType;
@@ -643,8 +645,12 @@ void CDownloadThread::EndOfData(int downloadId)
             if (listener)
                 listener->OnDownloadProgressResult(-1, expectedKB, downloadId, listener, fileType);
         } else if (diskFull && !failed) {
-            // Told when the disk filled: what came stays under the file's name.
-            rename(part.c_str(), name.c_str());
+            // Told when the disk filled: what came stays under the file's name; a file
+            // that never got a whole frame is not left behind.
+            if (written > 0)
+                rename(part.c_str(), name.c_str());
+            else
+                remove(part.c_str());
         } else if (failed || rename(part.c_str(), name.c_str()) != 0) {
             remove(part.c_str());
             if (listener)

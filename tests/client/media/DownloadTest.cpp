@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <mutex>
+#include <thread>
 
 #include "Module/FacadeEnv.h"
 #include "Src/RWSDKMsgType.h"
@@ -606,11 +608,15 @@ TEST_F(DownloadTest, AFileThatCannotBeWrittenWholeIsNotReportedAsFinished)
     ASSERT_EQ(0, Feed(session, Frame(1, 0, std::vector<uint8_t>(200000, 3))));
     DataOver(session);
     ASSERT_TRUE(m_log.WaitDone(id));
-    EXPECT_EQ(-1, m_log.Of("result").back().a);
+    EXPECT_EQ(GXM::kDownloadDiskFull, m_log.Of("result").back().a) << "told as a full disk";
     EXPECT_EQ(id, m_log.Of("result").back().id);
     for (const DlEvent& e : m_log.Of("progress"))
         EXPECT_NE(-1, e.a) << "no end reported";
-    EXPECT_FALSE(Exists(name));
+    // The end of the data removes the empty part file after the full disk was told.
+    for (int i = 0; i < 500 && Exists(GXM::PartName(name)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(Exists(GXM::PartName(name)));
+    EXPECT_FALSE(Exists(name)) << "no frame was written, so no file is left";
 }
 
 TEST_F(DownloadTest, ARedownloadStartsAgainFromTheKeptRecordAndADeletedListenerEndsItsDownloads)
