@@ -137,6 +137,12 @@ void QDynEnvGridView::OnRefresh()
             t.pControl->hide();
             connect(t.pControl, &QPushButton::clicked, this,
                     [this, id] { emit sgnDoActivedOption(id, DYN_ACTION_CONTROL); });
+            t.pPlay = new QPushButton(tr("Video"), pFrame);
+            t.pPlay->setObjectName(QStringLiteral("DynEnvPlay"));
+            t.pPlay->setFixedSize(56, 20);
+            t.pPlay->move(pFrame->width() - 62, pFrame->height() - 24);
+            connect(t.pPlay, &QPushButton::clicked, this,
+                    [this, id] { emit sgnDoActivedOption(id, DYN_ACTION_PLAY); });
             QFont big = t.pValue->font();
             big.setPointSize(12);
             t.pValue->setFont(big);

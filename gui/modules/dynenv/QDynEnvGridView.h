@@ -37,7 +37,7 @@ public:
     // The latest report of every channel of the type shown, in first-report order.
     std::vector<DynEnvDataReport> Shown();
 
-    enum Action { DYN_ACTION_CONTROL = 1 };
+    enum Action { DYN_ACTION_CONTROL = 1, DYN_ACTION_PLAY = 2 };
 
 signals:
     // nOption is an Action; the channel is named by id, looked up when acted on.
@@ -55,6 +55,7 @@ private:
         QLabel* pValue = nullptr;
         QLabel* pState = nullptr;
         QPushButton* pControl = nullptr;
+        QPushButton* pPlay = nullptr;
     };
     void Show(TileWidgets& tile, const DynEnvDataReport& report);
     void Relayout();

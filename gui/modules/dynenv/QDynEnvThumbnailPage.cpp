@@ -57,6 +57,11 @@ QWidget* QDynEnvThumbnailPage::createItemWidget()
             emit m_pGrid->sgnDoActivedOption(m_items[index].m_strChannelId,
                                              QDynEnvGridView::DYN_ACTION_CONTROL);
     });
+    connect(pItem, &DynEnvThumbnailViewItem::sigPlayBtnClicked, this, [this](QWidget* pWidget) {
+        const int index = indexOfWidget(pWidget);
+        if (index >= 0 && index < itemCount())
+            emit m_pGrid->sgnDoActivedOption(m_items[index].m_strChannelId, QDynEnvGridView::DYN_ACTION_PLAY);
+    });
     return pItem;
 }
 

@@ -16,11 +16,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <list>
+#include <string>
+#include <vector>
+
 #include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKPec.h"
 #include "Src/IRWSDKPowerEnergy.h"
 #include "Src/RWSDKDefine.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
@@ -200,6 +206,12 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     m_pPowerEnergy =
         dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
     m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
+    m_pLinkVideo = new QLinkVideoPopup(this);
+    m_pLinkVideo->hide();
+    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
+    // The sensors' linked cameras: the device information keeps the platform's answer.
+    if (auto* pPec = dynamic_cast<RWSdk::IRWSDKPec*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PEC)))
+        pPec->GetLinkResource();
     connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
     return 0;
 }
@@ -216,6 +228,10 @@ void QDynamicEnvironmentCtrl::UnInit()
     m_pAlbum.reset();
     if (m_pCtrlDlg)
         m_pCtrlDlg->ClearDeviceInfo();
+    if (m_pLinkVideo) {
+        m_pLinkVideo->CloseAll();
+        m_pLinkVideo->hide();
+    }
     m_pPowerEnergy = nullptr;
     m_pDeviceInfo = nullptr;
 }
@@ -297,8 +313,34 @@ void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
         pButton->setChecked(true);
 }
 
+int QDynamicEnvironmentCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
+}
+
 void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int nOption)
 {
+    if (nOption == QDynEnvGridView::DYN_ACTION_PLAY) {
+        if (!m_pLinkVideo || !m_pDeviceInfo)
+            return;
+        // A channel without links opens the window with no cells.
+        std::list<std::string> linked;
+        m_pDeviceInfo->GetLinkResource(strChannelId.toUtf8().constData(), linked);
+        std::vector<std::string> cameras(linked.begin(), linked.end());
+        if (cameras.size() > size_t(kLinkedCameras))
+            cameras.resize(kLinkedCameras);
+        if (window()->isMinimized())
+            window()->showNormal();
+        std::string strName;
+        std::string strDevice;
+        if (m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strName, strDevice) ==
+            0)
+            m_pLinkVideo->SetTitleText(QString::fromStdString(strName));
+        m_pLinkVideo->OpenLinkVideo(cameras);
+        m_pLinkVideo->show();
+        m_pLinkVideo->raise();
+        return;
+    }
     DynEnvDataReport report;
     if (nOption != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg ||
         !m_pGrid->Latest(strChannelId, report))

@@ -24,6 +24,9 @@ namespace GXM {
 class IDeviceInfoComponent;
 class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
+class IRealStreamComponent;
+class IRenderComponent;
+class QLinkVideoPopup;
 class QDynEnvGridView;
 class QDynEnvThumbnailPage;
 class DynEnvListModel;
@@ -41,6 +44,10 @@ public:
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
     // Stops the worker before anything it calls goes; safe to call twice.
     void UnInit();
+    // The linked-video window plays through these; without them it opens no video.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
+    static constexpr int kLinkedCameras = 36;
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
     QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
@@ -81,6 +88,7 @@ private:
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
+    QLinkVideoPopup* m_pLinkVideo = nullptr;
     QListFilterSelectDlg* m_pFilterDlg = nullptr;
     QPushButton* m_pStateFilter = nullptr;
     QButtonGroup* m_pPageNums = nullptr;
