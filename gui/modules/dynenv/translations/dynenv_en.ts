@@ -164,6 +164,10 @@
         <source>No sensor has reported yet.</source>
         <translation>No sensor has reported yet.</translation>
     </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCtrlOrderSendDlg</name>
