@@ -384,3 +384,39 @@ TEST_F(AlarmHostVideo, AZoneWithoutLinksOffersNoVideoAndAClosedWindowStopsItsStr
     EXPECT_FALSE(pVideo->isVisible());
     EXPECT_TRUE(pVideo->Channels().isEmpty());
 }
+
+TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeletedDevicesCells)
+{
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    struct Case {
+        const char* what;
+        std::vector<std::string> ids;
+        int nOpened;
+        int nCells;
+    };
+    const Case cases[] = {
+        {"unknown ids and a zone are no cameras",
+         {"NO-SUCH$1$0$0", "DEMO-AH-01$3$0$0", "", "DEMO-IPC-01$1$0$0"},
+         1,
+         1},
+        {"no ids leave one empty cell", {}, 0, 1},
+        {"at most 36 cells", std::vector<std::string>(40, "DEMO-IPC-01$1$0$1"), 36, 36},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.nOpened, pVideo->OpenLinkVideo(c.ids)) << c.what;
+        EXPECT_EQ(c.nCells, pVideo->CellCount()) << c.what;
+        EXPECT_EQ(c.nOpened, pVideo->Channels().size()) << c.what;
+        EXPECT_EQ(c.nOpened, pVideo->CameraList()->count()) << c.what;
+    }
+    // A deleted device's cells close; the others keep playing.
+    pVideo->OpenLinkVideo({"DEMO-NVR-01$1$0$0", "DEMO-IPC-01$1$0$0", "DEMO-NVR-01$1$0$1"});
+    EXPECT_EQ(0, pVideo->OnVideoDevChange("DEMO-NVR-01", 1));
+    EXPECT_EQ(QStringList{"DEMO-IPC-01$1$0$0"}, pVideo->Channels());
+    EXPECT_EQ(1, pVideo->CameraList()->count());
+    EXPECT_EQ(-1, pVideo->OnVideoDevChange("DEMO-IPC-01", 2)) << "only a deletion closes cells";
+    EXPECT_EQ(-1, pVideo->OnVideoDevChange(nullptr, 1));
+    EXPECT_EQ(1, pVideo->Channels().size());
+    pVideo->CloseVideos();
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(1, pVideo->CellCount());
+}
