@@ -23,6 +23,7 @@ void QDynEnvThumbnailPage::OnRefreshed()
         item.m_bSwitchOn = !IsSwitchSensorCode(report.m_nSensorCode) || report.m_fValue != 0;
         item.m_nAlarmState = report.m_nAlarmState;
         item.m_fValue = report.m_fValue;
+        item.m_bOnline = m_pGrid->IsOnline(report.m_strChannelId);
         items.push_back(item);
     }
     bool bSameCells = items.size() == m_items.size();

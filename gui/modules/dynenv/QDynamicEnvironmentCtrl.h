@@ -24,6 +24,9 @@ namespace GXM {
 class IDeviceInfoComponent;
 class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
+class CTreeMsgTransfer;
+class QDeviceTreeWnd;
+class TreeItem;
 class IRealStreamComponent;
 class IRenderComponent;
 class QLinkVideoPopup;
@@ -47,6 +50,8 @@ public:
     // The linked-video window plays through these; without them it opens no video.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
+    // The organisation's power-and-environment units and sensors beside the grid and icons.
+    QDeviceTreeWnd* TreeWnd() const { return m_pTree; }
     static constexpr int kLinkedCameras = 36;
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
@@ -70,11 +75,16 @@ private slots:
     void OnListFilterClicked(int nColumn);
     void OnViewModelReseted(int nPage, int nPageCount);
     void OnGotoPageClicked();
+    void OnTreeItemClicked(TreeItem* pItem);
+    void OnTreeDevStatusChanged();
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    void LoadTreeNode(TreeItem* pItem);
+    bool ChannelOnline(const std::string& strChannelId, bool bKnown) const;
+
     QDynEnvGridView* m_pGrid = nullptr;
     QDynEnvThumbnailPage* m_pThumbs = nullptr;
     QSensorStatePieBoard* m_pPies = nullptr;
@@ -89,6 +99,10 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
     QLinkVideoPopup* m_pLinkVideo = nullptr;
+    QDeviceTreeWnd* m_pTree = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    bool m_bTreeInit = false;
+    QString m_strTreeNode;  // the node whose sensors the grid shows
     QListFilterSelectDlg* m_pFilterDlg = nullptr;
     QPushButton* m_pStateFilter = nullptr;
     QButtonGroup* m_pPageNums = nullptr;

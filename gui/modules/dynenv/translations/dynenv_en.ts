@@ -168,6 +168,14 @@
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>No value</source>
+        <translation>No value</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCtrlOrderSendDlg</name>

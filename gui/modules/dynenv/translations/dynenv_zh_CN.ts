@@ -168,6 +168,14 @@
         <source>Video</source>
         <translation>视频</translation>
     </message>
+    <message>
+        <source>No value</source>
+        <translation>无数据</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCtrlOrderSendDlg</name>

@@ -22,6 +22,8 @@
 
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/further/CFLMCDDevControl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
@@ -34,6 +36,7 @@
 #include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorOrderDlg.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
+#include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimPowerEnv.h"
@@ -306,6 +309,59 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
 }  // namespace
 
 namespace {
+
+TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysThem)
+{
+    QDeviceTreeWnd* pTree = m_page->TreeWnd();
+    QDynEnvGridView* pGrid = m_page->GridView();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pTree->FindItemById("DEMO-ENV-01$10$0$3") != nullptr; }));
+    EXPECT_EQ(nullptr, pTree->FindItemById("DEMO-IPC-01$1$0$0")) << "cameras are no sensors";
+    // Before any report every sensor of the tree has its tile, without a value.
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6; }));
+    EXPECT_EQ(QDynEnvGridView::tr("No value"), ValueOf("DEMO-ENV-01$10$0$2"));
+    EXPECT_EQ(QString::fromUtf8("风速"),
+              pGrid->Tile("DEMO-ENV-01$10$0$2")->findChildren<QLabel*>().at(0)->toolTip());
+
+    // A sensor chosen alone; its unit changes nothing; its department shows them all again.
+    struct Case {
+        const char* node;
+        int nTiles;
+    };
+    const Case cases[] = {{"DEMO-ENV-01$10$0$4", 1}, {"DEMO-ENV-01", 1}, {nullptr, 6}};
+    for (const Case& c : cases) {
+        TreeItem* pItem = c.node ? pTree->FindItemById(c.node) : pTree->FindItemById("DEMO-ENV-01")->parent();
+        ASSERT_NE(nullptr, pItem);
+        emit pTree->sgnItemClicked(pItem, pTree);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == c.nTiles; }))
+            << (c.node ? c.node : "department") << ": " << pGrid->TileCount();
+    }
+    m_pes.ReportAll();
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return ValueOf("DEMO-ENV-01$10$0$2") != QDynEnvGridView::tr("No value"); }));
+
+    // The unit goes off line: its tiles say so, grey, and refuse commands.
+    ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-ENV-01", 0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pGrid->IsOnline("DEMO-ENV-01$10$0$4"); }));
+    QWidget* pLight = pGrid->Tile("DEMO-ENV-01$10$0$4");
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pLight->findChild<QLabel*>("DynEnvState")->text() == QDynEnvGridView::tr("Offline"); }));
+    EXPECT_FALSE(pLight->property("online").toBool());
+    EXPECT_FALSE(ControlOf("DEMO-ENV-01$10$0$4")->isEnabled());
+    QApplication::processEvents();
+    skin_test::Save(m_page->grab().toImage(), "dynenv-tree-offline");
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_THUMBNAIL);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        DynEnvThumbnailViewItem* pTile = m_page->ThumbnailPage()->TileOf("DEMO-ENV-01$10$0$4");
+        return pTile && !pTile->data().m_bOnline;
+    }));
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    EXPECT_FALSE(pTree->isVisible()) << "the list has no tree";
+
+    // Back on line.
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-ENV-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->IsOnline("DEMO-ENV-01$10$0$4"); }));
+}
 
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
 {
