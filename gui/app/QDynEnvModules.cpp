@@ -26,6 +26,7 @@ QWidget* CreateDynEnvModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pPage;
         return nullptr;
     }
+    pPage->SetClientInitComponent(pLogin);
     auto* pVideo = new QModuleVideoComponents(pPage);
     if (!pVideo->Start(pApp->Entity()) ||
         pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)

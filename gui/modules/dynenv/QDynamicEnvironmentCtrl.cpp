@@ -396,6 +396,11 @@ void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
         pButton->setChecked(true);
 }
 
+int QDynamicEnvironmentCtrl::SetClientInitComponent(IClientInitComponent* pClientInit)
+{
+    return m_pPies->SetClientInitComponent(pClientInit);
+}
+
 int QDynamicEnvironmentCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
     return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;

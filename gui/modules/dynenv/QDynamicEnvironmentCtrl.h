@@ -24,6 +24,7 @@ namespace GXM {
 class IDeviceInfoComponent;
 class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
+class IClientInitComponent;
 class CTreeMsgTransfer;
 class QDeviceTreeWnd;
 class TreeItem;
@@ -49,6 +50,8 @@ public:
     void UnInit();
     // The linked-video window plays through these; without them it opens no video.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The logged-in server and user keep their own pie order.
+    int SetClientInitComponent(IClientInitComponent* pClientInit);
     QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
     // The organisation's power-and-environment units and sensors beside the grid and icons.
     QDeviceTreeWnd* TreeWnd() const { return m_pTree; }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
+#include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/support/MediaServers.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimDoorDemo.h"
@@ -105,6 +107,30 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(0, pVideo->CameraList()->count());
     EXPECT_TRUE(pVideo->isVisible());
+}
+
+TEST_F(DynEnvShell, ThePieOrderIsTheLoggedInServersAndUsersOwn)
+{
+    {
+        QSettings ini(m_dir.ConfigFile("loginconfig.ini"), QSettings::IniFormat);
+        ini.setValue("127.0.0.1_admin_DynEnvStatePieOrder/order", "6,5,4,3,2,1,");
+        ini.setValue("127.0.0.1_operator_DynEnvStatePieOrder/order", "2,1,3,4,5,6,");
+        ini.setValue("10.0.0.9_admin_DynEnvStatePieOrder/order", "3,1,2,4,5,6,");
+    }
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Dyn-env-1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(12)) << "the environment tile";
+    auto* pPage = dynamic_cast<QDynamicEnvironmentCtrl*>(app.Module("GXM::QDynamicEnvironmentCtrl"));
+    ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    QSensorStatePieBoard* pBoard = pPage->PieBoard();
+    EXPECT_EQ("127.0.0.1_admin_DynEnvStatePieOrder", pBoard->OrderGroup());
+    EXPECT_EQ((QList<int>{6, 5, 4, 3, 2, 1}), pBoard->Order()) << "admin's order on this server";
+    EXPECT_LT(pBoard->PieOfType(6)->x(), pBoard->PieOfType(1)->x()) << "others first, temperature last";
+    QTest::qWait(100);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-pie-order-kept.png");
 }
 
 }  // namespace

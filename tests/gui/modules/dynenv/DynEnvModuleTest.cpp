@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,7 @@
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimPowerEnv.h"
 #include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
 
 namespace {
 
@@ -564,6 +566,7 @@ QList<int> TileTypes(const QSensorOrderDlg& dlg)
 
 TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCancel)
 {
+    kva_test::UserFolders folders;
     QSensorStatePieBoard* pBoard = m_page->PieBoard();
     QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), m_page->GridView()->TileCount() == 6),
                              15000);
@@ -590,6 +593,14 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
     pBoard->OrderButton()->click();
     EXPECT_EQ(kTableOrder, shown);
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), pBoard->Order());
+    // Kept for the next start: without a log-in the group has no server and user.
+    EXPECT_EQ("__DynEnvStatePieOrder", pBoard->OrderGroup());
+    EXPECT_EQ("4,2,3,1,5,6,", QSettings(folders.ConfigFile("loginconfig.ini"), QSettings::IniFormat)
+                                  .value("__DynEnvStatePieOrder/order")
+                                  .toString());
+    QSensorStatePieBoard next;
+    next.SetClientInitComponent(nullptr);
+    EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), next.Order());
     QTest::qWait(50);
     // The pies traded places on the board; the counts went with them.
     EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
@@ -901,6 +912,39 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     EXPECT_TRUE(pThumbs->TileOf(kTemp));
     EXPECT_EQ(nullptr, pThumbs->TileOf(kCalm));
     skin_test::Save(m_page->grab().toImage(), "dynenv-icons-temperature");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DynEnvPieOrder, AStoredOrderIsSixDifferentTypesOrTheTablesOrder)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"2,1,3,4,5,6,", true, {2, 1, 3, 4, 5, 6}},
+        {"6,5,4,3,2,1", true, {6, 5, 4, 3, 2, 1}},
+        {",,6,,5,4,3,2,1,,", true, {6, 5, 4, 3, 2, 1}},
+        {"", false, {}},
+        {"1,2,3,4,5,", false, {}},
+        {"1,2,3,4,5,6,1,", false, {}},
+        {"1,2,3,4,5,7,", false, {}},
+        {"0,2,3,4,5,6,", false, {}},
+        {"1,2,x,4,5,6,", false, {}},
+        {"1,1,3,4,5,6,", false, {}},
+    };
+    for (const Case& c : cases) {
+        int order[6] = {9, 9, 9, 9, 9, 9};
+        EXPECT_EQ(c.valid, QSensorStatePieBoard::ParsePieOrder(c.text, order)) << c.text;
+        if (c.valid)
+            EXPECT_EQ(c.order, std::vector<int>(std::begin(order), std::end(order))) << c.text;
+        else
+            EXPECT_EQ(9, order[0]) << c.text << ": a refused text changes nothing";
+    }
 }
 
 }  // namespace
