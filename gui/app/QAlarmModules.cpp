@@ -10,6 +10,7 @@
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QModuleVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
@@ -33,30 +34,6 @@ void RouteLinkVideo(QKVAClientApp* pApp, Module* pSender)
     QObject::connect(pSender, &Module::sgnOpenLinkVideo, pLive->Page(), &QRealMonitorCtrl::OnOpenMainStream);
 }
 
-// The live-stream and render components the linkage window plays its linked
-// videos through; a child of the window, which closes its videos first.
-class LinkVideoComponents : public QObject {
-public:
-    explicit LinkVideoComponents(QObject* pParent) : QObject(pParent) {}
-    ~LinkVideoComponents() override
-    {
-        if (m_bStreaming)
-            m_stream.DetachComponent();
-        if (m_bRendering)
-            m_render.UnInit();
-    }
-    bool Start(RWSdk::RWSDKEntityImpl* pEntity)
-    {
-        m_bRendering = m_render.Init();
-        m_bStreaming = m_bRendering && pEntity && m_stream.Init(pEntity) == 0;
-        return m_bStreaming;
-    }
-
-    CRealStreamOperation m_stream;
-    Render m_render;
-    bool m_bRendering = false;
-    bool m_bStreaming = false;
-};
 }  // namespace
 
 QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
@@ -92,7 +69,7 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
     auto* pLogin = pApp->LoginComponent()
                        ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
                        : nullptr;
-    auto* pVideo = new LinkVideoComponents(pCtrl);
+    auto* pVideo = new QModuleVideoComponents(pCtrl);
     if (!pLogin || !pVideo->Start(pApp->Entity()) ||
         pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render, pLogin->OwnDeviceInfo()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
