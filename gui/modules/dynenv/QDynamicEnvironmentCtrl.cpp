@@ -42,6 +42,7 @@
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
+#include "gui/modules/dynenv/QSortHeaderView.h"
 
 namespace GXM {
 
@@ -95,9 +96,11 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->verticalHeader()->hide();
-    m_pTable->horizontalHeader()->setSectionsClickable(true);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pHeader = new QSortHeaderView(Qt::Horizontal, m_pTable);
+    m_pTable->setHorizontalHeader(m_pHeader);
+    const int kWidths[] = {50, 130, 110, 100, 200, 150, 130};
+    for (int i = 0; i < 7; ++i)
+        m_pHeader->SetSectionWidth(i, kWidths[i]);
     m_pTable->setStyleSheet(
         QStringLiteral("QTableView{background:#2b2d31;color:#e6e6e6;gridline-color:#3a3d42;"
                        "selection-background-color:#3d8bfd;}"
@@ -199,7 +202,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     OnViewModelReseted(1, 0);
     // Sorting goes to the store; the header flips its indicator on a click and the model follows it.
     m_pTable->horizontalHeader()->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
-    m_pTable->horizontalHeader()->setSortIndicatorShown(true);
+    connect(m_pHeader, &QSortHeaderView::sgnFilterClicked, this,
+            &QDynamicEnvironmentCtrl::OnListFilterClicked);
     connect(m_pTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_pModel,
             [this](int nSection, Qt::SortOrder order) { m_pModel->sort(nSection, order); });
 }

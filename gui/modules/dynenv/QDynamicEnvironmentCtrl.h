@@ -37,6 +37,7 @@ class DynEnvListModel;
 class QListFilterSelectDlg;
 class QNumRadioButton;
 class QSensorStatePieBoard;
+class QSortHeaderView;
 
 class QDynamicEnvironmentCtrl : public QWidget {
     Q_OBJECT
@@ -61,6 +62,7 @@ public:
     QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
     DynEnvListModel* ListModel() const { return m_pModel; }
     QTableView* ListView() const { return m_pTable; }
+    QSortHeaderView* ListHeader() const { return m_pHeader; }
     QLabel* PageLabel() const { return m_pPage; }
     QSensorStatePieBoard* PieBoard() const { return m_pPies; }
     QListFilterSelectDlg* FilterPopup() const { return m_pFilterDlg; }
@@ -93,6 +95,7 @@ private:
     QSensorStatePieBoard* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
     QTableView* m_pTable = nullptr;
+    QSortHeaderView* m_pHeader = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QButtonGroup* m_pStyles = nullptr;
     QLabel* m_pPage = nullptr;

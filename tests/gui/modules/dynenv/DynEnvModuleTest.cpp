@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,7 @@
 #include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorOrderDlg.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
+#include "gui/modules/dynenv/QSortHeaderView.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
@@ -311,6 +313,43 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
 }  // namespace
 
 namespace {
+
+TEST_F(DynEnvOnThePlatform, TheStatusHeadersIconOpensTheFilterAndTheRestOfTheHeaderSorts)
+{
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    DynEnvListModel* pModel = m_page->ListModel();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    QSortHeaderView* pHeader = m_page->ListHeader();
+    ASSERT_EQ(pHeader, m_page->ListView()->horizontalHeader());
+    EXPECT_EQ(200, pHeader->sectionSize(DynEnvListModel::COL_STATUS));
+    const QRect icon = pHeader->FilterIconRect();
+    ASSERT_TRUE(icon.isValid());
+    ASSERT_EQ(DynEnvListModel::COL_STATUS, pHeader->logicalIndexAt(icon.center()));
+    QSignalSpy filter(pHeader, &QSortHeaderView::sgnFilterClicked);
+
+    // The icon opens the status filter and leaves the order as it was.
+    const int nSorted = pHeader->sortIndicatorSection();
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, icon.center());
+    ASSERT_EQ(1, filter.count());
+    EXPECT_EQ(DynEnvListModel::COL_STATUS, filter.at(0).at(0).toInt());
+    EXPECT_EQ(nSorted, pHeader->sortIndicatorSection());
+    ASSERT_NE(nullptr, m_page->FilterPopup());
+    EXPECT_TRUE(m_page->FilterPopup()->isVisible());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-header-filter");
+    m_page->FilterPopup()->hide();
+
+    // Elsewhere in the status header: sorted by state, no popup; the time header sorts by time.
+    struct Case {
+        int section;
+    };
+    const Case cases[] = {{DynEnvListModel::COL_STATUS}, {DynEnvListModel::COL_TIME}};
+    for (const Case& c : cases) {
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
+                          QPoint(pHeader->sectionViewportPosition(c.section) + 8, pHeader->height() / 2));
+        EXPECT_EQ(c.section, pHeader->sortIndicatorSection());
+        EXPECT_EQ(1, filter.count()) << c.section;
+    }
+}
 
 TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysThem)
 {
