@@ -377,6 +377,9 @@ void QAlarmHostCtrl::HandleGroupChange(int, QString)
 
 void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
+    // A deleted camera device leaves the linked videos.
+    if (nKind == 1 && m_pLinkVideo)
+        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
     auto it = m_hosts.find(strDevId);
     if (it == m_hosts.end() || (nKind != 1 && nKind != 2))
         return;

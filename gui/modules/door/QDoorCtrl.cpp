@@ -376,6 +376,9 @@ void QDoorCtrl::HandleGroupChange(int, QString)
 
 void QDoorCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
+    // A deleted camera device leaves the linked videos.
+    if (nKind == 1 && m_pLinkVideo)
+        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
     auto it = m_devices.find(strDevId);
     if (it == m_devices.end() || (nKind != 1 && nKind != 2))
         return;

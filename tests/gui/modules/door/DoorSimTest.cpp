@@ -338,6 +338,10 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     pDetail->VideoButton()->click();
     EXPECT_EQ(2, pVideo->Channels().size());
     EXPECT_EQ(2, pVideo->CameraList()->count());
+    // A camera device deleted on the platform leaves the window; the other camera plays on.
+    m_page->OnDeviceChange(1, "", "DEMO-IPC-01", "", "");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Channels() == QStringList{"DEMO-NVR-01$1$0$0"}; }));
+    EXPECT_EQ(1, pVideo->CameraList()->count());
     m_page->Disable();
     EXPECT_FALSE(pVideo->isVisible());
     EXPECT_TRUE(pVideo->Channels().isEmpty());
