@@ -25,6 +25,22 @@ void InstallDemoCardHolders(GroupState& groups)
     groups.holders["1003"] = {"Wang Fang", 2, "Facilities", "13900001003", "", "", ""};
 }
 
+void InstallDemoLinks(GroupState& groups)
+{
+    std::lock_guard<std::mutex> guard(groups.mutex);
+    groups.linkedResources =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ResourceBandInfo>"
+        "<Device id=\"DEMO-AH-01$3$0$0\" type=\"3\"><link id=\"DEMO-NVR-01$1$0$0\" type=\"1\"/>"
+        "<link id=\"DEMO-NVR-01$1$0$1\" type=\"1\"/></Device>"
+        "<Device id=\"DEMO-AH-01$3$0$1\" type=\"3\"><link id=\"DEMO-IPC-01$1$0$0\" type=\"1\"/></Device>"
+        "<Device id=\"DEMO-DOOR-01$7$0$0\" type=\"7\"><link id=\"DEMO-IPC-01$1$0$0\" type=\"1\"/>"
+        "<link id=\"DEMO-NVR-01$1$0$0\" type=\"1\"/></Device>"
+        "<Device id=\"DEMO-ENV-01$10$0$0\" type=\"10\"><link id=\"DEMO-NVR-01$1$0$3\" type=\"1\"/>"
+        "<link id=\"DEMO-NVR-01$1$0$2\" type=\"1\"/><link id=\"DEMO-NVR-01$1$0$1\" type=\"1\"/></Device>"
+        "<Device id=\"DEMO-ENV-01$10$0$5\" type=\"10\"><link id=\"DEMO-NVR-01$1$0$3\" type=\"1\"/></Device>"
+        "</ResourceBandInfo>";
+}
+
 void SimDoorDemo::Start(int periodMs)
 {
     Stop();

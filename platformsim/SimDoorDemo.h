@@ -12,6 +12,8 @@ class SimDoorCtrl;
 
 // The demo site's card holders, for the door page's card records.
 void InstallDemoCardHolders(GroupState& groups);
+// The cameras the demo site links to its zones, doors and sensors.
+void InstallDemoLinks(GroupState& groups);
 
 // The demo's door traffic: every period a card is read at the main door, the
 // alarm server reports the card event and the door opens, then closes a few

@@ -187,12 +187,18 @@ int FModulePro::RequestLinkResource()
     return 0;
 }
 
-int FModulePro::GetLinkResource(const char* channelId, std::list<std::string>&)
+int FModulePro::GetLinkResource(const char* channelId, std::list<std::string>& linked)
 {
     if (!channelId)
         return -1;
-    // The device information component keeps no linked resources per channel.
-    return FModuleComponentResult::kNoLinkResource;
+    linked.clear();
+    // The device information keeps the platform's link resources per source.
+    IDeviceInfoComponent* info = m_pDeviceInfo;
+    if (!info || info->GetLinkResource(channelId, linked) != 0 || linked.empty()) {
+        linked.clear();
+        return FModuleComponentResult::kNoLinkResource;
+    }
+    return 0;
 }
 
 int FModulePro::SaveDoorInfo(const FModuleDoorInfo& info)

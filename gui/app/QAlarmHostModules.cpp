@@ -6,6 +6,7 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "wbl/log/DPrintLog.h"
@@ -32,6 +33,10 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
     if (!pApp->Components() || pPage->SetAlarmAnalyse(pApp->Components()->AlarmAnalyse()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm hosts: no alarm analysis, the alarm list stays empty");
+    auto* pVideo = new QPopupVideoComponents(pPage);
+    if (!pVideo->Start(pApp->Entity()) ||
+        pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: linked videos cannot play");
     return pPage;
 }
 

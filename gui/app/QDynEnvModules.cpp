@@ -4,6 +4,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "wbl/log/DPrintLog.h"
@@ -25,6 +26,11 @@ QWidget* CreateDynEnvModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pPage;
         return nullptr;
     }
+    pPage->SetClientInitComponent(pLogin);
+    auto* pVideo = new QPopupVideoComponents(pPage);
+    if (!pVideo->Start(pApp->Entity()) ||
+        pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "dynamic environment: linked videos cannot play");
     return pPage;
 }
 

@@ -3522,6 +3522,14 @@
             <source>Centre Record</source>
             <translation>Centre records</translation>
         </message>
+        <message>
+            <source>Camera link info is delete.</source>
+            <translation>The camera links were removed.</translation>
+        </message>
+        <message>
+            <source>Camera link info has changed.</source>
+            <translation>The camera links have changed.</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -4328,6 +4336,25 @@
         <message>
             <source>Time range</source>
             <translation>Time range</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QLinkVideoPopup</name>
+        <message>
+            <source>Link Video List</source>
+            <translation>Link Video List</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Linked cameras</source>
+            <translation>Linked cameras</translation>
+        </message>
+        <message>
+            <source>Unnamed camera</source>
+            <translation>Unnamed camera</translation>
         </message>
     </context>
 </TS>

@@ -3522,6 +3522,14 @@
             <source>Centre Record</source>
             <translation>中心录像</translation>
         </message>
+        <message>
+            <source>Camera link info is delete.</source>
+            <translation>摄像机联动信息已删除。</translation>
+        </message>
+        <message>
+            <source>Camera link info has changed.</source>
+            <translation>摄像机联动信息已更改。</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -4328,6 +4336,25 @@
         <message>
             <source>Time range</source>
             <translation>时间范围</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QLinkVideoPopup</name>
+        <message>
+            <source>Link Video List</source>
+            <translation>联动视频列表</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Linked cameras</source>
+            <translation>联动摄像机</translation>
+        </message>
+        <message>
+            <source>Unnamed camera</source>
+            <translation>未命名摄像机</translation>
         </message>
     </context>
 </TS>

@@ -12,6 +12,8 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/popupvideo/LinkedCameras.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
@@ -91,7 +93,22 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAHostAlarmWnd, &QAlarmInfoWnd::HandleConfirmAlarm,
             queued);
     connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnShowNotifyMsg, this, &QAlarmHostCtrl::HandleShowNotifyMsg);
+    m_pLinkVideo = new QLinkVideoPopup(this);
+    m_pLinkVideo->hide();
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
+    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
+}
+
+int QAlarmHostCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
+}
+
+void QAlarmHostCtrl::OnOpenVideoRequest(QString& strZoneId)
+{
+    if (m_pLinkVideo && OpenLinkedCameras(*m_pLinkVideo, m_pDoor, m_pDeviceInfo, strZoneId) == 0)
+        m_strLinkSource = strZoneId;
 }
 
 int QAlarmHostCtrl::SetAlarmAnalyse(IAlarmAnalyse* pAlarm)
@@ -119,8 +136,11 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
     if (!pDeviceInfo || !pEntity)
         return -1;
     m_pDoor = pDoor;
-    if (m_pDoor)
+    if (m_pDoor) {
         m_pDoor->AddListener(this);
+        // The zones' linked cameras; a second page's ask sends nothing.
+        m_pDoor->RequestLinkResource();
+    }
     m_pAHostShowWnd->SetModuleComponent(m_pDoor);
     m_pDeviceInfo = pDeviceInfo;
     m_pEntity = pEntity;
@@ -138,6 +158,10 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
 
 int QAlarmHostCtrl::Release()
 {
+    if (m_pLinkVideo) {
+        m_pLinkVideo->CloseAll();
+        m_pLinkVideo->hide();
+    }
     m_pAlarmFeed->Stop();
     m_pAHostAlarmWnd->Release();
     // Returns once no call of the component to this page runs.
@@ -165,6 +189,8 @@ int QAlarmHostCtrl::Disable()
     m_pAHostTreeWnd->ClearTree();
     m_pAHostContrWnd->EnableOperateButtons(false);
     m_pAHostTitleControlWnd->EnableFilterButtons(false);
+    m_pLinkVideo->CloseVideos();
+    m_pLinkVideo->hide();
     return 0;
 }
 
@@ -173,6 +199,7 @@ int QAlarmHostCtrl::Enable()
     m_pAHostTreeWnd->InitTree();
     m_pAHostContrWnd->EnableOperateButtons(true);
     m_pAHostTitleControlWnd->EnableFilterButtons(true);
+    m_pLinkVideo->RefreshList();
     return 0;
 }
 
@@ -350,6 +377,9 @@ void QAlarmHostCtrl::HandleGroupChange(int, QString)
 
 void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
+    // A deleted camera device leaves the linked videos.
+    if (nKind == 1 && m_pLinkVideo)
+        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
     auto it = m_hosts.find(strDevId);
     if (it == m_hosts.end() || (nKind != 1 && nKind != 2))
         return;
@@ -490,11 +520,13 @@ void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
 {
     // An open zone window whose zone's links changed (or all links, for an empty id) is filled again.
     QDefenceDetailWnd* pDetail = m_pAHostShowWnd->DetailWnd();
-    if (!pDetail->isVisible() || (!strId.isEmpty() && strId != pDetail->ChannelId()))
-        return;
-    auto it = m_hosts.find(pDetail->Zone().strDevId);
-    if (it != m_hosts.end())
-        m_pAHostShowWnd->UpdateAlarmHost(it->second.get(), -1);
+    if (pDetail->isVisible() && (strId.isEmpty() || strId == pDetail->ChannelId())) {
+        auto it = m_hosts.find(pDetail->Zone().strDevId);
+        if (it != m_hosts.end())
+            m_pAHostShowWnd->UpdateAlarmHost(it->second.get(), -1);
+    }
+    if (m_pLinkVideo)
+        HandleShowNotifyMsg(FollowLinkChange(*m_pLinkVideo, m_pDoor, m_pDeviceInfo, m_strLinkSource, strId));
 }
 
 void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)

@@ -29,6 +29,9 @@ class QAlarmInfoWnd;
 class QAlarmHostShowWnd;
 class QAlarmHostTitleControlWnd;
 class QNotifyDlg;
+class IRealStreamComponent;
+class IRenderComponent;
+class QLinkVideoPopup;
 
 // The alarm-host page: the hosts and zones of the tree's selection on a status
 // board with counters. The records live here and are touched on the GUI
@@ -48,6 +51,8 @@ public:
     void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
     // The alarm list takes the zones' alarms from the analysis and sends handlings to it.
     int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
+    // The linked-video window plays through these; without them it opens no video.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -76,6 +81,7 @@ public:
     QAlarmHostControlWnd* ControlBar() const { return m_pAHostContrWnd; }
     QAlarmHostTreeWnd* TreeWnd() const { return m_pAHostTreeWnd; }
     QAlarmInfoWnd* AlarmWnd() const { return m_pAHostAlarmWnd; }
+    QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
 
 signals:
     void sgnDevStatusChange(QString strId, int nStatus);
@@ -106,6 +112,7 @@ private slots:
     void DealWithWSDkMsg(QSharedPointer<FModuleResult> result);
     void HandleShowNotifyMsg(QString strText);
     void HandleCameraLinkInfoChanged(QString strId);
+    void OnOpenVideoRequest(QString& strZoneId);
 
 private:
     std::unique_ptr<AHostInfo> CreateHost(const AHostTreeHost& source);
@@ -130,6 +137,9 @@ private:
     QAlarmHostTreeWnd* m_pAHostTreeWnd = nullptr;
     QAlarmInfoWnd* m_pAHostAlarmWnd = nullptr;
     QAlarmFeed* m_pAlarmFeed = nullptr;
+    QLinkVideoPopup* m_pLinkVideo = nullptr;
+    // The zone whose cameras the linked-video window shows.
+    QString m_strLinkSource;
 };
 
 }  // namespace GXM

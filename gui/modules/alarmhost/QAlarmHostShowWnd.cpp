@@ -112,6 +112,7 @@ QAlarmHostShowWnd::QAlarmHostShowWnd(QWidget* pParent) : QWidget(pParent)
     m_pDetail->setWindowModality(Qt::ApplicationModal);
     m_pDetail->hide();
     connect(m_pDetail, &QDefenceDetailWnd::sgnAHostControl, this, &QAlarmHostShowWnd::sgnAHostControl);
+    connect(m_pDetail, &QDefenceDetailWnd::sgnOpenVideo, this, &QAlarmHostShowWnd::sgnOpenVideo);
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &QAlarmHostShowWnd::SetAlarmHostArmState);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostShowWnd"));
 }

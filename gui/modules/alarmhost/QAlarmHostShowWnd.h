@@ -55,6 +55,7 @@ signals:
     void sgnAHostControl(QString strId, int nTargetKind, int nOperation);
     void sgnShowNotifyMsg(QString strText);
     void sgnSetItemSelectByID(QString strId);
+    void sgnOpenVideo(QString& strChannelId);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;

@@ -100,9 +100,6 @@ QDefenceDetailWnd::QDefenceDetailWnd(QWidget* pParent) : QBmpDialog(pParent)
     connect(m_pBtnBypass, &QPushButton::clicked, this, &QDefenceDetailWnd::OnBtnBypass);
     connect(m_pBtnVideoOpen, &QPushButton::clicked, this, &QDefenceDetailWnd::OnBtnOpenVideo);
     connect(m_pBtnCancelAlarm, &QPushButton::clicked, this, &QDefenceDetailWnd::OnBtnCancelAlarm);
-    // The pages have no linked-video window of their own: the button stays hidden until one opens the
-    // cameras.
-    m_pBtnVideoOpen->hide();
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QDefenceDetailWnd"));
 }
 

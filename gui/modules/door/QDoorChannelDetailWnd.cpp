@@ -101,9 +101,6 @@ QDoorChannelDetailWnd::QDoorChannelDetailWnd(QWidget* pParent) : QBmpDialog(pPar
     connect(m_pBtnAlwaysOpen, &QPushButton::clicked, this, [this] { SendCommand(DOOR_CMD_ALWAYS_OPEN); });
     connect(m_pBtnAlwaysClosed, &QPushButton::clicked, this, [this] { SendCommand(DOOR_CMD_ALWAYS_CLOSED); });
     connect(m_pBtnVideoOpen, &QPushButton::clicked, this, &QDoorChannelDetailWnd::OnBtnOpenVideo);
-    // The pages have no linked-video window of their own: the button stays hidden until one opens the
-    // cameras.
-    m_pBtnVideoOpen->hide();
     LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorChannelDetailWnd"));
 }
 

@@ -14,6 +14,8 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/popupvideo/LinkedCameras.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
@@ -100,7 +102,22 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMs
     connect(m_pAlarmFeed, &QAlarmFeed::sgnReport, m_pAlarmWnd, &QDoorAlarmInfoWnd::AddAlarm, queued);
     connect(m_pAlarmFeed, &QAlarmFeed::sgnConfirm, m_pAlarmWnd, &QDoorAlarmInfoWnd::HandleConfirmAlarm,
             queued);
+    m_pLinkVideo = new QLinkVideoPopup(this);
+    m_pLinkVideo->hide();
+    connect(m_pShowWnd, &QDoorStatusShowWnd::sgnOpenVideo, this, &QDoorCtrl::OnOpenVideoRequest);
+    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
     LoadModuleStyleSheet(this, QStringLiteral("QDoorCtrl"), QStringLiteral("QDoorCtrl"));
+}
+
+int QDoorCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
+}
+
+void QDoorCtrl::OnOpenVideoRequest(QString& strChannelId)
+{
+    if (m_pLinkVideo)
+        OpenLinkedCameras(*m_pLinkVideo, m_pDoor, m_pDeviceInfo, strChannelId);
 }
 
 QDoorCtrl::~QDoorCtrl()
@@ -125,6 +142,8 @@ int QDoorCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEnt
     if (m_pDoor) {
         m_pDoor->DelListener(this);
         m_pDoor->AddListener(this);
+        // The doors' linked cameras; a second page's ask sends nothing.
+        m_pDoor->RequestLinkResource();
     }
     m_pShowWnd->SetDoorComponent(m_pDoor);
     if (m_pWorker->SetRWSDKEntity(pEntity) != 0)
@@ -148,6 +167,10 @@ int QDoorCtrl::SetAlarmAnalyse(IAlarmAnalyse* pAlarm)
 
 int QDoorCtrl::Release()
 {
+    if (m_pLinkVideo) {
+        m_pLinkVideo->CloseAll();
+        m_pLinkVideo->hide();
+    }
     m_pAlarmFeed->Stop();
     m_pAlarmWnd->Release();
     // Each removal returns once no call of that component to this page runs.
@@ -178,6 +201,8 @@ int QDoorCtrl::Disable()
     m_pAlarmWnd->EnableAlarmList(false);
     m_pTreeWnd->ClearTree();
     m_btnShowAlarmList->setEnabled(false);
+    m_pLinkVideo->CloseVideos();
+    m_pLinkVideo->hide();
     return 0;
 }
 
@@ -187,6 +212,7 @@ int QDoorCtrl::Enable()
     m_pAlarmWnd->EnableAlarmList(true);
     m_btnShowAlarmList->setEnabled(true);
     m_pFilterWnd->EnableFilterButtons(true);
+    m_pLinkVideo->RefreshList();
     return 0;
 }
 
@@ -350,6 +376,9 @@ void QDoorCtrl::HandleGroupChange(int, QString)
 
 void QDoorCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
 {
+    // A deleted camera device leaves the linked videos.
+    if (nKind == 1 && m_pLinkVideo)
+        m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
     auto it = m_devices.find(strDevId);
     if (it == m_devices.end() || (nKind != 1 && nKind != 2))
         return;

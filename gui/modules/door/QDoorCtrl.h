@@ -30,6 +30,9 @@ class QDoorAlarmInfoWnd;
 class QDoorFilterControlWnd;
 class QDoorStatusShowWnd;
 class QNotifyDlg;
+class IRealStreamComponent;
+class IRenderComponent;
+class QLinkVideoPopup;
 
 // A door command's answer, copied off the component's worker.
 struct DoorCmdResult {
@@ -55,6 +58,8 @@ public:
     void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
     // The alarm list takes the door alarms from the analysis and sends handlings to it (after Init).
     int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
+    // The linked-video window plays through these; without them it opens no video.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
 
     // FModuleListener, on the door component's worker.
     int OnModuleResult(const FModuleResult* result) override;
@@ -78,6 +83,7 @@ public:
 
     const QMapDoorDevInfo& Devices() const { return m_devices; }
     QDoorStatusShowWnd* Board() const { return m_pShowWnd; }
+    QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
     QDoorFilterControlWnd* FilterBar() const { return m_pFilterWnd; }
     QDoorTreeWnd* TreeWnd() const { return m_pTreeWnd; }
     QDoorAlarmInfoWnd* AlarmWnd() const { return m_pAlarmWnd; }
@@ -108,6 +114,7 @@ private slots:
     void OnHandleQueryCardInfo(QString strCardId);
     void OnBtnClickStretch();
     void HandleCameraLinkInfoChanged(QString strId);
+    void OnOpenVideoRequest(QString& strChannelId);
 
 private:
     void GetDoorState(const QString& strChnId, int& nOnline, int& nDoor, int& nAlarm);
@@ -130,6 +137,7 @@ private:
     QDoorTreeWnd* m_pTreeWnd = nullptr;
     QDoorAlarmInfoWnd* m_pAlarmWnd = nullptr;
     QAlarmFeed* m_pAlarmFeed = nullptr;
+    QLinkVideoPopup* m_pLinkVideo = nullptr;
     QPushButton* m_btnShowAlarmList = nullptr;
 };
 

@@ -16,6 +16,10 @@ const char* const kNormalSheet =
     "QLabel{color:#e6e6e6;background:transparent;border:none;}"
     "QPushButton{background:#34373c;color:#e6e6e6;border:1px solid #3a3d42;}"
     "QPushButton:hover{border-color:#3d8bfd;}";
+const char* const kOfflineSheet =
+    "QFrame#DynEnvTile{background:#3a3d42;border:1px solid #6b6f76;}"
+    "QLabel{color:#9a9ea6;background:transparent;border:none;}"
+    "QPushButton{background:#34373c;color:#6b6f76;border:1px solid #3a3d42;}";
 const char* const kAlarmSheet =
     "QFrame#DynEnvTile{background:#e5484d;border:1px solid #e5484d;}"
     "QLabel{color:#ffffff;background:transparent;border:none;}"
@@ -48,18 +52,96 @@ QDynEnvGridView::QDynEnvGridView(QWidget* pParent) : QWidget(pParent)
 
 void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
 {
-    bool queue = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_latest.find(report.m_strChannelId) == m_latest.end())
             m_order.push_back(report.m_strChannelId);
         m_latest[report.m_strChannelId] = report;
+    }
+    QueueRefresh();
+}
+
+void QDynEnvGridView::QueueRefresh()
+{
+    bool queue = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
         queue = !m_bPending;
         m_bPending = true;
     }
     // Widgets belong to the GUI thread; many reports make one refresh.
     if (queue)
         QMetaObject::invokeMethod(this, "OnRefresh", Qt::QueuedConnection);
+}
+
+std::vector<QString> QDynEnvGridView::ShownIdsLocked() const
+{
+    if (!m_bScoped)
+        return m_order;
+    std::vector<QString> ids = m_scope;
+    if (m_bWholeTree)
+        for (const QString& id : m_order)
+            if (!m_seeds.count(id))
+                ids.push_back(id);
+    return ids;
+}
+
+void QDynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels, bool bWholeTree)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bScoped = true;
+        m_bWholeTree = bWholeTree;
+        m_scope.clear();
+        m_seeds.clear();
+        for (const ChannelSeed& seed : channels) {
+            if (m_seeds.count(seed.strId))
+                continue;
+            m_scope.push_back(seed.strId);
+            m_seeds[seed.strId] = seed;
+        }
+    }
+    QueueRefresh();
+}
+
+void QDynEnvGridView::SetChannelOnline(const QString& strChannelId, bool bOnline)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_seeds.find(strChannelId);
+        if (it == m_seeds.end() || it->second.bOnline == bOnline)
+            return;
+        it->second.bOnline = bOnline;
+    }
+    QueueRefresh();
+}
+
+bool QDynEnvGridView::IsOnline(const QString& strChannelId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return OnlineLocked(strChannelId);
+}
+
+bool QDynEnvGridView::OnlineLocked(const QString& strChannelId) const
+{
+    auto it = m_seeds.find(strChannelId);
+    return it == m_seeds.end() || it->second.bOnline;
+}
+
+DynEnvDataReport QDynEnvGridView::ReportLocked(const QString& strChannelId) const
+{
+    auto it = m_latest.find(strChannelId);
+    if (it != m_latest.end())
+        return it->second;
+    DynEnvDataReport report;
+    report.m_strChannelId = strChannelId;
+    report.m_fValue = 4294967296.0f;
+    auto seed = m_seeds.find(strChannelId);
+    if (seed != m_seeds.end()) {
+        report.m_strChannelName = seed->second.strName;
+        report.m_nSensorCode = seed->second.nSensorCode;
+    }
+    return report;
 }
 
 void QDynEnvGridView::SetTypeFilter(int type)
@@ -73,10 +155,10 @@ std::vector<DynEnvDataReport> QDynEnvGridView::Shown()
 {
     std::vector<DynEnvDataReport> shown;
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const QString& id : m_order) {
-        const DynEnvDataReport& report = m_latest[id];
+    for (const QString& id : ShownIdsLocked()) {
+        DynEnvDataReport report = ReportLocked(id);
         if (IsDynEnvCodeOfType(report.m_nSensorCode, m_nType))
-            shown.push_back(report);
+            shown.push_back(std::move(report));
     }
     return shown;
 }
@@ -104,14 +186,33 @@ bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& repo
 
 void QDynEnvGridView::OnRefresh()
 {
-    std::vector<std::pair<QString, DynEnvDataReport>> latest;
+    struct One {
+        QString first;
+        DynEnvDataReport second;
+        bool bOnline;
+    };
+    std::vector<One> latest;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bPending = false;
-        for (const QString& id : m_order)
-            latest.emplace_back(id, m_latest[id]);
+        for (const QString& id : ShownIdsLocked())
+            latest.push_back({id, ReportLocked(id), OnlineLocked(id)});
     }
+    // Tiles of channels no longer chosen go.
     bool added = false;
+    for (auto it = m_tiles.begin(); it != m_tiles.end();) {
+        bool kept = false;
+        for (const One& one : latest)
+            kept = kept || one.first == it.key();
+        if (kept) {
+            ++it;
+            continue;
+        }
+        m_pLayout->removeWidget(it->pTile);
+        it->pTile->deleteLater();
+        it = m_tiles.erase(it);
+        added = true;
+    }
     for (const auto& one : latest) {
         const QString& id = one.first;
         auto it = m_tiles.find(id);
@@ -137,6 +238,12 @@ void QDynEnvGridView::OnRefresh()
             t.pControl->hide();
             connect(t.pControl, &QPushButton::clicked, this,
                     [this, id] { emit sgnDoActivedOption(id, DYN_ACTION_CONTROL); });
+            t.pPlay = new QPushButton(tr("Video"), pFrame);
+            t.pPlay->setObjectName(QStringLiteral("DynEnvPlay"));
+            t.pPlay->setFixedSize(56, 20);
+            t.pPlay->move(pFrame->width() - 62, pFrame->height() - 24);
+            connect(t.pPlay, &QPushButton::clicked, this,
+                    [this, id] { emit sgnDoActivedOption(id, DYN_ACTION_PLAY); });
             QFont big = t.pValue->font();
             big.setPointSize(12);
             t.pValue->setFont(big);
@@ -146,26 +253,36 @@ void QDynEnvGridView::OnRefresh()
             it = m_tiles.insert(id, t);
             added = true;
         }
-        Show(*it, one.second);
+        Show(*it, one.second, one.bOnline);
     }
     if (added)
         Relayout();
     emit sgnRefreshed();
 }
 
-void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report)
+void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline)
 {
     const QFontMetrics metrics(tile.pName->font());
     tile.pName->setText(metrics.elidedText(report.m_strChannelName, Qt::ElideRight, 90));
     tile.pName->setToolTip(report.m_strChannelName);
-    tile.pValue->setText(DynEnvValueText(report));
-    tile.pState->setText(GetDynStateName(report.m_nAlarmState, report.m_nSensorCode, report.m_strStatusText,
-                                         report.m_strUnit, report.m_fValue, report.m_nLimitType));
-    const bool alarm = report.m_nAlarmState != 0;
-    if (tile.pTile->property("alarm").toBool() != alarm || tile.pTile->styleSheet().isEmpty()) {
+    tile.pValue->setText(HasValue(report) ? DynEnvValueText(report) : tr("No value"));
+    if (!bOnline)
+        tile.pState->setText(tr("Offline"));
+    else if (!HasValue(report))
+        tile.pState->clear();
+    else
+        tile.pState->setText(GetDynStateName(report.m_nAlarmState, report.m_nSensorCode,
+                                             report.m_strStatusText, report.m_strUnit, report.m_fValue,
+                                             report.m_nLimitType));
+    const bool alarm = bOnline && report.m_nAlarmState != 0;
+    const int look = bOnline ? (alarm ? 1 : 0) : 2;
+    if (tile.pTile->property("look").toInt() != look || tile.pTile->styleSheet().isEmpty()) {
+        tile.pTile->setProperty("look", look);
         tile.pTile->setProperty("alarm", alarm);
-        tile.pTile->setStyleSheet(alarm ? kAlarmSheet : kNormalSheet);
+        tile.pTile->setProperty("online", bOnline);
+        tile.pTile->setStyleSheet(look == 2 ? kOfflineSheet : (alarm ? kAlarmSheet : kNormalSheet));
     }
+    tile.pControl->setEnabled(bOnline);
     tile.pTile->setProperty("sensorCode", report.m_nSensorCode);
     tile.pControl->setVisible(IsSwitchSensorCode(report.m_nSensorCode));
     tile.pControl->raise();
@@ -176,7 +293,7 @@ void QDynEnvGridView::Relayout()
     std::vector<QString> order;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        order = m_order;
+        order = ShownIdsLocked();
     }
     for (auto& t : m_tiles)
         m_pLayout->removeWidget(t.pTile);

@@ -34,10 +34,27 @@ public:
     QWidget* Tile(const QString& strChannelId) const;
     // The last report the tile shows.
     bool Latest(const QString& strChannelId, DynEnvDataReport& report);
-    // The latest report of every channel of the type shown, in first-report order.
+    // The latest report of every channel of the type shown: the chosen channels in
+    // the tree's order, or before any choice every channel that reported, in
+    // first-report order. A chosen channel that has not reported yet has no value.
     std::vector<DynEnvDataReport> Shown();
 
-    enum Action { DYN_ACTION_CONTROL = 1 };
+    // A channel of the node chosen in the tree, as the device data gives it.
+    struct ChannelSeed {
+        QString strId;
+        QString strName;
+        int nSensorCode = 69;
+        bool bOnline = true;
+    };
+    // Shows these channels, reported or not; their values stay across choices. For
+    // the whole tree (bWholeTree) a reporting channel the tree lacks shows after them.
+    void SetChannels(const std::vector<ChannelSeed>& channels, bool bWholeTree = false);
+    // A device went on or off line: its channels' tiles follow.
+    void SetChannelOnline(const QString& strChannelId, bool bOnline);
+    bool IsOnline(const QString& strChannelId);
+    static bool HasValue(const DynEnvDataReport& report) { return report.m_fValue < 4294967296.0f; }
+
+    enum Action { DYN_ACTION_CONTROL = 1, DYN_ACTION_PLAY = 2 };
 
 signals:
     // nOption is an Action; the channel is named by id, looked up when acted on.
@@ -55,15 +72,25 @@ private:
         QLabel* pValue = nullptr;
         QLabel* pState = nullptr;
         QPushButton* pControl = nullptr;
+        QPushButton* pPlay = nullptr;
     };
-    void Show(TileWidgets& tile, const DynEnvDataReport& report);
+    void Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline);
     void Relayout();
+    // Under the lock: the ids shown before the type filter, and a channel's report or its seed's.
+    std::vector<QString> ShownIdsLocked() const;
+    DynEnvDataReport ReportLocked(const QString& strChannelId) const;
+    bool OnlineLocked(const QString& strChannelId) const;
+    void QueueRefresh();
 
     std::mutex m_mutex;  // guards the latest reports and the pending flag
     // Standard containers: the worker writes them, so no implicit sharing crosses the threads.
     std::map<QString, DynEnvDataReport> m_latest;
     std::vector<QString> m_order;  // channels in the order they first reported
     bool m_bPending = false;
+    bool m_bScoped = false;
+    bool m_bWholeTree = false;
+    std::vector<QString> m_scope;  // the chosen channels in the tree's order
+    std::map<QString, ChannelSeed> m_seeds;
     int m_nType = DYN_TYPE_ALL;
     QHash<QString, TileWidgets> m_tiles;
     QGridLayout* m_pLayout = nullptr;

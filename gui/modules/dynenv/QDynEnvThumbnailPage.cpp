@@ -23,6 +23,7 @@ void QDynEnvThumbnailPage::OnRefreshed()
         item.m_bSwitchOn = !IsSwitchSensorCode(report.m_nSensorCode) || report.m_fValue != 0;
         item.m_nAlarmState = report.m_nAlarmState;
         item.m_fValue = report.m_fValue;
+        item.m_bOnline = m_pGrid->IsOnline(report.m_strChannelId);
         items.push_back(item);
     }
     bool bSameCells = items.size() == m_items.size();
@@ -56,6 +57,11 @@ QWidget* QDynEnvThumbnailPage::createItemWidget()
         if (index >= 0 && index < itemCount())
             emit m_pGrid->sgnDoActivedOption(m_items[index].m_strChannelId,
                                              QDynEnvGridView::DYN_ACTION_CONTROL);
+    });
+    connect(pItem, &DynEnvThumbnailViewItem::sigPlayBtnClicked, this, [this](QWidget* pWidget) {
+        const int index = indexOfWidget(pWidget);
+        if (index >= 0 && index < itemCount())
+            emit m_pGrid->sgnDoActivedOption(m_items[index].m_strChannelId, QDynEnvGridView::DYN_ACTION_PLAY);
     });
     return pItem;
 }

@@ -16,11 +16,22 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <list>
+#include <string>
+#include <vector>
+
 #include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/IRWSDKPec.h"
 #include "Src/IRWSDKPowerEnergy.h"
 #include "Src/RWSDKDefine.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
@@ -31,6 +42,7 @@
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
+#include "gui/modules/dynenv/QSortHeaderView.h"
 
 namespace GXM {
 
@@ -84,9 +96,11 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->verticalHeader()->hide();
-    m_pTable->horizontalHeader()->setSectionsClickable(true);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pHeader = new QSortHeaderView(Qt::Horizontal, m_pTable);
+    m_pTable->setHorizontalHeader(m_pHeader);
+    const int kWidths[] = {50, 130, 110, 100, 200, 150, 130};
+    for (int i = 0; i < 7; ++i)
+        m_pHeader->SetSectionWidth(i, kWidths[i]);
     m_pTable->setStyleSheet(
         QStringLiteral("QTableView{background:#2b2d31;color:#e6e6e6;gridline-color:#3a3d42;"
                        "selection-background-color:#3d8bfd;}"
@@ -145,7 +159,19 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     m_pStack->addWidget(pListPage);
     m_pThumbs = new QDynEnvThumbnailPage(m_pGrid, m_pStack);
     m_pStack->addWidget(m_pThumbs);
-    pLayout->addWidget(m_pStack, 1);
+    auto* pBody = new QHBoxLayout;
+    pBody->setSpacing(4);
+    pBody->addWidget(m_pStack, 1);
+    m_pTree = new QDeviceTreeWndOrg(this);
+    m_pTree->setObjectName(QStringLiteral("m_pTreeWnd"));
+    m_pTree->setFixedWidth(190);
+    pBody->addWidget(m_pTree);
+    pLayout->addLayout(pBody, 1);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this,
+            [this](TreeItem* pItem, QWidget*) { OnTreeItemClicked(pItem); });
+    connect(m_pTree, &QDeviceTreeWnd::sgnTreeDataChanged, this, [this] { LoadTreeNode(nullptr); });
+    connect(m_pTree, &QDeviceTreeWnd::sgnTreeDevStatusChanged, this,
+            &QDynamicEnvironmentCtrl::OnTreeDevStatusChanged);
     connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int nType) {
         m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
@@ -176,7 +202,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     OnViewModelReseted(1, 0);
     // Sorting goes to the store; the header flips its indicator on a click and the model follows it.
     m_pTable->horizontalHeader()->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
-    m_pTable->horizontalHeader()->setSortIndicatorShown(true);
+    connect(m_pHeader, &QSortHeaderView::sgnFilterClicked, this,
+            &QDynamicEnvironmentCtrl::OnListFilterClicked);
     connect(m_pTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_pModel,
             [this](int nSection, Qt::SortOrder order) { m_pModel->sort(nSection, order); });
 }
@@ -184,6 +211,9 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
 QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
 {
     UnInit();
+    // The tree goes while the worker it names is alive.
+    delete m_pTree;
+    m_pTree = nullptr;
 }
 
 int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo)
@@ -200,6 +230,25 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     m_pPowerEnergy =
         dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
     m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
+    m_pLinkVideo = new QLinkVideoPopup(this);
+    m_pLinkVideo->hide();
+    connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
+    // The tree of units and sensors, on a worker of the page's own.
+    m_pWorker.reset(new CTreeMsgTransfer);
+    if (m_pWorker->SetRWSDKEntity(pEntity) == 0) {
+        m_pTree->SetTreeMsgTransfer(m_pWorker.get());
+        m_pTree->SetFilterMode(1);
+        const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL |
+                                   TREE_TYPE_DYNDEV | TREE_TYPE_DYN_CHANNEL;
+        m_bTreeInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
+        // The log-in loaded the organisation before this worker listened: it is asked again.
+        if (auto* pGeneral =
+                dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL)))
+            pGeneral->GetGroup("001", 0, -1);
+    }
+    // The sensors' linked cameras: the device information keeps the platform's answer.
+    if (auto* pPec = dynamic_cast<RWSdk::IRWSDKPec*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PEC)))
+        pPec->GetLinkResource();
     connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
     return 0;
 }
@@ -216,6 +265,15 @@ void QDynamicEnvironmentCtrl::UnInit()
     m_pAlbum.reset();
     if (m_pCtrlDlg)
         m_pCtrlDlg->ClearDeviceInfo();
+    if (m_pLinkVideo) {
+        m_pLinkVideo->CloseAll();
+        m_pLinkVideo->hide();
+    }
+    if (m_bTreeInit)
+        m_pTree->UnInitDeviceTreeCtrl();
+    m_bTreeInit = false;
+    if (m_pWorker)
+        m_pWorker->UnInit();
     m_pPowerEnergy = nullptr;
     m_pDeviceInfo = nullptr;
 }
@@ -288,17 +346,93 @@ void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)
     m_pFilterDlg->show();
 }
 
+bool QDynamicEnvironmentCtrl::ChannelOnline(const std::string& strChannelId, bool bKnown) const
+{
+    std::string strDevice;
+    int nState = 0;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
+        m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0)
+        return bKnown;
+    return nState == 1;
+}
+
+void QDynamicEnvironmentCtrl::LoadTreeNode(TreeItem* pItem)
+{
+    if (!m_pDeviceInfo)
+        return;
+    m_strTreeNode = pItem ? QString::fromStdString(pItem->GetId()) : QStringLiteral("001");
+    std::vector<QDynEnvGridView::ChannelSeed> seeds;
+    for (TreeItem* pChannel : m_pTree->GetDynChannelItems(pItem)) {
+        QDynEnvGridView::ChannelSeed seed;
+        seed.strId = QString::fromStdString(pChannel->GetId());
+        seed.strName = QString::fromStdString(pChannel->GetName());
+        seed.bOnline = ChannelOnline(pChannel->GetId(), true);
+        seeds.push_back(seed);
+    }
+    m_pGrid->SetChannels(seeds, pItem == nullptr);
+}
+
+void QDynamicEnvironmentCtrl::OnTreeItemClicked(TreeItem* pItem)
+{
+    // Departments and sensors choose what the grid shows; a unit does not.
+    if (!pItem || !(pItem->IsDepartment() || pItem->IsDepartmentB() ||
+                    TreeItem::Has(pItem->GetType(), TREE_TYPE_DYN_CHANNEL)))
+        return;
+    if (QString::fromStdString(pItem->GetId()).compare(m_strTreeNode, Qt::CaseInsensitive) != 0)
+        LoadTreeNode(pItem);
+}
+
+void QDynamicEnvironmentCtrl::OnTreeDevStatusChanged()
+{
+    for (const DynEnvDataReport& report : m_pGrid->Shown())
+        m_pGrid->SetChannelOnline(
+            report.m_strChannelId,
+            ChannelOnline(report.m_strChannelId.toStdString(), m_pGrid->IsOnline(report.m_strChannelId)));
+}
+
 void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
 {
     if (nStyle < VIEW_GRID || nStyle > VIEW_THUMBNAIL)
         return;
     m_pStack->setCurrentIndex(nStyle);
+    m_pTree->setVisible(nStyle != VIEW_LIST);
     if (QAbstractButton* pButton = m_pStyles->button(nStyle))
         pButton->setChecked(true);
 }
 
+int QDynamicEnvironmentCtrl::SetClientInitComponent(IClientInitComponent* pClientInit)
+{
+    return m_pPies->SetClientInitComponent(pClientInit);
+}
+
+int QDynamicEnvironmentCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetVideoComponents(pStream, pRender, m_pDeviceInfo) : -1;
+}
+
 void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int nOption)
 {
+    if (nOption == QDynEnvGridView::DYN_ACTION_PLAY) {
+        if (!m_pLinkVideo || !m_pDeviceInfo)
+            return;
+        // A channel without links opens the window with no cells.
+        std::list<std::string> linked;
+        m_pDeviceInfo->GetLinkResource(strChannelId.toUtf8().constData(), linked);
+        std::vector<std::string> cameras(linked.begin(), linked.end());
+        if (cameras.size() > size_t(kLinkedCameras))
+            cameras.resize(kLinkedCameras);
+        if (window()->isMinimized())
+            window()->showNormal();
+        std::string strName;
+        std::string strDevice;
+        if (m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strName, strDevice) ==
+            0)
+            m_pLinkVideo->SetTitleText(QString::fromStdString(strName));
+        m_pLinkVideo->OpenLinkVideo(cameras);
+        m_pLinkVideo->show();
+        m_pLinkVideo->raise();
+        return;
+    }
     DynEnvDataReport report;
     if (nOption != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg ||
         !m_pGrid->Latest(strChannelId, report))

@@ -24,12 +24,20 @@ namespace GXM {
 class IDeviceInfoComponent;
 class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
+class IClientInitComponent;
+class CTreeMsgTransfer;
+class QDeviceTreeWnd;
+class TreeItem;
+class IRealStreamComponent;
+class IRenderComponent;
+class QLinkVideoPopup;
 class QDynEnvGridView;
 class QDynEnvThumbnailPage;
 class DynEnvListModel;
 class QListFilterSelectDlg;
 class QNumRadioButton;
 class QSensorStatePieBoard;
+class QSortHeaderView;
 
 class QDynamicEnvironmentCtrl : public QWidget {
     Q_OBJECT
@@ -41,11 +49,20 @@ public:
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
     // Stops the worker before anything it calls goes; safe to call twice.
     void UnInit();
+    // The linked-video window plays through these; without them it opens no video.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The logged-in server and user keep their own pie order.
+    int SetClientInitComponent(IClientInitComponent* pClientInit);
+    QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
+    // The organisation's power-and-environment units and sensors beside the grid and icons.
+    QDeviceTreeWnd* TreeWnd() const { return m_pTree; }
+    static constexpr int kLinkedCameras = 36;
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
     QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
     DynEnvListModel* ListModel() const { return m_pModel; }
     QTableView* ListView() const { return m_pTable; }
+    QSortHeaderView* ListHeader() const { return m_pHeader; }
     QLabel* PageLabel() const { return m_pPage; }
     QSensorStatePieBoard* PieBoard() const { return m_pPies; }
     QListFilterSelectDlg* FilterPopup() const { return m_pFilterDlg; }
@@ -63,16 +80,22 @@ private slots:
     void OnListFilterClicked(int nColumn);
     void OnViewModelReseted(int nPage, int nPageCount);
     void OnGotoPageClicked();
+    void OnTreeItemClicked(TreeItem* pItem);
+    void OnTreeDevStatusChanged();
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    void LoadTreeNode(TreeItem* pItem);
+    bool ChannelOnline(const std::string& strChannelId, bool bKnown) const;
+
     QDynEnvGridView* m_pGrid = nullptr;
     QDynEnvThumbnailPage* m_pThumbs = nullptr;
     QSensorStatePieBoard* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
     QTableView* m_pTable = nullptr;
+    QSortHeaderView* m_pHeader = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QButtonGroup* m_pStyles = nullptr;
     QLabel* m_pPage = nullptr;
@@ -81,6 +104,11 @@ private:
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
+    QLinkVideoPopup* m_pLinkVideo = nullptr;
+    QDeviceTreeWnd* m_pTree = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    bool m_bTreeInit = false;
+    QString m_strTreeNode;  // the node whose sensors the grid shows
     QListFilterSelectDlg* m_pFilterDlg = nullptr;
     QPushButton* m_pStateFilter = nullptr;
     QButtonGroup* m_pPageNums = nullptr;

@@ -1,5 +1,8 @@
 #include "gui/modules/dynenv/QSensorStatePie.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCursor>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -10,6 +13,10 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+#include "client/data/GXMRecords.h"
+#include "client/data/Login/IClientInitComponent.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QSensorOrderDlg.h"
 
@@ -291,11 +298,66 @@ QList<int> QSensorStatePieBoard::Order() const
     return QList<int>(std::begin(m_order), std::end(m_order));
 }
 
+bool QSensorStatePieBoard::ParsePieOrder(const QString& strText, int order[6])
+{
+    const QStringList parts = strText.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.size() != 6)
+        return false;
+    int parsed[6] = {};
+    bool seen[7] = {};
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        const int type = parts[i].trimmed().toInt(&ok, 10);
+        // A type twice would leave another type's pie out of reach.
+        if (!ok || type < 1 || type > 6 || seen[type])
+            return false;
+        seen[type] = true;
+        parsed[i] = type;
+    }
+    std::copy(std::begin(parsed), std::end(parsed), order);
+    return true;
+}
+
+QString QSensorStatePieBoard::OrderGroup() const
+{
+    ClientInfo info{};
+    if (m_pClientInit && m_pClientInit->GetClientInfo(&info) == 0) {
+        info.m_szUserName[sizeof info.m_szUserName - 1] = 0;
+        info.m_szServerIp[sizeof info.m_szServerIp - 1] = 0;
+    } else {
+        info = ClientInfo{};
+    }
+    return QString::fromUtf8(info.m_szServerIp) + QLatin1Char('_') + QString::fromUtf8(info.m_szUserName) +
+           QStringLiteral("_DynEnvStatePieOrder");
+}
+
+int QSensorStatePieBoard::SetClientInitComponent(IClientInitComponent* pClientInit)
+{
+    m_pClientInit = pClientInit;
+    LoadPieOrder();
+    ApplyOrder();
+    return 0;
+}
+
+void QSensorStatePieBoard::LoadPieOrder()
+{
+    QIniSettings ini(QAppPaths::ConfigFile(QStringLiteral("loginconfig.ini")));
+    int order[6] = {1, 2, 3, 4, 5, 6};
+    ParsePieOrder(ini.ReadString(OrderGroup(), QStringLiteral("order"), QString()), order);
+    std::copy(std::begin(order), std::end(order), m_order);
+}
+
 void QSensorStatePieBoard::OnSensorOrderClicked()
 {
     QSensorOrderDlg dlg(this, m_order, 6);
-    if (dlg.exec() == QDialog::Accepted)
-        ApplyOrder();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    QString strValue;
+    for (int type : m_order)
+        strValue += QString::number(type) + QLatin1Char(',');
+    QIniSettings ini(QAppPaths::ConfigFile(QStringLiteral("loginconfig.ini")));
+    ini.WriteString(OrderGroup(), QStringLiteral("order"), strValue);
+    ApplyOrder();
 }
 
 void QSensorStatePieBoard::ApplyOrder()

@@ -13,6 +13,8 @@ class QLabel;
 
 namespace GXM {
 
+class IClientInitComponent;
+
 class QSensorStatePie : public QPushButton {
     Q_OBJECT
 public:
@@ -94,6 +96,12 @@ public:
     // The type pies as they stand after the pie of all sensors.
     QList<int> Order() const;
     QPushButton* OrderButton() const { return m_pOrderBtn; }
+    // The log-in names the server and user whose pie order is kept; loads it.
+    int SetClientInitComponent(IClientInitComponent* pClientInit);
+    // Six type numbers 1 to 6, each once, separated by commas; empty parts are skipped.
+    static bool ParsePieOrder(const QString& strText, int order[6]);
+    // The settings group of the logged-in server and user.
+    QString OrderGroup() const;
 
 signals:
     void sgnFilterShow(int type, int stateFilter);
@@ -103,10 +111,12 @@ public slots:
 
 private:
     void ApplyOrder();
+    void LoadPieOrder();
 
     QList<QSensorStateWgt*> m_pies;  // by type, 0 the pie of all sensors
     int m_order[6] = {1, 2, 3, 4, 5, 6};
     QPushButton* m_pOrderBtn = nullptr;
+    IClientInitComponent* m_pClientInit = nullptr;
 };
 
 }  // namespace GXM

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "Module/FacadeEnv.h"
 #include "Src/RWSDKDefine.h"
@@ -203,4 +205,31 @@ TEST_F(DoorTest, SmallHelpers)
     EXPECT_GT(m_door->SavePicUrl(2, "ftp://x", "/tmp/x"), 0);
     std::list<std::string> linked;
     EXPECT_EQ(-1, m_door->GetLinkResource(nullptr, linked));
+}
+
+TEST_F(DoorTest, LinkedCamerasOfASourceComeFromThePlatformsLinkResources)
+{
+    std::list<std::string> linked{"stale"};
+    EXPECT_EQ(FModuleComponentResult::kNoLinkResource, m_door->GetLinkResource("ZONE$3$0$0", linked));
+    EXPECT_TRUE(linked.empty()) << "no links yet";
+    auto* answer = new RWSDKMessage(RWSDK_CMD_GET_LINK_RESOURCE);
+    auto* links = dynamic_cast<GetLinkResourceMsg*>(answer->GetPayload());
+    ASSERT_NE(nullptr, links);
+    links->m_strText = R"(<ResourceBandInfo><Device id="ZONE$3$0$0" type="3"><link id="CAM$1$0$0" type="1"/>)"
+                       R"(<link id="CAM$1$0$1" type="1"/></Device><Device id="DOOR$7$0$0" type="7"/>)"
+                       R"(</ResourceBandInfo>)";
+    links->m_nLength = static_cast<int32_t>(links->m_strText.size());
+    m_env.m_entity->GetCallbackQueue()->PushMsg(answer);
+    // The device information reads the answer on its own thread.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (m_door->GetLinkResource("ZONE$3$0$0", linked) != 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(0, m_door->GetLinkResource("ZONE$3$0$0", linked));
+    EXPECT_EQ((std::list<std::string>{"CAM$1$0$0", "CAM$1$0$1"}), linked);
+    const char* const none[] = {"DOOR$7$0$0", "OTHER$3$0$0", ""};
+    for (const char* id : none) {
+        linked = {"stale"};
+        EXPECT_EQ(FModuleComponentResult::kNoLinkResource, m_door->GetLinkResource(id, linked)) << id;
+        EXPECT_TRUE(linked.empty()) << id;
+    }
 }

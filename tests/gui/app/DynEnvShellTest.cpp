@@ -2,14 +2,22 @@
 // logged in to the simulator with the demo site's power-and-environment unit.
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <fstream>
 #include <sstream>
 
 #include "ShellModuleTest.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
+#include "gui/modules/dynenv/QSensorStatePie.h"
+#include "gui/support/MediaServers.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimDoorDemo.h"
 #include "platformsim/SimPowerEnv.h"
 
 using namespace GXM;
@@ -54,6 +62,75 @@ TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
     QTest::qWait(200);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-shell.png");
+}
+
+TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
+{
+    gui_test::BarsServer bars;
+    ASSERT_TRUE(bars.Start());
+    m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(bars.Port()) + "/live");
+    platformsim::InstallDemoLinks(m_sim.Groups());
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Dyn-env-1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(12)) << "the environment tile";
+    auto* pPage = dynamic_cast<QDynamicEnvironmentCtrl*>(app.Module("GXM::QDynamicEnvironmentCtrl"));
+    ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->GridView()->TileCount() == 6; }));
+    QLinkVideoPopup* pVideo = pPage->LinkVideoWnd();
+    ASSERT_NE(nullptr, pVideo);
+    ASSERT_TRUE(pVideo->CanPlay()) << "the shell hands the page its video components";
+
+    // The temperature sensor has three linked cameras once the platform's links are in.
+    auto* pPlay = pPage->GridView()->Tile("DEMO-ENV-01$10$0$0")->findChild<QPushButton*>("DynEnvPlay");
+    ASSERT_NE(nullptr, pPlay);
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        pPlay->click();
+        return pVideo->Channels().size() == 3;
+    }));
+    EXPECT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(QString::fromUtf8("温度"), pVideo->TitleText());
+    EXPECT_EQ(3, pVideo->CameraList()->count());
+    EXPECT_EQ(3, pVideo->CellCount()) << "one cell a camera";
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(2) > 5; }, 60000))
+        << "the linked cameras play";
+    QTest::qWait(100);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pVideo->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-linked-video.png");
+
+    // Another sensor replaces them; one without links leaves the window with no cameras.
+    pPage->GridView()->Tile("DEMO-ENV-01$10$0$5")->findChild<QPushButton*>("DynEnvPlay")->click();
+    EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$3"}, pVideo->Channels());
+    pPage->GridView()->Tile("DEMO-ENV-01$10$0$1")->findChild<QPushButton*>("DynEnvPlay")->click();
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(0, pVideo->CameraList()->count());
+    EXPECT_TRUE(pVideo->isVisible());
+}
+
+TEST_F(DynEnvShell, ThePieOrderIsTheLoggedInServersAndUsersOwn)
+{
+    {
+        QSettings ini(m_dir.ConfigFile("loginconfig.ini"), QSettings::IniFormat);
+        ini.setValue("127.0.0.1_admin_DynEnvStatePieOrder/order", "6,5,4,3,2,1,");
+        ini.setValue("127.0.0.1_operator_DynEnvStatePieOrder/order", "2,1,3,4,5,6,");
+        ini.setValue("10.0.0.9_admin_DynEnvStatePieOrder/order", "3,1,2,4,5,6,");
+    }
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Dyn-env-1"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(12)) << "the environment tile";
+    auto* pPage = dynamic_cast<QDynamicEnvironmentCtrl*>(app.Module("GXM::QDynamicEnvironmentCtrl"));
+    ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
+    QSensorStatePieBoard* pBoard = pPage->PieBoard();
+    EXPECT_EQ("127.0.0.1_admin_DynEnvStatePieOrder", pBoard->OrderGroup());
+    EXPECT_EQ((QList<int>{6, 5, 4, 3, 2, 1}), pBoard->Order()) << "admin's order on this server";
+    EXPECT_LT(pBoard->PieOfType(6)->x(), pBoard->PieOfType(1)->x()) << "others first, temperature last";
+    QTest::qWait(100);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-pie-order-kept.png");
 }
 
 }  // namespace

@@ -164,6 +164,18 @@
         <source>No sensor has reported yet.</source>
         <translation>No sensor has reported yet.</translation>
     </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>No value</source>
+        <translation>No value</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCtrlOrderSendDlg</name>

@@ -164,6 +164,18 @@
         <source>No sensor has reported yet.</source>
         <translation>尚无传感器上报数据。</translation>
     </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>No value</source>
+        <translation>无数据</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCtrlOrderSendDlg</name>

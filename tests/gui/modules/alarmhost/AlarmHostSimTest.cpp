@@ -4,6 +4,7 @@
 // a host the server reports off line turns off line on the board.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -24,12 +25,18 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimAlarmHost.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
+#include "platformsim/SimDoorDemo.h"
 
 using namespace GXM;
 
@@ -84,6 +91,33 @@ protected:
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
     std::unique_ptr<QAlarmHostCtrl> m_page;
+};
+
+// The same page with the demo's camera links and a camera server behind the media address.
+class AlarmHostVideo : public AlarmHostSim {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_bars.Start());
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
+        platformsim::InstallDemoLinks(m_sim.Groups());
+        ASSERT_NO_FATAL_FAILURE(AlarmHostSim::SetUp());
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+        ASSERT_EQ(0, m_page->SetVideoComponents(&m_stream, &m_render));
+    }
+    void TearDown() override
+    {
+        // The page goes before the components it plays through.
+        m_page.reset();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        AlarmHostSim::TearDown();
+    }
+
+    gui_test::BarsServer m_bars;
+    CRealStreamOperation m_stream;
+    Render m_render;
 };
 
 }  // namespace
@@ -267,4 +301,122 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     EXPECT_TRUE(bKept);
     EXPECT_EQ("Cat on the sensor", m_page->AlarmWnd()->Alarms().value("AH-85").strHandleText);
     skin_test::Save(m_page->grab().toImage(), "alarmhost-alarm-ignored");
+}
+
+TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    platformsim::SimAlarmServer::Alarm zone;
+    zone.alarmId = "AH-V1";
+    zone.deviceId = "DEMO-AH-01";
+    zone.channel = 0;
+    zone.type = 85;
+    zone.message = "Zone 1 intrusion";
+    ASSERT_EQ(1, m_ads.Push(zone));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return m_page->Hosts().at("DEMO-AH-01")->vecDefence[0]->nAlarm == AHOST_STATE_ALARM; }));
+    ASSERT_EQ(1, m_page->AlarmWnd()->Model()->rowCount());
+
+    // The tripped zone's window offers its cameras once the platform's links are in.
+    QStandardItemModel* pModel = m_page->Board()->Model();
+    const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
+    QDefenceDetailWnd* pDetail = m_page->Board()->DetailWnd();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        emit m_page->Board()->Table()->doubleClicked(pModel->index(nRow, 1));
+        return pDetail->isVisible() && pDetail->VideoButton()->isEnabled();
+    }));
+    EXPECT_TRUE(pDetail->VideoButton()->isVisible());
+    pDetail->VideoButton()->click();
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    ASSERT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
+    EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
+    ASSERT_EQ(2, pVideo->CameraList()->count());
+    EXPECT_TRUE(pVideo->CameraList()->item(0)->text().endsWith("Reception"));
+    EXPECT_FALSE(pVideo->CameraList()->item(1)->text().contains("DEMO-")) << "names, not ids";
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(1) > 5; }, 60000))
+        << "both linked cameras play";
+    const QImage shot = skin_test::Save(pVideo->grab().toImage(), "alarmhost-linked-video");
+    const QRect cell(pVideo->Cell(0)->mapTo(pVideo, QPoint(0, 0)), pVideo->Cell(0)->size());
+    EXPECT_GT(cell.width() * cell.height() - skin_test::CountNear(shot, cell, QColor(0, 0, 0), 16),
+              cell.width() * cell.height() / 2)
+        << "the picture fills the first cell";
+
+    // Losing the central server closes the videos and the window.
+    m_page->Disable();
+    EXPECT_FALSE(pVideo->isVisible());
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(1, pVideo->CellCount());
+}
+
+TEST_F(AlarmHostVideo, AZoneWithoutLinksOffersNoVideoAndAClosedWindowStopsItsStreams)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QStandardItemModel* pModel = m_page->Board()->Model();
+    const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
+    QDefenceDetailWnd* pDetail = m_page->Board()->DetailWnd();
+    // Zone 2 is linked, so once it offers video the links are in; zone 3 has none.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        emit m_page->Board()->Table()->doubleClicked(pModel->index(nRow, 2));
+        return pDetail->VideoButton()->isEnabled();
+    }));
+    emit m_page->Board()->Table()->doubleClicked(pModel->index(nRow, 3));
+    ASSERT_TRUE(pDetail->isVisible());
+    EXPECT_EQ("DEMO-AH-01$3$0$2", pDetail->ChannelId());
+    EXPECT_FALSE(pDetail->VideoButton()->isEnabled());
+    QString strUnlinked = "DEMO-AH-01$3$0$2";
+    emit m_page->Board()->sgnOpenVideo(strUnlinked);
+    EXPECT_FALSE(m_page->LinkVideoWnd()->isVisible()) << "nothing opens without links";
+
+    emit m_page->Board()->Table()->doubleClicked(pModel->index(nRow, 2));
+    pDetail->VideoButton()->click();
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    ASSERT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(QStringList{"DEMO-IPC-01$1$0$0"}, pVideo->Channels());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->FrameCount(0) > 3; }, 60000));
+    QSignalSpy closed(pVideo, &QLinkVideoPopup::SgnCloseRealPlay);
+    pVideo->close();
+    EXPECT_EQ(1, closed.count());
+    EXPECT_FALSE(pVideo->isVisible());
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+}
+
+TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeletedDevicesCells)
+{
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    struct Case {
+        const char* what;
+        std::vector<std::string> ids;
+        int nOpened;
+        int nCells;
+    };
+    const Case cases[] = {
+        {"unknown ids and a zone are no cameras",
+         {"NO-SUCH$1$0$0", "DEMO-AH-01$3$0$0", "", "DEMO-IPC-01$1$0$0"},
+         1,
+         1},
+        {"no ids leave one empty cell", {}, 0, 1},
+        {"at most 36 cells", std::vector<std::string>(40, "DEMO-IPC-01$1$0$1"), 36, 36},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.nOpened, pVideo->OpenLinkVideo(c.ids)) << c.what;
+        EXPECT_EQ(c.nCells, pVideo->CellCount()) << c.what;
+        EXPECT_EQ(c.nOpened, pVideo->Channels().size()) << c.what;
+        EXPECT_EQ(c.nOpened, pVideo->CameraList()->count()) << c.what;
+    }
+    // A deleted device's cells close; the others keep playing.
+    pVideo->OpenLinkVideo({"DEMO-NVR-01$1$0$0", "DEMO-IPC-01$1$0$0", "DEMO-NVR-01$1$0$1"});
+    EXPECT_EQ(0, pVideo->OnVideoDevChange("DEMO-NVR-01", 1));
+    EXPECT_EQ(QStringList{"DEMO-IPC-01$1$0$0"}, pVideo->Channels());
+    EXPECT_EQ(1, pVideo->CameraList()->count());
+    EXPECT_EQ(-1, pVideo->OnVideoDevChange("DEMO-IPC-01", 2)) << "only a deletion closes cells";
+    EXPECT_EQ(-1, pVideo->OnVideoDevChange(nullptr, 1));
+    EXPECT_EQ(1, pVideo->Channels().size());
+    pVideo->CloseVideos();
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(1, pVideo->CellCount());
 }

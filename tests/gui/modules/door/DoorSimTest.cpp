@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -19,9 +20,12 @@
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
@@ -29,11 +33,13 @@
 #include "gui/modules/door/QDoorStatusShowWnd.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
 #include "platformsim/SimDoorCtrl.h"
+#include "platformsim/SimDoorDemo.h"
 
 using namespace GXM;
 
@@ -109,6 +115,32 @@ protected:
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
     std::unique_ptr<QDoorCtrl> m_page;
+};
+
+// The same page with the demo's camera links and a camera server behind the media address.
+class DoorVideo : public DoorSim {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_bars.Start());
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
+        platformsim::InstallDemoLinks(m_sim.Groups());
+        ASSERT_NO_FATAL_FAILURE(DoorSim::SetUp());
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+        ASSERT_EQ(0, m_page->SetVideoComponents(&m_stream, &m_render));
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        DoorSim::TearDown();
+    }
+
+    gui_test::BarsServer m_bars;
+    CRealStreamOperation m_stream;
+    Render m_render;
 };
 
 const QColor kOpenColour(0x30, 0xa4, 0x6c);
@@ -272,4 +304,45 @@ TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
         if (a.alarmId == "DOOR-53")
             EXPECT_EQ(2, a.dealMask);
     skin_test::Save(m_page->grab().toImage(), "door-alarm-magnet-resolved");
+}
+
+TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QDoorChannelDetailWnd* pDetail = m_page->Board()->DetailWnd();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        OpenDetail(0);
+        return pDetail->VideoButton()->isEnabled();
+    })) << "the door offers video once the platform's links are in";
+    EXPECT_TRUE(pDetail->VideoButton()->isVisible());
+    skin_test::Save(pDetail->grab().toImage(), "door-detail-video");
+    pDetail->VideoButton()->click();
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    ASSERT_TRUE(pVideo->isVisible());
+    EXPECT_EQ(QString::fromUtf8("Main Door 大门"), pVideo->TitleText());
+    EXPECT_EQ((QStringList{"DEMO-IPC-01$1$0$0", "DEMO-NVR-01$1$0$0"}), pVideo->Channels());
+    ASSERT_EQ(2, pVideo->CameraList()->count());
+    EXPECT_TRUE(pVideo->CameraList()->item(0)->text().endsWith("Entrance"));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(1) > 5; }, 60000))
+        << "both linked cameras play";
+    const QImage shot = skin_test::Save(pVideo->grab().toImage(), "door-linked-video");
+    const QRect cell(pVideo->Cell(1)->mapTo(pVideo, QPoint(0, 0)), pVideo->Cell(1)->size());
+    EXPECT_GT(cell.width() * cell.height() - skin_test::CountNear(shot, cell, QColor(0, 0, 0), 16),
+              cell.width() * cell.height() / 2)
+        << "the picture fills the second cell";
+
+    // A second request for the same door replaces the cells rather than adding to them.
+    OpenDetail(0);
+    pDetail->VideoButton()->click();
+    EXPECT_EQ(2, pVideo->Channels().size());
+    EXPECT_EQ(2, pVideo->CameraList()->count());
+    // A camera device deleted on the platform leaves the window; the other camera plays on.
+    m_page->OnDeviceChange(1, "", "DEMO-IPC-01", "", "");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Channels() == QStringList{"DEMO-NVR-01$1$0$0"}; }));
+    EXPECT_EQ(1, pVideo->CameraList()->count());
+    m_page->Disable();
+    EXPECT_FALSE(pVideo->isVisible());
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
 }

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,8 @@
 
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/further/CFLMCDDevControl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
@@ -34,10 +38,13 @@
 #include "gui/modules/dynenv/QNumRadioButton.h"
 #include "gui/modules/dynenv/QSensorOrderDlg.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
+#include "gui/modules/dynenv/QSortHeaderView.h"
+#include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimPowerEnv.h"
 #include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
 
 namespace {
 
@@ -307,6 +314,96 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
 
 namespace {
 
+TEST_F(DynEnvOnThePlatform, TheStatusHeadersIconOpensTheFilterAndTheRestOfTheHeaderSorts)
+{
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    DynEnvListModel* pModel = m_page->ListModel();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    QSortHeaderView* pHeader = m_page->ListHeader();
+    ASSERT_EQ(pHeader, m_page->ListView()->horizontalHeader());
+    EXPECT_EQ(200, pHeader->sectionSize(DynEnvListModel::COL_STATUS));
+    const QRect icon = pHeader->FilterIconRect();
+    ASSERT_TRUE(icon.isValid());
+    ASSERT_EQ(DynEnvListModel::COL_STATUS, pHeader->logicalIndexAt(icon.center()));
+    QSignalSpy filter(pHeader, &QSortHeaderView::sgnFilterClicked);
+
+    // The icon opens the status filter and leaves the order as it was.
+    const int nSorted = pHeader->sortIndicatorSection();
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, icon.center());
+    ASSERT_EQ(1, filter.count());
+    EXPECT_EQ(DynEnvListModel::COL_STATUS, filter.at(0).at(0).toInt());
+    EXPECT_EQ(nSorted, pHeader->sortIndicatorSection());
+    ASSERT_NE(nullptr, m_page->FilterPopup());
+    EXPECT_TRUE(m_page->FilterPopup()->isVisible());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-header-filter");
+    m_page->FilterPopup()->hide();
+
+    // Elsewhere in the status header: sorted by state, no popup; the time header sorts by time.
+    struct Case {
+        int section;
+    };
+    const Case cases[] = {{DynEnvListModel::COL_STATUS}, {DynEnvListModel::COL_TIME}};
+    for (const Case& c : cases) {
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
+                          QPoint(pHeader->sectionViewportPosition(c.section) + 8, pHeader->height() / 2));
+        EXPECT_EQ(c.section, pHeader->sortIndicatorSection());
+        EXPECT_EQ(1, filter.count()) << c.section;
+    }
+}
+
+TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysThem)
+{
+    QDeviceTreeWnd* pTree = m_page->TreeWnd();
+    QDynEnvGridView* pGrid = m_page->GridView();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pTree->FindItemById("DEMO-ENV-01$10$0$3") != nullptr; }));
+    EXPECT_EQ(nullptr, pTree->FindItemById("DEMO-IPC-01$1$0$0")) << "cameras are no sensors";
+    // Before any report every sensor of the tree has its tile, without a value.
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6; }));
+    EXPECT_EQ(QDynEnvGridView::tr("No value"), ValueOf("DEMO-ENV-01$10$0$2"));
+    EXPECT_EQ(QString::fromUtf8("风速"),
+              pGrid->Tile("DEMO-ENV-01$10$0$2")->findChildren<QLabel*>().at(0)->toolTip());
+
+    // A sensor chosen alone; its unit changes nothing; its department shows them all again.
+    struct Case {
+        const char* node;
+        int nTiles;
+    };
+    const Case cases[] = {{"DEMO-ENV-01$10$0$4", 1}, {"DEMO-ENV-01", 1}, {nullptr, 6}};
+    for (const Case& c : cases) {
+        TreeItem* pItem = c.node ? pTree->FindItemById(c.node) : pTree->FindItemById("DEMO-ENV-01")->parent();
+        ASSERT_NE(nullptr, pItem);
+        emit pTree->sgnItemClicked(pItem, pTree);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == c.nTiles; }))
+            << (c.node ? c.node : "department") << ": " << pGrid->TileCount();
+    }
+    m_pes.ReportAll();
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return ValueOf("DEMO-ENV-01$10$0$2") != QDynEnvGridView::tr("No value"); }));
+
+    // The unit goes off line: its tiles say so, grey, and refuse commands.
+    ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-ENV-01", 0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pGrid->IsOnline("DEMO-ENV-01$10$0$4"); }));
+    QWidget* pLight = pGrid->Tile("DEMO-ENV-01$10$0$4");
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pLight->findChild<QLabel*>("DynEnvState")->text() == QDynEnvGridView::tr("Offline"); }));
+    EXPECT_FALSE(pLight->property("online").toBool());
+    EXPECT_FALSE(ControlOf("DEMO-ENV-01$10$0$4")->isEnabled());
+    QApplication::processEvents();
+    skin_test::Save(m_page->grab().toImage(), "dynenv-tree-offline");
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_THUMBNAIL);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        DynEnvThumbnailViewItem* pTile = m_page->ThumbnailPage()->TileOf("DEMO-ENV-01$10$0$4");
+        return pTile && !pTile->data().m_bOnline;
+    }));
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    EXPECT_FALSE(pTree->isVisible()) << "the list has no tree";
+
+    // Back on line.
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-ENV-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->IsOnline("DEMO-ENV-01$10$0$4"); }));
+}
+
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
 {
     std::vector<platformsim::SimPowerEnv::Sensor> sensors = platformsim::SimPowerEnv::DemoSensors();
@@ -508,6 +605,7 @@ QList<int> TileTypes(const QSensorOrderDlg& dlg)
 
 TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCancel)
 {
+    kva_test::UserFolders folders;
     QSensorStatePieBoard* pBoard = m_page->PieBoard();
     QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), m_page->GridView()->TileCount() == 6),
                              15000);
@@ -534,6 +632,14 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
     pBoard->OrderButton()->click();
     EXPECT_EQ(kTableOrder, shown);
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), pBoard->Order());
+    // Kept for the next start: without a log-in the group has no server and user.
+    EXPECT_EQ("__DynEnvStatePieOrder", pBoard->OrderGroup());
+    EXPECT_EQ("4,2,3,1,5,6,", QSettings(folders.ConfigFile("loginconfig.ini"), QSettings::IniFormat)
+                                  .value("__DynEnvStatePieOrder/order")
+                                  .toString());
+    QSensorStatePieBoard next;
+    next.SetClientInitComponent(nullptr);
+    EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), next.Order());
     QTest::qWait(50);
     // The pies traded places on the board; the counts went with them.
     EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
@@ -845,6 +951,39 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     EXPECT_TRUE(pThumbs->TileOf(kTemp));
     EXPECT_EQ(nullptr, pThumbs->TileOf(kCalm));
     skin_test::Save(m_page->grab().toImage(), "dynenv-icons-temperature");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DynEnvPieOrder, AStoredOrderIsSixDifferentTypesOrTheTablesOrder)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"2,1,3,4,5,6,", true, {2, 1, 3, 4, 5, 6}},
+        {"6,5,4,3,2,1", true, {6, 5, 4, 3, 2, 1}},
+        {",,6,,5,4,3,2,1,,", true, {6, 5, 4, 3, 2, 1}},
+        {"", false, {}},
+        {"1,2,3,4,5,", false, {}},
+        {"1,2,3,4,5,6,1,", false, {}},
+        {"1,2,3,4,5,7,", false, {}},
+        {"0,2,3,4,5,6,", false, {}},
+        {"1,2,x,4,5,6,", false, {}},
+        {"1,1,3,4,5,6,", false, {}},
+    };
+    for (const Case& c : cases) {
+        int order[6] = {9, 9, 9, 9, 9, 9};
+        EXPECT_EQ(c.valid, QSensorStatePieBoard::ParsePieOrder(c.text, order)) << c.text;
+        if (c.valid)
+            EXPECT_EQ(c.order, std::vector<int>(std::begin(order), std::end(order))) << c.text;
+        else
+            EXPECT_EQ(9, order[0]) << c.text << ": a refused text changes nothing";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "gui/common/listeners/QRealStreamListener.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <atomic>
+#include <cmath>
+
+namespace GXM {
+
+namespace {
+
+int NextCallerKey()
+{
+    static std::atomic<int> s_nKey{0x46000};
+    return ++s_nKey;
+}
+
+}  // namespace
+
+QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
+    : QDialog(pParent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_nKey(NextCallerKey())
+{
+    setObjectName(QStringLiteral("QLinkVideoPopup"));
+    setWindowTitle(tr("Link Video List"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_StyledBackground);
+    resize(900, 560);
+    setStyleSheet(
+        QStringLiteral("QDialog#QLinkVideoPopup{background:#2b2d31;}"
+                       "QLabel#TitleLabel{color:#e6e6e6;font-weight:bold;}"
+                       "QWidget#LinkCell{background:#000000;border:1px solid #3a3d42;}"
+                       "QListWidget{background:#1f2124;color:#e6e6e6;border:1px solid #3a3d42;}"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(6, 6, 6, 6);
+    pLayout->setSpacing(6);
+    auto* pBar = new QHBoxLayout;
+    m_pTitle = new QLabel(this);
+    m_pTitle->setObjectName(QStringLiteral("TitleLabel"));
+    m_pTitle->setTextFormat(Qt::PlainText);
+    m_pClose = new QToolButton(this);
+    m_pClose->setObjectName(QStringLiteral("BTN_CLOSE"));
+    m_pClose->setText(tr("Close"));
+    pBar->addWidget(m_pTitle, 1);
+    pBar->addWidget(m_pClose);
+    pLayout->addLayout(pBar);
+    auto* pBody = new QHBoxLayout;
+    m_pGridArea = new QWidget(this);
+    m_pGrid = new QGridLayout(m_pGridArea);
+    m_pGrid->setContentsMargins(0, 0, 0, 0);
+    m_pGrid->setSpacing(2);
+    pBody->addWidget(m_pGridArea, 1);
+    auto* pSide = new QVBoxLayout;
+    auto* pListTitle = new QLabel(tr("Linked cameras"), this);
+    pListTitle->setObjectName(QStringLiteral("TitleLabel"));
+    m_pList = new QListWidget(this);
+    m_pList->setObjectName(QStringLiteral("m_tableViewChannel"));
+    m_pList->setFixedWidth(220);
+    pSide->addWidget(pListTitle);
+    pSide->addWidget(m_pList, 1);
+    m_pUser = new QVBoxLayout;
+    m_pUser->setObjectName(QStringLiteral("layoutUser"));
+    pSide->addLayout(m_pUser);
+    pBody->addLayout(pSide);
+    pLayout->addLayout(pBody, 1);
+    Divide(1);
+    connect(m_pClose, &QToolButton::clicked, this, &QWidget::close);
+}
+
+QLinkVideoPopup::~QLinkVideoPopup()
+{
+    CloseAll();
+}
+
+int QLinkVideoPopup::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                        IDeviceInfoComponent* pInfo)
+{
+    if (!pStream || !pRender || m_pStream)
+        return -1;
+    m_pStream = pStream;
+    m_pRender = pRender;
+    m_pInfo = pInfo;
+    m_pListener = new QRealStreamListener(this);
+    connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this, &QLinkVideoPopup::OnGetStreamResult,
+            Qt::QueuedConnection);
+    m_pStream->AddListen(m_pListener, m_nKey);
+    return 0;
+}
+
+void QLinkVideoPopup::Divide(int nCount)
+{
+    for (CellState& cell : m_cells) {
+        CloseCell(cell);
+        delete cell.pSurface;
+        delete cell.pWidget;
+    }
+    m_cells.clear();
+    const int nCells = qBound(1, nCount, int(kCells));
+    const int nSide = int(std::ceil(std::sqrt(double(nCells))));
+    for (int i = 0; i < nCells; ++i) {
+        CellState cell;
+        cell.pWidget = new QWidget(m_pGridArea);
+        cell.pWidget->setObjectName(QStringLiteral("LinkCell"));
+        cell.pWidget->setAttribute(Qt::WA_StyledBackground);
+        cell.pSurface = new QCellVideoSurface(cell.pWidget);
+        m_pGrid->addWidget(cell.pWidget, i / nSide, i % nSide);
+        cell.pWidget->show();
+        m_cells.append(cell);
+    }
+}
+
+QString QLinkVideoPopup::CameraName(const std::string& strId) const
+{
+    std::string strName;
+    std::string strDevice;
+    if (m_pInfo && m_pInfo->GetChannelAndDeviceName(strId.c_str(), strName, strDevice) == 0 &&
+        !strName.empty())
+        return QString::fromStdString(strName);
+    return tr("Unnamed camera");
+}
+
+int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
+{
+    m_last = cameras;
+    m_pList->clear();
+    std::vector<std::string> known;
+    for (const std::string& id : cameras) {
+        EncChannelInfo info;
+        if (known.size() < size_t(kCells) && m_pInfo && m_pInfo->GetChannelInfo(id.c_str(), info) == 0)
+            known.push_back(id);
+    }
+    Divide(int(known.size()));
+    if (!CanPlay())
+        return -1;
+    for (size_t i = 0; i < known.size(); ++i) {
+        CellState& cell = m_cells[int(i)];
+        cell.strChannel = QString::fromStdString(known[i]);
+        auto* pRow =
+            new QListWidgetItem(QStringLiteral("%1  %2").arg(i + 1).arg(CameraName(known[i])), m_pList);
+        pRow->setData(Qt::UserRole, cell.strChannel);
+        cell.pSurface->Accept();
+        const int nSession =
+            m_pStream->GetStream(known[i].c_str(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+        if (nSession <= 0) {
+            WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)",
+                    known[i].c_str(), nSession);
+            continue;
+        }
+        int nPort = 0;
+        if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+            m_pStream->CloseStream(nSession);
+            continue;
+        }
+        cell.nSession = nSession;
+        cell.nPort = nPort;
+    }
+    return int(known.size());
+}
+
+void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
+{
+    if (nKey != m_nKey || !m_pRender)
+        return;
+    for (CellState& cell : m_cells) {
+        if (cell.nSession != int(nSession) || cell.bBound)
+            continue;
+        if (nResult == 0 && m_pRender->BindSession(cell.nPort, cell.nSession) == 0) {
+            cell.bBound = true;
+        } else {
+            WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: stream %ld did not open (%d)",
+                    nSession, nResult);
+            CloseCell(cell);
+        }
+    }
+}
+
+void QLinkVideoPopup::CloseCell(CellState& cell)
+{
+    if (cell.nPort != 0 && m_pRender)
+        m_pRender->ClosePort(cell.nPort, false);
+    if (cell.nSession > 0 && m_pStream)
+        m_pStream->CloseStream(cell.nSession);
+    cell.nPort = 0;
+    cell.nSession = 0;
+    cell.bBound = false;
+    if (cell.pSurface)
+        cell.pSurface->Clear();
+}
+
+int QLinkVideoPopup::CloseVideos()
+{
+    m_pList->clear();
+    Divide(1);
+    return 0;
+}
+
+void QLinkVideoPopup::CloseAll()
+{
+    CloseVideos();
+    if (m_pStream && m_pListener)
+        m_pStream->DeleteListen(m_pListener, m_nKey);
+    m_pStream = nullptr;
+    m_pRender = nullptr;
+    m_pInfo = nullptr;
+    m_last.clear();
+}
+
+int QLinkVideoPopup::RefreshList()
+{
+    if (!isVisible())
+        return 0;
+    const std::vector<std::string> last = m_last;
+    return OpenLinkVideo(last);
+}
+
+int QLinkVideoPopup::OnVideoDevChange(const char* pszDeviceId, int nKind)
+{
+    if (!pszDeviceId || nKind != 1)
+        return -1;
+    const QString strPrefix = QString::fromUtf8(pszDeviceId) + QLatin1Char('$');
+    for (CellState& cell : m_cells)
+        if (cell.strChannel.startsWith(strPrefix)) {
+            CloseCell(cell);
+            cell.strChannel.clear();
+        }
+    for (int i = m_pList->count() - 1; i >= 0; --i)
+        if (m_pList->item(i)->data(Qt::UserRole).toString().startsWith(strPrefix))
+            delete m_pList->takeItem(i);
+    return 0;
+}
+
+void QLinkVideoPopup::SetTitleText(const QString& strText)
+{
+    m_pTitle->setText(strText);
+}
+
+QString QLinkVideoPopup::TitleText() const
+{
+    return m_pTitle->text();
+}
+
+void QLinkVideoPopup::AddUserWidget(QWidget* pWidget)
+{
+    if (!pWidget)
+        return;
+    m_pUser->addWidget(pWidget);
+    m_pUser->setSpacing(6);
+    pWidget->show();
+}
+
+QStringList QLinkVideoPopup::Channels() const
+{
+    QStringList out;
+    for (const CellState& cell : m_cells)
+        if (!cell.strChannel.isEmpty())
+            out << cell.strChannel;
+    return out;
+}
+
+int QLinkVideoPopup::FrameCount(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].pSurface
+               ? m_cells[nCell].pSurface->FrameCount()
+               : 0;
+}
+
+QWidget* QLinkVideoPopup::Cell(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() ? m_cells[nCell].pWidget : nullptr;
+}
+
+void QLinkVideoPopup::closeEvent(QCloseEvent* pEvent)
+{
+    CloseVideos();
+    QDialog::closeEvent(pEvent);
+    emit SgnCloseRealPlay(0);
+}
+
+}  // namespace GXM
