@@ -86,6 +86,16 @@ protected:
         ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; }));
     }
 
+    // The zone of a host, or null while the page has not (or no longer) listed it: the
+    // board is rebuilt when the tree reloads, so a wait must not assume it.
+    const AHostDefenceInfo* Zone(const char* pszHost, size_t nZone) const
+    {
+        auto it = m_page->Hosts().find(pszHost);
+        if (it == m_page->Hosts().end() || int(nZone) >= it->second->vecDefence.size())
+            return nullptr;
+        return it->second->vecDefence[int(nZone)];
+    }
+
     platformsim::SimAlarmHost m_pes;
     platformsim::SimAlarmServer m_ads;
     FModuleInstance m_doorHolder;
@@ -274,7 +284,7 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     EXPECT_FALSE(pList->item(0, QAlarmInfoWnd::ColType)->text().isEmpty());
     // The zone itself turns to alarm on the board.
     ASSERT_TRUE(live_test::WaitFor(
-        [&] { return m_page->Hosts().at("DEMO-AH-01")->vecDefence[2]->nAlarm == AHOST_STATE_ALARM; }));
+        [&] { return Zone("DEMO-AH-01", 2) && Zone("DEMO-AH-01", 2)->nAlarm == AHOST_STATE_ALARM; }));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nAlarm == 1; }));
     QApplication::processEvents();
     skin_test::Save(m_page->grab().toImage(), "alarmhost-zone-alarm-listed");
@@ -316,7 +326,7 @@ TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
     zone.message = "Zone 1 intrusion";
     ASSERT_EQ(1, m_ads.Push(zone));
     ASSERT_TRUE(live_test::WaitFor(
-        [&] { return m_page->Hosts().at("DEMO-AH-01")->vecDefence[0]->nAlarm == AHOST_STATE_ALARM; }));
+        [&] { return Zone("DEMO-AH-01", 0) && Zone("DEMO-AH-01", 0)->nAlarm == AHOST_STATE_ALARM; }));
     ASSERT_EQ(1, m_page->AlarmWnd()->Model()->rowCount());
 
     // The tripped zone's window offers its cameras once the platform's links are in.
