@@ -182,6 +182,11 @@ bool QRealPlayWnd::CellHasVideo(int nCell) const
     return nCell >= 0 && nCell < m_cells.size() && !m_cells[nCell].strChannel.isEmpty();
 }
 
+QString QRealPlayWnd::CellChannel(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() ? m_cells[nCell].strChannel : QString();
+}
+
 int QRealPlayWnd::FreeCell() const
 {
     for (int i = 0; i < m_nShownCells && i < m_cells.size(); ++i)

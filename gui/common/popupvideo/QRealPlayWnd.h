@@ -45,6 +45,8 @@ public:
     int OpenCell(int nCell, const QString& strChannel);
     void CloseCell(int nCell);
     bool CellHasVideo(int nCell) const;
+    // The channel the cell plays, or empty.
+    QString CellChannel(int nCell) const;
     // The first shown cell without a channel, or -1.
     int FreeCell() const;
     // Shows only the first cells (1 to 4); the others are closed and hidden.

@@ -9,6 +9,7 @@
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "gui/modules/talk/QTalkTableDelegate.h"
 
@@ -436,6 +437,17 @@ int QTalkMonitorCtrl::OnGrantChange()
     return 0;
 }
 
+void QTalkMonitorCtrl::CloseDeviceVideo(const std::string& strDevice)
+{
+    // A channel id begins with its device's.
+    const QString strPrefix = QString::fromStdString(strDevice) + QLatin1Char('$');
+    for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
+        for (int i = 0; pWnd && i < QRealPlayWnd::kCells; ++i)
+            if (pWnd->CellChannel(i).startsWith(strPrefix))
+                pWnd->CloseCell(i);
+    }
+}
+
 int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
 {
     if (!pszDevId || !m_pInfo || !m_pTalk || !m_pRender || (nKind != 1 && nKind != 2))
@@ -448,6 +460,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
             StopTalk();
     }
     if (nKind == 1) {
+        CloseDeviceVideo(strDevice);
         const size_t nBefore = m_listBroadcast.size();
         RemoveBroadcastEntry(strDevice);
         if (m_listBroadcast.empty() && nBefore > 0 && m_bBroadcasting)
@@ -478,6 +491,8 @@ int QTalkMonitorCtrl::OnStatusChange(const char* pszDevId, int nKind, int)
     const bool bOnline = IsOnline(nStatus);
     if (!bOnline && m_strDevice == strDevice)
         StopTalk();
+    if (!bOnline)
+        CloseDeviceVideo(strDevice);
     if (!m_bBroadcasting)
         return 0;
     bool bChanged = false;

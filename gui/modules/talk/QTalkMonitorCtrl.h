@@ -166,6 +166,8 @@ private:
     // Opens the channels in the window: from cell 0 in the talk's, in the free cells in the broadcast's.
     void OpenItemVideo(QRealPlayWnd* pWnd, const QStringList& channels);
     QRealPlayWnd* CreateVideoWnd(QWidget* pHost, int nCells);
+    // Closes the cells of both windows that play one of the device's channels.
+    void CloseDeviceVideo(const std::string& strDevice);
     void UpdateTreePage();
     // Adds the device's entry unless present; false when the list is full.
     bool AddBroadcastEntry(const std::string& strDevice);

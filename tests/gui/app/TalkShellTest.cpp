@@ -452,6 +452,7 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
         << Cell(pPage, 0, 4).toStdString();
     EXPECT_EQ(0, SoundValue(pPage, 0));
     EXPECT_EQ("Opened", Cell(pPage, 1, 4).toStdString());
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pVideo->Channels()) << "the offline device's camera closed";
     ASSERT_GE(m_sim.PushDeviceStatus("DEV3", 1), 1);
     ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 0, 4) == "Fail to open"; }))
         << Cell(pPage, 0, 4).toStdString();
