@@ -91,6 +91,10 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
         cell.pWidget->installEventFilter(this);
     BuildPtzPanel(pLayout);
     connect(m_pClose, &QToolButton::clicked, this, [this] {
+        if (m_bCloseSelectedOnly) {
+            CloseCell(m_nSelected);
+            return;
+        }
         CloseVideo();
         hide();
         emit SgnCloseRealPlay(m_nWndId);

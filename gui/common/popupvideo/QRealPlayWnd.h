@@ -52,6 +52,8 @@ public:
     // Shows only the first cells (1 to 4); the others are closed and hidden.
     void SetShownCells(int nCells);
     int ShownCells() const { return m_nShownCells; }
+    // On: the close button closes the selected cell's video only, and the window stays.
+    void SetCloseSelectedOnly(bool bOn) { m_bCloseSelectedOnly = bOn; }
     QStringList Channels() const;
     bool HasChannel(const QString& strChannel) const;
     // Pictures the cell has drawn so far.
@@ -142,6 +144,7 @@ private:
     bool m_bApertureStop = false;
     int m_nSelected = 0;
     int m_nShownCells = kCells;
+    bool m_bCloseSelectedOnly = false;
     QPoint m_pressAt;
     int m_nPressCell = -1;
 };

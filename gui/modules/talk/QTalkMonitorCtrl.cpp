@@ -237,8 +237,8 @@ QRealPlayWnd* QTalkMonitorCtrl::CreateVideoWnd(QWidget* pHost, int nCells)
     pWnd->PtzPanel()->hide();
     pWnd->SetShownCells(nCells);
     pHost->layout()->addWidget(pWnd);
-    // Its close button closes the videos; the pane stays.
-    connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, pWnd, &QWidget::show, Qt::QueuedConnection);
+    // Its close button closes the selected cell's video; the pane stays.
+    pWnd->SetCloseSelectedOnly(true);
     connect(pWnd, &QRealPlayWnd::SgnCellContextMenu, this,
             [this, pWnd](int nCell, QPoint at) { OnVideoContextMenu(pWnd, nCell, at); });
     pWnd->show();

@@ -14,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -652,5 +653,17 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
     pMenu->hide();
     EXPECT_EQ("Are you sure close all video ?", m_boxes.value(0).toStdString());
     EXPECT_TRUE(pBCVideo->Channels().isEmpty());
+
+    // The window's close button closes the selected cell only: an idle one closes nothing.
+    emit pFavTree->sgnItemDbClicked(pKept, pFavTree);
+    auto* pClose = pBCVideo->findChild<QToolButton*>("BTN_CLOSE");
+    ASSERT_NE(nullptr, pClose);
+    for (auto [nCell, bOpenAfter] : {std::pair<int, bool>{1, true}, {0, false}}) {
+        QTest::mouseClick(pBCVideo->Cell(nCell), Qt::LeftButton);
+        ASSERT_EQ(nCell, pBCVideo->SelectedCell());
+        QTest::mouseClick(pClose, Qt::LeftButton);
+        EXPECT_EQ(bOpenAfter, pBCVideo->CellHasVideo(0)) << "cell " << nCell << " selected";
+        EXPECT_TRUE(pBCVideo->isVisible());
+    }
     app.ExitInstance();
 }
