@@ -31,8 +31,9 @@ QWidget* QTalkModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     }
     auto* pModule = new QTalkModule(pParent);
     pModule->m_bRendering = pModule->m_render.Init();
-    if (!pModule->m_bRendering ||
-        pModule->m_pPage->Init(pApp->Entity(), pInfo, pApp->Components()->Talk(), &pModule->m_render) != 0) {
+    pModule->m_bStreaming = pModule->m_bRendering && pModule->m_stream.Init(pApp->Entity()) == 0;
+    if (!pModule->m_bStreaming || pModule->m_pPage->Init(pApp->Entity(), pInfo, pApp->Components()->Talk(),
+                                                         &pModule->m_render, &pModule->m_stream) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "talk: the page did not start");
         delete pModule;
         return nullptr;
@@ -45,6 +46,8 @@ QTalkModule::~QTalkModule()
     // The page goes before the render it plays through.
     DeletePage();
     m_pPage = nullptr;
+    if (m_bStreaming)
+        m_stream.DetachComponent();
     if (m_bRendering)
         m_render.UnInit();
 }

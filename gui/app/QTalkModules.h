@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/app/QPageModule.h"
 
@@ -9,8 +10,9 @@ class QKVAClientApp;
 class QTalkMonitorCtrl;
 
 // The talk page as a module of the shell: it owns the render component the
-// talk's sound plays and is captured through, and hands the page the log-in's
-// device information and the shell's talk component.
+// talk's sound plays and is captured through and the live streams of its
+// videos, and hands the page the log-in's device information and the shell's
+// talk component.
 class QTalkModule : public QPageModule {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ private:
 
     Render m_render;
     bool m_bRendering = false;
+    CRealStreamOperation m_stream;
+    bool m_bStreaming = false;
     QTalkMonitorCtrl* m_pPage = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -90,6 +91,10 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
         cell.pWidget->installEventFilter(this);
     BuildPtzPanel(pLayout);
     connect(m_pClose, &QToolButton::clicked, this, [this] {
+        if (m_bCloseSelectedOnly) {
+            CloseCell(m_nSelected);
+            return;
+        }
         CloseVideo();
         hide();
         emit SgnCloseRealPlay(m_nWndId);
@@ -115,27 +120,8 @@ int QRealPlayWnd::OpenVideo(const QStringList& channels)
     if (!m_pStream || !m_pRender)
         return -1;
     int nOpened = 0;
-    for (int i = 0; i < channels.size() && i < kCells; ++i) {
-        CellState& cell = m_cells[i];
-        const QByteArray id = channels[i].toUtf8();
-        cell.strChannel = channels[i];
-        cell.pSurface->Accept();
-        const int nSession =
-            m_pStream->GetStream(id.constData(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
-        if (nSession <= 0) {
-            WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "popup: no stream for %s (%d)", id.constData(),
-                    nSession);
-            continue;
-        }
-        int nPort = 0;
-        if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
-            m_pStream->CloseStream(nSession);
-            continue;
-        }
-        cell.nSession = nSession;
-        cell.nPort = nPort;
-        ++nOpened;
-    }
+    for (int i = 0; i < channels.size() && i < kCells; ++i)
+        nOpened += OpenCell(i, channels[i]) == 0 ? 1 : 0;
     if (!channels.isEmpty()) {
         std::string strName;
         std::string strDevice;
@@ -148,6 +134,79 @@ int QRealPlayWnd::OpenVideo(const QStringList& channels)
         m_pTitle->setToolTip(strTitle);
     }
     return nOpened > 0 ? 0 : -1;
+}
+
+int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel)
+{
+    if (!m_pStream || !m_pRender || nCell < 0 || nCell >= m_cells.size() || strChannel.isEmpty())
+        return -1;
+    CloseCell(nCell);
+    CellState& cell = m_cells[nCell];
+    const QByteArray id = strChannel.toUtf8();
+    cell.strChannel = strChannel;
+    cell.pSurface->Accept();
+    const int nSession =
+        m_pStream->GetStream(id.constData(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+    if (nSession <= 0) {
+        WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "popup: no stream for %s (%d)", id.constData(),
+                nSession);
+        return -1;
+    }
+    int nPort = 0;
+    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+        m_pStream->CloseStream(nSession);
+        return -1;
+    }
+    cell.nSession = nSession;
+    cell.nPort = nPort;
+    return 0;
+}
+
+void QRealPlayWnd::CloseCell(int nCell)
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return;
+    CellState& cell = m_cells[nCell];
+    if (nCell == m_nSelected)
+        EnablePtz(false);
+    if (cell.nPort != 0 && m_pRender)
+        m_pRender->ClosePort(cell.nPort, false);
+    if (cell.nSession > 0 && m_pStream)
+        m_pStream->CloseStream(cell.nSession);
+    cell.nPort = 0;
+    cell.nSession = 0;
+    cell.bBound = false;
+    cell.strChannel.clear();
+    if (cell.pSurface)
+        cell.pSurface->Clear();
+}
+
+bool QRealPlayWnd::CellHasVideo(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && !m_cells[nCell].strChannel.isEmpty();
+}
+
+QString QRealPlayWnd::CellChannel(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() ? m_cells[nCell].strChannel : QString();
+}
+
+int QRealPlayWnd::FreeCell() const
+{
+    for (int i = 0; i < m_nShownCells && i < m_cells.size(); ++i)
+        if (m_cells[i].strChannel.isEmpty())
+            return i;
+    return -1;
+}
+
+void QRealPlayWnd::SetShownCells(int nCells)
+{
+    m_nShownCells = qBound(1, nCells, int(kCells));
+    for (int i = 0; i < m_cells.size(); ++i) {
+        if (i >= m_nShownCells)
+            CloseCell(i);
+        m_cells[i].pWidget->setVisible(i < m_nShownCells);
+    }
 }
 
 void QRealPlayWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
@@ -178,18 +237,8 @@ void QRealPlayWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
 void QRealPlayWnd::CloseVideo()
 {
     EnablePtz(false);
-    for (CellState& cell : m_cells) {
-        if (cell.nPort != 0 && m_pRender)
-            m_pRender->ClosePort(cell.nPort, false);
-        if (cell.nSession > 0 && m_pStream)
-            m_pStream->CloseStream(cell.nSession);
-        cell.nPort = 0;
-        cell.nSession = 0;
-        cell.bBound = false;
-        cell.strChannel.clear();
-        if (cell.pSurface)
-            cell.pSurface->Clear();
-    }
+    for (int i = 0; i < m_cells.size(); ++i)
+        CloseCell(i);
     m_nSelected = 0;
 }
 
@@ -564,6 +613,9 @@ bool QRealPlayWnd::eventFilter(QObject* pObject, QEvent* pEvent)
                 OnWndRangeSelect(i, m_pressAt.x(), m_pressAt.y(), at.x(), at.y());
             else
                 OnWndVideoClick(i, at.x(), at.y());
+        } else if (pEvent->type() == QEvent::ContextMenu) {
+            SelectCell(i);
+            emit SgnCellContextMenu(i, static_cast<QContextMenuEvent*>(pEvent)->globalPos());
         } else if (pEvent->type() == QEvent::Enter && m_cells[i].bBound &&
                    HasPtzRight(m_cells[i].strChannel)) {
             m_pPtz->SetStep(m_cells[i].strChannel.toUtf8().constData(), m_nStep);

@@ -41,6 +41,19 @@ public:
     int OpenVideo(const QStringList& channels);
     // Closes the cells' streams and ports; the window stays.
     void CloseVideo();
+    // Opens the channel in one cell (closing what it played); 0, or -1 when not requested.
+    int OpenCell(int nCell, const QString& strChannel);
+    void CloseCell(int nCell);
+    bool CellHasVideo(int nCell) const;
+    // The channel the cell plays, or empty.
+    QString CellChannel(int nCell) const;
+    // The first shown cell without a channel, or -1.
+    int FreeCell() const;
+    // Shows only the first cells (1 to 4); the others are closed and hidden.
+    void SetShownCells(int nCells);
+    int ShownCells() const { return m_nShownCells; }
+    // On: the close button closes the selected cell's video only, and the window stays.
+    void SetCloseSelectedOnly(bool bOn) { m_bCloseSelectedOnly = bOn; }
     QStringList Channels() const;
     bool HasChannel(const QString& strChannel) const;
     // Pictures the cell has drawn so far.
@@ -69,6 +82,8 @@ public:
 signals:
     // The user closed the window; its opener frees it.
     void SgnCloseRealPlay(qint64 nWndId);
+    // A right click on a cell, at the screen point.
+    void SgnCellContextMenu(int nCell, QPoint globalPos);
     // A key for the map page (38 up, 40 down).
     void SgnSendMessToMap(int nKey);
 
@@ -128,6 +143,8 @@ private:
     int m_nPtzOpParam = 0;
     bool m_bApertureStop = false;
     int m_nSelected = 0;
+    int m_nShownCells = kCells;
+    bool m_bCloseSelectedOnly = false;
     QPoint m_pressAt;
     int m_nPressCell = -1;
 };

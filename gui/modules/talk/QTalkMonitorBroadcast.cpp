@@ -9,16 +9,15 @@
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "gui/modules/talk/QTalkTableDelegate.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,6 +124,12 @@ QWidget* QTalkMonitorCtrl::BuildBroadcastPage()
 {
     auto* pPage = new QWidget(this);
     auto* pLayout = new QVBoxLayout(pPage);
+    // Up to four of the listed devices' videos play over the list.
+    m_pBCVideoHost = new QWidget(pPage);
+    m_pBCVideoHost->setObjectName(QStringLiteral("BroadcastVideoHost"));
+    new QVBoxLayout(m_pBCVideoHost);
+    m_pBCVideoHost->layout()->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pBCVideoHost, 1);
     m_pTableBCInfo = new QTableView(pPage);
     m_pTableBCInfo->setObjectName(QStringLiteral("m_pTableBCInfo"));
     m_pTableBCInfo->setItemDelegate(new QTalkTableDelegate(m_pTableBCInfo));
@@ -143,41 +148,15 @@ QWidget* QTalkMonitorCtrl::BuildBroadcastPage()
     for (int i = 0; i < 6; ++i)
         m_pTableBCInfo->setColumnWidth(i, widths[i]);
     pHeader->setStretchLastSection(true);
-    pLayout->addWidget(m_pTableBCInfo, 1);
+    m_pTableBCInfo->setFixedHeight(200);
+    pLayout->addWidget(m_pTableBCInfo);
     m_pBCButton = new QPushButton(tr("BroadCast"), pPage);
     m_pBCButton->setObjectName(QStringLiteral("m_pBCBtn"));
     m_pBCButton->setCheckable(true);
     pLayout->addWidget(m_pBCButton, 0, Qt::AlignHCenter);
     connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewClicked);
     connect(m_pBCButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast);
-    connect(m_pBCDevices, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* pItem, int) { OnBCItemCheckChanged(pItem); });
     return pPage;
-}
-
-void QTalkMonitorCtrl::ReloadBroadcastDevices()
-{
-    const QSignalBlocker block(m_pBCDevices);
-    m_pBCDevices->clear();
-    for (const std::string& strDevice : TalkDevices()) {
-        auto* pItem = new QTreeWidgetItem(m_pBCDevices, {DeviceName(strDevice)});
-        pItem->setData(0, Qt::UserRole, QString::fromStdString(strDevice));
-        pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
-        const bool bListed = std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
-                                         [&](const BroadcastDevInfo& e) { return e.strDevId == strDevice; });
-        pItem->setCheckState(0, bListed ? Qt::Checked : Qt::Unchecked);
-    }
-    // Entries whose device has left the organisation go with it.
-    const std::vector<std::string> devices = OrgDeviceIds(m_pInfo);
-    m_listBroadcast.erase(std::remove_if(m_listBroadcast.begin(), m_listBroadcast.end(),
-                                         [&](const BroadcastDevInfo& e) {
-                                             return !m_bBroadcasting &&
-                                                    std::find(devices.begin(), devices.end(), e.strDevId) ==
-                                                        devices.end();
-                                         }),
-                          m_listBroadcast.end());
-    FillBCTable();
-    SyncBCTree();
 }
 
 bool QTalkMonitorCtrl::AddBroadcastEntry(const std::string& strDevice)
@@ -204,42 +183,6 @@ void QTalkMonitorCtrl::RemoveBroadcastEntry(const std::string& strDevice)
     m_listBroadcast.erase(std::remove_if(m_listBroadcast.begin(), m_listBroadcast.end(),
                                          [&](const BroadcastDevInfo& e) { return e.strDevId == strDevice; }),
                           m_listBroadcast.end());
-}
-
-void QTalkMonitorCtrl::OnBCItemCheckChanged(QTreeWidgetItem* pItem)
-{
-    if (!pItem || !m_pInfo)
-        return;
-    const bool bChecked = pItem->checkState(0) == Qt::Checked;
-    const std::string strDevice = pItem->data(0, Qt::UserRole).toString().toStdString();
-    if (m_bBroadcasting) {
-        {
-            const QSignalBlocker block(m_pBCDevices);
-            pItem->setCheckState(0, bChecked ? Qt::Unchecked : Qt::Checked);
-        }
-        ShowMessageBoxEx(
-            this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), 1);
-        SyncBCTree();
-        return;
-    }
-    DeviceInfo device;
-    const bool bOnline = m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 && IsOnline(device.m_nStatus);
-    if (!bChecked) {
-        RemoveBroadcastEntry(strDevice);
-    } else if (!bOnline) {
-        const QSignalBlocker block(m_pBCDevices);
-        pItem->setCheckState(0, Qt::Unchecked);
-    } else if (!AddBroadcastEntry(strDevice)) {
-        {
-            const QSignalBlocker block(m_pBCDevices);
-            pItem->setCheckState(0, Qt::Unchecked);
-        }
-        ShowMessageBoxEx(this, tr("Broadcast list is full!"), 1);
-        SyncBCTree();
-        return;
-    }
-    FillBCTable();
-    SyncBCTree();
 }
 
 void QTalkMonitorCtrl::FillBCTable()
@@ -494,6 +437,17 @@ int QTalkMonitorCtrl::OnGrantChange()
     return 0;
 }
 
+void QTalkMonitorCtrl::CloseDeviceVideo(const std::string& strDevice)
+{
+    // A channel id begins with its device's.
+    const QString strPrefix = QString::fromStdString(strDevice) + QLatin1Char('$');
+    for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
+        for (int i = 0; pWnd && i < QRealPlayWnd::kCells; ++i)
+            if (pWnd->CellChannel(i).startsWith(strPrefix))
+                pWnd->CloseCell(i);
+    }
+}
+
 int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
 {
     if (!pszDevId || !m_pInfo || !m_pTalk || !m_pRender || (nKind != 1 && nKind != 2))
@@ -506,6 +460,7 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
             StopTalk();
     }
     if (nKind == 1) {
+        CloseDeviceVideo(strDevice);
         const size_t nBefore = m_listBroadcast.size();
         RemoveBroadcastEntry(strDevice);
         if (m_listBroadcast.empty() && nBefore > 0 && m_bBroadcasting)
@@ -536,6 +491,8 @@ int QTalkMonitorCtrl::OnStatusChange(const char* pszDevId, int nKind, int)
     const bool bOnline = IsOnline(nStatus);
     if (!bOnline && m_strDevice == strDevice)
         StopTalk();
+    if (!bOnline)
+        CloseDeviceVideo(strDevice);
     if (!m_bBroadcasting)
         return 0;
     bool bChanged = false;

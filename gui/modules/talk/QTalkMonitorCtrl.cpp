@@ -25,6 +25,7 @@
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTalkMonitorBar.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -37,7 +38,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <atomic>
@@ -92,6 +92,7 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     setStyleSheet(
         QStringLiteral("QWidget#QTalkMonitorCtrl{background:#1e1f22;}"
                        "QTreeWidget{background:#2b2d31;color:#e6e6e6;border:1px solid #3a3d42;}"
+                       "QRadioButton{color:#e6e6e6;}"
                        "QLabel#TalkState{color:#e6e6e6;font-size:12pt;}"));
     auto* pLayout = new QHBoxLayout(this);
     auto* pLeft = new QVBoxLayout;
@@ -108,45 +109,53 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     pTabs->addWidget(m_pBroadcastTab);
     pTabs->addStretch(1);
     pLeft->addLayout(pTabs);
+    // The organisation's tree of the side shown, or the favourites.
+    auto* pTreeTabs = new QHBoxLayout;
+    m_pOrgRadioBtn = new QRadioButton(tr("org"), this);
+    m_pOrgRadioBtn->setObjectName(QStringLiteral("m_pOrgRadioBtn"));
+    m_pFavRadioBtn = new QRadioButton(tr("Fav"), this);
+    m_pFavRadioBtn->setObjectName(QStringLiteral("m_pFavRadioBtn"));
+    auto* pTreeGroup = new QButtonGroup(this);
+    pTreeGroup->addButton(m_pOrgRadioBtn);
+    pTreeGroup->addButton(m_pFavRadioBtn);
+    m_pOrgRadioBtn->setChecked(true);
+    pTreeTabs->addWidget(m_pOrgRadioBtn);
+    pTreeTabs->addWidget(m_pFavRadioBtn);
+    pTreeTabs->addStretch(1);
+    pLeft->addLayout(pTreeTabs);
     m_pListStack = new QStackedWidget(this);
+    m_pListStack->setObjectName(QStringLiteral("stkTreeWnds"));
     m_pListStack->setFixedWidth(240);
-    // The talk side: the organisation's tree over the devices that can talk.
-    auto* pTalkSide = new QWidget(m_pListStack);
-    auto* pTalkSideLayout = new QVBoxLayout(pTalkSide);
-    pTalkSideLayout->setContentsMargins(0, 0, 0, 0);
-    m_pTalkTreeWnd = new QDeviceTreeWndOrg(pTalkSide);
+    m_pTalkTreeWnd = new QDeviceTreeWndOrg(m_pListStack);
     m_pTalkTreeWnd->setObjectName(QStringLiteral("m_pTalkTreeWnd"));
-    pTalkSideLayout->addWidget(m_pTalkTreeWnd, 3);
+    m_pListStack->addWidget(m_pTalkTreeWnd);
     m_pTalkTreeMenu = new QMenu(m_pTalkTreeWnd);
     m_pTalkTreeMenu->setObjectName(QStringLiteral("TalkTreeMenu"));
     connect(m_pTalkTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, this,
             &QTalkMonitorCtrl::OnTalkTreeItemRClicked);
-    m_pDevices = new QTreeWidget(pTalkSide);
-    m_pDevices->setObjectName(QStringLiteral("TalkDeviceList"));
-    m_pDevices->setHeaderLabels({tr("Device")});
-    m_pDevices->setRootIsDecorated(false);
-    pTalkSideLayout->addWidget(m_pDevices, 2);
-    m_pListStack->addWidget(pTalkSide);
-    // The broadcast side: the organisation's tree with check boxes over the devices that can talk.
-    auto* pBCSide = new QWidget(m_pListStack);
-    auto* pBCSideLayout = new QVBoxLayout(pBCSide);
-    pBCSideLayout->setContentsMargins(0, 0, 0, 0);
-    m_pBCTreeWnd = new QDeviceTreeWndOrg(pBCSide);
+    // The broadcast side's tree has check boxes.
+    m_pBCTreeWnd = new QDeviceTreeWndOrg(m_pListStack);
     m_pBCTreeWnd->setObjectName(QStringLiteral("m_pBCTreeWnd"));
-    pBCSideLayout->addWidget(m_pBCTreeWnd, 3);
+    m_pListStack->addWidget(m_pBCTreeWnd);
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemCheck, this, &QTalkMonitorCtrl::OnBCTreeItemCheckChanged);
-    m_pBCDevices = new QTreeWidget(pBCSide);
-    m_pBCDevices->setObjectName(QStringLiteral("BroadcastDeviceList"));
-    m_pBCDevices->setHeaderLabels({tr("Device")});
-    m_pBCDevices->setRootIsDecorated(false);
-    pBCSideLayout->addWidget(m_pBCDevices, 2);
-    m_pListStack->addWidget(pBCSide);
+    m_pFavTreeWnd = new QDeviceTreeWndFav(m_pListStack);
+    m_pFavTreeWnd->setObjectName(QStringLiteral("m_pFavTreeWnd"));
+    m_pListStack->addWidget(m_pFavTreeWnd);
+    for (QDeviceTreeWnd* pTree :
+         {static_cast<QDeviceTreeWnd*>(m_pTalkTreeWnd), static_cast<QDeviceTreeWnd*>(m_pBCTreeWnd),
+          static_cast<QDeviceTreeWnd*>(m_pFavTreeWnd)})
+        connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnTreeItemDbClicked);
     pLeft->addWidget(m_pListStack, 1);
     pLayout->addLayout(pLeft);
 
     m_pPageStack = new QStackedWidget(this);
     auto* pTalkPage = new QWidget(m_pPageStack);
     auto* pRight = new QVBoxLayout(pTalkPage);
+    // The talking device's video plays over the talk's state.
+    m_pTalkVideoHost = new QWidget(pTalkPage);
+    m_pTalkVideoHost->setObjectName(QStringLiteral("TalkVideoHost"));
+    new QVBoxLayout(m_pTalkVideoHost);
+    m_pTalkVideoHost->layout()->setContentsMargins(0, 0, 0, 0);
     m_pState = new QLabel(pTalkPage);
     m_pState->setObjectName(QStringLiteral("TalkState"));
     m_pState->setTextFormat(Qt::PlainText);
@@ -155,10 +164,9 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pTalkButton = new QPushButton(tr("Start talk"), pTalkPage);
     m_pTalkButton->setObjectName(QStringLiteral("BTN_TALK"));
     m_pTalkButton->setCheckable(true);
-    pRight->addStretch(1);
+    pRight->addWidget(m_pTalkVideoHost, 1);
     pRight->addWidget(m_pState);
     pRight->addWidget(m_pTalkButton, 0, Qt::AlignHCenter);
-    pRight->addStretch(1);
     m_pPageStack->addWidget(pTalkPage);
     m_pPageStack->addWidget(BuildBroadcastPage());
     auto* pPages = new QVBoxLayout;
@@ -167,13 +175,13 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pBar->setFixedHeight(80);
     pPages->addWidget(m_pBar);
     pLayout->addLayout(pPages, 1);
+    m_pWndMenu = new QMenu(this);
+    m_pWndMenu->setObjectName(QStringLiteral("TalkVideoMenu"));
     connect(m_pTalkTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowTalkPage);
     connect(m_pBroadcastTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowBroadcastPage);
+    connect(m_pOrgRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowOrgTree);
+    connect(m_pFavRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowFavTree);
     connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
-    connect(m_pDevices, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* pItem) {
-        if (pItem && !m_bTalking)
-            StartTalk(pItem->data(0, Qt::UserRole).toString());
-    });
     SetState(tr("Choose a device and start the talk."));
     // The page opens on its broadcast half.
     ShowBroadcastPage();
@@ -182,15 +190,140 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
 void QTalkMonitorCtrl::ShowTalkPage()
 {
     m_pTalkTab->setChecked(true);
-    m_pListStack->setCurrentIndex(0);
+    m_nPageMode = 1;
     m_pPageStack->setCurrentIndex(0);
+    UpdateTreePage();
 }
 
 void QTalkMonitorCtrl::ShowBroadcastPage()
 {
     m_pBroadcastTab->setChecked(true);
-    m_pListStack->setCurrentIndex(1);
+    m_nPageMode = 0;
     m_pPageStack->setCurrentIndex(1);
+    UpdateTreePage();
+}
+
+void QTalkMonitorCtrl::ShowOrgTree()
+{
+    m_pOrgRadioBtn->setChecked(true);
+    m_nTreePage = 0;
+    UpdateTreePage();
+}
+
+void QTalkMonitorCtrl::ShowFavTree()
+{
+    m_pFavRadioBtn->setChecked(true);
+    m_nTreePage = 1;
+    UpdateTreePage();
+}
+
+void QTalkMonitorCtrl::UpdateTreePage()
+{
+    if (m_nTreePage == 1)
+        m_pListStack->setCurrentWidget(m_pFavTreeWnd);
+    else if (m_nPageMode == 1)
+        m_pListStack->setCurrentWidget(m_pTalkTreeWnd);
+    else
+        m_pListStack->setCurrentWidget(m_pBCTreeWnd);
+}
+
+QRealPlayWnd* QTalkMonitorCtrl::CreateVideoWnd(QWidget* pHost, int nCells)
+{
+    auto* pWnd = new QRealPlayWnd(0, m_pStream, m_pRender, m_pInfo, pHost);
+    // A pane of the page, sized by it, without the steering panel.
+    pWnd->setWindowFlags(Qt::Widget);
+    pWnd->setMinimumSize(0, 0);
+    pWnd->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    pWnd->PtzPanel()->hide();
+    pWnd->SetShownCells(nCells);
+    pHost->layout()->addWidget(pWnd);
+    // Its close button closes the selected cell's video; the pane stays.
+    pWnd->SetCloseSelectedOnly(true);
+    connect(pWnd, &QRealPlayWnd::SgnCellContextMenu, this,
+            [this, pWnd](int nCell, QPoint at) { OnVideoContextMenu(pWnd, nCell, at); });
+    pWnd->show();
+    return pWnd;
+}
+
+void QTalkMonitorCtrl::OnVideoContextMenu(QRealPlayWnd* pWnd, int nCell, const QPoint& at)
+{
+    m_pWndMenu->clear();
+    QAction* pClose = m_pWndMenu->addAction(tr("Close Video"));
+    pClose->setObjectName(QStringLiteral("CloseVideo"));
+    pClose->setEnabled(pWnd->CellHasVideo(nCell));
+    connect(pClose, &QAction::triggered, pWnd, [pWnd, nCell] { pWnd->CloseCell(nCell); });
+    // The talk's single cell needs no close-all.
+    if (pWnd == m_pBroadCastMonitor) {
+        QAction* pAll = m_pWndMenu->addAction(tr("Close All Video"));
+        pAll->setObjectName(QStringLiteral("CloseAllVideo"));
+        pAll->setEnabled(!pWnd->Channels().isEmpty());
+        connect(pAll, &QAction::triggered, this, [this, pWnd] {
+            if (ShowMessageBoxEx(this, tr("Are you sure close all video ?"), 3) == 1)
+                pWnd->CloseVideo();
+        });
+    }
+    m_pWndMenu->popup(at);
+}
+
+QStringList QTalkMonitorCtrl::ItemChannels(const TreeItem* pItem) const
+{
+    QStringList out;
+    if (!pItem || !m_pInfo)
+        return out;
+    if (pItem->IsChannel()) {
+        out << QString::fromStdString(pItem->GetId());
+        return out;
+    }
+    if (pItem->IsDevice()) {
+        int nStatus = 0;
+        EncChannelInfo channel;
+        if (m_pInfo->GetDeviceState(pItem->GetId().c_str(), nStatus) == 0 && nStatus != 0 && nStatus != 2 &&
+            m_pInfo->GetChannelInfoByUnit(pItem->GetId().c_str(), kUnitEncoder, 0, 0, channel) == 0 &&
+            !channel.m_strId.empty())
+            out << QString::fromStdString(channel.m_strId);
+        return out;
+    }
+    for (int i = 0; i < pItem->childCount(); ++i)
+        for (const QString& strChannel : ItemChannels(pItem->child(i)))
+            if (!out.contains(strChannel))
+                out << strChannel;
+    return out;
+}
+
+void QTalkMonitorCtrl::OnTreeItemDbClicked(TreeItem* pItem, QWidget* pSource)
+{
+    if (!pItem || !pSource || !m_bEnabled)
+        return;
+    // The favourites open in the window of the side shown.
+    QRealPlayWnd* pWnd = nullptr;
+    if (pSource == m_pTalkTreeWnd || (pSource == m_pFavTreeWnd && m_nPageMode == 1))
+        pWnd = m_pSoundTalkMonitor;
+    else if (pSource == m_pBCTreeWnd || pSource == m_pFavTreeWnd)
+        pWnd = m_pBroadCastMonitor;
+    if (pWnd)
+        OpenItemVideo(pWnd, ItemChannels(pItem));
+}
+
+void QTalkMonitorCtrl::OpenItemVideo(QRealPlayWnd* pWnd, const QStringList& channels)
+{
+    if (!pWnd || channels.isEmpty())
+        return;
+    if (pWnd == m_pSoundTalkMonitor) {
+        pWnd->OpenCell(0, channels.first());
+        return;
+    }
+    // The free cells take the channels in order; a full window replaces the selected cell's.
+    for (const QString& strChannel : channels) {
+        if (pWnd->HasChannel(strChannel))
+            continue;
+        int nCell = pWnd->FreeCell();
+        if (nCell < 0) {
+            if (channels.size() > 1)
+                break;
+            nCell = pWnd->SelectedCell();
+        }
+        pWnd->OpenCell(nCell, strChannel);
+    }
 }
 
 QTalkMonitorCtrl::~QTalkMonitorCtrl()
@@ -199,14 +332,20 @@ QTalkMonitorCtrl::~QTalkMonitorCtrl()
 }
 
 int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
-                           ITalkStreamComponent* pTalk, IRenderComponent* pRender)
+                           ITalkStreamComponent* pTalk, IRenderComponent* pRender,
+                           IRealStreamComponent* pStream)
 {
-    if (!pEntity || !pInfo || !pTalk || !pRender)
+    if (!pEntity || !pInfo || !pTalk || !pRender || !pStream || m_pSoundTalkMonitor)
         return -1;
     m_pEntity = pEntity;
     m_pInfo = pInfo;
     m_pTalk = pTalk;
     m_pRender = pRender;
+    m_pStream = pStream;
+    m_pSoundTalkMonitor = CreateVideoWnd(m_pTalkVideoHost, 1);
+    m_pSoundTalkMonitor->setObjectName(QStringLiteral("m_pSoundTalkMonitor"));
+    m_pBroadCastMonitor = CreateVideoWnd(m_pBCVideoHost, QRealPlayWnd::kCells);
+    m_pBroadCastMonitor->setObjectName(QStringLiteral("m_pBroadCastMonitor"));
     if (auto* pFacade = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK)))
         pFacade->GetSendAudioFunc(&m_fnSend, &m_pSendCell);
     m_pListener = new QTalkStreamListener(this);
@@ -261,6 +400,12 @@ void QTalkMonitorCtrl::InitTalkTree()
     m_pBCTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
     m_pBCTreeWnd->SetFilterMode(kTalkTreeFilter);
     m_bBCTreeInit = m_pBCTreeWnd->InitDeviceTreeCtrl(kinds, true, false, 0, 0, true, "", 0x7fff) == 0;
+    // The favourites: their folders and channels.
+    m_pFavTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
+    m_pFavTreeWnd->SetFilterMode(kTalkTreeFilter);
+    m_bFavTreeInit = m_pFavTreeWnd->InitDeviceTreeCtrl(TreeItemType::Bit(2) | TreeItemType::Bit(3), false,
+                                                       false, 1, 0, false, "", 0) == 0;
+    m_pWorker->LoadFavourite();
     // The log-in loaded the organisation before this worker listened: it is asked again.
     auto* pGeneral =
         dynamic_cast<RWSdk::IRWSDKGeneral*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
@@ -322,7 +467,14 @@ void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, 
 {
     if (!pItem || m_bSyncingTree || !m_pInfo)
         return;
-    // Each device goes through the list's own check, which refuses or takes it.
+    if (m_bBroadcasting) {
+        // The list stays as the broadcast took it; the tree follows it again.
+        ShowMessageBoxEx(
+            this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), 1);
+        SyncBCTree();
+        return;
+    }
+    // A department stands for its devices, in tree order, each once.
     std::vector<std::string> devices;
     std::function<void(const TreeItem*)> collect = [&](const TreeItem* pNode) {
         if (!pNode)
@@ -338,17 +490,20 @@ void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, 
     };
     collect(pItem);
     for (const std::string& strDevice : devices) {
-        QTreeWidgetItem* pListed = nullptr;
-        for (int i = 0; i < m_pBCDevices->topLevelItemCount() && !pListed; ++i)
-            if (m_pBCDevices->topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString() == strDevice)
-                pListed = m_pBCDevices->topLevelItem(i);
-        if (!pListed || (pListed->checkState(0) == Qt::Checked) == bChecked)
+        if (!bChecked) {
+            RemoveBroadcastEntry(strDevice);
             continue;
-        pListed->setCheckState(0, bChecked ? Qt::Checked : Qt::Unchecked);
-        // Refused for a full list or a running broadcast: the rest is not tried.
-        if ((pListed->checkState(0) == Qt::Checked) != bChecked && (m_bBroadcasting || bChecked))
+        }
+        // An offline device is not taken; the tree gives its check back below.
+        int nStatus = 0;
+        if (m_pInfo->GetDeviceState(strDevice.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2)
+            continue;
+        if (!AddBroadcastEntry(strDevice)) {
+            ShowMessageBoxEx(this, tr("Broadcast list is full!"), 1);
             break;
+        }
     }
+    FillBCTable();
     SyncBCTree();
 }
 
@@ -383,26 +538,17 @@ void QTalkMonitorCtrl::OnMenuCloseTalk()
 
 void QTalkMonitorCtrl::ReloadDevices()
 {
-    m_pDevices->clear();
-    for (const std::string& strDevice : TalkDevices()) {
-        auto* pItem = new QTreeWidgetItem(m_pDevices, {DeviceName(strDevice)});
-        pItem->setData(0, Qt::UserRole, QString::fromStdString(strDevice));
-    }
-    if (m_pDevices->topLevelItemCount() == 0)
-        SetState(tr("No device of the organisation can talk."));
-    ReloadBroadcastDevices();
-}
-
-std::vector<std::string> QTalkMonitorCtrl::TalkDevices() const
-{
-    // The devices with an encoder: the others have no camera to talk through.
-    std::vector<std::string> out;
-    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
-        int nUnits = 0;
-        if (m_pInfo->GetUnitCount(strDevice.c_str(), kUnitEncoder, nUnits) == 0 && nUnits > 0)
-            out.push_back(strDevice);
-    }
-    return out;
+    // Entries whose device has left the organisation go with it.
+    const std::vector<std::string> devices = OrgDeviceIds(m_pInfo);
+    m_listBroadcast.erase(std::remove_if(m_listBroadcast.begin(), m_listBroadcast.end(),
+                                         [&](const BroadcastDevInfo& e) {
+                                             return !m_bBroadcasting &&
+                                                    std::find(devices.begin(), devices.end(), e.strDevId) ==
+                                                        devices.end();
+                                         }),
+                          m_listBroadcast.end());
+    FillBCTable();
+    SyncBCTree();
 }
 
 QString QTalkMonitorCtrl::DeviceName(const std::string& strDevice) const
@@ -428,13 +574,18 @@ void QTalkMonitorCtrl::OnTalkClicked()
         StopTalk();
         return;
     }
-    QTreeWidgetItem* pItem = m_pDevices->currentItem();
-    if (!pItem) {
+    // The favourites choose nothing to talk with.
+    if (m_nTreePage == 1) {
+        m_pTalkButton->setChecked(false);
+        return;
+    }
+    const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
+    if (strTarget.empty()) {
         m_pTalkButton->setChecked(false);
         ShowMessageBoxEx(this, tr("Choose the device to talk with first."), 1);
         return;
     }
-    StartTalk(pItem->data(0, Qt::UserRole).toString());
+    StartTalk(QString::fromStdString(strTarget));
 }
 
 int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
@@ -579,6 +730,12 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
     m_pTalkButton->setChecked(true);
     m_pTalkButton->setText(tr("Stop talk"));
     SetState(tr("Talking with %1").arg(strName));
+    // The device's first camera plays beside the talk.
+    EncChannelInfo channel;
+    if (m_pSoundTalkMonitor &&
+        m_pInfo->GetChannelInfoByUnit(m_strDevice.c_str(), kUnitEncoder, 0, 0, channel) == 0 &&
+        !channel.m_strId.empty())
+        m_pSoundTalkMonitor->OpenCell(0, QString::fromStdString(channel.m_strId));
 }
 
 int QTalkMonitorCtrl::StopTalk()
@@ -594,6 +751,8 @@ int QTalkMonitorCtrl::StopTalk()
     m_pTalkButton->setChecked(false);
     m_pTalkButton->setText(tr("Start talk"));
     SetState(tr("The talk with %1 has ended.").arg(strName));
+    if (m_pSoundTalkMonitor)
+        m_pSoundTalkMonitor->CloseCell(0);
     return 0;
 }
 
@@ -642,6 +801,11 @@ int QTalkMonitorCtrl::Release()
 {
     StopTalk();
     StopBroadcast();
+    // The windows' streams close while their components stand.
+    delete m_pSoundTalkMonitor;
+    m_pSoundTalkMonitor = nullptr;
+    delete m_pBroadCastMonitor;
+    m_pBroadCastMonitor = nullptr;
     if (m_pTalk && m_pListener)
         m_pTalk->DeleteListen(m_pListener, -1);
     if (m_pInfo && m_pInfoListener)
@@ -657,6 +821,10 @@ int QTalkMonitorCtrl::Release()
         m_pBCTreeWnd->UnInitDeviceTreeCtrl();
         m_bBCTreeInit = false;
     }
+    if (m_bFavTreeInit) {
+        m_pFavTreeWnd->UnInitDeviceTreeCtrl();
+        m_bFavTreeInit = false;
+    }
     if (m_pEntity)
         m_pWorker->UnInit();
     m_pEntity = nullptr;
@@ -669,6 +837,10 @@ int QTalkMonitorCtrl::Disable()
     StopBroadcast();
     m_listBroadcast.clear();
     FillBCTable();
+    SyncBCTree();
+    for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
+        if (pWnd)
+            pWnd->CloseVideo();
     m_bEnabled = false;
     m_pTalkButton->setEnabled(false);
     m_pBCButton->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "gui/common/IModuleComponent.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -13,13 +14,12 @@
 class QLabel;
 class QMenu;
 class QModelIndex;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QStandardItemModel;
 class QTableView;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -28,11 +28,14 @@ class IRWSDKEntity;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IRealStreamComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
 class CTreeMsgTransfer;
 class QDeviceInfoListener;
+class QDeviceTreeWndFav;
 class QDeviceTreeWndOrg;
+class QRealPlayWnd;
 class TreeItem;
 class QTalkMonitorBar;
 class QTalkStreamListener;
@@ -77,8 +80,8 @@ public:
 
     // 0, or -1 when a component is missing (nothing is kept).
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo, ITalkStreamComponent* pTalk,
-             IRenderComponent* pRender);
-    // Lists the devices again from the organisation.
+             IRenderComponent* pRender, IRealStreamComponent* pStream);
+    // Drops broadcast entries whose device left the organisation and shows the list again.
     void ReloadDevices();
     // Starts or stops the talk with the device; 0 when asked, -1 with the reason shown.
     int StartTalk(const QString& strDevice);
@@ -95,23 +98,33 @@ public:
     QString TalkingDevice() const { return QString::fromStdString(m_strDevice); }
     bool IsTalking() const { return m_bTalking; }
     QString StateText() const;
-    QTreeWidget* DeviceList() const { return m_pDevices; }
     // The organisation's tree of the talk side, and the talk menu its right click opens.
     QDeviceTreeWndOrg* TalkTree() const { return m_pTalkTreeWnd; }
     QMenu* TalkTreeMenu() const { return m_pTalkTreeMenu; }
     QDeviceTreeWndOrg* BroadcastTree() const { return m_pBCTreeWnd; }
+    QDeviceTreeWndFav* FavouriteTree() const { return m_pFavTreeWnd; }
+    // The talk side's one-cell video window and the broadcast side's four-cell one.
+    QRealPlayWnd* TalkVideo() const { return m_pSoundTalkMonitor; }
+    QRealPlayWnd* BroadcastVideo() const { return m_pBroadCastMonitor; }
+    // The menu a right click on a video cell opens.
+    QMenu* VideoMenu() const { return m_pWndMenu; }
+    // The channels a tree item plays: a channel itself, a device its first camera,
+    // a department those of its online devices, in tree order.
+    QStringList ItemChannels(const TreeItem* pItem) const;
     // The device a tree item talks with: a device's own id, a channel's device; empty for others.
     static std::string TalkTarget(const TreeItem* pItem);
 
     // Shows the talk or the broadcast half of the page.
     void ShowTalkPage();
     void ShowBroadcastPage();
+    // Shows the organisation's tree of the side shown, or the favourites.
+    void ShowOrgTree();
+    void ShowFavTree();
     // Starts the broadcast to the listed devices, or stops it; 0 when asked, -1 with the reason shown.
     int StartBroadcast();
     int StopBroadcast();
     bool IsBroadcasting() const { return m_bBroadcasting; }
     const std::vector<BroadcastDevInfo>& BroadcastList() const { return m_listBroadcast; }
-    QTreeWidget* BroadcastDeviceList() const { return m_pBCDevices; }
     QTableView* BroadcastTable() const { return m_pTableBCInfo; }
     QTalkMonitorBar* AudioBar() const { return m_pBar; }
     static QString StateName(int nState);
@@ -133,13 +146,14 @@ private slots:
     void OnStartTalkResult(int nResult, QString strDevice, int nSession, long, long, long, long nKey);
     void OnStopTalkResult(int nResult, QString strDevice, long nKey);
     void OnTalkEnded(int nSession, QString strDevice);
-    void OnBCItemCheckChanged(QTreeWidgetItem* pItem);
     void OnTableViewClicked(const QModelIndex& index);
     void OnBnClickedCheckStartBroadcast();
     void OnTalkTreeItemRClicked(TreeItem* pItem, QWidget* pSource);
     void OnMenuStartTalk();
     void OnMenuCloseTalk();
     void OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget* pSource);
+    void OnTreeItemDbClicked(TreeItem* pItem, QWidget* pSource);
+    void OnVideoContextMenu(QRealPlayWnd* pWnd, int nCell, const QPoint& at);
 
 private:
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
@@ -147,10 +161,14 @@ private:
     void ReleasePort();
     void SetState(const QString& strText);
     QString DeviceName(const std::string& strDevice) const;
-    std::vector<std::string> TalkDevices() const;
     bool HasTalkRight(const std::string& strDevice) const;
     QWidget* BuildBroadcastPage();
-    void ReloadBroadcastDevices();
+    // Opens the channels in the window: from cell 0 in the talk's, in the free cells in the broadcast's.
+    void OpenItemVideo(QRealPlayWnd* pWnd, const QStringList& channels);
+    QRealPlayWnd* CreateVideoWnd(QWidget* pHost, int nCells);
+    // Closes the cells of both windows that play one of the device's channels.
+    void CloseDeviceVideo(const std::string& strDevice);
+    void UpdateTreePage();
     // Adds the device's entry unless present; false when the list is full.
     bool AddBroadcastEntry(const std::string& strDevice);
     void RemoveBroadcastEntry(const std::string& strDevice);
@@ -170,12 +188,12 @@ private:
     IDeviceInfoComponent* m_pInfo = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     IRenderComponent* m_pRender = nullptr;
+    IRealStreamComponent* m_pStream = nullptr;
     QTalkStreamListener* m_pListener = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     RWSdk::fSendAudioData m_fnSend = nullptr;
     void* m_pSendCell = nullptr;
     int m_nKey;
-    QTreeWidget* m_pDevices = nullptr;
     QPushButton* m_pTalkButton = nullptr;
     QLabel* m_pState = nullptr;
     std::string m_strDevice;
@@ -191,7 +209,6 @@ private:
     QRadioButton* m_pBroadcastTab = nullptr;
     QStackedWidget* m_pListStack = nullptr;
     QStackedWidget* m_pPageStack = nullptr;
-    QTreeWidget* m_pBCDevices = nullptr;
     QTableView* m_pTableBCInfo = nullptr;
     QStandardItemModel* m_pTableModel = nullptr;
     QPushButton* m_pBCButton = nullptr;
@@ -207,6 +224,18 @@ private:
     QDeviceTreeWndOrg* m_pBCTreeWnd = nullptr;
     bool m_bBCTreeInit = false;
     bool m_bSyncingTree = false;
+    QDeviceTreeWndFav* m_pFavTreeWnd = nullptr;
+    bool m_bFavTreeInit = false;
+    QRadioButton* m_pOrgRadioBtn = nullptr;
+    QRadioButton* m_pFavRadioBtn = nullptr;
+    // 1 while the talk side is shown, 0 the broadcast side; 0 the organisation's tree, 1 the favourites.
+    int m_nPageMode = 0;
+    int m_nTreePage = 0;
+    QWidget* m_pTalkVideoHost = nullptr;
+    QWidget* m_pBCVideoHost = nullptr;
+    QRealPlayWnd* m_pSoundTalkMonitor = nullptr;
+    QRealPlayWnd* m_pBroadCastMonitor = nullptr;
+    QMenu* m_pWndMenu = nullptr;
 };
 
 }  // namespace GXM

@@ -14,7 +14,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
+#include <QToolButton>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "LiveTestSupport.h"
+#include "MediaServers.h"
 #include "ShellModuleTest.h"
 #include "audio/AudioBackend.h"
 #include "audio/G711.h"
@@ -45,8 +47,11 @@
 #include "gui/app/QTalkModules.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "platform/audio/AudioTestUtil.h"
 #include "platformsim/PlatformSim.h"
@@ -155,8 +160,11 @@ protected:
         ASSERT_TRUE(apptest::WaitFor([&] {
             return m_peer.OutputSoFar().find("listening") != std::string::npos;
         })) << m_peer.Errors();
-        ASSERT_NO_FATAL_FAILURE(
-            StartShellSim("Talk-pass", kTalkSite, "rtsp://127.0.0.1:" + std::to_string(m_nPeerPort)));
+        // The devices' cameras play the test bars; their talks go to the peer.
+        ASSERT_TRUE(m_bars.Start()) << "the test camera runs";
+        ASSERT_NO_FATAL_FAILURE(StartShellSim("Talk-pass", kTalkSite,
+                                              "rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live"));
+        m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(m_nPeerPort) + "/talk");
         // The peer talks G.711 mu-law at 8 kHz, and the platform's answers say so.
         m_sim.SetTalkAudio(4, 16, 8000);
     }
@@ -177,7 +185,16 @@ protected:
         ASSERT_NE(nullptr, pPage);
     }
 
+    // The talk tree's item of the device, once the organisation reached it.
+    static TreeItem* WaitForItem(QDeviceTreeWnd* pTree, const char* pszId)
+    {
+        TreeItem* pItem = nullptr;
+        apptest::WaitFor([&] { return (pItem = pTree->FindItemById(pszId)) != nullptr; });
+        return pItem;
+    }
+
     kva_test::TempDir m_files;
+    gui_test::BarsServer m_bars;
     kva_test::Process m_peer;
     int m_nPeerPort = 0;
     std::string m_strCapture;
@@ -198,34 +215,38 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     QTest::mouseClick(pTalkTab, Qt::LeftButton);
     ASSERT_TRUE(pTalkTab->isChecked());
 
-    // The site's devices are listed; the talk button without a choice asks for one.
-    QTreeWidget* pList = pPage->DeviceList();
-    ASSERT_TRUE(apptest::WaitFor([&] { return pList->topLevelItemCount() == 2; }));
-    EXPECT_EQ("dev1", pList->topLevelItem(0)->text(0).toStdString());
+    // The site's device that can talk is in the talk tree; the talk button without a choice asks for one.
+    QDeviceTreeWndOrg* pTree = pPage->TalkTree();
+    TreeItem* pDev1 = WaitForItem(pTree, "DEV1");
+    ASSERT_NE(nullptr, pDev1);
     auto* pTalk = pPage->findChild<QPushButton*>("BTN_TALK");
     ASSERT_NE(nullptr, pTalk);
     QTest::mouseClick(pTalk, Qt::LeftButton);
     EXPECT_EQ(QStringList{"Choose the device to talk with first."}, m_boxes);
     EXPECT_FALSE(pTalk->isChecked());
 
-    // A device without the talk right is refused with its reason.
-    pList->setCurrentItem(pList->topLevelItem(1));
-    QTest::mouseClick(pTalk, Qt::LeftButton);
+    // A device without the talk right (the tree does not show it) is refused with its reason.
+    EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
+    EXPECT_EQ(-1, pPage->StartTalk("DEV2"));
     EXPECT_EQ("You have no right to talk with dev2.", m_boxes.value(1).toStdString());
     EXPECT_FALSE(pPage->IsTalking());
 
-    pList->setCurrentItem(pList->topLevelItem(0));
+    pTree->SetCurrentItem(pDev1);
     QTest::mouseClick(pTalk, Qt::LeftButton);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); }))
         << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
     EXPECT_EQ("Talking with dev1", pPage->StateText().toStdString());
     EXPECT_TRUE(pTalk->isChecked());
+    // The device's camera plays beside the talk.
+    QRealPlayWnd* pVideo = pPage->TalkVideo();
+    ASSERT_NE(nullptr, pVideo);
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pVideo->Channels());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5; }, 60000)) << "the camera plays";
+    EXPECT_TRUE(live_test::ShowsBars(pVideo->Cell(0)->grab().toImage()));
     const QImage shot = pPage->grab().toImage();
     shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-page.png");
-    EXPECT_TRUE(apptest::Near(shot.pixelColor(shot.width() - 20, 20), QColor(0x1e, 0x1f, 0x22)))
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(shot.width() - 5, 5), QColor(0x1e, 0x1f, 0x22)))
         << "the page's dark ground";
-    EXPECT_TRUE(apptest::Near(shot.pixelColor(120, shot.height() - 40), QColor(0x2b, 0x2d, 0x31)))
-        << "the list's panel";
 
     // The device hears the microphone's tone: 3 s of it, loud, not silence.
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
@@ -242,6 +263,7 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     QTest::mouseClick(pTalk, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsTalking());
     EXPECT_EQ("The talk with dev1 has ended.", pPage->StateText().toStdString());
+    EXPECT_TRUE(pVideo->Channels().isEmpty()) << "the video goes with the talk";
 
     // The device's tone reached the talk port: its G.711 bytes, kept as they came, decode to a loud tone.
     std::ifstream in(m_files.File("DEV1-received.g711"), std::ios::binary);
@@ -292,7 +314,7 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     QTalkMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     pPage->SetAutoAdjustTalk(false);
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->DeviceList()->topLevelItemCount() == 2; }));
+    ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
     QStringList titles;
 
     AnswerParameterDialog("", "", "", &titles);
@@ -337,10 +359,19 @@ void ClickSoundCell(QTalkMonitorCtrl* pPage, int nRow)
                       pTable->visualRect(pTable->model()->index(nRow, 5)).center());
 }
 
-QTreeWidgetItem* ListItem(QTreeWidget* pList, const QString& strName)
+// Checks or unchecks a device in the broadcast tree as the operator's click does.
+void CheckInTree(QDeviceTreeWnd* pTree, const char* pszId, bool bChecked)
 {
-    const QList<QTreeWidgetItem*> found = pList->findItems(strName, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.first();
+    TreeItem* pItem = pTree->FindItemById(pszId);
+    ASSERT_NE(nullptr, pItem) << pszId;
+    pTree->SetItemChecked(pItem, bChecked, false);
+    emit pTree->sgnItemCheck(pItem, bChecked, pTree);
+}
+
+bool Checked(QDeviceTreeWnd* pTree, const char* pszId)
+{
+    TreeItem* pItem = pTree->FindItemById(pszId);
+    return pItem && pItem->GetCheckState() == 2;
 }
 
 // A broadcast goes to every listed device with the talk right; the operator listens to one device after the
@@ -352,8 +383,8 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     QTalkMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     EXPECT_TRUE(pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn")->isChecked());
-    QTreeWidget* pList = pPage->BroadcastDeviceList();
-    ASSERT_TRUE(apptest::WaitFor([&] { return pList->topLevelItemCount() == 4; }));
+    QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
+    ASSERT_NE(nullptr, WaitForItem(pTree, "DEV4"));
     auto* pButton = pPage->findChild<QPushButton*>("m_pBCBtn");
     ASSERT_NE(nullptr, pButton);
     QStringList titles;
@@ -365,30 +396,39 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     EXPECT_FALSE(pButton->isChecked());
 
     // The offline device is not taken; the others are listed in the order they were checked.
-    ListItem(pList, "dev4")->setCheckState(0, Qt::Checked);
-    EXPECT_EQ(Qt::Unchecked, ListItem(pList, "dev4")->checkState(0));
-    for (const char* pszName : {"dev2", "dev1", "dev3"})
-        ListItem(pList, pszName)->setCheckState(0, Qt::Checked);
-    ASSERT_EQ(3, pPage->BroadcastTable()->model()->rowCount());
-    EXPECT_EQ("dev2", Cell(pPage, 0, 1).toStdString());
-    EXPECT_EQ("dev3", Cell(pPage, 2, 1).toStdString());
-    for (int r = 0; r < 3; ++r)
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV4", true));
+    EXPECT_FALSE(Checked(pTree, "DEV4"));
+    for (const char* pszId : {"DEV3", "DEV1"})
+        ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, pszId, true));
+    ASSERT_EQ(2, pPage->BroadcastTable()->model()->rowCount());
+    EXPECT_EQ("dev3", Cell(pPage, 0, 1).toStdString());
+    EXPECT_EQ("dev1", Cell(pPage, 1, 1).toStdString());
+    for (int r = 0; r < 2; ++r)
         EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
 
-    // Started: the device without the right is not asked, the others open.
+    // Both listed devices' cameras play in the broadcast window, each in a cell of its own.
+    QRealPlayWnd* pVideo = pPage->BroadcastVideo();
+    ASSERT_NE(nullptr, pVideo);
+    for (const char* pszId : {"DEV3", "DEV1"})
+        emit pTree->sgnItemDbClicked(pTree->FindItemById(pszId), pTree);
+    EXPECT_EQ((QStringList{"DEV3$1$0$0", "DEV1$1$0$0"}), pVideo->Channels());
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(1) > 5; }, 60000))
+        << "the cameras play";
+
+    // Started: both open.
     QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_EQ(QStringList{"Broadcast Setting"}, titles);
     EXPECT_TRUE(pButton->isChecked());
-    EXPECT_EQ("No Right to Talk", Cell(pPage, 0, 4).toStdString());
     ASSERT_TRUE(apptest::WaitFor(
-        [&] { return Cell(pPage, 1, 4) == "Opened" && Cell(pPage, 2, 4) == "Opened"; }, 20000))
-        << Cell(pPage, 1, 4).toStdString() << " / " << Cell(pPage, 2, 4).toStdString();
-    EXPECT_EQ(2, SoundValue(pPage, 1));
-    EXPECT_EQ(0, SoundValue(pPage, 0));
+        [&] { return Cell(pPage, 0, 4) == "Opened" && Cell(pPage, 1, 4) == "Opened"; }, 20000))
+        << Cell(pPage, 0, 4).toStdString() << " / " << Cell(pPage, 1, 4).toStdString();
+    EXPECT_EQ(2, SoundValue(pPage, 0));
 
     // The list cannot change while broadcasting; the check goes back.
-    ListItem(pList, "dev1")->setCheckState(0, Qt::Unchecked);
-    EXPECT_EQ(Qt::Checked, ListItem(pList, "dev1")->checkState(0));
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV1", false));
+    EXPECT_TRUE(Checked(pTree, "DEV1"));
+    EXPECT_EQ(2, pPage->BroadcastTable()->model()->rowCount());
     EXPECT_EQ("Broadcasting,can't add to broadcast list!", m_boxes.value(1).toStdString());
 
     // Both devices hear the microphone: the peer decodes both talks into its file.
@@ -400,32 +440,29 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     ClickSoundCell(pPage, 1);
     EXPECT_EQ(1, SoundValue(pPage, 1));
     QTest::qWait(1500);
-    ClickSoundCell(pPage, 2);
-    EXPECT_EQ(1, SoundValue(pPage, 2));
+    ClickSoundCell(pPage, 0);
+    EXPECT_EQ(1, SoundValue(pPage, 0));
     EXPECT_EQ(2, SoundValue(pPage, 1));
     QTest::qWait(1000);
     const QImage shot = pPage->grab().toImage();
     shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast.png");
-    // The device without the right has no sound cell to listen to.
-    ClickSoundCell(pPage, 0);
-    EXPECT_EQ(0, SoundValue(pPage, 0));
-    EXPECT_EQ(1, SoundValue(pPage, 2));
 
     // A listed device going off line leaves the broadcast; back on line it is not asked again.
     ASSERT_GE(m_sim.PushDeviceStatus("DEV3", 2), 1);
-    ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 2, 4) == "Device is offline"; }))
-        << Cell(pPage, 2, 4).toStdString();
-    EXPECT_EQ(0, SoundValue(pPage, 2));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 0, 4) == "Device is offline"; }))
+        << Cell(pPage, 0, 4).toStdString();
+    EXPECT_EQ(0, SoundValue(pPage, 0));
     EXPECT_EQ("Opened", Cell(pPage, 1, 4).toStdString());
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pVideo->Channels()) << "the offline device's camera closed";
     ASSERT_GE(m_sim.PushDeviceStatus("DEV3", 1), 1);
-    ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 2, 4) == "Fail to open"; }))
-        << Cell(pPage, 2, 4).toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return Cell(pPage, 0, 4) == "Fail to open"; }))
+        << Cell(pPage, 0, 4).toStdString();
     EXPECT_TRUE(pPage->IsBroadcasting());
 
     QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsBroadcasting());
     EXPECT_FALSE(pButton->isChecked());
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 2; ++r) {
         EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
         EXPECT_EQ(0, SoundValue(pPage, r));
     }
@@ -501,7 +538,6 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     GXM::QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
     ASSERT_TRUE(pTree->isVisible());
     ASSERT_TRUE(apptest::WaitFor([&] { return pTree->FindItemById("DEV4") != nullptr; }));
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->BroadcastDeviceList()->topLevelItemCount() == 4; }));
     auto Listed = [&] {
         QStringList ids;
         for (const auto& e : pPage->BroadcastList())
@@ -523,18 +559,111 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
     EXPECT_EQ("DEV1,DEV3", Listed());
     EXPECT_EQ(2, pTree->FindItemById("DEV1")->GetCheckState());
-    EXPECT_EQ(Qt::Checked, pPage->BroadcastDeviceList()->topLevelItem(0)->checkState(0));
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-tree.png");
 
-    // One device unchecked leaves the list; the flat list follows.
+    // One device unchecked leaves the list.
     GXM::TreeItem* pDev3 = pTree->FindItemById("DEV3");
     pTree->SetItemChecked(pDev3, false, false);
     emit pTree->sgnItemCheck(pDev3, false, pTree);
     EXPECT_EQ("DEV1", Listed());
     EXPECT_EQ(1, pPage->BroadcastTable()->model()->rowCount());
-    // Checked in the flat list, the tree follows.
-    ListItem(pPage->BroadcastDeviceList(), "dev3")->setCheckState(0, Qt::Checked);
+    // Checked again, it comes last.
+    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV3", true));
+    EXPECT_EQ("DEV1,DEV3", Listed());
     EXPECT_EQ(2, pDev3->GetCheckState());
+    app.ExitInstance();
+}
+
+// The trees' switch: the organisation's tree of the side shown, or the
+// favourites on either side. A double click plays the item's camera in the
+// side's window, and a right click on a cell closes it.
+TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    auto* pTalkTab = pPage->findChild<QRadioButton*>("m_pTalkRadioBtn");
+    auto* pBCTab = pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn");
+    auto* pOrg = pPage->findChild<QRadioButton*>("m_pOrgRadioBtn");
+    auto* pFav = pPage->findChild<QRadioButton*>("m_pFavRadioBtn");
+    ASSERT_TRUE(pTalkTab && pBCTab && pOrg && pFav);
+    EXPECT_TRUE(pOrg->isChecked());
+
+    // Each click, the tree that shows.
+    struct Step {
+        QRadioButton* pClick;
+        QWidget* pShown;
+    };
+    for (const Step& step : {Step{pFav, pPage->FavouriteTree()}, Step{pTalkTab, pPage->FavouriteTree()},
+                             Step{pOrg, pPage->TalkTree()}, Step{pBCTab, pPage->BroadcastTree()},
+                             Step{pTalkTab, pPage->TalkTree()}}) {
+        QTest::mouseClick(step.pClick, Qt::LeftButton);
+        EXPECT_TRUE(step.pShown->isVisible()) << step.pClick->objectName().toStdString();
+    }
+
+    // A device of the talk tree plays its camera in the talk's one cell; a second replaces it.
+    QRealPlayWnd* pTalkVideo = pPage->TalkVideo();
+    EXPECT_EQ(1, pTalkVideo->ShownCells());
+    QDeviceTreeWndOrg* pTree = pPage->TalkTree();
+    ASSERT_NE(nullptr, WaitForItem(pTree, "DEV3"));
+    emit pTree->sgnItemDbClicked(pTree->FindItemById("DEV1"), pTree);
+    emit pTree->sgnItemDbClicked(pTree->FindItemById("DEV3"), pTree);
+    EXPECT_EQ(QStringList{"DEV3$1$0$0"}, pTalkVideo->Channels());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pTalkVideo->FrameCount(0) > 5; }, 60000)) << "the camera plays";
+    // An offline device plays nothing.
+    emit pTree->sgnItemDbClicked(pTree->FindItemById("DEV4"), pTree);
+    EXPECT_EQ(QStringList{"DEV3$1$0$0"}, pTalkVideo->Channels());
+
+    // Its cell's menu offers the close; it closes the video.
+    QMenu* pMenu = pPage->VideoMenu();
+    emit pTalkVideo->SgnCellContextMenu(0, pTalkVideo->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pMenu->isVisible(); }));
+    ASSERT_NE(nullptr, pMenu->findChild<QAction*>("CloseVideo"));
+    EXPECT_EQ(nullptr, pMenu->findChild<QAction*>("CloseAllVideo")) << "one cell needs no close-all";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->window()->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-video-menu.png");
+    pMenu->findChild<QAction*>("CloseVideo")->trigger();
+    pMenu->hide();
+    EXPECT_TRUE(pTalkVideo->Channels().isEmpty());
+
+    // A camera kept in the favourites plays in the broadcast window, on the broadcast side.
+    QTest::mouseClick(pBCTab, Qt::LeftButton);
+    QTest::mouseClick(pFav, Qt::LeftButton);
+    QDeviceTreeWndFav* pFavTree = pPage->FavouriteTree();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pFavTree->GetRootItem() != nullptr; }));
+    pFavTree->SetCurrentItem(pFavTree->GetRootItem());
+    ASSERT_EQ(0, pFavTree->AddToFavourite({TREE_TYPE_CHANNEL, "cam0", "DEV1$1$0$0", 1}));
+    TreeItem* pKept = pFavTree->FindItemById("DEV1$1$0$0");
+    ASSERT_NE(nullptr, pKept);
+    QRealPlayWnd* pBCVideo = pPage->BroadcastVideo();
+    emit pFavTree->sgnItemDbClicked(pKept, pFavTree);
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pBCVideo->Channels());
+    EXPECT_TRUE(pTalkVideo->Channels().isEmpty());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pBCVideo->FrameCount(0) > 5; }, 60000)) << "the camera plays";
+
+    // An idle cell's menu: its close is off, the close-all on; close-all asks first.
+    emit pBCVideo->SgnCellContextMenu(2, pBCVideo->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pMenu->isVisible(); }));
+    EXPECT_FALSE(pMenu->findChild<QAction*>("CloseVideo")->isEnabled());
+    ASSERT_NE(nullptr, pMenu->findChild<QAction*>("CloseAllVideo"));
+    EXPECT_TRUE(pMenu->findChild<QAction*>("CloseAllVideo")->isEnabled());
+    pMenu->findChild<QAction*>("CloseAllVideo")->trigger();
+    pMenu->hide();
+    EXPECT_EQ("Are you sure close all video ?", m_boxes.value(0).toStdString());
+    EXPECT_TRUE(pBCVideo->Channels().isEmpty());
+
+    // The window's close button closes the selected cell only: an idle one closes nothing.
+    emit pFavTree->sgnItemDbClicked(pKept, pFavTree);
+    auto* pClose = pBCVideo->findChild<QToolButton*>("BTN_CLOSE");
+    ASSERT_NE(nullptr, pClose);
+    for (auto [nCell, bOpenAfter] : {std::pair<int, bool>{1, true}, {0, false}}) {
+        QTest::mouseClick(pBCVideo->Cell(nCell), Qt::LeftButton);
+        ASSERT_EQ(nCell, pBCVideo->SelectedCell());
+        QTest::mouseClick(pClose, Qt::LeftButton);
+        EXPECT_EQ(bOpenAfter, pBCVideo->CellHasVideo(0)) << "cell " << nCell << " selected";
+        EXPECT_TRUE(pBCVideo->isVisible());
+    }
     app.ExitInstance();
 }

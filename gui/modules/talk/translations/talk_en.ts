@@ -4,6 +4,26 @@
 <context>
     <name>GXM::QTalkMonitorCtrl</name>
         <message>
+            <source>org</source>
+            <translation>Organisation</translation>
+        </message>
+        <message>
+            <source>Fav</source>
+            <translation>Favourites</translation>
+        </message>
+        <message>
+            <source>Close Video</source>
+            <translation>Close Video</translation>
+        </message>
+        <message>
+            <source>Close All Video</source>
+            <translation>Close All Video</translation>
+        </message>
+        <message>
+            <source>Are you sure close all video ?</source>
+            <translation>Close all the videos?</translation>
+        </message>
+        <message>
             <source>SoundTalk</source>
             <translation>Talk</translation>
         </message>

@@ -4,6 +4,26 @@
 <context>
     <name>GXM::QTalkMonitorCtrl</name>
         <message>
+            <source>org</source>
+            <translation>组织</translation>
+        </message>
+        <message>
+            <source>Fav</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Close Video</source>
+            <translation>关闭视频</translation>
+        </message>
+        <message>
+            <source>Close All Video</source>
+            <translation>关闭全部视频</translation>
+        </message>
+        <message>
+            <source>Are you sure close all video ?</source>
+            <translation>确定关闭全部视频吗？</translation>
+        </message>
+        <message>
             <source>SoundTalk</source>
             <translation>对讲</translation>
         </message>
