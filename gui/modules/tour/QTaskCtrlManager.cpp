@@ -80,6 +80,8 @@ void QTaskCtrlManager::EditTask(int nTaskId)
 {
     QTaskSetDlg dlg(m_pTask, this);
     dlg.SetDeviceInfo(m_pDevInfo);
+    dlg.InitTree(m_pEntity);
+    dlg.SetVideoComponents(m_pStream, m_pRender);
     dlg.LoadTask(nTaskId);
     m_pEditor = &dlg;
     dlg.exec();
