@@ -40,6 +40,11 @@ void QTaskCtrlManager::AddTaskListener(ITaskListener* pView)
     m_pView->SetViews(m_views);
 }
 
+int QTaskCtrlManager::OnStatusChange(const char* pszId, int nNodeType, int)
+{
+    return m_pEditor ? m_pEditor->OnStatusChange(pszId, nNodeType) : 0;
+}
+
 int QTaskCtrlManager::OnGrantChange()
 {
     return m_pEditor ? m_pEditor->OnGrantChange() : 0;

@@ -49,7 +49,7 @@ public:
     int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nKind) override;
     int OnGroupChange(int nKind, const QString& strCode) override;
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    int OnStatusChange(const char* pszId, int nNodeType, int nState) override;
     int HandleText(const QString&) override { return 0; }
 
     QTaskCtrl* TaskView() const { return m_pView; }

@@ -537,12 +537,28 @@ int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
 {
     if (!pszDevId || !*pszDevId)
         return -1;
+    if (nKind == 2 && PreviewOfDevice(pszDevId) && m_pDevInfo) {
+        // A changed device: its channel may be gone, or its unit may have lost the stream played.
+        const QString strChannel = m_strPreviewChannel;
+        const QByteArray id = strChannel.toUtf8();
+        EncChannelInfo channel;
+        if (!m_pDevInfo->IsExist(id.constData(), 0) ||
+            m_pDevInfo->GetChannelInfo(id.constData(), channel) != 0) {
+            ClosePreview();
+        } else if (m_pPreview->StreamType() > 1 &&
+                   m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex) <
+                       m_pPreview->StreamType()) {
+            ClosePreview();
+            OpenPreview(strChannel, 1);
+        }
+        return 0;
+    }
     if (nKind != 1)
         return 0;
     // The device's own channels only: "DEV1" must not take the rows of "DEV10".
     const std::string strPrefix = std::string(pszDevId) + "$";
     RemoveRows([&](const std::string& strId) { return strId.compare(0, strPrefix.size(), strPrefix) == 0; });
-    if (m_strPreviewChannel.toStdString().compare(0, strPrefix.size(), strPrefix) == 0)
+    if (PreviewOfDevice(pszDevId))
         ClosePreview();
     return 0;
 }
@@ -552,6 +568,40 @@ int QTaskSetDlg::OnGroupChange(int nKind, const QString& strCode)
     if ((nKind != 1 && nKind != 2) || strCode.startsWith(QLatin1String("001")))
         return 0;
     return OnGrantChange();
+}
+
+int QTaskSetDlg::OnStatusChange(const char* pszId, int nNodeType)
+{
+    if (!m_pDevInfo || !m_pPreview)
+        return -1;
+    if (nNodeType != 1 || !pszId || !*pszId)
+        return 0;
+    DeviceInfo device;
+    if (m_pDevInfo->GetDeviceInfo(pszId, device) != 0)
+        return 0;
+    if (device.m_nStatus == 1) {
+        const std::string strPrefix = std::string(pszId) + "$";
+        if (!m_strOfflineChannel.isEmpty() &&
+            m_strOfflineChannel.toStdString().compare(0, strPrefix.size(), strPrefix) == 0) {
+            const QString strChannel = m_strOfflineChannel;
+            m_strOfflineChannel.clear();
+            m_pError->clear();
+            OpenPreview(strChannel, m_nOfflineStream);
+        }
+    } else if (PreviewOfDevice(pszId)) {
+        m_strOfflineChannel = m_strPreviewChannel;
+        m_nOfflineStream = m_pPreview->StreamType();
+        ClosePreview();
+        m_pError->setText(tr("Device is offline"));
+    }
+    return 0;
+}
+
+bool QTaskSetDlg::PreviewOfDevice(const std::string& strDevId) const
+{
+    const std::string strPrefix = strDevId + "$";
+    return m_pPreview && !m_strPreviewChannel.isEmpty() &&
+           m_strPreviewChannel.toStdString().compare(0, strPrefix.size(), strPrefix) == 0;
 }
 
 QString QTaskSetDlg::Error() const

@@ -90,6 +90,9 @@ public:
     int OnGrantChange();
     int OnDeviceChange(const char* pszDevId, int nKind);
     int OnGroupChange(int nKind, const QString& strCode);
+    // A device's state changed (node type 1): offline closes the preview of
+    // its channel, back online plays it again. -1 without the device information.
+    int OnStatusChange(const char* pszId, int nNodeType);
 
     // The first fault of a name ("" when it is sound).
     static QString CheckName(const QString& strName);
@@ -115,6 +118,8 @@ private:
     // Plays the channel in the preview on the stream; nothing when it plays there already.
     void OpenPreview(const QString& strChannel, int nStream);
     void ClosePreview();
+    // Whether the preview plays a channel of the device.
+    bool PreviewOfDevice(const std::string& strDevId) const;
     // A drop on the table reaches the tree, which answers with the item.
     void OnTableDrop(void* pWnd, void* pItem, int nRow);
     void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
@@ -146,6 +151,9 @@ private:
     QString m_strMenuChannel;
     QString m_strPreviewChannel;
     bool m_bPreviewOption = false;
+    // The preview closed because its device went offline, and its stream, to play again.
+    QString m_strOfflineChannel;
+    int m_nOfflineStream = 1;
     // The row a table drop landed on while the tree answers it (-2: no drop).
     int m_nDropRow = -2;
 };

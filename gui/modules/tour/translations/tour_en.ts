@@ -309,6 +309,10 @@
         <source>Close Video</source>
         <translation>Close Video</translation>
     </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

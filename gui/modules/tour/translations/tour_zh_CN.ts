@@ -309,6 +309,10 @@
         <source>Close Video</source>
         <translation>关闭视频</translation>
     </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备不在线</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

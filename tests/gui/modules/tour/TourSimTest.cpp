@@ -25,6 +25,8 @@
 #include "client/components/CPtzInstance.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
@@ -544,6 +546,26 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             QMessageBoxEx::SetAnswerer(nullptr);
             EXPECT_EQ("This device has no AssisStream!", strAsked);
             EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+
+            // The device going offline closes the preview; back online it plays again on its stream.
+            const auto status = [&](int nWanted) {
+                return live_test::WaitFor([&] {
+                    GXM::DeviceInfo device;
+                    return pInfo->GetDeviceInfo("DEMO-NVR-01", device) == 0 && device.m_nStatus == nWanted;
+                });
+            };
+            sim.PushDeviceStatus("DEMO-NVR-01", 0);
+            ASSERT_TRUE(status(0));
+            EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-01", 1));
+            EXPECT_TRUE(pPreview->Channels().isEmpty());
+            EXPECT_EQ("Device is offline", dlg.Error());
+            EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-02", 1)) << "another device";
+            sim.PushDeviceStatus("DEMO-NVR-01", 1);
+            ASSERT_TRUE(status(1));
+            EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-01", 1));
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+            EXPECT_EQ(2, pPreview->StreamType());
+            EXPECT_TRUE(dlg.Error().isEmpty());
 
             // The option greys out the other streams; closing stops the preview.
             dlg.SetPreviewOption(true);
