@@ -567,6 +567,18 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ(2, pPreview->StreamType());
             EXPECT_TRUE(dlg.Error().isEmpty());
 
+            // Notices of a device that still has the stream, or of another device, leave it playing.
+            const struct {
+                const char* device;
+                int kind;
+            } keep[] = {{"DEMO-NVR-01", 2}, {"DEMO-NVR-0", 1}, {"DEMO-IPC-03", 1}};
+            for (const auto& c : keep) {
+                EXPECT_EQ(0, dlg.OnDeviceChange(c.device, c.kind));
+                EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels()) << c.device << c.kind;
+                EXPECT_EQ(2, pPreview->StreamType()) << c.device << c.kind;
+            }
+            EXPECT_EQ(2, pTable->rowCount());
+
             // The option greys out the other streams; closing stops the preview.
             dlg.SetPreviewOption(true);
             dlg.OnPopRCTreeMenu(pReception, pTree);
