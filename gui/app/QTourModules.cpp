@@ -5,6 +5,7 @@
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
@@ -28,13 +29,20 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
     else
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: no live view to run tasks on");
     auto* pCtrl = new QTaskCtrlManager(pParent);
-    auto* pLogin =
-        pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component()) : nullptr;
+    auto* pLogin = pApp->LoginComponent()
+                       ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                       : nullptr;
     pCtrl->SetDeviceInfo(pLogin ? pLogin->OwnDeviceInfo() : nullptr);
     if (pCtrl->Init(pApp->Components()->Task(), views) != 0) {
         delete pCtrl;
         return nullptr;
     }
+    // The task editor's tree and preview.
+    auto* pVideo = new QPopupVideoComponents(pCtrl);
+    if (pVideo->Start(pApp->Entity()))
+        pCtrl->SetPreviewComponents(pApp->Entity(), &pVideo->m_stream, &pVideo->m_render);
+    else
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: the task editor's preview cannot play");
     return pCtrl;
 }
 

@@ -114,9 +114,10 @@ QRealPlayWnd::~QRealPlayWnd()
         m_pStream->DeleteListen(m_pListener, m_nKey);
 }
 
-int QRealPlayWnd::OpenVideo(const QStringList& channels)
+int QRealPlayWnd::OpenVideo(const QStringList& channels, int nStream)
 {
     CloseVideo();
+    m_nStream = nStream >= 1 && nStream <= 3 ? nStream : 1;
     if (!m_pStream || !m_pRender)
         return -1;
     int nOpened = 0;
@@ -145,8 +146,8 @@ int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel)
     const QByteArray id = strChannel.toUtf8();
     cell.strChannel = strChannel;
     cell.pSurface->Accept();
-    const int nSession =
-        m_pStream->GetStream(id.constData(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+    const int nSession = m_pStream->GetStream(id.constData(), m_nStream, m_pRender->GetDataCallback(),
+                                              m_pRender, m_nKey, false);
     if (nSession <= 0) {
         WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "popup: no stream for %s (%d)", id.constData(),
                 nSession);

@@ -36,9 +36,11 @@ public:
     ~QRealPlayWnd() override;
 
     qint64 WndId() const { return m_nWndId; }
-    // Opens the channels into the cells in order (the first four); 0, or -1
-    // when none could be requested.
-    int OpenVideo(const QStringList& channels);
+    // Opens the channels into the cells in order (the first four) on one
+    // stream (1 main, 2 sub, 3 third); 0, or -1 when none could be requested.
+    int OpenVideo(const QStringList& channels, int nStream = 1);
+    // The stream the cells were last opened on.
+    int StreamType() const { return m_nStream; }
     // Closes the cells' streams and ports; the window stays.
     void CloseVideo();
     // Opens the channel in one cell (closing what it played); 0, or -1 when not requested.
@@ -124,6 +126,7 @@ private:
     IDeviceInfoComponent* m_pInfo;
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
+    int m_nStream = 1;
     QLabel* m_pTitle = nullptr;
     QToolButton* m_pClose = nullptr;
     QList<CellState> m_cells;

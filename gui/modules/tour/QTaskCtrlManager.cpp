@@ -40,6 +40,11 @@ void QTaskCtrlManager::AddTaskListener(ITaskListener* pView)
     m_pView->SetViews(m_views);
 }
 
+int QTaskCtrlManager::OnStatusChange(const char* pszId, int nNodeType, int)
+{
+    return m_pEditor ? m_pEditor->OnStatusChange(pszId, nNodeType) : 0;
+}
+
 int QTaskCtrlManager::OnGrantChange()
 {
     return m_pEditor ? m_pEditor->OnGrantChange() : 0;
@@ -80,6 +85,8 @@ void QTaskCtrlManager::EditTask(int nTaskId)
 {
     QTaskSetDlg dlg(m_pTask, this);
     dlg.SetDeviceInfo(m_pDevInfo);
+    dlg.InitTree(m_pEntity);
+    dlg.SetVideoComponents(m_pStream, m_pRender);
     dlg.LoadTask(nTaskId);
     m_pEditor = &dlg;
     dlg.exec();

@@ -8,9 +8,15 @@
 
 class QStackedWidget;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class ITaskComponent;
 class ITaskListener;
 class QTaskCtrl;
@@ -28,6 +34,14 @@ public:
     // The editors name channels with it.
     void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
     IDeviceInfoComponent* DeviceInfo() const { return m_pDevInfo; }
+    // The task editor's tree and preview play through these; any may stay null.
+    void SetPreviewComponents(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
+                              IRenderComponent* pRender)
+    {
+        m_pEntity = pEntity;
+        m_pStream = pStream;
+        m_pRender = pRender;
+    }
 
     int Release() override;
     int Disable() override;
@@ -35,7 +49,7 @@ public:
     int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nKind) override;
     int OnGroupChange(int nKind, const QString& strCode) override;
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    int OnStatusChange(const char* pszId, int nNodeType, int nState) override;
     int HandleText(const QString&) override { return 0; }
 
     QTaskCtrl* TaskView() const { return m_pView; }
@@ -49,6 +63,9 @@ private:
 
     ITaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    IRealStreamComponent* m_pStream = nullptr;
+    IRenderComponent* m_pRender = nullptr;
     // The editor while it is open, for the application's notices.
     QTaskSetDlg* m_pEditor = nullptr;
     std::vector<ITaskListener*> m_views;

@@ -1,11 +1,14 @@
 #include "gui/modules/tour/QTaskSetDlg.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -15,8 +18,16 @@
 #include <algorithm>
 #include <map>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
 #include "client/components/ITaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 
@@ -25,6 +36,11 @@ namespace GXM {
 namespace {
 const int kCounts[] = {1, 4, 6, 8, 9, 10, 13, 16, 20, 25, 36, 64};
 enum Column { ColWindow, ColChannel, ColStay, ColStream, ColCount };
+// The tree of the task editor: encoders and the channels that open video.
+constexpr int kTaskTreeFilter = 19;
+// New bindings: the shortest stay on the main stream.
+constexpr int kBindStay = 10;
+constexpr int kBindStream = 1;
 }  // namespace
 
 QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pParent), m_pTask(pTask)
@@ -50,7 +66,33 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     m_pTable->verticalHeader()->hide();
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    pLayout->addWidget(m_pTable, 1);
+    // The organisation's tree, the table and the preview side by side.
+    auto* pMiddle = new QHBoxLayout;
+    m_pTree = new QDeviceTreeWndOrg(this);
+    m_pTree->setObjectName(QStringLiteral("m_TreeWnd"));
+    m_pTree->setFixedWidth(200);
+    pMiddle->addWidget(m_pTree);
+    pMiddle->addWidget(m_pTable, 1);
+    m_pPreviewHolder = new QWidget(this);
+    auto* pPreviewLayout = new QVBoxLayout(m_pPreviewHolder);
+    pPreviewLayout->setContentsMargins(0, 0, 0, 0);
+    m_pPreviewHolder->hide();
+    pMiddle->addWidget(m_pPreviewHolder, 0, Qt::AlignTop);
+    pLayout->addLayout(pMiddle, 1);
+    connect(pTable, &QTabelViewAcceptVideoDrop::sgnTabelViewActive, this, &QTaskSetDlg::OnTableDrop);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QTaskSetDlg::OnItemDrag);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QTaskSetDlg::OnPopRCTreeMenu);
+    m_pTreeMenu = new QMenu(this);
+    m_pOpenMenu = m_pTreeMenu->addMenu(tr("Open Video"));
+    m_pActOpen = m_pOpenMenu->menuAction();
+    QAction* pMain = m_pOpenMenu->addAction(tr("open video by main stream"));
+    m_pActSub = m_pOpenMenu->addAction(tr("open video by sub stream"));
+    m_pActThird = m_pOpenMenu->addAction(tr("open video by three stream"));
+    m_pActClose = m_pTreeMenu->addAction(tr("Close Video"));
+    connect(pMain, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideo);
+    connect(m_pActSub, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoBySub);
+    connect(m_pActThird, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoByThree);
+    connect(m_pActClose, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuCloseVideo);
     m_pBatchBar = new QWidget(this);
     auto* pRows = new QHBoxLayout(m_pBatchBar);
     pRows->setContentsMargins(0, 0, 0, 0);
@@ -119,7 +161,179 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
             accept();
     });
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    resize(640, 480);
+    resize(1000, 520);
+}
+
+QTaskSetDlg::~QTaskSetDlg()
+{
+    // The preview lets go of its streams, and the tree of its worker, before the worker goes.
+    ClosePreview();
+    if (m_pTreeWorker) {
+        m_pTree->UnInitDeviceTreeCtrl();
+        m_pTreeWorker->UnInit();
+    }
+}
+
+int QTaskSetDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (!pEntity || m_pTreeWorker)
+        return -1;
+    auto pWorker = std::make_unique<CTreeMsgTransfer>();
+    if (pWorker->SetRWSDKEntity(pEntity) != 0)
+        return -1;
+    m_pTree->SetTreeMsgTransfer(pWorker.get());
+    m_pTree->SetFilterMode(kTaskTreeFilter);
+    m_pTreeWorker = std::move(pWorker);
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                               TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+    if (m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0x7FFF, 0, false, "", 0) != 0)
+        return -1;
+    m_pTree->RequestTree();
+    // The log-in sent the organisation before this tree listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+}
+
+int QTaskSetDlg::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    if (!pStream || !pRender || m_pPreview)
+        return -1;
+    m_pPreview = new QRealPlayWnd(0, pStream, pRender, m_pDevInfo, m_pPreviewHolder);
+    m_pPreview->setObjectName(QStringLiteral("m_pRealMonitorWnd"));
+    // A pane of the editor; its own close button stops the preview.
+    m_pPreview->setWindowFlags(Qt::Widget);
+    m_pPreviewHolder->layout()->addWidget(m_pPreview);
+    connect(m_pPreview, &QRealPlayWnd::SgnCloseRealPlay, this, [this] {
+        ClosePreview();
+        m_pPreview->show();
+    });
+    m_pPreview->show();
+    m_pPreviewHolder->show();
+    return 0;
+}
+
+void QTaskSetDlg::OnPopRCTreeMenu(TreeItem* pItem, QWidget* pWnd)
+{
+    if (!pItem || !pWnd || !pItem->IsInTypeSetC())
+        return;
+    if (pItem->GetStatus() == 0) {
+        m_pActOpen->setEnabled(false);
+        m_pActClose->setEnabled(false);
+    } else {
+        m_strMenuChannel = QString::fromStdString(pItem->GetId());
+        const bool bShown = m_pPreview && m_pPreview->HasChannel(m_strMenuChannel);
+        m_pActOpen->setEnabled(!bShown);
+        m_pActClose->setEnabled(bShown);
+    }
+    m_pActSub->setEnabled(!m_bPreviewOption);
+    m_pActThird->setEnabled(!m_bPreviewOption);
+    m_pTreeMenu->popup(QCursor::pos());
+}
+
+void QTaskSetDlg::OnTaskMenuOpenVideo()
+{
+    OpenPreview(m_strMenuChannel, 1);
+}
+
+void QTaskSetDlg::OnTaskMenuOpenVideoBySub()
+{
+    OpenPreview(m_strMenuChannel, 2);
+}
+
+void QTaskSetDlg::OnTaskMenuOpenVideoByThree()
+{
+    OpenPreview(m_strMenuChannel, 3);
+}
+
+void QTaskSetDlg::OnTaskMenuCloseVideo()
+{
+    ClosePreview();
+}
+
+void QTaskSetDlg::OpenPreview(const QString& strChannel, int nStream)
+{
+    if (!m_pPreview || !m_pDevInfo || strChannel.isEmpty())
+        return;
+    const QByteArray id = strChannel.toUtf8();
+    DeviceInfo device;
+    if (m_pDevInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0)
+        return;
+    if (nStream > 1) {
+        EncChannelInfo channel;
+        if (m_pDevInfo->GetChannelInfo(id.constData(), channel) != 0)
+            return;
+        const int nCount = m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex);
+        if (nCount < 0)
+            return;
+        if (nCount < nStream) {
+            ShowMessageBoxEx(this,
+                             nStream == 2 ? QObject::tr("This device has no AssisStream!")
+                                          : QObject::tr("This device has no ThirdStream!"),
+                             1);
+            return;
+        }
+    }
+    // The channel already playing stays, unless another stream is asked of it.
+    const bool bPlaying = m_pPreview->HasChannel(strChannel);
+    if (bPlaying && strChannel == m_strPreviewChannel &&
+        (nStream == 1 || m_pPreview->StreamType() == nStream))
+        return;
+    if (m_pPreview->OpenVideo({strChannel}, nStream) == 0)
+        m_strPreviewChannel = strChannel;
+}
+
+void QTaskSetDlg::ClosePreview()
+{
+    if (m_pPreview)
+        m_pPreview->CloseVideo();
+    m_strPreviewChannel.clear();
+}
+
+void QTaskSetDlg::OnTableDrop(void* pWnd, void* pItem, int nRow)
+{
+    // The tree checks that the item is its own and still alive, then reports it.
+    m_nDropRow = nRow;
+    m_pTree->OnAcceptDropEvent(reinterpret_cast<quintptr>(pWnd), reinterpret_cast<quintptr>(pItem));
+    m_nDropRow = -2;
+}
+
+void QTaskSetDlg::OnItemDrag(TreeItem* pItem, int, int, QWidget* pWnd)
+{
+    if (pWnd != m_pTree || m_nDropRow == -2 || !pItem)
+        return;
+    // On a row: that row's window; below the rows: the first window.
+    int nWindow = 0;
+    if (m_nDropRow >= 0 && m_pTable->item(m_nDropRow, ColWindow))
+        nWindow = m_pTable->item(m_nDropRow, ColWindow)->text().toInt() - 1;
+    nWindow = std::max(0, nWindow);
+    if (!BindItem(pItem, nWindow))
+        m_pError->setText(tr("A window holds at most %1 channels.").arg(kMaxPerWindow));
+}
+
+bool QTaskSetDlg::BindItem(TreeItem* pItem, int nWindow)
+{
+    std::vector<TreeItem*> items;
+    if (pItem->IsChannel() && pItem->IsInTypeSetC())
+        items.push_back(pItem);
+    else if (pItem->IsDevice())
+        for (int i = 0; i < pItem->childCount(); ++i)
+            if (pItem->child(i)->IsChannel() && pItem->child(i)->IsInTypeSetC())
+                items.push_back(pItem->child(i));
+    int nThere = 0;
+    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow)
+        if (m_pTable->item(nRow, ColWindow)->text().toInt() == nWindow + 1)
+            ++nThere;
+    for (TreeItem* pChannel : items) {
+        if (nThere >= kMaxPerWindow)
+            return false;
+        AddChannel(nWindow, QString::fromStdString(pChannel->GetId()), kBindStay, kBindStream);
+        ++nThere;
+    }
+    if (!items.empty()) {
+        m_pTable->setCurrentCell(m_pTable->rowCount() - 1, ColChannel);
+        m_pError->clear();
+    }
+    return true;
 }
 
 int QTaskSetDlg::LoadTask(int nTaskId)
@@ -252,8 +466,12 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
         strError = tr("Add at least one channel.");
         return false;
     }
-    for (auto& w : windows)
-        task.windows.push_back(w.second);
+    // Windows are stored by their place: the empty ones before a used one keep it where it was bound.
+    for (int nWindow = 0; nWindow < nWindows; ++nWindow) {
+        TaskWndChannels& w = windows[nWindow];
+        w.index = nWindow;
+        task.windows.push_back(w);
+    }
     return true;
 }
 
@@ -306,6 +524,12 @@ int QTaskSetDlg::OnGrantChange()
     if (!m_pDevInfo)
         return -1;
     RemoveRows([this](const std::string& strId) { return !m_pDevInfo->IsExist(strId.c_str(), 0); });
+    // The preview plays again only what the operator may still see.
+    const QString strChannel = m_strPreviewChannel;
+    const int nStream = m_pPreview ? m_pPreview->StreamType() : 1;
+    ClosePreview();
+    if (!strChannel.isEmpty() && m_pDevInfo->IsExist(strChannel.toUtf8().constData(), 0))
+        OpenPreview(strChannel, nStream);
     return 0;
 }
 
@@ -313,11 +537,29 @@ int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
 {
     if (!pszDevId || !*pszDevId)
         return -1;
+    if (nKind == 2 && PreviewOfDevice(pszDevId) && m_pDevInfo) {
+        // A changed device: its channel may be gone, or its unit may have lost the stream played.
+        const QString strChannel = m_strPreviewChannel;
+        const QByteArray id = strChannel.toUtf8();
+        EncChannelInfo channel;
+        if (!m_pDevInfo->IsExist(id.constData(), 0) ||
+            m_pDevInfo->GetChannelInfo(id.constData(), channel) != 0) {
+            ClosePreview();
+        } else if (m_pPreview->StreamType() > 1 &&
+                   m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex) <
+                       m_pPreview->StreamType()) {
+            ClosePreview();
+            OpenPreview(strChannel, 1);
+        }
+        return 0;
+    }
     if (nKind != 1)
         return 0;
     // The device's own channels only: "DEV1" must not take the rows of "DEV10".
     const std::string strPrefix = std::string(pszDevId) + "$";
     RemoveRows([&](const std::string& strId) { return strId.compare(0, strPrefix.size(), strPrefix) == 0; });
+    if (PreviewOfDevice(pszDevId))
+        ClosePreview();
     return 0;
 }
 
@@ -326,6 +568,40 @@ int QTaskSetDlg::OnGroupChange(int nKind, const QString& strCode)
     if ((nKind != 1 && nKind != 2) || strCode.startsWith(QLatin1String("001")))
         return 0;
     return OnGrantChange();
+}
+
+int QTaskSetDlg::OnStatusChange(const char* pszId, int nNodeType)
+{
+    if (!m_pDevInfo || !m_pPreview)
+        return -1;
+    if (nNodeType != 1 || !pszId || !*pszId)
+        return 0;
+    DeviceInfo device;
+    if (m_pDevInfo->GetDeviceInfo(pszId, device) != 0)
+        return 0;
+    if (device.m_nStatus == 1) {
+        const std::string strPrefix = std::string(pszId) + "$";
+        if (!m_strOfflineChannel.isEmpty() &&
+            m_strOfflineChannel.toStdString().compare(0, strPrefix.size(), strPrefix) == 0) {
+            const QString strChannel = m_strOfflineChannel;
+            m_strOfflineChannel.clear();
+            m_pError->clear();
+            OpenPreview(strChannel, m_nOfflineStream);
+        }
+    } else if (PreviewOfDevice(pszId)) {
+        m_strOfflineChannel = m_strPreviewChannel;
+        m_nOfflineStream = m_pPreview->StreamType();
+        ClosePreview();
+        m_pError->setText(tr("Device is offline"));
+    }
+    return 0;
+}
+
+bool QTaskSetDlg::PreviewOfDevice(const std::string& strDevId) const
+{
+    const std::string strPrefix = strDevId + "$";
+    return m_pPreview && !m_strPreviewChannel.isEmpty() &&
+           m_strPreviewChannel.toStdString().compare(0, strPrefix.size(), strPrefix) == 0;
 }
 
 QString QTaskSetDlg::Error() const

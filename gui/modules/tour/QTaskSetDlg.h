@@ -2,20 +2,33 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <vector>
 
 #include "client/components/TaskRecords.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QMultiSetStreamTypeDlg;
 class QTableWidget;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class ITaskComponent;
+class QDeviceTreeWndOrg;
+class QRealPlayWnd;
+class TreeItem;
 class QMoveItemToOtherWnd;
 class QMultiDealWith;
 class QMultiDelete;
@@ -31,9 +44,26 @@ public:
     static constexpr int kMaxPerWindow = 36;
 
     QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent = nullptr);
+    ~QTaskSetDlg() override;
 
     // Names the channels and drops those the organisation no longer holds.
     void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
+    // The organisation's tree beside the table, fed through the entity; 0, or
+    // -1 when it cannot be asked for.
+    int InitTree(RWSdk::IRWSDKEntity* pEntity);
+    // The preview pane that plays a channel before or after it is bound; -1
+    // without both components or when the pane exists already.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
+    QRealPlayWnd* Preview() const { return m_pPreview; }
+    QMenu* TreeMenu() const { return m_pTreeMenu; }
+    QAction* OpenVideoAction() const { return m_pActOpen; }
+    QAction* CloseVideoAction() const { return m_pActClose; }
+    QAction* SubStreamAction() const { return m_pActSub; }
+    QAction* ThirdStreamAction() const { return m_pActThird; }
+    QString PreviewChannel() const { return m_strPreviewChannel; }
+    // The option handed to the preview; set, it greys out the sub and third streams.
+    void SetPreviewOption(bool bOption) { m_bPreviewOption = bOption; }
     // An existing task to edit (its id), or a new one (-1).
     int LoadTask(int nTaskId);
     // Adds a channel to a window (0-based) with its stay time in seconds and its stream type.
@@ -60,9 +90,20 @@ public:
     int OnGrantChange();
     int OnDeviceChange(const char* pszDevId, int nKind);
     int OnGroupChange(int nKind, const QString& strCode);
+    // A device's state changed (node type 1): offline closes the preview of
+    // its channel, back online plays it again. -1 without the device information.
+    int OnStatusChange(const char* pszId, int nNodeType);
 
     // The first fault of a name ("" when it is sound).
     static QString CheckName(const QString& strName);
+
+public slots:
+    // The tree's context menu for a video item, at the cursor.
+    void OnPopRCTreeMenu(TreeItem* pItem, QWidget* pWnd);
+    void OnTaskMenuOpenVideo();
+    void OnTaskMenuOpenVideoBySub();
+    void OnTaskMenuOpenVideoByThree();
+    void OnTaskMenuCloseVideo();
 
 private:
     bool BuildTask(TaskInfo& task, QString& strError) const;
@@ -74,6 +115,16 @@ private:
     void ShowPanel(QWidget* pPanel, QWidget* pUnder);
     void AskPanel(QWidget* pPanel);
     void MoveSelected(int nWindow);
+    // Plays the channel in the preview on the stream; nothing when it plays there already.
+    void OpenPreview(const QString& strChannel, int nStream);
+    void ClosePreview();
+    // Whether the preview plays a channel of the device.
+    bool PreviewOfDevice(const std::string& strDevId) const;
+    // A drop on the table reaches the tree, which answers with the item.
+    void OnTableDrop(void* pWnd, void* pItem, int nRow);
+    void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
+    // Binds a video item (or a device's video channels) to a window; false when the window is full.
+    bool BindItem(TreeItem* pItem, int nWindow);
 
     ITaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
@@ -87,6 +138,24 @@ private:
     QMultiSetStreamTypeDlg* m_pStreamPanel = nullptr;
     QMoveItemToOtherWnd* m_pMove = nullptr;
     QWidget* m_pBatchBar = nullptr;
+    QDeviceTreeWndOrg* m_pTree = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
+    QRealPlayWnd* m_pPreview = nullptr;
+    QWidget* m_pPreviewHolder = nullptr;
+    QMenu* m_pTreeMenu = nullptr;
+    QMenu* m_pOpenMenu = nullptr;
+    QAction* m_pActOpen = nullptr;
+    QAction* m_pActSub = nullptr;
+    QAction* m_pActThird = nullptr;
+    QAction* m_pActClose = nullptr;
+    QString m_strMenuChannel;
+    QString m_strPreviewChannel;
+    bool m_bPreviewOption = false;
+    // The preview closed because its device went offline, and its stream, to play again.
+    QString m_strOfflineChannel;
+    int m_nOfflineStream = 1;
+    // The row a table drop landed on while the tree answers it (-2: no drop).
+    int m_nDropRow = -2;
 };
 
 }  // namespace GXM

@@ -1,13 +1,26 @@
 // The tour module as the shell makes it: logged in to the simulator, it gets
 // the tour component and the organisation, so its editor names channels.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "AppTestSupport.h"
+#include "client/components/ITaskComponent.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QTourModules.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/MediaServers.h"
+#include "gui/support/SkinLook.h"
 #include "platformsim/PlatformSim.h"
 #include "support/KvaTestPaths.h"
 
@@ -34,6 +47,96 @@ TEST(TourShell, TheModuleMadeByTheShellNamesTheDemoChannelsInItsEditor)
         dlg.SetDeviceInfo(pTours->DeviceInfo());
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$1", 15);
         EXPECT_EQ("Office Recorder-Corridor", dlg.Table()->item(0, 1)->text());
+        pModule.reset();
+        app.ExitInstance();
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
+{
+    apptest::ProgramDir dir;
+    gui_test::BarsServer bars;
+    ASSERT_TRUE(bars.Start());
+    platformsim::PlatformSim sim;
+    sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(bars.Port()) + "/live");
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    sim.SetUser("admin", "T0ur-pass");
+    {
+        QKVAClientApp app;
+        app.SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(sim.Port()), "-u", "admin", "-w", "T0ur-pass"});
+        ASSERT_TRUE(app.InitInstance());
+        QWidget host;
+        std::unique_ptr<QWidget> pModule(CreateTourModule(&app, &host));
+        auto* pTours = qobject_cast<QTaskCtrlManager*>(pModule.get());
+        ASSERT_NE(nullptr, pTours);
+        QPushButton* pNew = nullptr;
+        for (QPushButton* p : pTours->TaskView()->findChildren<QPushButton*>())
+            if (p->text() == "New task")
+                pNew = p;
+        ASSERT_NE(nullptr, pNew);
+
+        // The editor runs modally: it is driven from inside its own loop.
+        bool bDriven = false;
+        QTimer::singleShot(0, [&] {
+            QTaskSetDlg* pDlg = nullptr;
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                for (QWidget* p : QApplication::topLevelWidgets())
+                    if (auto* pEditor = qobject_cast<QTaskSetDlg*>(p))
+                        if (pEditor->isVisible())
+                            pDlg = pEditor;
+                return pDlg != nullptr;
+            }));
+            QRealPlayWnd* pPreview = pDlg->Preview();
+            TreeItem* pItem = nullptr;
+            const bool bReady = pPreview && live_test::WaitFor([&] {
+                                    pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
+                                    return pItem != nullptr;
+                                });
+            EXPECT_TRUE(bReady) << "the shell gives the editor its tree and preview";
+            if (bReady) {
+                QMimeData mime;
+                mime.setData(TreeDragPayload::kMimeFormat,
+                             TreeDragPayload::Build(quintptr(pDlg->Tree()), quintptr(pItem)));
+                QWidget* pPort = pDlg->Table()->viewport();
+                const QPoint at(20, 20);
+                QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(pPort, &enter);
+                QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(pPort, &move);
+                QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(pPort, &drop);
+                EXPECT_EQ(1, pDlg->Table()->rowCount());
+                pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
+                pDlg->TreeMenu()->hide();
+                pDlg->OnTaskMenuOpenVideo();
+                EXPECT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 5; }, 60000))
+                    << "the preview plays";
+                skin_test::Save(pDlg->grab().toImage(), "tour-shell-editor-preview");
+                pDlg->SetTaskName("Meeting");
+                bDriven = true;
+            }
+            QDialogButtonBox* pButtons = pDlg->findChild<QDialogButtonBox*>();
+            pButtons->button(bDriven ? QDialogButtonBox::Save : QDialogButtonBox::Cancel)->click();
+            if (pDlg->isVisible())
+                pDlg->reject();
+        });
+        pNew->click();
+        EXPECT_TRUE(bDriven);
+        int nId = -1;
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            nId = pTours->TaskView()->TaskIdOf("Meeting");
+            return nId > 0;
+        })) << "saved from the editor";
+        TaskInfo task;
+        ASSERT_EQ(0, pTours->Component()->LoadTaskToInfoListEx(nId, &task));
+        ASSERT_FALSE(task.windows.empty());
+        ASSERT_EQ(1u, task.windows.front().channels.size());
+        EXPECT_EQ("DEMO-NVR-01$1$0$2", task.windows.front().channels.front().id);
         pModule.reset();
         app.ExitInstance();
     }

@@ -289,6 +289,30 @@
         <source>Stream type of selected</source>
         <translation>Stream type of selected</translation>
     </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Open Video</translation>
+    </message>
+    <message>
+        <source>open video by main stream</source>
+        <translation>open video by main stream</translation>
+    </message>
+    <message>
+        <source>open video by sub stream</source>
+        <translation>open video by sub stream</translation>
+    </message>
+    <message>
+        <source>open video by three stream</source>
+        <translation>open video by three stream</translation>
+    </message>
+    <message>
+        <source>Close Video</source>
+        <translation>Close Video</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -500,6 +524,17 @@
     <message>
         <source>third stream</source>
         <translation>third stream</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>This device has no AssisStream!</source>
+        <translation>This device has no AssisStream!</translation>
+    </message>
+    <message>
+        <source>This device has no ThirdStream!</source>
+        <translation>This device has no ThirdStream!</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,30 @@
         <source>Stream type of selected</source>
         <translation>设置所选码流类型</translation>
     </message>
+    <message>
+        <source>Open Video</source>
+        <translation>打开视频</translation>
+    </message>
+    <message>
+        <source>open video by main stream</source>
+        <translation>主码流打开视频</translation>
+    </message>
+    <message>
+        <source>open video by sub stream</source>
+        <translation>辅码流打开视频</translation>
+    </message>
+    <message>
+        <source>open video by three stream</source>
+        <translation>三码流打开视频</translation>
+    </message>
+    <message>
+        <source>Close Video</source>
+        <translation>关闭视频</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备不在线</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -500,6 +524,17 @@
     <message>
         <source>third stream</source>
         <translation>三码流</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>This device has no AssisStream!</source>
+        <translation>该设备没有辅码流！</translation>
+    </message>
+    <message>
+        <source>This device has no ThirdStream!</source>
+        <translation>该设备没有三码流！</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,15 @@
 // file, and a second client reading the file lists it.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -20,13 +25,21 @@
 #include "client/components/CPtzInstance.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QTaskListener.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
@@ -34,6 +47,7 @@
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
@@ -401,6 +415,200 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
             EXPECT_EQ(n.rows, again.Table()->rowCount()) << n.what;
         }
         EXPECT_EQ("DEMO-IPC-02$1$0$0", again.Table()->item(0, 1)->data(Qt::UserRole).toString());
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+// Drags a payload over the table's viewport and drops it at the point, as a
+// drag from the tree would.
+void DropOnTable(QTableWidget* pTable, const QByteArray& payload, const QPoint& at)
+{
+    QMimeData mime;
+    mime.setData(TreeDragPayload::kMimeFormat, payload);
+    QWidget* pPort = pTable->viewport();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pPort, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pPort, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pPort, &drop);
+}
+
+TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
+{
+    gui_test::BarsServer bars;
+    ASSERT_TRUE(bars.Start());
+    platformsim::PlatformSim sim;
+    sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(bars.Port()) + "/live");
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    {
+        Client client(sim.Port());
+        IDeviceInfoComponent* pInfo = client.m_init->OwnDeviceInfo();
+        ASSERT_NE(nullptr, pInfo);
+        GXM::Render render;
+        ASSERT_TRUE(render.Init());
+        GXM::CRealStreamOperation stream;
+        ASSERT_EQ(0, stream.Init(client.m_entity.get()));
+        {
+            QTaskSetDlg dlg(client.m_task);
+            dlg.SetDeviceInfo(pInfo);
+            ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
+            ASSERT_EQ(0, dlg.SetVideoComponents(&stream, &render));
+            EXPECT_EQ(-1, dlg.SetVideoComponents(&stream, &render)) << "one preview";
+            dlg.LoadTask(-1);
+            dlg.SetTaskName("Dragged");
+            ASSERT_TRUE(live_test::Show(dlg, 1000, 560));
+            QDeviceTreeWnd* pTree = dlg.Tree();
+            TreeItem* pReception = nullptr;
+            TreeItem* pCorridor = nullptr;
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                pReception = pTree->FindItemById("DEMO-NVR-01$1$0$0");
+                pCorridor = pTree->FindItemById("DEMO-NVR-01$1$0$1");
+                return pReception && pCorridor;
+            })) << "the organisation reaches the editor's tree";
+            QTableWidget* pTable = dlg.Table();
+            const QPoint below(20, pTable->viewport()->height() - 5);
+            const auto payload = [&](TreeItem* pItem) {
+                return TreeDragPayload::Build(quintptr(pTree), quintptr(pItem));
+            };
+
+            // Payloads the tree does not own bind nothing.
+            struct Stale {
+                const char* what;
+                QByteArray payload;
+            };
+            const Stale stale[] = {
+                {"another tree", TreeDragPayload::Build(quintptr(&dlg), quintptr(pReception))},
+                {"an item the tree lacks", TreeDragPayload::Build(quintptr(pTree), quintptr(&sim))},
+                {"a bad payload", QByteArray("12")},
+            };
+            for (const Stale& c : stale) {
+                DropOnTable(pTable, c.payload, below);
+                EXPECT_EQ(0, pTable->rowCount()) << c.what;
+            }
+
+            // Below the rows: the first window; on a row: that row's window.
+            DropOnTable(pTable, payload(pReception), below);
+            ASSERT_EQ(1, pTable->rowCount());
+            EXPECT_EQ("1", pTable->item(0, 0)->text());
+            EXPECT_EQ("Office Recorder-Reception", pTable->item(0, 1)->text());
+            EXPECT_EQ("10", pTable->item(0, 2)->text());
+            pTable->item(0, 0)->setText("3");
+            DropOnTable(pTable, payload(pCorridor), pTable->visualItemRect(pTable->item(0, 1)).center());
+            ASSERT_EQ(2, pTable->rowCount());
+            EXPECT_EQ("3", pTable->item(1, 0)->text());
+            EXPECT_EQ("Office Recorder-Corridor", pTable->item(1, 1)->text());
+            pTable->item(0, 0)->setText("1");
+
+            // The tree's menu previews the channel; it plays on the main stream.
+            dlg.OnPopRCTreeMenu(pReception, pTree);
+            EXPECT_TRUE(dlg.OpenVideoAction()->isEnabled());
+            EXPECT_FALSE(dlg.CloseVideoAction()->isEnabled());
+            dlg.TreeMenu()->hide();
+            dlg.OnTaskMenuOpenVideo();
+            QRealPlayWnd* pPreview = dlg.Preview();
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+            EXPECT_EQ(1, pPreview->StreamType());
+            ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 5; }, 60000))
+                << "the preview plays";
+            const QImage shot = skin_test::Save(dlg.grab().toImage(), "tour-editor-drop-preview");
+            const QRect cell(pPreview->Cell(0)->mapTo(&dlg, QPoint(0, 0)), pPreview->Cell(0)->size());
+            EXPECT_GT(cell.width() * cell.height() - skin_test::CountNear(shot, cell, QColor(0, 0, 0), 16),
+                      cell.width() * cell.height() / 2)
+                << "a picture fills the preview";
+            dlg.OnPopRCTreeMenu(pReception, pTree);
+            EXPECT_FALSE(dlg.OpenVideoAction()->isEnabled()) << "it plays already";
+            EXPECT_TRUE(dlg.CloseVideoAction()->isEnabled());
+            dlg.TreeMenu()->hide();
+
+            // The main stream again keeps the playing video; the sub stream reopens it.
+            const int nFrames = pPreview->FrameCount(0);
+            dlg.OnTaskMenuOpenVideo();
+            EXPECT_GE(pPreview->FrameCount(0), nFrames) << "not reopened";
+            dlg.OnTaskMenuOpenVideoBySub();
+            EXPECT_EQ(2, pPreview->StreamType());
+            ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 0; }, 60000));
+
+            // A camera whose unit has one stream says so and leaves the preview as it was.
+            QString strAsked;
+            QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+                strAsked = box.m_txtMsg->text();
+                return int(QDialog::Accepted);
+            });
+            TreeItem* pEntrance = pTree->FindItemById("DEMO-IPC-03$1$0$0");
+            ASSERT_NE(nullptr, pEntrance);
+            dlg.OnPopRCTreeMenu(pEntrance, pTree);
+            dlg.TreeMenu()->hide();
+            dlg.OnTaskMenuOpenVideoBySub();
+            QMessageBoxEx::SetAnswerer(nullptr);
+            EXPECT_EQ("This device has no AssisStream!", strAsked);
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+
+            // The device going offline closes the preview; back online it plays again on its stream.
+            const auto status = [&](int nWanted) {
+                return live_test::WaitFor([&] {
+                    GXM::DeviceInfo device;
+                    return pInfo->GetDeviceInfo("DEMO-NVR-01", device) == 0 && device.m_nStatus == nWanted;
+                });
+            };
+            sim.PushDeviceStatus("DEMO-NVR-01", 0);
+            ASSERT_TRUE(status(0));
+            EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-01", 1));
+            EXPECT_TRUE(pPreview->Channels().isEmpty());
+            EXPECT_EQ("Device is offline", dlg.Error());
+            EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-02", 1)) << "another device";
+            sim.PushDeviceStatus("DEMO-NVR-01", 1);
+            ASSERT_TRUE(status(1));
+            EXPECT_EQ(0, dlg.OnStatusChange("DEMO-NVR-01", 1));
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+            EXPECT_EQ(2, pPreview->StreamType());
+            EXPECT_TRUE(dlg.Error().isEmpty());
+
+            // Notices of a device that still has the stream, or of another device, leave it playing.
+            const struct {
+                const char* device;
+                int kind;
+            } keep[] = {{"DEMO-NVR-01", 2}, {"DEMO-NVR-0", 1}, {"DEMO-IPC-03", 1}};
+            for (const auto& c : keep) {
+                EXPECT_EQ(0, dlg.OnDeviceChange(c.device, c.kind));
+                EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels()) << c.device << c.kind;
+                EXPECT_EQ(2, pPreview->StreamType()) << c.device << c.kind;
+            }
+            EXPECT_EQ(2, pTable->rowCount());
+
+            // The option greys out the other streams; closing stops the preview.
+            dlg.SetPreviewOption(true);
+            dlg.OnPopRCTreeMenu(pReception, pTree);
+            EXPECT_FALSE(dlg.SubStreamAction()->isEnabled());
+            EXPECT_FALSE(dlg.ThirdStreamAction()->isEnabled());
+            dlg.TreeMenu()->hide();
+            dlg.OnTaskMenuCloseVideo();
+            EXPECT_TRUE(pPreview->Channels().isEmpty());
+
+            ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        }
+        stream.DetachComponent();
+        render.UnInit();
+        int nId = -1;
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            nId = client.m_manager->TaskView()->TaskIdOf("Dragged");
+            return nId > 0;
+        }));
+        TaskInfo task;
+        ASSERT_EQ(0, client.m_task->LoadTaskToInfoListEx(nId, &task));
+        std::map<int, std::vector<std::string>> bound;
+        for (const TaskWndChannels& w : task.windows) {
+            bound[w.index];
+            for (const TaskChannel& c : w.channels)
+                bound[w.index].push_back(c.id);
+        }
+        // Every window keeps its place, the empty ones too.
+        const std::map<int, std::vector<std::string>> expected{
+            {0, {"DEMO-NVR-01$1$0$0"}}, {1, {}}, {2, {"DEMO-NVR-01$1$0$1"}}, {3, {}}};
+        EXPECT_EQ(expected, bound);
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
