@@ -36,6 +36,12 @@ bool ChannelName(IDeviceInfoComponent* devices, const std::string& device, int u
     name = channel.m_strName;
     return true;
 }
+
+// A source without an alarm type would make the platform's reader refuse the whole document.
+bool IsWritten(const AlarmSchemeSource_t& source)
+{
+    return source.alarmType != 0;
+}
 }  // namespace
 
 std::string MakeSchemeSourceName(const std::string& deviceName, const std::string& channelName,
@@ -164,6 +170,8 @@ void BuildSchemeConfig(const AlarmScheme_t& scheme, AlarmConfigData& config)
     config = AlarmConfigData();
     int rule = 0;
     for (const AlarmSchemeSource_t& source : scheme.sources) {
+        if (!IsWritten(source))
+            continue;
         if (!source.linkVideos.empty())
             config.videos[rule] = source.linkVideos;
         if (!source.linkActions.empty())
@@ -223,6 +231,8 @@ int BuildSchemeDocument(const AlarmScheme_t& scheme, int metaTemplateId, AlarmSc
     data.Clear();
     int rule = 0;
     for (const AlarmSchemeSource_t& source : scheme.sources) {
+        if (!IsWritten(source))
+            continue;
         AlarmEnable* enable = data.AddEnable(id);
         enable->ruleID = rule++;
         AlarmDeviceEntry* device = enable->AddDevice(source.deviceCode);

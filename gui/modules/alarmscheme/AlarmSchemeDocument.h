@@ -39,6 +39,7 @@ int UpdateSchemeFromCache(IAlarmAnalyse* alarm, IDeviceInfoComponent* devices, c
                           AlarmScheme_t& scheme);
 
 // The configuration of a record; its sources' links keyed by their order.
+// Sources without an alarm type are left out here and in the document.
 void BuildSchemeConfig(const AlarmScheme_t& scheme, AlarmConfigData& config);
 // The configuration as text: 0, or 5 when it cannot be written.
 int WriteSchemeConfig(const AlarmConfigData& config, std::string& text);
