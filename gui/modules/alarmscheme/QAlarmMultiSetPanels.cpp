@@ -34,9 +34,7 @@ QAlarmMultiSetPanel::QAlarmMultiSetPanel(QWidget* parent, const QString& objectN
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(objectName);
     setWindowTitle(objectName);
-    QString sheet;
-    if (ReadFileToString("skin/theme/QAlarmCtrl/" + objectName + ".qss", sheet))
-        setStyleSheet(sheet);
+    LoadModuleStyleSheet(this, "QAlarmCtrl", objectName);
     connect(m_pCancel, &QPushButton::clicked, this, &QAlarmMultiSetPanel::OnBtnClickedCancel);
 }
 

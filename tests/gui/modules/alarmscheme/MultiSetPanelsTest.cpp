@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWidget>
 
 #include <cstring>
 
+#include "gui/common/QAppPaths.h"
 #include "gui/modules/alarmscheme/QAlarmMultiSetPanels.h"
+#include "support/KvaTestPaths.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ TEST(MultiSetPanelsTest, StatusPanelChoosesAndCancelResets)
 
 TEST(MultiSetPanelsTest, TemplatePanelFollowsTheTemplates)
 {
+    // The shipped skins, as the program finds them.
+    QAppPaths::SetProgramDir(QString(KVA_SOURCE_DIR) + "/gui/common");
     QWidget list;
     QAlarmMultiSetAlarmTemDlg panel(&list);
     ASSERT_EQ(1, panel.Combo()->count());
@@ -73,6 +78,17 @@ TEST(MultiSetPanelsTest, TemplatePanelFollowsTheTemplates)
     // The list's records may go away: the panel keeps its own copy.
     templates.clear();
     EXPECT_EQ(3, panel.SelectedTemplateId());
+
+    list.resize(420, 120);
+    QAlarmMultiSetSattusDlg status(&list);
+    status.move(210, 0);
+    list.show();
+    panel.show();
+    status.show();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_FALSE(status.styleSheet().isEmpty());
+    EXPECT_TRUE(list.grab().save(QString(KVA_ARTEFACT_DIR) + "/alarmscheme-multiset-panels.png"));
+    QAppPaths::SetProgramDir(QString());
 
     panel.SetTimeTemplates({});
     ASSERT_EQ(1, panel.Combo()->count());
