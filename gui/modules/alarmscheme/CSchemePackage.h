@@ -15,7 +15,7 @@ public:
     enum Error { NO_ERROR = 0, ERR_OPEN, ERR_EMPTY, ERR_WRITE, ERR_TOO_LARGE, ERR_FORMAT, ERR_TRUNCATED };
 
     // Files and texts above this are refused.
-    static const qint64 kMaxFileBytes = 64LL * 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
     void Add(const std::string& text);
     void AppendTo(CSchemePackage* other) const;
