@@ -37,6 +37,21 @@ bool ChannelName(IDeviceInfoComponent* devices, const std::string& device, int u
     return true;
 }
 
+// The two period records share their field names.
+template <class From, class To>
+To CopyPeriod(const From& from)
+{
+    To to;
+    to.beginHour = from.beginHour;
+    to.beginMin = from.beginMin;
+    to.beginSec = from.beginSec;
+    to.endHour = from.endHour;
+    to.endMin = from.endMin;
+    to.endSec = from.endSec;
+    to.level = from.level;
+    return to;
+}
+
 // A source without an alarm type would make the platform's reader refuse the whole document.
 bool IsWritten(const AlarmSchemeSource_t& source)
 {
@@ -96,17 +111,8 @@ void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme)
         scheme.notices[entry.first] = notice;
     }
     scheme.periods.clear();
-    for (const AlarmConfigPeriod& from : config.periods) {
-        AlarmTimePeriod_t period;
-        period.beginHour = from.beginHour;
-        period.beginMin = from.beginMin;
-        period.beginSec = from.beginSec;
-        period.endHour = from.endHour;
-        period.endMin = from.endMin;
-        period.endSec = from.endSec;
-        period.level = from.level;
-        scheme.periods.push_back(period);
-    }
+    for (const AlarmConfigPeriod& from : config.periods)
+        scheme.periods.push_back(CopyPeriod<AlarmConfigPeriod, AlarmTimePeriod_t>(from));
 }
 
 int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& config,
@@ -185,17 +191,8 @@ void BuildSchemeConfig(const AlarmScheme_t& scheme, AlarmConfigData& config)
         type.soundFile = entry.second.file;
         config.notices[entry.first] = type;
     }
-    for (const AlarmTimePeriod_t& from : scheme.periods) {
-        AlarmConfigPeriod period;
-        period.beginHour = from.beginHour;
-        period.beginMin = from.beginMin;
-        period.beginSec = from.beginSec;
-        period.endHour = from.endHour;
-        period.endMin = from.endMin;
-        period.endSec = from.endSec;
-        period.level = from.level;
-        config.periods.push_back(period);
-    }
+    for (const AlarmTimePeriod_t& from : scheme.periods)
+        config.periods.push_back(CopyPeriod<AlarmTimePeriod_t, AlarmConfigPeriod>(from));
     config.defaultLevel = scheme.defaultLevel;
     config.divide = scheme.divide;
     config.alarmAlwaysFlash = scheme.alwaysFlash != 0;

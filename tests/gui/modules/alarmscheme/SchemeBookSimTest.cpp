@@ -7,43 +7,27 @@
 #include <mutex>
 #include <string>
 
+#include "SchemeSimFixture.h"
 #include "client/components/AlarmSchemeData.h"
 #include "client/components/CAlarmAnalyseInstance.h"
 #include "client/components/XMLAlarmParser.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
-#include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
-#include "platformsim/PlatformSimGroups.h"
-#include "platformsim/SimAlarmScheme.h"
 
 namespace {
 
 using namespace GXM;
 
-class SchemeBookSimTest : public gui_test::ClientLoginTest {
+class SchemeBookSimTest : public schemetest::SchemeSimFixture {
 protected:
     void SetUp() override
     {
-        StartDemoSim();
-        platformsim::InstallDemoAlarmScheme(m_sim.Groups());
-        LogIn(true);
+        SchemeSimFixture::SetUp();
         m_book.SetComponents(m_alarm, DeviceInfo());
         ASSERT_TRUE(live_test::WaitFor([&] {
             m_book.ReloadSchemeList();
             return m_book.Schemes().count("Demo watch") == 1;
         }));
-    }
-
-    // The simulator's stored scheme of a name.
-    bool Stored(const std::string& name, platformsim::GroupState::Scheme& out)
-    {
-        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
-        for (const auto& entry : m_sim.Groups().schemes)
-            if (entry.second.name == name) {
-                out = entry.second;
-                return true;
-            }
-        return false;
     }
 
     static AlarmScheme_t NewScheme(const char* name)

@@ -169,10 +169,18 @@ TEST_F(SchemePackageTest, AppendToCopiesInOrder)
     EXPECT_EQ((std::vector<std::string>{"1", "2", "1", "2"}), from.Texts());
 }
 
-// Any prefix of a sound file is refused or read without a crash, never half-read.
-TEST_F(SchemePackageTest, EveryCutOfAFileIsHandled)
+// Any prefix or changed byte of a sound file is refused or read whole, never half-read.
+TEST_F(SchemePackageTest, EveryCutOrChangedByteOfAFileIsHandled)
 {
     const std::string full = CSchemePackage::Encode({"<Alarm>\n</Alarm>", "b&c", "d"});
+    for (size_t at = 0; at < full.size(); ++at)
+        for (char c : {'&', '0', '9', '\r', '\n', '\0', 'x'}) {
+            std::string changed = full;
+            changed[at] = c;
+            std::vector<std::string> texts;
+            if (CSchemePackage::Decode(changed, texts) != CSchemePackage::NO_ERROR)
+                EXPECT_TRUE(texts.empty()) << at << " " << int(c);
+        }
     for (size_t cut = 0; cut < full.size(); ++cut) {
         std::vector<std::string> texts;
         CSchemePackage::Error error = CSchemePackage::Decode(full.substr(0, cut), texts);

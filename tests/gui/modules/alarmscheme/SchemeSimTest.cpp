@@ -4,28 +4,19 @@
 #include <mutex>
 #include <string>
 
+#include "SchemeSimFixture.h"
 #include "client/components/AlarmConfigData.h"
 #include "client/components/AlarmSchemeData.h"
 #include "client/components/XMLAlarmParser.h"
 #include "gui/modules/alarmscheme/AlarmSchemeDocument.h"
-#include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
-#include "platformsim/PlatformSimGroups.h"
-#include "platformsim/SimAlarmScheme.h"
 
 namespace {
 
 using namespace GXM;
 
-class SchemeSimTest : public gui_test::ClientLoginTest {
+class SchemeSimTest : public schemetest::SchemeSimFixture {
 protected:
-    void SetUp() override
-    {
-        StartDemoSim();
-        platformsim::InstallDemoAlarmScheme(m_sim.Groups());
-        LogIn(true);
-    }
-
     // The platform's row of a scheme, once the component lists it.
     bool Row(const std::string& name, SchemeListInfo_t& row)
     {
@@ -36,18 +27,6 @@ protected:
             return false;
         row = SchemeListInfo_t(it->second);
         return true;
-    }
-
-    // The stored file of a scheme by name, read back into a record.
-    bool Stored(const std::string& name, platformsim::GroupState::Scheme& out)
-    {
-        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
-        for (const auto& entry : m_sim.Groups().schemes)
-            if (entry.second.name == name) {
-                out = entry.second;
-                return true;
-            }
-        return false;
     }
 };
 
