@@ -1,0 +1,265 @@
+#include "AlarmSchemeDocument.h"
+
+#include <vector>
+
+#include "client/components/AlarmConfigData.h"
+#include "client/components/AlarmSchemeData.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+
+namespace GXM {
+
+namespace {
+const size_t kConfigBuffer = 2 * 1024 * 1024;
+
+// The unit type of a device's alarm channels by its device type.
+int ChannelUnitType(int deviceType)
+{
+    switch (deviceType) {
+        case 701:
+            return 7;
+        case 801:
+            return 10;
+        default:
+            return 1;
+    }
+}
+
+bool ChannelName(IDeviceInfoComponent* devices, const std::string& device, int unitType, int index,
+                 std::string& name)
+{
+    ChannelInfo channel;
+    std::string id = device + "$" + std::to_string(unitType) + "$0$" + std::to_string(index);
+    if (devices->GetChannelBaseInfo(id.c_str(), channel) != 0 || channel.m_nChannelIndex != index)
+        return false;
+    name = channel.m_strName;
+    return true;
+}
+
+// The two period records share their field names.
+template <class From, class To>
+To CopyPeriod(const From& from)
+{
+    To to;
+    to.beginHour = from.beginHour;
+    to.beginMin = from.beginMin;
+    to.beginSec = from.beginSec;
+    to.endHour = from.endHour;
+    to.endMin = from.endMin;
+    to.endSec = from.endSec;
+    to.level = from.level;
+    return to;
+}
+
+// A source without an alarm type would make the platform's reader refuse the whole document.
+bool IsWritten(const AlarmSchemeSource_t& source)
+{
+    return source.alarmType != 0;
+}
+}  // namespace
+
+std::string MakeSchemeSourceName(const std::string& deviceName, const std::string& channelName,
+                                 bool avoidDoubling)
+{
+    if (!avoidDoubling)
+        return deviceName + "-" + channelName;
+    if (!deviceName.empty() && (channelName.find(deviceName + "_") != std::string::npos ||
+                                channelName.find(deviceName + "-") != std::string::npos))
+        return channelName;
+    return deviceName + "_" + channelName;
+}
+
+int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name)
+{
+    if (!devices)
+        return -1;
+    DeviceInfo device;
+    if (devices->GetDeviceInfo(source.deviceCode.c_str(), device) != 0)
+        return -1;
+    std::string result = device.m_strName;
+    std::string channel;
+    if (source.channelNum >= 0) {
+        if (!ChannelName(devices, source.deviceCode, ChannelUnitType(device.m_nDevType), source.channelNum,
+                         channel))
+            return -1;
+        result = MakeSchemeSourceName(device.m_strName, channel, false);
+    }
+    if (source.inputNum >= 0) {
+        if (!ChannelName(devices, source.deviceCode, 3, source.inputNum, channel))
+            return -1;
+        result = MakeSchemeSourceName(device.m_strName, channel, true);
+    }
+    name = result;
+    return 0;
+}
+
+void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme)
+{
+    scheme.divide = config.divide;
+    scheme.defaultLevel = config.defaultLevel;
+    scheme.alwaysFlash = config.alarmAlwaysFlash ? 1 : 0;
+    scheme.playSoundLoop = config.playSoundLoop ? 1 : 0;
+    scheme.autoShowPicture = config.autoShowPic ? 1 : 0;
+    scheme.loopCount = config.loopCount;
+    scheme.notices.clear();
+    for (const auto& entry : config.notices) {
+        AlarmNotice_t notice;
+        notice.id = entry.second.id;
+        notice.name = entry.second.name;
+        notice.file = entry.second.soundFile;
+        scheme.notices[entry.first] = notice;
+    }
+    scheme.periods.clear();
+    for (const AlarmConfigPeriod& from : config.periods)
+        scheme.periods.push_back(CopyPeriod<AlarmConfigPeriod, AlarmTimePeriod_t>(from));
+}
+
+int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& config,
+                        IDeviceInfoComponent* devices, AlarmScheme_t& scheme)
+{
+    if (data.metadata.empty() || !data.metadata.front())
+        return -1;
+    const AlarmMetadata& meta = *data.metadata.front();
+    scheme.schemeId = static_cast<int64_t>(meta.schemeID);
+    scheme.templateId = meta.templateID;
+    scheme.name = meta.schemeName;
+    if (!meta.others.empty())
+        scheme.description = meta.others.front();
+
+    scheme.sources.clear();
+    for (const auto& enable : data.enables) {
+        if (!enable || enable->types.empty() || enable->devices.empty())
+            continue;
+        AlarmSchemeSource_t source;
+        source.alarmType = enable->types.begin()->first;
+        source.baseType = enable->types.begin()->second;
+        const AlarmDeviceEntry& device = enable->devices.begin()->second;
+        source.deviceCode = device.id.empty() ? enable->devices.begin()->first : device.id;
+        source.soundFile = enable->soundFile;
+        if (!device.channels.empty())
+            source.channelNum = device.channels.front();
+        if (!device.inputs.empty())
+            source.inputNum = device.inputs.front();
+        if (devices && SchemeSourceName(devices, source, source.displayName) != 0)
+            continue;
+        auto videos = config.videos.find(enable->ruleID);
+        if (videos != config.videos.end())
+            source.linkVideos = videos->second;
+        auto actions = config.actions.find(enable->ruleID);
+        if (actions != config.actions.end())
+            source.linkActions = actions->second;
+        scheme.sources.push_back(source);
+    }
+    return 0;
+}
+
+int UpdateSchemeFromCache(IAlarmAnalyse* alarm, IDeviceInfoComponent* devices, const SchemeListInfo_t& row,
+                          AlarmScheme_t& scheme)
+{
+    if (!alarm)
+        return SCHEME_UPDATE_NO_CONFIG;
+    AlarmConfigData config;
+    if (alarm->GetAlarmConfigBySchemeName(row.name, config) != 0)
+        return SCHEME_UPDATE_NO_CONFIG;
+    ApplySchemeConfig(config, scheme);
+    AlarmSchemeData data;
+    if (alarm->GetAlarmSchemeById(row.dbId, &data) != 0)
+        return SCHEME_UPDATE_NO_DOCUMENT;
+    if (ApplySchemeDocument(data, config, devices, scheme) != 0)
+        return SCHEME_UPDATE_NO_METADATA;
+    return SCHEME_UPDATE_OK;
+}
+
+void BuildSchemeConfig(const AlarmScheme_t& scheme, AlarmConfigData& config)
+{
+    config = AlarmConfigData();
+    int rule = 0;
+    for (const AlarmSchemeSource_t& source : scheme.sources) {
+        if (!IsWritten(source))
+            continue;
+        if (!source.linkVideos.empty())
+            config.videos[rule] = source.linkVideos;
+        if (!source.linkActions.empty())
+            config.actions[rule] = source.linkActions;
+        ++rule;
+    }
+    for (const auto& entry : scheme.notices) {
+        AlarmConfigType type;
+        type.id = entry.second.id;
+        type.name = entry.second.name;
+        type.soundFile = entry.second.file;
+        config.notices[entry.first] = type;
+    }
+    for (const AlarmTimePeriod_t& from : scheme.periods)
+        config.periods.push_back(CopyPeriod<AlarmTimePeriod_t, AlarmConfigPeriod>(from));
+    config.defaultLevel = scheme.defaultLevel;
+    config.divide = scheme.divide;
+    config.alarmAlwaysFlash = scheme.alwaysFlash != 0;
+    config.playSoundLoop = scheme.playSoundLoop != 0;
+    config.autoShowPic = scheme.autoShowPicture != 0;
+    config.loopCount = scheme.loopCount;
+}
+
+int WriteSchemeConfig(const AlarmConfigData& config, std::string& text)
+{
+    std::vector<char> buffer(kConfigBuffer);
+    size_t written = 0;
+    if (config.Write(buffer.data(), buffer.size(), written) != 0) {
+        if (written == 0 || written >= SIZE_MAX - 1)
+            return SCHEME_SEND_BAD_CONFIG;
+        buffer.assign(written + 1, '\0');
+        if (config.Write(buffer.data(), buffer.size(), written) != 0)
+            return SCHEME_SEND_BAD_CONFIG;
+    }
+    text.assign(buffer.data(), std::min(written, buffer.size()));
+    return 0;
+}
+
+int BuildSchemeDocument(const AlarmScheme_t& scheme, int metaTemplateId, AlarmSchemeData& data)
+{
+    const uint64_t id = static_cast<uint64_t>(scheme.schemeId);
+    AlarmConfigData config;
+    BuildSchemeConfig(scheme, config);
+    std::string configText;
+    if (WriteSchemeConfig(config, configText) != 0)
+        return SCHEME_SEND_BAD_CONFIG;
+
+    data.Clear();
+    int rule = 0;
+    for (const AlarmSchemeSource_t& source : scheme.sources) {
+        if (!IsWritten(source))
+            continue;
+        AlarmEnable* enable = data.AddEnable(id);
+        enable->ruleID = rule++;
+        AlarmDeviceEntry* device = enable->AddDevice(source.deviceCode);
+        if (source.channelNum >= 0)
+            device->channels.push_back(source.channelNum);
+        if (source.inputNum >= 0)
+            device->inputs.push_back(source.inputNum);
+        enable->types[source.alarmType] = source.baseType;
+        enable->soundFile = source.soundFile;
+    }
+    AlarmLink* link = data.AddLink(id);
+    link->todos.push_back(configText);
+    AlarmMetadata* meta = data.AddMetadata(id);
+    meta->schemeName = scheme.name;
+    meta->templateID = metaTemplateId;
+    meta->others.push_back(scheme.description);
+    return 0;
+}
+
+int SendSchemeRecord(IAlarmAnalyse* alarm, const AlarmScheme_t& scheme, int status, int metaTemplateId)
+{
+    if (!alarm)
+        return SCHEME_SEND_NO_COMPONENT;
+    AlarmSchemeData data;
+    if (BuildSchemeDocument(scheme, metaTemplateId, data) != 0)
+        return SCHEME_SEND_BAD_CONFIG;
+    if (alarm->SaveAlarmScheme(scheme.name.c_str(), scheme.templateId, status, scheme.description.c_str(),
+                               scheme.schemeId, &data) != 0)
+        return SCHEME_SEND_REFUSED;
+    return SCHEME_SEND_OK;
+}
+
+}  // namespace GXM

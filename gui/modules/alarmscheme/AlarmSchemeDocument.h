@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "AlarmSchemeRecord.h"
+
+namespace GXM {
+
+class AlarmConfigData;
+class AlarmSchemeData;
+class IAlarmAnalyse;
+class IDeviceInfoComponent;
+
+// The name of a source with the organisation's names: device "-" channel for a
+// channel, the input's own name (or device "_" input) for an alarm input.
+// -1 when the organisation does not know the device or its channel.
+int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name);
+// Device "-" channel, or device "_" channel unless the channel's name holds the
+// device's name followed by "_" or "-" already.
+std::string MakeSchemeSourceName(const std::string& deviceName, const std::string& channelName,
+                                 bool avoidDoubling);
+
+// The configuration's values into the record (sources aside).
+void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme);
+// The scheme document's metadata and sources into the record, the sources'
+// links taken from config. Sources the organisation does not know are left out
+// (all are kept, unnamed, without devices). -1 without metadata: nothing changed.
+int ApplySchemeDocument(const AlarmSchemeData& data, const AlarmConfigData& config,
+                        IDeviceInfoComponent* devices, AlarmScheme_t& scheme);
+
+enum SchemeUpdateResult {
+    SCHEME_UPDATE_OK = 0,
+    SCHEME_UPDATE_NO_CONFIG = -1,    // record untouched
+    SCHEME_UPDATE_NO_DOCUMENT = -2,  // configuration values already applied
+    SCHEME_UPDATE_NO_METADATA = -3,  // configuration values already applied
+};
+// Rebuilds the record of the list row from the component's cache.
+int UpdateSchemeFromCache(IAlarmAnalyse* alarm, IDeviceInfoComponent* devices, const SchemeListInfo_t& row,
+                          AlarmScheme_t& scheme);
+
+// The configuration of a record; its sources' links keyed by their order.
+// Sources without an alarm type are left out here and in the document.
+void BuildSchemeConfig(const AlarmScheme_t& scheme, AlarmConfigData& config);
+// The configuration as text: 0, or 5 when it cannot be written.
+int WriteSchemeConfig(const AlarmConfigData& config, std::string& text);
+// The scheme document of a record: its sources, one link carrying the
+// configuration text and one metadata entry with metaTemplateId.
+int BuildSchemeDocument(const AlarmScheme_t& scheme, int metaTemplateId, AlarmSchemeData& data);
+
+enum SchemeSendResult {
+    SCHEME_SEND_OK = 0,
+    SCHEME_SEND_NO_COMPONENT = 1,
+    SCHEME_SEND_BAD_CONFIG = 5,
+    SCHEME_SEND_REFUSED = 6,
+};
+// Sends the record under status; metaTemplateId goes into the metadata, the
+// record's own template into the request.
+int SendSchemeRecord(IAlarmAnalyse* alarm, const AlarmScheme_t& scheme, int status, int metaTemplateId);
+
+}  // namespace GXM

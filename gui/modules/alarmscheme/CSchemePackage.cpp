@@ -1,0 +1,183 @@
+#include "CSchemePackage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace GXM {
+
+namespace {
+const size_t kMaxField = 1023;
+
+// A text up to its first zero byte.
+std::string UpToZero(const std::string& text)
+{
+    size_t end = text.find('\0');
+    return end == std::string::npos ? text : text.substr(0, end);
+}
+
+// Reads "<digits>&" at pos; false for a field that is not one.
+CSchemePackage::Error ReadNumber(const std::string& bytes, size_t& pos, unsigned long long& value)
+{
+    size_t amp = bytes.find('&', pos);
+    size_t end = amp == std::string::npos ? bytes.size() : amp;
+    if (end - pos > kMaxField)
+        return CSchemePackage::ERR_FORMAT;
+    if (amp == std::string::npos)
+        return CSchemePackage::ERR_TRUNCATED;
+    if (end == pos)
+        return CSchemePackage::ERR_FORMAT;
+    value = 0;
+    for (size_t i = pos; i < end; ++i) {
+        char c = bytes[i];
+        if (c < '0' || c > '9')
+            return CSchemePackage::ERR_FORMAT;
+        if (value > static_cast<unsigned long long>(CSchemePackage::kMaxFileBytes))
+            return CSchemePackage::ERR_TOO_LARGE;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    pos = amp + 1;
+    return CSchemePackage::NO_ERROR;
+}
+}  // namespace
+
+void CSchemePackage::Add(const std::string& text)
+{
+    m_texts.push_back(text);
+}
+
+void CSchemePackage::AppendTo(CSchemePackage* other) const
+{
+    if (!other)
+        return;
+    std::vector<std::string> copy = m_texts;
+    other->m_texts.insert(other->m_texts.end(), copy.begin(), copy.end());
+}
+
+std::string CSchemePackage::Encode(const std::vector<std::string>& texts)
+{
+    std::string out = std::to_string(texts.size()) + "&";
+    for (const std::string& full : texts) {
+        std::string text = UpToZero(full);
+        out += std::to_string(text.size());
+        out += '&';
+        for (char c : text) {
+            if (c == '\n')
+                out += '\r';
+            out += c;
+        }
+        out += '&';
+    }
+    return out;
+}
+
+CSchemePackage::Error CSchemePackage::Decode(const std::string& bytes, std::vector<std::string>& texts)
+{
+    std::vector<std::string> read;
+    size_t pos = 0;
+    unsigned long long count = 0;
+    if (bytes.empty())
+        return ERR_FORMAT;
+    Error error = ReadNumber(bytes, pos, count);
+    if (error != NO_ERROR)
+        return error;
+    // Each entry takes at least three bytes.
+    if (count > (bytes.size() - pos) / 3)
+        return count > static_cast<unsigned long long>(kMaxFileBytes) ? ERR_TOO_LARGE : ERR_TRUNCATED;
+    for (unsigned long long n = 0; n < count; ++n) {
+        unsigned long long length = 0;
+        if (pos >= bytes.size())
+            return ERR_TRUNCATED;
+        error = ReadNumber(bytes, pos, length);
+        if (error != NO_ERROR)
+            return error;
+        if (length < 1)
+            return ERR_FORMAT;
+        if (length > static_cast<unsigned long long>(kMaxFileBytes))
+            return ERR_TOO_LARGE;
+        std::string text;
+        text.reserve(static_cast<size_t>(length));
+        while (text.size() < length) {
+            if (pos >= bytes.size())
+                return ERR_TRUNCATED;
+            char c = bytes[pos++];
+            if (c == '\r' && pos < bytes.size() && bytes[pos] == '\n')
+                c = bytes[pos++];
+            text += c;
+        }
+        if (pos >= bytes.size())
+            return ERR_TRUNCATED;
+        if (bytes[pos] != '&')
+            return ERR_FORMAT;
+        ++pos;
+        read.push_back(UpToZero(text));
+    }
+    texts.insert(texts.end(), read.begin(), read.end());
+    return NO_ERROR;
+}
+
+int CSchemePackage::Save(const std::string& path)
+{
+    if (m_texts.empty()) {
+        m_lastError = ERR_EMPTY;
+        return -1;
+    }
+    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastError = ERR_OPEN;
+        return -1;
+    }
+    std::string bytes = Encode(m_texts);
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        m_lastError = ERR_WRITE;
+        return -1;
+    }
+    m_lastError = NO_ERROR;
+    return 0;
+}
+
+int CSchemePackage::Load(const std::string& path)
+{
+    QFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = ERR_OPEN;
+        return -1;
+    }
+    if (file.size() > kMaxFileBytes) {
+        m_lastError = ERR_TOO_LARGE;
+        return -1;
+    }
+    QByteArray data = file.read(kMaxFileBytes + 1);
+    if (data.size() > kMaxFileBytes) {
+        m_lastError = ERR_TOO_LARGE;
+        return -1;
+    }
+    m_lastError = Decode(std::string(data.constData(), static_cast<size_t>(data.size())), m_texts);
+    return m_lastError == NO_ERROR ? 0 : -1;
+}
+
+QString CSchemePackage::ErrorText(Error error)
+{
+    switch (error) {
+        case NO_ERROR:
+            return QString();
+        case ERR_OPEN:
+            return QCoreApplication::translate("GXM::CSchemePackage", "The file cannot be opened.");
+        case ERR_EMPTY:
+            return QCoreApplication::translate("GXM::CSchemePackage", "There is no scheme to write.");
+        case ERR_WRITE:
+            return QCoreApplication::translate("GXM::CSchemePackage", "The file cannot be written.");
+        case ERR_TOO_LARGE:
+            return QCoreApplication::translate("GXM::CSchemePackage", "The file is too large.");
+        case ERR_FORMAT:
+            return QCoreApplication::translate("GXM::CSchemePackage", "The file is not a scheme package.");
+        case ERR_TRUNCATED:
+            return QCoreApplication::translate("GXM::CSchemePackage", "The file is cut short.");
+    }
+    return QString();
+}
+
+}  // namespace GXM
