@@ -1,0 +1,79 @@
+#include "gui/common/tvwall/TVWallAbilityCfg.h"
+
+#include "../GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using GXM::TVWallAbilityCfg;
+
+struct AbilityCase {
+    const char* pszName;
+    const char* pszOpen;
+    const char* pszSplit;
+    int nDevType;
+    int nCombined;
+    int nAbility;
+    const char* pszCounts;
+};
+
+const AbilityCase kAbilityCases[] = {
+    {"open wins over split", "301$0$16$1,4,9,16", "301$0$4,9", 301, 0, 0, "1,4,9,16"},
+    {"open for the other flag, split for this one", "301$1$36$1,4", "301$0$4,9", 301, 0, 1, "4,9"},
+    {"last read comes first", "301$0$16$1,4#301$0$9$9", "", 301, 0, 0, "9"},
+    {"combined flag 2 never matches", "301$2$16$1,4", "", 301, 1, 2, ""},
+    {"three fields are too few for open", "205$0$4,9", "", 205, 0, 2, ""},
+    {"three fields make a split entry", "", "205$0$4,9", 205, 0, 1, "4,9"},
+    {"no entry for the type", "301$0$16$1,4", "", 101, 0, 2, ""},
+    {"empty texts", "", "", 0, 0, 2, ""},
+};
+
+TEST(TVWallAbilityCfgTest, AbilityAndCountsByTypeAndFlag)
+{
+    for (const AbilityCase& c : kAbilityCases) {
+        TVWallAbilityCfg cfg;
+        cfg.Parse(c.pszOpen, c.pszSplit, QString(), false);
+        EXPECT_EQ(c.nAbility, cfg.GetScreenWndAbility(c.nDevType, uint8_t(c.nCombined))) << c.pszName;
+        EXPECT_EQ(QString(c.pszCounts), cfg.GetScreenWndNumList(c.nDevType, uint8_t(c.nCombined)).join(','))
+            << c.pszName;
+    }
+}
+
+TEST(TVWallAbilityCfgTest, AddFrameTypes)
+{
+    TVWallAbilityCfg cfg;
+    cfg.Parse(QString(), QString(), QString(), false);
+    EXPECT_TRUE(cfg.IsAddFrameDevType(0));  // an empty text gives the single type 0
+    EXPECT_FALSE(cfg.IsAddFrameDevType(301));
+    cfg.Parse(QString(), QString(), "301#101", false);
+    EXPECT_TRUE(cfg.IsAddFrameDevType(101));
+    EXPECT_FALSE(cfg.IsAddFrameDevType(0));
+}
+
+TEST(TVWallAbilityCfgTest, ReadsTheIniFile)
+{
+    guitest::ProgramDir dir(false);
+    dir.WriteFile("Localcfg.ini",
+                  "[OpenWindows]\nDeviceConfig=\"301$0$16$1,4,9,16#301$1$36$1,4,9,16,36\"\n"
+                  "[SpiteWindows]\nDeviceConfig=\"101$0$1,4,9,16\"\nNVDBigSrcCapBySub=true\n"
+                  "[AddFrame]\nDeviceType=301\n");
+    TVWallAbilityCfg cfg;
+    cfg.Load(dir.File("Localcfg.ini"));
+    EXPECT_EQ(0, cfg.GetScreenWndAbility(301, 1));
+    EXPECT_EQ("1,4,9,16,36", cfg.GetScreenWndNumList(301, 1).join(','));
+    EXPECT_EQ(1, cfg.GetScreenWndAbility(101, 0));
+    EXPECT_TRUE(cfg.IsAddFrameDevType(301));
+    EXPECT_FALSE(cfg.BigSrcCapBySub());  // "true" reads as 0
+
+    dir.WriteFile("Localcfg.ini", "[SpiteWindows]\nNVDBigSrcCapBySub=1\n");
+    cfg.Load(dir.File("Localcfg.ini"));
+    EXPECT_TRUE(cfg.BigSrcCapBySub());
+    EXPECT_EQ(2, cfg.GetScreenWndAbility(301, 0));
+
+    cfg.Load(dir.File("missing.ini"));
+    EXPECT_EQ(2, cfg.GetScreenWndAbility(301, 0));
+    EXPECT_FALSE(cfg.BigSrcCapBySub());
+}
+
+}  // namespace
