@@ -1,11 +1,18 @@
 #include "gui/common/tvwall/QCommonTitleDlg.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QTintedIcon.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+
+// The icons live in the library's resources, which a static library registers itself.
+static void InitTVWallResources()
+{
+    Q_INIT_RESOURCE(tvwall);
+}
 
 namespace GXM {
 
@@ -16,6 +23,7 @@ QCommonTitleDlg::QCommonTitleDlg(QWidget* pParent)
       m_chSel(new QCheckBox(this)),
       m_chStart(new QCheckBox(this))
 {
+    InitTVWallResources();
     setObjectName("QCommonTitleDlg");
     setWindowTitle(tr("QCommonTitleDlg"));
     resize(290, 31);
@@ -25,6 +33,7 @@ QCommonTitleDlg::QCommonTitleDlg(QWidget* pParent)
     m_labelScreenName->setText(tr("ScreenName"));
     m_btnClear->setObjectName("m_btnClear");
     m_btnClear->setToolTip(QObject::tr("Clear"));
+    QTintedIcon::Apply(m_btnClear, QStringLiteral(":/tvwall/icons/screen-clear.svg"), QSize(12, 12));
     m_chSel->setObjectName("m_chSel");
     m_chSel->setFixedSize(14, 14);
     m_chSel->setToolTip(QObject::tr("Select"));

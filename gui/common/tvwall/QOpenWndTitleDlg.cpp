@@ -1,6 +1,7 @@
 #include "gui/common/tvwall/QOpenWndTitleDlg.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QTintedIcon.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,13 +9,22 @@
 #include <QPainter>
 #include <QPushButton>
 
+// The icons live in the library's resources, which a static library registers itself.
+static void InitTVWallResources()
+{
+    Q_INIT_RESOURCE(tvwall);
+}
+
 namespace GXM {
 
 namespace {
 
-QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& strTip)
+QPushButton* MakeButton(QWidget* pParent, const char* pszName, const char* pszIcon, const QString& strTip)
 {
+    InitTVWallResources();
     auto* pButton = new QPushButton(pParent);
+    QTintedIcon::Apply(pButton, QStringLiteral(":/tvwall/icons/%1.svg").arg(QLatin1String(pszIcon)),
+                       QSize(12, 12));
     pButton->setObjectName(pszName);
     // As wide as the place the bar's layout gives it.
     pButton->setFixedSize(15, 15);
@@ -38,10 +48,10 @@ QCheckBox* MakeCheck(QWidget* pParent, const char* pszName, int nWidth)
 QOpenWndTitleDlg::QOpenWndTitleDlg(QWidget* pParent)
     : QWidget(pParent),
       m__labelWndTitle(new QLabel(this)),
-      m_btnMax(MakeButton(this, "m_btnMax", QObject::tr("max window"))),
-      m_btnClose(MakeButton(this, "m_btnClose", QObject::tr("close window"))),
-      m_btnFull(MakeButton(this, "m_btnFull", QObject::tr("full window"))),
-      m_btnOpen(MakeButton(this, "m_btnOpen", QObject::tr("open 4 windows"))),
+      m_btnMax(MakeButton(this, "m_btnMax", "wnd-max", QObject::tr("max window"))),
+      m_btnClose(MakeButton(this, "m_btnClose", "wnd-close", QObject::tr("close window"))),
+      m_btnFull(MakeButton(this, "m_btnFull", "wnd-full", QObject::tr("full window"))),
+      m_btnOpen(MakeButton(this, "m_btnOpen", "wnd-open4", QObject::tr("open 4 windows"))),
       m_chSel(MakeCheck(this, "m_chSel", 14)),
       m_chStart(MakeCheck(this, "m_chStart", 14)),
       m_chSound(MakeCheck(this, "m_chSound", 16))

@@ -77,3 +77,20 @@ TEST(TVWallAbilityCfgTest, ReadsTheIniFile)
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped settings give the decoders of the demo site what their screens need.
+TEST(TVWallAbilityCfgTest, ShippedSettingsParse)
+{
+    GXM::TVWallAbilityCfg cfg;
+    cfg.Load(QString(KVA_SOURCE_DIR) + "/gui/app/Localcfg.ini");
+    EXPECT_EQ(0, cfg.GetScreenWndAbility(301, 0));
+    EXPECT_TRUE(cfg.GetScreenWndNumList(301, 1).contains("36"));
+    EXPECT_EQ(1, cfg.GetScreenWndAbility(101, 0));
+    EXPECT_EQ(2, cfg.GetScreenWndAbility(0, 0));
+    EXPECT_TRUE(cfg.IsAddFrameDevType(301));
+    EXPECT_FALSE(cfg.BigSrcCapBySub());
+}
+
+}  // namespace

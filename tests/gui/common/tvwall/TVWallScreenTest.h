@@ -83,6 +83,8 @@ protected:
         Release(to);
     }
 
+    // The shipped sheets, so that the screenshots show what an operator sees.
+    guitest::ProgramDir m_dir;
     std::unique_ptr<GXM::QCommonScreenDlg> m_pScreen;
 };
 
