@@ -190,3 +190,39 @@ TEST_F(TVWallScreenTest, CheckBoxesOfTitleAndWindows)
 }
 
 }  // namespace
+
+namespace {
+
+// A wall loaded again reuses its screens: the second load must not double the
+// grid's connections, and clearing takes the windows away.
+TEST_F(TVWallScreenTest, ReloadAndClear)
+{
+    GXM::QCommonScreenDlg& screen = Show(301);
+    Open(1, 21, 200, 150);
+    screen.ShowVideoCount(0, 2);
+    EXPECT_EQ("2 video binded", screen.ChildWnd(0)->Grid()->GetWndTitle(0));
+    EXPECT_EQ(0, screen.ClearScreen(QString()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, screen.GetChildWndCount());
+    EXPECT_FALSE(screen.IsWndDisplay());
+    EXPECT_EQ("No decoder binded", screen.Grid()->GetWndTitle(0));
+    EXPECT_FALSE(screen.Grid()->isEnabled());
+
+    screen.ResetScreenInfo();
+    EXPECT_EQ(-1, screen.SetSplitNum(4));  // no grid until the next load
+    GXM::TVWallScreen record = tvwalltest::MakeScreen(101);
+    record.screenId = 9;
+    screen.SetScreenInfo(record);
+    screen.ResetScreenInfo();
+    screen.SetScreenInfo(record);
+    ASSERT_EQ(0, screen.SetSplitNum(4));
+    QCoreApplication::processEvents();
+    QSignalSpy sel(&screen, &GXM::QCommonScreenDlg::sgnScreenSel);
+    QWidget* pCell = screen.Grid()->Cell(3);
+    QTest::mouseClick(pCell, Qt::LeftButton, Qt::NoModifier, pCell->rect().center());
+    ASSERT_EQ(1, sel.count());
+    EXPECT_EQ(9, sel.at(0).at(0).toInt());
+    EXPECT_EQ(3, sel.at(0).at(1).toInt());
+}
+
+}  // namespace
