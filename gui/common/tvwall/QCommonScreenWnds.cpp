@@ -69,10 +69,11 @@ void QCommonScreenDlg::DeleteChildWnds()
 int QCommonScreenDlg::OpenChildWnd(bool bRect, float& fLeft, float& fTop, float& fWidth, float& fHeight,
                                    bool bMovable)
 {
-    if (m_pGrid != nullptr)
-        m_pGrid->hide();
+    // A split screen keeps its cells: hiding them would leave it blank.
     if (!m_bOpenAbility)
         return m_nCurWnd;
+    if (m_pGrid != nullptr)
+        m_pGrid->hide();
     int nIndex = 0;
     while (nIndex < m_nMaxOpenWnd && m_openWnds.contains(nIndex))
         ++nIndex;
@@ -294,7 +295,12 @@ void QCommonScreenDlg::GetLayout(BandOprTaskInfo& layout) const
         if (pWnd->isHidden())
             continue;
         TVWallTaskWndInfo info;
-        const QByteArray name = pWnd->GetTitleText().toUtf8();
+        QByteArray name = pWnd->GetTitleText().toUtf8();
+        // Cut at a character's start, so that a long name stays valid UTF-8.
+        int nKeep = qMin(name.size(), int(sizeof info.name) - 1);
+        while (nKeep < name.size() && nKeep > 0 && (uchar(name.at(nKeep)) & 0xC0) == 0x80)
+            --nKeep;
+        name.truncate(nKeep);
         std::strncpy(info.name, name.constData(), sizeof info.name - 1);
         float x, y, w, h;
         pWnd->GetPixelRect(x, y, w, h);

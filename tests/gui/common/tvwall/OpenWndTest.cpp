@@ -164,6 +164,12 @@ TEST_F(TVWallScreenTest, LayoutRecordRoundTrip)
     EXPECT_EQ(1, layout.windows[1].isHighLight);
     EXPECT_STREQ("Window2", layout.windows[1].name);
 
+    // A long name of three-byte characters is cut whole, never inside one.
+    pSecond->SetTitleText(QString(100, QChar(0x5c4f)));
+    screen.GetLayout(layout);
+    EXPECT_EQ(QString(42, QChar(0x5c4f)), QString::fromUtf8(layout.windows[1].name));
+    pSecond->SetTitleText("Window2");
+
     GXM::QCommonScreenDlg other(0);
     other.SetScreenInfo(tvwalltest::MakeScreen(301));
     other.resize(400, 300);

@@ -75,6 +75,7 @@ TEST_F(TVWallScreenTest, DrawingAreaAndFreeWindows)
     EXPECT_TRUE(split.HasWndToBind());
     EXPECT_EQ(split.GetCurWndIndex(), split.OpenChildWnd(false, l, t, w, h, true));
     EXPECT_EQ(0, split.GetChildWndCount());
+    EXPECT_TRUE(split.Grid()->isVisible());
 }
 
 TEST_F(TVWallScreenTest, SplitCellsCountsAndFrames)
