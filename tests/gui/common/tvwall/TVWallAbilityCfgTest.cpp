@@ -1,5 +1,7 @@
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 
+#include "client/components/TVMatrixTask.h"
+
 #include "../GuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,48 @@ TEST(TVWallAbilityCfgTest, ShippedSettingsParse)
     EXPECT_EQ(2, cfg.GetScreenWndAbility(0, 0));
     EXPECT_TRUE(cfg.IsAddFrameDevType(301));
     EXPECT_FALSE(cfg.BigSrcCapBySub());
+}
+
+}  // namespace
+
+namespace {
+
+// The real component, with what the options hand it written down.
+class RecordingTask : public GXM::TVMatrixTask {
+public:
+    int SetDecoderWndCount(int channelType, int windowCount, uint8_t combined) override
+    {
+        calls.push_back({channelType, windowCount, combined});
+        return GXM::TVMatrixTask::SetDecoderWndCount(channelType, windowCount, combined);
+    }
+    void SetCompactSplit(bool on) override { compact.push_back(on); }
+
+    struct Call {
+        int nType, nLimit, nCombined;
+    };
+    std::vector<Call> calls;
+    std::vector<bool> compact;
+};
+
+TEST(TVWallAbilityCfgTest, OptionsHandedToTheTaskComponent)
+{
+    GXM::TVWallAbilityCfg cfg;
+    cfg.Parse("302$2$9$1,4#301$1$36$1,4#301$0$16$1,4", "101$0$1,4", QString(), true);
+    RecordingTask task;
+    cfg.SetOpenWindowsCfgToTask(&task);
+    cfg.SetBigSrcCapToTask(&task);
+    cfg.SetOpenWindowsCfgToTask(nullptr);
+    cfg.SetBigSrcCapToTask(nullptr);
+    // Ascending device type, split entries left out, any non-zero flag a combined screen.
+    ASSERT_EQ(3u, task.calls.size());
+    EXPECT_EQ(301, task.calls[0].nType);
+    EXPECT_EQ(36, task.calls[0].nLimit);
+    EXPECT_EQ(1, task.calls[0].nCombined);
+    EXPECT_EQ(16, task.calls[1].nLimit);
+    EXPECT_EQ(0, task.calls[1].nCombined);
+    EXPECT_EQ(302, task.calls[2].nType);
+    EXPECT_EQ(1, task.calls[2].nCombined);
+    EXPECT_EQ(std::vector<bool>{true}, task.compact);
 }
 
 }  // namespace
