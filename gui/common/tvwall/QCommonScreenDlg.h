@@ -1,0 +1,169 @@
+#pragma once
+
+#include "client/components/TVMatrixRecords.h"
+
+#include <QColor>
+#include <QMap>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace GXM {
+
+class QCommonTitleDlg;
+class QSmartWnd;
+class QTVWallOpenWndDlg;
+
+// One screen of a TV wall: its title bar over a drawing area that shows either
+// the split cells of the screen or the windows opened on it, with the state
+// of its decoder and the number of videos bound to each cell or window.
+class QCommonScreenDlg : public QWidget {
+    Q_OBJECT
+public:
+    // nMode 0 edits tasks, 1 switches screens.
+    explicit QCommonScreenDlg(int nMode, QWidget* pParent = nullptr);
+    ~QCommonScreenDlg() override;
+
+    void SetScreenInfo(const TVWallScreen& screen);
+    void ResetScreenInfo();
+    int ClearScreen(const QString& strDecoderId);
+    void SetScreenName(const QString& strName);
+    QString GetScreenName() const { return m_strScreenName; }
+    void SetTitleButtonsVisible(bool bVisible);
+    void SetPowerState(int nState);
+    int GetPowerState() const { return m_nPowerState; }
+    void TogglePowerState();
+    void UpdateOnlineState();
+    int GetShownSplitNum() const;
+    QRect GetDrawRect() const;
+    int GetFreeWndCount() const;
+    bool HasWndToBind() const;
+    void ResetCellTexts();
+    void SetCellVideoCount(int nCell, int nCount);
+    void SetWndVideoCount(int nWndIndex, int nCount);
+    void ShowVideoCount(int nIndex, int nCount);
+    int SetSplitNum(int nCount);
+    int GetSplitNum() const { return m_nSplitNum; }
+    void SetFrameFlag(bool bFlag);
+    bool GetFrameFlag(int nScreenId, int nIndex) const;
+
+    // Window display: pixels in this widget's coordinates, rectangles in percent.
+    int OpenChildWnd(bool bRect, float& fLeft, float& fTop, float& fWidth, float& fHeight, bool bMovable);
+    void CloseChildWnd(int nWndIndex);
+    bool MoveChildWnd(int nWndIndex, bool bRect, float x, float y, float w, float h);
+    int GetChildWndRect(int nWndIndex, float& fLeft, float& fTop, float& fWidth, float& fHeight) const;
+    QRect GetChildWndPixelRect(int nWndIndex, const QRect& unchanged = QRect()) const;
+    bool IsChildWndMovable(int nWndIndex) const;
+    bool IsChildWndSelChecked(int nWndIndex) const;
+    int GetCurWnd() const;
+    int SetCurWnd(int nIndex);
+    int SelectWndAtPoint(const QPoint& point);
+    void GetLayout(BandOprTaskInfo& layout) const;
+    int SetLayout(const BandOprTaskInfo& layout);
+    QTVWallOpenWndDlg* ChildWnd(int nWndIndex) const { return m_openWnds.value(nWndIndex, nullptr); }
+    int GetChildWndCount() const { return m_openWnds.size(); }
+    bool IsWndDisplay() const { return m_bWndDisplay; }
+
+    void SetSubRects(const QMap<int, QRectF>& rects) { m_subRects = rects; }
+    void SetMemberRects(const std::vector<TVWallSubScreen>& members) { m_memberRects = members; }
+    void SetSelCheckVisible(bool bVisible);
+    void SetAllSelCheck(bool bChecked);
+    void SetAllStartCheck(bool bChecked);
+    void SetStartState(bool bStart, bool bEmit, bool bAll);
+    void ResetCurStartCheck();
+    bool IsTitleSelChecked() const;
+
+    int GetMaxOpenWnd() const { return m_nMaxOpenWnd; }
+    int GetCurWndIndex() const { return m_nCurWnd; }
+    void SetCurWndIndex(int nIndex) { m_nCurWnd = nIndex; }
+    int GetMode() const { return m_nMode; }
+    int GetScreenId() const { return m_nScreenId; }
+    QSmartWnd* Grid() const { return m_pSmartWnd; }
+    QCommonTitleDlg* TitleBar() const { return m_pDlgTitle; }
+
+signals:
+    void sgnScreenSel(int nScreenId, int nIndex);
+    void sgnChildWndClose(int nScreenId, int nWndIndex);
+    void sgnWndZOrderChanged(int nScreenId, int nWndIndex);
+    void sgnWndSizeChanged(int nScreenId, int nWndIndex);
+    void sgnWndSelect(int nScreenId, int nWndIndex);
+    void sgnAcceptDropEvent(void* pFirst, void* pSecond);
+    void sgnClearSingleScreen(int nScreenId, bool bAsk);
+    void sgnChildWndOpen_4(int nScreenId, int nWndIndex, int nCount);
+    void sgnSplitScreenMaxChanged(int nScreenId, int nCell, bool bMaximised);
+    void sgnTaskStartOrStop(int nScreenId, int nWndIndex, bool bStart);
+    void sgnChildWndSound(int nScreenId, int nWndIndex, bool bOn);
+    void sgnOpenWndChange();
+    void sgnLockBtnChange(bool bLocked);
+
+public slots:
+    void OnLClick(int n, int x, int y);
+    void OnLDownClick(int n, int x, int y);
+    void OnRClick(int n, int x, int y);
+    void OnDblClick(int n, int x, int y, int nShowMode);
+    void OnChildWndClose(int nScreenId, int nWndIndex);
+    void OnWndZOrderChanged(int nScreenId, int nWndIndex);
+    void OnWndSizeChanged(int nScreenId, int nWndIndex);
+    void OnWndSelect(int nScreenId, int nWndIndex);
+    void OnClearSingleScreen();
+    void OnChildWndFull(int nScreenId, int nWndIndex);
+    void OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCount);
+    void OnTitleSelCheckState(bool bChecked);
+    void OnTitleStartCheckState(bool bChecked);
+    void OnOpenTitleCheckState(bool bChecked);
+    void OnOpenTitleStartCheckState(bool bChecked, int nWndIndex);
+    void OnChildWndSound(bool bOn, int nWndIndex);
+    void OnCheckDialogLockClick(bool bLocked);
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
+private:
+    void ConnectGrid(bool bConnect);
+    void ConnectChildWnd(QTVWallOpenWndDlg* pWnd);
+    void DeleteChildWnds();
+    void ShowDecoderState(const QString& strDecoderId);
+    void PaintPowerState();
+    QString CountText(int nCount) const;
+    int DrawWidth() const { return width() - 2; }
+    int DrawHeight() const { return height() - 22; }
+    void DefaultChildRect(float& x, float& y, float& w, float& h) const;
+
+    QSmartWnd* m_pSmartWnd = nullptr;        // the form's grid
+    QCommonTitleDlg* m_pDlgTitle = nullptr;  // the form's title bar
+    QSmartWnd* m_pGrid = nullptr;
+    QCommonTitleDlg* m_pTitle = nullptr;
+    bool m_bCombined = false;
+    bool m_bStatus = false;
+    bool m_bOnline = false;
+    bool m_bOpenAbility = false;
+    int m_nMaxOpenWnd = 0;
+    int m_nMaxSplit = 0;
+    int m_nSplitNum = 1;
+    int m_nScreenId = 0;
+    bool m_bWndDisplay = false;
+    int m_nCurWnd = 0;
+    int m_nTopWnd = -1;
+    int m_nMode = 0;
+    QString m_strScreenName;
+    QMap<int, QTVWallOpenWndDlg*> m_openWnds;
+    std::vector<TVWallSubScreen> m_memberRects;
+    QMap<int, QRectF> m_subRects;
+    int m_nPowerState = 1;
+    QColor m_onColor{114, 139, 187};
+    QColor m_offColor{92, 101, 118};
+    QColor m_disabledColor{169, 169, 169};
+    QString m_strDecoderId;
+    QColor m_boundColor{115, 139, 187};
+    QColor m_emptyColor{92, 101, 118};
+    int m_nDecoderType = 0;
+    int m_nOutputIndex = 0;
+    QMap<int, bool> m_frameFlags;
+};
+
+}  // namespace GXM

@@ -1,0 +1,393 @@
+// The window display of a screen: windows opened at free places, their
+// stacking, selection, layout records and placing on resize.
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/tvwall/QCommonTitleDlg.h"
+#include "gui/common/tvwall/QTVWallOpenWndDlg.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cstring>
+
+namespace GXM {
+
+namespace {
+
+const int kAreaLeft = 1;
+const int kAreaTop = 21;
+
+// The windows in ascending stacking level (index order among equals).
+QList<QTVWallOpenWndDlg*> ByLevel(const QMap<int, QTVWallOpenWndDlg*>& wnds)
+{
+    QList<QTVWallOpenWndDlg*> list = wnds.values();
+    std::stable_sort(list.begin(), list.end(), [](QTVWallOpenWndDlg* a, QTVWallOpenWndDlg* b) {
+        return a->GetLevel() < b->GetLevel();
+    });
+    return list;
+}
+
+}  // namespace
+
+void QCommonScreenDlg::DefaultChildRect(float& x, float& y, float& w, float& h) const
+{
+    x = kAreaLeft;
+    y = kAreaTop;
+    w = width() / 2;
+    h = height() / 2;
+}
+
+void QCommonScreenDlg::ConnectChildWnd(QTVWallOpenWndDlg* pWnd)
+{
+    connect(pWnd, &QTVWallOpenWndDlg::sgnWndSizeChanged, this, &QCommonScreenDlg::OnWndSizeChanged);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnChildWndClose, this, &QCommonScreenDlg::OnChildWndClose);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnWndZOrderChanged, this, &QCommonScreenDlg::OnWndZOrderChanged);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnWndSelect, this, &QCommonScreenDlg::OnWndSelect);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnAcceptDropEvent, this, &QCommonScreenDlg::sgnAcceptDropEvent);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnChildWndFull, this, &QCommonScreenDlg::OnChildWndFull);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnChildWndOpen_4, this, &QCommonScreenDlg::OnChildWndOpen_4);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnOpenTitleSelect, this, &QCommonScreenDlg::OnOpenTitleCheckState);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnOpenTitileStart, this,
+            &QCommonScreenDlg::OnOpenTitleStartCheckState);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnChildWndSound, this, &QCommonScreenDlg::OnChildWndSound);
+    connect(pWnd, &QTVWallOpenWndDlg::sgnOpenWndChange, this, &QCommonScreenDlg::sgnOpenWndChange);
+    connect(this, &QCommonScreenDlg::sgnLockBtnChange, pWnd, &QTVWallOpenWndDlg::OnCheckDialogLockClick);
+}
+
+void QCommonScreenDlg::DeleteChildWnds()
+{
+    const QMap<int, QTVWallOpenWndDlg*> wnds = m_openWnds;
+    m_openWnds.clear();
+    for (QTVWallOpenWndDlg* pWnd : wnds) {
+        pWnd->hide();
+        // Later: the window may be the sender of the signal that got us here.
+        pWnd->deleteLater();
+    }
+}
+
+int QCommonScreenDlg::OpenChildWnd(bool bRect, float& fLeft, float& fTop, float& fWidth, float& fHeight,
+                                   bool bMovable)
+{
+    // A split screen keeps its cells: hiding them would leave it blank.
+    if (!m_bOpenAbility)
+        return m_nCurWnd;
+    if (m_pGrid != nullptr)
+        m_pGrid->hide();
+    int nIndex = 0;
+    while (nIndex < m_nMaxOpenWnd && m_openWnds.contains(nIndex))
+        ++nIndex;
+    if (nIndex >= m_nMaxOpenWnd)
+        return -1;
+    auto* pWnd = new QTVWallOpenWndDlg(this);
+    pWnd->SetMovable(bMovable);
+    pWnd->Init(m_nScreenId, nIndex);
+    float x = fLeft, y = fTop, w = fWidth, h = fHeight;
+    if (!bRect)
+        DefaultChildRect(x, y, w, h);
+    pWnd->SetPixelRect(x, y, w, h);
+    pWnd->SetLevel(m_openWnds.size());
+    pWnd->UpdateRelativeRect();
+    pWnd->show();
+    m_openWnds.insert(nIndex, pWnd);
+    m_nCurWnd = m_nTopWnd = nIndex;
+    ConnectChildWnd(pWnd);
+    pWnd->GetRelativeRect(fLeft, fTop, fWidth, fHeight);
+    bool bSelVisible = false;
+    if (m_pTitle != nullptr) {
+        bSelVisible = m_pTitle->IsSelCheckVisible();
+        m_pTitle->SetStartCheck(false);
+        m_pTitle->SetSelCheck(false);
+    }
+    pWnd->SetSelCheckVisible(bSelVisible);
+    m_bWndDisplay = true;
+    return nIndex;
+}
+
+void QCommonScreenDlg::CloseChildWnd(int nWndIndex)
+{
+    OnChildWndClose(m_nScreenId, nWndIndex);
+}
+
+void QCommonScreenDlg::OnChildWndClose(int nScreenId, int nWndIndex)
+{
+    QTVWallOpenWndDlg* pWnd = m_openWnds.take(nWndIndex);
+    if (pWnd == nullptr)
+        return;
+    const int nLevel = pWnd->GetLevel();
+    pWnd->hide();
+    pWnd->deleteLater();
+    emit sgnChildWndClose(nScreenId, nWndIndex);
+    for (QTVWallOpenWndDlg* pOther : m_openWnds) {
+        if (pOther->GetLevel() > nLevel)
+            pOther->SetLevel(qMax(0, pOther->GetLevel() - 1));
+    }
+}
+
+void QCommonScreenDlg::OnWndZOrderChanged(int nScreenId, int nWndIndex)
+{
+    if (nWndIndex == m_nTopWnd)
+        return;
+    m_nTopWnd = nWndIndex;
+    emit sgnWndZOrderChanged(nScreenId, nWndIndex);
+    QTVWallOpenWndDlg* pWnd = ChildWnd(nWndIndex);
+    if (pWnd == nullptr)
+        return;
+    const int nLevel = pWnd->GetLevel();
+    for (QTVWallOpenWndDlg* pOther : m_openWnds) {
+        if (pOther->GetLevel() > nLevel)
+            pOther->SetLevel(pOther->GetLevel() - 1);
+    }
+    pWnd->SetLevel(m_openWnds.size() - 1);
+}
+
+int QCommonScreenDlg::GetCurWnd() const
+{
+    if (m_pGrid == nullptr)
+        return -1;
+    if (!m_pGrid->isHidden())
+        return m_pGrid->GetFocusWnd();
+    const QTVWallOpenWndDlg* pWnd = ChildWnd(m_nCurWnd);
+    return pWnd != nullptr && !pWnd->isHidden() ? m_nCurWnd : -1;
+}
+
+int QCommonScreenDlg::SetCurWnd(int nIndex)
+{
+    if (m_pGrid != nullptr)
+        m_pGrid->SetFocusWnd(nIndex);
+    if (m_bWndDisplay) {
+        m_nCurWnd = nIndex;
+        for (QTVWallOpenWndDlg* pWnd : m_openWnds)
+            pWnd->SetFocusCell(pWnd->GetWndIndex() == nIndex ? 0 : -1);
+    }
+    update();
+    return 0;
+}
+
+int QCommonScreenDlg::SelectWndAtPoint(const QPoint& point)
+{
+    if (m_pGrid == nullptr)
+        return -1;
+    if (!m_bWndDisplay) {
+        const int nFocus = m_pGrid->GetFocusWnd();
+        if (nFocus < 0 || !rect().contains(point))
+            return -1;
+        m_pGrid->SetFocusWnd(nFocus);
+        return 0;
+    }
+    int nBest = -1;
+    for (QTVWallOpenWndDlg* pWnd : m_openWnds) {
+        if (pWnd->isHidden() || !pWnd->geometry().contains(point) || pWnd->GetLevel() <= nBest)
+            continue;
+        nBest = pWnd->GetLevel();
+        pWnd->SetFocusCell(0);
+        m_nCurWnd = pWnd->GetWndIndex();
+    }
+    return nBest >= 0 ? 0 : -1;
+}
+
+void QCommonScreenDlg::OnChildWndFull(int nScreenId, int nWndIndex)
+{
+    Q_UNUSED(nScreenId);
+    QTVWallOpenWndDlg* pWnd = ChildWnd(nWndIndex);
+    if (pWnd == nullptr)
+        return;
+    float x, y, w, h;
+    pWnd->GetPixelRect(x, y, w, h);
+    const double wl = x + kAreaLeft, wt = y + kAreaTop, wr = x + w, wb = y + h + kAreaTop;
+    const double cw = DrawWidth();
+    const double ch = DrawHeight();
+    bool bMin = false, bMax = false;
+    double minL = 0, minT = 0, maxR = 0, maxB = 0;
+    for (const QRectF& sub : m_subRects) {
+        const double l = kAreaLeft + cw * sub.left() * 0.01;
+        const double t = kAreaTop + ch * sub.top() * 0.01;
+        const double r = l + cw * sub.width() * 0.01;
+        const double b = t + ch * sub.height() * 0.01;
+        const auto contains = [&](double px, double py) { return px >= l && px <= r && py >= t && py <= b; };
+        if (!(r == wl || b == wt) && contains(wl + 1, wt + 1)) {
+            minL = bMin ? qMin(minL, l) : l;
+            minT = bMin ? qMin(minT, t) : t;
+            bMin = true;
+        }
+        if (!(l == wr || t == wb) && contains(wr - 1, wb - 1)) {
+            maxR = bMax ? qMax(maxR, r) : r;
+            maxB = bMax ? qMax(maxB, b) : b;
+            bMax = true;
+        }
+    }
+    // A corner over no member screen: the window keeps its place.
+    if (!bMin || !bMax)
+        return;
+    pWnd->SetPixelRect(float(minL), float(minT), float(maxR - minL), float(maxB - minT));
+    pWnd->UpdateRelativeRect();
+    emit sgnWndSizeChanged(m_nScreenId, m_nCurWnd);
+}
+
+bool QCommonScreenDlg::MoveChildWnd(int nWndIndex, bool bRect, float x, float y, float w, float h)
+{
+    QTVWallOpenWndDlg* pWnd = ChildWnd(nWndIndex);
+    if (pWnd == nullptr)
+        return false;
+    const bool bBlocked = pWnd->blockSignals(true);
+    if (!bRect)
+        DefaultChildRect(x, y, w, h);
+    pWnd->SetPixelRect(x, y, w, h);
+    pWnd->UpdateRelativeRect();
+    pWnd->blockSignals(bBlocked);
+    pWnd->EmitSizeChanged();
+    return true;
+}
+
+int QCommonScreenDlg::GetChildWndRect(int nWndIndex, float& fLeft, float& fTop, float& fWidth,
+                                      float& fHeight) const
+{
+    const QTVWallOpenWndDlg* pWnd = ChildWnd(nWndIndex);
+    if (pWnd == nullptr)
+        return -1;
+    pWnd->GetRelativeRect(fLeft, fTop, fWidth, fHeight);
+    return 0;
+}
+
+QRect QCommonScreenDlg::GetChildWndPixelRect(int nWndIndex, const QRect& unchanged) const
+{
+    const QTVWallOpenWndDlg* pWnd = ChildWnd(nWndIndex);
+    if (pWnd == nullptr)
+        return unchanged;
+    float x, y, w, h;
+    pWnd->GetPixelRect(x, y, w, h);
+    const QPoint topLeft = mapToParent(QPoint(int(x + kAreaLeft), int(y + kAreaTop)));
+    return QRect(topLeft, QSize(int(w), int(h)));
+}
+
+bool QCommonScreenDlg::IsChildWndMovable(int nWndIndex) const
+{
+    const QTVWallOpenWndDlg* pWnd = ChildWnd(nWndIndex);
+    return pWnd != nullptr && pWnd->IsMovable();
+}
+
+bool QCommonScreenDlg::IsChildWndSelChecked(int nWndIndex) const
+{
+    const QTVWallOpenWndDlg* pWnd = ChildWnd(nWndIndex);
+    return pWnd != nullptr && pWnd->IsSelChecked();
+}
+
+void QCommonScreenDlg::GetLayout(BandOprTaskInfo& layout) const
+{
+    layout.mode = m_bWndDisplay ? 1 : 0;
+    layout.windows.clear();
+    if (!m_bWndDisplay) {
+        layout.windowCount = qMin(m_nSplitNum, m_nMaxSplit);
+        for (int i = 0; i < layout.windowCount; ++i) {
+            TVWallTaskWndInfo info;
+            info.isHighLight = m_frameFlags.value(i, false) ? 1 : 0;
+            info.isOpenAudio = -1;
+            layout.windows[i] = info;
+        }
+        return;
+    }
+    layout.windowCount = m_openWnds.size();
+    const float cw = DrawWidth();
+    const float ch = DrawHeight();
+    if (cw <= 0 || ch <= 0)
+        return;
+    for (const QTVWallOpenWndDlg* pWnd : m_openWnds) {
+        if (pWnd->isHidden())
+            continue;
+        TVWallTaskWndInfo info;
+        QByteArray name = pWnd->GetTitleText().toUtf8();
+        // Cut at a character's start, so that a long name stays valid UTF-8.
+        int nKeep = qMin(name.size(), int(sizeof info.name) - 1);
+        while (nKeep < name.size() && nKeep > 0 && (uchar(name.at(nKeep)) & 0xC0) == 0x80)
+            --nKeep;
+        name.truncate(nKeep);
+        std::strncpy(info.name, name.constData(), sizeof info.name - 1);
+        float x, y, w, h;
+        pWnd->GetPixelRect(x, y, w, h);
+        info.left = x > 0 ? x * 100 / cw : 0;
+        info.top = y > 0 ? y * 100 / ch : 0;
+        info.width = w * 100 / cw;
+        info.height = h * 100 / ch;
+        if (info.left + info.width > 100)
+            info.width = 100 - info.left;
+        if (info.top + info.height > 100)
+            info.height = 100 - info.top;
+        info.zorder = pWnd->GetLevel();
+        info.isHighLight = pWnd->GetFrameFlag() ? 1 : 0;
+        info.isOpenAudio = pWnd->IsSoundChecked() ? 1 : 0;
+        layout.windows[pWnd->GetWndIndex()] = info;
+    }
+}
+
+int QCommonScreenDlg::SetLayout(const BandOprTaskInfo& layout)
+{
+    if (m_pGrid == nullptr)
+        return -1;
+    if (layout.mode != 0) {
+        // Where the form puts the grid, whether or not it was laid out yet.
+        const QPoint origin(kAreaLeft, kAreaTop);
+        const float cw = DrawWidth();
+        const float ch = DrawHeight();
+        int nTaken = 0;
+        for (const auto& item : layout.windows) {
+            if (nTaken >= layout.windowCount)
+                break;
+            ++nTaken;
+            // A key out of range or held already would make a second window of one index.
+            if (item.first < 0 || m_openWnds.contains(item.first))
+                continue;
+            const TVWallTaskWndInfo& info = item.second;
+            auto* pWnd = new QTVWallOpenWndDlg(this);
+            pWnd->Init(m_nScreenId, item.first);
+            pWnd->SetRelativeRect(info.left, info.top, info.width, info.height);
+            pWnd->SetPixelRect(info.left * cw / 100 + origin.x(), info.top * ch / 100 + origin.y(),
+                               info.width * cw / 100, info.height * ch / 100);
+            pWnd->show();
+            pWnd->SetLevel(info.zorder);
+            m_openWnds.insert(item.first, pWnd);
+            if (info.isHighLight == 1)
+                pWnd->SetFrameFlag(true);
+            if (info.isOpenAudio == 1)
+                pWnd->SetSoundCheck(true);
+            ConnectChildWnd(pWnd);
+        }
+        QTVWallOpenWndDlg* pTop = nullptr;
+        for (QTVWallOpenWndDlg* pWnd : ByLevel(m_openWnds)) {
+            pWnd->raise();
+            pTop = pWnd;
+        }
+        if (pTop != nullptr)
+            m_nTopWnd = pTop->GetWndIndex();
+        m_pGrid->hide();
+    } else {
+        m_pGrid->SetSplitNum(layout.windowCount, true);
+        m_nSplitNum = m_pGrid->GetSplitNum();
+        m_frameFlags.clear();
+        for (int i = 0; i < layout.windowCount; ++i) {
+            const auto it = layout.windows.find(i);
+            const bool bFrame = it != layout.windows.end() && it->second.isHighLight == 1;
+            m_pGrid->SetWndAlarmFrame(i, bFrame);
+            m_frameFlags[i] = bFrame;
+        }
+    }
+    m_bWndDisplay = layout.mode != 0;
+    return 0;
+}
+
+void QCommonScreenDlg::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    const int cw = DrawWidth();
+    const int ch = DrawHeight();
+    for (QTVWallOpenWndDlg* pWnd : ByLevel(m_openWnds)) {
+        float l, t, w, h;
+        pWnd->GetRelativeRect(l, t, w, h);
+        const int nLeft = kAreaLeft + int(l * cw / 100);
+        const int nTop = kAreaTop + int(t * ch / 100);
+        const int nRight = int(nLeft + w * cw / 100);
+        const int nBottom = int(nTop + h * ch / 100);
+        pWnd->SetPixelRect(nLeft, nTop, nRight - nLeft + 1, nBottom - nTop + 1);
+    }
+}
+
+}  // namespace GXM
