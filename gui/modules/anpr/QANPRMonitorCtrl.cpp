@@ -183,6 +183,12 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
         }
     });
     connect(m_pGrid, &QPicPlayWnd::sgnCarShown, m_pList, &QAnprCarList::AddCar);
+    // A click on a window showing a bay finds that bay in the tree.
+    connect(m_pGrid, &QPicPlayWnd::sgnWndClicked, this, [this](int nIndex) {
+        QBayPicWnd* pWnd = m_pGrid->Window(nIndex);
+        if (pWnd && pWnd->GetState() != QBayPicWnd::Free && !pWnd->ChannelId().isEmpty())
+            m_pTree->LocateItem(pWnd->ChannelId().toStdString());
+    });
     connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this,
             &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
     connect(m_pList->Table(), &QTableWidget::cellDoubleClicked, this,

@@ -322,6 +322,10 @@ TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
     ASSERT_NE(nullptr, Bay(kGateIn));
     ASSERT_NE(nullptr, Bay(kGateOut));
     WaitStreaming(kGateIn);
+    // A click on a bay's window makes its item current in the tree.
+    QTest::mouseClick(Bay(kGateOut), Qt::LeftButton);
+    ASSERT_NE(nullptr, m_page->BayTree()->GetCurrentItem());
+    EXPECT_EQ(kGateOut, m_page->BayTree()->GetCurrentItem()->GetId());
 
     // The bay's own menu closes just that bay at the server.
     shown.clear();
