@@ -403,6 +403,10 @@ QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(TreeItem* pItem) const
     }
     items.nFlags = QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
     items.bOnline = !BaysBelow(pItem).isEmpty();
+    // The top of the organisation switches the device level; a second organisation keeps its devices.
+    if (TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT) && !m_pTree->IsSecondDoc())
+        items.nFlags |=
+            m_pTree->IsDeviceLevel() ? QANPRDevTreeMenu::kHideDevice : QANPRDevTreeMenu::kShowDevice;
     return items;
 }
 
@@ -417,6 +421,12 @@ void QANPRMonitorCtrl::CloseAllBaysOfItem(const QStringList& bayIds)
 {
     for (const QString& strId : bayIds)
         m_pGrid->CloseBayById(strId);
+}
+
+void QANPRMonitorCtrl::ShowTreeDevices(bool bShow)
+{
+    m_pTree->RefreshTree(bShow);
+    m_pTree->show();
 }
 
 void QANPRMonitorCtrl::OnTreeDClicked(TreeItem* pItem, QWidget* pTreeWnd)

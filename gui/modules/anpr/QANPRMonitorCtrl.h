@@ -83,6 +83,8 @@ public:
     // Opens the bays into free windows; closes the windows showing them.
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
+    // Lists the devices in the tree, or their bays straight below the departments.
+    void ShowTreeDevices(bool bShow);
 
     // Puts the picture grid on the whole screen, or back into the page.
     Q_INVOKABLE void ShowFullScreen(bool bFullScreen);

@@ -318,7 +318,7 @@ TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
     // The top of the organisation: open and close all.
     QStringList shown;
     ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_OPEN_ALL_BAYS", &shown);
-    EXPECT_EQ((QStringList{"MENU_OPEN_ALL_BAYS", "MENU_CLOSE_ALL_BAYS"}), shown);
+    EXPECT_EQ((QStringList{"MENU_HIDE_DEV", "MENU_OPEN_ALL_BAYS", "MENU_CLOSE_ALL_BAYS"}), shown);
     ASSERT_NE(nullptr, Bay(kGateIn));
     ASSERT_NE(nullptr, Bay(kGateOut));
     WaitStreaming(kGateIn);
@@ -350,6 +350,22 @@ TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
     ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_CLOSE_ALL_BAYS", &shown);
     EXPECT_EQ(nullptr, Bay(kGateIn));
     EXPECT_EQ(nullptr, Bay(kGateOut));
+
+    // Hiding the devices puts the bays straight below their department, and back.
+    const char kBayDevice[] = "DEMO-BAY-01";
+    ASSERT_NE(nullptr, m_page->BayTree()->FindItemById(kBayDevice));
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_HIDE_DEV", &shown);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_page->BayTree()->FindItemById(kBayDevice); }));
+    GXM::TreeItem* pFlat = TreeItemOf(kGateIn);
+    ASSERT_NE(nullptr, pFlat);
+    EXPECT_TRUE(pFlat->parent()->IsDepartment()) << pFlat->parent()->GetName();
+    m_page->BayTree()->LocateItem(kGateIn);
+    qApp->processEvents();
+    Save("anpr-monitor-tree-no-devices");
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_SHOW_DEV", &shown);
+    EXPECT_NE(nullptr, TreeItemOf(kBayDevice));
 
     // Going off line empties the tree; coming back builds it again.
     m_page->Disable();
