@@ -22,6 +22,7 @@
 #include "client/media/CDBHandler.h"
 #include "client/media/CFileSave.h"
 #include "client/media/CPicAccessOperation.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -292,8 +293,10 @@ int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
     m_pMonitor = pMonitor;
     m_pGrid->Init(pMonitor, pInfo, &m_listener);
     m_bListening = pMonitor->AddListener(&m_listener, -1) == 0;
-    if (InitDeviceTree(pEntity, pTreeWorker) != 0)
+    if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
         WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
+        ShowMessageBoxEx(this, tr("Device Tree of ANPR created failed!"), 1);
+    }
     return 0;
 }
 

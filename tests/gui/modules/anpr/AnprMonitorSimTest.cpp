@@ -26,10 +26,12 @@
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCUStopCarInfo.h"
+#include "client/components/CANPRMonitor.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -372,6 +374,29 @@ TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
     EXPECT_EQ(nullptr, m_page->BayTree()->FindItemById(kGateIn));
     m_page->Enable();
     EXPECT_NE(nullptr, TreeItemOf(kGateIn));
+}
+
+TEST_F(AnprMonitorSim, APageWithoutATreeWorkerSaysSoAndStillShowsBays)
+{
+    Start(0);
+    // A component given, but neither entity nor tree worker: the tree cannot be fed.
+    GXM::CANPRMonitorOperation monitor;
+    ASSERT_EQ(0, monitor.Init(m_entity.get()));
+    QStringList told;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        told << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    {
+        GXM::QANPRMonitorCtrl page;
+        EXPECT_EQ(0, page.Init(nullptr, m_init->OwnDeviceInfo(), &monitor));
+        QMessageBoxEx::SetAnswerer(nullptr);
+        EXPECT_EQ(QStringList{"Device Tree of ANPR created failed!"}, told);
+        EXPECT_EQ(nullptr, page.BayTree()->GetRootItem());
+        EXPECT_EQ(GXM::QPicPlayWnd::Opened, page.Grid()->OpenBay(kGateIn));
+        page.Release();
+    }
+    monitor.UnInit();
 }
 
 // The menu's items as (object name or text, enabled), in order.
