@@ -46,7 +46,7 @@ QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
     QObject::connect(pShare, &QAlarmSendCtrl::sngOpenANPRPicVideo, pPage,
                      [pPage](QStringList ids) { pPage->OpenAllBays(ids); });
     // The site's bays open straight into the free windows.
-    pPage->LoadBays(true);
+    pPage->OpenTreeBays();
     return pPage;
 }
 

@@ -501,7 +501,8 @@ void QDeviceTreeCtrl::HideDepartment(TreeItem* pDep)
 void QDeviceTreeCtrl::CheckDepWithoutDev()
 {
     TreeItem* pRoot = GetRootItem();
-    if (!pRoot)
+    // A tree without devices counts none: each of its departments would look empty.
+    if (!pRoot || !m_typeFilter.Intersects(TREE_TYPE_DEVICE))
         return;
     // In tree order, so the hidden document keeps the tree's order.
     std::vector<TreeItem*> collected;

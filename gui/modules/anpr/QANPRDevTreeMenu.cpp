@@ -31,6 +31,12 @@ void QANPRDevTreeMenuCmd::CloseAllBays()
         m_pModule->CloseAllBaysOfItem(m_bayIds);
 }
 
+void QANPRDevTreeMenuCmd::ShowDevices(bool bShow)
+{
+    if (m_pModule)
+        m_pModule->ShowTreeDevices(bShow);
+}
+
 QANPRDevTreeMenu::QANPRDevTreeMenu(QWidget* pParent, QANPRDevTreeMenuCmd* pCmd) : QMenu(pParent), m_pCmd(pCmd)
 {
 }
@@ -79,8 +85,12 @@ int QANPRDevTreeMenu::ExecMenuCommand(QAction* pAction)
         case kCloseAllBays:
             m_pCmd->CloseAllBays();
             break;
+        case kShowDevice:
+        case kHideDevice:
+            m_pCmd->ShowDevices(pAction->data().toInt() == kShowDevice);
+            break;
         default:
-            // The rule tool and the device level are not offered here (see the module).
+            // The rule tool is not offered here (see the module).
             break;
     }
     return 0;

@@ -25,6 +25,7 @@ public:
     void CloseBay();
     void OpenAllBays();
     void CloseAllBays();
+    void ShowDevices(bool bShow);
 
 private:
     QPicPlayWnd* m_pGrid = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QFile>
 #include <QHBoxLayout>
@@ -10,23 +11,33 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
 #include "client/components/CANPRMonitor.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/CFileSave.h"
 #include "client/media/CPicAccessOperation.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
 namespace {
 
-const int kBayIdRole = Qt::UserRole + 1;
 const int kMaxDepth = 32;
+// The tree's module filter and kinds for bays.
+const int kAnprTreeFilter = 16;
+const int kTreeSecondOption = 32767;
 
 QTableWidgetItem* TextItem(const QString& strText)
 {
@@ -150,9 +161,9 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     pLeft->setStretchFactor(0, 3);
     pLeft->setStretchFactor(1, 1);
 
-    m_pTree = new QTreeWidget(pSplitter);
-    m_pTree->setObjectName(QStringLiteral("bayTree"));
-    m_pTree->setHeaderLabel(tr("Bays"));
+    m_pTree = new QDeviceTreeWndOrg(pSplitter);
+    m_pTree->setObjectName(QStringLiteral("widgetTree"));
+    m_pTree->setFixedWidth(184);
     pSplitter->setStretchFactor(0, 4);
     pSplitter->setStretchFactor(1, 1);
 
@@ -164,16 +175,21 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
         m_pPause->setText(m_bPaused ? tr("Resume") : tr("Pause"));
     });
     connect(pCloseAll, &QPushButton::clicked, m_pGrid, &QPicPlayWnd::CloseAllBays);
-    connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* pItem) {
-        const QString strId = pItem ? pItem->data(0, kBayIdRole).toString() : QString();
-        if (!strId.isEmpty())
-            m_pGrid->OpenBay(strId);
-    });
     m_pMenuCmd = new QANPRDevTreeMenuCmd(this, m_pGrid, this);
     m_pMenu = new QANPRDevTreeMenu(this, m_pMenuCmd);
-    m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_pTree, &QTreeWidget::customContextMenuRequested, this, &QANPRMonitorCtrl::OnTreeMenu);
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, [this](bool, QWidget*) {
+        if (m_bOpenWhenBuilt && !BayIds().isEmpty()) {
+            m_bOpenWhenBuilt = false;
+            OpenAllBays(BayIds());
+        }
+    });
     connect(m_pGrid, &QPicPlayWnd::sgnCarShown, m_pList, &QAnprCarList::AddCar);
+    // A click on a window showing a bay finds that bay in the tree.
+    connect(m_pGrid, &QPicPlayWnd::sgnWndClicked, this, [this](int nIndex) {
+        QBayPicWnd* pWnd = m_pGrid->Window(nIndex);
+        if (pWnd && pWnd->GetState() != QBayPicWnd::Free && !pWnd->ChannelId().isEmpty())
+            m_pTree->LocateItem(pWnd->ChannelId().toStdString());
+    });
     connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this,
             &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
     connect(m_pList->Table(), &QTableWidget::cellDoubleClicked, this,
@@ -259,7 +275,7 @@ int QANPRMonitorCtrl::OpenPictureDatabase(const QString& strFolder)
 }
 
 int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
-                           IANPRMonitorComponent* pMonitor)
+                           IANPRMonitorComponent* pMonitor, CTreeMsgTransfer* pTreeWorker)
 {
     if (!pInfo)
         return -1;
@@ -277,11 +293,60 @@ int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
     m_pMonitor = pMonitor;
     m_pGrid->Init(pMonitor, pInfo, &m_listener);
     m_bListening = pMonitor->AddListener(&m_listener, -1) == 0;
+    if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
+        WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
+        ShowMessageBoxEx(this, tr("Device Tree of ANPR created failed!"), 1);
+    }
+    return 0;
+}
+
+int QANPRMonitorCtrl::InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker)
+{
+    if (m_bTreeInited)
+        return 0;
+    const bool bOwn = !pTreeWorker;
+    if (bOwn) {
+        // Without the shell's worker the page feeds its own tree.
+        if (!pEntity)
+            return -1;
+        m_pOwnWorker.reset(new CTreeMsgTransfer);
+        if (m_pOwnWorker->SetRWSDKEntity(pEntity) != 0) {
+            m_pOwnWorker.reset();
+            return -1;
+        }
+        pTreeWorker = m_pOwnWorker.get();
+    }
+    m_pTree->SetTreeMsgTransfer(pTreeWorker);
+    m_pTree->SetFilterMode(kAnprTreeFilter);
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_BAY |
+                               TREE_TYPE_CAPTURE | TREE_TYPE_SPEED | TREE_TYPE_TRAFFIC_LIGHT |
+                               TREE_TYPE_INCORPORATE | TREE_TYPE_BAY_VIDEO | TREE_TYPE_INTELLI;
+    if (m_pTree->InitDeviceTreeCtrl(kinds, false, true, 8, 0, true, "", kTreeSecondOption) != 0)
+        return -1;
+    m_bTreeInited = true;
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QANPRMonitorCtrl::OnTreeDClicked,
+            Qt::UniqueConnection);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QANPRMonitorCtrl::OnTreeRClicked,
+            Qt::UniqueConnection);
+    // The log-in loaded the organisation before our own worker listened: it is asked again.
+    if (bOwn && pEntity) {
+        auto* pGeneral =
+            dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
+            return -1;
+    }
     return 0;
 }
 
 int QANPRMonitorCtrl::Release()
 {
+    // The tree lets go of its worker before the worker goes.
+    if (m_bTreeInited)
+        m_pTree->UnInitDeviceTreeCtrl();
+    m_bTreeInited = false;
+    if (m_pOwnWorker)
+        m_pOwnWorker->UnInit();
+    m_pOwnWorker.reset();
     if (m_pGrid)
         m_pGrid->Uninit();
     if (m_pMonitor && m_bListening)
@@ -294,85 +359,57 @@ int QANPRMonitorCtrl::Release()
     return 0;
 }
 
-void QANPRMonitorCtrl::AddDepartment(QTreeWidgetItem* pParent, const std::string& strCode, int nDepth)
+bool QANPRMonitorCtrl::IsBay(const TreeItem* pItem)
 {
-    if (nDepth > kMaxDepth)
-        return;
-    const int nDeps = m_pInfo->GetDepMemberCount(strCode.c_str(), 0);
-    for (int i = 0; i < nDeps; ++i) {
-        DepInfo child;
-        if (m_pInfo->GetChildDepInfo(strCode.c_str(), i, child) != 0)
-            continue;
-        auto* pItem = new QTreeWidgetItem(pParent, {QString::fromStdString(child.m_strName)});
-        AddDepartment(pItem, child.m_strCoding, nDepth + 1);
-        if (pItem->childCount() == 0)
-            delete pItem;  // departments without bays stay out
-    }
-    const int nDevices = m_pInfo->GetDepMemberCount(strCode.c_str(), 1);
-    for (int i = 0; i < nDevices; ++i) {
-        std::string strDevice;
-        if (m_pInfo->GetDepMemberCode(strCode.c_str(), i, 0, strDevice) != 0)
-            continue;
-        const int nBays = m_pInfo->GetBayChannelCount(strDevice.c_str(), 1);
-        for (int b = 0; b < nBays; ++b) {
-            EncChannelInfo bay;
-            if (m_pInfo->GetBayChannelInfoByOrder(strDevice.c_str(), 1, b, bay) != 0)
-                continue;
-            auto* pItem = new QTreeWidgetItem(pParent, {QString::fromStdString(bay.m_strName)});
-            pItem->setData(0, kBayIdRole, QString::fromStdString(bay.m_strId));
-        }
-    }
+    return pItem && (TreeItem::Has(pItem->GetType(), TREE_TYPE_BAY) ||
+                     TreeItem::Has(pItem->GetType(), TREE_TYPE_BAY_VIDEO));
 }
 
-void QANPRMonitorCtrl::LoadBays(bool bOpen)
-{
-    m_pTree->clear();
-    if (!m_pInfo)
-        return;
-    DepInfo root;
-    if (m_pInfo->GetRootDepInfo(root) != 0)
-        return;
-    auto* pRoot = new QTreeWidgetItem(m_pTree, {QString::fromStdString(root.m_strName)});
-    AddDepartment(pRoot, root.m_strCoding, 0);
-    m_pTree->expandAll();
-    if (!bOpen)
-        return;
-    for (const QString& strId : BayIds())
-        if (m_pGrid->OpenBay(strId) == QPicPlayWnd::NoFreeWindow)
-            break;
-}
-
-QStringList QANPRMonitorCtrl::BaysBelow(QTreeWidgetItem* pItem)
+QStringList QANPRMonitorCtrl::BaysBelow(const TreeItem* pItem)
 {
     QStringList ids;
     if (!pItem)
         return ids;
-    const QString strId = pItem->data(0, kBayIdRole).toString();
-    if (!strId.isEmpty())
-        ids << strId;
-    for (int i = 0; i < pItem->childCount(); ++i)
-        ids << BaysBelow(pItem->child(i));
+    // Depth first without recursion: a deep organisation cannot overflow the stack.
+    std::vector<std::pair<const TreeItem*, int>> stack{{pItem, 0}};
+    while (!stack.empty()) {
+        const TreeItem* pCur = stack.back().first;
+        const int nDepth = stack.back().second;
+        stack.pop_back();
+        if (IsBay(pCur)) {
+            const QString strId = QString::fromStdString(pCur->GetId());
+            if (pCur->GetStatus() > 0 && !strId.isEmpty() && !ids.contains(strId))
+                ids << strId;
+            continue;
+        }
+        if (nDepth >= kMaxDepth)
+            continue;
+        for (int i = pCur->childCount() - 1; i >= 0; --i)
+            stack.emplace_back(pCur->child(i), nDepth + 1);
+    }
     return ids;
 }
 
-QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(QTreeWidgetItem* pItem) const
+QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(TreeItem* pItem) const
 {
     QANPRDevTreeMenu::ItemSet items;
     if (!pItem)
         return items;
-    const QString strId = pItem->data(0, kBayIdRole).toString();
-    // The rule tool is not installed here and the tree lists no device level, so
-    // their items are not offered.
+    // The rule tool is not installed here, so its items are not offered.
+    if (IsBay(pItem)) {
+        const QString strId = QString::fromStdString(pItem->GetId());
+        items.nFlags =
+            QANPRDevTreeMenu::kCloseBay | QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
+        items.bBayShown = m_pGrid->FindBay(strId) != nullptr;
+        items.bOnline = (pItem->GetStatus() & 1) != 0;
+        return items;
+    }
     items.nFlags = QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
     items.bOnline = !BaysBelow(pItem).isEmpty();
-    if (!strId.isEmpty()) {
-        items.nFlags |= QANPRDevTreeMenu::kCloseBay;
-        items.bBayShown = m_pGrid->FindBay(strId) != nullptr;
-        int nState = 0;
-        std::string strDevice;
-        items.bOnline = m_pInfo && m_pInfo->GetDevIdByChnlId(strId.toStdString(), strDevice) == 0 &&
-                        m_pInfo->GetDeviceState(strDevice.c_str(), nState) == 0 && nState == 1;
-    }
+    // The top of the organisation switches the device level; a second organisation keeps its devices.
+    if (TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT) && !m_pTree->IsSecondDoc())
+        items.nFlags |=
+            m_pTree->IsDeviceLevel() ? QANPRDevTreeMenu::kHideDevice : QANPRDevTreeMenu::kShowDevice;
     return items;
 }
 
@@ -389,32 +426,42 @@ void QANPRMonitorCtrl::CloseAllBaysOfItem(const QStringList& bayIds)
         m_pGrid->CloseBayById(strId);
 }
 
-void QANPRMonitorCtrl::OnTreeMenu(const QPoint& pos)
+void QANPRMonitorCtrl::ShowTreeDevices(bool bShow)
 {
-    QTreeWidgetItem* pItem = m_pTree->itemAt(pos);
-    if (!pItem)
+    m_pTree->RefreshTree(bShow);
+    m_pTree->show();
+}
+
+void QANPRMonitorCtrl::OnTreeDClicked(TreeItem* pItem, QWidget* pTreeWnd)
+{
+    if (pItem && pTreeWnd == m_pTree)
+        OpenAllBays(BaysBelow(pItem));
+}
+
+void QANPRMonitorCtrl::OnTreeRClicked(TreeItem* pItem, QWidget* pTreeWnd)
+{
+    if (!pItem || pTreeWnd != m_pTree)
         return;
-    m_pMenuCmd->SetBayId(pItem->data(0, kBayIdRole).toString().toStdString());
-    m_pMenu->BuildMenu(TreeMenuItems(pItem));
+    // The command keeps ids, not the item: the tree may be rebuilt while the menu is open.
+    m_pMenuCmd->SetBayId(IsBay(pItem) ? pItem->GetId() : std::string());
     m_pMenuCmd->SetTreeItems(BaysBelow(pItem));
-    m_pMenu->ExecMenuCommand(m_pMenu->exec(m_pTree->viewport()->mapToGlobal(pos)));
+    m_pMenu->BuildMenu(TreeMenuItems(pItem));
+    if (m_pMenu->isEmpty())
+        return;
+    m_pMenu->ExecMenuCommand(m_pMenu->exec(QCursor::pos()));
 }
 
 QStringList QANPRMonitorCtrl::BayIds() const
 {
-    QStringList ids;
-    QList<QTreeWidgetItem*> stack;
-    for (int i = m_pTree->topLevelItemCount() - 1; i >= 0; --i)
-        stack.push_back(m_pTree->topLevelItem(i));
-    while (!stack.isEmpty()) {
-        QTreeWidgetItem* pItem = stack.takeLast();
-        const QString strId = pItem->data(0, kBayIdRole).toString();
-        if (!strId.isEmpty())
-            ids.push_back(strId);
-        for (int i = pItem->childCount() - 1; i >= 0; --i)
-            stack.push_back(pItem->child(i));
-    }
-    return ids;
+    return BaysBelow(m_pTree->GetRootItem());
+}
+
+void QANPRMonitorCtrl::OpenTreeBays()
+{
+    // The tree is built when the worker's document arrives; until then the wish is kept.
+    const QStringList ids = BayIds();
+    m_bOpenWhenBuilt = ids.isEmpty();
+    OpenAllBays(ids);
 }
 
 void QANPRMonitorCtrl::ReopenBays()
@@ -433,11 +480,14 @@ int QANPRMonitorCtrl::Disable()
             if (w->GetState() != QBayPicWnd::Free && !m_reopen.contains(w->ChannelId()))
                 m_reopen.push_back(w->ChannelId());
     m_pGrid->CloseAllBays();
+    m_pTree->ClearTree();
     return 0;
 }
 
 int QANPRMonitorCtrl::Enable()
 {
+    if (m_bTreeInited)
+        m_pTree->RequestTree();
     ReopenBays();
     return 0;
 }
@@ -445,14 +495,15 @@ int QANPRMonitorCtrl::Enable()
 int QANPRMonitorCtrl::OnGrantChange()
 {
     Disable();
-    LoadBays(false);
+    if (m_bTreeInited)
+        m_pTree->RequestTree();
     ReopenBays();
     return 0;
 }
 
 int QANPRMonitorCtrl::OnDeviceChange(const char*, int)
 {
-    LoadBays(false);
+    // The tree follows the organisation through its worker's notices.
     return 0;
 }
 

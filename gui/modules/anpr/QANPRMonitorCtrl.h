@@ -12,8 +12,6 @@
 class QComboBox;
 class QPushButton;
 class QTableWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -24,10 +22,13 @@ namespace GXM {
 class CDBHandler;
 class CFileSave;
 class CPicAccessOperation;
+class CTreeMsgTransfer;
 class IANPRMonitorComponent;
 class IDeviceInfoComponent;
 class QPicPlayWnd;
 class QPicViewWnd;
+class QDeviceTreeWnd;
+class TreeItem;
 
 // The list of the last vehicles shown: a ring of fixed rows, newest selected.
 class QAnprCarList : public QWidget {
@@ -57,28 +58,33 @@ public:
     explicit QANPRMonitorCtrl(QWidget* pParent = nullptr);
     ~QANPRMonitorCtrl() override;
 
-    // The component is made and owned here when none is given; 0, or -1.
+    // The component and the tree worker are made and owned here when none is given; 0, or -1.
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
-             IANPRMonitorComponent* pMonitor = nullptr);
-    // Fills the bay list from the organisation and opens the first bays into the free windows.
-    void LoadBays(bool bOpen);
+             IANPRMonitorComponent* pMonitor = nullptr, CTreeMsgTransfer* pTreeWorker = nullptr);
+    // Opens the tree's bays into the free windows.
+    void OpenTreeBays();
+    // The bays of the tree, in tree order.
     QStringList BayIds() const;
     // Opens the detail of the list row's car; null for a row without one.
     QPicViewWnd* ShowCar(int nRow);
 
     QPicPlayWnd* Grid() const { return m_pGrid; }
     QAnprCarList* CarList() const { return m_pList; }
-    QTreeWidget* BayTree() const { return m_pTree; }
+    QDeviceTreeWnd* BayTree() const { return m_pTree; }
     QPushButton* PauseButton() const { return m_pPause; }
     QANPRDevTreeMenu* TreeMenu() const { return m_pMenu; }
     QANPRDevTreeMenuCmd* TreeMenuCmd() const { return m_pMenuCmd; }
 
     // The menu of a bay-tree node: its items and the bays below it.
-    QANPRDevTreeMenu::ItemSet TreeMenuItems(QTreeWidgetItem* pItem) const;
-    static QStringList BaysBelow(QTreeWidgetItem* pItem);
+    QANPRDevTreeMenu::ItemSet TreeMenuItems(TreeItem* pItem) const;
+    // The bays on line below the item (the item first), depth first.
+    static QStringList BaysBelow(const TreeItem* pItem);
+    static bool IsBay(const TreeItem* pItem);
     // Opens the bays into free windows; closes the windows showing them.
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
+    // Lists the devices in the tree, or their bays straight below the departments.
+    void ShowTreeDevices(bool bShow);
 
     // Puts the picture grid on the whole screen, or back into the page.
     Q_INVOKABLE void ShowFullScreen(bool bFullScreen);
@@ -104,9 +110,10 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    void AddDepartment(QTreeWidgetItem* pParent, const std::string& strCode, int nDepth);
+    int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
     void ReopenBays();
-    void OnTreeMenu(const QPoint& pos);
+    void OnTreeDClicked(TreeItem* pItem, QWidget* pTreeWnd);
+    void OnTreeRClicked(TreeItem* pItem, QWidget* pTreeWnd);
 
     IDeviceInfoComponent* m_pInfo = nullptr;
     IANPRMonitorComponent* m_pMonitor = nullptr;
@@ -115,7 +122,10 @@ private:
     bool m_bListening = false;
     QPicPlayWnd* m_pGrid = nullptr;
     QAnprCarList* m_pList = nullptr;
-    QTreeWidget* m_pTree = nullptr;
+    QDeviceTreeWnd* m_pTree = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pOwnWorker;
+    bool m_bTreeInited = false;
+    bool m_bOpenWhenBuilt = false;
     QComboBox* m_pSplit = nullptr;
     QPushButton* m_pPause = nullptr;
     bool m_bPaused = false;

@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 

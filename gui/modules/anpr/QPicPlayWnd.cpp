@@ -188,6 +188,7 @@ void QPicPlayWnd::SetSplit(int nCount)
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
         connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::SelectWnd);
+        connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::sgnWndClicked);
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
         m_windows.push_back(pWnd);
     }

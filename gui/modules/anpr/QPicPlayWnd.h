@@ -136,6 +136,8 @@ signals:
     void sgnCarShown(GXM::QCarPassPtr car, const QString& strBayName);
     // Bays to share with other users.
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
+    // The operator clicked this window.
+    void sgnWndClicked(int nIndex);
 
 private slots:
     void OnOpenResult(int nResult, int nSequence);

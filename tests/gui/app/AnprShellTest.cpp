@@ -1,6 +1,7 @@
 // The ANPR popups as the shell opens them over the demo site: a bay of the
 // entrance device gets the entrance and exit view, which lists the cars the
-// checkpoint server reports; another bay gets the small monitor.
+// checkpoint server reports; another bay gets the small monitor. The home
+// tile opens the monitoring page with the site's bays in its tree.
 #include <QDir>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -12,8 +13,13 @@
 #include "ShellModuleTest.h"
 #include "cfl/client/CFLCULogin.h"
 #include "gui/app/QAnprPopups.h"
+#include "gui/app/QHomeTileRow.h"
+#include "gui/app/QKVAHomePage.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/anpr/QANPRForEntrance.h"
+#include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
+#include "gui/modules/anpr/QPicPlayWnd.h"
 #include "platformsim/SimAnprServer.h"
 #include "platformsim/SimEntranceDemo.h"
 #include "platformsim/SimPictureServer.h"
@@ -69,6 +75,33 @@ TEST_F(AnprShell, AnEntranceBayOpensTheEntranceViewWhichListsTheReportedCars)
     }
     pcs.Stop();
     pictures.Stop();
+}
+
+TEST_F(AnprShell, TheHomeTileOpensTheMonitorWithTheBaysInItsTreeAndInItsWindows)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(StartShellSim("Anpr-pass2", org, ""));
+    platformsim::SimAnprServer pcs;
+    pcs.SetPeriodMs(0);
+    ASSERT_EQ(0, pcs.Start());
+    m_sim.SetServers(12, {{"pcs-1", pcs.Address()}});
+    {
+        QKVAClientApp app;
+        app.SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Anpr-pass2"});
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(0));
+        auto* pPage = qobject_cast<QANPRMonitorCtrl*>(app.Module("GXM::QANPRMonitorCtrl"));
+        ASSERT_NE(nullptr, pPage);
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->BayTree()->FindItemById("DEMO-BAY-01$1$0$1"); }));
+        // The bays open by themselves once the tree has them.
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Grid()->FindBay("DEMO-BAY-01$1$0$0") != nullptr; }));
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        EXPECT_TRUE(pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-monitor-from-shell.png"));
+        app.ExitInstance();
+    }
+    pcs.Stop();
 }
 
 }  // namespace

@@ -29,6 +29,11 @@
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="298"/>
+        <source>Device Tree of ANPR created failed!</source>
+        <translation>Device Tree of ANPR created failed!</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAnprCarList</name>

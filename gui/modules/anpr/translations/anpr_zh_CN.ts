@@ -29,6 +29,11 @@
         <source>Resume</source>
         <translation>继续</translation>
     </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="298"/>
+        <source>Device Tree of ANPR created failed!</source>
+        <translation>卡口设备树创建失败！</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAnprCarList</name>

@@ -537,6 +537,45 @@ TEST_F(DeviceTreeCtrlTest, HiddenDepartmentTakenBackKeepsItsHiddenSiblings)
     EXPECT_EQ((std::vector<std::string>{"p s1", "t s2"}), shape);
 }
 
+// A tree of departments alone counts no devices: none of its departments is
+// empty for that, however it was built or rearranged.
+TEST_F(DeviceTreeCtrlTest, DepartmentsOnlyTreeKeepsEveryDepartment)
+{
+    const char kExpected[] = "A (0/0)\n  east (0/0)\n  west (0/0)\n    deep (0/0)\n";
+    const char kOrg[] = R"(<Department id="001" name="A">
+      <Department id="001001" name="east">
+        <Device id="100" name="cam" type="2" status="1">
+          <Channel id="100$1$0$0" name="gate" type="1" camera_type="0" chnl_right="1" unit_type="1" device_type="2" status="1"/>
+        </Device>
+      </Department>
+      <Department id="001002" name="west"><Department id="001002001" name="deep"/></Department></Department>)";
+    const struct {
+        const char* pszHow;
+        std::function<void(QDeviceTreeCtrl&)> build;
+    } cases[] = {
+        {"whole tree", [&](QDeviceTreeCtrl& tree) { tree.OnReCreateTree(kOrg, ""); }},
+        {"group information", [&](QDeviceTreeCtrl& tree) { tree.OnGetGroupInfo(kOrg, "", false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszHow);
+        Init(TREE_TYPE_DEPARTMENT);
+        FromWorker(c.build);
+        ASSERT_NE(nullptr, m_tree->GetRootItem());
+        EXPECT_EQ(kExpected, Dump(m_tree->GetRootItem()));
+        EXPECT_EQ(nullptr, m_tree->FindItemById("100"));
+        // A sort and a department notice run the empty-department rule again.
+        m_tree->SetSortOrder(1);
+        FromWorker([](QDeviceTreeCtrl& tree) {
+            tree.OnDepartmentNotify(
+                4, R"(<Department id="001"><Department id="001003" name="north"/></Department>)");
+        });
+        EXPECT_NE(nullptr, m_tree->FindItemById("001001"));
+        EXPECT_NE(nullptr, m_tree->FindItemById("001002001"));
+        EXPECT_NE(nullptr, m_tree->FindItemById("001003"));
+        EXPECT_EQ(nullptr, m_tree->HiddenDocument().first_child());
+    }
+}
+
 struct FilterCase {
     const char* pszName;
     TreeItemType kinds;

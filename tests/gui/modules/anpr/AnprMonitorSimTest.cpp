@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <atomic>
 #include <memory>
@@ -27,11 +26,16 @@
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCUStopCarInfo.h"
+#include "client/components/CANPRMonitor.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
@@ -86,6 +90,26 @@ protected:
             ADD_FAILURE() << "PCS simulator: " << failure;
     }
     GXM::QBayPicWnd* Bay(const char* id) { return m_page->Grid()->FindBay(QString::fromUtf8(id)); }
+    // Waits until the page's tree holds the item, and returns it.
+    GXM::TreeItem* TreeItemOf(const char* id)
+    {
+        GXM::TreeItem* pItem = nullptr;
+        live_test::WaitFor([&] { return (pItem = m_page->BayTree()->FindItemById(id)) != nullptr; });
+        return pItem;
+    }
+    // A point on the row of the item of this id, made current and brought into view.
+    QPoint RowCentre(const std::string& strId)
+    {
+        GXM::QDeviceTreeCtrl* pTree = m_page->BayTree()->TreeCtrl();
+        m_page->BayTree()->LocateItem(strId);
+        const QModelIndex index = pTree->IndexFromItem(m_page->BayTree()->FindItemById(strId));
+        pTree->scrollTo(index);
+        qApp->processEvents();
+        const QRect row = pTree->visualRect(index);
+        EXPECT_FALSE(row.isEmpty()) << strId;
+        // Near the start of the text: a deep row runs past the narrow tree's right edge.
+        return QPoint(row.left() + std::min(row.width() / 2, 24), row.center().y());
+    }
     // Waits until the bay's window is streaming.
     void WaitStreaming(const char* id)
     {
@@ -113,7 +137,8 @@ protected:
 TEST_F(AnprMonitorSim, TheDemoBaysOpenAndShowTheirLatestCarsInTheGridAndTheList)
 {
     Start(300);
-    m_page->LoadBays(true);
+    m_page->OpenTreeBays();
+    ASSERT_NE(nullptr, TreeItemOf(kGateOut));
     const QStringList bays = m_page->BayIds();
     EXPECT_TRUE(bays.contains(kGateIn)) << bays.join(",").toStdString();
     EXPECT_TRUE(bays.contains(kGateOut));
@@ -249,43 +274,129 @@ TEST_F(AnprMonitorSim, TheSmallMonitorShowsItsOneBayAndStopsItsStreamWhenRelease
     EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
 }
 
+// Right-clicks the item's row and chooses the menu item of this object name by
+// the keyboard; the menu's items as (object name, enabled) are kept in *pShown.
+void ChooseFromTreeMenu(GXM::QDeviceTreeCtrl* pTree, const QPoint& row, const QString& strName,
+                        QStringList* pShown)
+{
+    bool bChosen = false;
+    QTimer::singleShot(0, [&] {
+        QMenu* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(nullptr, pMenu);
+        for (QAction* pAction : pMenu->actions())
+            *pShown << pAction->objectName() + (pAction->isEnabled() ? "" : " (off)");
+        QAction* pAction = pMenu->findChild<QAction*>(strName);
+        if (!pAction || !pAction->isEnabled()) {
+            pMenu->close();
+            return;
+        }
+        pMenu->setActiveAction(pAction);
+        QTest::keyClick(pMenu, Qt::Key_Return);
+        bChosen = true;
+    });
+    QTest::mousePress(pTree->viewport(), Qt::RightButton, Qt::NoModifier, row);
+    QTest::mouseRelease(pTree->viewport(), Qt::RightButton, Qt::NoModifier, row);
+    EXPECT_TRUE(bChosen) << strName.toStdString() << " in " << pShown->join(", ").toStdString();
+}
+
 TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
 {
     Start(0);
-    m_page->LoadBays(false);
-    QTreeWidgetItem* pRoot = m_page->BayTree()->topLevelItem(0);
+    GXM::TreeItem* pGateIn = TreeItemOf(kGateIn);
+    ASSERT_NE(nullptr, pGateIn);
+    // Items are looked up by id each time: the worker may send the tree again meanwhile.
+    GXM::TreeItem* pRoot = m_page->BayTree()->GetRootItem();
     ASSERT_NE(nullptr, pRoot);
+    const std::string strRoot = pRoot->GetId();
     const QStringList below = GXM::QANPRMonitorCtrl::BaysBelow(pRoot);
     EXPECT_TRUE(below.contains(kGateIn));
-    // A department: open and close all; a bay not yet shown cannot be closed.
-    GXM::QANPRDevTreeMenu::ItemSet items = m_page->TreeMenuItems(pRoot);
-    EXPECT_EQ(GXM::QANPRDevTreeMenu::kOpenAllBays | GXM::QANPRDevTreeMenu::kCloseAllBays, items.nFlags);
-    GXM::QANPRDevTreeMenuCmd* pCmd = m_page->TreeMenuCmd();
-    pCmd->SetTreeItems(below);
-    m_page->TreeMenu()->BuildMenu(items);
-    QAction* pOpen = m_page->TreeMenu()->findChild<QAction*>("MENU_OPEN_ALL_BAYS");
-    ASSERT_NE(nullptr, pOpen);
-    m_page->TreeMenu()->ExecMenuCommand(pOpen);
+    EXPECT_TRUE(below.contains(kGateOut));
+    EXPECT_TRUE(GXM::QANPRMonitorCtrl::IsBay(pGateIn));
+    GXM::QDeviceTreeCtrl* pTree = m_page->BayTree()->TreeCtrl();
+    m_page->BayTree()->LocateItem(kGateIn);
+    qApp->processEvents();
+    Save("anpr-monitor-tree");
+
+    // The top of the organisation: open and close all.
+    QStringList shown;
+    ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_OPEN_ALL_BAYS", &shown);
+    EXPECT_EQ((QStringList{"MENU_HIDE_DEV", "MENU_OPEN_ALL_BAYS", "MENU_CLOSE_ALL_BAYS"}), shown);
     ASSERT_NE(nullptr, Bay(kGateIn));
     ASSERT_NE(nullptr, Bay(kGateOut));
     WaitStreaming(kGateIn);
+    // A click on a bay's window makes its item current in the tree.
+    QTest::mouseClick(Bay(kGateOut), Qt::LeftButton);
+    ASSERT_NE(nullptr, m_page->BayTree()->GetCurrentItem());
+    EXPECT_EQ(kGateOut, m_page->BayTree()->GetCurrentItem()->GetId());
+
     // The bay's own menu closes just that bay at the server.
-    QTreeWidgetItem* pGateIn = m_page->BayTree()->findItems("Gate In", Qt::MatchRecursive).value(0);
-    ASSERT_NE(nullptr, pGateIn);
-    items = m_page->TreeMenuItems(pGateIn);
-    EXPECT_TRUE(items.bBayShown);
-    EXPECT_TRUE(items.bOnline);
-    pCmd->SetBayId(kGateIn);
-    m_page->TreeMenu()->BuildMenu(items);
-    m_page->TreeMenu()->ExecMenuCommand(m_page->TreeMenu()->findChild<QAction*>("MENU_CLOSE_BAY"));
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(kGateIn), "MENU_CLOSE_BAY", &shown);
+    EXPECT_EQ((QStringList{"MENU_CLOSE_BAY", "MENU_OPEN_ALL_BAYS", "MENU_CLOSE_ALL_BAYS"}), shown);
     EXPECT_EQ(nullptr, Bay(kGateIn));
     EXPECT_NE(nullptr, Bay(kGateOut));
     EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
-    // Close all below the department takes the other one.
-    pCmd->SetTreeItems(below);
-    m_page->TreeMenu()->BuildMenu(m_page->TreeMenuItems(pRoot));
-    m_page->TreeMenu()->ExecMenuCommand(m_page->TreeMenu()->findChild<QAction*>("MENU_CLOSE_ALL_BAYS"));
+
+    // A bay not shown cannot be closed; a double click opens it again.
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(kGateIn), "MENU_OPEN_ALL_BAYS", &shown);
+    EXPECT_TRUE(shown.contains("MENU_CLOSE_BAY (off)")) << shown.join(", ").toStdString();
+    ASSERT_NE(nullptr, Bay(kGateIn));
+    m_page->Grid()->CloseBayById(kGateIn);
+    ASSERT_EQ(nullptr, Bay(kGateIn));
+    QTest::mouseDClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(kGateIn));
+    EXPECT_NE(nullptr, Bay(kGateIn));
+
+    // Close all below the top takes both.
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_CLOSE_ALL_BAYS", &shown);
+    EXPECT_EQ(nullptr, Bay(kGateIn));
     EXPECT_EQ(nullptr, Bay(kGateOut));
+
+    // Hiding the devices puts the bays straight below their department, and back.
+    const char kBayDevice[] = "DEMO-BAY-01";
+    ASSERT_NE(nullptr, m_page->BayTree()->FindItemById(kBayDevice));
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_HIDE_DEV", &shown);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_page->BayTree()->FindItemById(kBayDevice); }));
+    GXM::TreeItem* pFlat = TreeItemOf(kGateIn);
+    ASSERT_NE(nullptr, pFlat);
+    EXPECT_TRUE(pFlat->parent()->IsDepartment()) << pFlat->parent()->GetName();
+    m_page->BayTree()->LocateItem(kGateIn);
+    qApp->processEvents();
+    Save("anpr-monitor-tree-no-devices");
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre(strRoot), "MENU_SHOW_DEV", &shown);
+    EXPECT_NE(nullptr, TreeItemOf(kBayDevice));
+
+    // Going off line empties the tree; coming back builds it again.
+    m_page->Disable();
+    EXPECT_EQ(nullptr, m_page->BayTree()->FindItemById(kGateIn));
+    m_page->Enable();
+    EXPECT_NE(nullptr, TreeItemOf(kGateIn));
+}
+
+TEST_F(AnprMonitorSim, APageWithoutATreeWorkerSaysSoAndStillShowsBays)
+{
+    Start(0);
+    // A component given, but neither entity nor tree worker: the tree cannot be fed.
+    GXM::CANPRMonitorOperation monitor;
+    ASSERT_EQ(0, monitor.Init(m_entity.get()));
+    QStringList told;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        told << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    {
+        GXM::QANPRMonitorCtrl page;
+        EXPECT_EQ(0, page.Init(nullptr, m_init->OwnDeviceInfo(), &monitor));
+        QMessageBoxEx::SetAnswerer(nullptr);
+        EXPECT_EQ(QStringList{"Device Tree of ANPR created failed!"}, told);
+        EXPECT_EQ(nullptr, page.BayTree()->GetRootItem());
+        EXPECT_EQ(GXM::QPicPlayWnd::Opened, page.Grid()->OpenBay(kGateIn));
+        page.Release();
+    }
+    monitor.UnInit();
 }
 
 // The menu's items as (object name or text, enabled), in order.
