@@ -81,7 +81,7 @@ QAlarmMultiSetAlarmTemDlg::QAlarmMultiSetAlarmTemDlg(QWidget* parent)
 
 void QAlarmMultiSetAlarmTemDlg::AddBlankItem()
 {
-    m_pCombo->addItem(tr(" "), 0);
+    m_pCombo->addItem(QStringLiteral(" "), 0);  // the blank entry: no template chosen
 }
 
 void QAlarmMultiSetAlarmTemDlg::SetTimeTemplates(const std::map<int, TimeTemplate_t>& templates)

@@ -46,11 +46,6 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source> </source>
-        <translation> </translation>
-    </message>
 </context>
 <context>
     <name>GXM::QAlarmMultiSetSattusDlg</name>
