@@ -37,8 +37,7 @@ QCheckBox* MakeCheck(QWidget* pParent, const char* pszName, int nWidth)
 {
     auto* pCheck = new QCheckBox(pParent);
     pCheck->setObjectName(pszName);
-    // The fixed size leaves no room for the text: the picture comes from the sheet.
-    pCheck->setText(QOpenWndTitleDlg::tr("CheckBox"));
+    // No text: the fixed size leaves no room for one, the picture comes from the sheet.
     pCheck->setFixedSize(nWidth, 14);
     return pCheck;
 }

@@ -47,11 +47,6 @@
 <context>
     <name>GXM::QOpenWndTitleDlg</name>
     <message>
-        <location filename="../QOpenWndTitleDlg.cpp" line="+40"/>
-        <source>CheckBox</source>
-        <translation></translation>
-    </message>
-    <message>
         <location line="+19"/>
         <source>QOpenWndTitleDlg</source>
         <translation>窗口标题</translation>
