@@ -173,7 +173,9 @@ int QRealWnd::CloseChnVideo(const char* pszChnId, int nKind)
 {
     if (!pszChnId)
         return -1;
-    if (nKind == 1 && m_pVideo && m_strChnId == QString::fromUtf8(pszChnId))
+    // The notice names the channel or its device.
+    const QString strId = QString::fromUtf8(pszChnId);
+    if (nKind == 1 && m_pVideo && (m_strChnId == strId || m_strChnId.startsWith(strId + QLatin1Char('$'))))
         ShowMessage(tr("Device has been removed"));
     return 0;
 }

@@ -796,7 +796,15 @@ TEST_F(DiagnosisLiveWindow, TheLiveVideoClosesWhileItsDeviceIsOffLineAndReopensW
     ASSERT_NE(nullptr, pLive->Video());
     EXPECT_TRUE(live_test::WaitFor([&] { return pLive->Video()->FrameCount(0) > 5; }, 60000))
         << "it plays again";
+    // A change of another kind leaves it playing; the device's removal closes it with the reason.
+    EXPECT_EQ(0, m_module->OnDeviceChange(kDome, 0));
+    EXPECT_NE(nullptr, pLive->Video());
+    EXPECT_EQ(0, m_module->OnDeviceChange(kDome, 1));
+    EXPECT_EQ(nullptr, pLive->Video());
+    EXPECT_EQ(QRealWnd::tr("Device has been removed"), pLive->VideoMessage());
     // A video the operator closed is not opened by the device's return.
+    PressLive(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Video() != nullptr; }));
     pLive->OnBtnClose();
     EXPECT_EQ(0, m_module->OnStatusChange(kDome, 1, 1));
     EXPECT_EQ(nullptr, pLive->Video());
