@@ -9,7 +9,9 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
+#include "client/media/IPlaybackComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/diagnosis/QVerdictColumn.h"
@@ -141,6 +143,16 @@ int QPlaybackWnd::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlaybac
         return -1;
     if (QPlaybackCommonCtrl::Init(pInfo, pPlayback, pRender, pQuery, pOprLog) != 0)
         return -1;
+    if (!m_pStreamListener) {
+        m_pStreamListener = new QPlayBackListener(this);
+        connect(m_pStreamListener, &QPlayBackListener::SgnStreamRunState, this,
+                &QPlaybackWnd::OnStreamRunState, Qt::QueuedConnection);
+    }
+    if (m_pPlayback != pPlayback) {
+        if (m_pPlayback)
+            m_pPlayback->DeleteListen(m_pStreamListener);
+        pPlayback->AddListen(m_pStreamListener, false);
+    }
     m_pDevInfo = pInfo;
     m_pPlayback = pPlayback;
     m_pQueryImp = pQuery;
@@ -152,6 +164,8 @@ int QPlaybackWnd::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlaybac
 void QPlaybackWnd::UnInit()
 {
     StopPlay();
+    if (m_pPlayback && m_pStreamListener)
+        m_pPlayback->DeleteListen(m_pStreamListener);
     m_pDevInfo = nullptr;
     m_pPlayback = nullptr;
     m_pQueryImp = nullptr;
@@ -249,6 +263,63 @@ void QPlaybackWnd::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         return;
     }
     QPlaybackCommonCtrl::OnQueryInfoNotify(pSet);
+}
+
+void QPlaybackWnd::OnStreamRunState(int nResult, int, int nPlaybackId, int)
+{
+    const Grid::PlayCtrlInfo* pInfo = Grid()->Record(0);
+    if (!pInfo || pInfo->nSessionId < 0 || pInfo->nSessionId != nPlaybackId)
+        return;  // another window's session, or one this cell no longer plays
+    if (nResult == 0)
+        return;
+    StopWnd(0);
+    ShowCellText(0, PlaybackErrorText(nResult));
+}
+
+QString QPlaybackWnd::PlaybackErrorText(int nCode)
+{
+    switch (nCode) {
+        case 1:
+            return tr("Fail to parse protocol");
+        case 2:
+            return tr("Fail to send data");
+        case 3:
+            return tr("Net connect fails");
+        case 4:
+            return tr("Already login");
+        case 5:
+            return tr("Already logout");
+        case 6:
+            return tr("Fail to parse XML");
+        case 7:
+            return tr("No right to playback");
+        case 8:
+            return tr("Unknow Device");
+        case 9:
+            return tr("Unknow Channel");
+        case 10:
+            return tr("Device is offline");
+        case 11:
+            return tr("RTSP connect fails");
+        case 12:
+            return tr("RTP listening fails");
+        case 13:
+            return tr("RTP connect fails");
+        case 14:
+            return tr("RTSP transport fails");
+        case 15:
+            return tr("Command has been canceled");
+        case 16:
+            return tr("Unknow Session");
+        case 316:
+            return tr("SS service unavaliable");
+        case 1000430:
+            return tr("service no register");
+        case 1000527:
+            return tr("SS service reconnect");
+        default:
+            return tr("Playback Error Reason:") + QCommon::CovertErrorNameByType(nCode);
+    }
 }
 
 QString QPlaybackWnd::QueryErrorText(int nCode)

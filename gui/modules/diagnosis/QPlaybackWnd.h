@@ -60,7 +60,12 @@ public:
 
     void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet) override;
 
+    // A stream state of the playback component: an error of cell 0's session stops it with the reason.
+    void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
+
     static QString QueryErrorText(int nCode);
+    static QString PlaybackErrorText(int nCode);
+    QPlayBackListener* StreamListener() const { return m_pStreamListener; }
 
     QString ChannelId() const { return m_strChnId; }
     QNoDstDateTime Begin() const { return m_tmBegin; }
@@ -83,6 +88,7 @@ private:
     QLabel* m_pTimePlay = nullptr;
     QVerdictColumn* m_pVerdicts = nullptr;
     QPlaybackBtn* m_pBtnMgr = nullptr;
+    QPlayBackListener* m_pStreamListener = nullptr;
     QNoDstDateTime m_tmBegin;
     QNoDstDateTime m_tmEnd;
     QString m_strChnId;

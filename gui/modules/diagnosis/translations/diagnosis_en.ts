@@ -425,5 +425,81 @@
         <source>Query Error Reason:</source>
         <translation>Query Error Reason:</translation>
     </message>
+    <message>
+        <source>Fail to parse protocol</source>
+        <translation>Fail to parse protocol</translation>
+    </message>
+    <message>
+        <source>Fail to send data</source>
+        <translation>Fail to send data</translation>
+    </message>
+    <message>
+        <source>Net connect fails</source>
+        <translation>Net connect fails</translation>
+    </message>
+    <message>
+        <source>Already login</source>
+        <translation>Already login</translation>
+    </message>
+    <message>
+        <source>Already logout</source>
+        <translation>Already logout</translation>
+    </message>
+    <message>
+        <source>Fail to parse XML</source>
+        <translation>Fail to parse XML</translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation>Unknow Device</translation>
+    </message>
+    <message>
+        <source>Unknow Channel</source>
+        <translation>Unknow Channel</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
+    </message>
+    <message>
+        <source>RTSP connect fails</source>
+        <translation>RTSP connect fails</translation>
+    </message>
+    <message>
+        <source>RTP listening fails</source>
+        <translation>RTP listening fails</translation>
+    </message>
+    <message>
+        <source>RTP connect fails</source>
+        <translation>RTP connect fails</translation>
+    </message>
+    <message>
+        <source>RTSP transport fails</source>
+        <translation>RTSP transport fails</translation>
+    </message>
+    <message>
+        <source>Command has been canceled</source>
+        <translation>Command has been canceled</translation>
+    </message>
+    <message>
+        <source>Unknow Session</source>
+        <translation>Unknow Session</translation>
+    </message>
+    <message>
+        <source>SS service unavaliable</source>
+        <translation>SS service unavaliable</translation>
+    </message>
+    <message>
+        <source>service no register</source>
+        <translation>service no register</translation>
+    </message>
+    <message>
+        <source>SS service reconnect</source>
+        <translation>SS service reconnect</translation>
+    </message>
+    <message>
+        <source>Playback Error Reason:</source>
+        <translation>Playback Error Reason:</translation>
+    </message>
 </context>
 </TS>

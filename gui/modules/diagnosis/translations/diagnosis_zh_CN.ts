@@ -425,5 +425,81 @@
         <source>Query Error Reason:</source>
         <translation>查询错误原因：</translation>
     </message>
+    <message>
+        <source>Fail to parse protocol</source>
+        <translation>协议解析失败</translation>
+    </message>
+    <message>
+        <source>Fail to send data</source>
+        <translation>发送数据失败</translation>
+    </message>
+    <message>
+        <source>Net connect fails</source>
+        <translation>网络连接失败</translation>
+    </message>
+    <message>
+        <source>Already login</source>
+        <translation>已经登录</translation>
+    </message>
+    <message>
+        <source>Already logout</source>
+        <translation>已经注销</translation>
+    </message>
+    <message>
+        <source>Fail to parse XML</source>
+        <translation>XML解析失败</translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation>未知设备</translation>
+    </message>
+    <message>
+        <source>Unknow Channel</source>
+        <translation>未知通道</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>RTSP connect fails</source>
+        <translation>RTSP连接失败</translation>
+    </message>
+    <message>
+        <source>RTP listening fails</source>
+        <translation>RTP监听失败</translation>
+    </message>
+    <message>
+        <source>RTP connect fails</source>
+        <translation>RTP连接失败</translation>
+    </message>
+    <message>
+        <source>RTSP transport fails</source>
+        <translation>RTSP传输失败</translation>
+    </message>
+    <message>
+        <source>Command has been canceled</source>
+        <translation>命令已取消</translation>
+    </message>
+    <message>
+        <source>Unknow Session</source>
+        <translation>未知会话</translation>
+    </message>
+    <message>
+        <source>SS service unavaliable</source>
+        <translation>存储服务不可用</translation>
+    </message>
+    <message>
+        <source>service no register</source>
+        <translation>服务未注册</translation>
+    </message>
+    <message>
+        <source>SS service reconnect</source>
+        <translation>存储服务重连</translation>
+    </message>
+    <message>
+        <source>Playback Error Reason:</source>
+        <translation>回放错误原因：</translation>
+    </message>
 </context>
 </TS>

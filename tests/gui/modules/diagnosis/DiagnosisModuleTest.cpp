@@ -45,6 +45,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
@@ -918,6 +919,28 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
     pWnd->raise();
     Save(pWnd, "diagnosis-playback-window");
 
+    // Stream states of other sessions, or without an error, leave it playing; an error stops it with its
+    // reason.
+    const int nSession = pWnd->Grid()->Record(0)->nSessionId;
+    struct State {
+        int nResult;
+        int nSession;
+        bool bPlays;
+        QString strText;
+    } states[] = {
+        {11, nSession + 1, true, QString()},
+        {0, nSession, true, QString()},
+        {11, nSession, false, QPlaybackWnd::tr("RTSP connect fails")},
+    };
+    for (const State& st : states) {
+        SCOPED_TRACE(st.nResult);
+        const QString strBefore = pWnd->CellText(0);
+        pWnd->StreamListener()->OnStreamRunState(st.nResult, 0, st.nSession, 0, pWnd->StreamListener());
+        QApplication::processEvents();
+        EXPECT_EQ(st.bPlays, pWnd->IsPlaying(0));
+        EXPECT_EQ(st.bPlays ? strBefore : st.strText, pWnd->CellText(0));
+    }
+
     // Closed, it plays nothing; the next verdict opens it again.
     pWnd->CloseButton()->click();
     EXPECT_FALSE(pWnd->isVisible());
@@ -1000,6 +1023,29 @@ TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQuery
         EXPECT_EQ(nAsked, Queries().size());
     }
     EXPECT_EQ(QPlaybackWnd::tr("No right to playback"), pWnd->CellText(0));
+}
+
+TEST(DiagnosisPlaybackTexts, EachCodeHasItsReasonAndAnUnknownOneNamesThePlatformError)
+{
+    struct Case {
+        int nCode;
+        bool bQuery;
+        const char* pszText;
+    } cases[] = {
+        {-7308, true, "Query busy"},
+        {-7303, true, "No Record"},
+        {-7001, true, "Query with invalid parameter"},
+        {7, false, "No right to playback"},
+        {316, false, "SS service unavaliable"},
+        {1000527, false, "SS service reconnect"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.pszText, (c.bQuery ? QPlaybackWnd::QueryErrorText(c.nCode)
+                                       : QPlaybackWnd::PlaybackErrorText(c.nCode))
+                                 .toStdString())
+            << c.nCode;
+    EXPECT_TRUE(QPlaybackWnd::QueryErrorText(-7304).startsWith("Query Error Reason:"));
+    EXPECT_TRUE(QPlaybackWnd::PlaybackErrorText(17).startsWith("Playback Error Reason:"));
 }
 
 }  // namespace
