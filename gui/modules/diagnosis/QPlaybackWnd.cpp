@@ -1,9 +1,12 @@
 #include "gui/modules/diagnosis/QPlaybackWnd.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -131,9 +134,23 @@ QPlaybackWnd::QPlaybackWnd(QWidget* pParent) : QPlaybackCommonCtrl(0, 200, 100, 
         StopWnd(0);
         ShowCellText(0, tr("The playback was closed"));
     });
+    // A double click on the video, or Escape in it, switches it to the whole screen and back.
+    connect(Grid(), &QTimePlayBackWnd::sgnSWDbClicked, this,
+            [this] { SetVideoFullScreen(!IsVideoFullScreen()); });
+    connect(Grid(), &QTimePlayBackWnd::sgnKeyPressed, this, [this](QKeyEvent* pEvent) {
+        if (pEvent && pEvent->key() == Qt::Key_Escape)
+            SetVideoFullScreen(!IsVideoFullScreen());
+    });
+    connect(this, &QPlaybackCommonCtrl::SgnClosePlayback, this, [this] { SetVideoFullScreen(false); });
     resize(kWidth + 160, kHeight + 50);
     m_homeSize = size();
     LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
+}
+
+QPlaybackWnd::~QPlaybackWnd()
+{
+    // A grid on the whole screen has no parent to take it along.
+    SetVideoFullScreen(false);
 }
 
 int QPlaybackWnd::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlayback, CQueryImp* pQuery,
@@ -161,6 +178,31 @@ int QPlaybackWnd::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlaybac
     return 0;
 }
 
+bool QPlaybackWnd::IsVideoFullScreen() const
+{
+    return Grid()->isWindow();
+}
+
+void QPlaybackWnd::SetVideoFullScreen(bool bFullScreen)
+{
+    QTimePlayBackWnd* pGrid = Grid();
+    if (bFullScreen == pGrid->isWindow())
+        return;
+    if (bFullScreen) {
+        MainLayout()->removeWidget(pGrid);
+        pGrid->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        if (QScreen* pScreen = QGuiApplication::primaryScreen())
+            pGrid->setGeometry(pScreen->availableGeometry());
+        pGrid->showFullScreen();
+        pGrid->activateWindow();
+        pGrid->setFocus();
+    } else {
+        pGrid->setParent(this, Qt::Widget);
+        MainLayout()->addWidget(pGrid, 1, 0);
+        pGrid->show();
+    }
+}
+
 void QPlaybackWnd::UnInit()
 {
     StopPlay();
@@ -180,6 +222,7 @@ bool QPlaybackWnd::Ready() const
 
 void QPlaybackWnd::Disable()
 {
+    SetVideoFullScreen(false);
     StopWnd(0);
     if (isVisible())
         ShowCellText(0, tr("The server connection was lost"));

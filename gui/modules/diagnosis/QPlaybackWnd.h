@@ -42,6 +42,7 @@ class QPlaybackWnd : public QPlaybackCommonCtrl {
     Q_OBJECT
 public:
     explicit QPlaybackWnd(QWidget* pParent = nullptr);
+    ~QPlaybackWnd() override;
 
     // -1 when one is null.
     int Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlayback, CQueryImp* pQuery,
@@ -71,6 +72,10 @@ public:
     QNoDstDateTime Begin() const { return m_tmBegin; }
     QNoDstDateTime End() const { return m_tmEnd; }
     QVerdictColumn* Verdicts() const { return m_pVerdicts; }
+
+    // The video on the whole screen, or back in its place in the window.
+    void SetVideoFullScreen(bool bFullScreen);
+    bool IsVideoFullScreen() const;
     QPlaybackBtn* CellBar() const { return m_pBtnMgr; }
 
 private:

@@ -919,6 +919,19 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
     pWnd->raise();
     Save(pWnd, "diagnosis-playback-window");
 
+    // A double click puts the video on the whole screen, Escape brings it back, and it plays on.
+    const QRect home = pWnd->Grid()->geometry();
+    emit pWnd->Grid()->sgnSWDbClicked(0, 10, 10);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pWnd->IsVideoFullScreen() && pWnd->Grid()->isFullScreen(); }));
+    EXPECT_TRUE(Plays(pWnd));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pWnd->Grid(), &escape);
+    EXPECT_FALSE(pWnd->IsVideoFullScreen());
+    EXPECT_EQ(pWnd, pWnd->Grid()->parentWidget());
+    EXPECT_TRUE(live_test::WaitFor([&] { return pWnd->Grid()->geometry() == home; }));
+    EXPECT_TRUE(pWnd->isVisible());
+
     // Stream states of other sessions, or without an error, leave it playing; an error stops it with its
     // reason.
     const int nSession = pWnd->Grid()->Record(0)->nSessionId;
