@@ -294,6 +294,10 @@ void QPlaybackWnd::OnQueryInfoNotify(PopupRecordSetPtr pSet)
     if (!pSet || pSet->channels.empty())
         return;
     const QueryRecFileChannel& entry = pSet->channels.front();
+    // The answer of a query asked before the current one (its own query was refused as busy).
+    if (QString::fromStdString(entry.strChannelId) != m_strChnId ||
+        pSet->nBegin != int64_t(m_tmBegin.toTime_t()) || pSet->nEnd != int64_t(m_tmEnd.toTime_t()))
+        return;
     const bool bFiles = entry.nResult == 0 && !entry.records.empty();
     if (!bFiles && entry.nResult != kBusy && pSet->nSourceType == kCentral && !m_bAskedDevice) {
         m_bAskedDevice = true;

@@ -1007,6 +1007,25 @@ TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQuery
     EXPECT_TRUE(live_test::WaitFor([&] { return Queries().size() == nBefore + 1; }));
     EXPECT_FALSE(pWnd->IsPlaying(0));
 
+    // The answer of an earlier request, for another span or channel, is not played under this one's names.
+    for (const std::string& strChannel :
+         {pHistory->CameraId().toStdString(), std::string("DEMO-IPC-01$1$0$0")}) {
+        auto pStale = std::make_shared<QueryRecFileSet_t>();
+        pStale->nSourceType = 3;
+        pStale->nBegin = strChannel == other.strChannelId ? other.nBegin : nTime - 60;
+        pStale->nEnd = strChannel == other.strChannelId ? other.nEnd : nTime + 90;
+        QueryRecFileChannel entry;
+        entry.strChannelId = strChannel;
+        entry.nResult = 0;
+        entry.records.resize(1);
+        entry.records[0].nBeginTime = pStale->nBegin;
+        entry.records[0].nEndTime = pStale->nEnd;
+        pStale->channels.push_back(entry);
+        pWnd->OnQueryInfoNotify(pStale);
+        EXPECT_FALSE(pWnd->IsPlaying(0)) << strChannel;
+        EXPECT_EQ(QPlaybackWnd::tr("Query busy"), pWnd->CellText(0));
+    }
+
     // A component missing, or a channel unknown to the right check: nothing is asked.
     struct Case {
         const char* pszWhat;
