@@ -19,6 +19,7 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -200,6 +201,7 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
     m_pDeviceInfo = pDeviceInfo;
     m_pWrapper = pWrapper;
     m_pHistory->Init(pWrapper);
+    m_pHistory->LoadOffsets(QAppPaths::SettingsFile());
     connect(pWrapper, &QVideoDiagnose::sgnGetDiagnoseChnDate, m_pHistory,
             &QDiagnoseHistoryInfo::OnGetDiagnoseChnDate, Qt::UniqueConnection);
 }

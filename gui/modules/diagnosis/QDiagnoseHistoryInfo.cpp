@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
@@ -124,6 +125,17 @@ int QDiagnoseHistoryInfo::InitPlayback(IDeviceInfoComponent* pInfo, IPlaybackCom
                                        IOprLogHandleComponent* pOprLog)
 {
     return m_pPlayback->Init(pInfo, pPlayback, pQuery, pRender, pOprLog);
+}
+
+void QDiagnoseHistoryInfo::LoadOffsets(const QString& strSettingsFile)
+{
+    QIniSettings settings(strSettingsFile);
+    const auto read = [&settings](const char* pszKey, int nDefault) {
+        const int n = settings.ReadInt(QStringLiteral("VideoDiagnose"), QLatin1String(pszKey), nDefault);
+        return n >= 0 && n <= 3600 ? n : nDefault;
+    };
+    m_nForward = read("Forward", 90);
+    m_nBackward = read("Backward", 60);
 }
 
 void QDiagnoseHistoryInfo::PlayVerdict(int nRow)

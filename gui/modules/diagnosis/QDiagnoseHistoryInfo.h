@@ -35,6 +35,8 @@ public:
     // The playback window plays through these; -1 when one is null.
     int InitPlayback(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlayback, CQueryImp* pQuery,
                      IRenderComponent* pRender, IOprLogHandleComponent* pOprLog);
+    // The offsets from the settings' "VideoDiagnose" group; a value outside 0 to an hour keeps its default.
+    void LoadOffsets(const QString& strSettingsFile);
     // Plays the recording around a row's verdict in the playback window.
     void PlayVerdict(int nRow);
     void SetChnInfo(const QString& strChannel, const QString& strDevice, const QString& strCameraId);

@@ -8,12 +8,14 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <qwt_plot.h>
@@ -1078,6 +1080,34 @@ TEST(DiagnosisPlaybackTexts, EachCodeHasItsReasonAndAnUnknownOneNamesThePlatform
             << c.nCode;
     EXPECT_TRUE(QPlaybackWnd::QueryErrorText(-7304).startsWith("Query Error Reason:"));
     EXPECT_TRUE(QPlaybackWnd::PlaybackErrorText(17).startsWith("Playback Error Reason:"));
+}
+
+TEST(DiagnosisPlaybackOffsets, TheSettingsSetTheSpanAndAValueOutOfRangeKeepsItsDefault)
+{
+    struct Case {
+        const char* pszGroup;
+        int nForward;
+        int nBackward;
+    } cases[] = {
+        {"[VideoDiagnose]\nForward=30\nBackward=10\n", 30, 10},
+        {"[VideoDiagnose]\nForward=0\nBackward=3600\n", 0, 3600},
+        {"[VideoDiagnose]\nForward=-5\nBackward=99999\n", 90, 60},
+        {"[Other]\nForward=30\n", 90, 60},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszGroup);
+        const QString strFile = dir.filePath("Localcfg.ini");
+        QFile file(strFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.pszGroup);
+        file.close();
+        QDiagnoseHistoryInfo history;
+        history.LoadOffsets(strFile);
+        EXPECT_EQ(c.nForward, history.m_nForward);
+        EXPECT_EQ(c.nBackward, history.m_nBackward);
+    }
 }
 
 }  // namespace
