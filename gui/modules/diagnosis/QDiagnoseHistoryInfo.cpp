@@ -144,14 +144,8 @@ void QDiagnoseHistoryInfo::PlayVerdict(int nRow)
         return;
     const uint32_t nTime = m_pModel->item(nRow, ColTime)->data(Qt::UserRole).toUInt();
     const DIAGNOSEVALUE values = m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
-    const QNoDstDateTime begin = QNoDstDateTime::fromTime_t(nTime - uint32_t(m_nBackward));
-    const QNoDstDateTime end = QNoDstDateTime::fromTime_t(nTime + uint32_t(m_nForward));
-    const QString strSpan = QStringLiteral("%1~%2").arg(begin.toString(QStringLiteral("hh:mm:ss")),
-                                                        end.toString(QStringLiteral("hh:mm:ss")));
-    m_pPlayback->SetChnInfo(m_strChnName, m_strDevName, m_pModel->item(nRow, ColTime)->text(), strSpan);
-    m_pPlayback->show();
-    m_pPlayback->raise();
-    m_pPlayback->StartPlayback(m_strCameraId, begin, end, values);
+    m_pPlayback->PlayAround(m_strChnName, m_strDevName, m_pModel->item(nRow, ColTime)->text(), nTime,
+                            m_nBackward, m_nForward, m_strCameraId, values);
 }
 
 void QDiagnoseHistoryInfo::OnBtnQueryClick()

@@ -274,6 +274,20 @@ int QPlaybackWnd::StartPlayback(const QString& strChnId, const QNoDstDateTime& b
     return QueryRecords(kCentral);
 }
 
+int QPlaybackWnd::PlayAround(const QString& strChnName, const QString& strDevName, const QString& strTimeText,
+                             uint32_t nTime, int nBackward, int nForward, const QString& strChnId,
+                             const DIAGNOSEVALUE& values)
+{
+    const QNoDstDateTime begin = QNoDstDateTime::fromTime_t(nTime - uint32_t(nBackward));
+    const QNoDstDateTime end = QNoDstDateTime::fromTime_t(nTime + uint32_t(nForward));
+    const QString strSpan = QStringLiteral("%1~%2").arg(begin.toString(QStringLiteral("hh:mm:ss")),
+                                                        end.toString(QStringLiteral("hh:mm:ss")));
+    SetChnInfo(strChnName, strDevName, strTimeText, strSpan);
+    show();
+    raise();
+    return StartPlayback(strChnId, begin, end, values);
+}
+
 int QPlaybackWnd::QueryRecords(int nSource)
 {
     EMapOpenRecord request;

@@ -59,6 +59,12 @@ public:
     int StartPlayback(const QString& strChnId, const QNoDstDateTime& begin, const QNoDstDateTime& end,
                       const DIAGNOSEVALUE& values);
 
+    // Shows the window with the names and plays from nBackward seconds before
+    // the verdict's time to nForward seconds after it.
+    int PlayAround(const QString& strChnName, const QString& strDevName, const QString& strTimeText,
+                   uint32_t nTime, int nBackward, int nForward, const QString& strChnId,
+                   const DIAGNOSEVALUE& values);
+
     void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet) override;
 
     // A stream state of the playback component: an error of cell 0's session stops it with the reason.

@@ -91,12 +91,15 @@ int QVideoDiagnoseCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRende
 int QVideoDiagnoseCtrl::SetPlaybackComponents(IPlaybackComponent* pPlayback, CQueryImp* pQuery,
                                               IRenderComponent* pRender, IOprLogHandleComponent* pOprLog)
 {
+    if (m_pChnList->PlaybackWindow()->Init(m_pDeviceInfo, pPlayback, pQuery, pRender, pOprLog) != 0)
+        return -1;
     return m_pChnList->History()->InitPlayback(m_pDeviceInfo, pPlayback, pQuery, pRender, pOprLog);
 }
 
 int QVideoDiagnoseCtrl::OnGrantChange()
 {
     m_pChnList->History()->PlaybackWindow()->OnRightsChanged();
+    m_pChnList->PlaybackWindow()->OnRightsChanged();
     return m_pChnList->LiveWindow()->OnRightsChanged();
 }
 
@@ -116,6 +119,7 @@ int QVideoDiagnoseCtrl::Disable()
 {
     m_pChnList->LiveWindow()->Disable();
     m_pChnList->History()->PlaybackWindow()->Disable();
+    m_pChnList->PlaybackWindow()->Disable();
     m_pChnList->SetControlsEnabled(false);
     m_pRetStat->SetControlsEnabled(false);
     return 0;

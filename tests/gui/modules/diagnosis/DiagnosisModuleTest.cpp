@@ -970,6 +970,32 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
     EXPECT_EQ(QPlaybackWnd::tr("The server connection was lost"), pWnd->CellText(0));
 }
 
+TEST_F(DiagnosisPlayback, AChannelRowsPlaybackButtonPlaysTheRecordingAroundItsLatestVerdict)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    ASSERT_EQ(0, m_module->SetPlaybackComponents(&m_playback, &m_query, &m_render, &m_oprLog));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QPlaybackWnd* pWnd = pList->PlaybackWindow();
+    const int row = 6;  // the gate: dark and flat
+    const uint32_t nTime = pList->Model()->item(row, QDiagnoseChnList::ColTime)->data(Qt::UserRole).toUInt();
+    QZRTableView* pTable = pList->Table();
+    const QModelIndex index = pList->Model()->index(row, QDiagnoseChnList::ColButtons);
+    pTable->selectRow(row);
+    pTable->scrollTo(index);
+    QApplication::processEvents();
+    const QRect buttons = pTable->visualRect(index);
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      buttons.topLeft() + QPoint((buttons.width() - 62) / 2 + 54, buttons.height() / 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pWnd->isVisible(); }));
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString(),
+              pWnd->ChannelId());
+    EXPECT_EQ(nTime - 60, pWnd->Begin().toTime_t());
+    EXPECT_EQ(nTime + 90, pWnd->End().toTime_t());
+    ASSERT_TRUE(Plays(pWnd)) << pWnd->CellText(0).toStdString();
+    EXPECT_NE(pList->History()->PlaybackWindow(), pWnd) << "the list plays in a window of its own";
+    Save(pWnd, "diagnosis-channel-playback");
+}
+
 TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQueryAndABusyQueryIsSaid)
 {
     QDiagnoseHistoryInfo* pHistory = OpenHistory(8);
