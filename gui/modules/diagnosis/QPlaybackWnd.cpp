@@ -17,6 +17,7 @@
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QVerdictColumn.h"
 
 namespace GXM {
@@ -28,14 +29,6 @@ constexpr int kDevice = 2;
 constexpr int kPlaybackRight = 2;
 constexpr int kVideoUnit = 1;
 constexpr int kBusy = -7308;
-
-void SetElided(QLabel* pLabel, const QString& strText)
-{
-    QString strShown;
-    ElideText(pLabel->fontMetrics(), pLabel->width(), strText, strShown);
-    pLabel->setText(strShown);
-    pLabel->setToolTip(strText);
-}
 
 }  // namespace
 
@@ -242,8 +235,8 @@ void QPlaybackWnd::OnRightsChanged()
 void QPlaybackWnd::SetChnInfo(const QString& strChnName, const QString& strDevName,
                               const QString& strTimeText, const QString& strSpanText)
 {
-    SetElided(m_pChnName, strChnName);
-    SetElided(m_pDevName, strDevName);
+    SetElidedName(m_pChnName, strChnName);
+    SetElidedName(m_pDevName, strDevName);
     m_pTime->setText(strTimeText);
     m_pTimePlay->setText(strSpanText);
 }

@@ -22,14 +22,6 @@ constexpr int kOffline = 2;
 
 constexpr int kLiveRight = 1;
 constexpr int kVideoUnit = 1;
-void SetElided(QLabel* pLabel, const QString& strText)
-{
-    QString strShown;
-    ElideText(pLabel->fontMetrics(), pLabel->width(), strText, strShown);
-    pLabel->setText(strShown);
-    pLabel->setToolTip(strText);
-}
-
 }  // namespace
 
 QRealWnd::QRealWnd(QWidget* pParent) : QBmpDialog(pParent)
@@ -209,8 +201,8 @@ int QRealWnd::OnDevStatusChange(const char* pszId, int nKind)
 
 void QRealWnd::SetChnInfo(const QString& strChnName, const QString& strDevName)
 {
-    SetElided(m_pChnName, strChnName);
-    SetElided(m_pDevName, strDevName);
+    SetElidedName(m_pChnName, strChnName);
+    SetElidedName(m_pDevName, strDevName);
 }
 
 void QRealWnd::OpenVideo(const QString& strChnId, int nManufacturer, const DIAGNOSEVALUE& values)
