@@ -29,6 +29,8 @@ const DemoVerdict kVerdicts[] = {
 
 // The report's kind codes of the six items.
 constexpr int kHistorySteps = 36;
+// The demo recordings cover the first ten minutes of every hour.
+constexpr int64_t kRecordedPart = 600, kFirstOffset = 90, kVerdictStep = 45;
 constexpr int kCodeLoss = 2, kCodeHigh = 5, kCodeLow = 6, kCodeColor = 8, kCodeClarify = 9,
               kCodeContrast = 11;
 }  // namespace
@@ -39,9 +41,11 @@ void InstallDemoDiagnosis(GroupState& state, int64_t now)
     state.diagChannels.clear();
     state.diagReports.clear();
     state.diagHistory.clear();
-    int64_t when = now - 60 * static_cast<int64_t>(sizeof kVerdicts / sizeof kVerdicts[0]);
+    // The verdicts fall early in the last recorded hour, so that the minutes around each of them
+    // play from the demo recordings that start on every hour.
+    int64_t when = (now - kRecordedPart) / 3600 * 3600 + kFirstOffset - kVerdictStep;
     for (const DemoVerdict& v : kVerdicts) {
-        when += 60;
+        when += kVerdictStep;
         state.diagChannels.push_back(std::string(v.camera) + ":" + std::to_string(when) + ":" +
                                      std::to_string(v.loss) + ":" + std::to_string(v.high) + ":" +
                                      std::to_string(v.low) + ":" + std::to_string(v.clarify) + ":" +

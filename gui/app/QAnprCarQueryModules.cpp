@@ -1,12 +1,10 @@
 #include "gui/app/QAnprCarQueryModules.h"
 
 #include "client/data/Login/CLoginOperation.h"
-#include "client/media/CPlayback.h"
-#include "client/media/CQueryImp.h"
-#include "client/media/Render.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
@@ -25,30 +23,18 @@ public:
                        IOprLogHandleComponent* pOprLog)
         : QObject(pPage), m_pPage(pPage), m_pInfo(pInfo), m_pOprLog(pOprLog)
     {
-        m_bRendering = m_render.Init();
-        m_bPlayback = m_playback.Init(pEntity, nullptr, 0) == 0;
-        m_bQuerying = m_query.SetWSdkPlayBack(pEntity) == 0;
+        m_components.Start(pEntity);
     }
-    ~LinkedRecordPlayer() override
-    {
-        delete m_pPopup.data();
-        if (m_bQuerying) {
-            m_query.CanncelQueryRequest();
-            m_query.DetachComponent();
-        }
-        if (m_bPlayback)
-            m_playback.DetachComponent();
-        if (m_bRendering)
-            m_render.UnInit();
-    }
+    ~LinkedRecordPlayer() override { delete m_pPopup.data(); }
     void Play(const QVector<AnprRecordSegment>& segments)
     {
-        if (segments.isEmpty() || !m_bRendering || !m_bPlayback || !m_bQuerying || !m_pInfo || !m_pOprLog)
+        if (segments.isEmpty() || !m_components.Started() || !m_pInfo || !m_pOprLog)
             return;
         delete m_pPopup.data();
         auto* pPopup = new QMultiPlaybackCommonctrl(m_nNextId++, m_pPage);
         m_pPopup = pPopup;
-        if (pPopup->Init(m_pInfo, &m_playback, &m_render, &m_query, m_pOprLog) != 0) {
+        if (pPopup->Init(m_pInfo, &m_components.m_playback, &m_components.m_render, &m_components.m_query,
+                         m_pOprLog) != 0) {
             delete pPopup;
             return;
         }
@@ -77,12 +63,7 @@ private:
     QAnprCarQueryCtrl* m_pPage;
     IDeviceInfoComponent* m_pInfo;
     IOprLogHandleComponent* m_pOprLog;
-    Render m_render;
-    CPlayback m_playback;
-    CQueryImp m_query;
-    bool m_bRendering = false;
-    bool m_bPlayback = false;
-    bool m_bQuerying = false;
+    QPopupPlaybackComponents m_components;
     qint64 m_nNextId = 0;
     QPointer<QMultiPlaybackCommonctrl> m_pPopup;
 };

@@ -3,7 +3,9 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
@@ -28,6 +30,11 @@ QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
     if (!pVideo->Start(pApp->Entity()) ||
         pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the live window cannot play");
+    auto* pPlayback = new QPopupPlaybackComponents(pCtrl);
+    if (!pPlayback->Start(pApp->Entity()) ||
+        pCtrl->SetPlaybackComponents(&pPlayback->m_playback, &pPlayback->m_query, &pPlayback->m_render,
+                                     pApp->Components() ? pApp->Components()->OprLog() : nullptr) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the playback window cannot play");
     return pCtrl;
 }
 

@@ -73,7 +73,9 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pProgress = new QPlaybackProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("m_pProgressBar"));
     m_pProgress->setFixedHeight(36);
+    // The bar shows its channel button again on every draw; a popup of one title has no use for it.
     m_pProgress->GetChannelBtn()->hide();
+    m_pProgress->GetChannelBtn()->setFixedSize(0, 0);
     // Record types: normal, alarm, motion, manual and the rest.
     m_pProgress->AddRecordType(0, Swatch(QColor(0x2e, 0x8b, 0x57)));
     m_pProgress->AddRecordType(1, Swatch(QColor(0x2e, 0x8b, 0x57)));
@@ -222,6 +224,16 @@ void QPlaybackCommonCtrl::ShowQuerying(int nCell, const QString&)
     m_pGrid->ResetWndPicture(nCell, false);
     m_cells[nCell].strText = tr("Querying record,please wait!");
     m_pGrid->ShowWndTitle(nCell, m_cells[nCell].strText);
+}
+
+void QPlaybackCommonCtrl::ShowCellText(int nCell, const QString& strText)
+{
+    if (nCell < 0 || nCell >= kMaxCells)
+        return;
+    m_pGrid->ResetWndPicture(nCell, false);
+    m_cells[nCell].strText = strText;
+    m_cells[nCell].bHasRecords = false;
+    m_pGrid->ShowWndTitle(nCell, strText);
 }
 
 void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)

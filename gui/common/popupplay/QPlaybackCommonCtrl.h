@@ -53,8 +53,10 @@ public:
     // Queries the request's span itself; -1 before Init or without a query, else the query's answer.
     int StartQuery(const EMapOpenRecord& request);
     // A result set whose channel results go to cells 0, 1... in order.
-    void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet);
+    virtual void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet);
     void ShowQuerying(int nCell, const QString& strChannelId);
+    // A line in a cell instead of its picture: why it does not play.
+    void ShowCellText(int nCell, const QString& strText);
     void StopWnd(int nCell);
     void StopAllWnd();
     // Stops every cell and lets go of the components.

@@ -6,6 +6,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "gui/common/QCommon.h"
+
 namespace GXM {
 
 namespace {
@@ -103,6 +105,14 @@ QLabel* NewStatusLabel(QWidget* pParent)
     pLabel->setTextFormat(Qt::PlainText);
     pLabel->setWordWrap(true);
     return pLabel;
+}
+
+void SetElidedName(QLabel* pLabel, const QString& strText)
+{
+    QString strShown;
+    ElideText(pLabel->fontMetrics(), pLabel->width(), strText, strShown);
+    pLabel->setText(strShown);
+    pLabel->setToolTip(strText);
 }
 
 }  // namespace GXM

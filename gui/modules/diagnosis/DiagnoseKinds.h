@@ -34,5 +34,7 @@ QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName,
 void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QString& strName);
 // A line of plain text under a table that says what it shows or why not.
 QLabel* NewStatusLabel(QWidget* pParent);
+// A name cut with "..." to its label's width, the whole name as its tip.
+void SetElidedName(QLabel* pLabel, const QString& strText);
 
 }  // namespace GXM

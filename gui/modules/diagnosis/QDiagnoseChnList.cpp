@@ -19,6 +19,7 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -26,6 +27,7 @@
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
+#include "gui/modules/diagnosis/QPlaybackWnd.h"
 #include "gui/modules/diagnosis/QRealWnd.h"
 
 namespace GXM {
@@ -140,6 +142,8 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pHistory = new QDiagnoseHistoryInfo(this);
     m_pRealWnd = new QRealWnd(this);
     m_pRealWnd->hide();
+    m_pPlaybackWnd = new QPlaybackWnd(this);
+    m_pPlaybackWnd->hide();
     m_pHistory->hide();
     connect(m_pBtnHistory, &QPushButton::clicked, this, [this] {
         const QModelIndex current = m_pTable->currentIndex();
@@ -153,6 +157,8 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
             ShowHistory(nRow);
         else if (nButton == QTableViewItem::LiveButton)
             ShowLive(nRow);
+        else if (nButton == QTableViewItem::PlaybackButton)
+            ShowPlayback(nRow);
     });
     connect(m_pTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { ShowHistory(index.row()); });
@@ -181,6 +187,18 @@ void QDiagnoseChnList::ShowLive(int nRow)
     m_pRealWnd->OpenVideo(strId, nManufacturer, values);
 }
 
+void QDiagnoseChnList::ShowPlayback(int nRow)
+{
+    if (nRow < 0 || nRow >= m_pModel->rowCount())
+        return;
+    const QStandardItem* pTime = m_pModel->item(nRow, ColTime);
+    m_pPlaybackWnd->PlayAround(
+        m_pModel->item(nRow, ColChannel)->text(), m_pModel->item(nRow, ColDevice)->text(), pTime->text(),
+        pTime->data(Qt::UserRole).toUInt(), m_pHistory->m_nBackward, m_pHistory->m_nForward,
+        m_pModel->item(nRow, ColChannel)->data(Qt::UserRole).toString(),
+        m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>());
+}
+
 void QDiagnoseChnList::ShowHistory(int nRow)
 {
     if (nRow < 0 || nRow >= m_pModel->rowCount())
@@ -200,6 +218,7 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
     m_pDeviceInfo = pDeviceInfo;
     m_pWrapper = pWrapper;
     m_pHistory->Init(pWrapper);
+    m_pHistory->LoadOffsets(QAppPaths::SettingsFile());
     connect(pWrapper, &QVideoDiagnose::sgnGetDiagnoseChnDate, m_pHistory,
             &QDiagnoseHistoryInfo::OnGetDiagnoseChnDate, Qt::UniqueConnection);
 }
@@ -275,6 +294,7 @@ void QDiagnoseChnList::UnInit()
     }
     m_pHistory->UnInit();
     m_pRealWnd->UnInit();
+    m_pPlaybackWnd->UnInit();
     m_pDeviceInfo = nullptr;
     m_pWrapper = nullptr;
 }

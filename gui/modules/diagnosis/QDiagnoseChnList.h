@@ -27,6 +27,7 @@ class TreeItem;
 class IRealStreamComponent;
 class IRenderComponent;
 class QDiagnoseHistoryInfo;
+class QPlaybackWnd;
 class QRealWnd;
 class QLableHeader;
 class QZRTableView;
@@ -62,6 +63,9 @@ public:
     QComboBox* ActionState() const { return m_pActionState; }
     QDiagnoseHistoryInfo* History() const { return m_pHistory; }
     QRealWnd* LiveWindow() const { return m_pRealWnd; }
+    QPlaybackWnd* PlaybackWindow() const { return m_pPlaybackWnd; }
+    // Plays the recording around a row's latest verdict.
+    void ShowPlayback(int nRow);
     // The live window plays through these; without them it says so.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     QCheckBox* CheckAll() const { return m_pCheckAll; }
@@ -103,6 +107,7 @@ private:
     QPushButton* m_pBtnHistory = nullptr;
     QDiagnoseHistoryInfo* m_pHistory = nullptr;
     QRealWnd* m_pRealWnd = nullptr;
+    QPlaybackWnd* m_pPlaybackWnd = nullptr;
     QDeviceTreeWndOrg* m_pTreeWnd = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     bool m_bFirstBuild = true;

@@ -10,11 +10,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
+#include "gui/modules/diagnosis/QPlaybackWnd.h"
 
 namespace GXM {
 
@@ -53,7 +55,7 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
 
     m_pModel = new QStandardItemModel(0, ColumnCount, this);
     // The verdict column's header holds the item pictures.
-    m_pModel->setHorizontalHeaderLabels({tr("Time"), QString()});
+    m_pModel->setHorizontalHeaderLabels({tr("Time"), QString(), tr("Operation")});
     m_pTable = new QZRTableView(this);
     m_pHeader = new QLableHeader(Qt::Horizontal, m_pTable);
     m_pTable->setHorizontalHeader(m_pHeader);
@@ -66,6 +68,14 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     m_pHeader->setSectionResizeMode(ColTime, QHeaderView::Stretch);
     m_pHeader->setStretchLastSection(false);
     m_pTable->setColumnWidth(ColVerdict, 50 * kDiagnoseKindCount);
+    m_pHeader->setSectionResizeMode(ColOperation, QHeaderView::Fixed);
+    m_pTable->setColumnWidth(ColOperation, 100);
+    connect(m_pTable, &QZRTableView::sgnOnMouseClickEvent, this, [this](int nButton, int nRow) {
+        if (nButton == QTableViewItem::PlaybackButton)
+            PlayVerdict(nRow);
+    });
+    m_pPlayback = new QPlaybackWnd(this);
+    m_pPlayback->hide();
     m_pChart = new QDiagnoseBarChart(this);
     m_pChart->setAxisTitle(QwtPlot::yLeft, tr("Abnormal verdicts"));
     m_pTabs = new QTabWidget(this);
@@ -85,6 +95,8 @@ void QDiagnoseHistoryInfo::SetChnInfo(const QString& strChannel, const QString& 
                                       const QString& strCameraId)
 {
     m_strCameraId = strCameraId;
+    m_strChnName = strChannel;
+    m_strDevName = strDevice;
     m_pTitle->setText(strDevice.isEmpty() ? strChannel
                                           : QStringLiteral("%1 - %2").arg(strChannel, strDevice));
     m_pTitle->setToolTip(m_pTitle->text());
@@ -100,6 +112,40 @@ void QDiagnoseHistoryInfo::ResetFilter()
     m_counts.fill(0);
     m_pChart->SetCounts(m_counts);
     m_pStatus->clear();
+}
+
+void QDiagnoseHistoryInfo::UnInit()
+{
+    m_pWrapper = nullptr;
+    m_pPlayback->UnInit();
+}
+
+int QDiagnoseHistoryInfo::InitPlayback(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlayback,
+                                       CQueryImp* pQuery, IRenderComponent* pRender,
+                                       IOprLogHandleComponent* pOprLog)
+{
+    return m_pPlayback->Init(pInfo, pPlayback, pQuery, pRender, pOprLog);
+}
+
+void QDiagnoseHistoryInfo::LoadOffsets(const QString& strSettingsFile)
+{
+    QIniSettings settings(strSettingsFile);
+    const auto read = [&settings](const char* pszKey, int nDefault) {
+        const int n = settings.ReadInt(QStringLiteral("VideoDiagnose"), QLatin1String(pszKey), nDefault);
+        return n >= 0 && n <= 3600 ? n : nDefault;
+    };
+    m_nForward = read("Forward", 90);
+    m_nBackward = read("Backward", 60);
+}
+
+void QDiagnoseHistoryInfo::PlayVerdict(int nRow)
+{
+    if (nRow < 0 || nRow >= m_pModel->rowCount())
+        return;
+    const uint32_t nTime = m_pModel->item(nRow, ColTime)->data(Qt::UserRole).toUInt();
+    const DIAGNOSEVALUE values = m_pModel->item(nRow, ColVerdict)->data(kVerdictRole).value<DIAGNOSEVALUE>();
+    m_pPlayback->PlayAround(m_strChnName, m_strDevName, m_pModel->item(nRow, ColTime)->text(), nTime,
+                            m_nBackward, m_nForward, m_strCameraId, values);
 }
 
 void QDiagnoseHistoryInfo::OnBtnQueryClick()
@@ -142,7 +188,7 @@ void QDiagnoseHistoryInfo::OnGetDiagnoseChnDate(const QString& strCameraId, cons
         pVerdict->setData(WorstDiagnoseState(v.values), Qt::UserRole);
         pVerdict->setData(QVariant::fromValue(v.values), kVerdictRole);
         pVerdict->setToolTip(DiagnoseVerdictText(v.values));
-        row << pTime << pVerdict;
+        row << pTime << pVerdict << new QStandardItem;
         for (int i = 0; i < kDiagnoseKindCount; ++i)
             m_counts[i] += v.values.At(i) == DiagAbnormal;
         m_pModel->appendRow(row);

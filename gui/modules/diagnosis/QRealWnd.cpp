@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -12,37 +11,17 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QVerdictColumn.h"
 
 namespace GXM {
 
 namespace {
 
+constexpr int kDeviceNode = 1;
+constexpr int kOffline = 2;
+
 constexpr int kLiveRight = 1;
 constexpr int kVideoUnit = 1;
-constexpr int kHidden = 5;
-
-// The state picture of a verdict: a dot in the state's colour.
-QPixmap StateDot(int nState)
-{
-    QPixmap pixmap(18, 18);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = DiagnoseStateColour(nState);
-    p.setPen(QPen(colour.darker(140), 1));
-    p.setBrush(colour);
-    p.drawEllipse(QRectF(2.5, 2.5, 13, 13));
-    return pixmap;
-}
-
-void SetElided(QLabel* pLabel, const QString& strText)
-{
-    QString strShown;
-    ElideText(pLabel->fontMetrics(), pLabel->width(), strText, strShown);
-    pLabel->setText(strShown);
-    pLabel->setToolTip(strText);
-}
-
 }  // namespace
 
 QRealWnd::QRealWnd(QWidget* pParent) : QBmpDialog(pParent)
@@ -108,23 +87,8 @@ QRealWnd::QRealWnd(QWidget* pParent) : QBmpDialog(pParent)
     pVideoLayout->addWidget(m_pMessage);
     pBody->addWidget(m_pVideoHost, 1);
 
-    auto* pVerdicts = new QWidget(Background());
-    pVerdicts->setObjectName(QStringLiteral("widget_7"));
-    auto* pRows = new QVBoxLayout(pVerdicts);
-    for (int i = 0; i < kDiagnoseKindCount; ++i) {
-        m_rows[i] = new QWidget(pVerdicts);
-        auto* pRow = new QHBoxLayout(m_rows[i]);
-        pRow->setSpacing(6);
-        pRow->setContentsMargins(11, 11, 11, 11);
-        auto* pCaption = new QLabel(DiagnoseKindName(i), m_rows[i]);
-        pRow->addWidget(pCaption, 1);
-        m_states[i] = new QLabel(m_rows[i]);
-        m_states[i]->setFixedSize(18, 18);
-        pRow->addWidget(m_states[i]);
-        pRows->addWidget(m_rows[i]);
-    }
-    pRows->addStretch(1);
-    pBody->addWidget(pVerdicts);
+    m_pVerdicts = new QVerdictColumn(Background());
+    pBody->addWidget(m_pVerdicts);
     pOuter->addLayout(pBody, 1);
 
     connect(m_pClose, &QPushButton::clicked, this, &QRealWnd::OnBtnClose);
@@ -201,36 +165,53 @@ int QRealWnd::CloseChnVideo(const char* pszChnId, int nKind)
 {
     if (!pszChnId)
         return -1;
-    if (nKind == 1 && m_pVideo && m_strChnId == QString::fromUtf8(pszChnId))
+    // The notice names the channel or its device.
+    const QString strId = QString::fromUtf8(pszChnId);
+    if (nKind == 1 && m_pVideo && (m_strChnId == strId || m_strChnId.startsWith(strId + QLatin1Char('$'))))
         ShowMessage(tr("Device has been removed"));
+    return 0;
+}
+
+int QRealWnd::OnDevStatusChange(const char* pszId, int nKind)
+{
+    if (!pszId || !m_pDevInfo || nKind != kDeviceNode)
+        return -1;
+    if (m_strChnId.isEmpty())
+        return 0;
+    // The notice names a device; the channel's own id stands for it too.
+    std::string strDevice;
+    if (m_pDevInfo->GetDevIdByChnlId(m_strChnId.toStdString(), strDevice) != 0)
+        strDevice = m_strChnId.section(QLatin1Char('$'), 0, 0).toStdString();
+    const std::string strId(pszId);
+    if (strId != strDevice && strId != m_strChnId.toStdString())
+        return 0;
+    int nState = 0;
+    if (m_pDevInfo->GetDeviceState(strDevice.c_str(), nState) != 0)
+        return -1;
+    if (nState == kOffline) {
+        if (m_pVideo) {
+            ShowMessage(tr("Device is offline"));
+            m_bClosedOffline = true;
+        }
+    } else if (m_bClosedOffline && isVisible()) {
+        OpenVideo(m_strChnId, m_nManufacturer, m_values);
+    }
     return 0;
 }
 
 void QRealWnd::SetChnInfo(const QString& strChnName, const QString& strDevName)
 {
-    SetElided(m_pChnName, strChnName);
-    SetElided(m_pDevName, strDevName);
+    SetElidedName(m_pChnName, strChnName);
+    SetElidedName(m_pDevName, strDevName);
 }
 
-void QRealWnd::ShowVerdicts(const DIAGNOSEVALUE& values)
-{
-    for (int i = 0; i < kDiagnoseKindCount; ++i) {
-        const int nState = values.At(i);
-        m_shown[i] = nState;
-        if (nState == kHidden) {
-            m_rows[i]->hide();
-            continue;
-        }
-        m_rows[i]->show();
-        m_states[i]->setPixmap(StateDot(nState));
-        m_states[i]->setToolTip(DiagnoseStateName(nState));
-    }
-}
-
-void QRealWnd::OpenVideo(const QString& strChnId, int, const DIAGNOSEVALUE& values)
+void QRealWnd::OpenVideo(const QString& strChnId, int nManufacturer, const DIAGNOSEVALUE& values)
 {
     m_strChnId = strChnId;
-    ShowVerdicts(values);
+    m_nManufacturer = nManufacturer;
+    m_values = values;
+    m_bClosedOffline = false;
+    m_pVerdicts->ShowVerdicts(values);
     if (!m_pDevInfo || !m_pStream || !m_pRender) {
         ShowMessage(tr("Live video is not available"));
         return;
@@ -261,6 +242,21 @@ void QRealWnd::OpenVideo(const QString& strChnId, int, const DIAGNOSEVALUE& valu
         Qt::QueuedConnection);
     if (pVideo->OpenVideo({strChnId}) != 0)
         ShowMessage(tr("The live video could not be requested"));
+}
+
+QWidget* QRealWnd::Row(int nItem) const
+{
+    return m_pVerdicts->Row(nItem);
+}
+
+QLabel* QRealWnd::StateLabel(int nItem) const
+{
+    return m_pVerdicts->StateLabel(nItem);
+}
+
+int QRealWnd::ShownState(int nItem) const
+{
+    return m_pVerdicts->ShownState(nItem);
 }
 
 void QRealWnd::SetVideoFullScreen(bool bFullScreen)

@@ -16,6 +16,7 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRealStreamComponent;
 class IRenderComponent;
+class QVerdictColumn;
 
 // The live window of a diagnosed channel: its live video beside the six
 // verdicts of its latest diagnosis.
@@ -33,6 +34,9 @@ public:
     int OnRightsChanged();
     // kind 1: the channel was removed.
     int CloseChnVideo(const char* pszChnId, int nKind);
+    // A device's status changed (kind 1): its going off line closes the
+    // video, its return opens it again; -1 without an id or device information.
+    int OnDevStatusChange(const char* pszId, int nKind);
     void SetChnInfo(const QString& strChnName, const QString& strDevName);
     // Opens the channel's main stream, its live right checked, and shows the verdicts.
     void OpenVideo(const QString& strChnId, int nManufacturer, const DIAGNOSEVALUE& values);
@@ -42,10 +46,10 @@ public:
     // What the video area says instead of a picture; empty while it plays.
     QString VideoMessage() const;
     // The row of an item in screen order, and its state label.
-    QWidget* Row(int nItem) const { return m_rows[nItem]; }
-    QLabel* StateLabel(int nItem) const { return m_states[nItem]; }
+    QWidget* Row(int nItem) const;
+    QLabel* StateLabel(int nItem) const;
     // The verdict each state label shows, 5 for a hidden row.
-    int ShownState(int nItem) const { return m_shown[nItem]; }
+    int ShownState(int nItem) const;
 
     // The video on the whole screen, or back in its place in the window.
     void SetVideoFullScreen(bool bFullScreen);
@@ -59,7 +63,6 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    void ShowVerdicts(const DIAGNOSEVALUE& values);
     void ShowMessage(const QString& strText);
     void CloseVideo();
 
@@ -72,9 +75,11 @@ private:
     QWidget* m_pVideoHost = nullptr;
     QLabel* m_pMessage = nullptr;
     QPointer<QRealPlayWnd> m_pVideo;
-    QWidget* m_rows[6] = {};
-    QLabel* m_states[6] = {};
-    int m_shown[6] = {5, 5, 5, 5, 5, 5};
+    QVerdictColumn* m_pVerdicts = nullptr;
+    DIAGNOSEVALUE m_values;
+    int m_nManufacturer = 0;
+    // The video was closed because its device went off line.
+    bool m_bClosedOffline = false;
     QString m_strChnId;
 };
 

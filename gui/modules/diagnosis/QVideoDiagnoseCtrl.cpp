@@ -7,7 +7,9 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
+#include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+#include "gui/modules/diagnosis/QPlaybackWnd.h"
 #include "gui/modules/diagnosis/QRealWnd.h"
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
@@ -86,14 +88,38 @@ int QVideoDiagnoseCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRende
     return m_pChnList->SetVideoComponents(pStream, pRender);
 }
 
+int QVideoDiagnoseCtrl::SetPlaybackComponents(IPlaybackComponent* pPlayback, CQueryImp* pQuery,
+                                              IRenderComponent* pRender, IOprLogHandleComponent* pOprLog)
+{
+    if (m_pChnList->PlaybackWindow()->Init(m_pDeviceInfo, pPlayback, pQuery, pRender, pOprLog) != 0)
+        return -1;
+    return m_pChnList->History()->InitPlayback(m_pDeviceInfo, pPlayback, pQuery, pRender, pOprLog);
+}
+
 int QVideoDiagnoseCtrl::OnGrantChange()
 {
+    m_pChnList->History()->PlaybackWindow()->OnRightsChanged();
+    m_pChnList->PlaybackWindow()->OnRightsChanged();
     return m_pChnList->LiveWindow()->OnRightsChanged();
+}
+
+int QVideoDiagnoseCtrl::OnDeviceChange(const char* pszId, int nKind)
+{
+    m_pChnList->LiveWindow()->CloseChnVideo(pszId, nKind);
+    return 0;
+}
+
+int QVideoDiagnoseCtrl::OnStatusChange(const char* pszId, int nKind, int)
+{
+    m_pChnList->LiveWindow()->OnDevStatusChange(pszId, nKind);
+    return 0;
 }
 
 int QVideoDiagnoseCtrl::Disable()
 {
     m_pChnList->LiveWindow()->Disable();
+    m_pChnList->History()->PlaybackWindow()->Disable();
+    m_pChnList->PlaybackWindow()->Disable();
     m_pChnList->SetControlsEnabled(false);
     m_pRetStat->SetControlsEnabled(false);
     return 0;

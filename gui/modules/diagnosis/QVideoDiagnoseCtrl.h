@@ -13,7 +13,10 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CQueryImp;
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPlaybackComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QDiagnoseChnList;
@@ -32,6 +35,9 @@ public:
     int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity);
     // The live window of the channel list plays through these.
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The history's playback window plays through these; -1 when one is null.
+    int SetPlaybackComponents(IPlaybackComponent* pPlayback, CQueryImp* pQuery, IRenderComponent* pRender,
+                              IOprLogHandleComponent* pOprLog);
     // Asks both pages' results for an organisation node.
     int QueryNode(const QByteArray& orgCode);
 
@@ -44,8 +50,8 @@ public:
     int Disable() override;
     int Enable() override;
     int OnGrantChange() override;
-    int OnDeviceChange(const char*, int) override { return 0; }
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    int OnDeviceChange(const char* pszId, int nKind) override;
+    int OnStatusChange(const char* pszId, int nKind, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
 
 private:

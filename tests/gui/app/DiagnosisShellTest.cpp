@@ -8,9 +8,14 @@
 #include <iterator>
 #include <string>
 
+#include "MediaServers.h"
 #include "ShellModuleTest.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
+#include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+#include "gui/modules/diagnosis/QPlaybackWnd.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimDiagnosisDemo.h"
@@ -49,6 +54,40 @@ TEST_F(DiagnosisShell, ItsTileOpensTheModuleWithTheDemoVerdicts)
     EXPECT_EQ(2, pModule->Tabs()->count());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pModule->grab().save(QString(KVA_ARTEFACT_DIR) + "/diagnosis-from-tile.png"));
+    app.ExitInstance();
+}
+
+// The history's playback button plays the demo recording around a verdict
+// through the components the shell gives the module.
+TEST_F(DiagnosisShell, AVerdictOfTheHistoryPlaysItsDemoRecording)
+{
+    gui_test::RecordServer records(0, true);
+    ASSERT_TRUE(records.Start());
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(StartShellSim("Diag-pass2", org, ""));
+    platformsim::InstallDemoDiagnosis(m_sim.Groups(), static_cast<int64_t>(time(nullptr)));
+    m_sim.SetDemoRecords(true);
+    m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(records.Port()) + "/rec/{begintime}-{endtime}");
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Diag-pass2"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(9));
+    auto* pModule = dynamic_cast<QVideoDiagnoseCtrl*>(app.Module("GXM::QVideoDiagnoseCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pModule->ChannelList()->Model()->rowCount() > 8; }));
+    QDiagnoseHistoryInfo* pHistory = pModule->ChannelList()->History();
+    pModule->ChannelList()->ShowHistory(8);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+    pHistory->PlayVerdict(pHistory->Model()->rowCount() - 1);
+    QPlaybackWnd* pWnd = pHistory->PlaybackWindow();
+    ASSERT_TRUE(pWnd->isVisible());
+    QCellVideoSurface* pCell = pWnd->Grid()->CellSurface(0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pCell->FrameCount() > 5; }, 60000))
+        << pWnd->CellText(0).toStdString() << "; server saw " << records.Log();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/diagnosis-playback-from-tile.png"));
     app.ExitInstance();
 }
 

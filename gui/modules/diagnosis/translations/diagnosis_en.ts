@@ -281,6 +281,10 @@
         <source>%1 verdict(s).</source>
         <translation>%1 verdict(s).</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QZRTableView</name>
@@ -338,6 +342,164 @@
     <message>
         <source>The live video could not be requested</source>
         <translation>The live video could not be requested</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPlaybackBtn</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPlaybackWnd</name>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Verdict time:</source>
+        <translation>Verdict time:</translation>
+    </message>
+    <message>
+        <source>Played span:</source>
+        <translation>Played span:</translation>
+    </message>
+    <message>
+        <source>The playback was closed</source>
+        <translation>The playback was closed</translation>
+    </message>
+    <message>
+        <source>The server connection was lost</source>
+        <translation>The server connection was lost</translation>
+    </message>
+    <message>
+        <source>No right to playback</source>
+        <translation>No right to playback</translation>
+    </message>
+    <message>
+        <source>Playback is not available</source>
+        <translation>Playback is not available</translation>
+    </message>
+    <message>
+        <source>Query busy</source>
+        <translation>Query busy</translation>
+    </message>
+    <message>
+        <source>Query time out</source>
+        <translation>Query time out</translation>
+    </message>
+    <message>
+        <source>Fail to send command</source>
+        <translation>Fail to send command</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>No Record</translation>
+    </message>
+    <message>
+        <source>Fail to query</source>
+        <translation>Fail to query</translation>
+    </message>
+    <message>
+        <source>Query with invalid parameter</source>
+        <translation>Query with invalid parameter</translation>
+    </message>
+    <message>
+        <source>Query Error Reason:</source>
+        <translation>Query Error Reason:</translation>
+    </message>
+    <message>
+        <source>Fail to parse protocol</source>
+        <translation>Fail to parse protocol</translation>
+    </message>
+    <message>
+        <source>Fail to send data</source>
+        <translation>Fail to send data</translation>
+    </message>
+    <message>
+        <source>Net connect fails</source>
+        <translation>Net connect fails</translation>
+    </message>
+    <message>
+        <source>Already login</source>
+        <translation>Already login</translation>
+    </message>
+    <message>
+        <source>Already logout</source>
+        <translation>Already logout</translation>
+    </message>
+    <message>
+        <source>Fail to parse XML</source>
+        <translation>Fail to parse XML</translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation>Unknow Device</translation>
+    </message>
+    <message>
+        <source>Unknow Channel</source>
+        <translation>Unknow Channel</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
+    </message>
+    <message>
+        <source>RTSP connect fails</source>
+        <translation>RTSP connect fails</translation>
+    </message>
+    <message>
+        <source>RTP listening fails</source>
+        <translation>RTP listening fails</translation>
+    </message>
+    <message>
+        <source>RTP connect fails</source>
+        <translation>RTP connect fails</translation>
+    </message>
+    <message>
+        <source>RTSP transport fails</source>
+        <translation>RTSP transport fails</translation>
+    </message>
+    <message>
+        <source>Command has been canceled</source>
+        <translation>Command has been canceled</translation>
+    </message>
+    <message>
+        <source>Unknow Session</source>
+        <translation>Unknow Session</translation>
+    </message>
+    <message>
+        <source>SS service unavaliable</source>
+        <translation>SS service unavaliable</translation>
+    </message>
+    <message>
+        <source>service no register</source>
+        <translation>service no register</translation>
+    </message>
+    <message>
+        <source>SS service reconnect</source>
+        <translation>SS service reconnect</translation>
+    </message>
+    <message>
+        <source>Playback Error Reason:</source>
+        <translation>Playback Error Reason:</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,10 @@
         <source>%1 verdict(s).</source>
         <translation>共 %1 条诊断记录。</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QZRTableView</name>
@@ -338,6 +342,164 @@
     <message>
         <source>The live video could not be requested</source>
         <translation>无法请求实时视频</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备离线</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPlaybackBtn</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPlaybackWnd</name>
+    <message>
+        <source>Playback</source>
+        <translation>录像回放</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Verdict time:</source>
+        <translation>诊断时间：</translation>
+    </message>
+    <message>
+        <source>Played span:</source>
+        <translation>回放时段：</translation>
+    </message>
+    <message>
+        <source>The playback was closed</source>
+        <translation>回放已关闭</translation>
+    </message>
+    <message>
+        <source>The server connection was lost</source>
+        <translation>与服务器的连接已断开</translation>
+    </message>
+    <message>
+        <source>No right to playback</source>
+        <translation>没有回放权限</translation>
+    </message>
+    <message>
+        <source>Playback is not available</source>
+        <translation>无法回放</translation>
+    </message>
+    <message>
+        <source>Query busy</source>
+        <translation>查询忙</translation>
+    </message>
+    <message>
+        <source>Query time out</source>
+        <translation>查询超时</translation>
+    </message>
+    <message>
+        <source>Fail to send command</source>
+        <translation>发送命令失败</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>没有录像</translation>
+    </message>
+    <message>
+        <source>Fail to query</source>
+        <translation>查询失败</translation>
+    </message>
+    <message>
+        <source>Query with invalid parameter</source>
+        <translation>查询参数无效</translation>
+    </message>
+    <message>
+        <source>Query Error Reason:</source>
+        <translation>查询错误原因：</translation>
+    </message>
+    <message>
+        <source>Fail to parse protocol</source>
+        <translation>协议解析失败</translation>
+    </message>
+    <message>
+        <source>Fail to send data</source>
+        <translation>发送数据失败</translation>
+    </message>
+    <message>
+        <source>Net connect fails</source>
+        <translation>网络连接失败</translation>
+    </message>
+    <message>
+        <source>Already login</source>
+        <translation>已经登录</translation>
+    </message>
+    <message>
+        <source>Already logout</source>
+        <translation>已经注销</translation>
+    </message>
+    <message>
+        <source>Fail to parse XML</source>
+        <translation>XML解析失败</translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation>未知设备</translation>
+    </message>
+    <message>
+        <source>Unknow Channel</source>
+        <translation>未知通道</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>RTSP connect fails</source>
+        <translation>RTSP连接失败</translation>
+    </message>
+    <message>
+        <source>RTP listening fails</source>
+        <translation>RTP监听失败</translation>
+    </message>
+    <message>
+        <source>RTP connect fails</source>
+        <translation>RTP连接失败</translation>
+    </message>
+    <message>
+        <source>RTSP transport fails</source>
+        <translation>RTSP传输失败</translation>
+    </message>
+    <message>
+        <source>Command has been canceled</source>
+        <translation>命令已取消</translation>
+    </message>
+    <message>
+        <source>Unknow Session</source>
+        <translation>未知会话</translation>
+    </message>
+    <message>
+        <source>SS service unavaliable</source>
+        <translation>存储服务不可用</translation>
+    </message>
+    <message>
+        <source>service no register</source>
+        <translation>服务未注册</translation>
+    </message>
+    <message>
+        <source>SS service reconnect</source>
+        <translation>存储服务重连</translation>
+    </message>
+    <message>
+        <source>Playback Error Reason:</source>
+        <translation>回放错误原因：</translation>
     </message>
 </context>
 </TS>

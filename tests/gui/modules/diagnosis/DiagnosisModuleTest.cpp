@@ -8,19 +8,23 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,22 +35,32 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
+#include "client/components/COprLogHandle.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
+#include "gui/modules/diagnosis/QPlaybackWnd.h"
 #include "gui/modules/diagnosis/QRealWnd.h"
+#include "gui/modules/diagnosis/QVerdictColumn.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
@@ -748,6 +762,378 @@ TEST_F(DiagnosisLiveWindow, ARowsLiveButtonPlaysTheChannelBesideItsVerdicts)
     QTest::mouseClick(pLive->findChild<QPushButton*>("m_btnClose"), Qt::LeftButton);
     EXPECT_FALSE(pLive->isVisible());
     EXPECT_EQ(nullptr, pLive->Video());
+}
+
+// A live video closed when its device goes off line opens again when it is back.
+TEST_F(DiagnosisLiveWindow, TheLiveVideoClosesWhileItsDeviceIsOffLineAndReopensWhenItIsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    ASSERT_EQ(0, m_module->SetVideoComponents(&m_stream, &m_render));
+    QRealWnd* pLive = m_module->ChannelList()->LiveWindow();
+    EXPECT_EQ(-1, pLive->OnDevStatusChange(nullptr, 1));
+    const int row = 8;  // the dome
+    const char kDome[] = "DEMO-PTZ-01";
+    PressLive(row);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pLive->Video() && pLive->Video()->FrameCount(0) > 5; }, 60000));
+    IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    const auto stateIs = [&](int nWanted) {
+        int nState = 0;
+        return pInfo->GetDeviceState(kDome, nState) == 0 && nState == nWanted;
+    };
+    // Another device's notice, or one of another kind, leaves the video playing.
+    EXPECT_EQ(0, m_module->OnStatusChange("DEMO-IPC-01", 1, 2));
+    EXPECT_EQ(-1, pLive->OnDevStatusChange(kDome, 0));
+    EXPECT_NE(nullptr, pLive->Video());
+
+    ASSERT_GT(m_sim.PushDeviceStatus(kDome, 2), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return stateIs(2); }));
+    EXPECT_EQ(0, m_module->OnStatusChange(kDome, 1, 2));
+    EXPECT_EQ(nullptr, pLive->Video());
+    EXPECT_EQ(QRealWnd::tr("Device is offline"), pLive->VideoMessage());
+    Save(pLive, "diagnosis-live-device-offline");
+
+    ASSERT_GT(m_sim.PushDeviceStatus(kDome, 1), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return stateIs(1); }));
+    EXPECT_EQ(0, m_module->OnStatusChange(kDome, 1, 1));
+    ASSERT_NE(nullptr, pLive->Video());
+    EXPECT_TRUE(live_test::WaitFor([&] { return pLive->Video()->FrameCount(0) > 5; }, 60000))
+        << "it plays again";
+    // A change of another kind leaves it playing; the device's removal closes it with the reason.
+    EXPECT_EQ(0, m_module->OnDeviceChange(kDome, 0));
+    EXPECT_NE(nullptr, pLive->Video());
+    EXPECT_EQ(0, m_module->OnDeviceChange(kDome, 1));
+    EXPECT_EQ(nullptr, pLive->Video());
+    EXPECT_EQ(QRealWnd::tr("Device has been removed"), pLive->VideoMessage());
+    // A video the operator closed is not opened by the device's return.
+    PressLive(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pLive->Video() != nullptr; }));
+    pLive->OnBtnClose();
+    EXPECT_EQ(0, m_module->OnStatusChange(kDome, 1, 1));
+    EXPECT_EQ(nullptr, pLive->Video());
+}
+
+// The history's playback window over the simulator's demo recordings, played
+// by the record server the recordings' address names.
+class DiagnosisPlayback : public DiagnosisOnThePlatform {
+protected:
+    DiagnosisPlayback() : m_records(0, true) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_records.Start());
+        m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(m_records.Port()) +
+                           "/rec/{begintime}-{endtime}");
+        m_sim.SetDemoRecords(true);
+        DiagnosisOnThePlatform::SetUp();
+        ASSERT_EQ(0, m_oprLog.Init(m_entity.get()));
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
+    }
+    void TearDown() override
+    {
+        m_module.reset();
+        m_query.CanncelQueryRequest();
+        m_query.DetachComponent();
+        m_playback.DetachComponent();
+        m_render.UnInit();
+        m_oprLog.DetachComponent();
+        DiagnosisOnThePlatform::TearDown();
+    }
+    // The module with its playback components, and the history of a channel list row.
+    QDiagnoseHistoryInfo* OpenHistory(int nRow)
+    {
+        Open(static_cast<int>(Channels().size()));
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        EXPECT_EQ(0, m_module->SetPlaybackComponents(&m_playback, &m_query, &m_render, &m_oprLog));
+        QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
+        m_module->ChannelList()->ShowHistory(nRow);
+        EXPECT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+        return pHistory;
+    }
+    // The playback button of a verdict's row, pressed as an operator does.
+    void PressPlayback(QDiagnoseHistoryInfo* pHistory, int nRow)
+    {
+        QZRTableView* pTable = pHistory->Table();
+        const QModelIndex index = pHistory->Model()->index(nRow, QDiagnoseHistoryInfo::ColOperation);
+        pTable->selectRow(nRow);
+        pTable->scrollTo(index);
+        QApplication::processEvents();
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          pTable->visualRect(index).center());
+    }
+    // The record queries the platform received, as "source:begin-end".
+    std::vector<std::string> Queries()
+    {
+        std::vector<std::string> seen;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.fields.count("cameraid") && r.fields.count("source") && r.fields.count("begintime") &&
+                r.fields.count("endtime"))
+                seen.push_back(r.fields.at("source") + ":" + r.fields.at("begintime") + "-" +
+                               r.fields.at("endtime"));
+        return seen;
+    }
+    bool Plays(QPlaybackWnd* pWnd)
+    {
+        QCellVideoSurface* pSurface = pWnd->Grid()->CellSurface(0);
+        const int nBefore = pSurface->FrameCount();
+        return live_test::WaitFor([&] { return pSurface->FrameCount() > nBefore + 5; }, 60000);
+    }
+
+    gui_test::RecordServer m_records;
+    COprLogHandle m_oprLog;
+    Render m_render;
+    CPlayback m_playback;
+    CQueryImp m_query;
+};
+
+TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBesideItsVerdicts)
+{
+    QDiagnoseHistoryInfo* pHistory = OpenHistory(8);  // the dome: blurred and cast
+    ASSERT_NE(nullptr, pHistory);
+    QPlaybackWnd* pWnd = pHistory->PlaybackWindow();
+    EXPECT_FALSE(pWnd->isVisible());
+    // The latest verdict, early in the last recorded hour.
+    const int row = pHistory->Model()->rowCount() - 1;
+    const uint32_t nTime =
+        pHistory->Model()->item(row, QDiagnoseHistoryInfo::ColTime)->data(Qt::UserRole).toUInt();
+    const DIAGNOSEVALUE values = pHistory->Model()
+                                     ->item(row, QDiagnoseHistoryInfo::ColVerdict)
+                                     ->data(kVerdictRole)
+                                     .value<DIAGNOSEVALUE>();
+    PressPlayback(pHistory, row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pWnd->isVisible(); }));
+    EXPECT_EQ(pHistory->CameraId(), pWnd->ChannelId());
+    EXPECT_EQ(nTime - 60, pWnd->Begin().toTime_t());
+    EXPECT_EQ(nTime + 90, pWnd->End().toTime_t());
+    const QString strSpan = QNoDstDateTime::fromTime_t(nTime - 60).toString("hh:mm:ss") + "~" +
+                            QNoDstDateTime::fromTime_t(nTime + 90).toString("hh:mm:ss");
+    EXPECT_EQ(strSpan, pWnd->findChild<QLabel*>("labTimePlay")->text());
+    EXPECT_EQ(pHistory->Model()->item(row, 0)->text(), pWnd->findChild<QLabel*>("labTime")->text());
+    EXPECT_FALSE(pWnd->findChild<QLabel*>("labChnName")->toolTip().isEmpty());
+    for (int item = 0; item < kDiagnoseKindCount; ++item)
+        EXPECT_EQ(values.At(item), pWnd->Verdicts()->ShownState(item)) << item;
+    ASSERT_TRUE(Plays(pWnd)) << pWnd->CellText(0).toStdString() << "; server saw " << m_records.Log();
+    const std::string strAsked = std::to_string(nTime - 60) + "-" + std::to_string(nTime + 90);
+    EXPECT_EQ(std::vector<std::string>{"3:" + strAsked}, Queries()) << "central storage, which holds it";
+    EXPECT_EQ(3, pWnd->Grid()->Record(0)->nRecordSource);
+    pWnd->raise();
+    Save(pWnd, "diagnosis-playback-window");
+
+    // A double click puts the video on the whole screen, Escape brings it back, and it plays on.
+    const QRect home = pWnd->Grid()->geometry();
+    emit pWnd->Grid()->sgnSWDbClicked(0, 10, 10);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pWnd->IsVideoFullScreen() && pWnd->Grid()->isFullScreen(); }));
+    EXPECT_TRUE(Plays(pWnd));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pWnd->Grid(), &escape);
+    EXPECT_FALSE(pWnd->IsVideoFullScreen());
+    EXPECT_EQ(pWnd, pWnd->Grid()->parentWidget());
+    EXPECT_TRUE(live_test::WaitFor([&] { return pWnd->Grid()->geometry() == home; }));
+    EXPECT_TRUE(pWnd->isVisible());
+
+    // Stream states of other sessions, or without an error, leave it playing; an error stops it with its
+    // reason.
+    const int nSession = pWnd->Grid()->Record(0)->nSessionId;
+    struct State {
+        int nResult;
+        int nSession;
+        bool bPlays;
+        QString strText;
+    } states[] = {
+        {11, nSession + 1, true, QString()},
+        {0, nSession, true, QString()},
+        {11, nSession, false, QPlaybackWnd::tr("RTSP connect fails")},
+    };
+    for (const State& st : states) {
+        SCOPED_TRACE(st.nResult);
+        const QString strBefore = pWnd->CellText(0);
+        pWnd->StreamListener()->OnStreamRunState(st.nResult, 0, st.nSession, 0, pWnd->StreamListener());
+        QApplication::processEvents();
+        EXPECT_EQ(st.bPlays, pWnd->IsPlaying(0));
+        EXPECT_EQ(st.bPlays ? strBefore : st.strText, pWnd->CellText(0));
+    }
+
+    // Closed, it plays nothing; the next verdict opens it again.
+    pWnd->CloseButton()->click();
+    EXPECT_FALSE(pWnd->isVisible());
+    EXPECT_FALSE(pWnd->IsPlaying(0));
+    PressPlayback(pHistory, row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pWnd->isVisible(); }));
+    EXPECT_TRUE(Plays(pWnd)) << pWnd->CellText(0).toStdString();
+
+    // The server connection going stops the playback with a reason.
+    m_module->Disable();
+    EXPECT_FALSE(pWnd->IsPlaying(0));
+    EXPECT_EQ(QPlaybackWnd::tr("The server connection was lost"), pWnd->CellText(0));
+}
+
+TEST_F(DiagnosisPlayback, AChannelRowsPlaybackButtonPlaysTheRecordingAroundItsLatestVerdict)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    ASSERT_EQ(0, m_module->SetPlaybackComponents(&m_playback, &m_query, &m_render, &m_oprLog));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QPlaybackWnd* pWnd = pList->PlaybackWindow();
+    const int row = 6;  // the gate: dark and flat
+    const uint32_t nTime = pList->Model()->item(row, QDiagnoseChnList::ColTime)->data(Qt::UserRole).toUInt();
+    QZRTableView* pTable = pList->Table();
+    const QModelIndex index = pList->Model()->index(row, QDiagnoseChnList::ColButtons);
+    pTable->selectRow(row);
+    pTable->scrollTo(index);
+    QApplication::processEvents();
+    const QRect buttons = pTable->visualRect(index);
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      buttons.topLeft() + QPoint((buttons.width() - 62) / 2 + 54, buttons.height() / 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pWnd->isVisible(); }));
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString(),
+              pWnd->ChannelId());
+    EXPECT_EQ(nTime - 60, pWnd->Begin().toTime_t());
+    EXPECT_EQ(nTime + 90, pWnd->End().toTime_t());
+    ASSERT_TRUE(Plays(pWnd)) << pWnd->CellText(0).toStdString();
+    EXPECT_NE(pList->History()->PlaybackWindow(), pWnd) << "the list plays in a window of its own";
+    Save(pWnd, "diagnosis-channel-playback");
+}
+
+TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQueryAndABusyQueryIsSaid)
+{
+    QDiagnoseHistoryInfo* pHistory = OpenHistory(8);
+    ASSERT_NE(nullptr, pHistory);
+    QPlaybackWnd* pWnd = pHistory->PlaybackWindow();
+    const int row = pHistory->Model()->rowCount() - 1;
+    const uint32_t nTime =
+        pHistory->Model()->item(row, QDiagnoseHistoryInfo::ColTime)->data(Qt::UserRole).toUInt();
+    const std::string strAsked = std::to_string(nTime - 60) + "-" + std::to_string(nTime + 90);
+
+    // Neither storage holds a recording: central first, the device once, and the reason shown.
+    m_sim.SetDemoRecords(false);
+    pHistory->PlayVerdict(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pWnd->CellText(0) == QPlaybackWnd::tr("No Record"); }))
+        << pWnd->CellText(0).toStdString();
+    EXPECT_EQ((std::vector<std::string>{"3:" + strAsked, "2:" + strAsked}), Queries());
+    EXPECT_FALSE(pWnd->IsPlaying(0));
+    Save(pWnd, "diagnosis-playback-no-record");
+
+    // Another query of the component still pending: the window says so at once and sends nothing.
+    m_sim.SetDemoRecords(true);
+    QueryRecordParam other;
+    other.strChannelId = pHistory->CameraId().toStdString();
+    other.nSourceType = 3;
+    other.nBegin = nTime - 3600;
+    other.nEnd = nTime;
+    GXM::QPopupQuerySubscriber elsewhere;
+    std::atomic<int> answered{0};
+    QObject::connect(
+        &elsewhere, &GXM::QPopupQuerySubscriber::SgnQueryInfoNotify, &elsewhere, [&] { ++answered; },
+        Qt::DirectConnection);
+    other.pSubscriber = &elsewhere;
+    ASSERT_EQ(0, m_query.QueryRecord(&other, 1));
+    const size_t nBefore = Queries().size();
+    pHistory->PlayVerdict(row);
+    EXPECT_EQ(QPlaybackWnd::tr("Query busy"), pWnd->CellText(0));
+    EXPECT_TRUE(live_test::WaitFor([&] { return Queries().size() == nBefore + 1; }));
+    EXPECT_FALSE(pWnd->IsPlaying(0));
+
+    // The answer of an earlier request, for another span or channel, is not played under this one's names.
+    for (const std::string& strChannel :
+         {pHistory->CameraId().toStdString(), std::string("DEMO-IPC-01$1$0$0")}) {
+        auto pStale = std::make_shared<QueryRecFileSet_t>();
+        pStale->nSourceType = 3;
+        pStale->nBegin = strChannel == other.strChannelId ? other.nBegin : nTime - 60;
+        pStale->nEnd = strChannel == other.strChannelId ? other.nEnd : nTime + 90;
+        QueryRecFileChannel entry;
+        entry.strChannelId = strChannel;
+        entry.nResult = 0;
+        entry.records.resize(1);
+        entry.records[0].nBeginTime = pStale->nBegin;
+        entry.records[0].nEndTime = pStale->nEnd;
+        pStale->channels.push_back(entry);
+        pWnd->OnQueryInfoNotify(pStale);
+        EXPECT_FALSE(pWnd->IsPlaying(0)) << strChannel;
+        EXPECT_EQ(QPlaybackWnd::tr("Query busy"), pWnd->CellText(0));
+    }
+
+    // A component missing, or a channel unknown to the right check: nothing is asked.
+    struct Case {
+        const char* pszWhat;
+        std::function<int()> play;
+    } cases[] = {
+        {"no components",
+         [&] {
+             QPlaybackWnd bare;
+             EXPECT_EQ(-1, bare.Init(m_init->OwnDeviceInfo(), &m_playback, &m_query, &m_render, nullptr));
+             const int n = bare.StartPlayback("DEMO-PTZ-01$1$0$0", QNoDstDateTime::fromTime_t(nTime),
+                                              QNoDstDateTime::fromTime_t(nTime + 60), DIAGNOSEVALUE());
+             EXPECT_EQ(QPlaybackWnd::tr("Playback is not available"), bare.CellText(0));
+             return n;
+         }},
+        {"unknown channel",
+         [&] {
+             return pWnd->StartPlayback("DEMO-NONE$1$0$0", QNoDstDateTime::fromTime_t(nTime),
+                                        QNoDstDateTime::fromTime_t(nTime + 60), DIAGNOSEVALUE());
+         }},
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return answered.load() == 1; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        const size_t nAsked = Queries().size();
+        EXPECT_EQ(-1, c.play());
+        QApplication::processEvents();
+        EXPECT_EQ(nAsked, Queries().size());
+    }
+    EXPECT_EQ(QPlaybackWnd::tr("No right to playback"), pWnd->CellText(0));
+}
+
+TEST(DiagnosisPlaybackTexts, EachCodeHasItsReasonAndAnUnknownOneNamesThePlatformError)
+{
+    struct Case {
+        int nCode;
+        bool bQuery;
+        const char* pszText;
+    } cases[] = {
+        {-7308, true, "Query busy"},
+        {-7303, true, "No Record"},
+        {-7001, true, "Query with invalid parameter"},
+        {7, false, "No right to playback"},
+        {316, false, "SS service unavaliable"},
+        {1000527, false, "SS service reconnect"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.pszText, (c.bQuery ? QPlaybackWnd::QueryErrorText(c.nCode)
+                                       : QPlaybackWnd::PlaybackErrorText(c.nCode))
+                                 .toStdString())
+            << c.nCode;
+    EXPECT_TRUE(QPlaybackWnd::QueryErrorText(-7304).startsWith("Query Error Reason:"));
+    EXPECT_TRUE(QPlaybackWnd::PlaybackErrorText(17).startsWith("Playback Error Reason:"));
+}
+
+TEST(DiagnosisPlaybackOffsets, TheSettingsSetTheSpanAndAValueOutOfRangeKeepsItsDefault)
+{
+    struct Case {
+        const char* pszGroup;
+        int nForward;
+        int nBackward;
+    } cases[] = {
+        {"[VideoDiagnose]\nForward=30\nBackward=10\n", 30, 10},
+        {"[VideoDiagnose]\nForward=0\nBackward=3600\n", 0, 3600},
+        {"[VideoDiagnose]\nForward=-5\nBackward=99999\n", 90, 60},
+        {"[Other]\nForward=30\n", 90, 60},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszGroup);
+        const QString strFile = dir.filePath("Localcfg.ini");
+        QFile file(strFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.pszGroup);
+        file.close();
+        QDiagnoseHistoryInfo history;
+        history.LoadOffsets(strFile);
+        EXPECT_EQ(c.nForward, history.m_nForward);
+        EXPECT_EQ(c.nBackward, history.m_nBackward);
+    }
 }
 
 }  // namespace
