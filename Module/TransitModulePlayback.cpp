@@ -468,7 +468,8 @@ void TransitModule::NotifyPlaybackOver(RWSDKMessage* msg)
     if (!found)
         return;
     over->m_nSessionId = found->GetSessionId();
-    over->m_nPlayType = found->m_byTime;
+    // The play mode the session was opened with: a series goes on in it with its next file.
+    over->m_nPlayType = found->m_playMode;
     PushCallback(msg);
 }
 

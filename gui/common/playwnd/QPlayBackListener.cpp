@@ -14,13 +14,15 @@ int QPlayBackListener::OnStreamRunState(int result, int type, int playbackId, in
     return 0;
 }
 
-int QPlayBackListener::OnCenterNextFilePlay(int, int, int64_t, IPlaybackListener*)
+int QPlayBackListener::OnCenterNextFilePlay(int playbackId, int session, int64_t begin,
+                                            IPlaybackListener* owner)
 {
+    emit SgnCenterNextFilePlay(playbackId, session, qint64(begin), owner);
     return 0;
 }
 
-int QPlayBackListener::OnRecordTagNotify(int result, int value1, int value2, const char* text1, const char* text2,
-                                         int sequence, IPlaybackListener* self)
+int QPlayBackListener::OnRecordTagNotify(int result, int value1, int value2, const char* text1,
+                                         const char* text2, int sequence, IPlaybackListener* self)
 {
     emit SgnOnRecordTagNotify(result, value1, value2, QString::fromUtf8(text1 ? text1 : ""),
                               QString::fromUtf8(text2 ? text2 : ""), sequence, self);

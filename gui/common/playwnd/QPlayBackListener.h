@@ -26,6 +26,9 @@ public:
 signals:
     void SgnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
     void SgnLastPlaybackOver(uint32_t nPlaybackId, uint32_t nLastSession, int nSource);
+    // A centre series went on to its next file: the stream keeps its playback
+    // id, its data now comes under nSession from nBegin on.
+    void SgnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin, GXM::IPlaybackListener* pOwner);
     // Tag and lock answers; the listener is the one the component called, so a receiver
     // that shares the component acts only on its own.
     void SgnOnRecordTagNotify(int nResult, int nOperate, int nTagID, QString szSubject, QString szContent,

@@ -594,6 +594,15 @@ int QLocalPlayBackCtrl::SwitchSound()
     return nResult;
 }
 
+void QLocalPlayBackCtrl::SetStartFolder(const QString& strFolder)
+{
+    if (strFolder.isEmpty() || !m_strLastFolder.isEmpty())
+        return;
+    m_strLastFolder = strFolder;
+    if (m_pChooser != nullptr)
+        m_pChooser->setDirectory(strFolder);
+}
+
 void QLocalPlayBackCtrl::OnOpenClicked()
 {
     // Not modal: the window goes on playing while the operator looks for a file.

@@ -48,6 +48,8 @@ public:
     void SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
     int UnInit();
 
+    // Where the file chooser opens until the operator has played a file of another folder.
+    void SetStartFolder(const QString& strFolder);
     // Stops what plays and plays the file; -1 for an empty path or a file the player refuses.
     int PlayFile(const QString& strPath);
     // Play after a stop, pause while playing, resume while paused or stepping.

@@ -19,6 +19,7 @@
 #include "gui/modules/playback/IRecordTagListListener.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
@@ -170,6 +171,11 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     pDownloadsBtn->setObjectName("BTN_DOWNLOADS");
     pSideLayout->addWidget(pDownloadsBtn);
     connect(pDownloadsBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OpenDownloadMgr);
+    auto* pLocalBtn = new QPushButton(tr("Local playback"), m_pSide);
+    pLocalBtn->setObjectName("BTN_LOCAL_PLAYBACK");
+    pLocalBtn->setToolTip(tr("Play recordings on this computer"));
+    pSideLayout->addWidget(pLocalBtn);
+    connect(pLocalBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OpenLocalPlayback);
     pTopLayout->addWidget(m_pSide);
     pLayout->addWidget(pTop, 1);
 
@@ -351,6 +357,8 @@ int QTimePlayBackCtrl::InitConnect()
 
     connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this, &QTimePlayBackCtrl::OnStreamRunState,
             Qt::QueuedConnection);
+    connect(m_pListener, &QPlayBackListener::SgnCenterNextFilePlay, this,
+            &QTimePlayBackCtrl::OnCenterNextFilePlay, Qt::QueuedConnection);
     connect(m_pDownloadDlg, &QDownloadByDlg::sgnDownloadFinished, this, [this](int nResult, const QString&) {
         if (nResult == 0 || !m_pDownloadDlg->isVisible())
             Notify(m_pDownloadDlg->StatusText());
@@ -443,7 +451,34 @@ void QTimePlayBackCtrl::BuildTrees()
 
 void QTimePlayBackCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
 {
+    m_pIvsDraw = pIvsDraw;
     m_pGrid->SetIvsDraw(pIvsDraw);
+    if (m_pLocalPage != nullptr)
+        m_pLocalPage->SetIvsDrawComponent(pIvsDraw);
+}
+
+QLocalPlayBackCtrl* QTimePlayBackCtrl::OpenLocalPlayback()
+{
+    if (m_pLocalPage == nullptr) {
+        auto* pPage = new QLocalPlayBackCtrl(this);
+        pPage->setWindowFlags(Qt::Window);
+        if (pPage->Init() != 0) {
+            delete pPage;
+            Notify(tr("Local playback cannot start"));
+            return nullptr;
+        }
+        if (m_pIvsDraw != nullptr)
+            pPage->SetIvsDrawComponent(m_pIvsDraw);
+        pPage->resize(1024, 700);
+        m_pLocalPage = pPage;
+    }
+    // Downloads land there: the chooser starts where the operator will look first.
+    m_pLocalPage->SetStartFolder(m_pDownloadDlg->DownloadPath());
+    m_pLocalPage->show();
+    m_pLocalPage->raise();
+    m_pLocalPage->activateWindow();
+    m_pLocalPage->OnOpenClicked();
+    return m_pLocalPage;
 }
 
 void QTimePlayBackCtrl::SetTvMatrixComponent(ITVMatrixTaskComponent* pTvMatrix)
@@ -459,6 +494,10 @@ int QTimePlayBackCtrl::UnInit()
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
         m_bQuerying = false;
+    }
+    if (m_pLocalPage != nullptr) {
+        m_pLocalPage->UnInit();
+        m_pLocalPage->hide();
     }
     m_pThumbTimer->stop();
     m_lstQueryResult.clear();

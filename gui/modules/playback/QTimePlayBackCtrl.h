@@ -40,6 +40,7 @@ class QCustomSplitDlg;
 class QDeviceTreeWnd;
 class QDownloadByDlg;
 class QDownLoadMgrDlg;
+class QLocalPlayBackCtrl;
 class QNotifyDlg;
 class QPlayBackCtrlBar;
 class QPlayBackListener;
@@ -142,6 +143,10 @@ public:
     QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
     // Shows the download manager centred on the page's screen.
     void OpenDownloadMgr();
+    // The local-file playback page in a window of its own, its file chooser
+    // open on the download folder; null when its player does not start.
+    QLocalPlayBackCtrl* OpenLocalPlayback();
+    QLocalPlayBackCtrl* LocalPlayback() const { return m_pLocalPage; }
     QUDSChnlSelTreeWnd* MatrixSelWnd() const { return m_pMatrixSelWnd; }
     QCustomSplitDlg* CustomSplitDlg() const { return m_pCustomSplitDlg; }
     QString LastNotice() const { return m_strLastNotice; }
@@ -265,6 +270,7 @@ private slots:
     void OnTreeItemOpened(TreeItem* pItem);
     void OnTimeOut();
     void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
+    void OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin, GXM::IPlaybackListener* pOwner);
     void OnPlayFinish(int nWnd);
     void OnWndClick(int nWnd);
     void OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
@@ -310,6 +316,8 @@ private:
     void SetRowTitle(int nWnd);
     void RedrawRow(int nWnd);
     int64_t GetPlayTime(int nWnd) const;
+    // Points a render port at a stream's new session; 0 when it plays it.
+    int RebindPort(int nPort, int nSession);
     void ShowQueryError(const QString& strChannelId, int nCode);
     int StopSourceDownload(const QString& strId);
     static bool MatchesSource(const QString& strChannelId, const QString& strId);
@@ -367,6 +375,8 @@ private:
     int FillTagTemplate(int nWnd, RecordTagItem* pTag);
     QDownloadByDlg* m_pDownloadDlg = nullptr;
     QDownLoadMgrDlg* m_pDownloadMgr = nullptr;
+    QLocalPlayBackCtrl* m_pLocalPage = nullptr;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
     QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;
     QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
     QString m_strLastNotice;

@@ -860,6 +860,65 @@ void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int /*nPlayback
     UpdateCtrlBar();
 }
 
+int QTimePlayBackCtrl::RebindPort(int nPort, int nSession)
+{
+    if (!m_bRendering || nPort <= 0 || nSession <= 0)
+        return -1;
+    int nBound = -1;
+    if (m_render.GetPortBySession(nSession, &nBound) == 0)
+        return nBound == nPort ? 0 : -1;
+    // What the last file left in the player goes before the next one's pictures.
+    m_render.RefreshPlay(nPort);
+    return m_render.BindSession(nPort, nSession);
+}
+
+void QTimePlayBackCtrl::OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin,
+                                             IPlaybackListener* pOwner)
+{
+    if (pOwner != static_cast<IPlaybackListener*>(m_pListener) || m_pGrid == nullptr)
+        return;
+    if (nPlaybackId == m_pGrid->GetPreviewSessionId()) {
+        if (RebindPort(m_pGrid->GetPreviewPort(), nSession) != 0)
+            WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "preview: the next file's session %d not bound",
+                    nSession);
+        return;
+    }
+    for (int i = 0; i < kMaxWnd; ++i) {
+        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->strCameraId.isEmpty())
+            continue;
+        if (nSession != nPlaybackId && RebindPort(pInfo->nPort, nSession) != 0) {
+            WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "window %d: the next file's session %d not bound",
+                    i, nSession);
+            return;
+        }
+        pInfo->bPlayStarted = true;
+        pInfo->nPlayStatus = 1;
+        // The notice names where the last file ended; after a gap the next
+        // file's pictures begin with that file.
+        int64_t nStart = nBegin;
+        if (!pInfo->bBackPlay) {
+            for (const RowRecord& record : m_wnds[size_t(i)].records) {
+                if (record.nEnd > nBegin) {
+                    nStart = std::max<int64_t>(record.nBegin, nBegin);
+                    break;
+                }
+            }
+        }
+        pInfo->nPlayTime = nStart;
+        if (!pInfo->bBackPlay) {
+            // The next file's pictures count their time from its start.
+            pInfo->nBeginTime = nStart;
+            m_wnds[size_t(i)].nClockSession = -1;
+            m_wnds[size_t(i)].nLastPos = nStart;
+            m_pTimeLine->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint32_t(nStart)));
+        }
+        if (i == SelectedWnd())
+            UpdateCtrlBar();
+        return;
+    }
+}
+
 void QTimePlayBackCtrl::OnPlayFinish(int nWnd)
 {
     if (nWnd >= 0 && nWnd < kMaxWnd)

@@ -719,6 +719,18 @@
             <source>requesting video</source>
             <translation>requesting video</translation>
         </message>
+        <message>
+            <source>Local playback</source>
+            <translation>Local playback</translation>
+        </message>
+        <message>
+            <source>Play recordings on this computer</source>
+            <translation>Play recordings on this computer</translation>
+        </message>
+        <message>
+            <source>Local playback cannot start</source>
+            <translation>Local playback cannot start</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>

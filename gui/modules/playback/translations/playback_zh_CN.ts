@@ -719,6 +719,18 @@
             <source>requesting video</source>
             <translation>正在请求视频</translation>
         </message>
+        <message>
+            <source>Local playback</source>
+            <translation>本地回放</translation>
+        </message>
+        <message>
+            <source>Play recordings on this computer</source>
+            <translation>播放本机上的录像</translation>
+        </message>
+        <message>
+            <source>Local playback cannot start</source>
+            <translation>本地回放无法启动</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>

@@ -652,7 +652,7 @@ TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
 // The user the platform gives the right to lock (level 1), as the log-in reports it.
 class LevelOneUser : public GXM::CLoginOperation {
 public:
-    int GetClientInfo(ClientInfo* pInfo) override
+    int GetClientInfo(GXM::ClientInfo* pInfo) override
     {
         InitClientInfo(*pInfo);
         pInfo->m_nUserId = 1;
