@@ -3522,6 +3522,46 @@
             <source>Centre Record</source>
             <translation>Centre records</translation>
         </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Pending</source>
+            <translation>Pending</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Reslove</source>
+            <translation>Resolved</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Suggestted</source>
+            <translation>Suggested</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Ignored</source>
+            <translation>Ignored</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>UnProcessed</source>
+            <translation>Unprocessed</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Unknow</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Channel</source>
+            <translation>Channel </translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>happen</source>
+            <translation> raised </translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>

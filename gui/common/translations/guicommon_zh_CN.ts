@@ -3522,6 +3522,46 @@
             <source>Centre Record</source>
             <translation>中心录像</translation>
         </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Pending</source>
+            <translation>待处理</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Reslove</source>
+            <translation>已解决</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Suggestted</source>
+            <translation>已建议</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Ignored</source>
+            <translation>已忽略</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>UnProcessed</source>
+            <translation>未处理</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Unknow</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>happen</source>
+            <translation>发生</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
