@@ -10,26 +10,26 @@ namespace GXM {
 
 namespace {
 
-constexpr int kDevBay = 501;
-constexpr int kDevDoor = 701;
-constexpr int kDevDynamic = 801;
-constexpr int kUnitEncoder = 1;
-constexpr int kUnitDoor = 7;
-constexpr int kUnitDynamic = 10;
+constexpr int kSourceDevBay = 501;
+constexpr int kSourceDevDoor = 701;
+constexpr int kSourceDevDynamic = 801;
+constexpr int kSourceUnitEncoder = 1;
+constexpr int kSourceUnitDoor = 7;
+constexpr int kSourceUnitDynamic = 10;
 
-QString TrObject(const char* pszText)
+QString StateText(const char* pszText)
 {
     return QCoreApplication::translate("QObject", pszText);
 }
 
-std::string ChannelIdOf(const std::string& strDevice, int nUnitType, int nUnit, int nIndex)
+std::string SourceChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nIndex)
 {
     return strDevice + "$" + std::to_string(nUnitType) + "$" + std::to_string(nUnit) + "$" +
            std::to_string(nIndex);
 }
 
 // 0 only when the lookup succeeded and the record is the channel asked for.
-int Found(int nResult, const ChannelInfo& channel, int nChannelIndex)
+int FoundChannel(int nResult, const ChannelInfo& channel, int nChannelIndex)
 {
     if (nResult != 0)
         return nResult;
@@ -42,17 +42,17 @@ QString GetDealWithStateText(int nState)
 {
     switch (nState) {
         case Alarm_DealWith_Pending:
-            return TrObject(QT_TRANSLATE_NOOP("QObject", "Pending"));
+            return StateText(QT_TRANSLATE_NOOP("QObject", "Pending"));
         case Alarm_DealWith_Resolved:
-            return TrObject(QT_TRANSLATE_NOOP("QObject", "Reslove"));
+            return StateText(QT_TRANSLATE_NOOP("QObject", "Reslove"));
         case Alarm_DealWith_Suggested:
-            return TrObject(QT_TRANSLATE_NOOP("QObject", "Suggestted"));
+            return StateText(QT_TRANSLATE_NOOP("QObject", "Suggestted"));
         case Alarm_DealWith_Ignored:
-            return TrObject(QT_TRANSLATE_NOOP("QObject", "Ignored"));
+            return StateText(QT_TRANSLATE_NOOP("QObject", "Ignored"));
         case Alarm_DealWith_UnProcessed:
-            return TrObject(QT_TRANSLATE_NOOP("QObject", "UnProcessed"));
+            return StateText(QT_TRANSLATE_NOOP("QObject", "UnProcessed"));
         default:
-            return TrObject(QT_TRANSLATE_NOOP("QObject", "Unknow"));
+            return StateText(QT_TRANSLATE_NOOP("QObject", "Unknow"));
     }
 }
 
@@ -99,34 +99,37 @@ int CreateAlarmSourceByChannel(DeviceInfo device, IDeviceInfoComponent* pDeviceI
     const std::string& strDev = device.m_strId;
     int nResult = -1;
     std::string strName;
-    if (device.m_nDevType == kDevBay) {
+    if (device.m_nDevType == kSourceDevBay) {
         EncChannelInfo channel;
-        const std::string strId = ChannelIdOf(strDev, kUnitEncoder, 0, nChannelIndex);
-        nResult = Found(pDeviceInfo->GetBayChannelInfo(strId.c_str(), channel), channel, nChannelIndex);
+        const std::string strId = SourceChannelId(strDev, kSourceUnitEncoder, 0, nChannelIndex);
+        nResult =
+            FoundChannel(pDeviceInfo->GetBayChannelInfo(strId.c_str(), channel), channel, nChannelIndex);
         strName = channel.m_strName;
-    } else if (device.m_nDevType == kDevDynamic) {
+    } else if (device.m_nDevType == kSourceDevDynamic) {
         int nUnits = 0;
-        pDeviceInfo->GetUnitCount(strDev.c_str(), kUnitDynamic, nUnits);
+        pDeviceInfo->GetUnitCount(strDev.c_str(), kSourceUnitDynamic, nUnits);
         for (int u = 0; u < nUnits; ++u) {
-            if (pDeviceInfo->GetUnitChannelCount(strDev.c_str(), kUnitDynamic, u) <= 0)
+            if (pDeviceInfo->GetUnitChannelCount(strDev.c_str(), kSourceUnitDynamic, u) <= 0)
                 continue;
             ChannelInfo channel;
-            const std::string strId = ChannelIdOf(strDev, kUnitDynamic, u, nChannelIndex);
-            nResult = Found(pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel), channel, nChannelIndex);
+            const std::string strId = SourceChannelId(strDev, kSourceUnitDynamic, u, nChannelIndex);
+            nResult =
+                FoundChannel(pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel), channel, nChannelIndex);
             if (nResult == 0) {
                 strName = channel.m_strName;
                 break;
             }
         }
-    } else if (device.m_nDevType == kDevDoor) {
+    } else if (device.m_nDevType == kSourceDevDoor) {
         ChannelInfo channel;
-        const std::string strId = ChannelIdOf(strDev, kUnitDoor, 0, nChannelIndex);
-        nResult = Found(pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel), channel, nChannelIndex);
+        const std::string strId = SourceChannelId(strDev, kSourceUnitDoor, 0, nChannelIndex);
+        nResult =
+            FoundChannel(pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel), channel, nChannelIndex);
         strName = channel.m_strName;
     } else {
         EncChannelInfo channel;
-        const std::string strId = ChannelIdOf(strDev, kUnitEncoder, 0, nChannelIndex);
-        nResult = Found(pDeviceInfo->GetChannelInfo(strId.c_str(), channel), channel, nChannelIndex);
+        const std::string strId = SourceChannelId(strDev, kSourceUnitEncoder, 0, nChannelIndex);
+        nResult = FoundChannel(pDeviceInfo->GetChannelInfo(strId.c_str(), channel), channel, nChannelIndex);
         strName = channel.m_strName;
     }
     if (nResult != 0)

@@ -4370,4 +4370,27 @@
             <translation>Time range</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::QAlarmManageAlarmOutListDlg</name>
+        <message>
+            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
+            <source>Alarm output control</source>
+            <translation>Alarm output control</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
 </TS>

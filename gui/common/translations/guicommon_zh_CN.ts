@@ -4370,4 +4370,27 @@
             <translation>时间范围</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::QAlarmManageAlarmOutListDlg</name>
+        <message>
+            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
+            <source>Alarm output control</source>
+            <translation>报警输出控制</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
 </TS>
