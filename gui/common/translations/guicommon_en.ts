@@ -3530,6 +3530,46 @@
             <source>Camera link info has changed.</source>
             <translation>The camera links have changed.</translation>
         </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Pending</source>
+            <translation>Pending</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Reslove</source>
+            <translation>Resolved</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Suggestted</source>
+            <translation>Suggested</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Ignored</source>
+            <translation>Ignored</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>UnProcessed</source>
+            <translation>Unprocessed</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Unknow</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Channel</source>
+            <translation>Channel </translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>happen</source>
+            <translation> raised </translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -4355,6 +4395,29 @@
         <message>
             <source>Unnamed camera</source>
             <translation>Unnamed camera</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAlarmManageAlarmOutListDlg</name>
+        <message>
+            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
+            <source>Alarm output control</source>
+            <translation>Alarm output control</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
     </context>
 </TS>

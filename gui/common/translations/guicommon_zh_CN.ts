@@ -3530,6 +3530,46 @@
             <source>Camera link info has changed.</source>
             <translation>摄像机联动信息已更改。</translation>
         </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Pending</source>
+            <translation>待处理</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Reslove</source>
+            <translation>已解决</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Suggestted</source>
+            <translation>已建议</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Ignored</source>
+            <translation>已忽略</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>UnProcessed</source>
+            <translation>未处理</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Unknow</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <location filename="../AlarmStateTexts.cpp" />
+            <source>happen</source>
+            <translation>发生</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -4355,6 +4395,29 @@
         <message>
             <source>Unnamed camera</source>
             <translation>未命名摄像机</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAlarmManageAlarmOutListDlg</name>
+        <message>
+            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
+            <source>Alarm output control</source>
+            <translation>报警输出控制</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
 </TS>

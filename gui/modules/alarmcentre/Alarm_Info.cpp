@@ -47,41 +47,6 @@ Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link)
     return info;
 }
 
-int CodeToDealWithState(int64_t nMask)
-{
-    if (nMask < 1)
-        return -1;
-    int nState = 0;
-    while (!(nMask & 1)) {
-        nMask >>= 1;
-        ++nState;
-    }
-    return nState <= Alarm_DealWith_UnProcessed ? nState : -1;
-}
-
-int64_t DealWithStateToCode(int nState)
-{
-    return nState >= 0 && nState <= Alarm_DealWith_UnProcessed ? int64_t(1) << nState : 0;
-}
-
-QString GetDealWithStateText(int nState)
-{
-    switch (nState) {
-        case Alarm_DealWith_Pending:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Pending");
-        case Alarm_DealWith_Resolved:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Resolved");
-        case Alarm_DealWith_Suggested:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Suggested");
-        case Alarm_DealWith_Ignored:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Ignored");
-        case Alarm_DealWith_UnProcessed:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Unprocessed");
-        default:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Unknown");
-    }
-}
-
 QString AlarmTypeName(int nAlarmType)
 {
     switch (nAlarmType) {

@@ -7,27 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "gui/common/AlarmStateTexts.h"
+
 namespace GXM {
 
 class AlarmLinkInfo;
-
-// Handling states; on the wire state s travels as the mask 1 << s.
-enum Alarm_DealWith_e : int {
-    Alarm_DealWith_Pending = 0,
-    Alarm_DealWith_Resolved = 1,
-    Alarm_DealWith_Suggested = 2,
-    Alarm_DealWith_Ignored = 3,
-    Alarm_DealWith_UnProcessed = 4,
-};
-
-// The window that reports a handling decision.
-enum Alarm_DealWith_Sender_e : int {
-    Alarm_DealWith_Sender_RealTimeBatch = 0,
-    Alarm_DealWith_Sender_QueryBatch = 1,
-    Alarm_DealWith_Sender_Detail = 2,
-    Alarm_DealWith_Sender_RealTimeOne = 3,
-    Alarm_DealWith_Sender_QueryOne = 4,
-};
 
 // The alarm as the pages show it. Built whole on the delivering thread and
 // handed to the GUI thread as a shared pointer; only the GUI thread changes it.
@@ -67,11 +51,6 @@ using AlarmInfoPtr = std::shared_ptr<Alarm_Info>;
 Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link);
 constexpr size_t kMaxText = 4096;
 
-// A received mask back to its state: the lowest set bit's position, never a
-// loop; a mask below 1 or above the known states gives -1 (unknown).
-int CodeToDealWithState(int64_t nMask);
-int64_t DealWithStateToCode(int nState);
-QString GetDealWithStateText(int nState);
 // The type's name for the table; an unknown type reads as its number.
 QString AlarmTypeName(int nAlarmType);
 

@@ -15,8 +15,8 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
-#include "gui/modules/alarmcentre/QAlarmManageAlarmDelegate.h"
-#include "gui/modules/alarmcentre/QAlarmManageTableView.h"
+#include "gui/common/QAlarmManageAlarmDelegate.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
 namespace GXM {

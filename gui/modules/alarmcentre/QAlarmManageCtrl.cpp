@@ -31,6 +31,14 @@
 namespace GXM {
 
 namespace {
+// The state of a received code; -1 for a code that no state sends.
+int StateOfMask(int64_t nMask)
+{
+    return nMask >= 1 && nMask < (int64_t(1) << (Alarm_DealWith_UnProcessed + 1))
+               ? CodeToDealWithState(int(nMask))
+               : -1;
+}
+
 bool IsServerEvent(int nType)
 {
     return nType >= 1201 && nType <= 1299;
@@ -55,7 +63,7 @@ AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r)
     if (a->m_strChnName.empty())
         a->m_strChnName = a->m_strChnId;
     a->m_nAlarmLevel = r.nValue5 >= 1 && r.nValue5 <= 5 ? r.nValue5 : 1;
-    const int nState = CodeToDealWithState(r.nAlarmLevel);
+    const int nState = StateOfMask(r.nAlarmLevel);
     a->m_nDealState = nState < 0 ? -1 : nState;
     a->m_strDealText = Field(r.szText2, sizeof r.szText2);
     return a;
@@ -77,7 +85,7 @@ AlarmInfoPtr FromDeviceRecord(const RWSdk::AlarmInfoEx& r, const std::string& st
     const size_t cut = strChannel.find('$');
     a->m_strDevId = strChannel.substr(0, cut);
     a->m_nAlarmLevel = 1;
-    const int nState = CodeToDealWithState(r.nAlarmLevel);
+    const int nState = StateOfMask(r.nAlarmLevel);
     a->m_nDealState = nState < 0 ? -1 : nState;
     a->m_strDealText = Field(r.szText2, sizeof r.szText2);
     return a;
@@ -354,7 +362,7 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
         Toast(tr("Alarm process failed (error %1).").arg(nResult));
         return;
     }
-    const int nState = CodeToDealWithState(nMask);
+    const int nState = StateOfMask(nMask);
     if (nState < 0) {
         // An unknown mask leaves the alarm as it was.
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "alarm centre: unknown handling mask %lld",

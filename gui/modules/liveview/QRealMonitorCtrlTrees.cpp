@@ -13,7 +13,7 @@
 #include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"

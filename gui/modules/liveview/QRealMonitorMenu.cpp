@@ -2,7 +2,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/liveview/AlarmOutputs.h"
+#include "gui/common/AlarmOutputs.h"
 #include "gui/modules/liveview/QAlarmLinkAction.h"
 
 #include <QFontMetrics>

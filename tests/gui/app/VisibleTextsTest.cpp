@@ -58,7 +58,7 @@
 #include "gui/common/smartwnd/QSmartWndVideo.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
-#include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"

@@ -29,29 +29,6 @@
         </message>
     </context>
     <context>
-        <name>GXM::QAlarmManageAlarmOutListDlg</name>
-        <message>
-            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
-            <source>Alarm output control</source>
-            <translation>Alarm output control</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Open</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Close</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
         <name>GXM::QLiveFavouriteAddWnd</name>
         <message>
             <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />

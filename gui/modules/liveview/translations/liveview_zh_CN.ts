@@ -29,29 +29,6 @@
         </message>
     </context>
     <context>
-        <name>GXM::QAlarmManageAlarmOutListDlg</name>
-        <message>
-            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
-            <source>Alarm output control</source>
-            <translation>报警输出控制</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Open</source>
-            <translation>打开</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Close</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-    </context>
-    <context>
         <name>GXM::QLiveFavouriteAddWnd</name>
         <message>
             <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />

@@ -19,6 +19,7 @@ void AlarmCentreSim::SetUp()
     ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
     platformsim::InstallDemoAlarmScheme(m_sim.Groups());
+    BeforeLogIn();
     m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
     ASSERT_EQ(0, m_entity->Init());
     m_init = static_cast<GXM::CLoginOperation*>(m_initHolder.GetComponent());

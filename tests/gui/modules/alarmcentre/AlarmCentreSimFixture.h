@@ -31,6 +31,8 @@ class AlarmCentreSim : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The platform is up and holds the demo site; the client is not logged in yet.
+    virtual void BeforeLogIn() {}
 
     // The demo alarm the server pushes: motion on the reception camera.
     platformsim::SimAlarmServer::Alarm Motion(const std::string& strId) const;

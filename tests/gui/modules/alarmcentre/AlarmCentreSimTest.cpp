@@ -59,7 +59,8 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     EXPECT_EQ("Level 2", Cell(pAll, 0, QAlarmTableModel::ColLevel));
     EXPECT_TRUE(Cell(pAll, 0, QAlarmTableModel::ColSource).contains("Reception"));
     EXPECT_EQ("Motion detection", Cell(pAll, 0, QAlarmTableModel::ColType));
-    EXPECT_EQ("Unprocessed", Cell(pAll, 0, QAlarmTableModel::ColState));
+    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
+              Cell(pAll, 0, QAlarmTableModel::ColState));
     EXPECT_EQ("Demo watch", Cell(pAll, 0, QAlarmTableModel::ColScheme));
     EXPECT_EQ(1, m_centre->RealTime()->Model(2)->rowCount() > 0 ? 1 : 0) << "the level 2 tab has it too";
     QImage table = skin_test::Save(m_centre->grab().toImage(), "alarmcentre-realtime");
@@ -88,7 +89,10 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     skin_test::Save(pDeal->grab().toImage(), "alarmcentre-process-dialog");
     QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(pDeal->isVisible());
-    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(pAll, 0, QAlarmTableModel::ColState) == "Resolved"; }));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Cell(pAll, 0, QAlarmTableModel::ColState) ==
+               GXM::GetDealWithStateText(GXM::Alarm_DealWith_Resolved);
+    }));
     bool bKept = false;
     for (const auto& a : m_ads.Kept())
         if (a.alarmId == "A-100")
@@ -114,7 +118,8 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
                 nRow = n;
         return nRow >= 0;
     }));
-    EXPECT_EQ("Resolved", Cell(pHistory, nRow, QAlarmTableModel::ColState));
+    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Resolved),
+              Cell(pHistory, nRow, QAlarmTableModel::ColState));
     EXPECT_EQ("Motion in the reception area", Cell(pHistory, nRow, QAlarmTableModel::ColMessage));
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
 }
@@ -147,7 +152,8 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     EXPECT_EQ(std::vector<std::string>{"DEV-7"}, ids()) << "only the asked type";
     EXPECT_EQ("Office Recorder", Cell(pRows, 0, QAlarmTableModel::ColSource));
     EXPECT_EQ("Alarm type 205", Cell(pRows, 0, QAlarmTableModel::ColType));
-    EXPECT_EQ("Unprocessed", Cell(pRows, 0, QAlarmTableModel::ColState));
+    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
+              Cell(pRows, 0, QAlarmTableModel::ColState));
     EXPECT_EQ("Recorder reports a device fault", Cell(pRows, 0, QAlarmTableModel::ColMessage));
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pRows->At(0)->m_strChnId);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-device-alarms");

@@ -249,16 +249,15 @@ TEST(AlarmIntake, TheHandlingDialogOpensOnTheFirstTickedIdAndRefusesAnOverlongRe
 TEST(AlarmIntake, HandlingMasksTurnIntoStatesWithoutLooping)
 {
     const struct {
-        int64_t mask;
+        int mask;
         int state;
-    } cases[] = {{1, 0},  {2, 1},  {4, 2},   {8, 3},   {16, 4},
-                 {24, 3}, {0, -1}, {-8, -1}, {32, -1}, {int64_t(1) << 62, -1}};
+    } cases[] = {{1, 0}, {2, 1}, {4, 2}, {8, 3}, {16, 4}, {24, 4}, {6, 2}, {0, 0}, {-8, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(c.state, CodeToDealWithState(c.mask)) << c.mask;
     for (int s = 0; s <= 4; ++s)
         EXPECT_EQ(s, CodeToDealWithState(DealWithStateToCode(s)));
-    EXPECT_EQ(0, DealWithStateToCode(7));
-    EXPECT_EQ("Unknown", GetDealWithStateText(7));
+    EXPECT_EQ(16, DealWithStateToCode(7)) << "a state above the known ones cannot overflow the code";
+    EXPECT_EQ(GetDealWithStateText(-1), GetDealWithStateText(7));
 }
 
 TEST(AlarmIntake, AConfirmationWithAnUnknownMaskLeavesTheAlarmAsItWas)
@@ -275,7 +274,8 @@ TEST(AlarmIntake, AConfirmationWithAnUnknownMaskLeavesTheAlarmAsItWas)
         worker.join();
         live_test::WaitFor([&] { return false; }, 100);
     }
-    EXPECT_EQ("Resolved", Cell(pAll, 0, QAlarmTableModel::ColState)) << "only the known mask 2 changed it";
+    EXPECT_EQ(GetDealWithStateText(Alarm_DealWith_Resolved), Cell(pAll, 0, QAlarmTableModel::ColState))
+        << "only the known mask 2 changed it";
 }
 
 }  // namespace

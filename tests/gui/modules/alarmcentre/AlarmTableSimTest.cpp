@@ -16,7 +16,7 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
-#include "gui/modules/alarmcentre/QAlarmManageTableView.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"

@@ -22,7 +22,7 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
-#include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 #include "gui/modules/liveview/QRMRClickAction.h"

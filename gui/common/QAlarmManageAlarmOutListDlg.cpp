@@ -1,8 +1,8 @@
-#include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/AlarmOutputs.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/liveview/AlarmOutputs.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

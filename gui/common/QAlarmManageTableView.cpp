@@ -1,8 +1,8 @@
-#include "gui/modules/alarmcentre/QAlarmManageTableView.h"
+#include "gui/common/QAlarmManageTableView.h"
 
 #include <QMouseEvent>
 
-#include "gui/modules/alarmcentre/QAlarmManageAlarmDelegate.h"
+#include "gui/common/QAlarmManageAlarmDelegate.h"
 
 namespace GXM {
 

@@ -1,15 +1,16 @@
-#include "gui/modules/liveview/AlarmOutputs.h"
+#include "gui/common/AlarmOutputs.h"
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKPowerEnergy.h"
 #include "Src/IRWSDKPtz.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "gui/modules/liveview/CChannelRightFilter.h"
 
 namespace GXM {
 
 namespace {
 
+const int kUnitAlarmOut = 4;
+const int kRightAlarmOut = 128;
 const int kUnitDynamic = 10;
 // Dynamic-environment outputs; the first kind can only be switched on.
 const int kDynOutputFirst = 1850;
@@ -23,13 +24,12 @@ std::vector<std::string> ListAlarmOutputs(IDeviceInfoComponent* pDeviceInfo, con
     std::vector<std::string> outputs;
     if (pDeviceInfo == nullptr || strDevice.empty())
         return outputs;
-    const int nOutputs = pDeviceInfo->GetUnitChannelCount(strDevice.c_str(), ChannelRight::kUnitAlarmOut, 0);
+    const int nOutputs = pDeviceInfo->GetUnitChannelCount(strDevice.c_str(), kUnitAlarmOut, 0);
     for (int i = 0; i < nOutputs; ++i) {
-        const std::string strId =
-            strDevice + "$" + std::to_string(ChannelRight::kUnitAlarmOut) + "$0$" + std::to_string(i);
+        const std::string strId = strDevice + "$" + std::to_string(kUnitAlarmOut) + "$0$" + std::to_string(i);
         ChannelInfo channel;
         if (pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) == 0 &&
-            pDeviceInfo->IsRight(strId.c_str(), ChannelRight::kAlarmOut, ChannelRight::kUnitAlarmOut))
+            pDeviceInfo->IsRight(strId.c_str(), kRightAlarmOut, kUnitAlarmOut))
             outputs.push_back(strId);
     }
     int nUnits = 0;

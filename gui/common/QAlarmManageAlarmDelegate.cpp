@@ -1,4 +1,4 @@
-#include "gui/modules/alarmcentre/QAlarmManageAlarmDelegate.h"
+#include "gui/common/QAlarmManageAlarmDelegate.h"
 
 #include <QFileInfo>
 #include <QPainter>

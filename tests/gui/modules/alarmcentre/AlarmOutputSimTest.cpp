@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUControlOut.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
+#include "gui/support/SkinLook.h"
+#include "platformsim/ServerRoleSim.h"
+#include "tests/gui/modules/alarmcentre/AlarmCentreSimFixture.h"
+
+namespace {
+
+// The demo recorder's DMS: it keeps each alarm output's state as switched.
+class OutputDms {
+public:
+    OutputDms()
+    {
+        m_dms.SetHandler(CFLCUControlOutRequest::kOperation,
+                         [this](CFLMessage* request) -> CFLMessageResponse* {
+                             if (auto* ask = dynamic_cast<CFLCUControlOutRequest*>(request)) {
+                                 std::lock_guard<std::mutex> lock(m_mutex);
+                                 m_switched.push_back(std::string(ask->m_szDevId) + "$" +
+                                                      std::to_string(ask->m_nChannelNo) + " " +
+                                                      (ask->m_nCommand == 1   ? "on"
+                                                       : ask->m_nCommand == 2 ? "off"
+                                                                              : "?"));
+                             }
+                             return CFLMessage::CreateResponseFor(request, 200, "OK");
+                         });
+    }
+    int Start() { return m_dms.Start(); }
+    std::string Address() const { return m_dms.Address(); }
+    bool WaitFor(int nCount) { return m_dms.WaitForCount(CFLCUControlOutRequest::kOperation, nCount); }
+    std::vector<std::string> Switched()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_switched;
+    }
+
+private:
+    platformsim::ServerRoleSim m_dms{CFLCUConnectToDMSRequest::kOperation, 7001};
+    std::mutex m_mutex;
+    std::vector<std::string> m_switched;
+};
+
+class AlarmOutputSim : public alarmtest::AlarmCentreSim {
+protected:
+    void BeforeLogIn() override
+    {
+        ASSERT_EQ(0, m_dms.Start());
+        m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
+        m_sim.SetDeviceDms("DEMO-NVR-01", "dms-1", m_dms.Address());
+    }
+    OutputDms m_dms;
+};
+
+TEST_F(AlarmOutputSim, AnAlarmOutputOfADemoDeviceIsOpenedAndClosed)
+{
+    OutputDms& dms = m_dms;
+
+    GXM::QAlarmManageAlarmOutListDlg dlg;
+    ASSERT_EQ(1, dlg.ShowAlarmOutList(m_entity.get(), m_init->OwnDeviceInfo(), "DEMO-NVR-01"));
+    EXPECT_EQ("Siren 警笛", dlg.List()->item(0)->text());
+    dlg.show();
+    dlg.List()->setCurrentRow(0);
+    skin_test::Save(dlg.grab().toImage(), "alarm-output-list");
+    EXPECT_EQ(0, dlg.SwitchOutput(0, true));
+    ASSERT_TRUE(dms.WaitFor(1));
+    EXPECT_EQ(0, dlg.SwitchOutput(0, false));
+    ASSERT_TRUE(dms.WaitFor(2));
+    EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$0 on", "DEMO-NVR-01$0 off"}), dms.Switched());
+}
+
+}  // namespace
