@@ -22,13 +22,6 @@ std::shared_ptr<ISpeaker> MakeSilentSpeaker()
     return std::make_shared<CSilentSpeaker>();
 }
 
-#ifndef KVA_HAVE_ESPEAK_NG
-std::shared_ptr<ISpeaker> MakeEspeakSpeaker()
-{
-    return nullptr;
-}
-#endif
-
 void SetSpeaker(std::shared_ptr<ISpeaker> speaker)
 {
     std::lock_guard<std::mutex> lock(s_mutex);

@@ -18,13 +18,13 @@ public:
 };
 
 // The speaker of the process. Until one is set the first use makes the
-// espeak-ng speaker where it was built in and has a voice, else a silent one.
+// espeak-ng speaker where it has a voice, else a silent one.
 void SetSpeaker(std::shared_ptr<ISpeaker> speaker);
 std::shared_ptr<ISpeaker> GetSpeaker();
 
 // A speaker that is never available and says nothing.
 std::shared_ptr<ISpeaker> MakeSilentSpeaker();
-// The espeak-ng speaker, or null when it is not built in or has no voice.
+// The espeak-ng speaker, or null when it has no voice.
 std::shared_ptr<ISpeaker> MakeEspeakSpeaker();
 
 }  // namespace ztts

@@ -52,7 +52,7 @@ protected:
     {
         m_speaker = ztts::MakeEspeakSpeaker();
         if (!m_speaker)
-            GTEST_SKIP() << "built without a voice";
+            GTEST_SKIP() << "no espeak-ng voice on this machine";
     }
     void TearDown() override
     {
