@@ -29,6 +29,7 @@
 #include "support/Process.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -197,13 +198,13 @@ TEST_F(CellMedia, LocalRecordingWritesAFileThatFfprobeReads)
     while (it.hasNext())
         files << it.next();
     ASSERT_EQ(files.size(), 1) << files.join(", ").toStdString();
-    std::string out;
+    std::string out, errors;
     ASSERT_EQ(
         kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
                               "stream=codec_name,width,height", "-of", "csv=p=0", files[0].toStdString()},
-                             &out),
+                             &out, &errors),
         0)
-        << files[0].toStdString();
+        << files[0].toStdString() << " (" << QFileInfo(files[0]).size() << " bytes): " << errors;
     EXPECT_EQ(out.substr(0, out.find_last_not_of("\r\n") + 1), "h264,320,240") << files[0].toStdString();
 }
 
