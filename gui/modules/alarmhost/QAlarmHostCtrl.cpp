@@ -96,6 +96,7 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     m_pLinkVideo = new QLinkVideoPopup(this);
     m_pLinkVideo->hide();
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
+    connect(m_pAHostAlarmWnd, &QAlarmInfoWnd::sgnOpenVideo, this, &QAlarmHostCtrl::OnOpenVideoRequest);
     connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
 }

@@ -216,6 +216,9 @@ void QAlarmInfoWnd::OnListDoubleClicked(const QModelIndex& index)
                                    .arg(it->strDevName, it->strChannelName, AlarmTypeText(it->nAlarmType),
                                         AlarmTimeText(it->nAlarmTime));
     m_pHandle->ShowAlarm(strKey, strSummary, names, it->nHandleState);
+    QString strChannelId = it->strChannelId;
+    if (!strChannelId.isEmpty())
+        emit sgnOpenVideo(strChannelId);
 }
 
 void QAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int)

@@ -395,6 +395,57 @@ TEST_F(AlarmHostVideo, AZoneWithoutLinksOffersNoVideoAndAClosedWindowStopsItsStr
     EXPECT_TRUE(pVideo->Channels().isEmpty());
 }
 
+TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyItsHandling)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    // Zone 1 is linked to two cameras, zone 3 to none.
+    platformsim::SimAlarmServer::Alarm linked;
+    linked.alarmId = "AH-R1";
+    linked.deviceId = "DEMO-AH-01";
+    linked.channel = 0;
+    linked.type = 85;
+    linked.message = "Zone 1 intrusion";
+    ASSERT_EQ(1, m_ads.Push(linked));
+    platformsim::SimAlarmServer::Alarm unlinked = linked;
+    unlinked.alarmId = "AH-R3";
+    unlinked.channel = 2;
+    unlinked.message = "Zone 3 intrusion";
+    ASSERT_EQ(1, m_ads.Push(unlinked));
+    QAlarmInfoWnd* pList = m_page->AlarmWnd();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Model()->rowCount() == 2; }));
+    auto rowOf = [&](const QString& strKey) {
+        QAbstractItemModel* pShown = pList->Table()->model();
+        for (int i = 0; i < pShown->rowCount(); ++i)
+            if (pShown->index(i, QAlarmInfoWnd::ColAddress).data(Qt::UserRole).toString() == strKey)
+                return pShown->index(i, QAlarmInfoWnd::ColName);
+        return QModelIndex();
+    };
+
+    // The links arrive after the log-in: the row opens the video once they are in.
+    QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        emit pList->Table()->doubleClicked(rowOf("AH-R1"));
+        return pVideo->isVisible();
+    }));
+    EXPECT_TRUE(pList->HandleDlg()->isVisible()) << "the handling opens with the video";
+    EXPECT_EQ("AH-R1", pList->HandleDlg()->Key());
+    EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
+    EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pVideo->FrameCount(0) > 3 && pVideo->FrameCount(1) > 3; }, 60000));
+    skin_test::Save(pVideo->grab().toImage(), "alarmhost-alarm-row-video");
+    pVideo->close();
+    ASSERT_FALSE(pVideo->isVisible());
+
+    emit pList->Table()->doubleClicked(rowOf("AH-R3"));
+    EXPECT_EQ("AH-R3", pList->HandleDlg()->Key());
+    EXPECT_TRUE(pList->HandleDlg()->isVisible());
+    EXPECT_FALSE(pVideo->isVisible()) << "a zone without links opens no video";
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+}
+
 TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeletedDevicesCells)
 {
     QLinkVideoPopup* pVideo = m_page->LinkVideoWnd();
