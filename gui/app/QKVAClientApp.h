@@ -194,6 +194,9 @@ public slots:
     // A department change of the device information, on the GUI thread: to
     // every module the shell holds.
     void OnSgGroupChange(int nType, const QString& strText);
+    // A device's status notice, on the GUI thread: to the modules that do not
+    // listen to the device information themselves.
+    void OnSgDevStatusChange(const QString& strId, int nNodeType, int nStatus);
 
 private:
     bool CreateComponents();

@@ -10,6 +10,12 @@
 
 namespace GXM {
 
+namespace {
+// Modules that hear status notices only through the shell; the others listen
+// to the device information on their own and would handle each notice twice.
+const char* const kStatusFromShell[] = {"GXM::QVideoDiagnoseCtrl"};
+}  // namespace
+
 void QKVAClientApp::AttachDeviceInfoNotices()
 {
     auto* pLogin = m_pLogin ? dynamic_cast<CLoginOperation*>(m_pLogin->Component()) : nullptr;
@@ -21,6 +27,8 @@ void QKVAClientApp::AttachDeviceInfoNotices()
         // The listener emits on the component's thread; the modules hear it on ours.
         connect(m_pInfoListener, &QDeviceInfoListener::SgnGroupChange, this, &QKVAClientApp::OnSgGroupChange,
                 Qt::QueuedConnection);
+        connect(m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
+                &QKVAClientApp::OnSgDevStatusChange, Qt::QueuedConnection);
         // Handled on the component's thread: it only sets the restart flag,
         // tells the log-in and emits signals that reach us queued.
         connect(m_pInfoListener, &QDeviceInfoListener::sgnUserDelete, this, &QKVAClientApp::OnUserStateNotice,
@@ -48,6 +56,17 @@ void QKVAClientApp::OnSgGroupChange(int nType, const QString& strText)
     for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
         if (auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data()))
             pComponent->OnGroupChange(nType, strText);
+}
+
+void QKVAClientApp::OnSgDevStatusChange(const QString& strId, int nNodeType, int nStatus)
+{
+    if (m_bModulesReleased)
+        return;
+    const QByteArray id = strId.toUtf8();
+    for (const char* pszClass : kStatusFromShell)
+        if (auto* pComponent =
+                dynamic_cast<IModuleComponent*>(m_modules.value(QLatin1String(pszClass)).data()))
+            pComponent->OnStatusChange(id.constData(), nNodeType, nStatus);
 }
 
 }  // namespace GXM

@@ -11,11 +11,13 @@
 #include "MediaServers.h"
 #include "ShellModuleTest.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
 #include "gui/modules/diagnosis/QPlaybackWnd.h"
+#include "gui/modules/diagnosis/QRealWnd.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimDiagnosisDemo.h"
@@ -88,6 +90,47 @@ TEST_F(DiagnosisShell, AVerdictOfTheHistoryPlaysItsDemoRecording)
         << pWnd->CellText(0).toStdString() << "; server saw " << records.Log();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/diagnosis-playback-from-tile.png"));
+    app.ExitInstance();
+}
+
+// The shell hands the CMS's status notices to the module: the live window's
+// video closes while its device is off line and plays again once it is back.
+TEST_F(DiagnosisShell, TheLiveVideoFollowsItsDevicesStatusNotices)
+{
+    gui_test::BarsServer bars;
+    ASSERT_TRUE(bars.Start());
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(
+        StartShellSim("Diag-pass3", org, "rtsp://127.0.0.1:" + std::to_string(bars.Port()) + "/live"));
+    platformsim::InstallDemoDiagnosis(m_sim.Groups(), static_cast<int64_t>(time(nullptr)));
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Diag-pass3"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(9));
+    auto* pModule = dynamic_cast<QVideoDiagnoseCtrl*>(app.Module("GXM::QVideoDiagnoseCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pModule->ChannelList()->Model()->rowCount() > 8; }));
+    QRealWnd* pLive = pModule->ChannelList()->LiveWindow();
+    pModule->ChannelList()->ShowLive(8);
+    const auto playing = [&] { return pLive->Video() && pLive->Video()->FrameCount(0) > 5; };
+    ASSERT_TRUE(apptest::WaitFor(playing, 60000)) << pLive->VideoMessage().toStdString();
+    const std::string strDevice = pLive->ChannelId().section(QLatin1Char('$'), 0, 0).toStdString();
+    ASSERT_FALSE(strDevice.empty());
+
+    // Another device going off line leaves the video alone.
+    const std::string strOther = strDevice == "DEMO-IPC-01" ? "DEMO-PTZ-01" : "DEMO-IPC-01";
+    ASSERT_GT(m_sim.PushDeviceStatus(strOther, 2), 0);
+    ASSERT_GT(m_sim.PushDeviceStatus(strDevice, 2), 0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pLive->Video() == nullptr; }));
+    EXPECT_EQ(QRealWnd::tr("Device is offline"), pLive->VideoMessage());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pLive->grab().save(QString(KVA_ARTEFACT_DIR) + "/diagnosis-live-offline-from-tile.png"));
+
+    ASSERT_GT(m_sim.PushDeviceStatus(strDevice, 1), 0);
+    EXPECT_TRUE(apptest::WaitFor(playing, 60000)) << pLive->VideoMessage().toStdString();
+    EXPECT_GT(m_sim.PushDeviceStatus(strOther, 1), 0);
     app.ExitInstance();
 }
 
