@@ -122,7 +122,8 @@ void InstallRecordMarks(PlatformSim& sim, const std::shared_ptr<GroupState>&)
                 for (const CFLRecordTag& tag : marks->tags)
                     if (strcmp(tag.cameraId, ask->m_szCameraId) == 0 &&
                         uint64_t(tag.tagtime) >= ask->m_nBeginTime &&
-                        uint64_t(tag.tagtime) <= ask->m_nEndTime)
+                        uint64_t(tag.tagtime) <= ask->m_nEndTime &&
+                        (ask->m_szSubject[0] == '\0' || strstr(tag.subject, ask->m_szSubject) != nullptr))
                         list.m_list.push_back(tag);
             }
             // The platform's database answers a search that finds nothing with its no-record status.
@@ -230,8 +231,12 @@ void InstallRecordMarks(PlatformSim& sim, const std::shared_ptr<GroupState>&)
             wbl::Json::Value& list = answer["params"]["RecordLockList"] =
                 wbl::Json::Value(wbl::Json::arrayValue);
             std::lock_guard<std::mutex> guard(marks->mutex);
+            // A reason, when given, narrows the search to the locks whose reason holds it.
+            const std::string reason = params["Reason"].asString();
+            seen.fields["Reason"] = reason;
             for (const StoredLock& lock : marks->locks)
-                if (lock.channel == channel && lock.end >= begin && lock.begin <= end)
+                if (lock.channel == channel && lock.end >= begin && lock.begin <= end &&
+                    lock.reason.find(reason) != std::string::npos)
                     list.append(LockJson(lock));
             return JsonReply(connection, request, answer);
         });

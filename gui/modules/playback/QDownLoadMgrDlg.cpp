@@ -3,6 +3,7 @@
 #include "gui/modules/playback/QDownloadListener.h"
 
 #include "client/components/IOprLogHandleComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/DownloadTypes.h"
 #include "client/media/IDownloadComponent.h"
 #include "client/media/PicAccessTypes.h"
@@ -262,16 +263,28 @@ bool QDownLoadMgrDlg::SetStore(const QString& strPath)
     return true;
 }
 
+QString QDownLoadMgrDlg::FileExtensionOf(const QString& strChannelId) const
+{
+    DeviceInfo device;
+    if (m_pDeviceInfo == nullptr ||
+        m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toStdString().c_str(), device) != 0)
+        return QStringLiteral("zav");
+    // The maker is a decimal code; maker 2's recorders stream in their own format.
+    bool bNumber = false;
+    const int nMaker = QString::fromStdString(device.m_strManufacturer).trimmed().toInt(&bNumber);
+    return bNumber && nMaker == 2 ? QStringLiteral("hav") : QStringLiteral("zav");
+}
+
 QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QString& strChannelName,
-                                              int64_t nBegin, int64_t nEnd)
+                                              int64_t nBegin, int64_t nEnd, const QString& strExt)
 {
     const QString strBase = QString::fromStdString(SanitizeFileName(strChannelName.toStdString(), 100)) +
                             "_" + QNoDstDateTime::fromTime_t(uint32_t(nBegin)).toString("yyyyMMddhhmmss") +
                             "_" + QNoDstDateTime::fromTime_t(uint32_t(nEnd)).toString("yyyyMMddhhmmss");
     const QDir dir(strFolder);
-    QString strName = dir.filePath(strBase + ".zav");
+    QString strName = dir.filePath(strBase + "." + strExt);
     for (int n = 1; QFileInfo::exists(strName) || QFileInfo::exists(strName + ".part"); ++n)
-        strName = dir.filePath(strBase + QString("(%1).zav").arg(n));
+        strName = dir.filePath(strBase + QString("(%1).").arg(n) + strExt);
     return strName;
 }
 
@@ -321,7 +334,8 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
     }
     if (task.strChannelName.isEmpty())
         task.strChannelName = task.strChannelId;
-    task.strFile = MakeDownloadFileName(strFolder, task.strChannelName, task.nBegin, task.nEnd);
+    task.strFile = MakeDownloadFileName(strFolder, task.strChannelName, task.nBegin, task.nEnd,
+                                        FileExtensionOf(task.strChannelId));
     task.nDoneKB = 0;
     task.nProgress = 0;
     task.strReason.clear();

@@ -22,6 +22,7 @@ namespace GXM {
 
 class IDownloadComponent;
 class IOprLogHandleComponent;
+class IDeviceInfoComponent;
 class QCheckBoxHeader;
 class QDownloadListener;
 
@@ -66,6 +67,10 @@ public:
     int SetComponents(IDownloadComponent* pDownload);
     // Where each started download is logged; null logs nothing.
     void SetOprLog(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
+    // Where a channel's device is looked up for the file format; null names every file ".zav".
+    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    // "hav" for a channel of a maker-2 device, else "zav".
+    QString FileExtensionOf(const QString& strChannelId) const;
     // Where the list is kept across runs (empty: the user's data folder);
     // loads what it holds. Without a store the list lives for the run only. Tasks that were
     // running when the program ended come back interrupted and can be continued.
@@ -97,9 +102,9 @@ public:
     void OnDelete();
 
     static QString RecordTypeName(int nType);
-    // "name_begin_end.zav" in the folder, numbered when taken.
+    // "name_begin_end.<ext>" in the folder, numbered when taken.
     static QString MakeDownloadFileName(const QString& strFolder, const QString& strChannelName,
-                                        int64_t nBegin, int64_t nEnd);
+                                        int64_t nBegin, int64_t nEnd, const QString& strExt = "zav");
 
     const QList<QDownloadTask>& Tasks() const { return m_tasks; }
     const QDownloadTask* FindTask(const QString& strFile) const;
@@ -164,6 +169,7 @@ private:
 
     IDownloadComponent* m_pDownload = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QDownloadListener* m_pRelay = nullptr;
     QDownloadTaskStore m_store;
     bool m_bHasStore = false;

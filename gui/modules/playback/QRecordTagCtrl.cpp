@@ -7,6 +7,8 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/query/QQueryBaseImp.h"
+#include "gui/common/query/QQueryTagCondWnd.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -222,7 +224,11 @@ QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
     pLeftLayout->addWidget(m_pTagMgrDlg);
     pLayout->addWidget(pLeft, 1);
 
-    BuildQueryStrip(QStringLiteral("m_pQueryTagCtrl"));
+    QVBoxLayout* pQueryLayout = BuildQueryStrip(QStringLiteral("m_pQueryTagCtrl"));
+    // The tag name goes above the search button.
+    m_pTagCond = new QQueryTagCondWnd(pQueryLayout->parentWidget());
+    m_pTagCond->setFixedHeight(31);
+    pQueryLayout->insertWidget(pQueryLayout->indexOf(m_pSearch), m_pTagCond);
     connect(m_pSearch, &QPushButton::clicked, this, [this] { QueryTags(); });
 
     QString strSheet;
@@ -276,6 +282,11 @@ int QRecordTagCtrl::QueryTags()
         ShowMessageBoxEx(this, tr("endtime must bigger than begintime!"), 1);
         return -1;
     }
+    TagQueryCondition condition;
+    m_pTagCond->GetCondition(&condition);
+    request.strKeyWord = condition.strTagName;
+    request.nSource = condition.nSource;
+    request.nUserId = condition.nOwnerId;
     request.pSubscriber = m_pSubscriber.get();
     const int nResult = m_query.QueryRecordTag(&request);
     if (nResult == RecordQueryResult::kTagQueryBusy)

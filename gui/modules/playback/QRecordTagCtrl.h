@@ -27,6 +27,7 @@ class IOprLogHandleComponent;
 class IQuerySubsscriber;
 class QDeviceTreeWndOrg;
 class QNotifyDlg;
+class QQueryTagCondWnd;
 class QRecordSpanWnd;
 class QTagMgrDlgEx;
 
@@ -144,6 +145,7 @@ public:
     int HandleText(const QString&) override { return 0; }
 
     QTagMgrDlgEx* TagList() const { return m_pTagMgrDlg; }
+    QQueryTagCondWnd* TagCondition() const { return m_pTagCond; }
 
 signals:
     // A tag to play; the shell's playback page plays it.
@@ -161,6 +163,7 @@ protected:
 
 private:
     QTagMgrDlgEx* m_pTagMgrDlg = nullptr;
+    QQueryTagCondWnd* m_pTagCond = nullptr;
 };
 
 }  // namespace GXM

@@ -6,6 +6,8 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/query/QQueryBaseImp.h"
+#include "gui/common/query/QQueryLockRecCondWnd.h"
 #include "gui/modules/playback/QRecordLockListDlg.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -52,6 +54,10 @@ QReocrdLockCtrl::QReocrdLockCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
     pLayout->addWidget(pLeft, 1);
 
     QVBoxLayout* pQueryLayout = BuildQueryStrip(QStringLiteral("m_pQueryRecordLockCtrl"));
+    // The source and the reason go above the search button.
+    m_pLockCond = new QQueryLockRecCondWnd(pQueryLayout->parentWidget());
+    m_pLockCond->setFixedHeight(54);
+    pQueryLayout->insertWidget(pQueryLayout->indexOf(m_pSearch), m_pLockCond);
     m_pForce = new QPushButton(tr("ForceUnLock"), pQueryLayout->parentWidget());
     m_pForce->setObjectName(QStringLiteral("btnUnlockForce"));
     pQueryLayout->addWidget(m_pForce);
@@ -143,7 +149,11 @@ int QReocrdLockCtrl::QueryLocks()
     }
     request.strBeginTime = m_pBegin->dateTime().toString(QLatin1String(kLockPageTimeFormat)).toStdString();
     request.strEndTime = m_pEnd->dateTime().toString(QLatin1String(kLockPageTimeFormat)).toStdString();
-    request.nRecordSource = kCenterSource;
+    LockQueryCondition condition;
+    m_pLockCond->GetCondition(&condition);
+    request.strReason = condition.strReason;
+    request.nRecordSource = condition.nRecordSource;
+    request.nOwnerId = condition.nOwnerId;
     request.pSubscriber = m_pSubscriber.get();
     const int nResult = m_query.QueryRecordLock(&request);
     if (nResult == RecordQueryResult::kLockQueryBusy)

@@ -20,6 +20,7 @@ class QTimer;
 namespace GXM {
 
 class QPlayBackListener;
+class QQueryLockRecCondWnd;
 class QRecordLockListDlg;
 
 // The record lock page: the locks of the channels picked on the right over a
@@ -51,6 +52,7 @@ public:
 
     QRecordLockListDlg* LockList() const { return m_pLockListDlg; }
     QPushButton* ForceUnlockButton() const { return m_pForce; }
+    QQueryLockRecCondWnd* LockCondition() const { return m_pLockCond; }
     QTimer* LockTimer() const { return m_pLockTimer; }
     QPlayBackListener* OwnListener() const { return m_pPlaybackListener; }
     int PendingCount() const { return m_pending.Count(); }
@@ -80,6 +82,7 @@ private:
     QTimer* m_pLockTimer = nullptr;
     QPlayBackListener* m_pPlaybackListener = nullptr;
     QPushButton* m_pForce = nullptr;
+    QQueryLockRecCondWnd* m_pLockCond = nullptr;
 };
 
 }  // namespace GXM

@@ -403,6 +403,7 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     m_pDownloadDlg->SetComponents(m_bDownloading ? &m_download : nullptr);
     if (m_bDownloading && m_pDownloadMgr->SetStore(QString()))
         m_pDownloadMgr->SetComponents(&m_download);
+    m_pDownloadMgr->SetDeviceInfo(pDeviceInfo);
     m_query.SetWSdkPlayBack(pEntity);
     m_pQueryEntry->SetComponents(&m_query);
     m_pQueryEntry->SetDeviceInfo(pDeviceInfo);
@@ -525,6 +526,7 @@ int QTimePlayBackCtrl::UnInit()
         const QSignalBlocker quiet(m_pDownloadDlg);
         m_pDownloadDlg->SetComponents(nullptr);
         m_pDownloadMgr->Detach();
+        m_pDownloadMgr->SetDeviceInfo(nullptr);
         m_download.DetachComponent();
         m_bDownloading = false;
     }

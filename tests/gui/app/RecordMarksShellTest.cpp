@@ -32,6 +32,8 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/query/QQueryLockRecCondWnd.h"
+#include "gui/common/query/QQueryTagCondWnd.h"
 #include "gui/modules/playback/PendingLockOperation.h"
 #include "gui/modules/playback/QRecordLockListDlg.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
@@ -124,7 +126,8 @@ protected:
         CopyTagText(tag.szContent, sizeof tag.szContent, "Device:dev1:Channel:cam0");
         return pPage->Playback()->OperatorTagInfo(tag, QTagMgrDlg::kAdd);
     }
-    int AddLock(QReocrdLockCtrl* pPage, const char* pszCamera, const QString& strBegin, const QString& strEnd)
+    int AddLock(QReocrdLockCtrl* pPage, const char* pszCamera, const QString& strBegin, const QString& strEnd,
+                const std::string& strReason = "evidence")
     {
         RecordLockOperation operation;
         RecordLockChannel channel;
@@ -135,10 +138,19 @@ protected:
         operation.nRecordSource = 3;
         operation.nOwnerId = 1;
         operation.strOwnerIp = "127.0.0.1";
-        operation.strReason = "evidence";
+        operation.strReason = strReason;
         operation.strOperatorTime = "2026-03-02 12:00:00";
         operation.nOperatingType = kLockRecord;
         return pPage->Playback()->OperatorLockRecord(operation);
+    }
+    // A field of the last request that had it; "-" when none had.
+    std::string LastSent(const std::string& strField)
+    {
+        const std::vector<platformsim::Received> requests = m_sim.Requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+            if (it->fields.count(strField))
+                return it->fields.at(strField);
+        return "-";
     }
     static QString Cell(QStandardItemModel* pModel, int nRow, int nColumn)
     {
@@ -411,6 +423,77 @@ TEST_F(RecordMarksShell, BatchUnlockIsCappedAndAnAnswerAfterTenSecondsIsIgnored)
     QTest::qWait(500);
     EXPECT_EQ(1, pModel->rowCount()) << "the row stays";
     EXPECT_EQ("UnLock Record time out", pList->LastNotice());
+    app.ExitInstance();
+}
+
+// The tag name and the lock reason typed on the right narrow what the platform lists.
+TEST_F(RecordMarksShell, ATagNameNarrowsTheSearch)
+{
+    if (!g_bHaveX)
+        GTEST_SKIP() << "no Xvfb";
+    const int64_t nNoon = kDay.addSecs(12 * 3600).toSecsSinceEpoch();
+    QKVAClientApp app;
+    {
+        auto* pPage = Open<QRecordTagCtrl>(app, "GXM::QRecordTagCtrl");
+        ASSERT_NE(nullptr, pPage);
+        ASSERT_GE(AddTag(pPage, kMarkCam0, nNoon, "red van"), 0);
+        ASSERT_GE(AddTag(pPage, kMarkCam0, nNoon + 60, "bike"), 0);
+        ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 2));
+        QStandardItemModel* pModel = pPage->TagList()->Model();
+        QSignalSpy listed(pPage, &QRecordTagCtrl::sgnTagsListed);
+        const struct {
+            const char* pszTyped;
+            QStringList names;
+        } kSearches[] = {{"", {"red van", "bike"}}, {"car", {}}, {"van", {"red van"}}};
+        for (const auto& search : kSearches) {
+            SCOPED_TRACE(search.pszTyped);
+            ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam0}));
+            pPage->TagCondition()->NameEdit()->setText(QString::fromUtf8(search.pszTyped));
+            const int nBefore = listed.count();
+            pPage->SearchButton()->click();
+            ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == nBefore + 1; }));
+            QStringList names;
+            for (int n = 0; n < pModel->rowCount(); ++n)
+                names.append(Cell(pModel, n, 1));
+            EXPECT_EQ(search.names, names);
+            EXPECT_EQ(search.pszTyped, LastSent("subject"));
+        }
+        skin_test::Save(pPage->grab().toImage(), "record-tag-by-name");
+    }
+    app.ExitInstance();
+}
+
+TEST_F(RecordMarksShell, ALockReasonNarrowsTheSearchAndTheSourceStaysOnTheCentre)
+{
+    if (!g_bHaveX)
+        GTEST_SKIP() << "no Xvfb";
+    QKVAClientApp app;
+    auto* pPage = Open<QReocrdLockCtrl>(app, "GXM::QReocrdLockCtrl");
+    ASSERT_NE(nullptr, pPage);
+    ASSERT_GT(AddLock(pPage, kMarkCam0, "2026-03-02 10:00:00", "2026-03-02 11:00:00", "theft at gate"), 0);
+    ASSERT_GT(AddLock(pPage, kMarkCam0, "2026-03-02 13:00:00", "2026-03-02 13:30:00"), 0);
+    QQueryLockRecCondWnd* pCond = pPage->LockCondition();
+    EXPECT_FALSE(pCond->SourceBox()->isEnabled());
+    QStandardItemModel* pModel = pPage->LockList()->Model();
+    QSignalSpy listed(pPage, &QReocrdLockCtrl::sgnLocksListed);
+    const struct {
+        const char* pszTyped;
+        QStringList reasons;
+    } kSearches[] = {{"", {"theft at gate", "evidence"}}, {"fire", {}}, {"theft", {"theft at gate"}}};
+    for (const auto& search : kSearches) {
+        SCOPED_TRACE(search.pszTyped);
+        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam0}));
+        pCond->ReasonEdit()->setText(QString::fromUtf8(search.pszTyped));
+        const int nBefore = listed.count();
+        pPage->SearchButton()->click();
+        ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == nBefore + 1; }));
+        QStringList reasons;
+        for (int n = 0; n < pModel->rowCount(); ++n)
+            reasons.append(Cell(pModel, n, QRecordLockListDlg::kReason));
+        EXPECT_EQ(search.reasons, reasons);
+        EXPECT_EQ(search.pszTyped, LastSent("Reason"));
+    }
+    skin_test::Save(pPage->grab().toImage(), "record-lock-by-reason");
     app.ExitInstance();
 }
 

@@ -735,6 +735,45 @@ TEST_F(DownloadMgr, TheCalendarMarksTheChannelsRecordDaysAndAsksEachMonthOnce)
 }
 
 // Record days of device recordings are asked only of devices that can answer.
+TEST_F(DownloadMgr, AMakerTwoDevicesRecordingIsNamedHav)
+{
+    const std::string strOrg =
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV3"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/></UnitNodes></Device>
+  <Device id="DEV3" name="dev3" status="1" type="1" manufacturer=" 2"><UnitNodes type="1">
+    <Channel id="DEV3$1$0$0" name="gate" channelType="1" rights="111"/></UnitNodes></Device>
+</Devices></Organization>)";
+    GXM::CDeviceInfoOper info;
+    ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(info, m_entity.get(), strOrg));
+    EXPECT_EQ("zav", m_pMgr->FileExtensionOf("DEV3$1$0$0")) << "without device data";
+    m_pMgr->SetDeviceInfo(&info);
+    const struct {
+        const char* what;
+        const char* channel;
+        const char* ext;
+    } rows[] = {
+        {"maker 1", "DEV1$1$0$2", "zav"},
+        {"maker 2", "DEV3$1$0$0", "hav"},
+        {"an unknown channel", "DEV9$1$0$0", "zav"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.ext, m_pMgr->FileExtensionOf(row.channel).toStdString()) << row.what;
+    m_pMgr->SetDeviceInfo(nullptr);
+
+    // A taken name is numbered with the same extension.
+    ASSERT_TRUE(QDir().mkpath(m_strFolder));
+    const QString strFirst =
+        QDownLoadMgrDlg::MakeDownloadFileName(m_strFolder, "gate", kRecordStart, kRecordStart + 30, "hav");
+    ASSERT_TRUE(strFirst.endsWith(".hav")) << strFirst.toStdString();
+    QFile taken(strFirst);
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    EXPECT_EQ(
+        strFirst.chopped(4) + "(1).hav",
+        QDownLoadMgrDlg::MakeDownloadFileName(m_strFolder, "gate", kRecordStart, kRecordStart + 30, "hav"));
+}
+
 TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
 {
     const std::string strOrg =
