@@ -5,6 +5,7 @@
 // downloads a file ffprobe reads, and says when a period holds no records.
 #include "RecordPageFixture.h"
 
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
@@ -241,7 +242,7 @@ TEST_F(DemoRecordPage, TheMatrixPickerListsTheDecodersOutputs)
     ASSERT_NE(nullptr, pPicker);
     for (const char* pszId : {"DEMO-DEC-01$2$0$0", "DEMO-DEC-01$2$0$1"})
         EXPECT_TRUE(live_test::WaitFor([&] { return pPicker->ItemOf(pszId) != nullptr; })) << pszId;
-    pPicker->TreeWnd()->SetCurrentItem(pPicker->ItemOf("DEMO-DEC-01$2$0$0"));
+    pPicker->TreeWnd()->TreeCtrl()->expandAll();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pPicker->grab().save(QString(KVA_ARTEFACT_DIR) + "/demo-records-matrix-picker.png"));
 }
