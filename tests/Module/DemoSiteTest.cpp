@@ -82,7 +82,7 @@ TEST(DemoSite, HoldsEveryKindOfDeviceInDeepDepartments)
         {"DEMO-DOOR-01", 701, 1, {{7, 2}}},
         {"DEMO-INT-01", 901, 1, {{8, 1}}},
         {"DEMO-INT-02", 902, 2, {{8, 1}}},
-        {"DEMO-DEC-01", 201, 1, {{5, 1}, {6, 2}}},
+        {"DEMO-DEC-01", 202, 1, {{2, 2}, {5, 1}, {6, 2}}},
         {"DEMO-ENC-01", 1, 1, {{1, 3}}},
         {"DEMO-NVR-03", 3, 2, {{1, 2}}},
         {"DEMO-TRF-01", 501, 1, {{1, 2}}},

@@ -293,6 +293,8 @@ private:
         mutable int nClockSession = -1;
         mutable int64_t nFirstPtsMs = 0;
         mutable int64_t nClockBase = 0;
+        // A next file's session still to be told the window's speed.
+        int nSpeedSession = -1;
     };
 
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
@@ -318,6 +320,8 @@ private:
     int64_t GetPlayTime(int nWnd) const;
     // Points a render port at a stream's new session; 0 when it plays it.
     int RebindPort(int nPort, int nSession);
+    // Tells a next file's stream, once it plays, the speed its window plays at.
+    void ReapplySpeed(int nPlaybackId, int nSession);
     void ShowQueryError(const QString& strChannelId, int nCode);
     int StopSourceDownload(const QString& strId);
     static bool MatchesSource(const QString& strChannelId, const QString& strId);

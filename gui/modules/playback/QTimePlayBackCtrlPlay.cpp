@@ -841,10 +841,12 @@ void QTimePlayBackCtrl::OnTimeOut()
     UpdateCtrlBar();
 }
 
-void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int /*nPlaybackId*/, int nSession)
+void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession)
 {
-    if (nResult == 0 && nType != 316)
+    if (nResult == 0 && nType != 316) {
+        ReapplySpeed(nPlaybackId, nSession);
         return;
+    }
     if (nType == 316)
         nResult = 545;
     for (int i = 0; i < kMaxWnd; ++i) {
@@ -894,6 +896,9 @@ void QTimePlayBackCtrl::OnCenterNextFilePlay(int nPlaybackId, int nSession, qint
         }
         pInfo->bPlayStarted = true;
         pInfo->nPlayStatus = 1;
+        // The next file's stream starts at normal speed on the server while the
+        // port keeps the operator's speed: once the stream plays it is asked again.
+        m_wnds[size_t(i)].nSpeedSession = pInfo->nSpeed != 1024 ? nSession : -1;
         // The notice names where the last file ended; after a gap the next
         // file's pictures begin with that file.
         int64_t nStart = nBegin;
@@ -916,6 +921,24 @@ void QTimePlayBackCtrl::OnCenterNextFilePlay(int nPlaybackId, int nSession, qint
         if (i == SelectedWnd())
             UpdateCtrlBar();
         return;
+    }
+}
+
+void QTimePlayBackCtrl::ReapplySpeed(int nPlaybackId, int nSession)
+{
+    for (int i = 0; i < kMaxWnd; ++i) {
+        WndState& state = m_wnds[size_t(i)];
+        if (state.nSpeedSession != nSession)
+            continue;
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->nPlayStatus == 0 ||
+            pInfo->nSpeed == 1024 || pInfo->nSpeed <= 0) {
+            state.nSpeedSession = -1;
+            continue;
+        }
+        // Refused while the stream is still being set up: the next notice tries again.
+        if (m_pPlayback->SetPlaybackSpeed(nPlaybackId, float(pInfo->nSpeed) / 1024.0f) == 0)
+            state.nSpeedSession = -1;
     }
 }
 

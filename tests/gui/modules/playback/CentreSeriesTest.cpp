@@ -85,6 +85,27 @@ TEST_F(CentreSeriesPage, TheWindowGoesOnWithTheNextFileOfTheSeries)
     EXPECT_EQ(2, Grid()->Record(0)->nPlayStatus);
 }
 
+TEST_F(CentreSeriesPage, TheOperatorsSpeedIsAskedAgainForTheNextFile)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCentre());
+    PlayButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Files().size() == 1; }));
+    ASSERT_TRUE(Flows(Grid()->CellSurface(0))) << "server saw " << m_server.Log();
+    m_pPage->CtrlBarWidget()->SpeedSlider()->setValue(6);
+    ASSERT_EQ(2048, Grid()->Record(0)->nSpeed);
+    ASSERT_TRUE(m_server.WaitRequest("Speed=2", 0)) << m_server.Log();
+    const size_t nFirst = m_server.Requests().size();
+
+    ASSERT_TRUE(live_test::WaitFor([&] { return Files().size() == 2; }, 120000)) << m_server.Log();
+    // The next file's stream is set up anew; its speed request follows.
+    ASSERT_TRUE(m_server.WaitRequest("SETUP", nFirst)) << m_server.Log();
+    const std::vector<std::string> lines = m_server.Requests();
+    size_t nSetup = nFirst;
+    while (nSetup < lines.size() && lines[nSetup].find("SETUP") == std::string::npos)
+        ++nSetup;
+    EXPECT_TRUE(m_server.WaitRequest("Speed=2", nSetup)) << m_server.Log();
+}
+
 TEST_F(CentreSeriesPage, TheHoverPreviewFollowsItsSeriesToTheNextFile)
 {
     ASSERT_NO_FATAL_FAILURE(QueryCentre());

@@ -5,7 +5,10 @@
 // downloads a file ffprobe reads, and says when a period holds no records.
 #include "RecordPageFixture.h"
 
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
 #include <QFile>
 #include <QTest>
@@ -226,6 +229,22 @@ TEST_F(DemoRecordPage, APeriodWithoutRecordsSaysSo)
     EXPECT_EQ(QString("No records in this period"), m_pPage->StatusText());
     EXPECT_FALSE(PlayButton()->isEnabled());
     Save("demo-records-none");
+}
+
+TEST_F(DemoRecordPage, TheMatrixPickerListsTheDecodersOutputs)
+{
+    const uint32_t nFirst = uint32_t(time(nullptr)) / 3600 * 3600 - 2 * 3600;
+    ASSERT_EQ(0, QueryDemo(nFirst, nFirst + 600).first);
+    PlayButton()->click();
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    m_pPage->OnPlaybackMatrix(0);
+    GXM::QUDSChnlSelTreeWnd* pPicker = m_pPage->MatrixSelWnd();
+    ASSERT_NE(nullptr, pPicker);
+    for (const char* pszId : {"DEMO-DEC-01$2$0$0", "DEMO-DEC-01$2$0$1"})
+        EXPECT_TRUE(live_test::WaitFor([&] { return pPicker->ItemOf(pszId) != nullptr; })) << pszId;
+    pPicker->TreeWnd()->TreeCtrl()->expandAll();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pPicker->grab().save(QString(KVA_ARTEFACT_DIR) + "/demo-records-matrix-picker.png"));
 }
 
 }  // namespace
