@@ -776,7 +776,8 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
     EXPECT_LT(nRequests, m_sim.Requests().size());
     std::vector<std::string> reasons;
     for (const platformsim::Received& r : m_sim.Requests())
-        if (r.fields.count("Reason"))
+        if (r.fields.count("Reason") &&
+            r.fields.count("OperatingType"))  // lock operations, not lock searches
             reasons.push_back(r.fields.at("Reason"));
     EXPECT_EQ(std::vector<std::string>{"evidence"}, reasons);
     EXPECT_EQ(0, m_pPage->PendingLocks());
