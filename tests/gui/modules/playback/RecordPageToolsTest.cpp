@@ -702,7 +702,7 @@ protected:
     {
         size_t n = 0;
         for (const platformsim::Received& r : m_sim.Requests())
-            n += r.fields.count("ChannelId") && r.fields.count("EndTime") && !r.fields.count("Reason");
+            n += r.fields.count("ChannelId") && r.fields.count("EndTime") && !r.fields.count("OperatingType");
         return n;
     }
     LevelOneUser m_levelOne;
@@ -842,6 +842,7 @@ TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
 
     // Device records are never locked: their row shows none and no lock query goes out.
     const size_t nAsked = LockQueries();
+    EXPECT_GT(nAsked, 0u) << "the centre records' locks were asked";
     m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
     ASSERT_NO_FATAL_FAILURE(Query(0, 1));
     EXPECT_EQ(nAsked, LockQueries());
