@@ -85,8 +85,9 @@ std::string MakeAlarmSourceName(const std::string& strDeviceName, const std::str
 {
     if (!bAvoidDoubling)
         return strDeviceName + "-" + strChannelName;
-    if (strChannelName.find(strDeviceName + "_") != std::string::npos ||
-        strChannelName.find(strDeviceName + "-") != std::string::npos)
+    // A nameless device doubles nothing: a bare "_" or "-" in the channel's name is its own.
+    if (!strDeviceName.empty() && (strChannelName.find(strDeviceName + "_") != std::string::npos ||
+                                   strChannelName.find(strDeviceName + "-") != std::string::npos))
         return strChannelName;
     return strDeviceName + "_" + strChannelName;
 }

@@ -7,6 +7,7 @@
 #include "client/components/IAlarmAnalyse.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/AlarmStateTexts.h"
 
 namespace GXM {
 
@@ -59,17 +60,6 @@ bool IsWritten(const AlarmSchemeSource_t& source)
 }
 }  // namespace
 
-std::string MakeSchemeSourceName(const std::string& deviceName, const std::string& channelName,
-                                 bool avoidDoubling)
-{
-    if (!avoidDoubling)
-        return deviceName + "-" + channelName;
-    if (!deviceName.empty() && (channelName.find(deviceName + "_") != std::string::npos ||
-                                channelName.find(deviceName + "-") != std::string::npos))
-        return channelName;
-    return deviceName + "_" + channelName;
-}
-
 int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name)
 {
     if (!devices)
@@ -83,12 +73,12 @@ int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& s
         if (!ChannelName(devices, source.deviceCode, ChannelUnitType(device.m_nDevType), source.channelNum,
                          channel))
             return -1;
-        result = MakeSchemeSourceName(device.m_strName, channel, false);
+        result = MakeAlarmSourceName(device.m_strName, channel, false);
     }
     if (source.inputNum >= 0) {
         if (!ChannelName(devices, source.deviceCode, 3, source.inputNum, channel))
             return -1;
-        result = MakeSchemeSourceName(device.m_strName, channel, true);
+        result = MakeAlarmSourceName(device.m_strName, channel, true);
     }
     name = result;
     return 0;

@@ -15,10 +15,6 @@ class IDeviceInfoComponent;
 // channel, the input's own name (or device "_" input) for an alarm input.
 // -1 when the organisation does not know the device or its channel.
 int SchemeSourceName(IDeviceInfoComponent* devices, const AlarmSchemeSource_t& source, std::string& name);
-// Device "-" channel, or device "_" channel unless the channel's name holds the
-// device's name followed by "_" or "-" already.
-std::string MakeSchemeSourceName(const std::string& deviceName, const std::string& channelName,
-                                 bool avoidDoubling);
 
 // The configuration's values into the record (sources aside).
 void ApplySchemeConfig(const AlarmConfigData& config, AlarmScheme_t& scheme);

@@ -68,6 +68,7 @@ TEST(AlarmStateTexts, FullSourceNames)
         {"A", "XA_1", true, "XA_1"},
         {"Gate", "Gate1", true, "Gate_Gate1"},
         {"", "Cam", true, "_Cam"},
+        {"", "Cam_1", true, "_Cam_1"},
         {"Gate", "", false, "Gate-"},
     };
     for (const auto& c : cases)

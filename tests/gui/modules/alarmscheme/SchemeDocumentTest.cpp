@@ -6,6 +6,7 @@
 #include "client/components/AlarmConfigData.h"
 #include "client/components/AlarmSchemeData.h"
 #include "client/components/XMLAlarmParser.h"
+#include "gui/common/AlarmStateTexts.h"
 #include "gui/modules/alarmscheme/AlarmSchemeDocument.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimAlarmScheme.h"
@@ -247,7 +248,7 @@ TEST(SchemeDocumentTest, SourceNames)
         {"Host", "HostZone", true, "Host_HostZone"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.name, MakeSchemeSourceName(c.device, c.channel, c.avoidDoubling)) << c.channel;
+        EXPECT_EQ(c.name, MakeAlarmSourceName(c.device, c.channel, c.avoidDoubling)) << c.channel;
 }
 
 // The simulator's stored demo scheme reads into a record and writes out again
