@@ -10,25 +10,41 @@ namespace platformsim {
 namespace {
 const uint32_t kDemoSchemeId = 901;
 
-const char kDemoScheme[] =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
-    "<AlarmMetadata schemeID=\"901\" templateID=\"0\" toDomain=\"\" schemeName=\"Demo watch\" "
-    "configType=\"0\"/>"
-    "<AlarmLink schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
-    "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/></Notice>"
-    "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
-    "beginsec=\"0\" "
-    "endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
-    "<LinkVideo><Video ruleID=\"1\">"
-    "<Content deviceid=\"DEMO-NVR-01$1$0$0\" staytime=\"10\" prepoint=\"0\" devicename=\"Reception\"/>"
-    "<Content deviceid=\"DEMO-NVR-01$1$0$1\" staytime=\"10\" prepoint=\"0\" devicename=\"Corridor\"/>"
-    "</Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
-    "<AlarmEnable schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Type>"
-    "<AlarmType type=\"1\" baseType=\"1\"/><AlarmType type=\"3\" baseType=\"3\"/>"
-    "<AlarmType type=\"2\" baseType=\"2\"/><AlarmType type=\"301\" baseType=\"301\"/></Type>"
-    "<Object><Device id=\"DEMO-NVR-01\"><Channel num=\"0\"/><Channel num=\"1\"/><Channel num=\"2\"/>"
-    "<Channel num=\"3\"/></Device><Device id=\"DEMO-AH-01\"><Channel num=\"0\"/><Channel num=\"1\"/>"
-    "</Device></Object></AlarmEnable></Alarm>";
+// One entry per source (type on camera), each linking the same two videos.
+std::string DemoSchemeFile()
+{
+    struct Source {
+        const char* device;
+        int channel;
+    };
+    const Source kSources[] = {{"DEMO-NVR-01", 0}, {"DEMO-NVR-01", 1}, {"DEMO-NVR-01", 2}, {"DEMO-NVR-01", 3}};
+    const int kTypes[] = {1, 3, 301};
+    std::string videos;
+    std::string enables;
+    int rule = 1;
+    for (int type : kTypes)
+        for (const Source& source : kSources) {
+            const std::string r = std::to_string(rule++);
+            const std::string t = std::to_string(type);
+            videos += "<Video ruleID=\"" + r +
+                      "\"><Content deviceid=\"DEMO-NVR-01$1$0$0\" staytime=\"10\" prepoint=\"0\" "
+                      "devicename=\"Reception\"/><Content deviceid=\"DEMO-NVR-01$1$0$1\" staytime=\"10\" "
+                      "prepoint=\"0\" devicename=\"Corridor\"/></Video>";
+            enables += "<AlarmEnable schemeID=\"901\" ruleID=\"" + r + "\" toDomain=\"\"><Type><AlarmType type=\"" +
+                       t + "\" baseType=\"" + t + "\"/></Type><Object><Device id=\"" + source.device +
+                       "\"><Channel num=\"" + std::to_string(source.channel) +
+                       "\"/></Device></Object></AlarmEnable>";
+        }
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
+           "<AlarmMetadata schemeID=\"901\" templateID=\"0\" toDomain=\"\" schemeName=\"Demo watch\" "
+           "configType=\"0\"/>"
+           "<AlarmLink schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
+           "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/></Notice>"
+           "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
+           "beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
+           "<LinkVideo>" +
+           videos + "</LinkVideo></AlarmConfig>]]></Todo></AlarmLink>" + enables + "</Alarm>";
+}
 const uint32_t kWantedSchemeId = 902;
 
 // Wanted vehicles seen by the north gate's bays: their pictures open at once.
@@ -49,7 +65,7 @@ const char kWantedScheme[] =
     "</AlarmEnable></Alarm>";
 
 // A scheme in force, its file as stored.
-void InstallScheme(GroupState& state, uint32_t id, const char* name, const char* desc, const char* file)
+void InstallScheme(GroupState& state, uint32_t id, const char* name, const char* desc, const std::string& file)
 {
     std::lock_guard<std::mutex> guard(state.mutex);
     GroupState::Scheme& scheme = state.schemes[id];
@@ -71,7 +87,11 @@ void InstallDemoWantedScheme(GroupState& state)
 
 void InstallDemoAlarmScheme(GroupState& state)
 {
-    InstallScheme(state, kDemoSchemeId, "Demo watch", "Demo site alarms", kDemoScheme);
+    InstallScheme(state, kDemoSchemeId, "Demo watch", "Demo site alarms", DemoSchemeFile());
+    // The time templates a scheme is launched by.
+    std::lock_guard<std::mutex> guard(state.mutex);
+    if (state.timeTemplates.empty())
+        state.timeTemplates = {{1, "All day", "every day", "1111111"}, {2, "Workdays", "mon-fri", "1111100"}};
 }
 
 }  // namespace platformsim

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include "AlarmSchemeDocument.h"
 #include "Src/msg/AlarmSchemeMsg.h"
 #include "client/components/IAlarmAnalyse.h"
@@ -26,6 +28,16 @@ void CAlarmSchemeBook::ReloadSchemeList()
 {
     if (!m_pAlarm)
         return;
+    std::set<std::string> all;
+    for (const auto& row : m_mapSchemeList)
+        all.insert(row.first);
+    ReloadSchemeRows(all);
+}
+
+void CAlarmSchemeBook::ReloadSchemeRows(const std::set<std::string>& names)
+{
+    if (!m_pAlarm)
+        return;
     std::map<std::string, RWSdk::AlarmSchemeInfo> rows;
     m_pAlarm->GetAlarmSchemeList(rows);
     std::map<std::string, SchemeListInfo_t> list;
@@ -39,8 +51,53 @@ void CAlarmSchemeBook::ReloadSchemeList()
     for (auto it = m_mapScheme.begin(); it != m_mapScheme.end();)
         it = m_mapSchemeList.count(it->first) ? std::next(it) : m_mapScheme.erase(it);
     for (const auto& row : m_mapSchemeList)
-        if (row.second.dbId >= 0)
+        if (row.second.dbId >= 0 && (names.count(row.first) || !m_mapScheme.count(row.first)))
             UpdateSchemeMapByName(row.first);
+}
+
+int CAlarmSchemeBook::DeleteScheme(const std::string& name)
+{
+    auto row = m_mapSchemeList.find(name);
+    if (!m_pAlarm || row == m_mapSchemeList.end())
+        return DELETE_NO_ROW;
+    if (IsUploading(name))
+        return DELETE_UPLOADING;
+    if (row->second.status == 1)
+        return DELETE_LAUNCHED;
+    if (m_pAlarm->DeleteAlarmScheme(row->second.dbId) <= 0)
+        return DELETE_REFUSED;
+    m_mapUploading[name] = 1;
+    m_mapScheme.erase(name);
+    m_mapSchemeList.erase(row);
+    m_pSaveTimer->start(kAnswerTimeoutMs);
+    return DELETE_SENT;
+}
+
+int64_t CAlarmSchemeBook::NewSchemeId(int64_t now)
+{
+    int64_t id = std::max(now, m_nLastSchemeId + 1);
+    for (bool taken = true; taken; ) {
+        taken = false;
+        for (const auto& record : m_mapScheme)
+            if (record.second.schemeId == id) {
+                taken = true;
+                ++id;
+            }
+    }
+    m_nLastSchemeId = id;
+    return id;
+}
+
+SchemeListInfo_t* CAlarmSchemeBook::Row(const std::string& name)
+{
+    auto it = m_mapSchemeList.find(name);
+    return it == m_mapSchemeList.end() ? nullptr : &it->second;
+}
+
+AlarmScheme_t* CAlarmSchemeBook::Record(const std::string& name)
+{
+    auto it = m_mapScheme.find(name);
+    return it == m_mapScheme.end() ? nullptr : &it->second;
 }
 
 void CAlarmSchemeBook::UpdateSchemeMapByName(const std::string& name)

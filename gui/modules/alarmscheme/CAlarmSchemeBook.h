@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "AlarmSchemeRecord.h"
@@ -38,6 +39,9 @@ public:
     // The platform's rows again, and every record rebuilt from the cache;
     // records of schemes the platform no longer lists are dropped.
     void ReloadSchemeList();
+    // The platform's rows again, rebuilding only the named records and those
+    // not built yet: what a notice of one changed scheme needs.
+    void ReloadSchemeRows(const std::set<std::string>& names);
     // (Re)builds one record from the component's cache; failures are logged.
     void UpdateSchemeMapByName(const std::string& name);
 
@@ -54,6 +58,16 @@ public:
     const std::map<std::string, SchemeListInfo_t>& SchemeList() const { return m_mapSchemeList; }
     const AlarmScheme_t* CurrentScheme() const { return m_pCurScheme.get(); }
     Operator_Scheme_e Operator() const { return m_nOperator; }
+    enum DeleteResult { DELETE_SENT = 0, DELETE_NO_ROW, DELETE_UPLOADING, DELETE_LAUNCHED, DELETE_REFUSED };
+    // Asks the platform to delete the scheme; the row and record go at once.
+    int DeleteScheme(const std::string& name);
+    // A scheme id from now (seconds): later than every id issued before and
+    // held by no record, so two schemes made in one second never share one.
+    int64_t NewSchemeId(int64_t now);
+    // The row of a name, or null.
+    SchemeListInfo_t* Row(const std::string& name);
+    AlarmScheme_t* Record(const std::string& name);
+
     bool IsUploading(const std::string& name) const;
     void SetUploading(const std::string& name, bool uploading);
     QTimer* SaveTimer() const { return m_pSaveTimer; }
@@ -71,6 +85,7 @@ private:
     Operator_Scheme_e m_nOperator = SCHEME_OP_NONE;
     std::map<std::string, int> m_mapUploading;
     QTimer* m_pSaveTimer = nullptr;
+    int64_t m_nLastSchemeId = 0;
 };
 
 }  // namespace GXM

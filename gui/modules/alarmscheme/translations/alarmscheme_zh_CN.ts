@@ -70,4 +70,401 @@
         <translation>停用</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QAlarmSchemeListDelegate</name>
+    <message>
+        <source>select time template</source>
+        <translation>选择时间模板</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeListDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭预案</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>启用预案</translation>
+    </message>
+    <message>
+        <source>AddScheme</source>
+        <translation>添加预案</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>ImportScheme</source>
+        <translation>导入预案</translation>
+    </message>
+    <message>
+        <source>EmportScheme</source>
+        <translation>导出预案</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Launch time</source>
+        <translation>启用时间</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>The max count of scheme is %1!</source>
+        <translation>预案数量最多为%1个！</translation>
+    </message>
+    <message>
+        <source>Be true select one alarm scheme</source>
+        <translation>请选择一个报警预案</translation>
+    </message>
+    <message>
+        <source>Alarm scheme: %1 is uploading, please wait a moment</source>
+        <translation>报警预案：%1 正在上传，请稍候</translation>
+    </message>
+    <message>
+        <source>Alarm scheme: %1 is opened, can not be deleted</source>
+        <translation>报警预案：%1 已启用，不能删除</translation>
+    </message>
+    <message>
+        <source>Failed to delete</source>
+        <translation>删除失败</translation>
+    </message>
+    <message>
+        <source>no scheme is selected.</source>
+        <translation>未选择预案。</translation>
+    </message>
+    <message>
+        <source>Sure to delete the selected alarm schemes</source>
+        <translation>确定删除所选报警预案吗</translation>
+    </message>
+    <message>
+        <source>Be true select one alarm scheme!</source>
+        <translation>请选择一个报警预案！</translation>
+    </message>
+    <message>
+        <source>Please select launch time first</source>
+        <translation>请先选择启用时间</translation>
+    </message>
+    <message>
+        <source>Please wait until other operation complete</source>
+        <translation>请等待其他操作完成</translation>
+    </message>
+    <message>
+        <source>Failed save scheme</source>
+        <translation>保存预案失败</translation>
+    </message>
+    <message>
+        <source>Failed save delete</source>
+        <translation>删除预案失败</translation>
+    </message>
+    <message>
+        <source>The current shceme has been modified by IP:%1! Are you want to update data?</source>
+        <translation>当前预案已被IP:%1修改！是否更新数据？</translation>
+    </message>
+    <message>
+        <source>Too long no saving.</source>
+        <translation>保存超时。</translation>
+    </message>
+    <message>
+        <source>Please add alarm scheme firstly.</source>
+        <translation>请先添加报警预案。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export alarm scheme which is opening</source>
+        <translation>不能导出已启用的报警预案</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml)</source>
+        <translation>XML文件 (*.xml)</translation>
+    </message>
+    <message>
+        <source>The schemes were not exported: %1</source>
+        <translation>预案未导出：%1</translation>
+    </message>
+    <message>
+        <source>shcheme export failed!</source>
+        <translation>预案导出失败！</translation>
+    </message>
+    <message>
+        <source>Succeeded to export alarm scheme.</source>
+        <translation>导出报警预案成功。</translation>
+    </message>
+    <message>
+        <source>Select a scheme file</source>
+        <translation>选择预案文件</translation>
+    </message>
+    <message>
+        <source>Scheme parse failed!</source>
+        <translation>预案解析失败！</translation>
+    </message>
+    <message>
+        <source>Scheme %1 of the file cannot be read; nothing was imported.</source>
+        <translation>文件中的第%1个预案无法读取，未导入任何预案。</translation>
+    </message>
+    <message>
+        <source>Scheme %1 of the file was refused: %2</source>
+        <translation>文件中的第%1个预案被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>Scheme %1 of the file names devices this platform does not have; nothing was imported.</source>
+        <translation>文件中的预案%1含有本平台没有的设备，未导入任何预案。</translation>
+    </message>
+    <message>
+        <source>Scheme count is large,maybe need more time!</source>
+        <translation>预案数量较多，可能需要较长时间！</translation>
+    </message>
+    <message>
+        <source>The count of scheme file that Imported is:</source>
+        <translation>已导入的预案数量：</translation>
+    </message>
+    <message>
+        <source> The scheme file was failed to import!</source>
+        <translation>预案文件导入失败！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeConfigDlg</name>
+    <message>
+        <source>QAlarmSchemeConfigDlg</source>
+        <translation>报警预案配置</translation>
+    </message>
+    <message>
+        <source>           SchemeInfo</source>
+        <translation>           预案信息</translation>
+    </message>
+    <message>
+        <source>            AlarmSource</source>
+        <translation>            报警源</translation>
+    </message>
+    <message>
+        <source>            LinkVideo</source>
+        <translation>            联动视频</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeSourceDlg</name>
+    <message>
+        <source>QAlarmSchemeSourceDlg</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Alarm type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Alarm device</source>
+        <translation>报警设备</translation>
+    </message>
+    <message>
+        <source>AlarmSound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Select a alarm source to set alarm sound</source>
+        <translation>选择报警源以设置报警声音</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>The max num of alarm source is 500!</source>
+        <translation>报警源最多为500个！</translation>
+    </message>
+    <message>
+        <source>Some channel has no alarm in right!</source>
+        <translation>部分通道不支持该报警类型！</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t choose a alarmsource!</source>
+        <translation>您还没有选择报警源！</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t choose a alarmtype!</source>
+        <translation>您还没有选择报警类型！</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t choose a device!</source>
+        <translation>您还没有选择设备！</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>happen</source>
+        <translation>发生</translation>
+    </message>
+    <message>
+        <source>Are you sure not config the alarm source and link info to continue?</source>
+        <translation>确定不配置报警源和联动信息继续吗？</translation>
+    </message>
+    <message>
+        <source>Please select the alarm source first!</source>
+        <translation>请先选择报警源！</translation>
+    </message>
+    <message>
+        <source>Video chanel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Smart chanel</source>
+        <translation>智能通道</translation>
+    </message>
+    <message>
+        <source>Alarm chanel</source>
+        <translation>报警通道</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Traffic Alarm</source>
+        <translation>交通报警</translation>
+    </message>
+    <message>
+        <source>DynamicEnvironment chanel</source>
+        <translation>动环通道</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeGlobalDlg</name>
+    <message>
+        <source>Scheme name</source>
+        <translation>预案名称</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Be true that the schemeName is not empty.</source>
+        <translation>预案名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Be true that the schemeName is not include space.</source>
+        <translation>预案名称不能包含空格。</translation>
+    </message>
+    <message>
+        <source>Be true that the length of schemeName is not more than 50</source>
+        <translation>预案名称长度不能超过50</translation>
+    </message>
+    <message>
+        <source>Be true that the schemeName is not include </source>
+        <translation>预案名称不能包含</translation>
+    </message>
+    <message>
+        <source>Be true that the length of schemeDsc is not more than 255</source>
+        <translation>预案描述长度不能超过255</translation>
+    </message>
+    <message>
+        <source>Be true that the schemeDsc is not include </source>
+        <translation>预案描述不能包含</translation>
+    </message>
+    <message>
+        <source>The shcheme name has used, please use other name!</source>
+        <translation>预案名称已被使用，请使用其他名称！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeLinkDlg</name>
+    <message>
+        <source>Sure not to set link info</source>
+        <translation>确定不设置联动信息吗</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeMainDlg</name>
+    <message>
+        <source>QAlarmSchemeMainDlg</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>The shcheme name has used, please use other name!</source>
+        <translation>预案名称已被使用，请使用其他名称！</translation>
+    </message>
+    <message>
+        <source>Failed save scheme</source>
+        <translation>保存预案失败</translation>
+    </message>
+</context>
 </TS>

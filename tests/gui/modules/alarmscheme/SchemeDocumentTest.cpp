@@ -274,8 +274,14 @@ TEST(SchemeDocumentTest, DemoSchemeAsTheSimulatorStoresIt)
     EXPECT_EQ(2, scheme.periods[0].level);
     ASSERT_EQ(1u, scheme.notices.count(1));
     EXPECT_EQ("loss.wav", scheme.notices[1].file);
-    ASSERT_EQ(1u, scheme.sources.size());
+    // One source an entry: three types on each of the recorder's four cameras.
+    ASSERT_EQ(12u, scheme.sources.size());
+    EXPECT_EQ(1, scheme.sources.front().alarmType);
+    EXPECT_EQ(0, scheme.sources.front().channelNum);
+    EXPECT_EQ(301, scheme.sources.back().alarmType);
+    EXPECT_EQ(3, scheme.sources.back().channelNum);
     EXPECT_EQ(2u, scheme.sources.front().linkVideos.size());
+    EXPECT_EQ(2u, scheme.sources.back().linkVideos.size());
     EXPECT_EQ("DEMO-NVR-01$1$0$0", scheme.sources.front().linkVideos[0].deviceId);
 
     AlarmSchemeData data;

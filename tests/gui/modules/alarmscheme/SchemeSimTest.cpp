@@ -41,8 +41,10 @@ TEST_F(SchemeSimTest, DemoSchemeLoadsFromTheCacheWithTheOrganisationsNames)
     EXPECT_EQ("Demo watch", scheme.name);
     EXPECT_EQ(2, scheme.defaultLevel);
     EXPECT_EQ("loss.wav", scheme.notices[1].file);
-    // Its first device is the alarm host, whose camera channel 0 the organisation lacks.
-    EXPECT_TRUE(scheme.sources.empty());
+    // Every source is a camera of the organisation, named after it.
+    ASSERT_EQ(12u, scheme.sources.size());
+    EXPECT_NE(std::string::npos, scheme.sources.front().displayName.find("Reception"));
+    EXPECT_NE(std::string::npos, scheme.sources.back().displayName.find("Server Room"));
 
     SchemeListInfo_t missing = row;
     missing.dbId = 12345;

@@ -1,0 +1,348 @@
+// The alarm scheme module against the simulated platform through the SDK: a
+// scheme made in the wizard, kept by the platform, seen by other clients,
+// exported and imported; package files that must be refused whole.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "client/components/AlarmSchemeData.h"
+#include "client/components/XMLAlarmParser.h"
+#include "SchemeSimFixture.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
+#include "gui/modules/alarmscheme/CSchemePackage.h"
+#include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
+#include "gui/modules/alarmscheme/QAlarmSchemeListDlg.h"
+#include "gui/modules/alarmscheme/QAlarmSchemeMainDlg.h"
+#include "gui/modules/alarmscheme/QAlarmSchemePages.h"
+#include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
+
+namespace {
+
+using namespace GXM;
+
+// Another client of the same platform, logged in through its own SDK entity.
+struct OtherClient {
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> entity;
+    CClientInitInstance initHolder;
+    CLoginOperation* init = nullptr;
+    gui_test::ClientInitDone steps;
+    CAlarmAnalyseInstance alarmHolder;
+    IAlarmAnalyse* alarm = nullptr;
+
+    bool LogIn(int port)
+    {
+        entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        if (entity->Init() != 0)
+            return false;
+        init = static_cast<CLoginOperation*>(initHolder.GetComponent());
+        init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
+        alarm = alarmHolder.CreateAlarmAnalyseInstance();
+        alarm->SetAnalyseEnable(1);
+        if (init->SetIRWSDKEntity(entity.get()) != 0 || init->SetListener(&steps) != 0 ||
+            init->SetAlarmAnalyse(alarm) != 0 || init->Login("127.0.0.1", port, "admin", "admin") != 0)
+            return false;
+        return live_test::WaitFor([&] { return steps.m_bDone.load(); });
+    }
+    ~OtherClient()
+    {
+        if (alarm)
+            alarm->UnInit();
+        if (init)
+            init->DetachComponent();
+        entity.reset();
+    }
+};
+
+class SchemeDialogSimTest : public schemetest::SchemeSimFixture {
+protected:
+    void SetUp() override
+    {
+        SchemeSimFixture::SetUp();
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes.push_back(box.m_txtMsg->text());
+            return m_bDecline ? int(QDialog::Rejected) : int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        QAlarmSchemeListDlg::SetFileChooser(nullptr);
+        SchemeSimFixture::TearDown();
+    }
+
+    int RowOf(QAlarmSchemeListDlg* list, const QString& name)
+    {
+        for (int row = 0; row < list->Model()->rowCount(); ++row)
+            if (list->Model()->item(row, QAlarmSchemeListDlg::COL_NAME)->text() == name)
+                return row;
+        return -1;
+    }
+    bool Settled(QAlarmSchemeListDlg* list, const std::string& name)
+    {
+        const SchemeListInfo_t* row = list->Book()->Row(name);
+        return row && row->dbId > 0 && !list->Book()->IsUploading(name) && list->Book()->Record(name);
+    }
+    QString LastBox() const { return m_boxes.empty() ? QString() : m_boxes.back(); }
+    size_t StoredCount()
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().schemes.size();
+    }
+
+    std::vector<QString> m_boxes;
+    bool m_bDecline = false;
+};
+
+// What the wizard made, the way it comes back from the platform.
+void ExpectSameScheme(const AlarmScheme_t& want, const AlarmScheme_t& got)
+{
+    EXPECT_EQ(want.name, got.name);
+    EXPECT_EQ(want.description, got.description);
+    EXPECT_EQ(want.defaultLevel, got.defaultLevel);
+    EXPECT_EQ(want.periods.size(), got.periods.size());
+    ASSERT_EQ(want.sources.size(), got.sources.size());
+    auto a = want.sources.begin();
+    for (auto b = got.sources.begin(); b != got.sources.end(); ++a, ++b) {
+        EXPECT_EQ(a->deviceCode, b->deviceCode);
+        EXPECT_EQ(a->channelNum, b->channelNum);
+        EXPECT_EQ(a->inputNum, b->inputNum);
+        EXPECT_EQ(a->alarmType, b->alarmType);
+        EXPECT_EQ(a->displayName, b->displayName);
+    }
+}
+
+TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndImportedBackIdentical)
+{
+    OtherClient watcher;
+    ASSERT_TRUE(watcher.LogIn(m_sim.Port()));
+    QAlarmSchemeListDlg watching(nullptr);
+    watching.SetComponents(watcher.init->OwnDeviceInfo(), watcher.alarm);
+
+    QAlarmSchemeMainDlg dlg;
+    dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
+    dlg.resize(1024, 768);
+    dlg.show();
+    QAlarmSchemeListDlg* list = dlg.List();
+    QAlarmSchemeConfigDlg* wizard = dlg.Wizard();
+    ASSERT_TRUE(live_test::WaitFor([&] { return RowOf(list, "Demo watch") >= 0; }));
+    // The demo scheme lists one source per entry, each named from the organisation.
+    const AlarmScheme_t* demo = list->Book()->Record("Demo watch");
+    ASSERT_NE(nullptr, demo);
+    EXPECT_EQ(12u, demo->sources.size());
+    EXPECT_EQ(2u, list->TimeTemplates().size());
+    skin_test::Save(dlg.grab().toImage(), "alarmscheme-list");
+
+    QTest::mouseClick(list->Button("m_btnAdd"), Qt::LeftButton);
+    ASSERT_TRUE(wizard->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(wizard->PreButton()->isVisible());
+    EXPECT_FALSE(wizard->FinishButton()->isVisible());
+
+    // Page checks keep the operator where the input is wrong.
+    const struct {
+        const char* name;
+        const char* message;
+    } kBadNames[] = {
+        {"", "Be true that the schemeName is not empty."},
+        {"Night watch", "Be true that the schemeName is not include space."},
+        {"Night<watch>", "Be true that the schemeName is not include \\%\"&<>'"},
+    };
+    for (const auto& bad : kBadNames) {
+        wizard->GlobalPage()->NameEdit()->setText(QString::fromUtf8(bad.name));
+        QTest::mouseClick(wizard->NextButton(), Qt::LeftButton);
+        EXPECT_EQ(QString::fromUtf8(bad.message), LastBox()) << bad.name;
+        EXPECT_EQ(0, wizard->m_nCurPage) << bad.name;
+    }
+    wizard->GlobalPage()->NameEdit()->setText(QStringLiteral("Night-watch"));
+    wizard->GlobalPage()->DescriptionEdit()->setPlainText(QStringLiteral("Corridor after hours"));
+    QTest::mouseClick(wizard->NextButton(), Qt::LeftButton);
+    ASSERT_EQ(1, wizard->m_nCurPage);
+    QAlarmSchemeSourceDlg* sources = wizard->SourcePage();
+    ASSERT_TRUE(sources->isVisible());
+    QTest::mouseClick(wizard->NextButton(), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("Please select the alarm source first!"), LastBox());
+    EXPECT_EQ(1, wizard->m_nCurPage);
+
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return sources->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$1") &&
+               sources->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$2");
+    }));
+    auto pick = [&](int alarmType) {
+        const int index = sources->AlarmTypeCombo()->findData(alarmType);
+        ASSERT_GE(index, 0) << alarmType;
+        sources->AlarmTypeCombo()->setCurrentIndex(index);
+    };
+    // A checked camera without a chosen type is refused; then two cameras, two types.
+    ASSERT_TRUE(sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$1", true));
+    sources->AlarmTypeCombo()->setCurrentIndex(0);
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("You haven't choose a alarmtype!"), LastBox());
+    pick(1);
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$1", false);
+    ASSERT_TRUE(sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$2", true));
+    pick(3);
+    QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
+    ASSERT_EQ(2, sources->SourceModel()->rowCount());
+    EXPECT_FALSE(sources->SourceModel()->item(0, 1)->text().isEmpty());
+    skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-sources");
+
+    // Finishing without links asks first; the scheme goes to the platform.
+    m_boxes.clear();
+    QTest::mouseClick(wizard->FinishButton(), Qt::LeftButton);
+    ASSERT_EQ(1u, m_boxes.size());
+    EXPECT_EQ(QStringLiteral("Sure not to set link info"), m_boxes[0]);
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Night-watch"); }));
+    const AlarmScheme_t made = *list->Book()->Record("Night-watch");
+    EXPECT_EQ(2u, made.sources.size());
+    platformsim::GroupState::Scheme stored;
+    ASSERT_TRUE(Stored("Night-watch", stored));
+    EXPECT_EQ("Corridor after hours", stored.desc);
+
+    // The other client hears of it from the platform and lists it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(&watching, "Night-watch"); }));
+    EXPECT_GE(watching.NoticeReloads(), 1);
+    ExpectSameScheme(made, *watching.Book()->Record("Night-watch"));
+
+    // A log-in made afterwards finds it the same.
+    {
+        OtherClient later;
+        ASSERT_TRUE(later.LogIn(m_sim.Port()));
+        QAlarmSchemeListDlg fresh(nullptr);
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            fresh.SetComponents(later.init->OwnDeviceInfo(), later.alarm);
+            return Settled(&fresh, "Night-watch");
+        }));
+        ExpectSameScheme(made, *fresh.Book()->Record("Night-watch"));
+        fresh.ReleaseComponents();
+    }
+
+    // Exported to a package and imported back over itself.
+    const QString path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("night-watch.xml");
+    QFile::remove(path);
+    QAlarmSchemeListDlg::SetFileChooser([&](const QString&, const QString&, bool) { return path; });
+    const int row = RowOf(list, "Night-watch");
+    ASSERT_GE(row, 0);
+    list->Model()->item(row, 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(list->Button("m_btnExport"), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("Succeeded to export alarm scheme."), LastBox());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("1&"));
+    file.close();
+
+    const int64_t oldId = made.schemeId;
+    QTest::mouseClick(list->Button("m_btnImport"), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("The count of scheme file that Imported is:1."), LastBox());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Settled(list, "Night-watch") && list->Book()->Record("Night-watch")->schemeId != oldId;
+    }));
+    ExpectSameScheme(made, *list->Book()->Record("Night-watch"));
+    EXPECT_EQ(1, [&] {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        int count = 0;
+        for (const auto& entry : m_sim.Groups().schemes)
+            count += entry.second.name == "Night-watch";
+        return count;
+    }());
+    skin_test::Save(dlg.grab().toImage(), "alarmscheme-list-imported");
+    watching.ReleaseComponents();
+}
+
+TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
+{
+    QAlarmSchemeMainDlg dlg;
+    dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
+    QAlarmSchemeListDlg* list = dlg.List();
+    ASSERT_TRUE(live_test::WaitFor([&] { return RowOf(list, "Demo watch") >= 0 && list->Book()->Record("Demo watch"); }));
+
+    // A sound document to spoil: the demo scheme under another name.
+    AlarmSchemeData data;
+    ASSERT_EQ(0, m_alarm->GetAlarmSchemeById(list->Book()->Row("Demo watch")->dbId, &data));
+    std::string demo;
+    {
+        std::vector<char> buffer(2 * 1024 * 1024);
+        size_t length = 0;
+        ASSERT_EQ(0, XMLAlarmParser(&data).SaveToBuffer(buffer.data(), buffer.size(), length, 15));
+        demo.assign(buffer.data(), length);
+    }
+    auto renamed = [&](const std::string& name) {
+        std::string text = demo;
+        const std::string from = "schemeName=\"Demo watch\"";
+        text.replace(text.find(from), from.size(), "schemeName=\"" + name + "\"");
+        return text;
+    };
+    std::string ghost = renamed("Ghost-cameras");
+    // One source of many on a device the platform does not have.
+    const std::string device = "id=\"DEMO-NVR-01\"";
+    ASSERT_NE(std::string::npos, ghost.find(device));
+    ghost.replace(ghost.find(device), device.size(), "id=\"GHOST-NVR-9\"");
+    const std::string good = CSchemePackage::Encode({renamed("Fine-one")});
+    const std::string twoWithGhost = CSchemePackage::Encode({renamed("Fine-two"), ghost});
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        qint64 size;  // a file grown to this size instead
+        const char* says;
+    } kCases[] = {
+        {"cut short", good.substr(0, good.size() / 2), 0, "Scheme parse failed!"},
+        {"too large", "", CSchemePackage::kMaxFileBytes + 1, "Scheme parse failed!"},
+        {"not a package", "<Alarm/>", 0, "Scheme parse failed!"},
+        {"a scheme for unknown devices after a sound one", twoWithGhost, 0,
+         "Scheme Ghost-cameras of the file names devices this platform does not have; nothing was imported."},
+        {"a name with a space", CSchemePackage::Encode({renamed("Bad name")}), 0,
+         "Scheme 1 of the file was refused: Be true that the schemeName is not include space."},
+    };
+    const size_t before = StoredCount();
+    const QString path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("broken-scheme.xml");
+    for (const auto& c : kCases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+        if (c.size > 0)
+            ASSERT_TRUE(file.resize(c.size));
+        file.close();
+        m_boxes.clear();
+        list->ImportFrom(path);
+        ASSERT_EQ(1u, m_boxes.size()) << c.what;
+        EXPECT_TRUE(m_boxes[0].startsWith(QString::fromUtf8(c.says))) << c.what << ": " << m_boxes[0].toStdString();
+        EXPECT_EQ(nullptr, list->Book()->Row("Fine-two")) << c.what;
+        EXPECT_FALSE(list->Book()->SaveTimer()->isActive()) << c.what;
+    }
+    QFile::remove(path);
+    EXPECT_EQ(before, StoredCount());
+
+    // The sound package goes in, with the demo scheme's sources.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(good.data(), static_cast<qint64>(good.size()));
+    file.close();
+    list->ImportFrom(path);
+    EXPECT_EQ(QStringLiteral("The count of scheme file that Imported is:1."), LastBox());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Fine-one"); }));
+    EXPECT_EQ(list->Book()->Record("Demo watch")->sources.size(), list->Book()->Record("Fine-one")->sources.size());
+    QFile::remove(path);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The scheme wizard's steps and checks, and the tables of alarm types by
+// source kind, without a platform.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <vector>
+
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
+#include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
+#include "gui/modules/alarmscheme/QAlarmSchemePages.h"
+#include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
+
+namespace {
+
+using namespace GXM;
+
+TreeItemType Set(std::initializer_list<int> bits)
+{
+    TreeItemType type;
+    for (int bit : bits)
+        type = type | TreeItemType::Bit(bit);
+    return type;
+}
+
+TEST(AlarmSchemeTypes, SourceKindsListWhatEachKindCanRaise)
+{
+    SourceAlarmTypes table;
+    BuildSourceAlarmTypeTable(table);
+    EXPECT_EQ(89u, table.size());
+    const struct {
+        const char* what;
+        SourceKind kind;
+        int type;
+        bool raises;
+    } kCases[] = {
+        {"a recorder's camera loses video", {Set({1, 19}), Set({2, 54, 6})}, 1, true},
+        {"a recorder's camera has no face detection", {Set({1, 19}), Set({2, 54, 6})}, 326, false},
+        {"a smart recorder's camera detects faces", {Set({1, 50}), Set({2, 54, 7})}, 326, true},
+        {"a smart recorder's camera has 1909 before 13", {Set({1, 49}), Set({2, 54, 8})}, 1909, true},
+        {"an alarm input raises external alarms", {Set({1, 19}), Set({2, 4})}, 2, true},
+        {"a recorder itself goes off line", {Set({1, 19}), DeviceLevelChannelSet()}, 16, true},
+        {"a mobile recorder keeps 1001", {Set({1, 38}), DeviceLevelChannelSet()}, 1001, true},
+        {"an analyser itself raises nothing", {Set({1, 25}), DeviceLevelChannelSet()}, 5, false},
+        {"an alarm output is no source", {Set({1, 19}), Set({2, 5})}, 2, false},
+        {"a temperature sensor", {Set({1, 41}), Set({2, 47, 57})}, 1881, true},
+        {"other sensors take the rest of the range", {Set({1, 41}), Set({2, 47, 62})}, 1801, true},
+        {"but not the temperature", {Set({1, 41}), Set({2, 47, 62})}, 1881, false},
+        {"a door channel", {Set({1, 40}), Set({2, 13})}, 59, true},
+        {"58 is no door alarm", {Set({1, 40}), Set({2, 13})}, 58, false},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.raises, IsAlarmTypeOfKind(table, c.kind, c.type)) << c.what;
+    EXPECT_TRUE(table.count({Set({1, 28}), DeviceLevelChannelSet()}));
+    EXPECT_TRUE(table.at({Set({1, 28}), DeviceLevelChannelSet()}).empty());
+
+    // Without a shipped type table every type of a kind is offered, 1001 never.
+    std::map<int, AlarmNotice_t> notices;
+    AddNoticesOfKinds(table, notices);
+    EXPECT_EQ(1u, notices.count(1));
+    EXPECT_EQ(1u, notices.count(1909));
+    EXPECT_EQ(0u, notices.count(1001));
+    EXPECT_EQ(0u, notices.count(58));
+    EXPECT_FALSE(notices.at(1).name.empty());
+    // Categories: 8 belongs to none, 569 is not smart.
+    for (int category = 0; category < CATEGORY_COUNT; ++category)
+        EXPECT_EQ(0u, AlarmTypeCategorySet(category).count(8));
+    EXPECT_EQ(0u, AlarmTypeCategorySet(CATEGORY_SMART).count(569));
+    EXPECT_EQ(1u, AlarmTypeCategorySet(CATEGORY_SMART).count(588));
+}
+
+class SchemeWizardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes.push_back(box.m_txtMsg->text());
+            return m_bDecline ? int(QDialog::Rejected) : int(QDialog::Accepted);
+        });
+        m_wizard.resize(1007, 653);
+        m_wizard.show();
+    }
+    void TearDown() override { QMessageBoxEx::SetAnswerer(nullptr); }
+
+    void Load(int sources, const char* name = "Gate-watch")
+    {
+        AlarmScheme_t scheme;
+        scheme.name = name;
+        for (int n = 0; n < sources; ++n) {
+            AlarmSchemeSource_t source;
+            source.deviceCode = "DEV";
+            source.channelNum = n;
+            source.alarmType = 1;
+            source.displayName = "Camera " + std::to_string(n);
+            scheme.sources.push_back(source);
+        }
+        ASSERT_EQ(0, m_wizard.InitAlarmScheme(&scheme, SCHEME_OP_ADD));
+    }
+    QString LastBox() const { return m_boxes.empty() ? QString() : m_boxes.back(); }
+
+    QAlarmSchemeConfigDlg m_wizard{nullptr};
+    std::vector<QString> m_boxes;
+    bool m_bDecline = false;
+};
+
+TEST_F(SchemeWizardTest, StepsShowTheirButtonsAndGoForwardOnlyPastTheirChecks)
+{
+    Load(0);
+    EXPECT_EQ(1, m_wizard.InitAlarmScheme(nullptr, SCHEME_OP_ADD));
+    EXPECT_FALSE(m_wizard.PreButton()->isVisible());
+    EXPECT_FALSE(m_wizard.FinishButton()->isVisible());
+    EXPECT_TRUE(m_wizard.NextButton()->isVisible());
+    // To the links step from the first: the name passes, the missing sources stop it.
+    m_wizard.StepButton(2)->click();
+    EXPECT_EQ(QStringLiteral("Please select the alarm source first!"), LastBox());
+    EXPECT_EQ(0, m_wizard.m_nCurPage);
+    EXPECT_TRUE(m_wizard.StepButton(0)->isChecked());
+    QTest::mouseClick(m_wizard.NextButton(), Qt::LeftButton);
+    ASSERT_EQ(1, m_wizard.m_nCurPage);
+    EXPECT_TRUE(m_wizard.PreButton()->isVisible());
+    EXPECT_TRUE(m_wizard.FinishButton()->isVisible());
+    m_wizard.StepButton(2)->click();
+    EXPECT_EQ(1, m_wizard.m_nCurPage);
+
+    // Finishing without sources asks; Cancel stays on the sources.
+    QSignalSpy saved(&m_wizard, &QAlarmSchemeConfigDlg::sgnSaveDone);
+    m_bDecline = true;
+    QTest::mouseClick(m_wizard.FinishButton(), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("Are you sure not config the alarm source and link info to continue?"), LastBox());
+    EXPECT_EQ(1, m_wizard.m_nCurPage);
+    EXPECT_EQ(0, saved.count());
+    // OK saves without asking about links.
+    m_bDecline = false;
+    m_boxes.clear();
+    QTest::mouseClick(m_wizard.FinishButton(), Qt::LeftButton);
+    EXPECT_EQ(1u, m_boxes.size());
+    EXPECT_EQ(1, saved.count());
+
+    // Back to the first step needs no check; Cancel leaves the default scheme.
+    Load(2);
+    m_wizard.m_nCurPage = 2;
+    m_wizard.ShowCurrentPage();
+    EXPECT_FALSE(m_wizard.NextButton()->isVisible());
+    m_boxes.clear();
+    m_wizard.StepButton(0)->click();
+    EXPECT_EQ(0, m_wizard.m_nCurPage);
+    EXPECT_TRUE(m_boxes.empty());
+    QSignalSpy cancelled(&m_wizard, &QAlarmSchemeConfigDlg::sgnCancelDone);
+    QTest::mouseClick(m_wizard.CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(1, cancelled.count());
+    const AlarmScheme_t& reset = *m_wizard.GetConfigAlarmScheme();
+    EXPECT_TRUE(reset.name.empty());
+    EXPECT_TRUE(reset.sources.empty());
+    EXPECT_EQ(-1, reset.loopCount);
+    ASSERT_EQ(1u, reset.periods.size());
+    EXPECT_EQ(23, reset.periods[0].endHour);
+}
+
+TEST_F(SchemeWizardTest, FinishCountsTheSourcesAgainstTheLimit)
+{
+    const struct {
+        int sources;
+        int landsOn;
+        bool saves;
+    } kCases[] = {{501, 1, false}, {500, 1, true}, {1, 1, true}};
+    for (const auto& c : kCases) {
+        Load(c.sources);
+        QTest::mouseClick(m_wizard.NextButton(), Qt::LeftButton);
+        ASSERT_EQ(1, m_wizard.m_nCurPage) << c.sources;
+        EXPECT_EQ(c.sources, m_wizard.SourcePage()->SourceModel()->rowCount());
+        QSignalSpy saved(&m_wizard, &QAlarmSchemeConfigDlg::sgnSaveDone);
+        m_boxes.clear();
+        QTest::mouseClick(m_wizard.FinishButton(), Qt::LeftButton);
+        EXPECT_EQ(c.saves ? 1 : 0, saved.count()) << c.sources;
+        EXPECT_EQ(c.landsOn, m_wizard.m_nCurPage) << c.sources;
+        ASSERT_FALSE(m_boxes.empty());
+        EXPECT_EQ(c.saves ? QStringLiteral("Sure not to set link info")
+                          : QStringLiteral("The max num of alarm source is 500!"),
+                  m_boxes.front())
+            << c.sources;
+    }
+}
+
+TEST_F(SchemeWizardTest, SourceRowsCheckTogetherAndGoWhenRemoved)
+{
+    Load(3);
+    QTest::mouseClick(m_wizard.NextButton(), Qt::LeftButton);
+    QAlarmSchemeSourceDlg* page = m_wizard.SourcePage();
+    QStandardItemModel* model = page->SourceModel();
+    ASSERT_EQ(3, model->rowCount());
+    // A category item of the type tree changes no filter; a type item does.
+    ASSERT_GT(page->AlarmTypeTree()->topLevelItemCount(), 0);
+    QTreeWidgetItem* category = page->AlarmTypeTree()->topLevelItem(0);
+    page->OnItemClicked(category, 0);
+    EXPECT_EQ(0, page->FilterAlarmType());
+    page->OnItemClicked(category->child(0), 1);
+    EXPECT_EQ(0, page->FilterAlarmType());
+    page->OnItemClicked(category->child(0), 0);
+    EXPECT_EQ(category->child(0)->data(0, Qt::UserRole).toInt(), page->FilterAlarmType());
+
+    page->SourceTable()->selectAll();
+    model->item(1, 0)->setCheckState(Qt::Checked);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(Qt::Checked, model->item(row, 0)->checkState()) << row;
+    page->SourceTable()->clearSelection();
+    model->item(0, 0)->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(page->RemoveButton(), Qt::LeftButton);
+    ASSERT_EQ(1, model->rowCount());
+    EXPECT_EQ(QStringLiteral("Camera 0"), model->item(0, 1)->text());
+    EXPECT_EQ(1u, m_wizard.GetConfigAlarmScheme()->sources.size());
+    m_boxes.clear();
+    QTest::mouseClick(page->RemoveButton(), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("You haven't choose a device!"), LastBox());
+
+    // The search lists matching names only.
+    Load(12);
+    page->SearchEdit()->setText(QStringLiteral("Camera 1"));
+    page->OnBnClickedBtnFilter();
+    EXPECT_EQ(3, model->rowCount()) << "1, 10 and 11";
+}
+
+}  // namespace
