@@ -327,7 +327,8 @@ void QAlarmSchemeListDlg::FillTimeTemplateCombo(QComboBox* box) const
 void QAlarmSchemeListDlg::ShowScheme()
 {
     RemoveCellWidget();
-    QSignalBlocker block(m_pModel);
+    // The view must hear of the rows; only the check handler is kept out.
+    m_bFilling = true;
     m_pModel->removeRows(0, m_pModel->rowCount());
     int row = 0;
     for (const auto& entry : m_pBook->SchemeList()) {
@@ -357,6 +358,7 @@ void QAlarmSchemeListDlg::ShowScheme()
         m_pModel->appendRow({number, action, time, name, description});
         ++row;
     }
+    m_bFilling = false;
     if (row > 0)
         m_pHeader->SetSectionChecked(COL_NO, false);
     m_listAlarmScheme->viewport()->update();
@@ -887,7 +889,7 @@ void QAlarmSchemeListDlg::OnTimer()
 
 void QAlarmSchemeListDlg::tableItemChanged(QStandardItem* item)
 {
-    if (!item || item->column() != COL_NO)
+    if (!item || item->column() != COL_NO || m_bFilling)
         return;
     QItemSelectionModel* selection = m_listAlarmScheme->selectionModel();
     if (selection && selection->isRowSelected(item->row(), QModelIndex())) {

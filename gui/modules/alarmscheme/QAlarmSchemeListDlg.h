@@ -161,6 +161,7 @@ private:
     int m_nCurColumn = -1;
     int m_nMaxSchemeCount = 80;
     bool m_bMultiSetReady = true;
+    bool m_bFilling = false;
     // Notices wait here for one reload.
     QTimer* m_pNoticeTimer = nullptr;
     bool m_bFullReloadDue = false;

@@ -127,14 +127,14 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
     auto* filterRow = new QHBoxLayout;
     auto* typeText = new QLabel(tr("Alarm type"), right);
     typeText->setObjectName(QStringLiteral("m_label"));
-    typeText->setFixedSize(60, 23);
+    typeText->setMinimumSize(60, 23);
     m_cmbAlarmType = new QComboBox(right);
     m_cmbAlarmType->setObjectName(QStringLiteral("m_cmbAlarmType"));
     m_cmbAlarmType->setMinimumSize(100, 23);
     m_cmbAlarmType->setMaximumSize(160, 23);
     auto* nameText = new QLabel(tr("Name"), right);
     nameText->setObjectName(QStringLiteral("m_label2"));
-    nameText->setFixedSize(35, 23);
+    nameText->setMinimumSize(35, 23);
     m_editDeviceName = new QLineEdit(right);
     m_editDeviceName->setObjectName(QStringLiteral("m_editDeviceName"));
     m_editDeviceName->setFixedWidth(110);
@@ -144,7 +144,10 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
     m_btnFilter = new QPushButton(tr("Search"), right);
     m_btnFilter->setObjectName(QStringLiteral("m_btnFilter"));
     filterRow->addWidget(typeText);
-    filterRow->addWidget(m_cmbAlarmType);
+    filterRow->addWidget(m_cmbAlarmType, 1);
+    rightBox->addLayout(filterRow);
+    // The search gets a line of its own: the page is narrow on this side.
+    filterRow = new QHBoxLayout;
     filterRow->addWidget(nameText);
     filterRow->addWidget(m_editDeviceName);
     filterRow->addWidget(m_btnClear);
@@ -305,7 +308,8 @@ void QAlarmSchemeSourceDlg::BuildAlarmTypeTree()
 
 void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType)
 {
-    QSignalBlocker block(m_pModel);
+    // The view must hear of the rows; only the check handler is kept out.
+    m_bFilling = true;
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pConfigProvider->LockConfigAlarmScheme();
     const AlarmScheme_t* scheme = m_pConfigProvider->GetConfigAlarmScheme();
@@ -330,6 +334,7 @@ void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType
     }
     m_nSourceCount = static_cast<int>(scheme->sources.size());
     m_pConfigProvider->UnLockConfigAlarmScheme();
+    m_bFilling = false;
     m_pCheckHeader->SetSectionChecked(0, false);
     m_listCtrlSource->viewport()->update();
 }
@@ -502,7 +507,7 @@ void QAlarmSchemeSourceDlg::OnSelectAllSourceRows(int, bool checked)
 
 void QAlarmSchemeSourceDlg::tableItemChanged(QStandardItem* item)
 {
-    if (!item || item->column() != 0)
+    if (!item || item->column() != 0 || m_bFilling)
         return;
     QItemSelectionModel* selection = m_listCtrlSource->selectionModel();
     if (selection && selection->isRowSelected(item->row(), QModelIndex())) {

@@ -101,6 +101,7 @@ private:
     std::map<int, AlarmNotice_t> m_mapAlarmNotice;
     SourceAlarmTypes m_mapSourceAlarmType;
     int m_nSourceCount = 0;
+    bool m_bFilling = false;
     QDeviceTreeWnd* m_pDeviceTree = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     bool m_bTreeInit = false;

@@ -203,6 +203,8 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
     ASSERT_EQ(2, sources->SourceModel()->rowCount());
     EXPECT_FALSE(sources->SourceModel()->item(0, 1)->text().isEmpty());
+    EXPECT_TRUE(sources->SourceTable()->visualRect(sources->SourceModel()->index(1, 1)).isValid())
+        << "the table shows the rows";
     skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-sources");
 
     // Finishing without links asks first; the scheme goes to the platform.
@@ -258,6 +260,10 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
         return Settled(list, "Night-watch") && list->Book()->Record("Night-watch")->schemeId != oldId;
     }));
     ExpectSameScheme(made, *list->Book()->Record("Night-watch"));
+    const int shown = RowOf(list, "Night-watch");
+    ASSERT_GE(shown, 0);
+    EXPECT_TRUE(list->Table()->visualRect(list->Model()->index(shown, QAlarmSchemeListDlg::COL_NAME)).isValid())
+        << "the table shows the row";
     EXPECT_EQ(1, [&] {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         int count = 0;
