@@ -11,6 +11,7 @@
 #include "client/media/CRealStream.h"
 #include "gui/app/QAlarmHostModules.h"
 #include "gui/app/QAlarmModules.h"
+#include "gui/app/QAlarmSchemeModules.h"
 #include "gui/app/QAnprCarQueryModules.h"
 #include "gui/app/QAnprModules.h"
 #include "gui/app/QDiagnosisModules.h"
@@ -382,6 +383,7 @@ void RegisterBuiltInModules()
     RegisterEmapModules();
     RegisterTalkModules();
     RegisterAlarmModules();
+    RegisterAlarmSchemeModules();
     RegisterTourModules();
     RegisterDiagnosisModules();
     RegisterAlarmHostModules();
