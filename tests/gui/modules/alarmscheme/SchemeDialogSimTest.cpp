@@ -26,6 +26,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/CSchemePackage.h"
+#include "gui/modules/alarmscheme/QAlarmMultiSetPanels.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeListDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeMainDlg.h"
@@ -349,6 +350,91 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Fine-one"); }));
     EXPECT_EQ(list->Book()->Record("Demo watch")->sources.size(), list->Book()->Record("Fine-one")->sources.size());
     QFile::remove(path);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace GXM;
+
+class SchemeListOpsSimTest : public SchemeDialogSimTest {
+protected:
+    QComboBox* TemplateBox(QAlarmSchemeListDlg* list, int row)
+    {
+        const QModelIndex cell = list->Model()->index(row, QAlarmSchemeListDlg::COL_TIME);
+        list->OnTableViewAlarmSchemeClicked(cell);
+        return qobject_cast<QComboBox*>(list->Table()->indexWidget(cell));
+    }
+    void ClickAction(QAlarmSchemeListDlg* list, int row)
+    {
+        list->OnTableViewAlarmSchemeClicked(list->Model()->index(row, QAlarmSchemeListDlg::COL_ACTION));
+    }
+    int32_t StoredStatus(const char* name)
+    {
+        platformsim::GroupState::Scheme stored;
+        return Stored(name, stored) ? stored.status : -1;
+    }
+};
+
+TEST_F(SchemeListOpsSimTest, LaunchCloseTemplateAndDeleteGoToThePlatform)
+{
+    QAlarmSchemeMainDlg dlg;
+    dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
+    dlg.resize(1024, 600);
+    dlg.show();
+    QAlarmSchemeListDlg* list = dlg.List();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch"); }));
+    auto row = [&] { return RowOf(list, "Demo watch"); };
+
+    // Launched schemes are neither deleted nor exported.
+    list->Model()->item(row(), 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(list->Button("m_btnDel"), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("Alarm scheme: Demo watch is opened, can not be deleted"), LastBox());
+    EXPECT_EQ(Qt::Unchecked, list->Model()->item(row(), 0)->checkState()) << "the table is drawn again";
+    list->Model()->item(row(), 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(list->Button("m_btnExport"), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("Can't export alarm scheme which is opening"), LastBox());
+
+    // Closing is sent; a second click before the answer is told to wait.
+    ClickAction(list, row());
+    EXPECT_TRUE(list->Book()->IsUploading("Demo watch"));
+    ClickAction(list, row());
+    EXPECT_EQ(QStringLiteral("Alarm scheme: Demo watch is uploading, please wait a moment"), LastBox());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 0; }));
+    EXPECT_EQ(0, list->Book()->Row("Demo watch")->status);
+
+    // Without a template it does not launch again; a template chosen in its cell is saved.
+    ClickAction(list, row());
+    EXPECT_EQ(QStringLiteral("Please select launch time first"), LastBox());
+    EXPECT_EQ(0, StoredStatus("Demo watch"));
+    QComboBox* box = TemplateBox(list, row());
+    ASSERT_NE(nullptr, box);
+    ASSERT_EQ(2, box->count());
+    box->setCurrentIndex(box->findText(QStringLiteral("Workdays")));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        platformsim::GroupState::Scheme stored;
+        return Settled(list, "Demo watch") && Stored("Demo watch", stored) && stored.templateId == 2;
+    }));
+    EXPECT_EQ(QStringLiteral("Workdays"), list->Model()->item(row(), QAlarmSchemeListDlg::COL_TIME)->text());
+    ClickAction(list, row());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 1; }));
+    skin_test::Save(dlg.grab().toImage(), "alarmscheme-list-launched");
+
+    // Closed all at once from the header's panel, then deleted.
+    list->OnSelectAllSchemeRows(QAlarmSchemeListDlg::COL_ACTION, true);
+    ASSERT_TRUE(list->StatusPanel()->isVisible());
+    EXPECT_FALSE(list->TemplatePanel()->isVisible());
+    list->SetMultiStatus(0);
+    EXPECT_TRUE(list->IsMultiSetReady());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch") && StoredStatus("Demo watch") == 0; }));
+    list->Model()->item(row(), 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(list->Button("m_btnDel"), Qt::LeftButton);
+    EXPECT_EQ(nullptr, list->Book()->Row("Demo watch"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return StoredCount() == 0 && !list->Book()->IsUploading("Demo watch"); }));
+    EXPECT_EQ(0, list->Model()->rowCount());
+    QTest::mouseClick(list->Button("m_btnExport"), Qt::LeftButton);
+    EXPECT_EQ(QStringLiteral("Please add alarm scheme firstly."), LastBox());
 }
 
 }  // namespace
