@@ -849,7 +849,7 @@ void QAlarmSchemeListDlg::OnUpdateAlarmSchemeNotify(qint64 schemeId, const QByte
         m_pBook->UpdateSchemeMapByName(editing);
         if (ShowMessageBoxEx(this,
                              tr("The current shceme has been modified by IP:%1! Are you want to update data?")
-                                 .arg(QString::fromUtf8(ip)),
+                                 .arg(ip.isEmpty() ? tr("another client") : QString::fromUtf8(ip)),
                              3) != 1) {
             EditAlarmScheme();
             return;

@@ -88,6 +88,10 @@
 <context>
     <name>GXM::QAlarmSchemeListDlg</name>
     <message>
+        <source>another client</source>
+        <translation>another client</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close the scheme</translation>
     </message>

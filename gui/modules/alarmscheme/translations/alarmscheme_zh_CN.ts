@@ -88,6 +88,10 @@
 <context>
     <name>GXM::QAlarmSchemeListDlg</name>
     <message>
+        <source>another client</source>
+        <translation>其他客户端</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>关闭预案</translation>
     </message>

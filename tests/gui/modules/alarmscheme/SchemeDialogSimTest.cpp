@@ -438,3 +438,64 @@ TEST_F(SchemeListOpsSimTest, LaunchCloseTemplateAndDeleteGoToThePlatform)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace GXM;
+
+// Another client changes the scheme being modified here: asked, OK closes the
+// wizard on the other client's data; Cancel keeps editing a fresh copy.
+TEST_F(SchemeDialogSimTest, ASchemeChangedElsewhereWhileModifiedHereIsAskedAbout)
+{
+    QAlarmSchemeMainDlg dlg;
+    dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
+    dlg.resize(1024, 768);
+    dlg.show();
+    QAlarmSchemeListDlg* list = dlg.List();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Demo watch"); }));
+    OtherClient other;
+    ASSERT_TRUE(other.LogIn(m_sim.Port()));
+    CAlarmSchemeBook elsewhere;
+    elsewhere.SetComponents(other.alarm, other.init->OwnDeviceInfo());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        elsewhere.ReloadSchemeList();
+        return elsewhere.Schemes().count("Demo watch") == 1;
+    }));
+    auto changeElsewhere = [&](const char* description) {
+        AlarmScheme_t changed = elsewhere.Schemes().at("Demo watch");
+        changed.description = description;
+        elsewhere.BeginOperation(SCHEME_OP_MODIFY, changed);
+        return elsewhere.SaveCurrentScheme(true);
+    };
+
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "OK" : "Cancel");
+        list->OnDoubleClickedAlarmScheme(
+            list->Model()->index(RowOf(list, "Demo watch"), QAlarmSchemeListDlg::COL_NAME));
+        ASSERT_TRUE(dlg.Wizard()->isVisible());
+        EXPECT_EQ(12u, dlg.Wizard()->GetConfigAlarmScheme()->sources.size());
+        m_boxes.clear();
+        m_bDecline = !accept;
+        const char* description = accept ? "Changed-twice" : "Changed-once";
+        ASSERT_EQ(CAlarmSchemeBook::SAVE_SENT, changeElsewhere(description));
+        ASSERT_TRUE(live_test::WaitFor([&] { return !m_boxes.empty(); }));
+        EXPECT_TRUE(m_boxes[0].startsWith(QStringLiteral("The current shceme has been modified by IP:")))
+            << m_boxes[0].toStdString();
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            const AlarmScheme_t* record = list->Book()->Record("Demo watch");
+            return record && record->description == description;
+        }));
+        EXPECT_EQ(!accept, dlg.Wizard()->isVisible());
+        EXPECT_EQ(accept, list->isVisible());
+        if (!accept)
+            EXPECT_EQ("Changed-once", dlg.Wizard()->GetConfigAlarmScheme()->description)
+                << "the wizard edits the other client's scheme";
+        m_bDecline = false;
+        if (!accept)
+            QTest::mouseClick(dlg.Wizard()->CancelButton(), Qt::LeftButton);
+        // The other client's own answer is not waited for here.
+        elsewhere.SetUploading("Demo watch", false);
+    }
+}
+
+}  // namespace
