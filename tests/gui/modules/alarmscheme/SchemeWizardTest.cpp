@@ -14,6 +14,7 @@
 
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
+#include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
@@ -74,6 +75,18 @@ TEST(AlarmSchemeTypes, SourceKindsListWhatEachKindCanRaise)
         EXPECT_EQ(0u, AlarmTypeCategorySet(category).count(8));
     EXPECT_EQ(0u, AlarmTypeCategorySet(CATEGORY_SMART).count(569));
     EXPECT_EQ(1u, AlarmTypeCategorySet(CATEGORY_SMART).count(588));
+}
+
+// Two schemes made in one second (an add beside an import) never share an id.
+TEST(SchemeIds, EachIdIsLaterThanTheLastOne)
+{
+    CAlarmSchemeBook book;
+    const struct {
+        int64_t now;
+        int64_t issued;
+    } kCases[] = {{1767000000, 1767000000}, {1767000000, 1767000001}, {1766999990, 1767000002}, {1767000100, 1767000100}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.issued, book.NewSchemeId(c.now)) << c.now;
 }
 
 class SchemeWizardTest : public ::testing::Test {
