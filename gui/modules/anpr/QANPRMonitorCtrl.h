@@ -10,6 +10,7 @@
 #include "gui/modules/anpr/QANPRListener.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -28,7 +29,9 @@ class IDeviceInfoComponent;
 class QPicPlayWnd;
 class QPicViewWnd;
 class QDeviceTreeWnd;
+class QSliderX;
 class TreeItem;
+struct DeviceInfo;
 
 // The list of the last vehicles shown: a ring of fixed rows, newest selected.
 class QAnprCarList : public QWidget {
@@ -101,6 +104,32 @@ public:
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString&) override { return 0; }
+    // A department changed: windows of bays no longer in the organisation close and say so.
+    int OnGroupChange(int nType, const QString& strId) override;
+
+    // The split slider's positions and their window counts.
+    enum { kSplitLayouts = 10, kTipSide = 39 };
+    static int SplitIndexOf(int nCount);
+    // A count of one of the layouts; any other leaves the grid as it is.
+    void SetSplitNum(int nCount);
+    QSliderX* SplitSlider() const { return m_pSlider; }
+    QComboBox* ScaleBox() const { return m_pScale; }
+    QLabel* SplitTip() const { return m_pTip; }
+
+    // The rule settings tool, by its whole path ("RuleTool" of group "ANPR" in the settings);
+    // without one its menu items are not offered.
+    void LoadRuleToolPath(const QString& strSettingsFile);
+    void SetRuleToolPath(const QString& strPath);
+    const QString& RuleToolPath() const { return m_strRuleTool; }
+    // The tool's eight values, each followed by a comma; empty for a device of another type
+    // or a value that holds a comma or a line end.
+    static QString RuleToolText(const DeviceInfo& device, const QString& strChannelIndex, bool bChannel);
+    static bool IsIvsDevice(int nDevType);
+    static bool IsIvsDeviceItem(const TreeItem* pItem);
+    // Start the tool for the device or the channel; 0 when it was started.
+    int OpenRuleSetupForDevice(const std::string& strDeviceId);
+    int OpenRuleSetupForChannel(const std::string& strChannelId);
+    int RuleToolStarts() const { return m_nRuleToolStarts; }
 
 signals:
     // Bays to share with other users.
@@ -110,6 +139,14 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    void OnBnPicFlush();
+    void ResumeAfterOpen();
+    void OnNMSldChange(int nIndex);
+    void SetSplitIndex(int nIndex);
+    int SliderIndexAt(int x) const;
+    bool SliderEvent(QEvent* pEvent);
+    static QPixmap SplitTipPixmap(int nIndex);
+    int StartRuleTool(QString strText);
     int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
     void ReopenBays();
     void OnTreeDClicked(TreeItem* pItem, QWidget* pTreeWnd);
@@ -126,7 +163,11 @@ private:
     std::unique_ptr<CTreeMsgTransfer> m_pOwnWorker;
     bool m_bTreeInited = false;
     bool m_bOpenWhenBuilt = false;
-    QComboBox* m_pSplit = nullptr;
+    QSliderX* m_pSlider = nullptr;
+    QComboBox* m_pScale = nullptr;
+    QLabel* m_pTip = nullptr;
+    QString m_strRuleTool;
+    int m_nRuleToolStarts = 0;
     QPushButton* m_pPause = nullptr;
     bool m_bPaused = false;
     QStringList m_reopen;

@@ -4,11 +4,6 @@
 <context>
     <name>GXM::QANPRMonitorCtrl</name>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="123"/>
-        <source>Windows:</source>
-        <translation>Windows:</translation>
-    </message>
-    <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="130"/>
         <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
         <source>Pause</source>
@@ -33,6 +28,34 @@
         <location filename="../QANPRMonitorCtrl.cpp" line="298"/>
         <source>Device Tree of ANPR created failed!</source>
         <translation>Device Tree of ANPR created failed!</translation>
+    </message>
+    <message>
+        <source>4 windows</source>
+        <translation>4 windows</translation>
+    </message>
+    <message>
+        <source>36 windows</source>
+        <translation>36 windows</translation>
+    </message>
+    <message>
+        <source>Number of windows</source>
+        <translation>Number of windows</translation>
+    </message>
+    <message>
+        <source>The bay was removed from the organisation.</source>
+        <translation>The bay was removed from the organisation.</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>full screen</translation>
+    </message>
+    <message>
+        <source>Picture aspect</source>
+        <translation>Picture aspect</translation>
     </message>
 </context>
 <context>

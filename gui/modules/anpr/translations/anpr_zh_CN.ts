@@ -4,11 +4,6 @@
 <context>
     <name>GXM::QANPRMonitorCtrl</name>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="123"/>
-        <source>Windows:</source>
-        <translation>窗口数：</translation>
-    </message>
-    <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="130"/>
         <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
         <source>Pause</source>
@@ -33,6 +28,34 @@
         <location filename="../QANPRMonitorCtrl.cpp" line="298"/>
         <source>Device Tree of ANPR created failed!</source>
         <translation>卡口设备树创建失败！</translation>
+    </message>
+    <message>
+        <source>4 windows</source>
+        <translation>4 个窗口</translation>
+    </message>
+    <message>
+        <source>36 windows</source>
+        <translation>36 个窗口</translation>
+    </message>
+    <message>
+        <source>Number of windows</source>
+        <translation>窗口数</translation>
+    </message>
+    <message>
+        <source>The bay was removed from the organisation.</source>
+        <translation>该卡口已从组织中删除。</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Picture aspect</source>
+        <translation>图片比例</translation>
     </message>
 </context>
 <context>
