@@ -33,10 +33,12 @@
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
 #include "wbl/log/DPrintLog.h"
@@ -67,74 +69,80 @@ QTableWidgetItem* TextItem(const QString& strText)
 
 }  // namespace
 
-QAnprCarList::QAnprCarList(QWidget* pParent) : QWidget(pParent), m_cars(kRows)
+QAnprCarList::QAnprCarList(QWidget* pParent)
+    : QWidget(pParent),
+      m_cars(kRows),
+      m_dictionary(QAppPaths::ProgramFile(QStringLiteral("AscriptionOfCar.ini")))
 {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTable = new QTableWidget(kRows, kColumns, this);
-    m_pTable->setObjectName(QStringLiteral("carTable"));
+    m_pTable->setObjectName(QStringLiteral("picInfoTable"));
     m_pTable->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Bay"), tr("Plate"), tr("Plate Color"),
-                                         tr("Car Color"), tr("Speed"), tr("Speed Limit"), tr("Pictures"),
-                                         tr("Offence"), tr("Brand")});
+                                         tr("Car Color"), tr("Speed (km/h)"), tr("Offence"), tr("Region"),
+                                         tr("Brand"), tr("Speed Limit")});
+    static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 80, 183, 165, 80, 80};
+    for (int c = 0; c < kColumns; ++c)
+        m_pTable->setColumnWidth(c, kWidths[c]);
+    // The offence and the speed limit are kept but not shown.
+    m_pTable->setColumnHidden(ColOffence, true);
+    m_pTable->setColumnHidden(ColSpeedLimit, true);
+    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTable->horizontalHeader()->setMinimumSectionSize(50);
     m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setDefaultSectionSize(20);
+    m_pTable->setAlternatingRowColors(true);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < kRows; ++r)
-        m_pTable->setItem(r, 0, TextItem(QString::number(r + 1)));
+        m_pTable->setItem(r, ColNumber, TextItem(QString::number(r + 1)));
     pLayout->addWidget(m_pTable);
 }
 
-QString QAnprCarList::PlateColorName(int nColor)
+QString QAnprCarList::CellText(int nColumn, const QCarPass& car) const
 {
-    switch (nColor) {
-        case 1:
-            return tr("Blue");
-        case 2:
-            return tr("Yellow");
-        case 3:
-            return tr("White");
-        case 4:
-            return tr("Black");
+    switch (nColumn) {
+        case ColTime:
+            return QNoDstDateTime::fromTime_t(uint32_t(car.nCaptureTime))
+                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        case ColPlate:
+            return car.strPlate.isEmpty() ? tr("Unrecognized") : car.strPlate;
+        case ColPlateColor:
+            return CAnprDictionary::GetPlateColor(car.nPlateColor);
+        case ColCarColor:
+            return CAnprDictionary::GetCarColor(car.nCarColor);
+        case ColSpeed:
+            return QString::number(car.nSpeed);
+        case ColOffence:
+            return CAnprDictionary::GetPeccancyType(car.nViolations);
+        case ColRegion: {
+            const QString strRegion = m_dictionary.GetRegion(car.strPlate);
+            return strRegion.isEmpty() ? tr("Unrecognized") : strRegion;
+        }
+        case ColBrand:
+            return CAnprDictionary::GetCarBrand(car.nBrand);
+        case ColSpeedLimit:
+            return car.nSpeedLimit ? tr("%1 Km/h").arg(car.nSpeedLimit) : QString();
         default:
-            return tr("None");
+            return QString();
     }
-}
-
-QString QAnprCarList::CarColorName(int nColor)
-{
-    static const char* const kNames[] = {QT_TR_NOOP("White"), QT_TR_NOOP("Black"), QT_TR_NOOP("Red"),
-                                         QT_TR_NOOP("Blue"),  QT_TR_NOOP("Grey"),  QT_TR_NOOP("Yellow"),
-                                         QT_TR_NOOP("Green"), QT_TR_NOOP("Brown"), QT_TR_NOOP("Silver")};
-    if (nColor < 1 || nColor > int(sizeof kNames / sizeof *kNames))
-        return tr("None");
-    return tr(kNames[nColor - 1]);
 }
 
 void QAnprCarList::AddCar(const QCarPassPtr& car, const QString& strBayName)
 {
     if (!car)
         return;
+    // A ring of rows: the 101st car takes the first row again.
     const int r = m_nNext;
     m_nNext = (m_nNext + 1) % kRows;
     m_cars[r] = car;
-    ++m_nSerial;
-    const QString strTime =
-        QDateTime::fromSecsSinceEpoch(car->nCaptureTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QString texts[kColumns] = {QString::number(m_nSerial),
-                                     strTime,
-                                     strBayName,
-                                     car->strPlate,
-                                     PlateColorName(car->nPlateColor),
-                                     CarColorName(car->nCarColor),
-                                     QString::number(car->nSpeed),
-                                     QString::number(car->nSpeedLimit),
-                                     QString::number(car->pictures.size()),
-                                     car->nViolations ? QString::number(car->nViolations) : tr("None"),
-                                     car->nBrand ? QString::number(car->nBrand) : tr("None")};
-    for (int c = 0; c < kColumns; ++c)
-        m_pTable->setItem(r, c, TextItem(texts[c]));
+    m_pTable->setItem(r, ColNumber, TextItem(QString::number(r + 1)));
+    m_pTable->setItem(r, ColBay, TextItem(strBayName));
+    for (int c = ColTime; c < kColumns; ++c)
+        if (c != ColBay)
+            m_pTable->setItem(r, c, TextItem(CellText(c, *car)));
     m_pTable->selectRow(r);
 }
 

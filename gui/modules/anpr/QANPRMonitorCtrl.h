@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui/common/IModuleComponent.h"
+#include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRDevTreeMenu.h"
 #include "gui/modules/anpr/QANPRListener.h"
 
@@ -38,19 +39,33 @@ class QAnprCarList : public QWidget {
     Q_OBJECT
 public:
     enum { kRows = 100, kColumns = 11 };
+    enum Column {
+        ColNumber = 0,
+        ColTime,
+        ColBay,
+        ColPlate,
+        ColPlateColor,
+        ColCarColor,
+        ColSpeed,
+        ColOffence,
+        ColRegion,
+        ColBrand,
+        ColSpeedLimit
+    };
     explicit QAnprCarList(QWidget* pParent = nullptr);
     void AddCar(const QCarPassPtr& car, const QString& strBayName);
     QTableWidget* Table() const { return m_pTable; }
     // The car of a filled row; null for a row not yet filled.
     QCarPassPtr CarAt(int nRow) const;
-    static QString PlateColorName(int nColor);
-    static QString CarColorName(int nColor);
+    // The text of a column but the bay's for this car.
+    QString CellText(int nColumn, const QCarPass& car) const;
+    const CAnprDictionary& Dictionary() const { return m_dictionary; }
 
 private:
     QTableWidget* m_pTable = nullptr;
     QVector<QCarPassPtr> m_cars;
+    CAnprDictionary m_dictionary;
     int m_nNext = 0;
-    int m_nSerial = 0;
 };
 
 // The ANPR monitoring module: the bays of the organisation on the right, the

@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTest>
 
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/support/LiveTestSupport.h"
@@ -113,6 +115,65 @@ TEST(AnprSplit, TheAspectBoxShapesEveryWindowsPicturesAndTheFullScreenButtonLift
     QTest::keyClick(page.Grid(), Qt::Key_Escape);
     EXPECT_FALSE(page.IsFullScreen());
     EXPECT_FALSE(page.Grid()->isWindow());
+}
+
+GXM::QCarPassPtr Car(const QString& strPlate, int nSpeedLimit, int nViolations = 0)
+{
+    auto* pCar = new GXM::QCarPass;
+    pCar->strPlate = strPlate;
+    pCar->nSpeed = 44;
+    pCar->nSpeedLimit = nSpeedLimit;
+    pCar->nViolations = nViolations;
+    pCar->nPlateColor = 1;
+    pCar->nCarColor = 2;
+    pCar->nBrand = 6;
+    pCar->nCaptureTime = 1767000000;
+    return GXM::QCarPassPtr(pCar);
+}
+
+TEST(AnprCarList, TheLastHundredCarsFillTheRowsInTurnWithTheirNamedCodes)
+{
+    GXM::QAnprCarList list;
+    QTableWidget* pTable = list.Table();
+    using L = GXM::QAnprCarList;
+    list.AddCar(Car("", 0, 0x1), "Gate In");
+    struct Cell {
+        int column;
+        QString text;
+    } first[] = {
+        {L::ColNumber, "1"},
+        {L::ColTime, QNoDstDateTime::fromTime_t(1767000000).toString("yyyy-MM-dd hh:mm:ss")},
+        {L::ColBay, "Gate In"},
+        {L::ColPlate, "Unrecognized"},
+        {L::ColPlateColor, "yellow"},
+        {L::ColCarColor, "red"},
+        {L::ColSpeed, "44"},
+        {L::ColOffence, "Cross red light"},
+        {L::ColRegion, "Unrecognized"},
+        {L::ColBrand, "BMW"},
+        {L::ColSpeedLimit, ""},
+    };
+    for (const Cell& c : first)
+        EXPECT_EQ(c.text, pTable->item(0, c.column)->text()) << c.column;
+    EXPECT_TRUE(pTable->isColumnHidden(L::ColOffence));
+    EXPECT_TRUE(pTable->isColumnHidden(L::ColSpeedLimit));
+    EXPECT_FALSE(pTable->isColumnHidden(L::ColRegion));
+    // Outside text stays text.
+    list.AddCar(Car("<b>KA-1</b>", 60), "<i>Gate</i>");
+    EXPECT_EQ("60 Km/h", pTable->item(1, L::ColSpeedLimit)->text());
+    EXPECT_EQ("<b>KA-1</b>", pTable->item(1, L::ColPlate)->text());
+    EXPECT_EQ(1, pTable->currentRow());
+    // The 101st car takes row 0 again, and the newest row is the selected one.
+    for (int i = 2; i < GXM::QAnprCarList::kRows; ++i)
+        list.AddCar(Car(QString("KA-%1").arg(i), 60), "Gate In");
+    list.AddCar(Car("KZ-0101", 60), "Gate Out");
+    EXPECT_EQ("KZ-0101", pTable->item(0, L::ColPlate)->text());
+    EXPECT_EQ("1", pTable->item(0, L::ColNumber)->text());
+    EXPECT_EQ(0, pTable->currentRow());
+    EXPECT_EQ("KZ-0101", list.CarAt(0)->strPlate);
+    EXPECT_EQ("KA-99", pTable->item(99, L::ColPlate)->text());
+    list.AddCar(GXM::QCarPassPtr(), "none");
+    EXPECT_EQ(0, pTable->currentRow()) << "no car, no row";
 }
 
 GXM::DeviceInfo Device(int nType, const char* pszPassword = "s3cret")
