@@ -17,6 +17,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
+#include "gui/modules/anpr/QPicViewWnd.h"
 
 namespace GXM {
 
@@ -122,17 +123,13 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (m_car && !m_car->pictures.isEmpty()) {
         const QRect area = ScaledRect(inner, m_nScale);
-        // The first picture fills the window; further ones share a strip below it.
-        const int n = m_car->pictures.size();
-        const QRect main =
-            n == 1 ? area : QRect(area.topLeft(), QSize(area.width(), area.height() * 3 / 4));
-        p.drawImage(main, m_car->pictures[0]);
-        if (n > 1) {
-            const int w = area.width() / (n - 1);
-            for (int i = 1; i < n; ++i)
-                p.drawImage(
-                    QRect(area.left() + (i - 1) * w, main.bottom() + 1, w, area.bottom() - main.bottom()),
-                    m_car->pictures[i]);
+        // The pictures share the window as the split layout of their count places them.
+        const int n = qMin(9, int(m_car->pictures.size()));
+        for (int i = 0; i < n; ++i) {
+            const QRectF cell = QPicViewWnd::PicSplitRect(n, i);
+            p.drawImage(QRectF(area.x() + cell.x() * area.width(), area.y() + cell.y() * area.height(),
+                               cell.width() * area.width(), cell.height() * area.height()),
+                        m_car->pictures[i]);
         }
     }
     // Texts from outside are drawn as they stand, never read as markup.

@@ -281,6 +281,54 @@
         <source>Plate: %1    Speed: %2    Time: %3</source>
         <translation>Plate: %1    Speed: %2    Time: %3</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Plate Number:</source>
+        <translation>Plate Number:</translation>
+    </message>
+    <message>
+        <source>Plate Color:</source>
+        <translation>Plate Color:</translation>
+    </message>
+    <message>
+        <source>Car Color:</source>
+        <translation>Car Color:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Car Brand:</source>
+        <translation>Car Brand:</translation>
+    </message>
+    <message>
+        <source>Speed Limit:</source>
+        <translation>Speed Limit:</translation>
+    </message>
+    <message>
+        <source>Peccancy Type:</source>
+        <translation>Peccancy Type:</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>Unrecognized</translation>
+    </message>
+    <message>
+        <source>%1 Km/h</source>
+        <translation>%1 Km/h</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAnprCarQueryCtrl</name>

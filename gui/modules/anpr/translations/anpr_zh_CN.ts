@@ -281,6 +281,54 @@
         <source>Plate: %1    Speed: %2    Time: %3</source>
         <translation>车牌：%1    车速：%2    时间：%3</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地点：</translation>
+    </message>
+    <message>
+        <source>Plate Number:</source>
+        <translation>车牌号：</translation>
+    </message>
+    <message>
+        <source>Plate Color:</source>
+        <translation>车牌颜色：</translation>
+    </message>
+    <message>
+        <source>Car Color:</source>
+        <translation>车身颜色：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>车速：</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>归属地：</translation>
+    </message>
+    <message>
+        <source>Car Brand:</source>
+        <translation>车辆品牌：</translation>
+    </message>
+    <message>
+        <source>Speed Limit:</source>
+        <translation>限速：</translation>
+    </message>
+    <message>
+        <source>Peccancy Type:</source>
+        <translation>违章类型：</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>未识别</translation>
+    </message>
+    <message>
+        <source>%1 Km/h</source>
+        <translation>%1 公里/小时</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAnprCarQueryCtrl</name>

@@ -17,6 +17,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
+#include "gui/modules/anpr/QPicViewWnd.h"
 #include "gui/support/LiveTestSupport.h"
 #include "support/KvaTestPaths.h"
 
@@ -174,6 +175,22 @@ TEST(AnprCarList, TheLastHundredCarsFillTheRowsInTurnWithTheirNamedCodes)
     EXPECT_EQ("KA-99", pTable->item(99, L::ColPlate)->text());
     list.AddCar(GXM::QCarPassPtr(), "none");
     EXPECT_EQ(0, pTable->currentRow()) << "no car, no row";
+}
+
+TEST(AnprPicView, EachCountOfPicturesHasItsSplitLayout)
+{
+    const double t = 1.0 / 3;
+    struct Case {
+        int nCount, nIndex;
+        QRectF rect;
+    } cases[] = {
+        {1, 0, {0, 0, 1, 1}},         {2, 1, {0.5, 0, 0.5, 1}},     {3, 2, {0, 0.5, 0.5, 0.5}},
+        {4, 3, {0.5, 0.5, 0.5, 0.5}}, {5, 4, {t, 0.5, t, 0.5}},     {6, 2, {2 * t, 0, t, 0.5}},
+        {7, 6, {0, 2 * t, t, t}},     {9, 8, {2 * t, 2 * t, t, t}}, {0, 0, {}},
+        {10, 0, {}},                  {3, 3, {}},                   {2, -1, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rect, GXM::QPicViewWnd::PicSplitRect(c.nCount, c.nIndex)) << c.nCount << "/" << c.nIndex;
 }
 
 GXM::DeviceInfo Device(int nType, const char* pszPassword = "s3cret")

@@ -38,6 +38,7 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
@@ -195,6 +196,21 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     ASSERT_NE(nullptr, pView);
     EXPECT_EQ(QStringLiteral("Gate In"), pView->windowTitle());
     ASSERT_NE(nullptr, pView->findChild<QWidget*>(QStringLiteral("picture1")));
+    const GXM::QCarPassPtr shown = m_page->CarList()->CarAt(0);
+    ASSERT_TRUE(shown);
+    const std::pair<const char*, QString> details[] = {
+        {"m_editPlateNo", QString::fromStdString(pass.plate)},
+        {"m_editCapAdress", "Gate In"},
+        {"m_editPlateClr", GXM::CAnprDictionary::GetPlateColor(shown->nPlateColor)},
+        {"m_editCarClr", GXM::CAnprDictionary::GetCarColor(shown->nCarColor)},
+        {"m_editSpeed", QString("%1 Km/h").arg(shown->nSpeed)},
+        {"m_editRegion", "Unrecognized"},
+    };
+    for (const auto& d : details) {
+        ASSERT_NE(nullptr, pView->Value(d.first)) << d.first;
+        EXPECT_EQ(d.second, pView->Value(d.first)->text()) << d.first;
+    }
+    EXPECT_FALSE(pView->Value("m_editVoilateType")->isVisibleTo(pView));
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pView->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-picture-detail.png"));
     pView->close();
