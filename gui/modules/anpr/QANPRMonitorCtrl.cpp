@@ -634,6 +634,32 @@ void QANPRMonitorCtrl::OpenAllBays(const QStringList& bayIds)
     }
 }
 
+void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
+{
+    // Bays shared by another operator come in besides those shown; the grid grows to hold them.
+    QStringList fresh;
+    for (const QString& strId : bayIds)
+        if (!strId.isEmpty() && !m_pGrid->FindBay(strId) && !fresh.contains(strId))
+            fresh << strId;
+    int nBound = 0;
+    for (int i = 0; i < m_pGrid->WindowCount(); ++i)
+        nBound += m_pGrid->Window(i)->GetState() != QBayPicWnd::Free;
+    const int nTotal = nBound + fresh.size();
+    if (nTotal > m_pGrid->WindowCount()) {
+        int nLayout = QPicPlayWnd::kMaxWindows;
+        for (int n : QPicPlayWnd::kSplitCounts)
+            if (n >= nTotal) {
+                nLayout = n;
+                break;
+            }
+        SetSplitNum(nLayout);
+    }
+    for (const QString& strId : fresh.mid(0, QPicPlayWnd::kMaxWindows))
+        if (m_pGrid->OpenBay(strId) >= 0)
+            ResumeAfterOpen();
+    emit sgnANPRSwitchShowCtrl(16, this);
+}
+
 void QANPRMonitorCtrl::CloseAllBaysOfItem(const QStringList& bayIds)
 {
     for (const QString& strId : bayIds)

@@ -101,6 +101,8 @@ public:
     // Opens the bays into free windows; closes the windows showing them.
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
+    // Bays shared with this operator: those not shown yet open, in more windows when needed.
+    void OnOpenOpenAnprMonitor(const QStringList& bayIds);
     // Lists the devices in the tree, or their bays straight below the departments.
     void ShowTreeDevices(bool bShow);
 
@@ -149,6 +151,8 @@ public:
 signals:
     // Bays to share with other users.
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
+    // Shared bays were opened: the shell brings this page (kind 16) to the front.
+    void sgnANPRSwitchShowCtrl(int nKind, QWidget* pPage);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

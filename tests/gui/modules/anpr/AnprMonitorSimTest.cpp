@@ -38,6 +38,7 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
@@ -750,6 +751,33 @@ TEST_F(AnprMonitorSim, TheRuleToolGetsTheDevicesValuesOnItsInputOnly)
     const QString strExpected = "args:0\n" + GXM::QANPRMonitorCtrl::RuleToolText(device, QString(), false) + "\n";
     EXPECT_EQ(strExpected, QString::fromUtf8(seen.readAll()));
     EXPECT_EQ(1, m_page->RuleToolStarts());
+}
+
+// Bays shared by another operator open besides those shown; a grid too small
+// for them all grows to the next layout.
+TEST_F(AnprMonitorSim, SharedBaysOpenBesideTheShownOnesInALargerLayout)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    pGrid->SelectWnd(0);
+    ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
+    pGrid->SelectWnd(1);
+    pGrid->OpenBayInSelected(kNoRightLane);
+    QSignalSpy front(m_page.get(), &GXM::QANPRMonitorCtrl::sgnANPRSwitchShowCtrl);
+    // Two bound and three new (the last no bay at all) make five: six windows.
+    m_page->OnOpenOpenAnprMonitor({kGateOut, kGateIn, "DEMO-ENT-01$1$0$0", kGateOut, "DEMO-ANA-01$1$0$0"});
+    EXPECT_EQ(6, pGrid->WindowCount());
+    EXPECT_EQ(2, m_page->SplitSlider()->value());
+    EXPECT_NE(nullptr, Bay(kGateOut));
+    EXPECT_NE(nullptr, Bay("DEMO-ENT-01$1$0$0"));
+    EXPECT_EQ(pGrid->Window(0), Bay(kGateIn)) << "a shown bay stays where it is";
+    ASSERT_EQ(1, front.size());
+    EXPECT_EQ(16, front[0][0].toInt());
+    // Bays that all fit leave the layout as it is.
+    pGrid->CloseBayById(kGateOut);
+    m_page->OnOpenOpenAnprMonitor({kGateOut});
+    EXPECT_EQ(6, pGrid->WindowCount());
+    EXPECT_NE(nullptr, Bay(kGateOut));
 }
 
 }  // namespace
