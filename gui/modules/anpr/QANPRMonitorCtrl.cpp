@@ -36,6 +36,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/anpr/CAnprDictionary.h"
@@ -247,6 +248,11 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
         QBayPicWnd* pWnd = m_pGrid->Window(nIndex);
         if (pWnd && pWnd->GetState() != QBayPicWnd::Free && !pWnd->ChannelId().isEmpty())
             m_pTree->LocateItem(pWnd->ChannelId().toStdString());
+    });
+    // An item dragged from this page's tree opens its bays where it is dropped.
+    connect(m_pGrid, &QPicPlayWnd::sgnTreeItemDrop, this, [this](const QMimeData* pMime) {
+        if (TreeItem* pItem = m_pTree->TreeCtrl()->ItemFromPayload(pMime))
+            OpenAllBays(BaysBelow(pItem));
     });
     connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this,
             &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);

@@ -1,6 +1,9 @@
 #include "gui/modules/anpr/QPicPlayWnd.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include "client/media/IPicAccessComponent.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
 
@@ -159,6 +163,7 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
 QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("picPlayWnd"));
+    setAcceptDrops(true);
     auto* pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(2);
@@ -334,6 +339,30 @@ int QPicPlayWnd::OpenBay(const QString& strChannelId)
     pWnd->SetBay(strChannelId, strName, nSequence);
     pWnd->SetState(QBayPicWnd::Requesting, tr("Requesting..."));
     return Opened;
+}
+
+void QPicPlayWnd::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+        pEvent->acceptProposedAction();
+}
+
+void QPicPlayWnd::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+        pEvent->acceptProposedAction();
+}
+
+void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
+{
+    if (!pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+        return;
+    // The bays dropped open from the window they were dropped on.
+    for (QBayPicWnd* w : m_windows)
+        if (w->geometry().contains(pEvent->pos()))
+            SelectWnd(w->Index());
+    pEvent->acceptProposedAction();
+    emit sgnTreeItemDrop(pEvent->mimeData());
 }
 
 void QPicPlayWnd::SetWndScale(int nScale)

@@ -10,6 +10,8 @@
 
 #include "gui/modules/anpr/QANPRListener.h"
 
+#include <QMimeData>
+
 namespace GXM {
 
 class IANPRMonitorComponent;
@@ -152,6 +154,13 @@ signals:
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
     // The operator clicked this window.
     void sgnWndClicked(int nIndex);
+    // Something was dropped on a window, now the selected one; the data may name a tree item.
+    void sgnTreeItemDrop(const QMimeData* pMime);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private slots:
     void OnOpenResult(int nResult, int nSequence);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -778,6 +779,34 @@ TEST_F(AnprMonitorSim, SharedBaysOpenBesideTheShownOnesInALargerLayout)
     m_page->OnOpenOpenAnprMonitor({kGateOut});
     EXPECT_EQ(6, pGrid->WindowCount());
     EXPECT_NE(nullptr, Bay(kGateOut));
+}
+
+// A bay dragged from the page's tree opens in the window it is dropped on;
+// data from another tree, or no tree at all, opens nothing.
+TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
+{
+    Start(0);
+    GXM::TreeItem* pItem = TreeItemOf(kGateOut);
+    ASSERT_NE(nullptr, pItem);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    const auto drop = [&](QMimeData* pMime, int nWnd) {
+        const QPoint at = pGrid->Window(nWnd)->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &enter);
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &dropped);
+        delete pMime;
+    };
+    auto* pForeign = new QMimeData;
+    pForeign->setData("QTreeWnd-Dragdrop", QByteArray::number(quintptr(pGrid)) + "," +
+                                               QByteArray::number(quintptr(pItem)));
+    drop(pForeign, 1);
+    auto* pText = new QMimeData;
+    pText->setText(kGateOut);
+    drop(pText, 1);
+    EXPECT_EQ(nullptr, Bay(kGateOut));
+    drop(m_page->BayTree()->TreeCtrl()->CreateDragMime(pItem), 3);
+    EXPECT_EQ(pGrid->Window(3), Bay(kGateOut));
 }
 
 }  // namespace
