@@ -82,7 +82,7 @@ QAnprCarList::QAnprCarList(QWidget* pParent)
     m_pTable->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Bay"), tr("Plate"), tr("Plate Color"),
                                          tr("Car Color"), tr("Speed (km/h)"), tr("Offence"), tr("Region"),
                                          tr("Brand"), tr("Speed Limit")});
-    static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 80, 183, 165, 80, 80};
+    static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 100, 183, 165, 80, 80};
     for (int c = 0; c < kColumns; ++c)
         m_pTable->setColumnWidth(c, kWidths[c]);
     // The offence and the speed limit are kept but not shown.
