@@ -25,6 +25,7 @@ const DemoVerdict kVerdicts[] = {
     {"DEMO-IPC-02$1$0$1", 0, 0, 0, 3, 0, 0},  // Level 1: sharpness not judged
     {"DEMO-PTZ-01$1$0$0", 0, 0, 0, 2, 0, 2},  // Dome: blurred and cast
     {"DEMO-IPC-04$1$0$0", 4, 4, 4, 4, 4, 4},  // Stairs: device off line
+    {"DEMO-ENC-01$1$0$0", 0, 0, 0, 0, 0, 0},  // Lane 1: its encoder goes off line and back in the demo
 };
 
 // The report's kind codes of the six items.

@@ -37,6 +37,18 @@ void QANPRDevTreeMenuCmd::ShowDevices(bool bShow)
         m_pModule->ShowTreeDevices(bShow);
 }
 
+void QANPRDevTreeMenuCmd::OpenRuleSetupForDevice()
+{
+    if (m_pModule && m_bIvsDevice)
+        m_pModule->OpenRuleSetupForDevice(m_strItemId);
+}
+
+void QANPRDevTreeMenuCmd::OpenRuleSetupForChannel()
+{
+    if (m_pModule && !m_strBayId.empty())
+        m_pModule->OpenRuleSetupForChannel(m_strBayId);
+}
+
 QANPRDevTreeMenu::QANPRDevTreeMenu(QWidget* pParent, QANPRDevTreeMenuCmd* pCmd) : QMenu(pParent), m_pCmd(pCmd)
 {
 }
@@ -89,8 +101,13 @@ int QANPRDevTreeMenu::ExecMenuCommand(QAction* pAction)
         case kHideDevice:
             m_pCmd->ShowDevices(pAction->data().toInt() == kShowDevice);
             break;
+        case kShowIvsDev:
+            m_pCmd->OpenRuleSetupForDevice();
+            break;
+        case kShowIvsChnl:
+            m_pCmd->OpenRuleSetupForChannel();
+            break;
         default:
-            // The rule tool is not offered here (see the module).
             break;
     }
     return 0;

@@ -21,16 +21,26 @@ public:
     void SetBayId(const std::string& strBayId) { m_strBayId = strBayId; }
     void SetTreeItems(const QStringList& bayIds) { m_bayIds = bayIds; }
     const std::string& BayId() const { return m_strBayId; }
+    // The clicked node's own id, and whether it is a device the rule tool sets up.
+    void SetItemId(const std::string& strId, bool bIvsDevice)
+    {
+        m_strItemId = strId;
+        m_bIvsDevice = bIvsDevice;
+    }
 
     void CloseBay();
     void OpenAllBays();
     void CloseAllBays();
     void ShowDevices(bool bShow);
+    void OpenRuleSetupForDevice();
+    void OpenRuleSetupForChannel();
 
 private:
     QPicPlayWnd* m_pGrid = nullptr;
     QANPRMonitorCtrl* m_pModule = nullptr;
     std::string m_strBayId;
+    std::string m_strItemId;
+    bool m_bIvsDevice = false;
     QStringList m_bayIds;
 };
 

@@ -4,37 +4,59 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProcess>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "client/components/CANPRMonitor.h"
+#include "client/components/TaskWndScheme.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/CFileSave.h"
 #include "client/media/CPicAccessOperation.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSkinPalette.h"
+#include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
 #include "wbl/log/DPrintLog.h"
+
+// Resources of a static library are registered outside any namespace.
+static void InitAnprResources()
+{
+    Q_INIT_RESOURCE(anpr);
+}
 
 namespace GXM {
 
 namespace {
 
 const int kMaxDepth = 32;
+// The rule settings tool takes these device types as its own codes 2 and 4.
+const int kIvsDeviceType = 505, kIvsDeviceType2 = 506;
 // The tree's module filter and kinds for bays.
 const int kAnprTreeFilter = 16;
 const int kTreeSecondOption = 32767;
@@ -48,74 +70,80 @@ QTableWidgetItem* TextItem(const QString& strText)
 
 }  // namespace
 
-QAnprCarList::QAnprCarList(QWidget* pParent) : QWidget(pParent), m_cars(kRows)
+QAnprCarList::QAnprCarList(QWidget* pParent)
+    : QWidget(pParent),
+      m_cars(kRows),
+      m_dictionary(QAppPaths::ProgramFile(QStringLiteral("AscriptionOfCar.ini")))
 {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTable = new QTableWidget(kRows, kColumns, this);
-    m_pTable->setObjectName(QStringLiteral("carTable"));
+    m_pTable->setObjectName(QStringLiteral("picInfoTable"));
     m_pTable->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Bay"), tr("Plate"), tr("Plate Color"),
-                                         tr("Car Color"), tr("Speed"), tr("Speed Limit"), tr("Pictures"),
-                                         tr("Offence"), tr("Brand")});
+                                         tr("Car Color"), tr("Speed (km/h)"), tr("Offence"), tr("Region"),
+                                         tr("Brand"), tr("Speed Limit")});
+    static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 100, 183, 165, 80, 80};
+    for (int c = 0; c < kColumns; ++c)
+        m_pTable->setColumnWidth(c, kWidths[c]);
+    // The offence and the speed limit are kept but not shown.
+    m_pTable->setColumnHidden(ColOffence, true);
+    m_pTable->setColumnHidden(ColSpeedLimit, true);
+    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTable->horizontalHeader()->setMinimumSectionSize(50);
     m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setDefaultSectionSize(20);
+    m_pTable->setAlternatingRowColors(true);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < kRows; ++r)
-        m_pTable->setItem(r, 0, TextItem(QString::number(r + 1)));
+        m_pTable->setItem(r, ColNumber, TextItem(QString::number(r + 1)));
     pLayout->addWidget(m_pTable);
 }
 
-QString QAnprCarList::PlateColorName(int nColor)
+QString QAnprCarList::CellText(int nColumn, const QCarPass& car) const
 {
-    switch (nColor) {
-        case 1:
-            return tr("Blue");
-        case 2:
-            return tr("Yellow");
-        case 3:
-            return tr("White");
-        case 4:
-            return tr("Black");
+    switch (nColumn) {
+        case ColTime:
+            return QNoDstDateTime::fromTime_t(uint32_t(car.nCaptureTime))
+                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        case ColPlate:
+            return car.strPlate.isEmpty() ? tr("Unrecognized") : car.strPlate;
+        case ColPlateColor:
+            return CAnprDictionary::GetPlateColor(car.nPlateColor);
+        case ColCarColor:
+            return CAnprDictionary::GetCarColor(car.nCarColor);
+        case ColSpeed:
+            return QString::number(car.nSpeed);
+        case ColOffence:
+            return CAnprDictionary::GetPeccancyType(car.nViolations);
+        case ColRegion: {
+            const QString strRegion = m_dictionary.GetRegion(car.strPlate);
+            return strRegion.isEmpty() ? tr("Unrecognized") : strRegion;
+        }
+        case ColBrand:
+            return CAnprDictionary::GetCarBrand(car.nBrand);
+        case ColSpeedLimit:
+            return car.nSpeedLimit ? tr("%1 Km/h").arg(car.nSpeedLimit) : QString();
         default:
-            return tr("None");
+            return QString();
     }
-}
-
-QString QAnprCarList::CarColorName(int nColor)
-{
-    static const char* const kNames[] = {QT_TR_NOOP("White"), QT_TR_NOOP("Black"), QT_TR_NOOP("Red"),
-                                         QT_TR_NOOP("Blue"),  QT_TR_NOOP("Grey"),  QT_TR_NOOP("Yellow"),
-                                         QT_TR_NOOP("Green"), QT_TR_NOOP("Brown"), QT_TR_NOOP("Silver")};
-    if (nColor < 1 || nColor > int(sizeof kNames / sizeof *kNames))
-        return tr("None");
-    return tr(kNames[nColor - 1]);
 }
 
 void QAnprCarList::AddCar(const QCarPassPtr& car, const QString& strBayName)
 {
     if (!car)
         return;
+    // A ring of rows: the 101st car takes the first row again.
     const int r = m_nNext;
     m_nNext = (m_nNext + 1) % kRows;
     m_cars[r] = car;
-    ++m_nSerial;
-    const QString strTime =
-        QDateTime::fromSecsSinceEpoch(car->nCaptureTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QString texts[kColumns] = {QString::number(m_nSerial),
-                                     strTime,
-                                     strBayName,
-                                     car->strPlate,
-                                     PlateColorName(car->nPlateColor),
-                                     CarColorName(car->nCarColor),
-                                     QString::number(car->nSpeed),
-                                     QString::number(car->nSpeedLimit),
-                                     QString::number(car->pictures.size()),
-                                     car->nViolations ? QString::number(car->nViolations) : tr("None"),
-                                     car->nBrand ? QString::number(car->nBrand) : tr("None")};
-    for (int c = 0; c < kColumns; ++c)
-        m_pTable->setItem(r, c, TextItem(texts[c]));
+    m_pTable->setItem(r, ColNumber, TextItem(QString::number(r + 1)));
+    m_pTable->setItem(r, ColBay, TextItem(strBayName));
+    for (int c = ColTime; c < kColumns; ++c)
+        if (c != ColBay)
+            m_pTable->setItem(r, c, TextItem(CellText(c, *car)));
     m_pTable->selectRow(r);
 }
 
@@ -126,7 +154,9 @@ QCarPassPtr QAnprCarList::CarAt(int nRow) const
 
 QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
 {
+    InitAnprResources();
     setObjectName(QStringLiteral("QANPRMonitorCtrl"));
+    LoadRuleToolPath(QAppPaths::SettingsFile());
     auto* pTop = new QHBoxLayout(this);
     pTop->setContentsMargins(4, 4, 4, 4);
     auto* pSplitter = new QSplitter(Qt::Horizontal, this);
@@ -138,13 +168,42 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     auto* pGridLayout = new QVBoxLayout(pGridPane);
     pGridLayout->setContentsMargins(0, 0, 0, 0);
     auto* pBar = new QHBoxLayout;
-    pBar->addWidget(new QLabel(tr("Windows:"), pGridPane));
-    m_pSplit = new QComboBox(pGridPane);
-    m_pSplit->setObjectName(QStringLiteral("splitCombo"));
-    for (int n : {1, 4, 9, 16, 25, 36})
-        m_pSplit->addItem(QString::number(n), n);
-    m_pSplit->setCurrentIndex(1);
-    pBar->addWidget(m_pSplit);
+    auto* pMinSplit = new QPushButton(pGridPane);
+    pMinSplit->setObjectName(QStringLiteral("buttonMinSlip"));
+    pMinSplit->setToolTip(tr("4 windows"));
+    QTintedIcon::Apply(pMinSplit, QStringLiteral(":/anpr/icons/split-fewest.svg"), QSize(16, 16));
+    pBar->addWidget(pMinSplit);
+    m_pSlider = new QSliderX(pGridPane);
+    m_pSlider->setObjectName(QStringLiteral("SplitSlider"));
+    m_pSlider->setOrientation(Qt::Horizontal);
+    m_pSlider->setFixedWidth(120);
+    m_pSlider->setRange(0, kSplitLayouts - 1);
+    m_pSlider->setPageStep(1);
+    m_pSlider->setValue(1);
+    m_pSlider->setToolTip(tr("Number of windows"));
+    m_pSlider->setAttribute(Qt::WA_Hover, true);
+    m_pSlider->installEventFilter(this);
+    pBar->addWidget(m_pSlider);
+    auto* pMaxSplit = new QPushButton(pGridPane);
+    pMaxSplit->setObjectName(QStringLiteral("buttonMaxSplit"));
+    pMaxSplit->setToolTip(tr("36 windows"));
+    QTintedIcon::Apply(pMaxSplit, QStringLiteral(":/anpr/icons/split-most.svg"), QSize(16, 16));
+    pBar->addWidget(pMaxSplit);
+    m_pTip = new QLabel(nullptr, Qt::ToolTip);
+    m_pTip->resize(0, 0);
+    auto* pFullScreen = new QPushButton(pGridPane);
+    pFullScreen->setObjectName(QStringLiteral("buttonFullScreen"));
+    pFullScreen->setToolTip(tr("Full screen"));
+    QTintedIcon::Apply(pFullScreen, QStringLiteral(":/anpr/icons/fullscreen.svg"), QSize(16, 16));
+    pBar->addWidget(pFullScreen);
+    m_pScale = new QComboBox(pGridPane);
+    m_pScale->setObjectName(QStringLiteral("m_CmbScale"));
+    m_pScale->addItem(tr("full screen"), 0);
+    const char* const kAspects[] = {"1:1", "4:3", "3:4", "5:4", "4:5", "16:9", "9:16"};
+    for (int i = 0; i < 7; ++i)
+        m_pScale->addItem(QString::fromLatin1(kAspects[i]), i + 1);
+    m_pScale->setToolTip(tr("Picture aspect"));
+    pBar->addWidget(m_pScale);
     m_pPause = new QPushButton(tr("Pause"), pGridPane);
     m_pPause->setObjectName(QStringLiteral("pauseButton"));
     pBar->addWidget(m_pPause);
@@ -167,13 +226,13 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     pSplitter->setStretchFactor(0, 4);
     pSplitter->setStretchFactor(1, 1);
 
-    connect(m_pSplit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int) { m_pGrid->SetSplit(m_pSplit->currentData().toInt()); });
-    connect(m_pPause, &QPushButton::clicked, this, [this] {
-        m_bPaused = !m_bPaused;
-        m_pGrid->SetPause(m_bPaused);
-        m_pPause->setText(m_bPaused ? tr("Resume") : tr("Pause"));
-    });
+    connect(m_pSlider, &QSlider::valueChanged, this, &QANPRMonitorCtrl::OnNMSldChange);
+    connect(pMinSplit, &QPushButton::clicked, this, [this] { SetSplitIndex(1); });
+    connect(pMaxSplit, &QPushButton::clicked, this, [this] { SetSplitIndex(kSplitLayouts - 1); });
+    connect(m_pPause, &QPushButton::clicked, this, &QANPRMonitorCtrl::OnBnPicFlush);
+    connect(pFullScreen, &QPushButton::clicked, this, [this] { ShowFullScreen(true); });
+    connect(m_pScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { m_pGrid->SetWndScale(m_pScale->currentData().toInt()); });
     connect(pCloseAll, &QPushButton::clicked, m_pGrid, &QPicPlayWnd::CloseAllBays);
     m_pMenuCmd = new QANPRDevTreeMenuCmd(this, m_pGrid, this);
     m_pMenu = new QANPRDevTreeMenu(this, m_pMenuCmd);
@@ -189,6 +248,11 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
         QBayPicWnd* pWnd = m_pGrid->Window(nIndex);
         if (pWnd && pWnd->GetState() != QBayPicWnd::Free && !pWnd->ChannelId().isEmpty())
             m_pTree->LocateItem(pWnd->ChannelId().toStdString());
+    });
+    // An item dragged from this page's tree opens its bays where it is dropped.
+    connect(m_pGrid, &QPicPlayWnd::sgnTreeItemDrop, this, [this](const QMimeData* pMime) {
+        if (TreeItem* pItem = m_pTree->TreeCtrl()->ItemFromPayload(pMime))
+            OpenAllBays(BaysBelow(pItem));
     });
     connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this,
             &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
@@ -211,6 +275,7 @@ QPicViewWnd* QANPRMonitorCtrl::ShowCar(int nRow)
 
 QANPRMonitorCtrl::~QANPRMonitorCtrl()
 {
+    delete m_pTip;
     Release();
     ShowFullScreen(false);
     m_pGrid->SetPicAccess(nullptr);
@@ -240,8 +305,115 @@ void QANPRMonitorCtrl::ShowFullScreen(bool bFullScreen)
     m_pGrid->SetFullScreenFlag(bFullScreen);
 }
 
+int QANPRMonitorCtrl::SplitIndexOf(int nCount)
+{
+    for (int i = 0; i < kSplitLayouts; ++i)
+        if (QPicPlayWnd::kSplitCounts[i] == nCount)
+            return i;
+    return -1;
+}
+
+void QANPRMonitorCtrl::OnNMSldChange(int nIndex)
+{
+    if (nIndex >= 0 && nIndex < kSplitLayouts)
+        m_pGrid->SetSplit(QPicPlayWnd::kSplitCounts[nIndex]);
+}
+
+void QANPRMonitorCtrl::SetSplitIndex(int nIndex)
+{
+    OnNMSldChange(nIndex);
+    m_pSlider->setValue(nIndex);
+}
+
+void QANPRMonitorCtrl::SetSplitNum(int nCount)
+{
+    // A count without a layout leaves the grid and the slider as they are.
+    const int nIndex = SplitIndexOf(nCount);
+    if (nIndex >= 0)
+        SetSplitIndex(nIndex);
+}
+
+QPixmap QANPRMonitorCtrl::SplitTipPixmap(int nIndex)
+{
+    const int nCount = QPicPlayWnd::kSplitCounts[nIndex];
+    QPixmap skin(QStringLiteral("./skin/theme/public/tip_%1.png").arg(nCount));
+    if (!skin.isNull())
+        return skin;
+    // Without the skin's picture the layout is drawn in miniature.
+    QPixmap pixmap(kTipSide, kTipSide);
+    pixmap.fill(QSkinPalette::Color(QSkinPalette::Panel));
+    QPainter painter(&pixmap);
+    painter.setPen(QSkinPalette::Color(QSkinPalette::Border));
+    painter.drawRect(0, 0, kTipSide - 1, kTipSide - 1);
+    const TaskWndScheme scheme = TaskWndScheme::Preset(nCount);
+    if (scheme.rows < 1 || scheme.cols < 1)
+        return pixmap;
+    const QRectF area(4, 4, kTipSide - 8, kTipSide - 8);
+    const double w = area.width() / scheme.cols, h = area.height() / scheme.rows;
+    painter.setPen(QSkinPalette::Color(QSkinPalette::SecondaryText));
+    painter.setBrush(QSkinPalette::Color(QSkinPalette::Window));
+    for (int i = 0; i < scheme.rows * scheme.cols; ++i) {
+        const WndSplitEntry& e = scheme.entries[i];
+        if (e.enable)
+            painter.drawRect(QRectF(area.left() + e.x1 * w, area.top() + e.y1 * h, (e.x2 - e.x1) * w,
+                                    (e.y2 - e.y1) * h)
+                                 .adjusted(0, 0, -1, -1)
+                                 .toAlignedRect());
+    }
+    return pixmap;
+}
+
+int QANPRMonitorCtrl::SliderIndexAt(int x) const
+{
+    const QPoint point(x, m_pSlider->height() / 2);
+    const int nIndex = m_pSlider->PixelToValue(point.x(), point.y());
+    return nIndex != m_pSlider->value() && m_pSlider->IsOnHandle(point) ? m_pSlider->value() : nIndex;
+}
+
+bool QANPRMonitorCtrl::SliderEvent(QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+        case QEvent::HoverLeave:
+            m_pTip->resize(0, 0);
+            m_pTip->hide();
+            return false;
+        case QEvent::HoverMove: {
+            const int x = static_cast<QHoverEvent*>(pEvent)->pos().x();
+            if (x < 0 || x > m_pSlider->width()) {
+                m_pTip->resize(0, 0);
+                m_pTip->hide();
+                return true;
+            }
+            const int nIndex = SliderIndexAt(x);
+            if (nIndex < m_pSlider->minimum() || nIndex > m_pSlider->maximum())
+                return false;
+            m_pTip->resize(kTipSide, kTipSide);
+            m_pTip->setPixmap(SplitTipPixmap(nIndex));
+            const QPoint top = m_pSlider->mapToGlobal(QPoint(x, 0));
+            m_pTip->move(top.x() - kTipSide / 2, top.y() - kTipSide);
+            m_pTip->show();
+            m_pTip->raise();
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            // A click jumps to the layout under the pointer.
+            const int x = static_cast<QMouseEvent*>(pEvent)->pos().x();
+            if (x < 0 || x > m_pSlider->width())
+                return true;
+            const int nIndex = SliderIndexAt(x);
+            if (nIndex != m_pSlider->value())
+                m_pSlider->setValue(nIndex);
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
 bool QANPRMonitorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (pWatched == m_pSlider && m_pSlider->isEnabled())
+        return SliderEvent(pEvent) || QWidget::eventFilter(pWatched, pEvent);
     // Escape brings the full-screen grid back into the page.
     if (pWatched == m_pGrid && pEvent->type() == QEvent::KeyPress && m_pGrid->IsFullScreen() &&
         static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape) {
@@ -395,17 +567,26 @@ QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(TreeItem* pItem) const
     QANPRDevTreeMenu::ItemSet items;
     if (!pItem)
         return items;
-    // The rule tool is not installed here, so its items are not offered.
+    // The rule tool's items come only with a rule tool set up.
+    const bool bRuleTool = !m_strRuleTool.isEmpty();
     if (IsBay(pItem)) {
         const QString strId = QString::fromStdString(pItem->GetId());
         items.nFlags =
             QANPRDevTreeMenu::kCloseBay | QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
+        DeviceInfo device;
+        if (bRuleTool && m_pInfo && m_pInfo->GetDeviceInfoByChnlId(pItem->GetId().c_str(), device) == 0 &&
+            IsIvsDevice(device.m_nDevType))
+            items.nFlags |= QANPRDevTreeMenu::kShowIvsChnl;
         items.bBayShown = m_pGrid->FindBay(strId) != nullptr;
         items.bOnline = (pItem->GetStatus() & 1) != 0;
         return items;
     }
     items.nFlags = QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
     items.bOnline = !BaysBelow(pItem).isEmpty();
+    if (bRuleTool && IsIvsDeviceItem(pItem)) {
+        items.nFlags |= QANPRDevTreeMenu::kShowIvsDev;
+        items.bOnline = pItem->GetStatus() == 1;
+    }
     // The top of the organisation switches the device level; a second organisation keeps its devices.
     if (TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT) && !m_pTree->IsSecondDoc())
         items.nFlags |=
@@ -413,11 +594,76 @@ QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(TreeItem* pItem) const
     return items;
 }
 
+void QANPRMonitorCtrl::OnBnPicFlush()
+{
+    m_bPaused = !m_bPaused;
+    m_pGrid->SetPause(m_bPaused);
+    m_pPause->setText(m_bPaused ? tr("Resume") : tr("Pause"));
+}
+
+void QANPRMonitorCtrl::ResumeAfterOpen()
+{
+    // Opening a bay brings the pictures back when they were paused.
+    if (m_bPaused)
+        OnBnPicFlush();
+}
+
 void QANPRMonitorCtrl::OpenAllBays(const QStringList& bayIds)
 {
+    // As many bays as there are windows, in the order of their ids.
+    QStringList bays = bayIds.mid(0, m_pGrid->WindowCount());
+    std::sort(bays.begin(), bays.end(),
+              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    const int nCount = m_pGrid->WindowCount();
+    const int nStart = m_pGrid->GetSelectedWnd();
+    for (const QString& strId : bays) {
+        int nWnd = m_pGrid->GetSelectedWnd();
+        if (nWnd < 0)
+            continue;
+        // Windows showing one of these bays are passed over; one full turn means no window is left.
+        bool bSkipped = false;
+        while (true) {
+            const QBayPicWnd* w = m_pGrid->Window(nWnd);
+            if (w->GetState() == QBayPicWnd::Free || !bays.contains(w->ChannelId()))
+                break;
+            nWnd = (nWnd + 1) % nCount;
+            bSkipped = true;
+            if (nWnd == nStart)
+                return;
+            m_pGrid->SelectWnd(nWnd);
+        }
+        if (m_pGrid->OpenBayInSelected(strId) < 0)
+            continue;
+        if (!bSkipped)
+            m_pGrid->SelectWnd((nWnd + 1) % nCount);
+        ResumeAfterOpen();
+    }
+}
+
+void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
+{
+    // Bays shared by another operator come in besides those shown; the grid grows to hold them.
+    QStringList fresh;
     for (const QString& strId : bayIds)
-        if (!m_pGrid->FindBay(strId) && m_pGrid->OpenBay(strId) == QPicPlayWnd::NoFreeWindow)
-            break;
+        if (!strId.isEmpty() && !m_pGrid->FindBay(strId) && !fresh.contains(strId))
+            fresh << strId;
+    int nBound = 0;
+    for (int i = 0; i < m_pGrid->WindowCount(); ++i)
+        nBound += m_pGrid->Window(i)->GetState() != QBayPicWnd::Free;
+    const int nTotal = nBound + fresh.size();
+    if (nTotal > m_pGrid->WindowCount()) {
+        int nLayout = QPicPlayWnd::kMaxWindows;
+        for (int n : QPicPlayWnd::kSplitCounts)
+            if (n >= nTotal) {
+                nLayout = n;
+                break;
+            }
+        SetSplitNum(nLayout);
+    }
+    for (const QString& strId : fresh.mid(0, QPicPlayWnd::kMaxWindows))
+        if (m_pGrid->OpenBay(strId) >= 0)
+            ResumeAfterOpen();
+    emit sgnANPRSwitchShowCtrl(16, this);
 }
 
 void QANPRMonitorCtrl::CloseAllBaysOfItem(const QStringList& bayIds)
@@ -444,6 +690,7 @@ void QANPRMonitorCtrl::OnTreeRClicked(TreeItem* pItem, QWidget* pTreeWnd)
         return;
     // The command keeps ids, not the item: the tree may be rebuilt while the menu is open.
     m_pMenuCmd->SetBayId(IsBay(pItem) ? pItem->GetId() : std::string());
+    m_pMenuCmd->SetItemId(pItem->GetId(), IsIvsDeviceItem(pItem));
     m_pMenuCmd->SetTreeItems(BaysBelow(pItem));
     m_pMenu->BuildMenu(TreeMenuItems(pItem));
     if (m_pMenu->isEmpty())
@@ -504,6 +751,118 @@ int QANPRMonitorCtrl::OnGrantChange()
 int QANPRMonitorCtrl::OnDeviceChange(const char*, int)
 {
     // The tree follows the organisation through its worker's notices.
+    return 0;
+}
+
+int QANPRMonitorCtrl::OnGroupChange(int nType, const QString& strId)
+{
+    // Only a department's change, not the root's, and only once the organisation is here.
+    DepInfo root;
+    if ((nType != 1 && nType != 2) || strId.startsWith(QLatin1String("001")) || !m_bTreeInited ||
+        !m_pTree->IsOptionFlagSet() || !m_pInfo || m_pInfo->GetRootDepInfo(root) != 0)
+        return 0;
+    for (int i = 0; i < m_pGrid->WindowCount(); ++i) {
+        QBayPicWnd* w = m_pGrid->Window(i);
+        if (!w || w->GetState() == QBayPicWnd::Free || w->ChannelId().isEmpty())
+            continue;
+        const QByteArray id = w->ChannelId().toUtf8();
+        EncChannelInfo bay;
+        if (m_pInfo->GetBayChannelInfo(id.constData(), bay) == 0)
+            continue;
+        m_pGrid->CloseWnd(i);
+        m_pGrid->SetWndText(i, tr("The bay was removed from the organisation."));
+    }
+    return 0;
+}
+
+bool QANPRMonitorCtrl::IsIvsDevice(int nDevType)
+{
+    return nDevType == kIvsDeviceType || nDevType == kIvsDeviceType2;
+}
+
+bool QANPRMonitorCtrl::IsIvsDeviceItem(const TreeItem* pItem)
+{
+    return pItem && (TreeItem::Has(pItem->GetType(), TREE_TYPE_INTELLI) ||
+                     TreeItem::Has(pItem->GetType(), TREE_TYPE_DEV506));
+}
+
+void QANPRMonitorCtrl::LoadRuleToolPath(const QString& strSettingsFile)
+{
+    QIniSettings settings(strSettingsFile);
+    SetRuleToolPath(settings.ReadString(QStringLiteral("ANPR"), QStringLiteral("RuleTool"), QString()));
+}
+
+void QANPRMonitorCtrl::SetRuleToolPath(const QString& strPath)
+{
+    // Only a program named by its whole path: nothing is looked up in the working folder.
+    m_strRuleTool = QFileInfo(strPath).isAbsolute() ? strPath : QString();
+}
+
+QString QANPRMonitorCtrl::RuleToolText(const DeviceInfo& device, const QString& strChannelIndex, bool bChannel)
+{
+    if (!IsIvsDevice(device.m_nDevType))
+        return QString();
+    const QStringList values = {QString::fromStdString(device.m_strAddress),
+                                QString::number(device.m_nPort),
+                                QString::fromStdString(device.m_strUser),
+                                QString::fromStdString(device.m_strPassword),
+                                QString::number(device.m_nDevType == kIvsDeviceType ? 2 : 4),
+                                bChannel ? strChannelIndex : QStringLiteral("0"),
+                                bChannel ? QStringLiteral("2") : QStringLiteral("1"),
+                                QStringLiteral("1")};
+    QString strText;
+    for (const QString& strValue : values) {
+        // A separator or a line end inside a value would shift the tool's fields.
+        if (strValue.contains(QLatin1Char(',')) || strValue.contains(QLatin1Char('\n')) ||
+            strValue.contains(QLatin1Char('\r')))
+            return QString();
+        strText += strValue + QLatin1Char(',');
+    }
+    return strText;
+}
+
+int QANPRMonitorCtrl::OpenRuleSetupForDevice(const std::string& strDeviceId)
+{
+    DeviceInfo device;
+    if (!m_pInfo || m_pInfo->GetDeviceInfo(strDeviceId.c_str(), device) != 0)
+        return -1;
+    return StartRuleTool(RuleToolText(device, QString(), false));
+}
+
+int QANPRMonitorCtrl::OpenRuleSetupForChannel(const std::string& strChannelId)
+{
+    DeviceInfo device;
+    if (!m_pInfo || m_pInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0)
+        return -1;
+    const QString strIndex = QString::fromStdString(strChannelId).section(QLatin1Char('$'), 3, 3);
+    return StartRuleTool(RuleToolText(device, strIndex, true));
+}
+
+int QANPRMonitorCtrl::StartRuleTool(QString strText)
+{
+    if (m_strRuleTool.isEmpty() || strText.isEmpty())
+        return -1;
+    // The values, the password among them, go to the tool's input, never onto its command line.
+    auto* pTool = new QProcess(this);
+    pTool->setProgram(m_strRuleTool);
+    pTool->setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(pTool, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), pTool,
+            &QObject::deleteLater);
+    connect(pTool, &QProcess::errorOccurred, pTool, [pTool](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "the rule settings tool did not start");
+            pTool->deleteLater();
+        }
+    });
+    QByteArray input = (strText + QLatin1Char('\n')).toUtf8();
+    strText.fill(QLatin1Char(' '));
+    connect(pTool, &QProcess::started, pTool, [pTool, input]() mutable {
+        pTool->write(input);
+        pTool->closeWriteChannel();
+        input.fill('\0');
+    });
+    pTool->start(QIODevice::ReadWrite);
+    ++m_nRuleToolStarts;
     return 0;
 }
 

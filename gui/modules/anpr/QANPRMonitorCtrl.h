@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "gui/common/IModuleComponent.h"
+#include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRDevTreeMenu.h"
 #include "gui/modules/anpr/QANPRListener.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -28,26 +30,42 @@ class IDeviceInfoComponent;
 class QPicPlayWnd;
 class QPicViewWnd;
 class QDeviceTreeWnd;
+class QSliderX;
 class TreeItem;
+struct DeviceInfo;
 
 // The list of the last vehicles shown: a ring of fixed rows, newest selected.
 class QAnprCarList : public QWidget {
     Q_OBJECT
 public:
     enum { kRows = 100, kColumns = 11 };
+    enum Column {
+        ColNumber = 0,
+        ColTime,
+        ColBay,
+        ColPlate,
+        ColPlateColor,
+        ColCarColor,
+        ColSpeed,
+        ColOffence,
+        ColRegion,
+        ColBrand,
+        ColSpeedLimit
+    };
     explicit QAnprCarList(QWidget* pParent = nullptr);
     void AddCar(const QCarPassPtr& car, const QString& strBayName);
     QTableWidget* Table() const { return m_pTable; }
     // The car of a filled row; null for a row not yet filled.
     QCarPassPtr CarAt(int nRow) const;
-    static QString PlateColorName(int nColor);
-    static QString CarColorName(int nColor);
+    // The text of a column but the bay's for this car.
+    QString CellText(int nColumn, const QCarPass& car) const;
+    const CAnprDictionary& Dictionary() const { return m_dictionary; }
 
 private:
     QTableWidget* m_pTable = nullptr;
     QVector<QCarPassPtr> m_cars;
+    CAnprDictionary m_dictionary;
     int m_nNext = 0;
-    int m_nSerial = 0;
 };
 
 // The ANPR monitoring module: the bays of the organisation on the right, the
@@ -83,6 +101,8 @@ public:
     // Opens the bays into free windows; closes the windows showing them.
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
+    // Bays shared with this operator: those not shown yet open, in more windows when needed.
+    void OnOpenOpenAnprMonitor(const QStringList& bayIds);
     // Lists the devices in the tree, or their bays straight below the departments.
     void ShowTreeDevices(bool bShow);
 
@@ -101,15 +121,51 @@ public:
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString&) override { return 0; }
+    // A department changed: windows of bays no longer in the organisation close and say so.
+    int OnGroupChange(int nType, const QString& strId) override;
+
+    // The split slider's positions and their window counts.
+    enum { kSplitLayouts = 10, kTipSide = 39 };
+    static int SplitIndexOf(int nCount);
+    // A count of one of the layouts; any other leaves the grid as it is.
+    void SetSplitNum(int nCount);
+    QSliderX* SplitSlider() const { return m_pSlider; }
+    QComboBox* ScaleBox() const { return m_pScale; }
+    QLabel* SplitTip() const { return m_pTip; }
+
+    // The rule settings tool, by its whole path ("RuleTool" of group "ANPR" in the settings);
+    // without one its menu items are not offered.
+    void LoadRuleToolPath(const QString& strSettingsFile);
+    void SetRuleToolPath(const QString& strPath);
+    const QString& RuleToolPath() const { return m_strRuleTool; }
+    // The tool's eight values, each followed by a comma; empty for a device of another type
+    // or a value that holds a comma or a line end.
+    static QString RuleToolText(const DeviceInfo& device, const QString& strChannelIndex, bool bChannel);
+    static bool IsIvsDevice(int nDevType);
+    static bool IsIvsDeviceItem(const TreeItem* pItem);
+    // Start the tool for the device or the channel; 0 when it was started.
+    int OpenRuleSetupForDevice(const std::string& strDeviceId);
+    int OpenRuleSetupForChannel(const std::string& strChannelId);
+    int RuleToolStarts() const { return m_nRuleToolStarts; }
 
 signals:
     // Bays to share with other users.
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
+    // Shared bays were opened: the shell brings this page (kind 16) to the front.
+    void sgnANPRSwitchShowCtrl(int nKind, QWidget* pPage);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    void OnBnPicFlush();
+    void ResumeAfterOpen();
+    void OnNMSldChange(int nIndex);
+    void SetSplitIndex(int nIndex);
+    int SliderIndexAt(int x) const;
+    bool SliderEvent(QEvent* pEvent);
+    static QPixmap SplitTipPixmap(int nIndex);
+    int StartRuleTool(QString strText);
     int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
     void ReopenBays();
     void OnTreeDClicked(TreeItem* pItem, QWidget* pTreeWnd);
@@ -126,7 +182,11 @@ private:
     std::unique_ptr<CTreeMsgTransfer> m_pOwnWorker;
     bool m_bTreeInited = false;
     bool m_bOpenWhenBuilt = false;
-    QComboBox* m_pSplit = nullptr;
+    QSliderX* m_pSlider = nullptr;
+    QComboBox* m_pScale = nullptr;
+    QLabel* m_pTip = nullptr;
+    QString m_strRuleTool;
+    int m_nRuleToolStarts = 0;
     QPushButton* m_pPause = nullptr;
     bool m_bPaused = false;
     QStringList m_reopen;

@@ -1,6 +1,9 @@
 #include "gui/modules/anpr/QPicPlayWnd.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,11 +14,14 @@
 #include <cmath>
 
 #include "client/components/IANPRMonitorComponent.h"
+#include "client/components/TaskWndScheme.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPicAccessComponent.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
+#include "gui/modules/anpr/QPicViewWnd.h"
 
 namespace GXM {
 
@@ -96,23 +102,38 @@ void QBayPicWnd::contextMenuEvent(QContextMenuEvent* pEvent)
     pEvent->accept();
 }
 
+QRect QBayPicWnd::ScaledRect(const QRect& area, int nScale)
+{
+    // Width and height of each aspect; 0 fills the window.
+    static const int kAspects[][2] = {{0, 0}, {1, 1}, {4, 3}, {3, 4}, {5, 4}, {4, 5}, {16, 9}, {9, 16}};
+    if (nScale <= 0 || nScale >= int(sizeof kAspects / sizeof *kAspects) || area.isEmpty())
+        return area;
+    const QSize size = QSize(kAspects[nScale][0], kAspects[nScale][1]).scaled(area.size(), Qt::KeepAspectRatio);
+    QRect rect(QPoint(0, 0), size);
+    rect.moveCenter(area.center());
+    return rect;
+}
+
+void QBayPicWnd::SetScale(int nScale)
+{
+    m_nScale = nScale;
+    update();
+}
+
 void QBayPicWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(24, 26, 30));
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (m_car && !m_car->pictures.isEmpty()) {
-        // The first picture fills the window; further ones share a strip below it.
-        const int n = m_car->pictures.size();
-        const QRect main =
-            n == 1 ? inner : QRect(inner.topLeft(), QSize(inner.width(), inner.height() * 3 / 4));
-        p.drawImage(main, m_car->pictures[0]);
-        if (n > 1) {
-            const int w = inner.width() / (n - 1);
-            for (int i = 1; i < n; ++i)
-                p.drawImage(
-                    QRect(inner.left() + (i - 1) * w, main.bottom() + 1, w, inner.bottom() - main.bottom()),
-                    m_car->pictures[i]);
+        const QRect area = ScaledRect(inner, m_nScale);
+        // The pictures share the window as the split layout of their count places them.
+        const int n = qMin(9, int(m_car->pictures.size()));
+        for (int i = 0; i < n; ++i) {
+            const QRectF cell = QPicViewWnd::PicSplitRect(n, i);
+            p.drawImage(QRectF(area.x() + cell.x() * area.width(), area.y() + cell.y() * area.height(),
+                               cell.width() * area.width(), cell.height() * area.height()),
+                        m_car->pictures[i]);
         }
     }
     // Texts from outside are drawn as they stand, never read as markup.
@@ -142,6 +163,7 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
 QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("picPlayWnd"));
+    setAcceptDrops(true);
     auto* pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(2);
@@ -176,10 +198,18 @@ void QPicPlayWnd::Uninit()
     m_pInfo = nullptr;
 }
 
-void QPicPlayWnd::SetSplit(int nCount)
+bool QPicPlayWnd::IsSplitCount(int nCount)
 {
-    const int nSide = qBound(1, int(std::lround(std::sqrt(double(nCount)))), 6);
-    nCount = nSide * nSide;
+    for (int n : kSplitCounts)
+        if (n == nCount)
+            return true;
+    return false;
+}
+
+int QPicPlayWnd::SetSplit(int nCount)
+{
+    if (!IsSplitCount(nCount))
+        return -1;
     // Windows past the new count close their bays first.
     while (m_windows.size() > nCount) {
         CloseWnd(m_windows.size() - 1);
@@ -187,6 +217,7 @@ void QPicPlayWnd::SetSplit(int nCount)
     }
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
+        pWnd->SetScale(m_nScale);
         connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::SelectWnd);
         connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::sgnWndClicked);
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
@@ -195,15 +226,26 @@ void QPicPlayWnd::SetSplit(int nCount)
     if (m_nCurrent >= nCount)
         m_nCurrent = 0;
     Relayout();
+    return 0;
 }
 
 void QPicPlayWnd::Relayout()
 {
     auto* pLayout = static_cast<QGridLayout*>(layout());
-    const int nSide = int(std::lround(std::sqrt(double(m_windows.size()))));
-    for (QBayPicWnd* w : m_windows) {
+    // The layouts of 6, 8, 13 and 20 windows merge unit cells into larger windows.
+    const TaskWndScheme scheme = TaskWndScheme::Preset(m_windows.size());
+    for (int i = 0; i < TaskWndScheme::kMaxSide; ++i) {
+        pLayout->setRowStretch(i, i < scheme.rows ? 1 : 0);
+        pLayout->setColumnStretch(i, i < scheme.cols ? 1 : 0);
+    }
+    int nWnd = 0;
+    for (int e = 0; e < scheme.rows * scheme.cols && nWnd < m_windows.size(); ++e) {
+        const WndSplitEntry& entry = scheme.entries[e];
+        if (!entry.enable)
+            continue;
+        QBayPicWnd* w = m_windows[nWnd++];
         pLayout->removeWidget(w);
-        pLayout->addWidget(w, w->Index() / nSide, w->Index() % nSide);
+        pLayout->addWidget(w, entry.y1, entry.x1, entry.y2 - entry.y1, entry.x2 - entry.x1);
         w->SetCurrent(w->Index() == m_nCurrent);
         w->show();
     }
@@ -297,6 +339,52 @@ int QPicPlayWnd::OpenBay(const QString& strChannelId)
     pWnd->SetBay(strChannelId, strName, nSequence);
     pWnd->SetState(QBayPicWnd::Requesting, tr("Requesting..."));
     return Opened;
+}
+
+void QPicPlayWnd::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+        pEvent->acceptProposedAction();
+}
+
+void QPicPlayWnd::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+        pEvent->acceptProposedAction();
+}
+
+void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
+{
+    if (!pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+        return;
+    // The bays dropped open from the window they were dropped on.
+    for (QBayPicWnd* w : m_windows)
+        if (w->geometry().contains(pEvent->pos()))
+            SelectWnd(w->Index());
+    pEvent->acceptProposedAction();
+    emit sgnTreeItemDrop(pEvent->mimeData());
+}
+
+void QPicPlayWnd::SetWndScale(int nScale)
+{
+    m_nScale = nScale;
+    for (QBayPicWnd* w : m_windows)
+        w->SetScale(nScale);
+}
+
+int QPicPlayWnd::OpenBayInSelected(const QString& strChannelId)
+{
+    if (FindBay(strChannelId))
+        return Opened;
+    // The selected window's bay, if any, gives way.
+    CloseWnd(m_nCurrent);
+    return OpenBay(strChannelId);
+}
+
+void QPicPlayWnd::SetWndText(int nIndex, const QString& strText)
+{
+    if (QBayPicWnd* pWnd = Window(nIndex))
+        pWnd->SetState(pWnd->GetState(), strText);
 }
 
 void QPicPlayWnd::CloseWnd(int nIndex)

@@ -10,6 +10,8 @@
 
 #include "gui/modules/anpr/QANPRListener.h"
 
+#include <QMimeData>
+
 namespace GXM {
 
 class IANPRMonitorComponent;
@@ -39,6 +41,10 @@ public:
     void SetCar(const QCarPassPtr& car);
     void Clear();
     void SetCurrent(bool bCurrent);
+    // The pictures' aspect: 0 fills the window; 1..7 are 1:1, 4:3, 3:4, 5:4, 4:5, 16:9 and 9:16.
+    void SetScale(int nScale);
+    int Scale() const { return m_nScale; }
+    static QRect ScaledRect(const QRect& area, int nScale);
 
 signals:
     void sgnClicked(int nIndex);
@@ -57,6 +63,7 @@ private:
     QString m_strText;
     int m_nSequence = 0;
     bool m_bCurrent = false;
+    int m_nScale = 0;
     QCarPassPtr m_car;
 };
 
@@ -82,14 +89,23 @@ public:
     void Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, QANPRListener* pListener);
     // Closes every bay; the grid is unusable afterwards.
     void Uninit();
-    // 1, 4, 9, 16, 25 or 36 windows.
-    void SetSplit(int nCount);
+    // The window counts of the split layouts, small to large.
+    static constexpr int kSplitCounts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
+    static bool IsSplitCount(int nCount);
+    // One of the layouts' counts; -1 and no change for any other.
+    int SetSplit(int nCount);
     int WindowCount() const { return m_windows.size(); }
     QBayPicWnd* Window(int nIndex) const;
     QBayPicWnd* FindBay(const QString& strChannelId) const;
 
     // In the current window when free, else the first free one.
     int OpenBay(const QString& strChannelId);
+    // The aspect of every window's pictures (see QBayPicWnd::SetScale).
+    void SetWndScale(int nScale);
+    // In the selected window, whose bay, if any, is closed first.
+    int OpenBayInSelected(const QString& strChannelId);
+    // A line of text in a window, e.g. why it closed.
+    void SetWndText(int nIndex, const QString& strText);
     void CloseWnd(int nIndex);
     // Closes every window showing the bay.
     void CloseBayById(const QString& strChannelId);
@@ -138,6 +154,13 @@ signals:
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
     // The operator clicked this window.
     void sgnWndClicked(int nIndex);
+    // Something was dropped on a window, now the selected one; the data may name a tree item.
+    void sgnTreeItemDrop(const QMimeData* pMime);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private slots:
     void OnOpenResult(int nResult, int nSequence);
@@ -155,6 +178,7 @@ private:
     IPicAccessComponent* m_pPicAccess = nullptr;
     QVector<QBayPicWnd*> m_windows;
     int m_nCurrent = 0;
+    int m_nScale = 0;
     int m_nShowMode = 0;
     bool m_bFullScreen = false;
     QString m_strPicturePath;

@@ -1,43 +1,136 @@
 #include "gui/modules/anpr/QPicViewWnd.h"
 
-#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QNoDstDateTime.h"
 
 namespace GXM {
 
+namespace {
+
+// The pictures of one car, each in its cell of the split layout of their count.
+class QPicArea : public QWidget {
+public:
+    QPicArea(const QVector<QImage>& pictures, QWidget* pParent) : QWidget(pParent)
+    {
+        setObjectName(QStringLiteral("m_pSmartWnd"));
+        setMinimumSize(320, 240);
+        for (int i = 0; i < pictures.size() && i < 9; ++i) {
+            auto* pPic = new QLabel(this);
+            pPic->setObjectName(QStringLiteral("picture%1").arg(i));
+            pPic->setAlignment(Qt::AlignCenter);
+            m_pictures.push_back({pPic, pictures[i]});
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const int n = m_pictures.size();
+        for (int i = 0; i < n; ++i) {
+            const QRectF cell = QPicViewWnd::PicSplitRect(n, i);
+            const QRect rect(qRound(cell.x() * width()), qRound(cell.y() * height()),
+                             qRound(cell.width() * width()), qRound(cell.height() * height()));
+            m_pictures[i].first->setGeometry(rect);
+            m_pictures[i].first->setPixmap(QPixmap::fromImage(m_pictures[i].second.scaled(
+                rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        }
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), QColor(24, 26, 30));
+    }
+
+private:
+    QVector<QPair<QLabel*, QImage>> m_pictures;
+};
+
+}  // namespace
+
+QRectF QPicViewWnd::PicSplitRect(int nCount, int nIndex)
+{
+    if (nCount < 1 || nCount > 9 || nIndex < 0 || nIndex >= nCount)
+        return QRectF();
+    // Columns and rows of the layout of each count.
+    const int nCols = nCount == 1 ? 1 : nCount <= 4 ? 2 : 3;
+    const int nRows = nCount <= 2 ? 1 : nCount <= 6 ? 2 : 3;
+    const double w = 1.0 / nCols, h = 1.0 / nRows;
+    return QRectF((nIndex % nCols) * w, (nIndex / nCols) * h, w, h);
+}
+
 QPicViewWnd::QPicViewWnd(const QCarPassPtr& car, const QString& strBayName, QWidget* pParent)
-    : QDialog(pParent), m_car(car)
+    : QDialog(pParent), m_car(car), m_dictionary(QAppPaths::ProgramFile(QStringLiteral("AscriptionOfCar.ini")))
 {
     setObjectName(QStringLiteral("QPicViewWnd"));
     setWindowTitle(strBayName);
     resize(795, 647);
     auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(new QPicArea(car ? car->pictures : QVector<QImage>(), this), 1);
     auto* pGrid = new QGridLayout;
-    const int n = car ? car->pictures.size() : 0;
-    const int nSide = std::max(1, int(std::ceil(std::sqrt(double(n)))));
-    for (int i = 0; i < n; ++i) {
-        auto* pPic = new QLabel(this);
-        pPic->setObjectName(QStringLiteral("picture%1").arg(i));
-        pPic->setPixmap(QPixmap::fromImage(car->pictures[i].scaled(
-            760 / nSide, 520 / nSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        pPic->setAlignment(Qt::AlignCenter);
-        pGrid->addWidget(pPic, i / nSide, i % nSide);
+    struct Field {
+        int row, column;
+        const char* pszLabel;
+        const char* pszText;
+        const char* pszValue;
+    };
+    const Field fields[] = {
+        {0, 0, "label1", QT_TR_NOOP("Time:"), "m_editTime"},
+        {0, 2, "label1_3", QT_TR_NOOP("Address:"), "m_editCapAdress"},
+        {0, 4, "label1_6", QT_TR_NOOP("Plate Number:"), "m_editPlateNo"},
+        {1, 0, "label1_7", QT_TR_NOOP("Plate Color:"), "m_editPlateClr"},
+        {1, 2, "label1_2", QT_TR_NOOP("Car Color:"), "m_editCarClr"},
+        {1, 4, "label1_5", QT_TR_NOOP("Speed:"), "m_editSpeed"},
+        {2, 0, "label1_9", QT_TR_NOOP("Region:"), "m_editRegion"},
+        {2, 2, "label1_10", QT_TR_NOOP("Car Brand:"), "m_editCarBrand"},
+        {2, 4, "label1_8", QT_TR_NOOP("Speed Limit:"), "m_editSpeedLimit"},
+        {3, 0, "label1_4", QT_TR_NOOP("Peccancy Type:"), "m_editVoilateType"},
+    };
+    for (const Field& f : fields) {
+        auto* pLabel = new QLabel(tr(f.pszText), this);
+        pLabel->setObjectName(QString::fromLatin1(f.pszLabel));
+        auto* pValue = new QLabel(this);
+        pValue->setObjectName(QString::fromLatin1(f.pszValue));
+        pValue->setTextFormat(Qt::PlainText);
+        pValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pGrid->addWidget(pLabel, f.row, f.column);
+        pGrid->addWidget(pValue, f.row, f.column + 1);
     }
-    pLayout->addLayout(pGrid, 1);
-    auto* pInfo = new QLabel(this);
-    pInfo->setObjectName(QStringLiteral("carInfo"));
-    pInfo->setTextFormat(Qt::PlainText);
+    pLayout->addLayout(pGrid);
+    // The offence and the speed limit are filled but not shown.
+    for (const char* pszName : {"label1_4", "m_editVoilateType", "label1_8", "m_editSpeedLimit"})
+        findChild<QLabel*>(QString::fromLatin1(pszName))->hide();
     if (car)
-        pInfo->setText(tr("Plate: %1    Speed: %2    Time: %3")
-                           .arg(car->strPlate)
-                           .arg(car->nSpeed)
-                           .arg(QDateTime::fromSecsSinceEpoch(car->nCaptureTime)
-                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-    pLayout->addWidget(pInfo);
+        InitPicInfo(*car, strBayName);
+}
+
+QLabel* QPicViewWnd::Value(const char* pszName) const
+{
+    return findChild<QLabel*>(QString::fromLatin1(pszName));
+}
+
+void QPicViewWnd::InitPicInfo(const QCarPass& car, const QString& strBayName)
+{
+    const QString strRegion = m_dictionary.GetRegion(car.strPlate);
+    const std::pair<const char*, QString> values[] = {
+        {"m_editTime", QNoDstDateTime::fromTime_t(uint32_t(car.nCaptureTime))
+                           .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))},
+        {"m_editCapAdress", strBayName},
+        {"m_editPlateNo", car.strPlate.isEmpty() ? tr("Unrecognized") : car.strPlate},
+        {"m_editPlateClr", CAnprDictionary::GetPlateColor(car.nPlateColor)},
+        {"m_editCarClr", CAnprDictionary::GetCarColor(car.nCarColor)},
+        {"m_editSpeed", tr("%1 Km/h").arg(car.nSpeed)},
+        {"m_editRegion", strRegion.isEmpty() ? tr("Unrecognized") : strRegion},
+        {"m_editCarBrand", CAnprDictionary::GetCarBrand(car.nBrand)},
+        {"m_editSpeedLimit", car.nSpeedLimit ? tr("%1 Km/h").arg(car.nSpeedLimit) : QString()},
+        {"m_editVoilateType", CAnprDictionary::GetPeccancyType(car.nViolations)},
+    };
+    for (const auto& v : values)
+        if (QLabel* pValue = Value(v.first))
+            pValue->setText(v.second);
 }
 
 }  // namespace GXM

@@ -19,8 +19,8 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/CLocalTimeText.h"
 #include "gui/common/QAppPaths.h"
-#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -217,6 +217,7 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
         return;
     m_pDeviceInfo = pDeviceInfo;
     m_pWrapper = pWrapper;
+    m_names.clear();
     m_pHistory->Init(pWrapper);
     m_pHistory->LoadOffsets(QAppPaths::SettingsFile());
     connect(pWrapper, &QVideoDiagnose::sgnGetDiagnoseChnDate, m_pHistory,
@@ -319,9 +320,25 @@ void QDiagnoseChnList::OnItemChecked(QCheckBox* pClicked)
     m_pCheckAll->setChecked(bAll);
 }
 
+const QDiagnoseChnList::ChannelNames& QDiagnoseChnList::NamesOf(const QString& strCameraId)
+{
+    auto it = m_names.constFind(strCameraId);
+    if (it != m_names.constEnd())
+        return *it;
+    ChannelNames names;
+    std::string channel, device;
+    const QByteArray id = strCameraId.toUtf8();
+    names.bKnown = m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) == 0;
+    names.strChannel = QString::fromStdString(channel);
+    names.strDevice = QString::fromStdString(device);
+    return *m_names.insert(strCameraId, names);
+}
+
 void QDiagnoseChnList::OnQueryDiagnoseChnDate(const LASTCOUNTRES& result)
 {
     m_result = result;
+    // The names are read again with each answer: the organisation may have changed since.
+    m_names.clear();
     Fill();
 }
 
@@ -357,6 +374,7 @@ void QDiagnoseChnList::Fill()
     const bool bAbnormalOnly = m_pShowType->currentIndex() == 1;
     const int nActionState = m_pActionState->currentIndex();
     int nUnknown = 0;
+    CLocalTimeText times;
     for (int i = 0; i < m_result.size(); ++i) {
         ChnVerdict v = m_result.at(i);
         int* const shown[] = {&v.values.highLight, &v.values.lowLight,   &v.values.colourCast,
@@ -364,15 +382,14 @@ void QDiagnoseChnList::Fill()
         for (int item = 0; item < kDiagnoseKindCount; ++item)
             if (!m_pHeader->m_show[item])
                 *shown[item] = 5;
-        std::string channel, device;
-        const QByteArray id = v.strCameraId.toUtf8();
+        const ChannelNames& names = NamesOf(v.strCameraId);
         // A channel this client does not know ends the list, as the rows after it cannot be trusted.
-        if (m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) != 0) {
+        if (!names.bKnown) {
             nUnknown = m_result.size() - i;
             break;
         }
-        const QString strChannel = QString::fromStdString(channel),
-                      strDevice = QString::fromStdString(device);
+        const QString& strChannel = names.strChannel;
+        const QString& strDevice = names.strDevice;
         const int worst = WorstDiagnoseState(v.values);
         if (bAbnormalOnly && worst != DiagAbnormal)
             continue;
@@ -389,8 +406,7 @@ void QDiagnoseChnList::Fill()
         pChannel->setToolTip(strChannel);
         auto* pDevice = new QStandardItem(strDevice);
         const uint32_t nTime = static_cast<uint32_t>(v.nDiagTime);
-        auto* pTime = new QStandardItem(
-            QNoDstDateTime::fromTime_t(nTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        auto* pTime = new QStandardItem(times.Text(nTime));
         pTime->setData(nTime, Qt::UserRole);
         auto* pVerdict = new QStandardItem(DiagnoseVerdictText(v.values));
         pVerdict->setData(worst, Qt::UserRole);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -88,13 +89,21 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    struct ChannelNames {
+        bool bKnown = false;
+        QString strChannel;
+        QString strDevice;
+    };
     void Fill();
+    // Looked up once per answer, so that refiltering reads no organisation.
+    const ChannelNames& NamesOf(const QString& strCameraId);
     // "All" follows the items, or the items follow "All" when it was the one clicked.
     void OnItemChecked(QCheckBox* pClicked);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QVideoDiagnose* m_pWrapper = nullptr;
     LASTCOUNTRES m_result;
+    QHash<QString, ChannelNames> m_names;
     QStandardItemModel* m_pModel = nullptr;
     QZRTableView* m_pTable = nullptr;
     QLableHeader* m_pHeader = nullptr;

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/CLocalTimeText.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
@@ -176,11 +177,11 @@ void QDiagnoseHistoryInfo::OnGetDiagnoseChnDate(const QString& strCameraId, cons
         return;  // the answer of a channel shown before
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_counts.fill(0);
+    CLocalTimeText times(QString::fromLatin1(kTimeFormat));
     for (const ChnVerdict& v : history) {
         QList<QStandardItem*> row;
         const uint32_t nTime = static_cast<uint32_t>(v.nDiagTime);
-        auto* pTime =
-            new QStandardItem(QNoDstDateTime::fromTime_t(nTime).toString(QString::fromLatin1(kTimeFormat)));
+        auto* pTime = new QStandardItem(times.Text(nTime));
         pTime->setData(nTime, Qt::UserRole);
         pTime->setTextAlignment(Qt::AlignCenter);
         // The delegate draws the verdict as the items' state pictures; the words are its tip.

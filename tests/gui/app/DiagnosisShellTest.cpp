@@ -95,6 +95,8 @@ TEST_F(DiagnosisShell, AVerdictOfTheHistoryPlaysItsDemoRecording)
 
 // The shell hands the CMS's status notices to the module: the live window's
 // video closes while its device is off line and plays again once it is back.
+// The channel is the demo's lane camera, whose encoder the demo takes off line
+// and back every two minutes.
 TEST_F(DiagnosisShell, TheLiveVideoFollowsItsDevicesStatusNotices)
 {
     gui_test::BarsServer bars;
@@ -111,13 +113,20 @@ TEST_F(DiagnosisShell, TheLiveVideoFollowsItsDevicesStatusNotices)
     ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(9));
     auto* pModule = dynamic_cast<QVideoDiagnoseCtrl*>(app.Module("GXM::QVideoDiagnoseCtrl"));
     ASSERT_NE(nullptr, pModule);
-    ASSERT_TRUE(apptest::WaitFor([&] { return pModule->ChannelList()->Model()->rowCount() > 8; }));
+    QStandardItemModel* pRows = pModule->ChannelList()->Model();
+    int nLane = -1;
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        for (int r = 0; r < pRows->rowCount() && nLane < 0; ++r)
+            if (pRows->item(r, QDiagnoseChnList::ColChannel)->data(Qt::UserRole) == "DEMO-ENC-01$1$0$0")
+                nLane = r;
+        return nLane >= 0;
+    }));
     QRealWnd* pLive = pModule->ChannelList()->LiveWindow();
-    pModule->ChannelList()->ShowLive(8);
+    pModule->ChannelList()->ShowLive(nLane);
     const auto playing = [&] { return pLive->Video() && pLive->Video()->FrameCount(0) > 5; };
     ASSERT_TRUE(apptest::WaitFor(playing, 60000)) << pLive->VideoMessage().toStdString();
     const std::string strDevice = pLive->ChannelId().section(QLatin1Char('$'), 0, 0).toStdString();
-    ASSERT_FALSE(strDevice.empty());
+    ASSERT_EQ("DEMO-ENC-01", strDevice);
 
     // Another device going off line leaves the video alone.
     const std::string strOther = strDevice == "DEMO-IPC-01" ? "DEMO-PTZ-01" : "DEMO-IPC-01";

@@ -4,11 +4,6 @@
 <context>
     <name>GXM::QANPRMonitorCtrl</name>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="123"/>
-        <source>Windows:</source>
-        <translation>Windows:</translation>
-    </message>
-    <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="130"/>
         <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
         <source>Pause</source>
@@ -33,6 +28,34 @@
         <location filename="../QANPRMonitorCtrl.cpp" line="298"/>
         <source>Device Tree of ANPR created failed!</source>
         <translation>Device Tree of ANPR created failed!</translation>
+    </message>
+    <message>
+        <source>4 windows</source>
+        <translation>4 windows</translation>
+    </message>
+    <message>
+        <source>36 windows</source>
+        <translation>36 windows</translation>
+    </message>
+    <message>
+        <source>Number of windows</source>
+        <translation>Number of windows</translation>
+    </message>
+    <message>
+        <source>The bay was removed from the organisation.</source>
+        <translation>The bay was removed from the organisation.</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>full screen</translation>
+    </message>
+    <message>
+        <source>Picture aspect</source>
+        <translation>Picture aspect</translation>
     </message>
 </context>
 <context>
@@ -149,6 +172,22 @@
         <source>Silver</source>
         <translation>Silver</translation>
     </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>Unrecognized</translation>
+    </message>
+    <message>
+        <source>%1 Km/h</source>
+        <translation>%1 Km/h</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QBayPicWnd</name>
@@ -242,6 +281,54 @@
         <source>Plate: %1    Speed: %2    Time: %3</source>
         <translation>Plate: %1    Speed: %2    Time: %3</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Plate Number:</source>
+        <translation>Plate Number:</translation>
+    </message>
+    <message>
+        <source>Plate Color:</source>
+        <translation>Plate Color:</translation>
+    </message>
+    <message>
+        <source>Car Color:</source>
+        <translation>Car Color:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Car Brand:</source>
+        <translation>Car Brand:</translation>
+    </message>
+    <message>
+        <source>Speed Limit:</source>
+        <translation>Speed Limit:</translation>
+    </message>
+    <message>
+        <source>Peccancy Type:</source>
+        <translation>Peccancy Type:</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>Unrecognized</translation>
+    </message>
+    <message>
+        <source>%1 Km/h</source>
+        <translation>%1 Km/h</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAnprCarQueryCtrl</name>
@@ -283,6 +370,282 @@
     <message>
         <source>Close all bays</source>
         <translation>Close all bays</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gray</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>UnRecognition</source>
+        <translation>UnRecognition</translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation>Audi</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>Honda</translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation>Buick</translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation>Volkswagen</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation>Peugeot</translation>
+    </message>
+    <message>
+        <source>Ford</source>
+        <translation>Ford</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation>Nissan</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation>Suzuki</translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation>Citroen</translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation>Benz</translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation>BYD</translation>
+    </message>
+    <message>
+        <source>Geely</source>
+        <translation>Geely</translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation>Lexus</translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation>Chevrolet</translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation>Chery</translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation>Kia</translation>
+    </message>
+    <message>
+        <source>Charade</source>
+        <translation>Charade</translation>
+    </message>
+    <message>
+        <source>DF</source>
+        <translation>DF</translation>
+    </message>
+    <message>
+        <source>Naveco</source>
+        <translation>Naveco</translation>
+    </message>
+    <message>
+        <source>SGMW</source>
+        <translation>SGMW</translation>
+    </message>
+    <message>
+        <source>Jinbei</source>
+        <translation>Jinbei</translation>
+    </message>
+    <message>
+        <source>Cross red light</source>
+        <translation>Cross red light</translation>
+    </message>
+    <message>
+        <source>Incorrect road</source>
+        <translation>Incorrect road</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Over upper speed </source>
+        <translation>Over upper speed </translation>
+    </message>
+    <message>
+        <source>Converse run</source>
+        <translation>Converse run</translation>
+    </message>
+    <message>
+        <source>Not driver road</source>
+        <translation>Not driver road</translation>
+    </message>
+    <message>
+        <source>Over lower speed</source>
+        <translation>Over lower speed</translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation>Survey</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>Turn back</source>
+        <translation>Turn back</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parking</translation>
+    </message>
+    <message>
+        <source>Cross lane</source>
+        <translation>Cross lane</translation>
+    </message>
+    <message>
+        <source>Over yellow line</source>
+        <translation>Over yellow line</translation>
+    </message>
+    <message>
+        <source>Traffic jam</source>
+        <translation>Traffic jam</translation>
+    </message>
+    <message>
+        <source>Traffic stay</source>
+        <translation>Traffic stay</translation>
+    </message>
+    <message>
+        <source>Yellow plate in lane</source>
+        <translation>Yellow plate in lane</translation>
+    </message>
+    <message>
+        <source>vehicle in route</source>
+        <translation>vehicle in route</translation>
+    </message>
+    <message>
+        <source>Manual snap</source>
+        <translation>Manual snap</translation>
+    </message>
+    <message>
+        <source>Vehicle In Bus Route</source>
+        <translation>Vehicle In Bus Route</translation>
+    </message>
+    <message>
+        <source>Backing</source>
+        <translation>Backing</translation>
+    </message>
+    <message>
+        <source>Run Yellow Light</source>
+        <translation>Run Yellow Light</translation>
+    </message>
+    <message>
+        <source>Parking Space Parking</source>
+        <translation>Parking Space Parking</translation>
+    </message>
+    <message>
+        <source>Parking Space No Parking</source>
+        <translation>Parking Space No Parking</translation>
+    </message>
+    <message>
+        <source>CoveringPlate</source>
+        <translation>CoveringPlate</translation>
+    </message>
+    <message>
+        <source>Parking On Yellow Box</source>
+        <translation>Parking On Yellow Box</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Throw</translation>
+    </message>
+    <message>
+        <source>Pedestrain</source>
+        <translation>Pedestrain</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>

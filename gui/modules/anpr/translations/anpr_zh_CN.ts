@@ -4,11 +4,6 @@
 <context>
     <name>GXM::QANPRMonitorCtrl</name>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="123"/>
-        <source>Windows:</source>
-        <translation>窗口数：</translation>
-    </message>
-    <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="130"/>
         <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
         <source>Pause</source>
@@ -33,6 +28,34 @@
         <location filename="../QANPRMonitorCtrl.cpp" line="298"/>
         <source>Device Tree of ANPR created failed!</source>
         <translation>卡口设备树创建失败！</translation>
+    </message>
+    <message>
+        <source>4 windows</source>
+        <translation>4 个窗口</translation>
+    </message>
+    <message>
+        <source>36 windows</source>
+        <translation>36 个窗口</translation>
+    </message>
+    <message>
+        <source>Number of windows</source>
+        <translation>窗口数</translation>
+    </message>
+    <message>
+        <source>The bay was removed from the organisation.</source>
+        <translation>该卡口已从组织中删除。</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Picture aspect</source>
+        <translation>图片比例</translation>
     </message>
 </context>
 <context>
@@ -149,6 +172,22 @@
         <source>Silver</source>
         <translation>银色</translation>
     </message>
+    <message>
+        <source>Speed (km/h)</source>
+        <translation>车速(公里/小时)</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>车辆归属地</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>未识别</translation>
+    </message>
+    <message>
+        <source>%1 Km/h</source>
+        <translation>%1 公里/小时</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QBayPicWnd</name>
@@ -242,6 +281,54 @@
         <source>Plate: %1    Speed: %2    Time: %3</source>
         <translation>车牌：%1    车速：%2    时间：%3</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地点：</translation>
+    </message>
+    <message>
+        <source>Plate Number:</source>
+        <translation>车牌号：</translation>
+    </message>
+    <message>
+        <source>Plate Color:</source>
+        <translation>车牌颜色：</translation>
+    </message>
+    <message>
+        <source>Car Color:</source>
+        <translation>车身颜色：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>车速：</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>归属地：</translation>
+    </message>
+    <message>
+        <source>Car Brand:</source>
+        <translation>车辆品牌：</translation>
+    </message>
+    <message>
+        <source>Speed Limit:</source>
+        <translation>限速：</translation>
+    </message>
+    <message>
+        <source>Peccancy Type:</source>
+        <translation>违章类型：</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>未识别</translation>
+    </message>
+    <message>
+        <source>%1 Km/h</source>
+        <translation>%1 公里/小时</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAnprCarQueryCtrl</name>
@@ -283,6 +370,282 @@
     <message>
         <source>Close all bays</source>
         <translation>关闭全部卡口</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>UnRecognition</source>
+        <translation>未识别</translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation>奥迪</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>本田</translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation>别克</translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation>大众</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>丰田</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>宝马</translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation>标致</translation>
+    </message>
+    <message>
+        <source>Ford</source>
+        <translation>福特</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>马自达</translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation>日产</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>现代</translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation>铃木</translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation>雪铁龙</translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation>奔驰</translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation>比亚迪</translation>
+    </message>
+    <message>
+        <source>Geely</source>
+        <translation>吉利</translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation>雷克萨斯</translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation>雪佛兰</translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation>奇瑞</translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation>起亚</translation>
+    </message>
+    <message>
+        <source>Charade</source>
+        <translation>夏利</translation>
+    </message>
+    <message>
+        <source>DF</source>
+        <translation>东风</translation>
+    </message>
+    <message>
+        <source>Naveco</source>
+        <translation>依维柯</translation>
+    </message>
+    <message>
+        <source>SGMW</source>
+        <translation>五菱</translation>
+    </message>
+    <message>
+        <source>Jinbei</source>
+        <translation>金杯</translation>
+    </message>
+    <message>
+        <source>Cross red light</source>
+        <translation>闯红灯</translation>
+    </message>
+    <message>
+        <source>Incorrect road</source>
+        <translation>不按车道行驶</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>压线</translation>
+    </message>
+    <message>
+        <source>Over upper speed </source>
+        <translation>超速 </translation>
+    </message>
+    <message>
+        <source>Converse run</source>
+        <translation>逆行</translation>
+    </message>
+    <message>
+        <source>Not driver road</source>
+        <translation>占用非机动车道</translation>
+    </message>
+    <message>
+        <source>Over lower speed</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Survey</source>
+        <translation>违章监测</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>违章左转</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>违章右转</translation>
+    </message>
+    <message>
+        <source>Turn back</source>
+        <translation>违章掉头</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>违章停车</translation>
+    </message>
+    <message>
+        <source>Cross lane</source>
+        <translation>变道</translation>
+    </message>
+    <message>
+        <source>Over yellow line</source>
+        <translation>压黄线</translation>
+    </message>
+    <message>
+        <source>Traffic jam</source>
+        <translation>交通拥堵</translation>
+    </message>
+    <message>
+        <source>Traffic stay</source>
+        <translation>交通滞留</translation>
+    </message>
+    <message>
+        <source>Yellow plate in lane</source>
+        <translation>黄牌车占道</translation>
+    </message>
+    <message>
+        <source>vehicle in route</source>
+        <translation>车辆在道</translation>
+    </message>
+    <message>
+        <source>Manual snap</source>
+        <translation>手动抓拍</translation>
+    </message>
+    <message>
+        <source>Vehicle In Bus Route</source>
+        <translation>占用公交车道</translation>
+    </message>
+    <message>
+        <source>Backing</source>
+        <translation>倒车</translation>
+    </message>
+    <message>
+        <source>Run Yellow Light</source>
+        <translation>闯黄灯</translation>
+    </message>
+    <message>
+        <source>Parking Space Parking</source>
+        <translation>车位有车</translation>
+    </message>
+    <message>
+        <source>Parking Space No Parking</source>
+        <translation>车位无车</translation>
+    </message>
+    <message>
+        <source>CoveringPlate</source>
+        <translation>遮挡号牌</translation>
+    </message>
+    <message>
+        <source>Parking On Yellow Box</source>
+        <translation>黄网格停车</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>抛洒物</translation>
+    </message>
+    <message>
+        <source>Pedestrain</source>
+        <translation>行人</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>

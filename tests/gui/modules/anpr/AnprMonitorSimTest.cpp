@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@
 #include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCUStopCarInfo.h"
 #include "client/components/CANPRMonitor.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
@@ -36,6 +39,8 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
@@ -155,13 +160,15 @@ TEST_F(AnprMonitorSim, TheDemoBaysOpenAndShowTheirLatestCarsInTheGridAndTheList)
         EXPECT_EQ(0, car->nRefused);
     }
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->CarList()->CarAt(3) != nullptr; }));
-    // The window paints the picture: the car body is drawn in a colour, not the road's grey.
+    // The window paints the picture: the car's windscreen, light blue in every picture the
+    // server draws, shows (the selected window's frame is another blue).
     const QImage shot = Bay(kGateIn)->grab().toImage();
     bool coloured = false;
-    for (int y = 0; y < shot.height() && !coloured; y += 4)
-        for (int x = 0; x < shot.width() && !coloured; x += 4) {
+    for (int y = 0; y < shot.height() && !coloured; y += 2)
+        for (int x = 0; x < shot.width() && !coloured; x += 2) {
             const QColor c = shot.pixelColor(x, y);
-            coloured = std::abs(c.red() - c.blue()) > 80 || std::abs(c.red() - c.green()) > 80;
+            coloured = std::abs(c.red() - 150) < 20 && std::abs(c.green() - 190) < 20 &&
+                       std::abs(c.blue() - 220) < 20;
         }
     EXPECT_TRUE(coloured);
     Save("anpr-monitor");
@@ -191,6 +198,21 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     ASSERT_NE(nullptr, pView);
     EXPECT_EQ(QStringLiteral("Gate In"), pView->windowTitle());
     ASSERT_NE(nullptr, pView->findChild<QWidget*>(QStringLiteral("picture1")));
+    const GXM::QCarPassPtr shown = m_page->CarList()->CarAt(0);
+    ASSERT_TRUE(shown);
+    const std::pair<const char*, QString> details[] = {
+        {"m_editPlateNo", QString::fromStdString(pass.plate)},
+        {"m_editCapAdress", "Gate In"},
+        {"m_editPlateClr", GXM::CAnprDictionary::GetPlateColor(shown->nPlateColor)},
+        {"m_editCarClr", GXM::CAnprDictionary::GetCarColor(shown->nCarColor)},
+        {"m_editSpeed", QString("%1 Km/h").arg(shown->nSpeed)},
+        {"m_editRegion", "Unrecognized"},
+    };
+    for (const auto& d : details) {
+        ASSERT_NE(nullptr, pView->Value(d.first)) << d.first;
+        EXPECT_EQ(d.second, pView->Value(d.first)->text()) << d.first;
+    }
+    EXPECT_FALSE(pView->Value("m_editVoilateType")->isVisibleTo(pView));
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pView->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-picture-detail.png"));
     pView->close();
@@ -611,6 +633,180 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     EXPECT_TRUE(noticeSaid(
         GXM::QPicPlayWnd::tr("Failed to save the pictures: the picture folder could not be created.")));
     EXPECT_FALSE(QDir(dir.filePath("no")).exists());
+}
+
+}  // namespace
+
+namespace {
+
+// Bays open from the selected window on, in the order of their ids; windows
+// that hold one of them are passed over, windows with other bays are taken,
+// and a full turn over windows that all hold them opens nothing.
+TEST_F(AnprMonitorSim, OpeningBaysPassesOverWindowsHoldingThemAndStopsAfterOneTurn)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    const auto shown = [&] {
+        QStringList ids;
+        for (int i = 0; i < pGrid->WindowCount(); ++i)
+            ids << pGrid->Window(i)->ChannelId();
+        return ids;
+    };
+    pGrid->SelectWnd(0);
+    ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateOut));
+    pGrid->SelectWnd(1);
+    pGrid->OpenBayInSelected(kNoRightLane);
+    ASSERT_EQ((QStringList{kGateOut, kNoRightLane, "", ""}), shown());
+    pGrid->SelectWnd(0);
+    m_page->OpenAllBays({kGateOut, kGateIn});
+    EXPECT_EQ((QStringList{kGateOut, kGateIn, "", ""}), shown());
+    // The second bay's search passed over window 1 to window 2, and it is shown already.
+    EXPECT_EQ(2, pGrid->GetSelectedWnd());
+
+    // One window holding the only bay asked for: one turn, nothing opened, nothing stopped.
+    m_page->SetSplitNum(1);
+    pGrid->SelectWnd(0);
+    ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
+    WaitStreaming(kGateIn);
+    const int nStops = m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation);
+    m_page->OpenAllBays({kGateIn});
+    EXPECT_EQ((QStringList{kGateIn}), shown());
+    EXPECT_EQ(nStops, m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation));
+
+    // A free grid takes the bays in id order and moves the selection on after each.
+    m_page->SetSplitNum(4);
+    pGrid->CloseAllBays();
+    pGrid->SelectWnd(2);
+    m_page->OpenAllBays({kGateOut, kGateIn});
+    EXPECT_EQ((QStringList{"", "", kGateIn, kGateOut}), shown());
+    EXPECT_EQ(0, pGrid->GetSelectedWnd()) << pGrid->Window(3)->StateText().toStdString();
+
+    // Paused pictures come back with a bay opened; a bay that does not open leaves them paused.
+    const QString strPause = m_page->PauseButton()->text();
+    m_page->PauseButton()->click();
+    ASSERT_NE(strPause, m_page->PauseButton()->text());
+    m_page->OpenAllBays({"DEMO-ANA-01$1$0$0"});
+    EXPECT_NE(strPause, m_page->PauseButton()->text()) << "not a bay";
+    m_page->OpenAllBays({"DEMO-ENT-01$1$0$0"});
+    EXPECT_EQ(strPause, m_page->PauseButton()->text());
+}
+
+// A department change closes the windows of bays the organisation no longer
+// holds and says why; a change of another kind or below the root's code does nothing.
+TEST_F(AnprMonitorSim, ABayGoneFromTheOrganisationClosesItsWindowOnADepartmentChange)
+{
+    Start(0);
+    ASSERT_NE(nullptr, TreeItemOf(kGateIn));
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    pGrid->SelectWnd(0);
+    ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
+    pGrid->SelectWnd(1);
+    ASSERT_EQ(0, pGrid->OpenBayInSelected("DEMO-ENT-01$1$0$0"));
+    ASSERT_GT(m_sim.PushDeviceRemoved("DEMO-BAY-01"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        GXM::DeviceInfo device;
+        return m_init->OwnDeviceInfo()->GetDeviceInfo("DEMO-BAY-01", device) != 0;
+    }));
+    ASSERT_TRUE(m_page->BayTree()->IsOptionFlagSet());
+    for (const auto& c : {std::make_pair(1, "001"), std::make_pair(3, "001002001001"),
+                          std::make_pair(0, "001002001001"), std::make_pair(2, "001002")})
+        EXPECT_EQ(0, m_page->OnGroupChange(c.first, c.second));
+    ASSERT_NE(nullptr, Bay(kGateIn)) << "nothing closed yet";
+    EXPECT_EQ(0, m_page->OnGroupChange(2, "002001"));
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    EXPECT_EQ(GXM::QANPRMonitorCtrl::tr("The bay was removed from the organisation."),
+              pGrid->Window(0)->StateText());
+    EXPECT_NE(nullptr, Bay("DEMO-ENT-01$1$0$0")) << "a bay still there stays";
+    Save("anpr-monitor-bay-removed");
+}
+
+// The rule settings tool gets the device's values on its input, none on its
+// command line; its items are offered only once it is set up.
+TEST_F(AnprMonitorSim, TheRuleToolGetsTheDevicesValuesOnItsInputOnly)
+{
+    Start(0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strTool = dir.filePath("rulesetup");
+    const QString strOut = dir.filePath("seen.txt");
+    QFile script(strTool);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\necho \"args:$#\" > '" + strOut + ".part'\ncat >> '" + strOut + ".part'\nmv '" +
+                  strOut + ".part' '" + strOut + "'\n")
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    GXM::DeviceInfo device;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetDeviceInfo("DEMO-ANA-01", device));
+    ASSERT_TRUE(GXM::QANPRMonitorCtrl::IsIvsDevice(device.m_nDevType)) << device.m_nDevType;
+    EXPECT_EQ(-1, m_page->OpenRuleSetupForDevice("DEMO-ANA-01")) << "no tool set up";
+    EXPECT_EQ(-1, m_page->OpenRuleSetupForDevice("DEMO-BAY-01"));
+    m_page->SetRuleToolPath(strTool);
+    EXPECT_EQ(-1, m_page->OpenRuleSetupForDevice("DEMO-BAY-01")) << "not a device the tool sets up";
+    EXPECT_EQ(-1, m_page->OpenRuleSetupForDevice("NO-SUCH-DEVICE"));
+    ASSERT_EQ(0, m_page->OpenRuleSetupForDevice("DEMO-ANA-01"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return QFile::exists(strOut); }));
+    QFile seen(strOut);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    const QString strExpected = "args:0\n" + GXM::QANPRMonitorCtrl::RuleToolText(device, QString(), false) + "\n";
+    EXPECT_EQ(strExpected, QString::fromUtf8(seen.readAll()));
+    EXPECT_EQ(1, m_page->RuleToolStarts());
+}
+
+// Bays shared by another operator open besides those shown; a grid too small
+// for them all grows to the next layout.
+TEST_F(AnprMonitorSim, SharedBaysOpenBesideTheShownOnesInALargerLayout)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    pGrid->SelectWnd(0);
+    ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
+    pGrid->SelectWnd(1);
+    pGrid->OpenBayInSelected(kNoRightLane);
+    QSignalSpy front(m_page.get(), &GXM::QANPRMonitorCtrl::sgnANPRSwitchShowCtrl);
+    // Two bound and three new (the last no bay at all) make five: six windows.
+    m_page->OnOpenOpenAnprMonitor({kGateOut, kGateIn, "DEMO-ENT-01$1$0$0", kGateOut, "DEMO-ANA-01$1$0$0"});
+    EXPECT_EQ(6, pGrid->WindowCount());
+    EXPECT_EQ(2, m_page->SplitSlider()->value());
+    EXPECT_NE(nullptr, Bay(kGateOut));
+    EXPECT_NE(nullptr, Bay("DEMO-ENT-01$1$0$0"));
+    EXPECT_EQ(pGrid->Window(0), Bay(kGateIn)) << "a shown bay stays where it is";
+    ASSERT_EQ(1, front.size());
+    EXPECT_EQ(16, front[0][0].toInt());
+    // Bays that all fit leave the layout as it is.
+    pGrid->CloseBayById(kGateOut);
+    m_page->OnOpenOpenAnprMonitor({kGateOut});
+    EXPECT_EQ(6, pGrid->WindowCount());
+    EXPECT_NE(nullptr, Bay(kGateOut));
+}
+
+// A bay dragged from the page's tree opens in the window it is dropped on;
+// data from another tree, or no tree at all, opens nothing.
+TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
+{
+    Start(0);
+    GXM::TreeItem* pItem = TreeItemOf(kGateOut);
+    ASSERT_NE(nullptr, pItem);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    const auto drop = [&](QMimeData* pMime, int nWnd) {
+        const QPoint at = pGrid->Window(nWnd)->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &enter);
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, pMime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &dropped);
+        delete pMime;
+    };
+    auto* pForeign = new QMimeData;
+    pForeign->setData("QTreeWnd-Dragdrop", QByteArray::number(quintptr(pGrid)) + "," +
+                                               QByteArray::number(quintptr(pItem)));
+    drop(pForeign, 1);
+    auto* pText = new QMimeData;
+    pText->setText(kGateOut);
+    drop(pText, 1);
+    EXPECT_EQ(nullptr, Bay(kGateOut));
+    drop(m_page->BayTree()->TreeCtrl()->CreateDragMime(pItem), 3);
+    EXPECT_EQ(pGrid->Window(3), Bay(kGateOut));
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ TEST_F(DiagnosisOnThePlatform, FiltersNarrowTheListsLocallyAndLeaveTheChartWhole
         int rows;
     };
     for (const ListCase& c :
-         {ListCase{0, "corr", 1}, ListCase{1, "", 6}, ListCase{1, "Reception", 0}, ListCase{0, "", 10}}) {
+         {ListCase{0, "corr", 1}, ListCase{1, "", 6}, ListCase{1, "Reception", 0}, ListCase{0, "", 11}}) {
         SCOPED_TRACE(c.key);
         pList->ShowType()->setCurrentIndex(c.showType);
         pList->KeyEdit()->setText(c.key);
@@ -334,7 +334,7 @@ TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNev
     }
     ASSERT_NO_FATAL_FAILURE(Open(2));
     Save(m_module.get(), "diagnosis-unknown-channel");
-    EXPECT_EQ("The list stops at a channel this client does not know: 9 verdict(s) not shown.",
+    EXPECT_EQ("The list stops at a channel this client does not know: 10 verdict(s) not shown.",
               m_module->ChannelList()->Status()->text());
     QDiagnoseRetStat* pStat = m_module->ResultStat();
     const int rows = pStat->Model()->rowCount();
@@ -580,7 +580,7 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
         const char* code;
         QStringList channels;
     } cases[] = {
-        {"001002", {"DEMO-IPC-02$1$0$0", "DEMO-IPC-02$1$0$1", "DEMO-PTZ-01$1$0$0"}},
+        {"001002", {"DEMO-ENC-01$1$0$0", "DEMO-IPC-02$1$0$0", "DEMO-IPC-02$1$0$1", "DEMO-PTZ-01$1$0$0"}},
         {"001", {}},  // the root: every verdict
     };
     for (const Case& c : cases) {

@@ -157,7 +157,10 @@ TEST_F(DiagnosisTable, AClickOnAButtonIsToldOnlyWhenPressAndReleaseMeetOnIt)
 
 TEST_F(DiagnosisTable, ButtonsShowOnTheSelectedRowAndVerdictsCloseUpTheirGaps)
 {
-    m_view->selectRow(0);
+    // Selected through the model: selectRow would extend the selection while an earlier
+    // test's Shift click still counts as held.
+    m_view->selectionModel()->select(m_model.index(0, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QApplication::processEvents();
     // A button's mark differs from the plain background of its cell; off the selected row it is not drawn.
     for (int row : {0, 1}) {

@@ -1,0 +1,34 @@
+#include "gui/common/CLocalTimeText.h"
+
+#include <QDateTime>
+
+#include "gui/common/QNoDstDateTime.h"
+
+namespace GXM {
+
+CLocalTimeText::CLocalTimeText(const QString& strFormat) : m_strFormat(strFormat) {}
+
+qint64 CLocalTimeText::OffsetAt(uint32_t nSeconds)
+{
+    const QDateTime wall = QNoDstDateTime::fromTime_t(nSeconds).toQDateTime();
+    return QDateTime(wall.date(), wall.time(), Qt::UTC).toSecsSinceEpoch() - qint64(nSeconds);
+}
+
+QString CLocalTimeText::Text(uint32_t nSeconds)
+{
+    const qint64 nSlot = qint64(nSeconds) / kSlotSeconds;
+    auto it = m_offsets.constFind(nSlot);
+    if (it == m_offsets.constEnd()) {
+        if (m_offsets.size() >= kMaxSlots)
+            m_offsets.clear();
+        // Zone changes lie at least an hour apart, so equal ends mean one offset throughout.
+        const qint64 nFirst = nSlot * kSlotSeconds;
+        const qint64 nLast = qMin<qint64>(nFirst + kSlotSeconds - 1, UINT32_MAX);
+        const qint64 nStart = OffsetAt(uint32_t(nFirst));
+        it = m_offsets.insert(nSlot, nStart == OffsetAt(uint32_t(nLast)) ? nStart : kMixed);
+    }
+    const qint64 nOffset = *it == kMixed ? OffsetAt(nSeconds) : *it;
+    return QDateTime::fromSecsSinceEpoch(qint64(nSeconds) + nOffset, Qt::UTC).toString(m_strFormat);
+}
+
+}  // namespace GXM

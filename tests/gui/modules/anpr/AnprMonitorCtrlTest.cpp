@@ -1,0 +1,253 @@
+// The ANPR page's own controls without a platform: the split slider, its
+// buttons and tip, and the rule settings tool's values and start.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHoverEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTableWidget>
+#include <QTest>
+
+#include "client/data/GXMRecords.h"
+#include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/modules/anpr/QANPRMonitorCtrl.h"
+#include "gui/modules/anpr/QPicPlayWnd.h"
+#include "gui/modules/anpr/QPicViewWnd.h"
+#include "gui/support/LiveTestSupport.h"
+#include "support/KvaTestPaths.h"
+
+namespace {
+
+using GXM::QANPRMonitorCtrl;
+
+TEST(AnprSplit, TheSliderTheButtonsAndTheSettingChooseTheLayouts)
+{
+    QANPRMonitorCtrl page;
+    ASSERT_TRUE(live_test::Show(page, 1024, 768));
+    GXM::QSliderX* pSlider = page.SplitSlider();
+    GXM::QPicPlayWnd* pGrid = page.Grid();
+    EXPECT_EQ(1, pSlider->value());
+    EXPECT_EQ(4, pGrid->WindowCount());
+    const int counts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        pSlider->setValue(i);
+        EXPECT_EQ(counts[i], pGrid->WindowCount());
+        EXPECT_EQ(i, QANPRMonitorCtrl::SplitIndexOf(counts[i]));
+    }
+    // The fewest button gives 4 windows, not 1; the most 36.
+    auto* pMin = page.findChild<QPushButton*>("buttonMinSlip");
+    auto* pMax = page.findChild<QPushButton*>("buttonMaxSplit");
+    ASSERT_TRUE(pMin && pMax);
+    pSlider->setValue(0);
+    pMin->click();
+    EXPECT_EQ(4, pGrid->WindowCount());
+    EXPECT_EQ(1, pSlider->value());
+    pMax->click();
+    EXPECT_EQ(36, pGrid->WindowCount());
+    EXPECT_EQ(9, pSlider->value());
+    // A count without a layout changes nothing; one with moves the slider along.
+    for (int nCount : {0, 5, 7, 37, -1}) {
+        page.SetSplitNum(nCount);
+        EXPECT_EQ(36, pGrid->WindowCount()) << nCount;
+        EXPECT_EQ(-1, pGrid->SetSplit(nCount)) << nCount;
+    }
+    page.SetSplitNum(6);
+    EXPECT_EQ(2, pSlider->value());
+    EXPECT_EQ(6, pGrid->WindowCount());
+
+    // Six windows: the first spans two by two of the others.
+    qApp->processEvents();
+    const QRect big = pGrid->Window(0)->geometry(), small = pGrid->Window(1)->geometry();
+    EXPECT_NEAR(big.width(), 2 * small.width(), 4);
+    EXPECT_NEAR(big.height(), 2 * small.height(), 4);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(page.grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-monitor-split-6.png"));
+
+    // Hovering shows the layout under the pointer above the slider; leaving hides it.
+    const QPoint at(pSlider->width() - 2, pSlider->height() / 2);
+    QHoverEvent move(QEvent::HoverMove, at, at);
+    QApplication::sendEvent(pSlider, &move);
+    QLabel* pTip = page.SplitTip();
+    EXPECT_TRUE(pTip->isVisible());
+    EXPECT_EQ(QSize(39, 39), pTip->size());
+    EXPECT_EQ(pSlider->mapToGlobal(QPoint(0, 0)).y(), pTip->geometry().bottom() + 1);
+    EXPECT_FALSE(pTip->pixmap(Qt::ReturnByValue).isNull());
+    QHoverEvent outside(QEvent::HoverMove, QPoint(-5, 2), at);
+    EXPECT_TRUE(QApplication::sendEvent(pSlider, &outside)) << "consumed";
+    EXPECT_FALSE(pTip->isVisible());
+    // A click jumps to the layout clicked.
+    QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier, QPoint(3, pSlider->height() / 2));
+    EXPECT_EQ(0, pSlider->value());
+    EXPECT_EQ(1, pGrid->WindowCount());
+}
+
+TEST(AnprSplit, TheAspectBoxShapesEveryWindowsPicturesAndTheFullScreenButtonLiftsTheGrid)
+{
+    const QRect area(0, 0, 400, 300);
+    struct Case {
+        int nScale;
+        QRect rect;
+    } cases[] = {
+        {0, area}, {1, QRect(50, 0, 300, 300)}, {2, area}, {3, QRect(87, 0, 225, 300)},
+        {6, QRect(0, 37, 400, 225)}, {7, QRect(116, 0, 168, 300)}, {8, area}, {-1, area},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rect, GXM::QBayPicWnd::ScaledRect(area, c.nScale)) << c.nScale;
+
+    QANPRMonitorCtrl page;
+    ASSERT_TRUE(live_test::Show(page, 1024, 768));
+    ASSERT_EQ(8, page.ScaleBox()->count());
+    page.ScaleBox()->setCurrentIndex(6);
+    page.SetSplitNum(9);
+    for (int i = 0; i < page.Grid()->WindowCount(); ++i)
+        EXPECT_EQ(6, page.Grid()->Window(i)->Scale()) << "window " << i;
+
+    auto* pFull = page.findChild<QPushButton*>("buttonFullScreen");
+    ASSERT_NE(nullptr, pFull);
+    pFull->click();
+    EXPECT_TRUE(page.IsFullScreen());
+    EXPECT_TRUE(page.Grid()->isWindow());
+    QTest::keyClick(page.Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(page.IsFullScreen());
+    EXPECT_FALSE(page.Grid()->isWindow());
+}
+
+GXM::QCarPassPtr Car(const QString& strPlate, int nSpeedLimit, int nViolations = 0)
+{
+    auto* pCar = new GXM::QCarPass;
+    pCar->strPlate = strPlate;
+    pCar->nSpeed = 44;
+    pCar->nSpeedLimit = nSpeedLimit;
+    pCar->nViolations = nViolations;
+    pCar->nPlateColor = 1;
+    pCar->nCarColor = 2;
+    pCar->nBrand = 6;
+    pCar->nCaptureTime = 1767000000;
+    return GXM::QCarPassPtr(pCar);
+}
+
+TEST(AnprCarList, TheLastHundredCarsFillTheRowsInTurnWithTheirNamedCodes)
+{
+    GXM::QAnprCarList list;
+    QTableWidget* pTable = list.Table();
+    using L = GXM::QAnprCarList;
+    list.AddCar(Car("", 0, 0x1), "Gate In");
+    struct Cell {
+        int column;
+        QString text;
+    } first[] = {
+        {L::ColNumber, "1"},
+        {L::ColTime, QNoDstDateTime::fromTime_t(1767000000).toString("yyyy-MM-dd hh:mm:ss")},
+        {L::ColBay, "Gate In"},
+        {L::ColPlate, "Unrecognized"},
+        {L::ColPlateColor, "yellow"},
+        {L::ColCarColor, "red"},
+        {L::ColSpeed, "44"},
+        {L::ColOffence, "Cross red light"},
+        {L::ColRegion, "Unrecognized"},
+        {L::ColBrand, "BMW"},
+        {L::ColSpeedLimit, ""},
+    };
+    for (const Cell& c : first)
+        EXPECT_EQ(c.text, pTable->item(0, c.column)->text()) << c.column;
+    EXPECT_TRUE(pTable->isColumnHidden(L::ColOffence));
+    EXPECT_TRUE(pTable->isColumnHidden(L::ColSpeedLimit));
+    EXPECT_FALSE(pTable->isColumnHidden(L::ColRegion));
+    // Outside text stays text.
+    list.AddCar(Car("<b>KA-1</b>", 60), "<i>Gate</i>");
+    EXPECT_EQ("60 Km/h", pTable->item(1, L::ColSpeedLimit)->text());
+    EXPECT_EQ("<b>KA-1</b>", pTable->item(1, L::ColPlate)->text());
+    EXPECT_EQ(1, pTable->currentRow());
+    // The 101st car takes row 0 again, and the newest row is the selected one.
+    for (int i = 2; i < GXM::QAnprCarList::kRows; ++i)
+        list.AddCar(Car(QString("KA-%1").arg(i), 60), "Gate In");
+    list.AddCar(Car("KZ-0101", 60), "Gate Out");
+    EXPECT_EQ("KZ-0101", pTable->item(0, L::ColPlate)->text());
+    EXPECT_EQ("1", pTable->item(0, L::ColNumber)->text());
+    EXPECT_EQ(0, pTable->currentRow());
+    EXPECT_EQ("KZ-0101", list.CarAt(0)->strPlate);
+    EXPECT_EQ("KA-99", pTable->item(99, L::ColPlate)->text());
+    list.AddCar(GXM::QCarPassPtr(), "none");
+    EXPECT_EQ(0, pTable->currentRow()) << "no car, no row";
+}
+
+TEST(AnprPicView, EachCountOfPicturesHasItsSplitLayout)
+{
+    const double t = 1.0 / 3;
+    struct Case {
+        int nCount, nIndex;
+        QRectF rect;
+    } cases[] = {
+        {1, 0, {0, 0, 1, 1}},         {2, 1, {0.5, 0, 0.5, 1}},     {3, 2, {0, 0.5, 0.5, 0.5}},
+        {4, 3, {0.5, 0.5, 0.5, 0.5}}, {5, 4, {t, 0.5, t, 0.5}},     {6, 2, {2 * t, 0, t, 0.5}},
+        {7, 6, {0, 2 * t, t, t}},     {9, 8, {2 * t, 2 * t, t, t}}, {0, 0, {}},
+        {10, 0, {}},                  {3, 3, {}},                   {2, -1, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rect, GXM::QPicViewWnd::PicSplitRect(c.nCount, c.nIndex)) << c.nCount << "/" << c.nIndex;
+}
+
+GXM::DeviceInfo Device(int nType, const char* pszPassword = "s3cret")
+{
+    GXM::DeviceInfo device;
+    device.m_strAddress = "10.1.2.3";
+    device.m_nPort = 37777;
+    device.m_strUser = "admin";
+    device.m_strPassword = pszPassword;
+    device.m_nDevType = nType;
+    return device;
+}
+
+TEST(AnprRuleTool, TheEightValuesNameTheDeviceOrTheChannelAndRefuseWhatWouldShiftThem)
+{
+    struct Case {
+        const char* what;
+        GXM::DeviceInfo device;
+        const char* index;
+        bool bChannel;
+        const char* text;
+    } cases[] = {
+        {"a 505 device", Device(505), "", false, "10.1.2.3,37777,admin,s3cret,2,0,1,1,"},
+        {"a 506 channel", Device(506), "3", true, "10.1.2.3,37777,admin,s3cret,4,3,2,1,"},
+        {"another type", Device(501), "0", true, ""},
+        {"a comma in the password", Device(505, "a,b"), "", false, ""},
+        {"a line end in the password", Device(505, "a\nb"), "", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QString(c.text), QANPRMonitorCtrl::RuleToolText(c.device, c.index, c.bChannel)) << c.what;
+}
+
+TEST(AnprRuleTool, OnlyAToolNamedByItsWholePathIsTakenFromTheSettings)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        QString value;
+        QString path;
+    } cases[] = {
+        {"", ""},
+        {"rulesetup.exe", ""},
+        {"./tools/rulesetup", ""},
+        {dir.filePath("rulesetup"), dir.filePath("rulesetup")},
+    };
+    QANPRMonitorCtrl page;
+    for (const Case& c : cases) {
+        QFile ini(dir.filePath("Localcfg.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[ANPR]\nRuleTool=" + c.value.toUtf8() + "\n");
+        ini.close();
+        page.LoadRuleToolPath(ini.fileName());
+        EXPECT_EQ(c.path, page.RuleToolPath()) << c.value.toStdString();
+    }
+    // Without a device information component there is no device to set up.
+    EXPECT_EQ(-1, page.OpenRuleSetupForDevice("DEMO-ANA-01"));
+    EXPECT_EQ(0, page.RuleToolStarts());
+}
+
+}  // namespace
