@@ -142,9 +142,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmManageCtrl::sgnSendAlarmCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this, &QAlarmManageCtrl::OnDbClicked);
-    connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
-    connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnOpenLinkVideo, this,
-            &QAlarmManageCtrl::sgnOpenLinkVideo);
+    connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendSystemAlarmCount);
     connect(m_pState, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
@@ -206,6 +204,7 @@ int QAlarmManageCtrl::Release()
     // The component calls no listener once removal returns, so what is queued is all that is left.
     m_bListening = false;
     m_pQuery->Panel()->UnInit();
+    m_pDetail->Release();
     if (m_pTreeWorker) {
         m_pTreeWorker->UnInit();
         m_pTreeWorker.reset();
@@ -241,9 +240,19 @@ int QAlarmManageCtrl::Enable()
     return 0;
 }
 
-int QAlarmManageCtrl::OnDeviceChange(const char* pszId, int)
+int QAlarmManageCtrl::OnDeviceChange(const char* pszId, int nValue)
 {
-    return pszId ? 0 : -1;
+    if (!pszId)
+        return -1;
+    m_pDetail->OnChangeDevice(pszId, nValue);
+    return 0;
+}
+
+int QAlarmManageCtrl::SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                          IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
+                                          CQueryImp* pQuery)
+{
+    return m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pQuery);
 }
 
 int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
@@ -370,7 +379,7 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
         return;
     }
     m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
-    m_pDetail->SetDealState(strAlarmId.toStdString(), nState);
+    m_pDetail->SetDealState(strAlarmId.toStdString(), nState, strText);
     Toast(tr("Alarm process successfully!"));
 }
 
@@ -378,8 +387,6 @@ void QAlarmManageCtrl::OnDbClicked(const AlarmInfoPtr& info)
 {
     m_pQuery->SetChannel(QString::fromStdString(info->m_strChnId));
     m_pDetail->SetAlarm(*info);
-    m_pDetail->show();
-    m_pDetail->raise();
 }
 
 void QAlarmManageCtrl::Toast(const QString& strText)

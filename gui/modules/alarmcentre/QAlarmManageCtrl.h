@@ -20,7 +20,11 @@ class QTimer;
 
 namespace GXM {
 
+class CQueryImp;
 class CTreeMsgTransfer;
+class IPlaybackComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class IAlarmAnalyse;
 class QAlarmIntake;
 class QAlarmManageBayPicShowDlg;
@@ -47,6 +51,9 @@ public:
     int InitHistory(RWSdk::IRWSDKEntity* pEntity);
     // The device data the history's alarm search reads each channel's device kind from.
     void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
+    // What the detail window plays and queries through; 0, or -1 when one is missing.
+    int SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                            IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback, CQueryImp* pQuery);
 
     // IModuleComponent
     int Release() override;

@@ -21,6 +21,7 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
@@ -105,7 +106,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     // Double-clicking names its channel to the history, which finds it with its new state.
     emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
     EXPECT_TRUE(m_centre->Detail()->isVisible());
-    EXPECT_EQ(2, m_centre->Detail()->LinkList()->count());
+    EXPECT_EQ(2, m_centre->Detail()->ListPane()->RealModel()->rowCount());
     m_centre->Detail()->hide();
     m_centre->OnBtnQueryListClicked();
     EXPECT_EQ(1, m_centre->Pages()->currentIndex());

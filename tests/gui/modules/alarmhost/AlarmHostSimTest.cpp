@@ -16,6 +16,11 @@
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
 #include "gui/common/QAlarmHandleDlg.h"
+#include <QRadioButton>
+#include <QTextEdit>
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
@@ -292,12 +297,14 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     // The operator ignores it: the handling goes to the server, and its answer sets the row.
     QTableView* pTable = m_page->AlarmWnd()->Table();
     emit pTable->doubleClicked(pTable->model()->index(0, QAlarmInfoWnd::ColName));
-    QAlarmHandleDlg* pDlg = m_page->AlarmWnd()->HandleDlg();
-    ASSERT_TRUE(pDlg->isVisible());
-    EXPECT_EQ("AH-85", pDlg->Key());
-    pDlg->StateBox()->setCurrentIndex(3);
-    pDlg->TextEdit()->setPlainText("Cat on the sensor");
-    pDlg->OkButton()->click();
+    GXM::QFAlarmManageDetailInfoDlg* pDetail = m_page->AlarmWnd()->DetailWnd();
+    ASSERT_TRUE(pDetail->isVisible()) << "the row opens in the alarm detail window";
+    EXPECT_EQ("AH-85", pDetail->AlarmInfo().strAlarmId);
+    EXPECT_EQ("Zone 3", pDetail->ListPane()->BaseModel()->item(5, 1)->text().toStdString());
+    GXM::QFAlarmManageDetailDealWithDlg* pDeal = pDetail->DealWithPane();
+    pDeal->Radio(3)->click();
+    pDeal->IdeaEdit()->setPlainText("Cat on the sensor");
+    pDeal->OkButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] {
         return pList->item(0, QAlarmInfoWnd::ColState)->text() == QAlarmInfoWnd::HandleStateName(3);
     }));
@@ -311,6 +318,8 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     EXPECT_TRUE(bKept);
     EXPECT_EQ("Cat on the sensor", m_page->AlarmWnd()->Alarms().value("AH-85").strHandleText);
     skin_test::Save(m_page->grab().toImage(), "alarmhost-alarm-ignored");
+    EXPECT_EQ(3, pDeal->State()) << "the detail window follows the server's answer";
+    skin_test::Save(pDetail->grab().toImage(), "alarmhost-alarm-detail");
 }
 
 TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
@@ -429,8 +438,8 @@ TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyI
         emit pList->Table()->doubleClicked(rowOf("AH-R1"));
         return pVideo->isVisible();
     }));
-    EXPECT_TRUE(pList->HandleDlg()->isVisible()) << "the handling opens with the video";
-    EXPECT_EQ("AH-R1", pList->HandleDlg()->Key());
+    EXPECT_TRUE(pList->DetailWnd()->isVisible()) << "the detail window opens with the video";
+    EXPECT_EQ("AH-R1", pList->DetailWnd()->AlarmInfo().strAlarmId);
     EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
     EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
     ASSERT_TRUE(
@@ -440,8 +449,8 @@ TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyI
     ASSERT_FALSE(pVideo->isVisible());
 
     emit pList->Table()->doubleClicked(rowOf("AH-R3"));
-    EXPECT_EQ("AH-R3", pList->HandleDlg()->Key());
-    EXPECT_TRUE(pList->HandleDlg()->isVisible());
+    EXPECT_EQ("AH-R3", pList->DetailWnd()->AlarmInfo().strAlarmId);
+    EXPECT_TRUE(pList->DetailWnd()->isVisible());
     EXPECT_FALSE(pVideo->isVisible()) << "a zone without links opens no video";
     EXPECT_TRUE(pVideo->Channels().isEmpty());
 }
