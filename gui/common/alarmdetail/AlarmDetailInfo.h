@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 
 #include <cstdint>
 #include <string>
@@ -36,3 +37,5 @@ struct AlarmRecordFile {
 };
 
 }  // namespace GXM
+
+Q_DECLARE_METATYPE(const GXM::AlarmRecordFile*)
