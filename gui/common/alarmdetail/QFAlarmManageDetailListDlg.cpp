@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/AlarmListSupport.h"
 #include "gui/common/QCommon.h"
 
 namespace GXM {
@@ -143,7 +144,7 @@ void QFAlarmManageDetailListDlg::SetBaseInfo(const AlarmDetailInfo& alarm)
     } else {
         put(QString::number(alarm.nId));
     }
-    put(QCommon::CovertAlarmNameByType(alarm.nAlarmType));
+    put(AlarmTypeText(alarm.nAlarmType));
     put(alarm.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     put(AlarmStateName(alarm.nStatus));
     put(QString::fromStdString(alarm.strDevName));

@@ -1,6 +1,9 @@
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +17,13 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
@@ -37,6 +45,23 @@ int StateOfMask(int64_t nMask)
     return nMask >= 1 && nMask < (int64_t(1) << (Alarm_DealWith_UnProcessed + 1))
                ? CodeToDealWithState(int(nMask))
                : -1;
+}
+
+// The intelligent-video alarms that come with a picture.
+bool HasIvsPicture(int nType)
+{
+    return (nType >= 300 && nType <= 320) || nType == 326 || (nType >= 574 && nType <= 579) ||
+           (nType >= 584 && nType <= 588);
+}
+
+// A part of a file name made of outside text: no folders, no hidden or parent names.
+QString FileNamePart(const std::string& strText)
+{
+    QString strPart = QString::fromStdString(strText);
+    strPart.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
+    while (strPart.startsWith(QLatin1Char('.')))
+        strPart.remove(0, 1);
+    return strPart.left(64);
 }
 
 bool IsServerEvent(int nType)
@@ -387,6 +412,44 @@ void QAlarmManageCtrl::OnDbClicked(const AlarmInfoPtr& info)
 {
     m_pQuery->SetChannel(QString::fromStdString(info->m_strChnId));
     m_pDetail->SetAlarm(*info);
+    RequestIvsPicture(*info);
+}
+
+void QAlarmManageCtrl::RequestIvsPicture(const Alarm_Info& info)
+{
+    m_nIvsPicSeq = -1;
+    if (!m_pAlarm || !HasIvsPicture(info.m_nAlarmType) || info.m_strAlarmDesc.empty())
+        return;
+    QDir folder(QAppPaths::PictureFolder() + QStringLiteral("IVSPicture"));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return;
+    const QString strName = QStringLiteral("%1_%2_%3_%4.jpg")
+                                .arg(FileNamePart(info.m_strDevName), FileNamePart(info.m_strChnName),
+                                     FileNamePart(QCommon::CovertAlarmNameByType(info.m_nAlarmType).toStdString()),
+                                     info.m_alarmTime.toString(QStringLiteral("yyyyMMddhhmmss")));
+    const QByteArray local = QFile::encodeName(folder.filePath(strName));
+    const std::string strRemote = "/" + info.m_strAlarmDesc;
+    m_nIvsPicSeq = m_pAlarm->QueryIvsbAlarmPic(1, info.m_strChnId.c_str(), strRemote.c_str(), local.constData());
+}
+
+int QAlarmManageCtrl::OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg* msg)
+{
+    if (!msg || !m_bListening)
+        return -1;
+    const int nSequence = msg->m_nSequence;
+    const int nResult = msg->m_nResult;
+    const QString strLocal = QFile::decodeName(QByteArray(msg->m_szLocalPath, int(strnlen(msg->m_szLocalPath, sizeof msg->m_szLocalPath))));
+    QMetaObject::invokeMethod(
+        this, [=] { OnIvsPicture(nSequence, nResult, strLocal); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void QAlarmManageCtrl::OnIvsPicture(int nSequence, int nResult, const QString& strLocalPath)
+{
+    if (nSequence <= 0 || nSequence != m_nIvsPicSeq)
+        return;
+    m_nIvsPicSeq = -1;
+    m_pDetail->PlayPane()->PicturePane()->QueryPicDataResultNotify(nResult, strLocalPath);
 }
 
 void QAlarmManageCtrl::Toast(const QString& strText)

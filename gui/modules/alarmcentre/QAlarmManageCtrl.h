@@ -77,7 +77,8 @@ public:
     // The history's panel takes the answers of its own queries.
     int OnQueryAlarm(RWSdk::QueryAlarmMsg*) override { return 0; }
     int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg) override;
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+    // The download of the shown alarm's intelligent-video picture.
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg* msg) override;
 
     QStackedWidget* Pages() const { return m_pStack; }
     QAlarmManageBtnControlDlg* TabBar() const { return m_pBar; }
@@ -115,6 +116,8 @@ private:
                         const QString& strText);
     void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
     void OnDbClicked(const AlarmInfoPtr& info);
+    void RequestIvsPicture(const Alarm_Info& info);
+    void OnIvsPicture(int nSequence, int nResult, const QString& strLocalPath);
     void Toast(const QString& strText);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
@@ -139,6 +142,8 @@ private:
     QElapsedTimer m_drained;
     QTimer* m_pDrainTimer = nullptr;
     bool m_bDisabled = false;
+    // The picture download the detail window waits for.
+    int m_nIvsPicSeq = -1;
 };
 
 }  // namespace GXM

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "AlarmCentreSimFixture.h"
+#include "Module/FtpTestServer.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
@@ -218,6 +219,64 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() > 0; }, 10000));
     QTest::mouseClick(pDetail->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(pDetail->isVisible());
+}
+
+namespace {
+// The platform's picture server holds the pictures of its intelligent-video alarms.
+class AlarmPictureSim : public AlarmCentreSim {
+protected:
+    void SetUp() override
+    {
+        if (!kva_test::FtpTestServer::Available())
+            GTEST_SKIP() << "pyftpdlib is not installed";
+        ASSERT_TRUE(m_ftp.Start("kva", "pic-pass")) << m_ftp.Log();
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_ftp.Root()) + "/pics"));
+        QImage picture(480, 270, QImage::Format_RGB32);
+        picture.fill(QColor(0x3d, 0x8b, 0xfd));
+        ASSERT_TRUE(picture.save(QString::fromStdString(m_ftp.Root()) + "/pics/ivs-1.jpg"));
+        m_sim.SetFtpConfig(1, m_ftp.Url("pics"), "kva", "pic-pass");
+        AlarmCentreSim::SetUp();
+    }
+    // Opens the pushed alarm as the intelligent-video alarm whose picture is strPicture.
+    void OpenAsIvs(const std::string& strId, const std::string& strPicture)
+    {
+        ASSERT_EQ(1, m_ads.Push(Motion(strId)));
+        GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId; }, 5000));
+        auto alarm = std::make_shared<GXM::Alarm_Info>(*pAll->At(0));
+        alarm->m_nAlarmType = 301;
+        alarm->m_strAlarmDesc = strPicture;
+        emit m_centre->RealTime()->sgnDbClickedAlarmInfo(alarm);
+    }
+
+    kva_test::FtpTestServer m_ftp;
+};
+}  // namespace
+
+TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMissingOneSaysSo)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    ASSERT_NO_FATAL_FAILURE(OpenAsIvs("P-1", "ivs-1.jpg"));
+    GXM::QAlarmManageDetailInfoDlg* pDetail = m_centre->Detail();
+    QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
+    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
+    GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << m_ftp.Log();
+    EXPECT_TRUE(pPic->SaveButton()->isEnabled());
+    QApplication::processEvents();
+    const QImage shot = skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-ivs-picture");
+    const QRect area(pPic->PictureArea()->mapTo(pDetail, QPoint(0, 0)), pPic->PictureArea()->size());
+    EXPECT_GT(skin_test::CountNear(shot, area, QColor(0x3d, 0x8b, 0xfd), 40), area.width() * area.height() / 2)
+        << "the downloaded picture fills the page";
+
+    // A picture the server does not have: the page says so and offers nothing to save.
+    ASSERT_NO_FATAL_FAILURE(OpenAsIvs("P-2", "no-such.jpg"));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pPic->Toast()->CurrentText() == "Download IVS alarm picture failed!"; }, 15000));
+    EXPECT_FALSE(pPic->PictureLoaded());
+    EXPECT_FALSE(pPic->SaveButton()->isEnabled());
 }
 
 }  // namespace alarmtest
