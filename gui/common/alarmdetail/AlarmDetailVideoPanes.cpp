@@ -82,7 +82,8 @@ QString QAlarmDetailCell::Text() const
 
 // ---- record playback ----
 
-QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent) : QWidget(pParent)
+QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopAtEnd)
+    : QWidget(pParent), m_bStopAtEnd(bStopAtEnd)
 {
     setObjectName(QStringLiteral("QFAlarmManagePlaybackDlg"));
     auto* pLayout = new QVBoxLayout(this);
@@ -101,6 +102,10 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent) : QWidget(p
     pLayout->addLayout(pBar);
     connect(m_pBtnStopPlay, &QPushButton::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked);
     connect(m_pcbxPlayPause, &QCheckBox::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnPlayPauseClicked);
+    connect(this, &QFAlarmManagePlaybackDlg::sgnRenderDataNotify, this, &QFAlarmManagePlaybackDlg::OnRenderDataNotify,
+            Qt::QueuedConnection);
+    connect(this, &QFAlarmManagePlaybackDlg::sgnRenderControlNotify, this,
+            &QFAlarmManagePlaybackDlg::OnRenderControlNotify, Qt::QueuedConnection);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
@@ -121,7 +126,10 @@ int QFAlarmManagePlaybackDlg::Init(IPlaybackComponent* pPlayback, IRenderCompone
     m_pListener = new QPlayBackListener(this);
     connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this, &QFAlarmManagePlaybackDlg::OnStreamRunState,
             Qt::QueuedConnection);
+    connect(m_pListener, &QPlayBackListener::SgnLastPlaybackOver, this,
+            &QFAlarmManagePlaybackDlg::OnLastPlaybackOver, Qt::QueuedConnection);
     m_pPlayback->AddListen(m_pListener, false);
+    m_pRender->AddMsgListener(&QFAlarmManagePlaybackDlg::RenderNotify, this);
     return 0;
 }
 
@@ -130,6 +138,8 @@ int QFAlarmManagePlaybackDlg::Release()
     StopWnd();
     if (m_pPlayback && m_pListener)
         m_pPlayback->DeleteListen(m_pListener);
+    if (m_pRender)
+        m_pRender->RemoveMsgListener(&QFAlarmManagePlaybackDlg::RenderNotify, this);
     delete m_pListener;
     m_pListener = nullptr;
     m_pPlayback = nullptr;
@@ -249,6 +259,44 @@ void QFAlarmManagePlaybackDlg::OnStreamRunState(int nResult, int nType, int nPla
     // The stream and the port are let go before the reason is shown.
     StopWnd();
     m_pCell->SetText(ErrorText(nResult));
+}
+
+int QFAlarmManagePlaybackDlg::RenderNotify(int, const RenderMsg* pMsg, void* pUser)
+{
+    if (!pMsg || !pUser)
+        return -1;
+    if (pMsg->nKind != RenderMsg::kNotice)
+        return 0;
+    auto* pPane = static_cast<QFAlarmManagePlaybackDlg*>(pUser);
+    if (pMsg->nType == RenderMsg::kDataNotify)
+        emit pPane->sgnRenderDataNotify(static_cast<const DataNotifyMsg*>(pMsg)->nNotice, pMsg->nPort);
+    else if (pMsg->nType == RenderMsg::kRtspCtrl)
+        emit pPane->sgnRenderControlNotify(static_cast<const RTSPCtrlMsg*>(pMsg)->bPause != 0, pMsg->nPort);
+    return 0;
+}
+
+void QFAlarmManagePlaybackDlg::OnLastPlaybackOver(uint32_t nPlaybackId, uint32_t, int)
+{
+    // The player is told the stream is over; it reports when it has shown the rest.
+    if (m_nPlayStatus != 0 && int(nPlaybackId) == m_nSession && m_nPort > 0 && m_pRender)
+        m_pRender->SetFileEnd(m_nPort);
+}
+
+void QFAlarmManagePlaybackDlg::OnRenderDataNotify(int nNotice, int nPort)
+{
+    if (m_bStopAtEnd && nNotice == DataNotifyMsg::kDataEnd && m_nPlayStatus != 0 && nPort == m_nPort)
+        StopWnd();
+}
+
+void QFAlarmManagePlaybackDlg::OnRenderControlNotify(bool bPause, int nPort)
+{
+    // The player's flow control: the stream waits while its buffer is full.
+    if (m_nPlayStatus != 1 || nPort != m_nPort || !m_pPlayback)
+        return;  // an operator's pause stays
+    if (bPause)
+        m_pPlayback->PauseStream(m_nSession);
+    else
+        m_pPlayback->ContinueStream(m_nSession, 1.0f);
 }
 
 QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "client/media/RenderMsg.h"
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
 
 class QCheckBox;
@@ -44,7 +45,8 @@ private:
 class QFAlarmManagePlaybackDlg : public QWidget {
     Q_OBJECT
 public:
-    explicit QFAlarmManagePlaybackDlg(QWidget* pParent = nullptr);
+    // bStopAtEnd: the cell stops once the file has played out (the alarm centre's form).
+    explicit QFAlarmManagePlaybackDlg(QWidget* pParent = nullptr, bool bStopAtEnd = false);
     ~QFAlarmManagePlaybackDlg() override;
 
     // -2 without playback or render component.
@@ -66,14 +68,21 @@ public:
 signals:
     // Play was pressed with nothing playing.
     void sgnStartPlay();
+    // The render component's notices, from its thread.
+    void sgnRenderDataNotify(int nNotice, int nPort);
+    void sgnRenderControlNotify(bool bPause, int nPort);
 
 private slots:
     void OnBtnStopPlayClicked();
     void OnBtnPlayPauseClicked();
     void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
+    void OnLastPlaybackOver(uint32_t nPlaybackId, uint32_t nSession, int nSource);
+    void OnRenderDataNotify(int nNotice, int nPort);
+    void OnRenderControlNotify(bool bPause, int nPort);
 
 private:
     void UpdatePlayPauseBtn();
+    static int RenderNotify(int nReserved, const RenderMsg* pMsg, void* pUser);
 
     IPlaybackComponent* m_pPlayback = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -85,6 +94,7 @@ private:
     int m_nSession = 0;
     int m_nPort = 0;
     int m_nPlayStatus = 0;  // 0 idle, 1 playing, 2 paused
+    bool m_bStopAtEnd;
 };
 
 // The live video page: one cell with a linked camera's live video.

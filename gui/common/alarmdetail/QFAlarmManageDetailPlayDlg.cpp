@@ -38,7 +38,7 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
     auto* pPanes = new QHBoxLayout(pBox);
     m_pAlarmManageRealVideoDlg = new QFAlarmManageRealVideoDlg(pBox);
     m_pAlarmManagePicShowDlg = new QFAlarmManagePicShowDlg(pBox);
-    m_pAlarmManagePlaybackDlg = new QFAlarmManagePlaybackDlg(pBox);
+    m_pAlarmManagePlaybackDlg = new QFAlarmManagePlaybackDlg(pBox, bCentre);
     pPanes->addWidget(m_pAlarmManageRealVideoDlg);
     pPanes->addWidget(m_pAlarmManagePicShowDlg);
     pPanes->addWidget(m_pAlarmManagePlaybackDlg);

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <ctime>
+
 #include "AlarmCentreSimFixture.h"
 #include "Module/FtpTestServer.h"
 #include "client/media/CPlayback.h"
@@ -219,6 +221,34 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() > 0; }, 10000));
     QTest::mouseClick(pDetail->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(pDetail->isVisible());
+}
+
+TEST_F(AlarmDetailSim, ARecordFileThatPlaysOutStopsItsCellAndPlayStartsItAgain)
+{
+    // The alarm's one record file is five seconds of the demo day.
+    const uint32_t nHour = uint32_t(time(nullptr)) / 3600 * 3600 - 3600;
+    platformsim::PlatformSim::RecordFile file;
+    file.begin = nHour;
+    file.end = nHour + 5;
+    file.type = 2;
+    file.name = "demo_" + std::to_string(nHour) + ".dav";
+    file.sizeKB = 100;
+    m_sim.SetRecordQueryBody(platformsim::PlatformSim::RecordQueryBody(3, {file}));
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    GXM::QAlarmManageDetailInfoDlg* pDetail = Open("E-1");
+    QStandardItemModel* pRecords = pDetail->ListPane()->RecordModel();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() == 1; }, 10000));
+    EXPECT_EQ("Alarm Record", pRecords->item(0, 4)->text().toStdString());
+    GXM::QFAlarmManagePlaybackDlg* pBack = pDetail->PlayPane()->PlaybackPane();
+    QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
+    ASSERT_EQ(1, pBack->PlayStatus());
+    ASSERT_TRUE(Plays(pBack->Cell())) << m_records.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->PlayStatus() == 0; }, 60000))
+        << "the cell stops once the file has played out; " << m_records.Log();
+    EXPECT_FALSE(pBack->PlayPauseBox()->isChecked());
+    QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
+    EXPECT_EQ(1, pBack->PlayStatus()) << "play starts the file again";
 }
 
 namespace {
