@@ -82,7 +82,9 @@ int QFAlarmManageDetailInfoDlg::Init(IRealStreamComponent* pStream, IRenderCompo
 
 void QFAlarmManageDetailInfoDlg::Release()
 {
-    // The query keeps no subscriber past its answer; a late one finds no id it waits for.
+    // The query may still hold this window for an answer: it calls nothing once detached.
+    if (m_pQueryComponent)
+        m_pQueryComponent->DetachComponent();
     m_pQueryComponent = nullptr;
     m_pAlarmManageDetailPlayDlg->Release();
     m_pAlarmManageDetailListDlg->ClearDeviceInfoComponent();

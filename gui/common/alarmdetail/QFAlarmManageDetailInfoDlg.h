@@ -37,10 +37,12 @@ public:
     explicit QFAlarmManageDetailInfoDlg(QWidget* pParent = nullptr, bool bCentre = false);
     ~QFAlarmManageDetailInfoDlg() override;
 
-    // Nothing unless all five are given.
+    // Nothing unless all five are given. The query component is the window's
+    // own: Release detaches it.
     int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
              IPlaybackComponent* pPlayback, CQueryImp* pQuery);
     void Release();
+    bool IsInitialised() const { return m_pQueryComponent != nullptr; }
     void ResetPanes();
     int SetLinkChannels(const std::vector<std::string>& channelIds);
     void ShowAlarmInfo(const AlarmDetailInfo& alarm);
