@@ -494,7 +494,8 @@ void QFAlarmManagePicShowDlg::ResetPicture()
 void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QString& strLocalPath)
 {
     QFile file(strLocalPath);
-    if (nResult != 0 || !file.open(QIODevice::ReadOnly)) {
+    // A file larger than any picture is not read into memory.
+    if (nResult != 0 || !file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) {
         WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "Download IVS ftp Error Code:%d", nResult);
         ResetPicture();
         m_pNotifyDlg->AddNotifyText(tr("Download IVS alarm picture failed!"));

@@ -141,6 +141,7 @@ class QFAlarmManagePicShowDlg : public QWidget {
 public:
     // Larger pictures are not decoded.
     static constexpr int kMaxPixels = 8192 * 8192;
+    static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
 
     explicit QFAlarmManagePicShowDlg(QWidget* pParent = nullptr);
 

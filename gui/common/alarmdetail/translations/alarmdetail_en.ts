@@ -11,27 +11,27 @@
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="33"/>
         <source>resolve</source>
-        <translation>resolve</translation>
+        <translation>Resolved</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="34"/>
         <source>unprocessed</source>
-        <translation>unprocessed</translation>
+        <translation>Unprocessed</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="35"/>
         <source>pending</source>
-        <translation>pending</translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="36"/>
         <source>suggestted</source>
-        <translation>suggested</translation>
+        <translation>Suggested</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="37"/>
         <source>ingored</source>
-        <translation>ignored</translation>
+        <translation>Ignored</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="48"/>
@@ -46,17 +46,17 @@
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="59"/>
         <source>reset</source>
-        <translation>reset</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="114"/>
         <source>Be true that the DealIdea is not include </source>
-        <translation>Be true that the DealIdea is not include </translation>
+        <translation>The handling idea must not contain any of: </translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailDealWithDlg.cpp" line="116"/>
         <source>Be true that the length of deal Idea is not more than 60!</source>
-        <translation>Be true that the length of deal Idea is not more than 60!</translation>
+        <translation>The handling idea must be at most 60 characters long.</translation>
     </message>
 </context>
 <context>
@@ -75,7 +75,7 @@
     <message>
         <location filename="../QFAlarmManageDetailInfoDlg.cpp" line="162"/>
         <source>Alarm process successfully!</source>
-        <translation>Alarm process successfully!</translation>
+        <translation>The alarm was handled.</translation>
     </message>
 </context>
 <context>
@@ -98,12 +98,12 @@
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="64"/>
         <source>Field</source>
-        <translation>Field</translation>
+        <translation>Item</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="64"/>
         <source>Content</source>
-        <translation>Content</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="65"/>
@@ -114,84 +114,84 @@
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="67"/>
         <source>Alarm Level</source>
-        <translation>Alarm Level</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="68"/>
         <source>AlarmType</source>
-        <translation>AlarmType</translation>
+        <translation>Alarm type</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="68"/>
         <source>Occur Time</source>
-        <translation>Occur Time</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="68"/>
         <source>Event Type</source>
-        <translation>Event Type</translation>
+        <translation>Event</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="68"/>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="68"/>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="83"/>
         <source>Channel Name</source>
-        <translation>Channel Name</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="76"/>
         <source>Sequence</source>
-        <translation>Sequence</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="76"/>
         <source>Channel name</source>
-        <translation>Channel name</translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="76"/>
         <source>Channel ID</source>
-        <translation>Channel ID</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="83"/>
         <source>BeginTime</source>
-        <translation>BeginTime</translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="83"/>
         <source>EndTime</source>
-        <translation>EndTime</translation>
+        <translation>End</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="84"/>
         <source>RecordType</source>
-        <translation>RecordType</translation>
+        <translation>Record type</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="84"/>
         <source>File Length(KB)</source>
-        <translation>File Length(KB)</translation>
+        <translation>File size (KB)</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="84"/>
         <source>File Length(kb)</source>
-        <translation>File Length(kb)</translation>
+        <translation>File size (KB)</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="113"/>
         <source>Manual Record</source>
-        <translation>Manual Record</translation>
+        <translation>Manual record</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="115"/>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="129"/>
         <source>Alarm Record</source>
-        <translation>Alarm Record</translation>
+        <translation>Alarm record</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="117"/>
@@ -201,37 +201,37 @@
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="119"/>
         <source>Video Lost</source>
-        <translation>Video Lost</translation>
+        <translation>Video loss</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="121"/>
         <source>Video Shelter</source>
-        <translation>Video Shelter</translation>
+        <translation>Video tampering</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="124"/>
         <source>Time Record</source>
-        <translation>Time Record</translation>
+        <translation>Scheduled record</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="131"/>
         <source>IVS Alarm</source>
-        <translation>IVS Alarm</translation>
+        <translation>Intelligent video alarm</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="141"/>
         <source>Level</source>
-        <translation>Level</translation>
+        <translation>Level </translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="259"/>
         <source>Has no record file!</source>
-        <translation>Has no record file!</translation>
+        <translation>This alarm has no record files.</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="269"/>
         <source>Please select one record file firstly!</source>
-        <translation>Please select one record file firstly!</translation>
+        <translation>Select a record file first.</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@
     <message>
         <location filename="../QFAlarmManageDetailPlayDlg.cpp" line="117"/>
         <source>Device has been removed!</source>
-        <translation>Device has been removed!</translation>
+        <translation>The device has been removed.</translation>
     </message>
 </context>
 <context>
@@ -272,18 +272,18 @@
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="452"/>
         <source>Download IVS alarm picture failed!</source>
-        <translation>Download IVS alarm picture failed!</translation>
+        <translation>The alarm picture could not be downloaded.</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="463"/>
         <location filename="../AlarmDetailVideoPanes.cpp" line="502"/>
         <source>The picture is too large, load fail !</source>
-        <translation>The picture is too large, load fail !</translation>
+        <translation>The picture is too large to show.</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="482"/>
         <source>Save as...</source>
-        <translation>Save as...</translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="482"/>
@@ -322,7 +322,7 @@
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="184"/>
         <source>Video requesting</source>
-        <translation>Video requesting</translation>
+        <translation>Requesting video...</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="210"/>
@@ -352,7 +352,7 @@
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="367"/>
         <source>Video requesting</source>
-        <translation>Video requesting</translation>
+        <translation>Requesting video...</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="383"/>
@@ -370,17 +370,17 @@
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="260"/>
         <source>Fail to send data</source>
-        <translation>Fail to send data</translation>
+        <translation>The request could not be sent</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="262"/>
         <source>Net connect fails</source>
-        <translation>Net connect fails</translation>
+        <translation>The network connection failed</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="264"/>
         <source>No right to playback</source>
-        <translation>No right to playback</translation>
+        <translation>You have no right to play this back</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="266"/>
@@ -395,12 +395,12 @@
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="270"/>
         <source>Device is offline</source>
-        <translation>Device is offline</translation>
+        <translation>The device is offline</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="272"/>
         <source>RTSP connect fails</source>
-        <translation>RTSP connect fails</translation>
+        <translation>The media server did not answer</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="274"/>
@@ -415,7 +415,7 @@
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="280"/>
         <source>Playback Error Reason: </source>
-        <translation>Playback Error Reason: </translation>
+        <translation>Playback failed: </translation>
     </message>
 </context>
 </TS>

@@ -10,9 +10,12 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QtEndian>
 
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
@@ -273,6 +276,40 @@ TEST(AlarmDetailWindow, RecordAnswersAreListedInOrderAndOnlyForTheShownAlarm)
     EXPECT_EQ(nToasts + 1, wnd.Toast()->QueuedCount()) << "one toast";
     wnd.CloseButton()->click();
     EXPECT_FALSE(wnd.isVisible());
+}
+
+TEST(AlarmDetailPicture, APictureThatDeclaresAHugeSizeIsNotDecodedButCanStillBeSaved)
+{
+    QTemporaryDir dir;
+    // A PNG header that declares 100000 x 100000 pixels and nothing after it.
+    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+    const char ihdr[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    bytes.append(ihdr, sizeof ihdr);
+    for (quint32 n : {100000u, 100000u}) {
+        const quint32 big = qToBigEndian(n);
+        bytes.append(reinterpret_cast<const char*>(&big), 4);
+    }
+    bytes.append("\x08\x02\x00\x00\x00\x00\x00\x00\x00", 9);
+    const QString strPath = dir.filePath("huge.png");
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    GXM::QFAlarmManagePicShowDlg pane;
+    pane.QueryPicDataResultNotify(0, strPath);
+    EXPECT_FALSE(pane.PictureLoaded());
+    EXPECT_TRUE(pane.HasPicture());
+    EXPECT_TRUE(pane.SaveButton()->isEnabled()) << "the file as it came may still be kept";
+    EXPECT_EQ(0, pane.SavePicture(dir.filePath("kept.png")));
+    EXPECT_EQ(-1, pane.SavePicture(QString())) << "an empty name writes nothing";
+    EXPECT_EQ(-1, pane.SavePicture(dir.filePath("no-such-dir/kept.png")));
+    QFile kept(dir.filePath("kept.png"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, kept.readAll());
+    pane.ResetPicture();
+    EXPECT_FALSE(pane.HasPicture());
+    EXPECT_FALSE(pane.SaveButton()->isEnabled());
 }
 
 }  // namespace
