@@ -390,6 +390,11 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
         m_pCell->SetText(tr("device is delete!"));
         return -1;
     }
+    m_strWanted = QString::fromStdString(strChannelId);
+    if (!m_pDeviceInfo->IsRight(strChannelId.c_str(), 1, 1)) {
+        m_pCell->SetText(tr("You have no right to view this camera."));
+        return -1;
+    }
     m_strChannel = QString::fromStdString(strChannelId);
     m_pCell->Surface()->Accept();
     const int nSession =
@@ -433,6 +438,12 @@ void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, lo
 
 void QFAlarmManageRealVideoDlg::CloseVideo()
 {
+    CloseStreams();
+    m_strWanted.clear();
+}
+
+void QFAlarmManageRealVideoDlg::CloseStreams()
+{
     if (m_nPort != 0 && m_pRender)
         m_pRender->ClosePort(m_nPort, false);
     if (m_nSession > 0 && m_pStream)
@@ -443,6 +454,29 @@ void QFAlarmManageRealVideoDlg::CloseVideo()
     m_strChannel.clear();
     m_pCell->Surface()->Clear();
     m_pCell->SetText(QString());
+}
+
+void QFAlarmManageRealVideoDlg::OnStatusChange(const char* pszDeviceId)
+{
+    if (!pszDeviceId || !m_pDeviceInfo || !m_strWanted.startsWith(QString::fromUtf8(pszDeviceId) + QLatin1Char('$')))
+        return;
+    int nState = 0;
+    if (m_pDeviceInfo->GetDeviceState(pszDeviceId, nState) != 0)
+        return;
+    if (nState == 2) {
+        const QString strWanted = m_strWanted;
+        CloseStreams();
+        m_strWanted = strWanted;
+        m_pCell->SetText(tr("Device is offline"));
+    } else if (m_strChannel.isEmpty()) {
+        OpenRealVideo(m_strWanted.toStdString(), 1);
+    }
+}
+
+void QFAlarmManageRealVideoDlg::ChangeGrant()
+{
+    if (!m_strWanted.isEmpty())
+        OpenRealVideo(m_strWanted.toStdString(), 1);
 }
 
 void QFAlarmManageRealVideoDlg::OnChangeDevice(const char* pszDeviceId, int nKind)

@@ -106,13 +106,20 @@ public:
 
     int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
     void Release();
-    // The stream's session, or -1.
+    // The stream's session, or -1. Without the right to view, the camera stays
+    // asked for and opens once the right is given.
     int OpenRealVideo(const std::string& strChannelId, int nFlag);
+    // The operator's close: the camera is no longer asked for.
     void CloseVideo();
     void CloseAllVideo() { CloseVideo(); }
     // A device was deleted (kind 1): its video closes.
     void OnChangeDevice(const char* pszDeviceId, int nKind);
+    // A device went off or on line: its camera closes, and opens again.
+    void OnStatusChange(const char* pszDeviceId);
+    // The user's rights changed: the camera asked for opens again under them.
+    void ChangeGrant();
     QString Channel() const { return m_strChannel; }
+    QString Wanted() const { return m_strWanted; }
     bool IsBound() const { return m_bBound; }
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
@@ -122,6 +129,8 @@ private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
 
 private:
+    void CloseStreams();
+
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
@@ -130,6 +139,7 @@ private:
     QAlarmDetailCell* m_pCell = nullptr;
     QPushButton* m_pBtnClose = nullptr;
     QString m_strChannel;
+    QString m_strWanted;
     int m_nSession = 0;
     int m_nPort = 0;
     bool m_bBound = false;

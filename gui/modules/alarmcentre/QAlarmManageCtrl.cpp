@@ -273,6 +273,21 @@ int QAlarmManageCtrl::OnDeviceChange(const char* pszId, int nValue)
     return 0;
 }
 
+int QAlarmManageCtrl::OnGrantChange()
+{
+    m_pDetail->PlayPane()->RealVideoPane()->ChangeGrant();
+    return 0;
+}
+
+int QAlarmManageCtrl::OnStatusChange(const char* pszId, int nNodeType, int)
+{
+    if (!pszId)
+        return -1;
+    if (nNodeType == 1)
+        m_pDetail->PlayPane()->RealVideoPane()->OnStatusChange(pszId);
+    return 0;
+}
+
 int QAlarmManageCtrl::SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
                                           IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
                                           CQueryImp* pQuery)

@@ -59,9 +59,10 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
+    int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nValue) override;
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    // A device's status (node type 1): the detail window's live video follows it.
+    int OnStatusChange(const char* pszId, int nNodeType, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
 
     // IAlarmListener, on the analysis thread.

@@ -333,6 +333,14 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>You have no right to view this camera.</source>
+        <translation>You have no right to view this camera.</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>The device is offline.</translation>
+    </message>
+    <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="294"/>
         <source>Close video</source>
         <translation>Close video</translation>

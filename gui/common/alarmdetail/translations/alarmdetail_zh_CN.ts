@@ -333,6 +333,14 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>You have no right to view this camera.</source>
+        <translation>您没有查看该摄像机的权限。</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备不在线</translation>
+    </message>
+    <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="294"/>
         <source>Close video</source>
         <translation>关闭视频</translation>

@@ -19,6 +19,7 @@
 
 #include "AlarmCentreSimFixture.h"
 #include "Module/FtpTestServer.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
@@ -160,8 +161,33 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
     ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-live");
+
+    // The recorder goes off line and back, as the shell tells the centre: the camera follows.
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    const auto stateIs = [&](int nWanted) {
+        int nState = 0;
+        return pInfo->GetDeviceState("DEMO-NVR-01", nState) == 0 && nState == nWanted;
+    };
+    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-NVR-01", 2), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return stateIs(2); }));
+    m_centre->OnStatusChange("DEMO-NVR-01", 1, 2);
+    EXPECT_TRUE(pLive->Channel().isEmpty());
+    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("Device is offline"), pLive->Cell()->Text());
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Wanted().toStdString()) << "kept for reconnection";
+    m_centre->OnStatusChange("DEMO-IPC-01", 1, 2);
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Wanted().toStdString()) << "another device's change leaves it";
+    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-NVR-01", 1), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return stateIs(1); }));
+    m_centre->OnStatusChange("DEMO-NVR-01", 1, 1);
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    // New rights open it again under them.
+    m_centre->OnGrantChange();
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
     QTest::mouseClick(pLive->CloseButton(), Qt::LeftButton);
     EXPECT_TRUE(pLive->Channel().isEmpty());
+    EXPECT_TRUE(pLive->Wanted().isEmpty()) << "the operator's close forgets it";
 
     // The picture page: a downloaded picture shows and may be saved; a failed one says so.
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
