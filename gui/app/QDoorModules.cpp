@@ -8,9 +8,9 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
+#include "gui/app/QSdkLogin.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
-#include "gui/app/QSdkLogin.h"
 #include "gui/modules/door/QDoorCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -43,8 +43,8 @@ QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
     // The alarm detail window plays an alarm's records and live video through these.
     auto* pRecords = new QPopupPlaybackComponents(pPage);
     if (!pRecords->Start(pApp->Entity()) ||
-        pPage->AlarmWnd()->DetailWnd()->Init(&pVideo->m_stream, &pVideo->m_render, pInfo, &pRecords->m_playback,
-                                             &pRecords->m_query) != 0)
+        pPage->AlarmWnd()->DetailWnd()->Init(&pVideo->m_stream, &pVideo->m_render, pInfo,
+                                             &pRecords->m_playback, &pRecords->m_query) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: the alarm detail window cannot play");
     return pPage;
 }

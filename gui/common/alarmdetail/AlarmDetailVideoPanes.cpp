@@ -59,7 +59,8 @@ QAlarmDetailCell::QAlarmDetailCell(QWidget* pParent) : QWidget(pParent)
     m_pVideo = new QWidget(this);
     m_pVideo->setObjectName(QStringLiteral("AlarmDetailCell"));
     m_pVideo->setAttribute(Qt::WA_StyledBackground);
-    m_pVideo->setStyleSheet(QStringLiteral("QWidget#AlarmDetailCell{background:#000000;border:1px solid #3a3d42;}"));
+    m_pVideo->setStyleSheet(
+        QStringLiteral("QWidget#AlarmDetailCell{background:#000000;border:1px solid #3a3d42;}"));
     m_pVideo->setMinimumSize(320, 240);
     m_pSurface = new QCellVideoSurface(m_pVideo);
     m_pText = new QLabel(this);
@@ -102,8 +103,8 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopA
     pLayout->addLayout(pBar);
     connect(m_pBtnStopPlay, &QPushButton::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked);
     connect(m_pcbxPlayPause, &QCheckBox::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnPlayPauseClicked);
-    connect(this, &QFAlarmManagePlaybackDlg::sgnRenderDataNotify, this, &QFAlarmManagePlaybackDlg::OnRenderDataNotify,
-            Qt::QueuedConnection);
+    connect(this, &QFAlarmManagePlaybackDlg::sgnRenderDataNotify, this,
+            &QFAlarmManagePlaybackDlg::OnRenderDataNotify, Qt::QueuedConnection);
     connect(this, &QFAlarmManagePlaybackDlg::sgnRenderControlNotify, this,
             &QFAlarmManagePlaybackDlg::OnRenderControlNotify, Qt::QueuedConnection);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
@@ -124,8 +125,8 @@ int QFAlarmManagePlaybackDlg::Init(IPlaybackComponent* pPlayback, IRenderCompone
     m_pRender = pRender;
     m_pDeviceInfo = pDeviceInfo;
     m_pListener = new QPlayBackListener(this);
-    connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this, &QFAlarmManagePlaybackDlg::OnStreamRunState,
-            Qt::QueuedConnection);
+    connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this,
+            &QFAlarmManagePlaybackDlg::OnStreamRunState, Qt::QueuedConnection);
     connect(m_pListener, &QPlayBackListener::SgnLastPlaybackOver, this,
             &QFAlarmManagePlaybackDlg::OnLastPlaybackOver, Qt::QueuedConnection);
     m_pPlayback->AddListen(m_pListener, false);
@@ -159,7 +160,8 @@ void QFAlarmManagePlaybackDlg::ResetPlayBtn()
     m_pcbxPlayPause->show();
 }
 
-int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId, const RWSdk::RecordQueryItem& file)
+int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId,
+                                             const RWSdk::RecordQueryItem& file)
 {
     if (!m_pPlayback || !m_pRender)
         return -1;
@@ -173,16 +175,16 @@ int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId, con
     source.nHandle = file.nHandle;
     source.nBeginTime = int64_t(uint32_t(file.nBeginTime));
     source.nEndTime = int64_t(uint32_t(file.nEndTime));
-    const int nSession = m_pPlayback->GetCenterStreamByFile(strCameraId.c_str(), &source,
-                                                            m_pRender->GetDataCallback(), m_pRender, m_pListener);
+    const int nSession = m_pPlayback->GetCenterStreamByFile(
+        strCameraId.c_str(), &source, m_pRender->GetDataCallback(), m_pRender, m_pListener);
     if (nSession < 0) {
         m_pCell->SetText(ErrorText(nSession));
         return -3;
     }
     m_pCell->Surface()->Accept();
     int nPort = 0;
-    if (m_pRender->OpenPortAndBind(PlayerType(m_pDeviceInfo, strCameraId.c_str()), m_pCell->Surface()->Handle(),
-                                   nSession, &nPort, false) != 0) {
+    if (m_pRender->OpenPortAndBind(PlayerType(m_pDeviceInfo, strCameraId.c_str()),
+                                   m_pCell->Surface()->Handle(), nSession, &nPort, false) != 0) {
         // A session without a port would never be closed.
         m_pPlayback->CloseStream(nSession);
         m_pCell->SetText(tr("The record file cannot be played here."));
@@ -254,8 +256,8 @@ void QFAlarmManagePlaybackDlg::OnStreamRunState(int nResult, int nType, int nPla
             m_pCell->SetText(QString());
         return;
     }
-    WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "record playback %d failed (%d, kind %d)", nPlaybackId, nResult,
-            nType);
+    WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "record playback %d failed (%d, kind %d)", nPlaybackId,
+            nResult, nType);
     // The stream and the port are let go before the reason is shown.
     StopWnd();
     m_pCell->SetText(ErrorText(nResult));
@@ -330,7 +332,8 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
 
 // ---- live video ----
 
-QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent) : QWidget(pParent), m_nKey(NextCallerKey())
+QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent)
+    : QWidget(pParent), m_nKey(NextCallerKey())
 {
     setObjectName(QStringLiteral("QFAlarmManageRealVideoDlg"));
     auto* pLayout = new QVBoxLayout(this);
@@ -405,8 +408,8 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
         return -1;
     }
     int nPort = 0;
-    if (m_pRender->OpenPort(PlayerType(m_pDeviceInfo, strChannelId.c_str()), m_pCell->Surface()->Handle(), &nPort,
-                            false) != 0) {
+    if (m_pRender->OpenPort(PlayerType(m_pDeviceInfo, strChannelId.c_str()), m_pCell->Surface()->Handle(),
+                            &nPort, false) != 0) {
         m_pStream->CloseStream(nSession);
         m_pCell->SetText(tr("The live video cannot be requested."));
         m_strChannel.clear();
@@ -431,7 +434,8 @@ void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, lo
         m_pCell->SetText(QString());
         return;
     }
-    WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "alarm detail: live stream %ld did not open (%d)", nSession, nResult);
+    WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "alarm detail: live stream %ld did not open (%d)", nSession,
+            nResult);
     CloseVideo();
     m_pCell->SetText(tr("The live video did not open."));
 }
@@ -458,7 +462,8 @@ void QFAlarmManageRealVideoDlg::CloseStreams()
 
 void QFAlarmManageRealVideoDlg::OnStatusChange(const char* pszDeviceId)
 {
-    if (!pszDeviceId || !m_pDeviceInfo || !m_strWanted.startsWith(QString::fromUtf8(pszDeviceId) + QLatin1Char('$')))
+    if (!pszDeviceId || !m_pDeviceInfo ||
+        !m_strWanted.startsWith(QString::fromUtf8(pszDeviceId) + QLatin1Char('$')))
         return;
     int nState = 0;
     if (m_pDeviceInfo->GetDeviceState(pszDeviceId, nState) != 0)
@@ -562,8 +567,9 @@ void QFAlarmManagePicShowDlg::OnBtnSaveClick()
 {
     if (m_bytes.isEmpty())
         return;
-    const QString strPath = QFileDialog::getSaveFileName(this, tr("Save as..."), QString(), tr("JPG Files (*.jpg)"),
-                                                         nullptr, QFileDialog::DontUseNativeDialog);
+    const QString strPath =
+        QFileDialog::getSaveFileName(this, tr("Save as..."), QString(), tr("JPG Files (*.jpg)"), nullptr,
+                                     QFileDialog::DontUseNativeDialog);
     if (!strPath.isEmpty() && SavePicture(strPath) != 0) {
         m_pNotifyDlg->AddNotifyText(tr("The picture could not be saved."));
         m_pNotifyDlg->show();

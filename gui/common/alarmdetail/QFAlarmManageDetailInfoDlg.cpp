@@ -17,7 +17,8 @@ namespace GXM {
 QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bCentre) : QBmpDialog(pParent)
 {
     setWindowFlags(windowFlags() | Qt::Dialog);
-    setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailInfoDlg") : QStringLiteral("QFAlarmManageDetailInfoDlg"));
+    setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailInfoDlg")
+                          : QStringLiteral("QFAlarmManageDetailInfoDlg"));
     setWindowTitle(tr("Alarm detail"));
     setFixedSize(800, 700);
     auto* pOuter = new QVBoxLayout(this);
@@ -50,14 +51,14 @@ QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bC
             &QFAlarmManageDetailInfoDlg::OnHandleQueryAlarmRecordNotify, Qt::QueuedConnection);
     connect(m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::sgnShowTypeChanged,
             m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::OnShowTypeChanged);
-    connect(m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::sgnStartPlay, m_pAlarmManageDetailListDlg,
-            &QFAlarmManageDetailListDlg::OnStartPlay);
-    connect(m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::sgnOpenRealVideo, m_pAlarmManageDetailPlayDlg,
-            &QFAlarmManageDetailPlayDlg::OnOpenRealVideo, Qt::DirectConnection);
+    connect(m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::sgnStartPlay,
+            m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::OnStartPlay);
+    connect(m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::sgnOpenRealVideo,
+            m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::OnOpenRealVideo, Qt::DirectConnection);
     connect(m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::sgnOpenRecordFile,
             m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::OnOpenRecordFile, Qt::DirectConnection);
-    connect(m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::sgnResetPlayBtn, m_pAlarmManageDetailPlayDlg,
-            &QFAlarmManageDetailPlayDlg::OnResetPlayBtn);
+    connect(m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::sgnResetPlayBtn,
+            m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::OnResetPlayBtn);
     connect(m_pAlarmManageAlarmDealWithDlg, &QFAlarmManageDetailDealWithDlg::sgnBtnOkClicked, this,
             &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());

@@ -14,7 +14,8 @@
 namespace GXM {
 
 namespace {
-QTableView* MakeTable(QWidget* pParent, const char* pszName, QStandardItemModel* pModel, const QStringList& header)
+QTableView* MakeTable(QWidget* pParent, const char* pszName, QStandardItemModel* pModel,
+                      const QStringList& header)
 {
     auto* pTable = new QTableView(pParent);
     pTable->setObjectName(QLatin1String(pszName));
@@ -42,7 +43,8 @@ QStandardItem* TextItem(const QString& strText)
 QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pParent)
     : QWidget(pParent), m_bCentre(bCentre)
 {
-    setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailListDlg") : QStringLiteral("QFAlarmManageDetailListDlg"));
+    setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailListDlg")
+                          : QStringLiteral("QFAlarmManageDetailListDlg"));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +68,8 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
     QStringList labels{tr("Number")};
     if (m_bCentre)
         labels << tr("Alarm Level");
-    labels << tr("AlarmType") << tr("Occur Time") << tr("Event Type") << tr("Device Name") << tr("Channel Name");
+    labels << tr("AlarmType") << tr("Occur Time") << tr("Event Type") << tr("Device Name")
+           << tr("Channel Name");
     for (const QString& strLabel : labels)
         m_pBaseModel->appendRow({TextItem(strLabel), TextItem(QString())});
     m_listBaseInfo->setColumnWidth(0, 90);
@@ -77,12 +80,14 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
                                {tr("Sequence"), tr("Channel name"), tr("Channel ID")});
     m_listRealInfo->setColumnHidden(2, true);
     m_listRealInfo->setColumnWidth(0, 40);
-    connect(m_listRealInfo, &QTableView::doubleClicked, this, &QFAlarmManageDetailListDlg::OnTableViewDbClicked);
+    connect(m_listRealInfo, &QTableView::doubleClicked, this,
+            &QFAlarmManageDetailListDlg::OnTableViewDbClicked);
 
     m_pRecordModel = new QStandardItemModel(this);
-    m_listRecordInfo = MakeTable(this, "m_listRecordInfo", m_pRecordModel,
-                                 {tr("Number"), tr("Channel Name"), tr("BeginTime"), tr("EndTime"),
-                                  tr("RecordType"), m_bCentre ? tr("File Length(KB)") : tr("File Length(kb)")});
+    m_listRecordInfo =
+        MakeTable(this, "m_listRecordInfo", m_pRecordModel,
+                  {tr("Number"), tr("Channel Name"), tr("BeginTime"), tr("EndTime"), tr("RecordType"),
+                   m_bCentre ? tr("File Length(KB)") : tr("File Length(kb)")});
     m_listRecordInfo->setColumnWidth(0, 40);
     connect(m_listRecordInfo, &QTableView::doubleClicked, this,
             &QFAlarmManageDetailListDlg::OnTableViewDbClicked);
@@ -187,7 +192,8 @@ int QFAlarmManageDetailListDlg::AddRecordFile(const AlarmRecordFile& file)
         return QDateTime::fromSecsSinceEpoch(uint32_t(n)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     };
     m_pRecordModel->appendRow({pNumber, TextItem(strChannel), TextItem(time(file.item.nBeginTime)),
-                               TextItem(time(file.item.nEndTime)), TextItem(RecordTypeName(unsigned(file.item.nValue1))),
+                               TextItem(time(file.item.nEndTime)),
+                               TextItem(RecordTypeName(unsigned(file.item.nValue1))),
                                TextItem(QString::number(file.item.nValue2))});
     return 0;
 }

@@ -15,7 +15,8 @@ namespace GXM {
 QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pParent)
     : QWidget(pParent), m_bCentre(bCentre)
 {
-    setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailPlayDlg") : QStringLiteral("QFAlarmManageDetailPlayDlg"));
+    setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailPlayDlg")
+                          : QStringLiteral("QFAlarmManageDetailPlayDlg"));
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(0, 0, 0, 0);
@@ -56,8 +57,9 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
 
 QRadioButton* QFAlarmManageDetailPlayDlg::Radio(int nShowType) const
 {
-    return nShowType == ShowRecord ? m_pRadioRecordFile : nShowType == ShowReal ? m_pRadioRealVideo
-                                                                                 : m_pRadioPictureShow;
+    return nShowType == ShowRecord ? m_pRadioRecordFile
+           : nShowType == ShowReal ? m_pRadioRealVideo
+                                   : m_pRadioPictureShow;
 }
 
 void QFAlarmManageDetailPlayDlg::Init(IRealStreamComponent* pStream, IRenderComponent* pRender,

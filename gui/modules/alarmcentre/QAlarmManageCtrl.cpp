@@ -1,13 +1,13 @@
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -438,13 +438,15 @@ void QAlarmManageCtrl::RequestIvsPicture(const Alarm_Info& info)
     QDir folder(QAppPaths::PictureFolder() + QStringLiteral("IVSPicture"));
     if (!folder.mkpath(QStringLiteral(".")))
         return;
-    const QString strName = QStringLiteral("%1_%2_%3_%4.jpg")
-                                .arg(FileNamePart(info.m_strDevName), FileNamePart(info.m_strChnName),
-                                     FileNamePart(QCommon::CovertAlarmNameByType(info.m_nAlarmType).toStdString()),
-                                     info.m_alarmTime.toString(QStringLiteral("yyyyMMddhhmmss")));
+    const QString strName =
+        QStringLiteral("%1_%2_%3_%4.jpg")
+            .arg(FileNamePart(info.m_strDevName), FileNamePart(info.m_strChnName),
+                 FileNamePart(QCommon::CovertAlarmNameByType(info.m_nAlarmType).toStdString()),
+                 info.m_alarmTime.toString(QStringLiteral("yyyyMMddhhmmss")));
     const QByteArray local = QFile::encodeName(folder.filePath(strName));
     const std::string strRemote = "/" + info.m_strAlarmDesc;
-    m_nIvsPicSeq = m_pAlarm->QueryIvsbAlarmPic(1, info.m_strChnId.c_str(), strRemote.c_str(), local.constData());
+    m_nIvsPicSeq =
+        m_pAlarm->QueryIvsbAlarmPic(1, info.m_strChnId.c_str(), strRemote.c_str(), local.constData());
 }
 
 int QAlarmManageCtrl::OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg* msg)
@@ -453,7 +455,8 @@ int QAlarmManageCtrl::OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg* msg)
         return -1;
     const int nSequence = msg->m_nSequence;
     const int nResult = msg->m_nResult;
-    const QString strLocal = QFile::decodeName(QByteArray(msg->m_szLocalPath, int(strnlen(msg->m_szLocalPath, sizeof msg->m_szLocalPath))));
+    const QString strLocal = QFile::decodeName(
+        QByteArray(msg->m_szLocalPath, int(strnlen(msg->m_szLocalPath, sizeof msg->m_szLocalPath))));
     QMetaObject::invokeMethod(
         this, [=] { OnIvsPicture(nSequence, nResult, strLocal); }, Qt::QueuedConnection);
     return 0;

@@ -53,7 +53,8 @@ public:
     void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
     // What the detail window plays and queries through; 0, or -1 when one is missing.
     int SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                            IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback, CQueryImp* pQuery);
+                            IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
+                            CQueryImp* pQuery);
 
     // IModuleComponent
     int Release() override;

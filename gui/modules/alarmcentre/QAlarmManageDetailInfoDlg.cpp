@@ -2,7 +2,8 @@
 
 namespace GXM {
 
-QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* pParent) : QFAlarmManageDetailInfoDlg(pParent, true)
+QAlarmManageDetailInfoDlg::QAlarmManageDetailInfoDlg(QWidget* pParent)
+    : QFAlarmManageDetailInfoDlg(pParent, true)
 {
     connect(this, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
             [this](int nSender, int nState, const QString& strText, int) {
@@ -35,7 +36,8 @@ void QAlarmManageDetailInfoDlg::SetAlarm(const Alarm_Info& info)
     OpenAlarm(DetailOf(m_alarm));
 }
 
-void QAlarmManageDetailInfoDlg::SetDealState(const std::string& strAlarmId, int nState, const QString& strText)
+void QAlarmManageDetailInfoDlg::SetDealState(const std::string& strAlarmId, int nState,
+                                             const QString& strText)
 {
     if (strAlarmId != m_alarm.m_strAlarmId)
         return;

@@ -105,7 +105,8 @@ QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
                 if (nSender != 2 || !m_pAlarm || it == table.alarms.constEnd())
                     return;
                 if (SendAlarmHandling(m_pAlarm, *it, nState, strText) != ALARM_HANDLING_SENT)
-                    emit sgnShowNotifyMsg(tr("The alarm could not be handled: the alarm server is not connected."));
+                    emit sgnShowNotifyMsg(
+                        tr("The alarm could not be handled: the alarm server is not connected."));
             });
     connect(this, &QDoorAlarmInfoWnd::SgnCloseChildWnd, m_pDetail, &QFAlarmManageDetailInfoDlg::OnClose);
 

@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "ShellModuleTest.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
-#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"

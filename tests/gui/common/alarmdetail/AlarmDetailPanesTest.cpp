@@ -15,8 +15,8 @@
 #include <QtEndian>
 
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
@@ -120,9 +120,18 @@ TEST(AlarmDetailList, RecordTypesHaveTheirNames)
     const struct {
         unsigned nType;
         const char* pszName;
-    } cases[] = {{1, "Manual Record"}, {2, "Alarm Record"}, {6, "Time Record"}, {7, "Time Record"},
-                 {8, ""},              {9, ""},             {10, "Alarm Record"}, {299, "Alarm Record"},
-                 {300, "IVS Alarm"},   {1000, "IVS Alarm"}, {1001, ""},           {0, ""}};
+    } cases[] = {{1, "Manual Record"},
+                 {2, "Alarm Record"},
+                 {6, "Time Record"},
+                 {7, "Time Record"},
+                 {8, ""},
+                 {9, ""},
+                 {10, "Alarm Record"},
+                 {299, "Alarm Record"},
+                 {300, "IVS Alarm"},
+                 {1000, "IVS Alarm"},
+                 {1001, ""},
+                 {0, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(QFAlarmManageDetailListDlg::tr(c.pszName).toStdString(),
                   QFAlarmManageDetailListDlg::RecordTypeName(c.nType).toStdString())
@@ -217,7 +226,8 @@ TEST(AlarmDetailList, PlayWithoutASelectionOpensTheFirstFileAndWithoutFilesSaysS
     pane.ClearList();
     EXPECT_EQ(0, pane.RealModel()->rowCount());
     EXPECT_EQ(0, pane.RecordModel()->rowCount());
-    EXPECT_EQ("77", pane.BaseModel()->item(0, 1)->text().toStdString()) << "the base information is not touched";
+    EXPECT_EQ("77", pane.BaseModel()->item(0, 1)->text().toStdString())
+        << "the base information is not touched";
 }
 
 TEST(AlarmDetailWindow, RecordAnswersAreListedInOrderAndOnlyForTheShownAlarm)

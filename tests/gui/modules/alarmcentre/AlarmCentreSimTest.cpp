@@ -16,12 +16,12 @@
 #include <thread>
 
 #include "AlarmCentreSimFixture.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
-#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"

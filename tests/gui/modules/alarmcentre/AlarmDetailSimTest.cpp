@@ -51,7 +51,8 @@ protected:
         ASSERT_TRUE(m_bars.Start());
         ASSERT_TRUE(m_records.Start());
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
-        m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(m_records.Port()) + "/rec/{begintime}-{endtime}");
+        m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(m_records.Port()) +
+                           "/rec/{begintime}-{endtime}");
         m_sim.SetDemoRecords(true);
         AlarmCentreSim::SetUp();
         ASSERT_TRUE(m_render.Init());
@@ -204,7 +205,8 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_TRUE(pPic->SaveButton()->isEnabled());
     const QImage shot = skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-picture");
     const QRect area(pPic->PictureArea()->mapTo(pDetail, QPoint(0, 0)), pPic->PictureArea()->size());
-    EXPECT_GT(skin_test::CountNear(shot, area, QColor(0x30, 0xa4, 0x6c), 40), area.width() * area.height() / 2);
+    EXPECT_GT(skin_test::CountNear(shot, area, QColor(0x30, 0xa4, 0x6c), 40),
+              area.width() * area.height() / 2);
     EXPECT_EQ(0, pPic->SavePicture(dir.filePath("saved.jpg")));
     QFile saved(dir.filePath("saved.jpg"));
     QFile original(dir.filePath("alarm.jpg"));
@@ -233,8 +235,8 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
                 bKept = a.dealMask == 2 && a.dealText == "Visitor checked in";
         return bKept;
     })) << "the alarm server holds the resolved mask and the idea";
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] { return pDetail->Toast()->CurrentText() == "Alarm process successfully!"; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pDetail->Toast()->CurrentText() == "Alarm process successfully!"; }));
     EXPECT_EQ(GXM::Alarm_DealWith_Resolved, pDeal->State());
     EXPECT_TRUE(pDeal->Radio(GXM::Alarm_DealWith_Resolved)->isChecked());
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-handled");
@@ -324,7 +326,8 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
     QApplication::processEvents();
     const QImage shot = skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-ivs-picture");
     const QRect area(pPic->PictureArea()->mapTo(pDetail, QPoint(0, 0)), pPic->PictureArea()->size());
-    EXPECT_GT(skin_test::CountNear(shot, area, QColor(0x3d, 0x8b, 0xfd), 40), area.width() * area.height() / 2)
+    EXPECT_GT(skin_test::CountNear(shot, area, QColor(0x3d, 0x8b, 0xfd), 40),
+              area.width() * area.height() / 2)
         << "the downloaded picture fills the page";
 
     // A picture the server does not have: the page says so and offers nothing to save.

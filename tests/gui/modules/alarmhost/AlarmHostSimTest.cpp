@@ -11,13 +11,13 @@
 
 #include <memory>
 
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
 #include "gui/common/QAlarmHandleDlg.h"
-#include <QRadioButton>
-#include <QTextEdit>
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"

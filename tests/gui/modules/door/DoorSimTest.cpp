@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include <QRadioButton>
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
@@ -23,7 +24,6 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QAlarmHandleDlg.h"
-#include <QRadioButton>
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
