@@ -167,6 +167,12 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmManageCtrl::sgnSendAlarmCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this, &QAlarmManageCtrl::OnDbClicked);
+    // A history row opens in the detail window; the history keeps its ticked channels.
+    connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo, this,
+            [this](const AlarmInfoPtr& info) {
+                m_pDetail->SetAlarm(*info);
+                RequestIvsPicture(*info);
+            });
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendSystemAlarmCount);

@@ -15,7 +15,10 @@
 
 #include <thread>
 
+#include <QTextEdit>
 #include "AlarmCentreSimFixture.h"
+
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
@@ -123,6 +126,14 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
               Cell(pHistory, nRow, QAlarmTableModel::ColState));
     EXPECT_EQ("Motion in the reception area", Cell(pHistory, nRow, QAlarmTableModel::ColMessage));
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
+
+    // A history row opens in the detail window too, in its handled state.
+    emit m_centre->History()->View()->doubleClicked(pHistory->index(nRow, QAlarmTableModel::ColType));
+    EXPECT_TRUE(m_centre->Detail()->isVisible());
+    EXPECT_EQ("A-100", m_centre->Detail()->AlarmInfo().strAlarmId);
+    EXPECT_EQ(GXM::Alarm_DealWith_Resolved, m_centre->Detail()->DealWithPane()->State());
+    EXPECT_EQ("Visitor checked in at the desk",
+              m_centre->Detail()->DealWithPane()->IdeaEdit()->toPlainText().toStdString());
 }
 
 TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDeviceName)
