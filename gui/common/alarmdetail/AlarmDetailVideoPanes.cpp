@@ -525,6 +525,7 @@ void QFAlarmManagePicShowDlg::ResetPicture()
 {
     m_bytes.clear();
     m_image = QImage();
+    m_scaled = QImage();
     m_labelDescription->setText(tr("No picture of this alarm yet."));
     m_btnSave->setEnabled(false);
     update();
@@ -542,6 +543,8 @@ void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QStrin
         return;
     }
     m_bytes = file.readAll();
+    m_image = QImage();
+    m_scaled = QImage();
     QBuffer buffer(&m_bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
@@ -582,7 +585,9 @@ void QFAlarmManagePicShowDlg::paintEvent(QPaintEvent* pEvent)
     QPainter painter(this);
     const QRect rect = m_labelPic->geometry();
     if (!m_image.isNull()) {
-        painter.drawImage(rect, m_image);
+        if (m_scaled.size() != rect.size())
+            m_scaled = m_image.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        painter.drawImage(rect.topLeft(), m_scaled);
         return;
     }
     painter.fillRect(rect, QColor(0x5c, 0x65, 0x76));

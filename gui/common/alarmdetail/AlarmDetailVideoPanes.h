@@ -180,6 +180,8 @@ private:
     QNotifyDlg* m_pNotifyDlg = nullptr;
     QByteArray m_bytes;
     QImage m_image;
+    // The picture at the size it was last drawn: scaled again only when that changes.
+    QImage m_scaled;
 };
 
 }  // namespace GXM
