@@ -30,6 +30,8 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -116,15 +118,22 @@ protected:
         ASSERT_TRUE(m_bars.Start());
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
         platformsim::InstallDemoLinks(m_sim.Groups());
+        m_sim.SetDemoRecords(true);
         ASSERT_NO_FATAL_FAILURE(AlarmHostSim::SetUp());
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_EQ(0, m_page->SetVideoComponents(&m_stream, &m_render));
+        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
+        ASSERT_EQ(0, m_page->AlarmWnd()->DetailWnd()->Init(&m_stream, &m_render, DeviceInfo(), &m_playback,
+                                                           &m_query));
     }
     void TearDown() override
     {
         // The page goes before the components it plays through.
         m_page.reset();
+        m_query.DetachComponent();
+        m_playback.DetachComponent();
         m_stream.DetachComponent();
         m_render.UnInit();
         AlarmHostSim::TearDown();
@@ -133,6 +142,8 @@ protected:
     gui_test::BarsServer m_bars;
     CRealStreamOperation m_stream;
     Render m_render;
+    GXM::CPlayback m_playback;
+    GXM::CQueryImp m_query;
 };
 
 }  // namespace
@@ -440,6 +451,11 @@ TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyI
     }));
     EXPECT_TRUE(pList->DetailWnd()->isVisible()) << "the detail window opens with the video";
     EXPECT_EQ("AH-R1", pList->DetailWnd()->AlarmInfo().strAlarmId);
+    GXM::QFAlarmManageDetailListDlg* pDetailList = pList->DetailWnd()->ListPane();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDetailList->RecordModel()->rowCount() > 0; }, 10000))
+        << "the alarm's record files from the platform";
+    EXPECT_EQ(6, pDetailList->BaseModel()->rowCount()) << "the alarm-host form has no level row";
+    skin_test::Save(pList->DetailWnd()->grab().toImage(), "alarmhost-alarm-detail-records");
     EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
     EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
     ASSERT_TRUE(
