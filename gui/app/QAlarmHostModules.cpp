@@ -6,9 +6,12 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
+#include "gui/modules/alarmhost/QAlarmInfoWnd.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -37,6 +40,12 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
     if (!pVideo->Start(pApp->Entity()) ||
         pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: linked videos cannot play");
+    // The alarm detail window plays an alarm's records and live video through these.
+    auto* pRecords = new QPopupPlaybackComponents(pPage);
+    if (!pRecords->Start(pApp->Entity()) ||
+        pPage->AlarmWnd()->DetailWnd()->Init(&pVideo->m_stream, &pVideo->m_render, pInfo,
+                                             &pRecords->m_playback, &pRecords->m_query) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the alarm detail window cannot play");
     return pPage;
 }
 

@@ -10,6 +10,7 @@
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
@@ -53,6 +54,15 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
                            ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
                            : nullptr)
         pCtrl->SetHistoryDeviceInfo(pLogin->OwnDeviceInfo());
+    // The detail window plays an alarm's records and live video through these.
+    auto* pVideo = new QPopupVideoComponents(pCtrl);
+    auto* pRecords = new QPopupPlaybackComponents(pCtrl);
+    auto* pOwn = pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                                        : nullptr;
+    if (!pOwn || !pVideo->Start(pApp->Entity()) || !pRecords->Start(pApp->Entity()) ||
+        pCtrl->SetDetailComponents(&pVideo->m_stream, &pVideo->m_render, pOwn->OwnDeviceInfo(),
+                                   &pRecords->m_playback, &pRecords->m_query) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: the detail window cannot play");
     if (pCtrl->InitHistory(pApp->Entity()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm centre: the history's channel tree cannot load");

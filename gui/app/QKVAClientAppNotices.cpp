@@ -13,7 +13,7 @@ namespace GXM {
 namespace {
 // Modules that hear status notices only through the shell; the others listen
 // to the device information on their own and would handle each notice twice.
-const char* const kStatusFromShell[] = {"GXM::QVideoDiagnoseCtrl"};
+const char* const kStatusFromShell[] = {"GXM::QVideoDiagnoseCtrl", "GXM::QAlarmManageCtrl"};
 }  // namespace
 
 void QKVAClientApp::AttachDeviceInfoNotices()

@@ -32,6 +32,10 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     m_pModel->SetNumberByLevel(false);
     m_pView = new QTableView(this);
     m_pView->setModel(m_pModel);
+    connect(m_pView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (AlarmInfoPtr a = index.isValid() ? m_pModel->At(index.row()) : nullptr)
+            emit sgnDbClickedAlarmInfo(a);
+    });
     // History records carry neither level nor scheme.
     m_pView->hideColumn(QAlarmTableModel::ColLevel);
     m_pView->hideColumn(QAlarmTableModel::ColScheme);

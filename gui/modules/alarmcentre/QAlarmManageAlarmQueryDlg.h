@@ -35,6 +35,11 @@ public:
     QAlarmTableModel* Model() const { return m_pModel; }
     QQueryAlarmCtrl* Panel() const { return m_pPanel; }
     QPushButton* QueryButton() const;
+    QTableView* View() const { return m_pView; }
+
+signals:
+    // A row was double-clicked: its alarm in full.
+    void sgnDbClickedAlarmInfo(GXM::AlarmInfoPtr info);
 
 private:
     QQueryAlarmCtrl* m_pPanel = nullptr;

@@ -2,9 +2,12 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,8 +17,13 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
@@ -37,6 +45,23 @@ int StateOfMask(int64_t nMask)
     return nMask >= 1 && nMask < (int64_t(1) << (Alarm_DealWith_UnProcessed + 1))
                ? CodeToDealWithState(int(nMask))
                : -1;
+}
+
+// The intelligent-video alarms that come with a picture.
+bool HasIvsPicture(int nType)
+{
+    return (nType >= 300 && nType <= 320) || nType == 326 || (nType >= 574 && nType <= 579) ||
+           (nType >= 584 && nType <= 588);
+}
+
+// A part of a file name made of outside text: no folders, no hidden or parent names.
+QString FileNamePart(const std::string& strText)
+{
+    QString strPart = QString::fromStdString(strText);
+    strPart.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
+    while (strPart.startsWith(QLatin1Char('.')))
+        strPart.remove(0, 1);
+    return strPart.left(64);
 }
 
 bool IsServerEvent(int nType)
@@ -142,9 +167,13 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
             &QAlarmManageCtrl::sgnSendAlarmCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this, &QAlarmManageCtrl::OnDbClicked);
-    connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
-    connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnOpenLinkVideo, this,
-            &QAlarmManageCtrl::sgnOpenLinkVideo);
+    // A history row opens in the detail window; the history keeps its ticked channels.
+    connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo, this,
+            [this](const AlarmInfoPtr& info) {
+                m_pDetail->SetAlarm(*info);
+                RequestIvsPicture(*info);
+            });
+    connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendSystemAlarmCount);
     connect(m_pState, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
@@ -206,6 +235,7 @@ int QAlarmManageCtrl::Release()
     // The component calls no listener once removal returns, so what is queued is all that is left.
     m_bListening = false;
     m_pQuery->Panel()->UnInit();
+    m_pDetail->Release();
     if (m_pTreeWorker) {
         m_pTreeWorker->UnInit();
         m_pTreeWorker.reset();
@@ -241,9 +271,34 @@ int QAlarmManageCtrl::Enable()
     return 0;
 }
 
-int QAlarmManageCtrl::OnDeviceChange(const char* pszId, int)
+int QAlarmManageCtrl::OnDeviceChange(const char* pszId, int nValue)
 {
-    return pszId ? 0 : -1;
+    if (!pszId)
+        return -1;
+    m_pDetail->OnChangeDevice(pszId, nValue);
+    return 0;
+}
+
+int QAlarmManageCtrl::OnGrantChange()
+{
+    m_pDetail->PlayPane()->RealVideoPane()->ChangeGrant();
+    return 0;
+}
+
+int QAlarmManageCtrl::OnStatusChange(const char* pszId, int nNodeType, int)
+{
+    if (!pszId)
+        return -1;
+    if (nNodeType == 1)
+        m_pDetail->PlayPane()->RealVideoPane()->OnStatusChange(pszId);
+    return 0;
+}
+
+int QAlarmManageCtrl::SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                          IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
+                                          CQueryImp* pQuery)
+{
+    return m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pQuery);
 }
 
 int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
@@ -370,7 +425,7 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
         return;
     }
     m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
-    m_pDetail->SetDealState(strAlarmId.toStdString(), nState);
+    m_pDetail->SetDealState(strAlarmId.toStdString(), nState, strText);
     Toast(tr("Alarm process successfully!"));
 }
 
@@ -378,8 +433,47 @@ void QAlarmManageCtrl::OnDbClicked(const AlarmInfoPtr& info)
 {
     m_pQuery->SetChannel(QString::fromStdString(info->m_strChnId));
     m_pDetail->SetAlarm(*info);
-    m_pDetail->show();
-    m_pDetail->raise();
+    RequestIvsPicture(*info);
+}
+
+void QAlarmManageCtrl::RequestIvsPicture(const Alarm_Info& info)
+{
+    m_nIvsPicSeq = -1;
+    if (!m_pAlarm || !HasIvsPicture(info.m_nAlarmType) || info.m_strAlarmDesc.empty())
+        return;
+    QDir folder(QAppPaths::PictureFolder() + QStringLiteral("IVSPicture"));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return;
+    const QString strName =
+        QStringLiteral("%1_%2_%3_%4.jpg")
+            .arg(FileNamePart(info.m_strDevName), FileNamePart(info.m_strChnName),
+                 FileNamePart(QCommon::CovertAlarmNameByType(info.m_nAlarmType).toStdString()),
+                 info.m_alarmTime.toString(QStringLiteral("yyyyMMddhhmmss")));
+    const QByteArray local = QFile::encodeName(folder.filePath(strName));
+    const std::string strRemote = "/" + info.m_strAlarmDesc;
+    m_nIvsPicSeq =
+        m_pAlarm->QueryIvsbAlarmPic(1, info.m_strChnId.c_str(), strRemote.c_str(), local.constData());
+}
+
+int QAlarmManageCtrl::OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg* msg)
+{
+    if (!msg || !m_bListening)
+        return -1;
+    const int nSequence = msg->m_nSequence;
+    const int nResult = msg->m_nResult;
+    const QString strLocal = QFile::decodeName(
+        QByteArray(msg->m_szLocalPath, int(strnlen(msg->m_szLocalPath, sizeof msg->m_szLocalPath))));
+    QMetaObject::invokeMethod(
+        this, [=] { OnIvsPicture(nSequence, nResult, strLocal); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void QAlarmManageCtrl::OnIvsPicture(int nSequence, int nResult, const QString& strLocalPath)
+{
+    if (nSequence <= 0 || nSequence != m_nIvsPicSeq)
+        return;
+    m_nIvsPicSeq = -1;
+    m_pDetail->PlayPane()->PicturePane()->QueryPicDataResultNotify(nResult, strLocalPath);
 }
 
 void QAlarmManageCtrl::Toast(const QString& strText)

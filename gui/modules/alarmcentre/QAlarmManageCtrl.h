@@ -20,7 +20,11 @@ class QTimer;
 
 namespace GXM {
 
+class CQueryImp;
 class CTreeMsgTransfer;
+class IPlaybackComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class IAlarmAnalyse;
 class QAlarmIntake;
 class QAlarmManageBayPicShowDlg;
@@ -47,14 +51,19 @@ public:
     int InitHistory(RWSdk::IRWSDKEntity* pEntity);
     // The device data the history's alarm search reads each channel's device kind from.
     void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
+    // What the detail window plays and queries through; 0, or -1 when one is missing.
+    int SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                            IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
+                            CQueryImp* pQuery);
 
     // IModuleComponent
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
+    int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nValue) override;
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    // A device's status (node type 1): the detail window's live video follows it.
+    int OnStatusChange(const char* pszId, int nNodeType, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
 
     // IAlarmListener, on the analysis thread.
@@ -70,7 +79,8 @@ public:
     // The history's panel takes the answers of its own queries.
     int OnQueryAlarm(RWSdk::QueryAlarmMsg*) override { return 0; }
     int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg) override;
-    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+    // The download of the shown alarm's intelligent-video picture.
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg* msg) override;
 
     QStackedWidget* Pages() const { return m_pStack; }
     QAlarmManageBtnControlDlg* TabBar() const { return m_pBar; }
@@ -108,6 +118,8 @@ private:
                         const QString& strText);
     void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
     void OnDbClicked(const AlarmInfoPtr& info);
+    void RequestIvsPicture(const Alarm_Info& info);
+    void OnIvsPicture(int nSequence, int nResult, const QString& strLocalPath);
     void Toast(const QString& strText);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
@@ -132,6 +144,8 @@ private:
     QElapsedTimer m_drained;
     QTimer* m_pDrainTimer = nullptr;
     bool m_bDisabled = false;
+    // The picture download the detail window waits for.
+    int m_nIvsPicSeq = -1;
 };
 
 }  // namespace GXM

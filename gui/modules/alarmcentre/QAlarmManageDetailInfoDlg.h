@@ -1,37 +1,30 @@
 #pragma once
 
-#include "gui/common/QBmpDialog.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace GXM {
 
-// One alarm in full: its fields and its linked channels, with the handling
-// buttons. Holds the alarm by value, so the table may drop it meanwhile.
-class QAlarmManageDetailInfoDlg : public QBmpDialog {
+// The alarm centre's detail window: the shared detail window in its centre
+// form, holding the alarm by value so the table may drop it meanwhile.
+class QAlarmManageDetailInfoDlg : public QFAlarmManageDetailInfoDlg {
     Q_OBJECT
 public:
     explicit QAlarmManageDetailInfoDlg(QWidget* pParent = nullptr);
 
+    // Shows the alarm, its linked cameras and asks for its record files.
     void SetAlarm(const Alarm_Info& info);
     const Alarm_Info& Alarm() const { return m_alarm; }
-    // A handling result of the shown alarm.
-    void SetDealState(const std::string& strAlarmId, int nState);
-    QListWidget* LinkList() const { return m_pLinks; }
+    // The server accepted a handling of the alarm.
+    void SetDealState(const std::string& strAlarmId, int nState, const QString& strText = QString());
+
+    static AlarmDetailInfo DetailOf(const Alarm_Info& info);
 
 signals:
-    void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms);
-    void sgnOpenLinkVideo(QString strChannelId);
+    void sgnDealWith(int nSender, int nState, std::vector<GXM::AlarmInfoPtr> alarms, QString strText);
 
 private:
-    void Refresh();
-
     Alarm_Info m_alarm;
-    QLabel* m_pText = nullptr;
-    QListWidget* m_pLinks = nullptr;
 };
 
 }  // namespace GXM

@@ -13,6 +13,8 @@
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/alarmdetail/AlarmDetailOf.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 
 namespace GXM {
 
@@ -95,6 +97,18 @@ QAlarmInfoWnd::QAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
     connect(m_tableAlarm, &QTableView::doubleClicked, this, &QAlarmInfoWnd::OnListDoubleClicked);
     connect(m_pHandle, &QAlarmHandleDlg::sgnAlarmDealWith, this, &QAlarmInfoWnd::OnDealWithBtnOkClicked);
     connect(this, &QAlarmInfoWnd::sgnCloseChildWnd, m_pHandle, &QAlarmHandleDlg::close);
+    m_pDetail = new QFAlarmManageDetailInfoDlg(this);
+    m_pDetail->hide();
+    connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
+            [this](int nSender, int nState, const QString& strText, int) {
+                auto it = m_alarms.constFind(QString::fromStdString(m_pDetail->AlarmInfo().strAlarmId));
+                if (nSender != 2 || !m_pAlarm || it == m_alarms.constEnd())
+                    return;
+                if (SendAlarmHandling(m_pAlarm, *it, nState, strText) != ALARM_HANDLING_SENT)
+                    emit sgnShowNotifyMsg(
+                        tr("The alarm could not be handled: the alarm server is not connected."));
+            });
+    connect(this, &QAlarmInfoWnd::sgnCloseChildWnd, m_pDetail, &QFAlarmManageDetailInfoDlg::OnClose);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmInfoWnd"));
 }
 
@@ -112,6 +126,8 @@ int QAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDeviceInfo
 void QAlarmInfoWnd::Release()
 {
     m_pHandle->close();
+    m_pDetail->OnClose();
+    m_pDetail->Release();
     m_pAlarm = nullptr;
     m_pDeviceInfo = nullptr;
 }
@@ -182,6 +198,7 @@ int QAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
     it->nHandleState = AlarmHandleStateFromBit(confirm.nStateBit, it->nHandleState);
     it->strHandleText = confirm.strText;
     SetAlarmRowsText(*m_pModel, ColAddress, confirm.strKey, ColState, HandleStateName(it->nHandleState));
+    m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(), it->nHandleState, it->strHandleText, 0);
     return 0;
 }
 
@@ -209,13 +226,8 @@ void QAlarmInfoWnd::OnListDoubleClicked(const QModelIndex& index)
     auto it = m_alarms.constFind(strKey);
     if (it == m_alarms.constEnd())
         return;
-    QStringList names;
-    for (int i = 0; i < 5; ++i)
-        names << HandleStateName(i);
-    const QString strSummary = QStringLiteral("%1 %2\n%3\n%4")
-                                   .arg(it->strDevName, it->strChannelName, AlarmTypeText(it->nAlarmType),
-                                        AlarmTimeText(it->nAlarmTime));
-    m_pHandle->ShowAlarm(strKey, strSummary, names, it->nHandleState);
+    m_pDetail->OpenAlarm(DetailOfAlarm(*it, m_pAlarm));
+    // The zone's own linked cameras still open beside it.
     QString strChannelId = it->strChannelId;
     if (!strChannelId.isEmpty())
         emit sgnOpenVideo(strChannelId);

@@ -18,6 +18,7 @@ namespace GXM {
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
 class QAlarmHandleDlg;
+class QFAlarmManageDetailInfoDlg;
 class QAlarmSortProxyModel;
 
 using AHostAlarmInfo = AlarmListRecord;
@@ -46,6 +47,8 @@ public:
     QStandardItemModel* Model() const { return m_pModel; }
     QAlarmSortProxyModel* Proxy() const { return m_pProxy; }
     QAlarmHandleDlg* HandleDlg() const { return m_pHandle; }
+    // The window a double-clicked alarm opens in.
+    QFAlarmManageDetailInfoDlg* DetailWnd() const { return m_pDetail; }
     int OrderFlag() const { return m_nOrderFlag; }
     const QMap<QString, AHostAlarmInfo>& Alarms() const { return m_alarms; }
 
@@ -70,6 +73,7 @@ private:
     QStandardItemModel* m_pModel = nullptr;
     QAlarmSortProxyModel* m_pProxy = nullptr;
     QAlarmHandleDlg* m_pHandle = nullptr;
+    QFAlarmManageDetailInfoDlg* m_pDetail = nullptr;
     int m_nSortColumn = 5;
     int m_nOrderFlag = 1;
     QMap<QString, AHostAlarmInfo> m_alarms;

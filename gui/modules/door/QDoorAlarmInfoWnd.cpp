@@ -15,6 +15,8 @@
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QAlarmSortProxyModel.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/alarmdetail/AlarmDetailOf.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 
 namespace GXM {
 
@@ -94,6 +96,19 @@ QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
     m_pHandle->hide();
     connect(m_pHandle, &QAlarmHandleDlg::sgnAlarmDealWith, this, &QDoorAlarmInfoWnd::OnDealWithBtnOkClicked);
     connect(this, &QDoorAlarmInfoWnd::SgnCloseChildWnd, m_pHandle, &QAlarmHandleDlg::close);
+    m_pDetail = new QFAlarmManageDetailInfoDlg(this);
+    m_pDetail->hide();
+    connect(m_pDetail, &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith, this,
+            [this](int nSender, int nState, const QString& strText, int) {
+                const AlarmTable& table = m_tables[TableAll];
+                auto it = table.alarms.constFind(QString::fromStdString(m_pDetail->AlarmInfo().strAlarmId));
+                if (nSender != 2 || !m_pAlarm || it == table.alarms.constEnd())
+                    return;
+                if (SendAlarmHandling(m_pAlarm, *it, nState, strText) != ALARM_HANDLING_SENT)
+                    emit sgnShowNotifyMsg(
+                        tr("The alarm could not be handled: the alarm server is not connected."));
+            });
+    connect(this, &QDoorAlarmInfoWnd::SgnCloseChildWnd, m_pDetail, &QFAlarmManageDetailInfoDlg::OnClose);
 
     const QString tabs[TableCount] = {tr("All"), tr("DoorOpenCloseInfo"), tr("DoorMagInfo"),
                                       tr("DoorTimeOutInfo")};
@@ -158,6 +173,8 @@ int QDoorAlarmInfoWnd::Init(IAlarmAnalyse* pAlarm, IDeviceInfoComponent* pDevice
 void QDoorAlarmInfoWnd::Release()
 {
     m_pHandle->close();
+    m_pDetail->OnClose();
+    m_pDetail->Release();
     m_pAlarm = nullptr;
     m_pDeviceInfo = nullptr;
 }
@@ -282,6 +299,8 @@ int QDoorAlarmInfoWnd::HandleConfirmAlarm(const AlarmConfirmCopy& confirm)
     }
     ApplyConfirm(TableAll, confirm);
     ApplyConfirm(TypeTable(confirm.nAlarmType), confirm);
+    auto it = m_tables[TableAll].alarms.constFind(confirm.strKey);
+    m_pDetail->OnConfirmAlarmResult(confirm.strKey.toStdString(), it->nHandleState, it->strHandleText, 0);
     return 0;
 }
 
@@ -327,15 +346,8 @@ void QDoorAlarmInfoWnd::OnListDoubleClicked(int nTable, const QModelIndex& index
     auto it = table.alarms.constFind(strKey);
     if (it == table.alarms.constEnd())
         return;
-    QStringList names;
-    for (int i = 0; i < 5; ++i)
-        names << HandleStateName(i);
     m_nHandleTable = nTable;
-    m_pHandle->ShowAlarm(strKey,
-                         QStringLiteral("%1 %2\n%3\n%4")
-                             .arg(it->strDevName, it->strChannelName, AlarmTypeText(it->nAlarmType),
-                                  AlarmTimeText(it->nAlarmTime)),
-                         names, it->nHandleState);
+    m_pDetail->OpenAlarm(DetailOfAlarm(*it, m_pAlarm));
 }
 
 void QDoorAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strText, int)

@@ -20,6 +20,7 @@ namespace GXM {
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
 class QAlarmHandleDlg;
+class QFAlarmManageDetailInfoDlg;
 class QAlarmSortProxyModel;
 
 using DoorAlarmInfo = AlarmListRecord;
@@ -65,6 +66,8 @@ public:
     QStandardItemModel* Model(int nTable) const { return m_tables[nTable].pModel; }
     QTabWidget* Tabs() const { return m_ntab; }
     QAlarmHandleDlg* HandleDlg() const { return m_pHandle; }
+    // The window a double-clicked alarm opens in.
+    QFAlarmManageDetailInfoDlg* DetailWnd() const { return m_pDetail; }
     const QMap<QString, DoorAlarmInfo>& Alarms(int nTable) const { return m_tables[nTable].alarms; }
     const QMap<QString, QString>& PendingCards() const { return m_cards; }
 
@@ -100,6 +103,7 @@ private:
     QTabWidget* m_ntab = nullptr;
     QPushButton* m_btnHideAlarmList = nullptr;
     QAlarmHandleDlg* m_pHandle = nullptr;
+    QFAlarmManageDetailInfoDlg* m_pDetail = nullptr;
     int m_nHandleTable = 0;
     AlarmTable m_tables[TableCount];
     int m_nCurrent = 0;

@@ -24,6 +24,7 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSim.h"
 
@@ -79,6 +80,8 @@ TEST(AlarmModules, TheShellLinksThePopUpToTheRealCentreWhichSendsItsCounts)
         ASSERT_NE(nullptr, qobject_cast<QAlarmLinkCtrl*>(app.Module("GXM::QAlarmLinkCtrl")));
         QAlarmSuspendCtrl* pPop = app.SuspendDlg();
         ASSERT_NE(nullptr, pPop);
+        EXPECT_TRUE(centre.Detail()->IsInitialised())
+            << "the shell hands the detail window what it plays through";
 
         // Two alarms from the analysis thread: the pop-up counts the unprocessed ones.
         FromAnalysis(centre, 2, "S-");

@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "ShellModuleTest.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
 #include "platformsim/SimDoorCtrl.h"
@@ -56,6 +58,8 @@ TEST_F(DoorShell, TheTileOpensThePageWithTheSitesDoors)
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Board()->FirstRowOf("DEMO-DOOR-01") == 0; }));
     EXPECT_EQ(QString::fromUtf8("门禁控制器 Door Controller"), pPage->Board()->Model()->item(0, 0)->text());
     EXPECT_TRUE(pPage->LinkVideoWnd()->CanPlay()) << "the shell hands the page its video components";
+    EXPECT_TRUE(pPage->AlarmWnd()->DetailWnd()->IsInitialised())
+        << "and its alarm detail window what that plays and queries through";
     QTest::qWait(200);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/door-shell.png");

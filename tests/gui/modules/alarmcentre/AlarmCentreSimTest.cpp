@@ -15,7 +15,11 @@
 
 #include <thread>
 
+#include <QTextEdit>
 #include "AlarmCentreSimFixture.h"
+
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
@@ -105,7 +109,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     // Double-clicking names its channel to the history, which finds it with its new state.
     emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
     EXPECT_TRUE(m_centre->Detail()->isVisible());
-    EXPECT_EQ(2, m_centre->Detail()->LinkList()->count());
+    EXPECT_EQ(2, m_centre->Detail()->ListPane()->RealModel()->rowCount());
     m_centre->Detail()->hide();
     m_centre->OnBtnQueryListClicked();
     EXPECT_EQ(1, m_centre->Pages()->currentIndex());
@@ -122,6 +126,14 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
               Cell(pHistory, nRow, QAlarmTableModel::ColState));
     EXPECT_EQ("Motion in the reception area", Cell(pHistory, nRow, QAlarmTableModel::ColMessage));
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
+
+    // A history row opens in the detail window too, in its handled state.
+    emit m_centre->History()->View()->doubleClicked(pHistory->index(nRow, QAlarmTableModel::ColType));
+    EXPECT_TRUE(m_centre->Detail()->isVisible());
+    EXPECT_EQ("A-100", m_centre->Detail()->AlarmInfo().strAlarmId);
+    EXPECT_EQ(GXM::Alarm_DealWith_Resolved, m_centre->Detail()->DealWithPane()->State());
+    EXPECT_EQ("Visitor checked in at the desk",
+              m_centre->Detail()->DealWithPane()->IdeaEdit()->toPlainText().toStdString());
 }
 
 TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDeviceName)

@@ -11,11 +11,16 @@
 
 #include <memory>
 
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
 #include "gui/common/QAlarmHandleDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
@@ -25,6 +30,8 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -111,15 +118,22 @@ protected:
         ASSERT_TRUE(m_bars.Start());
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
         platformsim::InstallDemoLinks(m_sim.Groups());
+        m_sim.SetDemoRecords(true);
         ASSERT_NO_FATAL_FAILURE(AlarmHostSim::SetUp());
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_EQ(0, m_page->SetVideoComponents(&m_stream, &m_render));
+        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
+        ASSERT_EQ(0, m_page->AlarmWnd()->DetailWnd()->Init(&m_stream, &m_render, DeviceInfo(), &m_playback,
+                                                           &m_query));
     }
     void TearDown() override
     {
         // The page goes before the components it plays through.
         m_page.reset();
+        m_query.DetachComponent();
+        m_playback.DetachComponent();
         m_stream.DetachComponent();
         m_render.UnInit();
         AlarmHostSim::TearDown();
@@ -128,6 +142,8 @@ protected:
     gui_test::BarsServer m_bars;
     CRealStreamOperation m_stream;
     Render m_render;
+    GXM::CPlayback m_playback;
+    GXM::CQueryImp m_query;
 };
 
 }  // namespace
@@ -292,12 +308,14 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     // The operator ignores it: the handling goes to the server, and its answer sets the row.
     QTableView* pTable = m_page->AlarmWnd()->Table();
     emit pTable->doubleClicked(pTable->model()->index(0, QAlarmInfoWnd::ColName));
-    QAlarmHandleDlg* pDlg = m_page->AlarmWnd()->HandleDlg();
-    ASSERT_TRUE(pDlg->isVisible());
-    EXPECT_EQ("AH-85", pDlg->Key());
-    pDlg->StateBox()->setCurrentIndex(3);
-    pDlg->TextEdit()->setPlainText("Cat on the sensor");
-    pDlg->OkButton()->click();
+    GXM::QFAlarmManageDetailInfoDlg* pDetail = m_page->AlarmWnd()->DetailWnd();
+    ASSERT_TRUE(pDetail->isVisible()) << "the row opens in the alarm detail window";
+    EXPECT_EQ("AH-85", pDetail->AlarmInfo().strAlarmId);
+    EXPECT_EQ("Zone 3", pDetail->ListPane()->BaseModel()->item(5, 1)->text().toStdString());
+    GXM::QFAlarmManageDetailDealWithDlg* pDeal = pDetail->DealWithPane();
+    pDeal->Radio(3)->click();
+    pDeal->IdeaEdit()->setPlainText("Cat on the sensor");
+    pDeal->OkButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] {
         return pList->item(0, QAlarmInfoWnd::ColState)->text() == QAlarmInfoWnd::HandleStateName(3);
     }));
@@ -311,6 +329,8 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     EXPECT_TRUE(bKept);
     EXPECT_EQ("Cat on the sensor", m_page->AlarmWnd()->Alarms().value("AH-85").strHandleText);
     skin_test::Save(m_page->grab().toImage(), "alarmhost-alarm-ignored");
+    EXPECT_EQ(3, pDeal->State()) << "the detail window follows the server's answer";
+    skin_test::Save(pDetail->grab().toImage(), "alarmhost-alarm-detail");
 }
 
 TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)
@@ -429,8 +449,13 @@ TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyI
         emit pList->Table()->doubleClicked(rowOf("AH-R1"));
         return pVideo->isVisible();
     }));
-    EXPECT_TRUE(pList->HandleDlg()->isVisible()) << "the handling opens with the video";
-    EXPECT_EQ("AH-R1", pList->HandleDlg()->Key());
+    EXPECT_TRUE(pList->DetailWnd()->isVisible()) << "the detail window opens with the video";
+    EXPECT_EQ("AH-R1", pList->DetailWnd()->AlarmInfo().strAlarmId);
+    GXM::QFAlarmManageDetailListDlg* pDetailList = pList->DetailWnd()->ListPane();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDetailList->RecordModel()->rowCount() > 0; }, 10000))
+        << "the alarm's record files from the platform";
+    EXPECT_EQ(6, pDetailList->BaseModel()->rowCount()) << "the alarm-host form has no level row";
+    skin_test::Save(pList->DetailWnd()->grab().toImage(), "alarmhost-alarm-detail-records");
     EXPECT_EQ(QString::fromUtf8("防区 1"), pVideo->TitleText());
     EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
     ASSERT_TRUE(
@@ -440,8 +465,8 @@ TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyI
     ASSERT_FALSE(pVideo->isVisible());
 
     emit pList->Table()->doubleClicked(rowOf("AH-R3"));
-    EXPECT_EQ("AH-R3", pList->HandleDlg()->Key());
-    EXPECT_TRUE(pList->HandleDlg()->isVisible());
+    EXPECT_EQ("AH-R3", pList->DetailWnd()->AlarmInfo().strAlarmId);
+    EXPECT_TRUE(pList->DetailWnd()->isVisible());
     EXPECT_FALSE(pVideo->isVisible()) << "a zone without links opens no video";
     EXPECT_TRUE(pVideo->Channels().isEmpty());
 }

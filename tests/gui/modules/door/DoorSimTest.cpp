@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include <QRadioButton>
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
@@ -23,6 +24,8 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QAlarmHandleDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -291,11 +294,11 @@ TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
     pList->Tabs()->setCurrentIndex(QDoorAlarmInfoWnd::TableMagnet);
     QTableView* pMagnet = pList->Table(QDoorAlarmInfoWnd::TableMagnet);
     emit pMagnet->doubleClicked(pMagnet->model()->index(0, QDoorAlarmInfoWnd::ColName));
-    QAlarmHandleDlg* pDlg = pList->HandleDlg();
-    ASSERT_TRUE(pDlg->isVisible());
-    EXPECT_EQ(QString("DOOR-53"), pDlg->Key());
-    pDlg->StateBox()->setCurrentIndex(1);
-    pDlg->OkButton()->click();
+    GXM::QFAlarmManageDetailInfoDlg* pDlg = pList->DetailWnd();
+    ASSERT_TRUE(pDlg->isVisible()) << "the row opens in the alarm detail window";
+    EXPECT_EQ("DOOR-53", pDlg->AlarmInfo().strAlarmId);
+    pDlg->DealWithPane()->Radio(1)->click();
+    pDlg->DealWithPane()->OkButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] {
         return pList->Model(QDoorAlarmInfoWnd::TableMagnet)->item(0, 6)->text() ==
                QDoorAlarmInfoWnd::HandleStateName(1);
@@ -304,6 +307,8 @@ TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)
         if (a.alarmId == "DOOR-53")
             EXPECT_EQ(2, a.dealMask);
     skin_test::Save(m_page->grab().toImage(), "door-alarm-magnet-resolved");
+    EXPECT_EQ(1, pDlg->DealWithPane()->State()) << "the detail window follows the server's answer";
+    skin_test::Save(pDlg->grab().toImage(), "door-alarm-detail");
 }
 
 TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes)

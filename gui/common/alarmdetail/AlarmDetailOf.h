@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gui/common/AlarmListSupport.h"
+#include "gui/common/alarmdetail/AlarmDetailInfo.h"
+
+namespace GXM {
+
+class IAlarmAnalyse;
+
+// An alarm of the alarm-host or door lists as the detail window shows it,
+// with the cameras the alarm analysis links to its source.
+AlarmDetailInfo DetailOfAlarm(const AlarmListRecord& alarm, IAlarmAnalyse* pAlarm);
+
+}  // namespace GXM

@@ -1,0 +1,599 @@
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <atomic>
+#include <cstring>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IPlaybackComponent.h"
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/listeners/QRealStreamListener.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+const char kLog[] = "AlarmDetail";
+
+int NextCallerKey()
+{
+    static std::atomic<int> s_nKey{0x52000};
+    return ++s_nKey;
+}
+
+// The player type of the channel's device: its manufacturer code, else 1.
+int PlayerType(IDeviceInfoComponent* pInfo, const char* pszChannelId)
+{
+    DeviceInfo device;
+    if (pInfo && pInfo->GetDeviceInfoByChnlId(pszChannelId, device) == 0) {
+        bool bOk = false;
+        const int nCode = QString::fromStdString(device.m_strManufacturer).toInt(&bOk);
+        if (bOk && nCode > 0)
+            return nCode;
+    }
+    return 1;
+}
+}  // namespace
+
+QAlarmDetailCell::QAlarmDetailCell(QWidget* pParent) : QWidget(pParent)
+{
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(2);
+    m_pVideo = new QWidget(this);
+    m_pVideo->setObjectName(QStringLiteral("AlarmDetailCell"));
+    m_pVideo->setAttribute(Qt::WA_StyledBackground);
+    m_pVideo->setStyleSheet(
+        QStringLiteral("QWidget#AlarmDetailCell{background:#000000;border:1px solid #3a3d42;}"));
+    m_pVideo->setMinimumSize(320, 240);
+    m_pSurface = new QCellVideoSurface(m_pVideo);
+    m_pText = new QLabel(this);
+    m_pText->setObjectName(QStringLiteral("CellText"));
+    m_pText->setTextFormat(Qt::PlainText);
+    m_pText->setAlignment(Qt::AlignCenter);
+    pLayout->addWidget(m_pVideo, 1);
+    pLayout->addWidget(m_pText);
+}
+
+void QAlarmDetailCell::SetText(const QString& strText)
+{
+    m_pText->setText(strText);
+}
+
+QString QAlarmDetailCell::Text() const
+{
+    return m_pText->text();
+}
+
+// ---- record playback ----
+
+QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopAtEnd)
+    : QWidget(pParent), m_bStopAtEnd(bStopAtEnd)
+{
+    setObjectName(QStringLiteral("QFAlarmManagePlaybackDlg"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCell = new QAlarmDetailCell(this);
+    pLayout->addWidget(m_pCell, 1);
+    auto* pBar = new QHBoxLayout;
+    pBar->addStretch(1);
+    m_pcbxPlayPause = new QCheckBox(tr("Play"), this);
+    m_pcbxPlayPause->setObjectName(QStringLiteral("m_pcbxPlayPause"));
+    m_pBtnStopPlay = new QPushButton(tr("Stop"), this);
+    m_pBtnStopPlay->setObjectName(QStringLiteral("m_pBtnStopPlay"));
+    pBar->addWidget(m_pcbxPlayPause);
+    pBar->addWidget(m_pBtnStopPlay);
+    pBar->addStretch(1);
+    pLayout->addLayout(pBar);
+    connect(m_pBtnStopPlay, &QPushButton::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked);
+    connect(m_pcbxPlayPause, &QCheckBox::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnPlayPauseClicked);
+    connect(this, &QFAlarmManagePlaybackDlg::sgnRenderDataNotify, this,
+            &QFAlarmManagePlaybackDlg::OnRenderDataNotify, Qt::QueuedConnection);
+    connect(this, &QFAlarmManagePlaybackDlg::sgnRenderControlNotify, this,
+            &QFAlarmManagePlaybackDlg::OnRenderControlNotify, Qt::QueuedConnection);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+}
+
+QFAlarmManagePlaybackDlg::~QFAlarmManagePlaybackDlg()
+{
+    Release();
+}
+
+int QFAlarmManagePlaybackDlg::Init(IPlaybackComponent* pPlayback, IRenderComponent* pRender,
+                                   IDeviceInfoComponent* pDeviceInfo)
+{
+    if (!pPlayback || !pRender)
+        return -2;
+    Release();
+    m_pPlayback = pPlayback;
+    m_pRender = pRender;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pListener = new QPlayBackListener(this);
+    connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this,
+            &QFAlarmManagePlaybackDlg::OnStreamRunState, Qt::QueuedConnection);
+    connect(m_pListener, &QPlayBackListener::SgnLastPlaybackOver, this,
+            &QFAlarmManagePlaybackDlg::OnLastPlaybackOver, Qt::QueuedConnection);
+    m_pPlayback->AddListen(m_pListener, false);
+    m_pRender->AddMsgListener(&QFAlarmManagePlaybackDlg::RenderNotify, this);
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::Release()
+{
+    StopWnd();
+    if (m_pPlayback && m_pListener)
+        m_pPlayback->DeleteListen(m_pListener);
+    if (m_pRender)
+        m_pRender->RemoveMsgListener(&QFAlarmManagePlaybackDlg::RenderNotify, this);
+    delete m_pListener;
+    m_pListener = nullptr;
+    m_pPlayback = nullptr;
+    m_pRender = nullptr;
+    m_pDeviceInfo = nullptr;
+    return 0;
+}
+
+void QFAlarmManagePlaybackDlg::StopAll()
+{
+    StopWnd();
+}
+
+void QFAlarmManagePlaybackDlg::ResetPlayBtn()
+{
+    m_pcbxPlayPause->setChecked(false);
+    m_pcbxPlayPause->show();
+}
+
+int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId,
+                                             const RWSdk::RecordQueryItem& file)
+{
+    if (!m_pPlayback || !m_pRender)
+        return -1;
+    StopWnd();
+    RWSdk::PlaybackSourceInfo source;
+    source.nSource = file.nSource;
+    source.nPlayType = RWSdk::RWSDK_PLAY_PLAYBACK;
+    std::memcpy(source.szFileName, file.szFileName, sizeof source.szFileName - 1);
+    source.nSsId = file.nSsId;
+    std::memcpy(source.szDiskId, file.szDiskId, sizeof source.szDiskId - 1);
+    source.nHandle = file.nHandle;
+    source.nBeginTime = int64_t(uint32_t(file.nBeginTime));
+    source.nEndTime = int64_t(uint32_t(file.nEndTime));
+    const int nSession = m_pPlayback->GetCenterStreamByFile(
+        strCameraId.c_str(), &source, m_pRender->GetDataCallback(), m_pRender, m_pListener);
+    if (nSession < 0) {
+        m_pCell->SetText(ErrorText(nSession));
+        return -3;
+    }
+    m_pCell->Surface()->Accept();
+    int nPort = 0;
+    if (m_pRender->OpenPortAndBind(PlayerType(m_pDeviceInfo, strCameraId.c_str()),
+                                   m_pCell->Surface()->Handle(), nSession, &nPort, false) != 0) {
+        // A session without a port would never be closed.
+        m_pPlayback->CloseStream(nSession);
+        m_pCell->SetText(tr("The record file cannot be played here."));
+        return -4;
+    }
+    m_nSession = nSession;
+    m_nPort = nPort;
+    m_nPlayStatus = 1;
+    m_pCell->SetText(tr("Video requesting"));
+    UpdatePlayPauseBtn();
+    return nSession;
+}
+
+int QFAlarmManagePlaybackDlg::StopWnd()
+{
+    if (!m_pPlayback || !m_pRender || m_nPlayStatus == 0)
+        return -1;
+    m_pPlayback->CloseStream(m_nSession);
+    if (m_nPort > 0) {
+        m_pRender->Stop(m_nPort);
+        m_pRender->ClosePort(m_nPort, false);
+    }
+    m_nSession = 0;
+    m_nPort = 0;
+    m_nPlayStatus = 0;
+    m_pCell->Surface()->Clear();
+    m_pCell->SetText(QString());
+    UpdatePlayPauseBtn();
+    return 0;
+}
+
+void QFAlarmManagePlaybackDlg::UpdatePlayPauseBtn()
+{
+    m_pcbxPlayPause->setChecked(m_nPlayStatus == 1);
+    m_pcbxPlayPause->setText(m_nPlayStatus == 1 ? tr("Pause") : tr("Play"));
+    m_pcbxPlayPause->show();
+}
+
+void QFAlarmManagePlaybackDlg::OnBtnPlayPauseClicked()
+{
+    if (m_nPlayStatus == 0 || !m_pPlayback || !m_pRender) {
+        emit sgnStartPlay();
+        UpdatePlayPauseBtn();
+        return;
+    }
+    if (m_nPlayStatus == 1) {
+        m_pRender->Pause(m_nPort);
+        m_pPlayback->PauseStream(m_nSession);
+        m_nPlayStatus = 2;
+    } else {
+        m_pRender->Resume(m_nPort);
+        m_pPlayback->ContinueStream(m_nSession, 1.0f);
+        m_nPlayStatus = 1;
+    }
+    UpdatePlayPauseBtn();
+}
+
+void QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked()
+{
+    StopWnd();
+}
+
+void QFAlarmManagePlaybackDlg::OnStreamRunState(int nResult, int nType, int nPlaybackId, int)
+{
+    if (m_nPlayStatus == 0 || nPlaybackId != m_nSession)
+        return;
+    if (nResult == 0) {
+        if (nType == 304 || nType == 305)
+            m_pCell->SetText(QString());
+        return;
+    }
+    WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "record playback %d failed (%d, kind %d)", nPlaybackId,
+            nResult, nType);
+    // The stream and the port are let go before the reason is shown.
+    StopWnd();
+    m_pCell->SetText(ErrorText(nResult));
+}
+
+int QFAlarmManagePlaybackDlg::RenderNotify(int, const RenderMsg* pMsg, void* pUser)
+{
+    if (!pMsg || !pUser)
+        return -1;
+    if (pMsg->nKind != RenderMsg::kNotice)
+        return 0;
+    auto* pPane = static_cast<QFAlarmManagePlaybackDlg*>(pUser);
+    if (pMsg->nType == RenderMsg::kDataNotify)
+        emit pPane->sgnRenderDataNotify(static_cast<const DataNotifyMsg*>(pMsg)->nNotice, pMsg->nPort);
+    else if (pMsg->nType == RenderMsg::kRtspCtrl)
+        emit pPane->sgnRenderControlNotify(static_cast<const RTSPCtrlMsg*>(pMsg)->bPause != 0, pMsg->nPort);
+    return 0;
+}
+
+void QFAlarmManagePlaybackDlg::OnLastPlaybackOver(uint32_t nPlaybackId, uint32_t, int)
+{
+    // The player is told the stream is over; it reports when it has shown the rest.
+    if (m_nPlayStatus != 0 && int(nPlaybackId) == m_nSession && m_nPort > 0 && m_pRender)
+        m_pRender->SetFileEnd(m_nPort);
+}
+
+void QFAlarmManagePlaybackDlg::OnRenderDataNotify(int nNotice, int nPort)
+{
+    if (m_bStopAtEnd && nNotice == DataNotifyMsg::kDataEnd && m_nPlayStatus != 0 && nPort == m_nPort)
+        StopWnd();
+}
+
+void QFAlarmManagePlaybackDlg::OnRenderControlNotify(bool bPause, int nPort)
+{
+    // The player's flow control: the stream waits while its buffer is full.
+    if (m_nPlayStatus != 1 || nPort != m_nPort || !m_pPlayback)
+        return;  // an operator's pause stays
+    if (bPause)
+        m_pPlayback->PauseStream(m_nSession);
+    else
+        m_pPlayback->ContinueStream(m_nSession, 1.0f);
+}
+
+QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
+{
+    switch (nCode) {
+        case 1:
+            return QObject::tr("Fail to parse protocol");
+        case 2:
+            return QObject::tr("Fail to send data");
+        case 3:
+            return QObject::tr("Net connect fails");
+        case 7:
+            return QObject::tr("No right to playback");
+        case 8:
+            return QObject::tr("Unknow Device");
+        case 9:
+            return QObject::tr("Unknow Channel");
+        case 10:
+            return QObject::tr("Device is offline");
+        case 11:
+            return QObject::tr("RTSP connect fails");
+        case 16:
+            return QObject::tr("Unknow Session");
+        case 316:
+            return QObject::tr("SS service unavaliable");
+        default:
+            break;
+    }
+    return QObject::tr("Playback Error Reason: ") + QCommon::CovertErrorNameByType(nCode);
+}
+
+// ---- live video ----
+
+QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent)
+    : QWidget(pParent), m_nKey(NextCallerKey())
+{
+    setObjectName(QStringLiteral("QFAlarmManageRealVideoDlg"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCell = new QAlarmDetailCell(this);
+    pLayout->addWidget(m_pCell, 1);
+    auto* pBar = new QHBoxLayout;
+    pBar->addStretch(1);
+    m_pBtnClose = new QPushButton(tr("Close video"), this);
+    m_pBtnClose->setObjectName(QStringLiteral("BTN_CLOSE"));
+    pBar->addWidget(m_pBtnClose);
+    pLayout->addLayout(pBar);
+    connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+}
+
+QFAlarmManageRealVideoDlg::~QFAlarmManageRealVideoDlg()
+{
+    Release();
+}
+
+int QFAlarmManageRealVideoDlg::Init(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                    IDeviceInfoComponent* pDeviceInfo)
+{
+    if (!pStream || !pRender || !pDeviceInfo)
+        return -1;
+    Release();
+    m_pStream = pStream;
+    m_pRender = pRender;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pListener = new QRealStreamListener(this);
+    connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this,
+            &QFAlarmManageRealVideoDlg::OnGetStreamResult, Qt::QueuedConnection);
+    m_pStream->AddListen(m_pListener, m_nKey);
+    return 0;
+}
+
+void QFAlarmManageRealVideoDlg::Release()
+{
+    CloseVideo();
+    if (m_pStream && m_pListener)
+        m_pStream->DeleteListen(m_pListener, m_nKey);
+    delete m_pListener;
+    m_pListener = nullptr;
+    m_pStream = nullptr;
+    m_pRender = nullptr;
+    m_pDeviceInfo = nullptr;
+}
+
+int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, int)
+{
+    if (!m_pStream || !m_pRender || !m_pDeviceInfo)
+        return -1;
+    CloseVideo();
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0) {
+        m_pCell->SetText(tr("device is delete!"));
+        return -1;
+    }
+    m_strWanted = QString::fromStdString(strChannelId);
+    if (!m_pDeviceInfo->IsRight(strChannelId.c_str(), 1, 1)) {
+        m_pCell->SetText(tr("You have no right to view this camera."));
+        return -1;
+    }
+    m_strChannel = QString::fromStdString(strChannelId);
+    m_pCell->Surface()->Accept();
+    const int nSession =
+        m_pStream->GetStream(strChannelId.c_str(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+    if (nSession <= 0) {
+        m_pCell->SetText(tr("The live video cannot be requested."));
+        m_strChannel.clear();
+        return -1;
+    }
+    int nPort = 0;
+    if (m_pRender->OpenPort(PlayerType(m_pDeviceInfo, strChannelId.c_str()), m_pCell->Surface()->Handle(),
+                            &nPort, false) != 0) {
+        m_pStream->CloseStream(nSession);
+        m_pCell->SetText(tr("The live video cannot be requested."));
+        m_strChannel.clear();
+        return -1;
+    }
+    m_nSession = nSession;
+    m_nPort = nPort;
+    std::string strName;
+    std::string strDevice;
+    m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.c_str(), strName, strDevice);
+    m_pCell->SetText(tr("Video requesting"));
+    m_pCell->setToolTip(QString::fromStdString(strName));
+    return nSession;
+}
+
+void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, long nKey)
+{
+    if (nKey != m_nKey || !m_pRender || nSession != m_nSession || m_bBound)
+        return;
+    if (nResult == 0 && m_pRender->BindSession(m_nPort, m_nSession) == 0) {
+        m_bBound = true;
+        m_pCell->SetText(QString());
+        return;
+    }
+    WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "alarm detail: live stream %ld did not open (%d)", nSession,
+            nResult);
+    CloseVideo();
+    m_pCell->SetText(tr("The live video did not open."));
+}
+
+void QFAlarmManageRealVideoDlg::CloseVideo()
+{
+    CloseStreams();
+    m_strWanted.clear();
+}
+
+void QFAlarmManageRealVideoDlg::CloseStreams()
+{
+    if (m_nPort != 0 && m_pRender)
+        m_pRender->ClosePort(m_nPort, false);
+    if (m_nSession > 0 && m_pStream)
+        m_pStream->CloseStream(m_nSession);
+    m_nPort = 0;
+    m_nSession = 0;
+    m_bBound = false;
+    m_strChannel.clear();
+    m_pCell->Surface()->Clear();
+    m_pCell->SetText(QString());
+}
+
+void QFAlarmManageRealVideoDlg::OnStatusChange(const char* pszDeviceId)
+{
+    if (!pszDeviceId || !m_pDeviceInfo ||
+        !m_strWanted.startsWith(QString::fromUtf8(pszDeviceId) + QLatin1Char('$')))
+        return;
+    int nState = 0;
+    if (m_pDeviceInfo->GetDeviceState(pszDeviceId, nState) != 0)
+        return;
+    if (nState == 2) {
+        const QString strWanted = m_strWanted;
+        CloseStreams();
+        m_strWanted = strWanted;
+        m_pCell->SetText(tr("Device is offline"));
+    } else if (m_strChannel.isEmpty()) {
+        OpenRealVideo(m_strWanted.toStdString(), 1);
+    }
+}
+
+void QFAlarmManageRealVideoDlg::ChangeGrant()
+{
+    if (!m_strWanted.isEmpty())
+        OpenRealVideo(m_strWanted.toStdString(), 1);
+}
+
+void QFAlarmManageRealVideoDlg::OnChangeDevice(const char* pszDeviceId, int nKind)
+{
+    if (!pszDeviceId || nKind != 1)
+        return;
+    if (m_strChannel.startsWith(QString::fromUtf8(pszDeviceId) + QLatin1Char('$'))) {
+        CloseVideo();
+        m_pCell->SetText(tr("device is delete!"));
+    }
+}
+
+// ---- alarm picture ----
+
+QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QFAlarmManagePicShowDlg"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_labelPic = new QLabel(this);
+    m_labelPic->setObjectName(QStringLiteral("m_labelPic"));
+    m_labelPic->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_labelPic->setMinimumSize(320, 240);
+    pLayout->addWidget(m_labelPic, 1);
+    auto* pBar = new QHBoxLayout;
+    m_labelDescription = new QLabel(this);
+    m_labelDescription->setObjectName(QStringLiteral("m_labelDescription"));
+    m_labelDescription->setTextFormat(Qt::PlainText);
+    m_btnSave = new QPushButton(tr("Save"), this);
+    m_btnSave->setObjectName(QStringLiteral("m_btnSave"));
+    pBar->addWidget(m_labelDescription, 1);
+    pBar->addWidget(m_btnSave);
+    pLayout->addLayout(pBar);
+    m_pNotifyDlg = new QNotifyDlg(this);
+    connect(m_btnSave, &QPushButton::clicked, this, &QFAlarmManagePicShowDlg::OnBtnSaveClick);
+    ResetPicture();
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+}
+
+void QFAlarmManagePicShowDlg::ResetPicture()
+{
+    m_bytes.clear();
+    m_image = QImage();
+    m_scaled = QImage();
+    m_labelDescription->setText(tr("No picture of this alarm yet."));
+    m_btnSave->setEnabled(false);
+    update();
+}
+
+void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QString& strLocalPath)
+{
+    QFile file(strLocalPath);
+    // A file larger than any picture is not read into memory.
+    if (nResult != 0 || !file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) {
+        WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "Download IVS ftp Error Code:%d", nResult);
+        ResetPicture();
+        m_pNotifyDlg->AddNotifyText(tr("Download IVS alarm picture failed!"));
+        m_pNotifyDlg->show();
+        return;
+    }
+    m_bytes = file.readAll();
+    m_image = QImage();
+    m_scaled = QImage();
+    QBuffer buffer(&m_bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    // The declared size is checked before anything is decoded.
+    if (size.isValid() && qint64(size.width()) * size.height() <= kMaxPixels)
+        m_image = reader.read();
+    m_labelDescription->setText(m_image.isNull() ? tr("The picture is too large, load fail !") : QString());
+    m_btnSave->setEnabled(true);
+    update();
+}
+
+int QFAlarmManagePicShowDlg::SavePicture(const QString& strPath) const
+{
+    if (m_bytes.isEmpty() || strPath.isEmpty())
+        return -1;
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    return file.write(m_bytes) == m_bytes.size() ? 0 : -1;
+}
+
+void QFAlarmManagePicShowDlg::OnBtnSaveClick()
+{
+    if (m_bytes.isEmpty())
+        return;
+    const QString strPath =
+        QFileDialog::getSaveFileName(this, tr("Save as..."), QString(), tr("JPG Files (*.jpg)"), nullptr,
+                                     QFileDialog::DontUseNativeDialog);
+    if (!strPath.isEmpty() && SavePicture(strPath) != 0) {
+        m_pNotifyDlg->AddNotifyText(tr("The picture could not be saved."));
+        m_pNotifyDlg->show();
+    }
+}
+
+void QFAlarmManagePicShowDlg::paintEvent(QPaintEvent* pEvent)
+{
+    QWidget::paintEvent(pEvent);
+    QPainter painter(this);
+    const QRect rect = m_labelPic->geometry();
+    if (!m_image.isNull()) {
+        if (m_scaled.size() != rect.size())
+            m_scaled = m_image.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        painter.drawImage(rect.topLeft(), m_scaled);
+        return;
+    }
+    painter.fillRect(rect, QColor(0x5c, 0x65, 0x76));
+    painter.setPen(QColor(0xe6, 0xe6, 0xe6));
+    painter.drawText(rect, Qt::AlignCenter,
+                     m_bytes.isEmpty() ? tr("No picture") : tr("The picture is too large, load fail !"));
+}
+
+}  // namespace GXM

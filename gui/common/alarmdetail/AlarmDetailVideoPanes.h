@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+#include "client/media/RenderMsg.h"
+#include "gui/common/alarmdetail/AlarmDetailInfo.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class IPlaybackComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class QCellVideoSurface;
+class QNotifyDlg;
+class QPlayBackListener;
+class QRealStreamListener;
+
+// One video cell and the line under it that says why it shows no picture.
+class QAlarmDetailCell : public QWidget {
+    Q_OBJECT
+public:
+    explicit QAlarmDetailCell(QWidget* pParent = nullptr);
+    QCellVideoSurface* Surface() const { return m_pSurface; }
+    QWidget* Video() const { return m_pVideo; }
+    void SetText(const QString& strText);
+    QString Text() const;
+
+private:
+    QWidget* m_pVideo = nullptr;
+    QCellVideoSurface* m_pSurface = nullptr;
+    QLabel* m_pText = nullptr;
+};
+
+// The record file page: one cell that plays a record file from the platform,
+// with play/pause and stop.
+class QFAlarmManagePlaybackDlg : public QWidget {
+    Q_OBJECT
+public:
+    // bStopAtEnd: the cell stops once the file has played out (the alarm centre's form).
+    explicit QFAlarmManagePlaybackDlg(QWidget* pParent = nullptr, bool bStopAtEnd = false);
+    ~QFAlarmManagePlaybackDlg() override;
+
+    // -2 without playback or render component.
+    int Init(IPlaybackComponent* pPlayback, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
+    int Release();
+    void StopAll();
+    void ResetPlayBtn();
+    // The session (0 or more); -1 not initialised, -3 the stream was refused,
+    // -4 the cell could not play it.
+    int OpenRecordFile(const std::string& strCameraId, const RWSdk::RecordQueryItem& file);
+    int StopWnd();
+    int PlayStatus() const { return m_nPlayStatus; }
+    static QString ErrorText(int nCode);
+
+    QAlarmDetailCell* Cell() const { return m_pCell; }
+    QCheckBox* PlayPauseBox() const { return m_pcbxPlayPause; }
+    QPushButton* StopButton() const { return m_pBtnStopPlay; }
+
+signals:
+    // Play was pressed with nothing playing.
+    void sgnStartPlay();
+    // The render component's notices, from its thread.
+    void sgnRenderDataNotify(int nNotice, int nPort);
+    void sgnRenderControlNotify(bool bPause, int nPort);
+
+private slots:
+    void OnBtnStopPlayClicked();
+    void OnBtnPlayPauseClicked();
+    void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
+    void OnLastPlaybackOver(uint32_t nPlaybackId, uint32_t nSession, int nSource);
+    void OnRenderDataNotify(int nNotice, int nPort);
+    void OnRenderControlNotify(bool bPause, int nPort);
+
+private:
+    void UpdatePlayPauseBtn();
+    static int RenderNotify(int nReserved, const RenderMsg* pMsg, void* pUser);
+
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QPlayBackListener* m_pListener = nullptr;
+    QAlarmDetailCell* m_pCell = nullptr;
+    QCheckBox* m_pcbxPlayPause = nullptr;
+    QPushButton* m_pBtnStopPlay = nullptr;
+    int m_nSession = 0;
+    int m_nPort = 0;
+    int m_nPlayStatus = 0;  // 0 idle, 1 playing, 2 paused
+    bool m_bStopAtEnd;
+};
+
+// The live video page: one cell with a linked camera's live video.
+class QFAlarmManageRealVideoDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit QFAlarmManageRealVideoDlg(QWidget* pParent = nullptr);
+    ~QFAlarmManageRealVideoDlg() override;
+
+    int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
+    void Release();
+    // The stream's session, or -1. Without the right to view, the camera stays
+    // asked for and opens once the right is given.
+    int OpenRealVideo(const std::string& strChannelId, int nFlag);
+    // The operator's close: the camera is no longer asked for.
+    void CloseVideo();
+    void CloseAllVideo() { CloseVideo(); }
+    // A device was deleted (kind 1): its video closes.
+    void OnChangeDevice(const char* pszDeviceId, int nKind);
+    // A device went off or on line: its camera closes, and opens again.
+    void OnStatusChange(const char* pszDeviceId);
+    // The user's rights changed: the camera asked for opens again under them.
+    void ChangeGrant();
+    QString Channel() const { return m_strChannel; }
+    QString Wanted() const { return m_strWanted; }
+    bool IsBound() const { return m_bBound; }
+
+    QAlarmDetailCell* Cell() const { return m_pCell; }
+    QPushButton* CloseButton() const { return m_pBtnClose; }
+
+private slots:
+    void OnGetStreamResult(int nResult, long nSession, long nKey);
+
+private:
+    void CloseStreams();
+
+    IRealStreamComponent* m_pStream = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QRealStreamListener* m_pListener = nullptr;
+    int m_nKey;
+    QAlarmDetailCell* m_pCell = nullptr;
+    QPushButton* m_pBtnClose = nullptr;
+    QString m_strChannel;
+    QString m_strWanted;
+    int m_nSession = 0;
+    int m_nPort = 0;
+    bool m_bBound = false;
+};
+
+// The alarm picture page: the downloaded picture of the alarm, saved on request.
+class QFAlarmManagePicShowDlg : public QWidget {
+    Q_OBJECT
+public:
+    // Larger pictures are not decoded.
+    static constexpr int kMaxPixels = 8192 * 8192;
+    static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
+
+    explicit QFAlarmManagePicShowDlg(QWidget* pParent = nullptr);
+
+    void ResetPicture();
+    // The finished download: 0 and the local file, or the failure's code.
+    void QueryPicDataResultNotify(int nResult, const QString& strLocalPath);
+    // Writes the picture's bytes unchanged; 0, or -1.
+    int SavePicture(const QString& strPath) const;
+    bool HasPicture() const { return !m_bytes.isEmpty(); }
+    bool PictureLoaded() const { return !m_image.isNull(); }
+
+    QLabel* PictureArea() const { return m_labelPic; }
+    QPushButton* SaveButton() const { return m_btnSave; }
+    QNotifyDlg* Toast() const { return m_pNotifyDlg; }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private slots:
+    void OnBtnSaveClick();
+
+private:
+    QLabel* m_labelPic = nullptr;
+    QLabel* m_labelDescription = nullptr;
+    QPushButton* m_btnSave = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QByteArray m_bytes;
+    QImage m_image;
+    // The picture at the size it was last drawn: scaled again only when that changes.
+    QImage m_scaled;
+};
+
+}  // namespace GXM

@@ -1,0 +1,180 @@
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "client/media/CQueryImp.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+
+namespace GXM {
+
+QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bCentre) : QBmpDialog(pParent)
+{
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailInfoDlg")
+                          : QStringLiteral("QFAlarmManageDetailInfoDlg"));
+    setWindowTitle(tr("Alarm detail"));
+    setFixedSize(800, 700);
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setContentsMargins(8, 2, 8, 10);
+    auto* pTitle = new QHBoxLayout;
+    m_labelTitle = new QLabel(tr("Alarm detail"), this);
+    m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
+    m_btnClose = new QPushButton(tr("Close"), this);
+    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    pTitle->addWidget(m_labelTitle);
+    pTitle->addStretch(1);
+    pTitle->addWidget(m_btnClose);
+    pOuter->addLayout(pTitle);
+    pOuter->addSpacing(5);
+    auto* pMiddle = new QHBoxLayout;
+    m_pAlarmManageDetailListDlg = new QFAlarmManageDetailListDlg(bCentre, this);
+    m_pAlarmManageDetailListDlg->setFixedWidth(bCentre ? 260 : 200);
+    m_pAlarmManageDetailPlayDlg = new QFAlarmManageDetailPlayDlg(bCentre, this);
+    pMiddle->addWidget(m_pAlarmManageDetailListDlg);
+    pMiddle->addWidget(m_pAlarmManageDetailPlayDlg, 1);
+    pOuter->addLayout(pMiddle, 1);
+    m_pAlarmManageAlarmDealWithDlg = new QFAlarmManageDetailDealWithDlg(this);
+    m_pAlarmManageAlarmDealWithDlg->setFixedHeight(130);
+    m_pAlarmManageAlarmDealWithDlg->SetDealWithSender(2);
+    pOuter->addWidget(m_pAlarmManageAlarmDealWithDlg);
+    m_pNotifyDlg = new QNotifyDlg(this);
+
+    connect(m_btnClose, &QPushButton::clicked, this, &QFAlarmManageDetailInfoDlg::OnClose);
+    connect(this, &QFAlarmManageDetailInfoDlg::sgnHandleQueryAlarmRecordNotify, this,
+            &QFAlarmManageDetailInfoDlg::OnHandleQueryAlarmRecordNotify, Qt::QueuedConnection);
+    connect(m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::sgnShowTypeChanged,
+            m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::OnShowTypeChanged);
+    connect(m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::sgnStartPlay,
+            m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::OnStartPlay);
+    connect(m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::sgnOpenRealVideo,
+            m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::OnOpenRealVideo, Qt::DirectConnection);
+    connect(m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::sgnOpenRecordFile,
+            m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::OnOpenRecordFile, Qt::DirectConnection);
+    connect(m_pAlarmManageDetailListDlg, &QFAlarmManageDetailListDlg::sgnResetPlayBtn,
+            m_pAlarmManageDetailPlayDlg, &QFAlarmManageDetailPlayDlg::OnResetPlayBtn);
+    connect(m_pAlarmManageAlarmDealWithDlg, &QFAlarmManageDetailDealWithDlg::sgnBtnOkClicked, this,
+            &QFAlarmManageDetailInfoDlg::sgnAlarmDealWith);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+}
+
+QFAlarmManageDetailInfoDlg::~QFAlarmManageDetailInfoDlg()
+{
+    Release();
+}
+
+int QFAlarmManageDetailInfoDlg::Init(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                     IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
+                                     CQueryImp* pQuery)
+{
+    if (!pStream || !pRender || !pDeviceInfo || !pPlayback || !pQuery)
+        return -1;
+    m_pQueryComponent = pQuery;
+    m_pAlarmManageDetailPlayDlg->Init(pStream, pRender, pDeviceInfo, pPlayback);
+    m_pAlarmManageDetailListDlg->SetDeviceInfoComponent(pDeviceInfo);
+    return 0;
+}
+
+void QFAlarmManageDetailInfoDlg::Release()
+{
+    // The query may still hold this window for an answer: it calls nothing once detached.
+    if (m_pQueryComponent)
+        m_pQueryComponent->DetachComponent();
+    m_pQueryComponent = nullptr;
+    m_pAlarmManageDetailPlayDlg->Release();
+    m_pAlarmManageDetailListDlg->ClearDeviceInfoComponent();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_listQueryResult.clear();
+}
+
+void QFAlarmManageDetailInfoDlg::ResetPanes()
+{
+    m_pAlarmManageDetailListDlg->ClearList();
+    m_pAlarmManageDetailPlayDlg->StopAll();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_listQueryResult.clear();
+}
+
+int QFAlarmManageDetailInfoDlg::SetLinkChannels(const std::vector<std::string>& channelIds)
+{
+    return m_pAlarmManageDetailListDlg->SetLinkChannels(channelIds);
+}
+
+void QFAlarmManageDetailInfoDlg::ShowAlarmInfo(const AlarmDetailInfo& alarm)
+{
+    m_alarmInfo = alarm;
+    m_pAlarmManageDetailListDlg->SetBaseInfo(m_alarmInfo);
+    m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(m_alarmInfo);
+    if (m_pQueryComponent && !m_alarmInfo.strAlarmId.empty())
+        m_pQueryComponent->QueryAlarmRecord(m_alarmInfo.strAlarmId.c_str(), this);
+}
+
+void QFAlarmManageDetailInfoDlg::OpenAlarm(const AlarmDetailInfo& alarm)
+{
+    ResetPanes();
+    SetLinkChannels(alarm.linkRes);
+    ShowAlarmInfo(alarm);
+    show();
+    raise();
+}
+
+void QFAlarmManageDetailInfoDlg::OnQueryInfoNotify(const QueryRecFileSet_t* pSet)
+{
+    if (!pSet)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_listQueryResult.push_back(*pSet);
+    }
+    emit sgnHandleQueryAlarmRecordNotify();
+}
+
+void QFAlarmManageDetailInfoDlg::OnHandleQueryAlarmRecordNotify()
+{
+    QueryRecFileSet_t set;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_listQueryResult.empty())
+            return;
+        set = std::move(m_listQueryResult.front());
+        m_listQueryResult.pop_front();
+    }
+    for (const QueryRecFileChannel& channel : set.channels) {
+        // An answer about an alarm shown before is not listed under this one.
+        if (channel.nResult != 0 || channel.strChannelId != m_alarmInfo.strAlarmId)
+            continue;
+        for (const RWSdk::RecordQueryItem& item : channel.records)
+            m_pAlarmManageDetailListDlg->AddRecordFile({m_alarmInfo.strChnId, item});
+    }
+}
+
+void QFAlarmManageDetailInfoDlg::OnConfirmAlarmResult(const std::string& strAlarmId, int nState,
+                                                      const QString& strIdea, int nResult)
+{
+    if (strAlarmId != m_alarmInfo.strAlarmId || nResult != 0)
+        return;
+    m_alarmInfo.nDealState = nState;
+    m_alarmInfo.strDealText = strIdea.toStdString();
+    m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(m_alarmInfo);
+    m_pNotifyDlg->AddNotifyText(tr("Alarm process successfully!"));
+    m_pNotifyDlg->show();
+}
+
+void QFAlarmManageDetailInfoDlg::OnChangeDevice(const char* pszDeviceId, int nKind)
+{
+    m_pAlarmManageDetailPlayDlg->OnChangeDevice(pszDeviceId, nKind);
+}
+
+void QFAlarmManageDetailInfoDlg::OnClose()
+{
+    m_pAlarmManageDetailPlayDlg->StopAll();
+    hide();
+}
+
+}  // namespace GXM

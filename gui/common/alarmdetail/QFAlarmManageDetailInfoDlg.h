@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "client/media/IQuerySubsscriber.h"
+#include "client/media/QueryTypes.h"
+#include "gui/common/QBmpDialog.h"
+#include "gui/common/alarmdetail/AlarmDetailInfo.h"
+
+class QLabel;
+class QPushButton;
+
+namespace GXM {
+
+class CQueryImp;
+class IDeviceInfoComponent;
+class IPlaybackComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class QFAlarmManageDetailDealWithDlg;
+class QFAlarmManageDetailListDlg;
+class QFAlarmManageDetailPlayDlg;
+class QNotifyDlg;
+
+// An alarm in full: the list pane beside the play pane above the handling
+// pane. It asks the platform for the alarm's record files and lists them as
+// they come. The alarm centre's form adds the level and the picture page.
+class QFAlarmManageDetailInfoDlg : public QBmpDialog, public IQuerySubsscriber {
+    Q_OBJECT
+public:
+    explicit QFAlarmManageDetailInfoDlg(QWidget* pParent = nullptr, bool bCentre = false);
+    ~QFAlarmManageDetailInfoDlg() override;
+
+    // Nothing unless all five are given. The query component is the window's
+    // own: Release detaches it.
+    int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
+             IPlaybackComponent* pPlayback, CQueryImp* pQuery);
+    void Release();
+    bool IsInitialised() const { return m_pQueryComponent != nullptr; }
+    void ResetPanes();
+    int SetLinkChannels(const std::vector<std::string>& channelIds);
+    void ShowAlarmInfo(const AlarmDetailInfo& alarm);
+    // Shows the alarm as the modules open it: reset, links, fields, records.
+    void OpenAlarm(const AlarmDetailInfo& alarm);
+    const AlarmDetailInfo& AlarmInfo() const { return m_alarmInfo; }
+    // The server's answer to a handling of an alarm: the shown one follows it.
+    void OnConfirmAlarmResult(const std::string& strAlarmId, int nState, const QString& strIdea, int nResult);
+    // A device of the shell was deleted (kind 1).
+    void OnChangeDevice(const char* pszDeviceId, int nKind);
+
+    // IQuerySubsscriber, on the query component's thread.
+    void OnQueryInfoNotify(const QueryRecFileSet_t* pSet) override;
+
+    QFAlarmManageDetailListDlg* ListPane() const { return m_pAlarmManageDetailListDlg; }
+    QFAlarmManageDetailPlayDlg* PlayPane() const { return m_pAlarmManageDetailPlayDlg; }
+    QFAlarmManageDetailDealWithDlg* DealWithPane() const { return m_pAlarmManageAlarmDealWithDlg; }
+    QNotifyDlg* Toast() const { return m_pNotifyDlg; }
+    QPushButton* CloseButton() const { return m_btnClose; }
+
+signals:
+    void sgnAlarmDealWith(int nSender, int nState, QString strIdea, int nLevel);
+    void sgnHandleQueryAlarmRecordNotify();
+
+public slots:
+    void OnClose();
+    void OnHandleQueryAlarmRecordNotify();
+
+private:
+    CQueryImp* m_pQueryComponent = nullptr;
+    QLabel* m_labelTitle = nullptr;
+    QPushButton* m_btnClose = nullptr;
+    QFAlarmManageDetailListDlg* m_pAlarmManageDetailListDlg = nullptr;
+    QFAlarmManageDetailPlayDlg* m_pAlarmManageDetailPlayDlg = nullptr;
+    QFAlarmManageDetailDealWithDlg* m_pAlarmManageAlarmDealWithDlg = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    AlarmDetailInfo m_alarmInfo;
+    std::mutex m_mutex;
+    // Answers waiting for the GUI thread, each with the alarm id it answers.
+    std::list<QueryRecFileSet_t> m_listQueryResult;
+};
+
+}  // namespace GXM

@@ -1,0 +1,137 @@
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
+
+namespace GXM {
+
+QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pParent)
+    : QWidget(pParent), m_bCentre(bCentre)
+{
+    setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailPlayDlg")
+                          : QStringLiteral("QFAlarmManageDetailPlayDlg"));
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setSpacing(0);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    auto* pRadios = new QHBoxLayout;
+    pRadios->setSpacing(0);
+    m_pRadioRecordFile = new QRadioButton(tr("RecordFile"), this);
+    m_pRadioRecordFile->setObjectName(QStringLiteral("m_pRadioRecordFile"));
+    m_pRadioRealVideo = new QRadioButton(tr("RealVideo"), this);
+    m_pRadioRealVideo->setObjectName(QStringLiteral("m_pRadioRealVideo"));
+    m_pRadioPictureShow = new QRadioButton(tr("PictureShow"), this);
+    m_pRadioPictureShow->setObjectName(QStringLiteral("m_pRadioPictureShow"));
+    for (QRadioButton* p : {m_pRadioRecordFile, m_pRadioRealVideo, m_pRadioPictureShow}) {
+        pRadios->addWidget(p);
+        connect(p, &QRadioButton::clicked, this, &QFAlarmManageDetailPlayDlg::OnRadioClicked);
+    }
+    pRadios->addStretch(1);
+    pOuter->addLayout(pRadios);
+    auto* pBox = new QGroupBox(this);
+    pBox->setObjectName(QStringLiteral("m_groupBoxDetailPlayBk"));
+    auto* pPanes = new QHBoxLayout(pBox);
+    m_pAlarmManageRealVideoDlg = new QFAlarmManageRealVideoDlg(pBox);
+    m_pAlarmManagePicShowDlg = new QFAlarmManagePicShowDlg(pBox);
+    m_pAlarmManagePlaybackDlg = new QFAlarmManagePlaybackDlg(pBox, bCentre);
+    pPanes->addWidget(m_pAlarmManageRealVideoDlg);
+    pPanes->addWidget(m_pAlarmManagePicShowDlg);
+    pPanes->addWidget(m_pAlarmManagePlaybackDlg);
+    pOuter->addWidget(pBox, 1);
+    if (m_bCentre)
+        m_pNotifyDlg = new QNotifyDlg(this);
+    else
+        m_pRadioPictureShow->hide();
+    m_pRadioRecordFile->setChecked(true);
+    SetShowType(ShowRecord);
+    connect(m_pAlarmManagePlaybackDlg, &QFAlarmManagePlaybackDlg::sgnStartPlay, this,
+            &QFAlarmManageDetailPlayDlg::sgnStartPlay);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
+}
+
+QRadioButton* QFAlarmManageDetailPlayDlg::Radio(int nShowType) const
+{
+    return nShowType == ShowRecord ? m_pRadioRecordFile
+           : nShowType == ShowReal ? m_pRadioRealVideo
+                                   : m_pRadioPictureShow;
+}
+
+void QFAlarmManageDetailPlayDlg::Init(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                      IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback)
+{
+    m_pAlarmManageRealVideoDlg->Init(pStream, pRender, pDeviceInfo);
+    m_pAlarmManagePlaybackDlg->Init(pPlayback, pRender, pDeviceInfo);
+    m_pDeviceInfo = pDeviceInfo;
+}
+
+void QFAlarmManageDetailPlayDlg::Release()
+{
+    m_pAlarmManageRealVideoDlg->Release();
+    m_pAlarmManagePlaybackDlg->Release();
+    m_pDeviceInfo = nullptr;
+}
+
+void QFAlarmManageDetailPlayDlg::StopAll()
+{
+    m_pAlarmManageRealVideoDlg->CloseAllVideo();
+    m_pAlarmManagePlaybackDlg->StopAll();
+    m_pAlarmManagePicShowDlg->ResetPicture();
+}
+
+void QFAlarmManageDetailPlayDlg::SetShowType(int nShowType)
+{
+    m_pAlarmManagePlaybackDlg->setVisible(nShowType == ShowRecord);
+    m_pAlarmManageRealVideoDlg->setVisible(nShowType == ShowReal);
+    m_pAlarmManagePicShowDlg->setVisible(nShowType != ShowRecord && nShowType != ShowReal);
+}
+
+void QFAlarmManageDetailPlayDlg::OnRadioClicked()
+{
+    for (int n : {ShowRecord, ShowReal, ShowPicture})
+        if (sender() == Radio(n)) {
+            SetShowType(n);
+            emit sgnShowTypeChanged(n);
+            return;
+        }
+}
+
+void QFAlarmManageDetailPlayDlg::OnOpenRealVideo(const char* pszChannelId, int nFlag)
+{
+    if (!pszChannelId)
+        return;
+    m_strChannelId = QString::fromUtf8(pszChannelId);
+    m_pAlarmManageRealVideoDlg->OpenRealVideo(pszChannelId, nFlag);
+}
+
+void QFAlarmManageDetailPlayDlg::OnOpenRecordFile(const AlarmRecordFile* pFile)
+{
+    if (!pFile || !m_pDeviceInfo)
+        return;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(pFile->strChannelId.c_str(), device) != 0) {
+        if (m_pNotifyDlg) {
+            m_pNotifyDlg->AddNotifyText(tr("Device has been removed!"));
+            m_pNotifyDlg->show();
+        }
+        return;
+    }
+    m_pAlarmManagePlaybackDlg->OpenRecordFile(pFile->strChannelId, pFile->item);
+}
+
+void QFAlarmManageDetailPlayDlg::OnResetPlayBtn()
+{
+    m_pAlarmManagePlaybackDlg->ResetPlayBtn();
+}
+
+void QFAlarmManageDetailPlayDlg::OnChangeDevice(const char* pszDeviceId, int nKind)
+{
+    m_pAlarmManageRealVideoDlg->OnChangeDevice(pszDeviceId, nKind);
+}
+
+}  // namespace GXM

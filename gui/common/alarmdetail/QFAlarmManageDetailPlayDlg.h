@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "gui/common/alarmdetail/AlarmDetailInfo.h"
+
+class QRadioButton;
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class IPlaybackComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class QFAlarmManagePicShowDlg;
+class QFAlarmManagePlaybackDlg;
+class QFAlarmManageRealVideoDlg;
+class QNotifyDlg;
+
+// The right pane of an alarm detail window: the record file, live video and
+// picture pages behind three radios. The alarm-host and door form has no
+// picture page.
+class QFAlarmManageDetailPlayDlg : public QWidget {
+    Q_OBJECT
+public:
+    enum { ShowRecord = 0, ShowReal = 1, ShowPicture = 2 };
+
+    explicit QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pParent = nullptr);
+
+    void Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo,
+              IPlaybackComponent* pPlayback);
+    void Release();
+    void StopAll();
+    void SetShowType(int nShowType);
+    // A device of the shell was deleted (kind 1).
+    void OnChangeDevice(const char* pszDeviceId, int nKind);
+
+    QFAlarmManagePlaybackDlg* PlaybackPane() const { return m_pAlarmManagePlaybackDlg; }
+    QFAlarmManageRealVideoDlg* RealVideoPane() const { return m_pAlarmManageRealVideoDlg; }
+    QFAlarmManagePicShowDlg* PicturePane() const { return m_pAlarmManagePicShowDlg; }
+    QRadioButton* Radio(int nShowType) const;
+
+signals:
+    void sgnShowTypeChanged(int nShowType);
+    void sgnStartPlay();
+
+public slots:
+    void OnRadioClicked();
+    void OnOpenRealVideo(const char* pszChannelId, int nFlag);
+    void OnOpenRecordFile(const GXM::AlarmRecordFile* pFile);
+    void OnResetPlayBtn();
+
+private:
+    bool m_bCentre;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QString m_strChannelId = QStringLiteral(" ");
+    QRadioButton* m_pRadioRecordFile = nullptr;
+    QRadioButton* m_pRadioRealVideo = nullptr;
+    QRadioButton* m_pRadioPictureShow = nullptr;
+    QFAlarmManageRealVideoDlg* m_pAlarmManageRealVideoDlg = nullptr;
+    QFAlarmManagePicShowDlg* m_pAlarmManagePicShowDlg = nullptr;
+    QFAlarmManagePlaybackDlg* m_pAlarmManagePlaybackDlg = nullptr;
+};
+
+}  // namespace GXM

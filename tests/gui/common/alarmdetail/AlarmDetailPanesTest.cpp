@@ -1,0 +1,325 @@
+// The alarm detail panes without a platform: what the handling pane lets
+// through, the list pane's tables and radios, and the window's handling of
+// record answers and confirmations.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtEndian>
+
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
+
+namespace {
+
+using GXM::AlarmDetailInfo;
+using GXM::AlarmRecordFile;
+using GXM::QFAlarmManageDetailDealWithDlg;
+using GXM::QFAlarmManageDetailInfoDlg;
+using GXM::QFAlarmManageDetailListDlg;
+
+// Answers every message box and keeps its text.
+class Boxes {
+public:
+    Boxes()
+    {
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            texts << box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+    }
+    ~Boxes() { QMessageBoxEx::SetAnswerer(nullptr); }
+    QStringList texts;
+};
+
+AlarmRecordFile File(int nBegin, int nType = 2)
+{
+    AlarmRecordFile f;
+    f.strChannelId = "DEV1$1$0$0";
+    f.item.nBeginTime = nBegin;
+    f.item.nEndTime = nBegin + 600;
+    f.item.nValue1 = nType;
+    f.item.nValue2 = 1234;
+    snprintf(f.item.szFileName, sizeof f.item.szFileName, "rec_%d.dav", nBegin);
+    return f;
+}
+
+TEST(AlarmDetailDealWith, TheIdeaIsCheckedForItsCharactersBeforeItsLength)
+{
+    const QString strChars = QFAlarmManageDetailDealWithDlg::tr("Be true that the DealIdea is not include ");
+    const QString strLength =
+        QFAlarmManageDetailDealWithDlg::tr("Be true that the length of deal Idea is not more than 60!");
+    struct Case {
+        const char* what;
+        QString strIdea;
+        QString strWhy;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"empty", QString(), QString()},
+        {"60 characters", QString(60, 'a'), QString()},
+        {"60 Chinese characters", QString(60, QChar(0x8b66)), QString()},
+        {"61 characters", QString(61, 'a'), strLength},
+        {"80 characters with &", QString(79, 'a') + "&", strChars},
+        {"a quote", "it's", strChars},
+        {"a backslash", "a\\b", strChars},
+        {"a percent sign", "100%", strChars},
+        {"a line break", "first\nsecond", strChars},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(QFAlarmManageDetailDealWithDlg::CheckIdea(c.strIdea).startsWith(c.strWhy));
+        EXPECT_EQ(c.strWhy.isEmpty(), QFAlarmManageDetailDealWithDlg::CheckIdea(c.strIdea).isEmpty());
+    }
+}
+
+TEST(AlarmDetailDealWith, OkReportsTheSenderStateIdeaAndLevelOrARefusal)
+{
+    Boxes boxes;
+    QFAlarmManageDetailDealWithDlg pane;
+    QSignalSpy ok(&pane, &QFAlarmManageDetailDealWithDlg::sgnBtnOkClicked);
+    pane.OkButton()->click();
+    ASSERT_EQ(1, ok.count()) << "a fresh pane reports unprocessed, sender 0, level -1";
+    EXPECT_EQ((QList<QVariant>{0, 4, QString(), -1}), ok.takeFirst());
+
+    AlarmDetailInfo alarm;
+    alarm.nDealState = 7;
+    alarm.nChnLevel = 3;
+    alarm.strDealText = "seen";
+    pane.SetDealWithSender(2);
+    pane.SetAlarmInfo(alarm);
+    EXPECT_TRUE(pane.Radio(4)->isChecked()) << "an unknown state checks unprocessed";
+    pane.OkButton()->click();
+    EXPECT_EQ((QList<QVariant>{2, 7, QString("seen"), 3}), ok.takeFirst()) << "and is reported as it is";
+
+    pane.Radio(1)->click();
+    EXPECT_EQ(1, pane.State());
+    pane.ResetButton()->click();
+    EXPECT_EQ(4, pane.State());
+    EXPECT_TRUE(pane.IdeaEdit()->toPlainText().isEmpty());
+
+    pane.IdeaEdit()->setPlainText("<b>");
+    pane.OkButton()->click();
+    EXPECT_EQ(0, ok.count()) << "a refused idea sends nothing";
+    ASSERT_EQ(1, boxes.texts.size());
+    EXPECT_EQ("<b>", pane.IdeaEdit()->toPlainText().toStdString()) << "and stays for correcting";
+}
+
+TEST(AlarmDetailList, RecordTypesHaveTheirNames)
+{
+    const struct {
+        unsigned nType;
+        const char* pszName;
+    } cases[] = {{1, "Manual Record"},
+                 {2, "Alarm Record"},
+                 {6, "Time Record"},
+                 {7, "Time Record"},
+                 {8, ""},
+                 {9, ""},
+                 {10, "Alarm Record"},
+                 {299, "Alarm Record"},
+                 {300, "IVS Alarm"},
+                 {1000, "IVS Alarm"},
+                 {1001, ""},
+                 {0, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QFAlarmManageDetailListDlg::tr(c.pszName).toStdString(),
+                  QFAlarmManageDetailListDlg::RecordTypeName(c.nType).toStdString())
+            << c.nType;
+}
+
+TEST(AlarmDetailList, ThePlayPanesPageDecidesTheRadiosAndTheTable)
+{
+    QFAlarmManageDetailListDlg pane(true);
+    pane.show();
+    struct Case {
+        int nShowType;
+        bool bRecordRadio, bRealRadio;
+        QTableView* pTable;
+    };
+    const Case cases[] = {{0, true, false, pane.RecordTable()},
+                          {1, false, true, pane.RealTable()},
+                          {2, false, false, pane.BaseTable()},
+                          {0, true, false, pane.RecordTable()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nShowType);
+        pane.OnShowTypeChanged(c.nShowType);
+        EXPECT_TRUE(pane.BaseRadio()->isVisible());
+        EXPECT_EQ(c.bRecordRadio, pane.RecordRadio()->isVisible());
+        EXPECT_EQ(c.bRealRadio, pane.RealRadio()->isVisible());
+        for (QTableView* p : {pane.BaseTable(), pane.RealTable(), pane.RecordTable()})
+            EXPECT_EQ(p == c.pTable, p->isVisible());
+    }
+    pane.BaseRadio()->click();
+    EXPECT_TRUE(pane.BaseTable()->isVisible()) << "the radios switch tables within the choice";
+    EXPECT_FALSE(pane.RecordTable()->isVisible());
+}
+
+TEST(AlarmDetailList, BaseInformationHidesALevelOfNoneAndShowsTheNext)
+{
+    QFAlarmManageDetailListDlg centre(true);
+    AlarmDetailInfo alarm;
+    alarm.nId = 12345;
+    alarm.nLevel = 3;
+    alarm.strChnName = "Gate 大门";
+    centre.SetBaseInfo(alarm);
+    EXPECT_EQ("3-12345", centre.BaseModel()->item(0, 1)->text().toStdString());
+    EXPECT_EQ(QFAlarmManageDetailListDlg::tr("Level") + "3", centre.BaseModel()->item(1, 1)->text());
+    EXPECT_EQ(QString::fromUtf8("Gate 大门"), centre.BaseModel()->item(6, 1)->text());
+    alarm.nLevel = 0;
+    centre.SetBaseInfo(alarm);
+    EXPECT_TRUE(centre.BaseTable()->isRowHidden(1));
+    alarm.nLevel = 1;
+    centre.SetBaseInfo(alarm);
+    EXPECT_FALSE(centre.BaseTable()->isRowHidden(1));
+
+    QFAlarmManageDetailListDlg twin(false);
+    twin.SetBaseInfo(alarm);
+    ASSERT_EQ(6, twin.BaseModel()->rowCount()) << "no level row";
+    EXPECT_EQ("12345", twin.BaseModel()->item(0, 1)->text().toStdString());
+}
+
+TEST(AlarmDetailList, PlayWithoutASelectionOpensTheFirstFileAndWithoutFilesSaysSo)
+{
+    Boxes boxes;
+    QFAlarmManageDetailListDlg pane(false);
+    QSignalSpy reset(&pane, &QFAlarmManageDetailListDlg::sgnResetPlayBtn);
+    QSignalSpy opened(&pane, &QFAlarmManageDetailListDlg::sgnOpenRecordFile);
+    pane.OnStartPlay();
+    EXPECT_EQ(1, reset.count());
+    ASSERT_EQ(1, boxes.texts.size());
+    EXPECT_EQ(QFAlarmManageDetailListDlg::tr("Has no record file!"), boxes.texts[0]);
+
+    EXPECT_EQ(-1, QFAlarmManageDetailListDlg(true).AddRecordFile(File(100)))
+        << "the centre lists no file whose device it cannot check";
+    ASSERT_EQ(0, pane.AddRecordFile(File(100, 8)));
+    ASSERT_EQ(0, pane.AddRecordFile(File(200, 300)));
+    EXPECT_EQ("2", pane.RecordModel()->item(1, 0)->text().toStdString());
+    EXPECT_EQ("IVS Alarm", pane.RecordModel()->item(1, 4)->text().toStdString());
+    EXPECT_TRUE(pane.RecordModel()->item(0, 4)->text().isEmpty());
+    pane.OnStartPlay();
+    ASSERT_EQ(1, opened.count());
+    EXPECT_EQ(0, pane.RecordTable()->currentIndex().row());
+    const auto* pFile = opened.at(0).at(0).value<const AlarmRecordFile*>();
+    ASSERT_NE(nullptr, pFile);
+    EXPECT_STREQ("rec_100.dav", pFile->item.szFileName);
+
+    // Linked channels without device data keep their ids, numbered in order.
+    EXPECT_EQ(2, pane.SetLinkChannels({"DEV1$1$0$0", "DEV1$1$0$1"}));
+    EXPECT_EQ("DEV1$1$0$1", pane.RealModel()->item(1, 2)->text().toStdString());
+    QSignalSpy live(&pane, &QFAlarmManageDetailListDlg::sgnOpenRealVideo);
+    emit pane.RealTable()->doubleClicked(pane.RealModel()->index(1, 1));
+    ASSERT_EQ(1, live.count());
+    AlarmDetailInfo alarm;
+    alarm.nId = 77;
+    pane.SetBaseInfo(alarm);
+    pane.ClearList();
+    EXPECT_EQ(0, pane.RealModel()->rowCount());
+    EXPECT_EQ(0, pane.RecordModel()->rowCount());
+    EXPECT_EQ("77", pane.BaseModel()->item(0, 1)->text().toStdString())
+        << "the base information is not touched";
+}
+
+TEST(AlarmDetailWindow, RecordAnswersAreListedInOrderAndOnlyForTheShownAlarm)
+{
+    QFAlarmManageDetailInfoDlg wnd;
+    AlarmDetailInfo alarm;
+    alarm.strAlarmId = "A-1";
+    alarm.strChnId = "DEV1$1$0$0";
+    wnd.OpenAlarm(alarm);
+    EXPECT_TRUE(wnd.isVisible()) << "without components the panes still fill";
+    const auto answer = [](const char* pszAlarm, int nResult, std::vector<int> begins) {
+        GXM::QueryRecFileSet_t set;
+        GXM::QueryRecFileChannel channel;
+        channel.strChannelId = pszAlarm;
+        channel.nResult = nResult;
+        for (int b : begins)
+            channel.records.push_back(File(b).item);
+        channel.nCount = int(channel.records.size());
+        set.channels.push_back(channel);
+        set.nChannelCount = 1;
+        return set;
+    };
+    // Two answers before the GUI thread runs, one of them for an earlier alarm, one failed.
+    const GXM::QueryRecFileSet_t first = answer("A-1", 0, {100, 200});
+    const GXM::QueryRecFileSet_t stale = answer("A-0", 0, {900});
+    const GXM::QueryRecFileSet_t failed = answer("A-1", 5, {800});
+    const GXM::QueryRecFileSet_t second = answer("A-1", 0, {300});
+    const GXM::QueryRecFileSet_t empty = answer("A-1", 0, {});
+    for (const auto* p : {&first, &stale, &failed, &second, &empty})
+        wnd.OnQueryInfoNotify(p);
+    QApplication::processEvents();
+    QStandardItemModel* pRecords = wnd.ListPane()->RecordModel();
+    ASSERT_EQ(3, pRecords->rowCount());
+    QStringList begins;
+    for (int i = 0; i < 3; ++i)
+        begins << pRecords->item(i, 2)->text();
+    EXPECT_LT(begins[0], begins[1]);
+    EXPECT_LT(begins[1], begins[2]) << "in arrival order";
+
+    // A waiting answer does not outlive the alarm it answered.
+    wnd.OnQueryInfoNotify(&first);
+    alarm.strAlarmId = "A-2";
+    wnd.OpenAlarm(alarm);
+    QApplication::processEvents();
+    EXPECT_EQ(0, pRecords->rowCount());
+
+    // Confirmations: only the shown alarm's, and only a success, move the pane.
+    const int nToasts = wnd.Toast()->QueuedCount();
+    wnd.OnConfirmAlarmResult("A-1", 1, "other", 0);
+    wnd.OnConfirmAlarmResult("A-2", 1, "late", 5);
+    EXPECT_EQ(4, wnd.DealWithPane()->State());
+    EXPECT_EQ(nToasts, wnd.Toast()->QueuedCount());
+    wnd.OnConfirmAlarmResult("A-2", 3, "cat", 0);
+    EXPECT_EQ(3, wnd.DealWithPane()->State());
+    EXPECT_EQ("cat", wnd.DealWithPane()->IdeaEdit()->toPlainText().toStdString());
+    EXPECT_EQ(nToasts + 1, wnd.Toast()->QueuedCount()) << "one toast";
+    wnd.CloseButton()->click();
+    EXPECT_FALSE(wnd.isVisible());
+}
+
+TEST(AlarmDetailPicture, APictureThatDeclaresAHugeSizeIsNotDecodedButCanStillBeSaved)
+{
+    QTemporaryDir dir;
+    // A PNG header that declares 100000 x 100000 pixels and nothing after it.
+    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+    const char ihdr[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    bytes.append(ihdr, sizeof ihdr);
+    for (quint32 n : {100000u, 100000u}) {
+        const quint32 big = qToBigEndian(n);
+        bytes.append(reinterpret_cast<const char*>(&big), 4);
+    }
+    bytes.append("\x08\x02\x00\x00\x00\x00\x00\x00\x00", 9);
+    const QString strPath = dir.filePath("huge.png");
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    GXM::QFAlarmManagePicShowDlg pane;
+    pane.QueryPicDataResultNotify(0, strPath);
+    EXPECT_FALSE(pane.PictureLoaded());
+    EXPECT_TRUE(pane.HasPicture());
+    EXPECT_TRUE(pane.SaveButton()->isEnabled()) << "the file as it came may still be kept";
+    EXPECT_EQ(0, pane.SavePicture(dir.filePath("kept.png")));
+    EXPECT_EQ(-1, pane.SavePicture(QString())) << "an empty name writes nothing";
+    EXPECT_EQ(-1, pane.SavePicture(dir.filePath("no-such-dir/kept.png")));
+    QFile kept(dir.filePath("kept.png"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, kept.readAll());
+    pane.ResetPicture();
+    EXPECT_FALSE(pane.HasPicture());
+    EXPECT_FALSE(pane.SaveButton()->isEnabled());
+}
+
+}  // namespace

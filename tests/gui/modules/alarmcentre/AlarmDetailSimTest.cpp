@@ -1,0 +1,341 @@
+// The alarm centre's detail window against the simulator: a demo alarm's
+// base information, its record files played from the record server, its
+// linked camera's live video, its picture, and its handling sent to the
+// alarm server and followed back.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <ctime>
+
+#include "AlarmCentreSimFixture.h"
+#include "Module/FtpTestServer.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
+#include "gui/modules/alarmcentre/QAlarmTableModel.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/MediaServers.h"
+#include "gui/support/SkinLook.h"
+
+namespace alarmtest {
+
+namespace {
+using GXM::QFAlarmManageDetailPlayDlg;
+
+class AlarmDetailSim : public AlarmCentreSim {
+protected:
+    AlarmDetailSim() : m_records(0, true) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_bars.Start());
+        ASSERT_TRUE(m_records.Start());
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
+        m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(m_records.Port()) +
+                           "/rec/{begintime}-{endtime}");
+        m_sim.SetDemoRecords(true);
+        AlarmCentreSim::SetUp();
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
+        ASSERT_EQ(0, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
+                                                   &m_query));
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        // The window goes before the components it plays through, and they before the SDK.
+        m_centre.reset();
+        m_query.CanncelQueryRequest();
+        m_query.DetachComponent();
+        m_playback.DetachComponent();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        AlarmCentreSim::TearDown();
+    }
+    // Pushes the alarm and opens it from the real-time table.
+    GXM::QAlarmManageDetailInfoDlg* Open(const std::string& strId)
+    {
+        EXPECT_EQ(1, m_ads.Push(Motion(strId)));
+        GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+        EXPECT_TRUE(live_test::WaitFor(
+            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId; }, 5000));
+        emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
+        return m_centre->Detail();
+    }
+    static bool Plays(GXM::QAlarmDetailCell* pCell)
+    {
+        const int nBefore = pCell->Surface()->FrameCount();
+        return live_test::WaitFor([&] { return pCell->Surface()->FrameCount() > nBefore + 5; }, 60000);
+    }
+
+    gui_test::BarsServer m_bars;
+    gui_test::RecordServer m_records;
+    GXM::CRealStreamOperation m_stream;
+    GXM::Render m_render;
+    GXM::CPlayback m_playback;
+    GXM::CQueryImp m_query;
+    QStringList m_boxes;
+};
+}  // namespace
+
+TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlingReachesTheServer)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    GXM::QAlarmManageDetailInfoDlg* pDetail = Open("D-1");
+    ASSERT_TRUE(pDetail->isVisible());
+    GXM::QFAlarmManageDetailListDlg* pList = pDetail->ListPane();
+    QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
+
+    // Base information: the level, the source and the event.
+    QStandardItemModel* pBase = pList->BaseModel();
+    ASSERT_EQ(7, pBase->rowCount()) << "the centre's form has the level row";
+    EXPECT_TRUE(pBase->item(0, 1)->text().startsWith("2-")) << pBase->item(0, 1)->text().toStdString();
+    EXPECT_EQ("Level2", pBase->item(1, 1)->text().toStdString());
+    EXPECT_FALSE(pBase->item(2, 1)->text().isEmpty()) << "the alarm type's name";
+    EXPECT_EQ(QObject::tr("occur"), pBase->item(4, 1)->text());
+    EXPECT_TRUE(pBase->item(6, 1)->text().contains("Reception"));
+    EXPECT_TRUE(pList->BaseTable()->isVisible());
+    EXPECT_TRUE(pList->RecordRadio()->isVisible());
+    EXPECT_FALSE(pList->RealRadio()->isVisible());
+
+    // The record files of the alarm come from the platform; play starts the first one.
+    QStandardItemModel* pRecords = pList->RecordModel();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() > 0; }, 10000))
+        << "the platform answers the alarm's record files";
+    EXPECT_FALSE(pRecords->item(0, 1)->text().isEmpty()) << "the alarm channel's name";
+    EXPECT_FALSE(pRecords->item(0, 4)->text().isEmpty()) << "the record type's name";
+    GXM::QFAlarmManagePlaybackDlg* pBack = pPlay->PlaybackPane();
+    ASSERT_TRUE(pBack->isVisible());
+    QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
+    ASSERT_EQ(1, pBack->PlayStatus()) << "play with nothing playing opens the first record file";
+    EXPECT_EQ(0, pList->RecordTable()->currentIndex().row());
+    ASSERT_TRUE(Plays(pBack->Cell())) << pBack->Cell()->Text().toStdString() << "; " << m_records.Log();
+    EXPECT_TRUE(m_records.WaitRequest("PLAY", 0)) << m_records.Log();
+    const size_t nSeen = m_records.Requests().size();
+    skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-record");
+    QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
+    EXPECT_EQ(2, pBack->PlayStatus()) << "paused";
+    EXPECT_TRUE(m_records.WaitRequest("PAUSE", nSeen)) << m_records.Log();
+    QTest::mouseClick(pBack->StopButton(), Qt::LeftButton);
+    EXPECT_EQ(0, pBack->PlayStatus());
+
+    // Live video: the linked cameras are listed; a double click plays one.
+    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
+    GXM::QFAlarmManageRealVideoDlg* pLive = pPlay->RealVideoPane();
+    EXPECT_TRUE(pLive->isVisible());
+    EXPECT_TRUE(pList->RealTable()->isVisible());
+    EXPECT_TRUE(pList->RealRadio()->isChecked());
+    EXPECT_FALSE(pList->RecordRadio()->isVisible());
+    QStandardItemModel* pLinks = pList->RealModel();
+    ASSERT_EQ(2, pLinks->rowCount());
+    EXPECT_EQ("1", pLinks->item(0, 0)->text().toStdString());
+    EXPECT_FALSE(pLinks->item(0, 1)->text().isEmpty()) << "the camera's name from the device tree";
+    QTableView* pLinkTable = pList->RealTable();
+    emit pLinkTable->doubleClicked(pLinks->index(1, 1));
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-live");
+
+    // The recorder goes off line and back, as the shell tells the centre: the camera follows.
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    const auto stateIs = [&](int nWanted) {
+        int nState = 0;
+        return pInfo->GetDeviceState("DEMO-NVR-01", nState) == 0 && nState == nWanted;
+    };
+    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-NVR-01", 2), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return stateIs(2); }));
+    m_centre->OnStatusChange("DEMO-NVR-01", 1, 2);
+    EXPECT_TRUE(pLive->Channel().isEmpty());
+    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("Device is offline"), pLive->Cell()->Text());
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Wanted().toStdString()) << "kept for reconnection";
+    m_centre->OnStatusChange("DEMO-IPC-01", 1, 2);
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Wanted().toStdString()) << "another device's change leaves it";
+    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-NVR-01", 1), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return stateIs(1); }));
+    m_centre->OnStatusChange("DEMO-NVR-01", 1, 1);
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    // New rights open it again under them.
+    m_centre->OnGrantChange();
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    QTest::mouseClick(pLive->CloseButton(), Qt::LeftButton);
+    EXPECT_TRUE(pLive->Channel().isEmpty());
+    EXPECT_TRUE(pLive->Wanted().isEmpty()) << "the operator's close forgets it";
+
+    // The picture page: a downloaded picture shows and may be saved; a failed one says so.
+    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
+    GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
+    EXPECT_TRUE(pPic->isVisible());
+    EXPECT_TRUE(pList->BaseTable()->isVisible()) << "pictures leave the base information only";
+    EXPECT_FALSE(pPic->SaveButton()->isEnabled());
+    QTemporaryDir dir;
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(QColor(0x30, 0xa4, 0x6c));
+    ASSERT_TRUE(picture.save(dir.filePath("alarm.jpg")));
+    pPic->QueryPicDataResultNotify(0, dir.filePath("alarm.jpg"));
+    EXPECT_TRUE(pPic->PictureLoaded());
+    EXPECT_TRUE(pPic->SaveButton()->isEnabled());
+    const QImage shot = skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-picture");
+    const QRect area(pPic->PictureArea()->mapTo(pDetail, QPoint(0, 0)), pPic->PictureArea()->size());
+    EXPECT_GT(skin_test::CountNear(shot, area, QColor(0x30, 0xa4, 0x6c), 40),
+              area.width() * area.height() / 2);
+    EXPECT_EQ(0, pPic->SavePicture(dir.filePath("saved.jpg")));
+    QFile saved(dir.filePath("saved.jpg"));
+    QFile original(dir.filePath("alarm.jpg"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), saved.readAll()) << "saved unchanged";
+    pPic->QueryPicDataResultNotify(466, QString());
+    EXPECT_FALSE(pPic->PictureLoaded());
+    EXPECT_FALSE(pPic->SaveButton()->isEnabled());
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] { return pPic->Toast()->CurrentText() == "Download IVS alarm picture failed!"; }));
+
+    // Handling: a bad idea is refused before anything is sent; a good one reaches the server.
+    GXM::QFAlarmManageDetailDealWithDlg* pDeal = pDetail->DealWithPane();
+    EXPECT_EQ(GXM::Alarm_DealWith_UnProcessed, pDeal->State());
+    QTest::mouseClick(pDeal->Radio(GXM::Alarm_DealWith_Resolved), Qt::LeftButton);
+    pDeal->IdeaEdit()->setPlainText("Checked <at> the desk");
+    QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
+    ASSERT_EQ(1, m_boxes.size());
+    EXPECT_TRUE(m_boxes[0].startsWith("Be true that the DealIdea is not include"));
+    pDeal->IdeaEdit()->setPlainText("Visitor checked in");
+    QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
+    bool bKept = false;
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        for (const auto& a : m_ads.Kept())
+            if (a.alarmId == "D-1")
+                bKept = a.dealMask == 2 && a.dealText == "Visitor checked in";
+        return bKept;
+    })) << "the alarm server holds the resolved mask and the idea";
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pDetail->Toast()->CurrentText() == "Alarm process successfully!"; }));
+    EXPECT_EQ(GXM::Alarm_DealWith_Resolved, pDeal->State());
+    EXPECT_TRUE(pDeal->Radio(GXM::Alarm_DealWith_Resolved)->isChecked());
+    skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-handled");
+
+    // Another alarm starts afresh: no records of the first, its own state.
+    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowRecord), Qt::LeftButton);
+    Open("D-2");
+    EXPECT_EQ(GXM::Alarm_DealWith_UnProcessed, pDeal->State());
+    EXPECT_EQ("D-2", pDetail->AlarmInfo().strAlarmId);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() > 0; }, 10000));
+    QTest::mouseClick(pDetail->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(pDetail->isVisible());
+}
+
+TEST_F(AlarmDetailSim, ARecordFileThatPlaysOutStopsItsCellAndPlayStartsItAgain)
+{
+    // The alarm's one record file is five seconds of the demo day.
+    const uint32_t nHour = uint32_t(time(nullptr)) / 3600 * 3600 - 3600;
+    platformsim::PlatformSim::RecordFile file;
+    file.begin = nHour;
+    file.end = nHour + 5;
+    file.type = 2;
+    file.name = "demo_" + std::to_string(nHour) + ".dav";
+    file.sizeKB = 100;
+    m_sim.SetRecordQueryBody(platformsim::PlatformSim::RecordQueryBody(3, {file}));
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    GXM::QAlarmManageDetailInfoDlg* pDetail = Open("E-1");
+    QStandardItemModel* pRecords = pDetail->ListPane()->RecordModel();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() == 1; }, 10000));
+    EXPECT_EQ("Alarm Record", pRecords->item(0, 4)->text().toStdString());
+    GXM::QFAlarmManagePlaybackDlg* pBack = pDetail->PlayPane()->PlaybackPane();
+    QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
+    ASSERT_EQ(1, pBack->PlayStatus());
+    ASSERT_TRUE(Plays(pBack->Cell())) << m_records.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->PlayStatus() == 0; }, 60000))
+        << "the cell stops once the file has played out; " << m_records.Log();
+    EXPECT_FALSE(pBack->PlayPauseBox()->isChecked());
+    QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
+    EXPECT_EQ(1, pBack->PlayStatus()) << "play starts the file again";
+}
+
+namespace {
+// The platform's picture server holds the pictures of its intelligent-video alarms.
+class AlarmPictureSim : public AlarmCentreSim {
+protected:
+    void SetUp() override
+    {
+        if (!kva_test::FtpTestServer::Available())
+            GTEST_SKIP() << "pyftpdlib is not installed";
+        ASSERT_TRUE(m_ftp.Start("kva", "pic-pass")) << m_ftp.Log();
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_ftp.Root()) + "/pics"));
+        QImage picture(480, 270, QImage::Format_RGB32);
+        picture.fill(QColor(0x3d, 0x8b, 0xfd));
+        ASSERT_TRUE(picture.save(QString::fromStdString(m_ftp.Root()) + "/pics/ivs-1.jpg"));
+        m_sim.SetFtpConfig(1, m_ftp.Url("pics"), "kva", "pic-pass");
+        AlarmCentreSim::SetUp();
+    }
+    // Opens the pushed alarm as the intelligent-video alarm whose picture is strPicture.
+    void OpenAsIvs(const std::string& strId, const std::string& strPicture)
+    {
+        ASSERT_EQ(1, m_ads.Push(Motion(strId)));
+        GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId; }, 5000));
+        auto alarm = std::make_shared<GXM::Alarm_Info>(*pAll->At(0));
+        alarm->m_nAlarmType = 301;
+        alarm->m_strAlarmDesc = strPicture;
+        emit m_centre->RealTime()->sgnDbClickedAlarmInfo(alarm);
+    }
+
+    kva_test::FtpTestServer m_ftp;
+};
+}  // namespace
+
+TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMissingOneSaysSo)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    ASSERT_NO_FATAL_FAILURE(OpenAsIvs("P-1", "ivs-1.jpg"));
+    GXM::QAlarmManageDetailInfoDlg* pDetail = m_centre->Detail();
+    QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
+    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
+    GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << m_ftp.Log();
+    EXPECT_TRUE(pPic->SaveButton()->isEnabled());
+    QApplication::processEvents();
+    const QImage shot = skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-ivs-picture");
+    const QRect area(pPic->PictureArea()->mapTo(pDetail, QPoint(0, 0)), pPic->PictureArea()->size());
+    EXPECT_GT(skin_test::CountNear(shot, area, QColor(0x3d, 0x8b, 0xfd), 40),
+              area.width() * area.height() / 2)
+        << "the downloaded picture fills the page";
+
+    // A picture the server does not have: the page says so and offers nothing to save.
+    ASSERT_NO_FATAL_FAILURE(OpenAsIvs("P-2", "no-such.jpg"));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pPic->Toast()->CurrentText() == "Download IVS alarm picture failed!"; }, 15000));
+    EXPECT_FALSE(pPic->PictureLoaded());
+    EXPECT_FALSE(pPic->SaveButton()->isEnabled());
+}
+
+}  // namespace alarmtest
