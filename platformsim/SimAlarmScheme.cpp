@@ -15,14 +15,18 @@ const char kDemoScheme[] =
     "<AlarmMetadata schemeID=\"901\" templateID=\"0\" toDomain=\"\" schemeName=\"Demo watch\" "
     "configType=\"0\"/>"
     "<AlarmLink schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
-    "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/></Notice>"
+    "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/>"
+    "<AlarmType id=\"3\" name=\"motion\" file=\"motion.wav\"/></Notice>"
     "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
     "beginsec=\"0\" "
     "endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
     "<LinkVideo><Video ruleID=\"1\">"
     "<Content deviceid=\"DEMO-NVR-01$1$0$0\" staytime=\"10\" prepoint=\"0\" devicename=\"Reception\"/>"
     "<Content deviceid=\"DEMO-NVR-01$1$0$1\" staytime=\"10\" prepoint=\"0\" devicename=\"Corridor\"/>"
-    "</Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
+    "</Video></LinkVideo>"
+    "<LinkAction><Action ruleID=\"1\">"
+    "<Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"10\" autoopen=\"1\" devicename=\"Siren\"/>"
+    "</Action></LinkAction></AlarmConfig>]]></Todo></AlarmLink>"
     "<AlarmEnable schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Type>"
     "<AlarmType type=\"1\" baseType=\"1\"/><AlarmType type=\"3\" baseType=\"3\"/>"
     "<AlarmType type=\"2\" baseType=\"2\"/><AlarmType type=\"301\" baseType=\"301\"/></Type>"
@@ -67,6 +71,15 @@ void InstallDemoWantedScheme(GroupState& state)
 {
     InstallScheme(state, kWantedSchemeId, "Wanted vehicles", "Wanted vehicles at the north gate",
                   kWantedScheme);
+}
+
+void InstallDemoTimeTemplates(GroupState& state)
+{
+    std::lock_guard<std::mutex> guard(state.mutex);
+    state.timeTemplates.push_back({1, "All day", "Every day, all day", "1111111"});
+    auto demo = state.schemes.find(kDemoSchemeId);
+    if (demo != state.schemes.end())
+        demo->second.templateId = 1;
 }
 
 void InstallDemoAlarmScheme(GroupState& state)
