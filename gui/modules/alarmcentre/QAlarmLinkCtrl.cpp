@@ -319,13 +319,12 @@ void QAlarmLinkCtrl::PlayAlarmSound(const AlarmLinkInfo& info)
                                                    tr("happen"), QCommon::CovertAlarmNameByType(info.alarmType));
         StopSounds();
         m_strSpoken = strText;
-        m_nSpoken = 0;
         if (m_pAlarmSound) {
             const std::string strUtf8 = strText.toStdString();
             if (info.playSoundLoop) {
                 m_pAlarmSound->hide();
                 m_pAlarmSound->PlayTTS(strUtf8, true);
-                m_nSpoken = 1;
+                ++m_nSpoken;
             } else {
                 for (int i = 0; i < info.loopCount; ++i) {
                     m_pAlarmSound->hide();
@@ -337,7 +336,6 @@ void QAlarmLinkCtrl::PlayAlarmSound(const AlarmLinkInfo& info)
     } else {
         StopSounds();
         m_strSpoken.clear();
-        m_nSpoken = 0;
         // Only files below the sound folder play: the path comes from any client's scheme.
         const QString strPath = ResolveAlarmSoundPath(info.soundFile);
         if (!strPath.isEmpty() && m_pWave->Play(QFile::encodeName(strPath).toStdString(), info.playSoundLoop))

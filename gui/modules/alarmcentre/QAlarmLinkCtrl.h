@@ -75,7 +75,7 @@ public:
     QPushButton* CloseButton() const { return m_btnClose; }
     // The wave file the last alarm played, empty when it spoke or played nothing.
     QString PlayingSoundFile() const { return m_strPlaying; }
-    // The text the last spoken alarm said, and how many times.
+    // The text the last spoken alarm said, and how many times texts were handed to the voice.
     QString SpokenText() const { return m_strSpoken; }
     int SpokenCount() const { return m_nSpoken; }
     bool WavePlaying() const;

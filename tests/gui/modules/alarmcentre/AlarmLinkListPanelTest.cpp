@@ -9,7 +9,9 @@
 #include "AlarmCentreSimFixture.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
+#include <QCheckBox>
 
 namespace alarmtest {
 
@@ -251,6 +253,54 @@ TEST_F(AlarmLinkList, AnAlarmSwitchesItsOutputOnForItsTimeAndTheOperatorByHandWi
     m_list.DeleteAlarmSources({{kCorridor, 1}});
     EXPECT_EQ(0, m_list.TimedOutputCount());
     EXPECT_FALSE(m_list.TimerActive());
+}
+
+// The window's intake: intelligent-video types skip the scheme check, others need their
+// scheme; the sound speaks its count or repeats; pausing the refresh keeps the list.
+TEST_F(AlarmLinkList, TheWindowTakesAlarmsOfKnownSchemesSpeaksThemAndPauseKeepsTheList)
+{
+    GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
+    const struct {
+        int nType;
+        const char* pszScheme;
+        int nLoopCount;
+        bool bLoop;
+        bool bListed;
+        int nSpoken;
+    } cases[] = {
+        {500, "No such scheme", 3, false, true, 3},
+        {299, "No such scheme", 3, false, false, 0},
+        {1001, "No such scheme", 3, false, false, 0},
+        {3, "Demo watch", 3, true, true, 1},
+        {1, "Demo watch", 0, false, true, 0},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        GXM::AlarmLinkInfo a = Alarm("CHK-" + std::to_string(n++), c.nType, {kReception});
+        a.schemeName = c.pszScheme;
+        a.loopCount = c.nLoopCount;
+        a.playSoundLoop = c.bLoop;
+        const int nBefore = m_link->SpokenCount();
+        m_link->OnHandleAlarmNotify(GXM::AlarmLinkInfoPtr(new GXM::AlarmLinkInfo(a)));
+        EXPECT_EQ(c.bListed, pList->Record({a.sourceId, c.nType}) != nullptr) << c.nType;
+        EXPECT_EQ(c.nSpoken, m_link->SpokenCount() - nBefore) << c.nType;
+        if (c.nSpoken > 0)
+            EXPECT_TRUE(m_link->SpokenText().contains(QString::fromStdString(a.sourceName))) << c.nType;
+    }
+    EXPECT_TRUE(m_link->isVisible());
+
+    // A status 2 notice is no alarm; with the refresh paused an alarm shows the window but not its source.
+    GXM::AlarmLinkInfo gone = Alarm("CHK-gone", 3, {kReception});
+    gone.alarmState = 2;
+    m_link->OnAlarmNotify(&gone);
+    EXPECT_EQ(0u, m_link->Waiting());
+    m_link->ButtonBar()->LockAlarmBox()->setChecked(true);
+    m_link->hide();
+    GXM::AlarmLinkInfo paused = Alarm("CHK-paused", 3, {kReception});
+    paused.schemeName = "Demo watch";
+    m_link->OnHandleAlarmNotify(GXM::AlarmLinkInfoPtr(new GXM::AlarmLinkInfo(paused)));
+    EXPECT_TRUE(m_link->isVisible());
+    EXPECT_EQ(nullptr, pList->Record({"CHK-paused", 3}));
 }
 
 }  // namespace alarmtest

@@ -148,6 +148,17 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
               cell.width() * cell.height() / 2)
         << "the colour bars fill the first cell";
 
+    // The cell bar's share button over a playing cell asks to share its main stream.
+    QSignalSpy shared(m_link.get(), &GXM::QAlarmLinkCtrl::sgnAlarmSendChannelID);
+    pGrid->SetHoverWnd(1);
+    pGrid->BarShare()->click();
+    ASSERT_EQ(1, shared.count());
+    const auto records = shared.at(0).at(1).value<QVector<RWSdk::ShareVideoInfo>>();
+    ASSERT_EQ(1, records.size());
+    EXPECT_STREQ("DEMO-NVR-01$1$0$1", records[0].szCameraId);
+    EXPECT_EQ(3, records[0].nType);
+    EXPECT_EQ(1, records[0].nMobile);
+
     // The operator switches the siren off by its box: the recorder's output follows.
     pOutputs->item(0, 0)->setCheckState(Qt::Unchecked);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_outputs.State("DEMO-NVR-01$0") == "off"; }));
