@@ -13,7 +13,7 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
-#include "gui/modules/alarmcentre/QAlarmLinkRealMonitorWnd.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 
 namespace GXM {
 
@@ -31,7 +31,7 @@ const QMap<int, QPixmap>& SplitPixmaps()
         pixmap.fill(QColor(0x2b, 0x2d, 0x31));
         QPainter painter(&pixmap);
         painter.setPen(QColor(0xe6, 0xe6, 0xe6));
-        for (const QRect& r : QAlarmLinkRealMonitorWnd::CellRects(QAlarmLinkRealMonitorWnd::CountOfPosition(pos),
+        for (const QRect& r : QAlarmLinkCellGrid::CellRects(QAlarmLinkCellGrid::CountOfPosition(pos),
                                                                   QSize(kTipSize - 1, kTipSize - 1)))
             painter.drawRect(r);
         s_map.insert(pos, pixmap);

@@ -25,7 +25,6 @@ namespace GXM {
 
 QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent), m_pWave(new CAlarmWavePlayer)
 {
-    qRegisterMetaType<GXM::AlarmLinkInfoPtr>("GXM::AlarmLinkInfoPtr");
     setObjectName(QStringLiteral("QAlarmLinkCtrl"));
     setAttribute(Qt::WA_TranslucentBackground, false);
     // A window of its own, never drawn inside the page that owns it.
@@ -390,7 +389,7 @@ void QAlarmLinkCtrl::OnSendAlarmChannelID(QString strChannelId, int nStreamType,
         return;
     std::memcpy(record.szCameraId, id.constData(), size_t(id.size()));
     record.nType = nVideoState;
-    record.nMobile = nStreamType;
+    record.nSubStream = nStreamType;
     emit sgnAlarmSendChannelID(this, {record}, 1);
 }
 

@@ -134,4 +134,3 @@ private:
 };
 
 }  // namespace GXM
-Q_DECLARE_METATYPE(GXM::AlarmLinkInfoPtr)

@@ -9,7 +9,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
-#include "gui/modules/alarmcentre/QAlarmLinkRealMonitorWnd.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 
 namespace GXM {
 
@@ -26,16 +26,16 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* pParent) : QWidget(pParent
         setObjectName(QStringLiteral("QAlarmLinkVideoWndDlg"));
     resize(671, 597);
     setWindowTitle(tr("QAlarmLinkVideoWndDlg"));
-    m_pRealMonitorWnd = new QAlarmLinkRealMonitorWnd(this);
+    m_pRealMonitorWnd = new QAlarmLinkCellGrid(this);
     m_vecWndInfo.resize(kWnds);
     for (int i = 0; i < kWnds; ++i)
         m_vecWndInfo[static_cast<size_t>(i)].nWndIndex = i;
-    connect(m_pRealMonitorWnd, &QAlarmLinkRealMonitorWnd::sgnLockStateChanged, this,
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnLockStateChanged, this,
             &QAlarmLinkVideoWndDlg::OnLockStateChanged);
-    connect(m_pRealMonitorWnd, &QAlarmLinkRealMonitorWnd::sgnWndClick, this, &QAlarmLinkVideoWndDlg::OnWndClick);
-    connect(m_pRealMonitorWnd, &QAlarmLinkRealMonitorWnd::sgnRealStreamResult, this,
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnWndClick, this, &QAlarmLinkVideoWndDlg::OnWndClick);
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnRealStreamResult, this,
             &QAlarmLinkVideoWndDlg::OnHandleGetStreamNotify);
-    connect(m_pRealMonitorWnd, &QAlarmLinkRealMonitorWnd::sgnAlarmSendChannelID, this,
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnAlarmSendChannelID, this,
             &QAlarmLinkVideoWndDlg::OnSendALarmInfoChannel);
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &QAlarmLinkVideoWndDlg::OnTimer);
@@ -99,7 +99,7 @@ void QAlarmLinkVideoWndDlg::FitSplitToWnd(int n)
         return;
     const int nNeed = std::max(n + 1, m_nSplitNum);
     for (int pos = 0; pos < 10; ++pos) {
-        if (QAlarmLinkRealMonitorWnd::CountOfPosition(pos) >= nNeed) {
+        if (QAlarmLinkCellGrid::CountOfPosition(pos) >= nNeed) {
             emit sgnSplitChangeNotify(pos);
             return;
         }
@@ -108,7 +108,7 @@ void QAlarmLinkVideoWndDlg::FitSplitToWnd(int n)
 
 void QAlarmLinkVideoWndDlg::OnSetSplitNum(int nNum)
 {
-    const int nCount = QAlarmLinkRealMonitorWnd::CountOfPosition(nNum);
+    const int nCount = QAlarmLinkCellGrid::CountOfPosition(nNum);
     if (nCount == 0) {
         m_nSplitNum = 0;
         return;
@@ -392,7 +392,7 @@ void QAlarmLinkVideoWndDlg::UpdateTalkBtnBySelWnd()
 {
     const LinkCellInfo* pCell = m_pRealMonitorWnd->GetWndInfo(m_pRealMonitorWnd->SelectedWnd());
     const bool bEnable = pCell && !pCell->strChannel.isEmpty() &&
-                         pCell->nVideoState == QAlarmLinkRealMonitorWnd::kVideoComplete;
+                         pCell->nVideoState == QAlarmLinkCellGrid::kVideoComplete;
     emit sgnUpdateTalkBtnText(tr("Open Talk"), bEnable);
 }
 

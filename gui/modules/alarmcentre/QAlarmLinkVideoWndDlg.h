@@ -14,7 +14,7 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRealStreamComponent;
 class IRenderComponent;
-class QAlarmLinkRealMonitorWnd;
+class QAlarmLinkCellGrid;
 class QNotifyDlg;
 
 // The record of one window of the linkage grid.
@@ -59,7 +59,7 @@ public:
     int AskCloseAllWnd();
     void SetClock(LinkClock clock) { m_clock = std::move(clock); }
 
-    QAlarmLinkRealMonitorWnd* Grid() const { return m_pRealMonitorWnd; }
+    QAlarmLinkCellGrid* Grid() const { return m_pRealMonitorWnd; }
     const AlarmLinkCtrl_Wnd_Info& WndInfo(int n) const { return m_vecWndInfo[static_cast<size_t>(n)]; }
     int SplitNum() const { return m_nSplitNum; }
     int OpenCount() const { return m_nOpenCount; }
@@ -120,7 +120,7 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IRealStreamComponent* m_pRealStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
-    QAlarmLinkRealMonitorWnd* m_pRealMonitorWnd = nullptr;
+    QAlarmLinkCellGrid* m_pRealMonitorWnd = nullptr;
     bool m_bLockScreenDivision = false;
     int m_nSplitNum = 1;
     int m_nOpenCount = 0;

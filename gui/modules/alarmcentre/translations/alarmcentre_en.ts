@@ -660,7 +660,7 @@ Description: %7</translation>
     </message>
 </context>
 <context>
-    <name>GXM::QAlarmLinkRealMonitorWnd</name>
+    <name>GXM::QAlarmLinkCellGrid</name>
     <message>
         <source>Audio</source>
         <translation>Sound</translation>

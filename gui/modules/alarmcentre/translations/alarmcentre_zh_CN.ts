@@ -660,7 +660,7 @@ Description: %7</source>
     </message>
 </context>
 <context>
-    <name>GXM::QAlarmLinkRealMonitorWnd</name>
+    <name>GXM::QAlarmLinkCellGrid</name>
     <message>
         <source>Audio</source>
         <translation>音频</translation>

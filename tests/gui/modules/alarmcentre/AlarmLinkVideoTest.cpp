@@ -24,7 +24,7 @@
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
-#include "gui/modules/alarmcentre/QAlarmLinkRealMonitorWnd.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
@@ -104,7 +104,7 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
 {
     GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
     GXM::QAlarmLinkVideoWndDlg* pVideo = m_link->VideoPanel();
-    GXM::QAlarmLinkRealMonitorWnd* pGrid = pVideo->Grid();
+    GXM::QAlarmLinkCellGrid* pGrid = pVideo->Grid();
     ASSERT_TRUE(live_test::WaitFor([&] {
         m_ads.Push(Motion("V-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
         return live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; },
@@ -157,7 +157,7 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
     ASSERT_EQ(1, records.size());
     EXPECT_STREQ("DEMO-NVR-01$1$0$1", records[0].szCameraId);
     EXPECT_EQ(3, records[0].nType);
-    EXPECT_EQ(1, records[0].nMobile);
+    EXPECT_EQ(1, records[0].nSubStream);
 
     // The operator switches the siren off by its box: the recorder's output follows.
     pOutputs->item(0, 0)->setCheckState(Qt::Unchecked);

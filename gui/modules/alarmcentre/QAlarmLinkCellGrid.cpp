@@ -1,4 +1,4 @@
-#include "gui/modules/alarmcentre/QAlarmLinkRealMonitorWnd.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -63,7 +63,7 @@ Shape ShapeOf(int nCount)
 }
 }  // namespace
 
-int QAlarmLinkRealMonitorWnd::PositionOfCount(int nCount)
+int QAlarmLinkCellGrid::PositionOfCount(int nCount)
 {
     for (int i = 0; i < 10; ++i)
         if (kLayouts[i] == nCount)
@@ -71,12 +71,12 @@ int QAlarmLinkRealMonitorWnd::PositionOfCount(int nCount)
     return -1;
 }
 
-int QAlarmLinkRealMonitorWnd::CountOfPosition(int nPos)
+int QAlarmLinkCellGrid::CountOfPosition(int nPos)
 {
     return nPos >= 0 && nPos < 10 ? kLayouts[nPos] : 0;
 }
 
-QVector<QRect> QAlarmLinkRealMonitorWnd::CellRects(int nCount, const QSize& size)
+QVector<QRect> QAlarmLinkCellGrid::CellRects(int nCount, const QSize& size)
 {
     QVector<QRect> rects;
     if (PositionOfCount(nCount) < 0)
@@ -97,11 +97,11 @@ QVector<QRect> QAlarmLinkRealMonitorWnd::CellRects(int nCount, const QSize& size
     return rects;
 }
 
-QAlarmLinkRealMonitorWnd::QAlarmLinkRealMonitorWnd(QWidget* pParent) : QWidget(pParent), m_nKey(NextCallerKey())
+QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_nKey(NextCallerKey())
 {
-    setObjectName(QStringLiteral("QAlarmLinkRealMonitorWnd"));
+    setObjectName(QStringLiteral("QAlarmLinkCellGrid"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#QAlarmLinkRealMonitorWnd{background:#1e2024;}"
+    setStyleSheet(QStringLiteral("QWidget#QAlarmLinkCellGrid{background:#1e2024;}"
                                  "QWidget#LinkCell{background:#000000;border:1px solid #3a3d42;}"
                                  "QWidget#LinkCell[selected=\"true\"]{border:1px solid #3d8bfd;}"
                                  "QLabel#CellNotice{color:#e6e6e6;}"
@@ -156,12 +156,12 @@ QAlarmLinkRealMonitorWnd::QAlarmLinkRealMonitorWnd(QWidget* pParent) : QWidget(p
     SelectWnd(0);
 }
 
-QAlarmLinkRealMonitorWnd::~QAlarmLinkRealMonitorWnd()
+QAlarmLinkCellGrid::~QAlarmLinkCellGrid()
 {
     UnInit();
 }
 
-void QAlarmLinkRealMonitorWnd::SetComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+void QAlarmLinkCellGrid::SetComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
                                              IDeviceInfoComponent* pInfo)
 {
     UnInit();
@@ -171,12 +171,12 @@ void QAlarmLinkRealMonitorWnd::SetComponents(IRealStreamComponent* pStream, IRen
     if (m_pStream) {
         m_pListener = new QRealStreamListener(this);
         connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this,
-                &QAlarmLinkRealMonitorWnd::OnGetStreamResult, Qt::QueuedConnection);
+                &QAlarmLinkCellGrid::OnGetStreamResult, Qt::QueuedConnection);
         m_pStream->AddListen(m_pListener, m_nKey);
     }
 }
 
-void QAlarmLinkRealMonitorWnd::UnInit()
+void QAlarmLinkCellGrid::UnInit()
 {
     CloseAllVideo();
     if (m_pStream && m_pListener)
@@ -187,7 +187,7 @@ void QAlarmLinkRealMonitorWnd::UnInit()
     m_pRender = nullptr;
 }
 
-void QAlarmLinkRealMonitorWnd::Layout()
+void QAlarmLinkCellGrid::Layout()
 {
     for (Cell_t& cell : m_cells) {
         m_pGrid->removeWidget(cell.pWidget);
@@ -217,7 +217,7 @@ void QAlarmLinkRealMonitorWnd::Layout()
     }
 }
 
-int QAlarmLinkRealMonitorWnd::SetSplitNum(int nCount)
+int QAlarmLinkCellGrid::SetSplitNum(int nCount)
 {
     if (PositionOfCount(nCount) < 0)
         return -1;
@@ -229,7 +229,7 @@ int QAlarmLinkRealMonitorWnd::SetSplitNum(int nCount)
     return 0;
 }
 
-void QAlarmLinkRealMonitorWnd::SelectWnd(int n)
+void QAlarmLinkCellGrid::SelectWnd(int n)
 {
     if (n < 0 || n >= kCells)
         return;
@@ -241,33 +241,33 @@ void QAlarmLinkRealMonitorWnd::SelectWnd(int n)
     }
 }
 
-const LinkCellInfo* QAlarmLinkRealMonitorWnd::GetWndInfo(int n) const
+const LinkCellInfo* QAlarmLinkCellGrid::GetWndInfo(int n) const
 {
     return n >= 0 && n < kCells ? &m_cells[n].info : nullptr;
 }
 
-QWidget* QAlarmLinkRealMonitorWnd::Cell(int n) const
+QWidget* QAlarmLinkCellGrid::Cell(int n) const
 {
     return n >= 0 && n < kCells ? m_cells[n].pWidget : nullptr;
 }
 
-QString QAlarmLinkRealMonitorWnd::CellNotice(int n) const
+QString QAlarmLinkCellGrid::CellNotice(int n) const
 {
     return n >= 0 && n < kCells && !m_cells[n].pNotice->isHidden() ? m_cells[n].pNotice->text() : QString();
 }
 
-int QAlarmLinkRealMonitorWnd::FrameCount(int n) const
+int QAlarmLinkCellGrid::FrameCount(int n) const
 {
     return n >= 0 && n < kCells ? m_cells[n].pSurface->FrameCount() : 0;
 }
 
-void QAlarmLinkRealMonitorWnd::SetNotice(int n, const QString& strText)
+void QAlarmLinkCellGrid::SetNotice(int n, const QString& strText)
 {
     m_cells[n].pNotice->setText(strText);
     m_cells[n].pNotice->setVisible(!strText.isEmpty());
 }
 
-int QAlarmLinkRealMonitorWnd::OpenVideo(const QString& strChannel, int nStreamType, int nNumber, int n,
+int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, int nNumber, int n,
                                         int nRequestStream)
 {
     if (n < 0 || n >= kCells || strChannel.isEmpty())
@@ -307,7 +307,7 @@ int QAlarmLinkRealMonitorWnd::OpenVideo(const QString& strChannel, int nStreamTy
     return 0;
 }
 
-void QAlarmLinkRealMonitorWnd::ReleaseCell(int n)
+void QAlarmLinkCellGrid::ReleaseCell(int n)
 {
     Cell_t& cell = m_cells[n];
     if (cell.info.nPort != 0 && m_pRender) {
@@ -325,7 +325,7 @@ void QAlarmLinkRealMonitorWnd::ReleaseCell(int n)
     cell.pSurface->Clear();
 }
 
-void QAlarmLinkRealMonitorWnd::CloseVideoByWnd(int n)
+void QAlarmLinkCellGrid::CloseVideoByWnd(int n)
 {
     if (n < 0 || n >= kCells)
         return;
@@ -336,13 +336,13 @@ void QAlarmLinkRealMonitorWnd::CloseVideoByWnd(int n)
         UpdateBar();
 }
 
-void QAlarmLinkRealMonitorWnd::CloseAllVideo()
+void QAlarmLinkCellGrid::CloseAllVideo()
 {
     for (int i = 0; i < m_cells.size(); ++i)
         CloseVideoByWnd(i);
 }
 
-void QAlarmLinkRealMonitorWnd::CloseVideoByDevice(const QString& strDeviceId, int nMode)
+void QAlarmLinkCellGrid::CloseVideoByDevice(const QString& strDeviceId, int nMode)
 {
     for (int i = 0; i < kCells; ++i) {
         Cell_t& cell = m_cells[i];
@@ -362,7 +362,7 @@ void QAlarmLinkRealMonitorWnd::CloseVideoByDevice(const QString& strDeviceId, in
     }
 }
 
-void QAlarmLinkRealMonitorWnd::OpenVideoEx(const QString& strDeviceId)
+void QAlarmLinkCellGrid::OpenVideoEx(const QString& strDeviceId)
 {
     for (int i = 0; i < kCells; ++i) {
         const LinkCellInfo info = m_cells[i].info;
@@ -376,7 +376,7 @@ void QAlarmLinkRealMonitorWnd::OpenVideoEx(const QString& strDeviceId)
     }
 }
 
-void QAlarmLinkRealMonitorWnd::ReOpenPlayingVideo()
+void QAlarmLinkCellGrid::ReOpenPlayingVideo()
 {
     for (int i = 0; i < kCells; ++i) {
         const LinkCellInfo info = m_cells[i].info;
@@ -387,7 +387,7 @@ void QAlarmLinkRealMonitorWnd::ReOpenPlayingVideo()
     }
 }
 
-void QAlarmLinkRealMonitorWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
+void QAlarmLinkCellGrid::OnGetStreamResult(int nResult, long nSession, long nKey)
 {
     if (nKey != m_nKey)
         return;
@@ -415,7 +415,7 @@ void QAlarmLinkRealMonitorWnd::OnGetStreamResult(int nResult, long nSession, lon
     }
 }
 
-int QAlarmLinkRealMonitorWnd::SetWndLock(int n, bool bLock)
+int QAlarmLinkCellGrid::SetWndLock(int n, bool bLock)
 {
     if (n < 0 || n >= kCells)
         return -7001;
@@ -425,7 +425,7 @@ int QAlarmLinkRealMonitorWnd::SetWndLock(int n, bool bLock)
     return 0;
 }
 
-int QAlarmLinkRealMonitorWnd::SwitchHoverWndLock()
+int QAlarmLinkCellGrid::SwitchHoverWndLock()
 {
     const int n = m_nHover;
     if (n < 0 || n >= kCells)
@@ -437,7 +437,7 @@ int QAlarmLinkRealMonitorWnd::SwitchHoverWndLock()
     return 0;
 }
 
-int QAlarmLinkRealMonitorWnd::SwitchSound(int n)
+int QAlarmLinkCellGrid::SwitchSound(int n)
 {
     if (n < 0 || n >= kCells || !m_pRender)
         return -1;
@@ -454,13 +454,13 @@ int QAlarmLinkRealMonitorWnd::SwitchSound(int n)
     return 0;
 }
 
-void QAlarmLinkRealMonitorWnd::SetHoverWnd(int n)
+void QAlarmLinkCellGrid::SetHoverWnd(int n)
 {
     m_nHover = n >= 0 && n < m_nSplit ? n : -1;
     UpdateBar();
 }
 
-void QAlarmLinkRealMonitorWnd::UpdateBar()
+void QAlarmLinkCellGrid::UpdateBar()
 {
     if (m_nHover < 0) {
         m_pBar->hide();
@@ -479,7 +479,7 @@ void QAlarmLinkRealMonitorWnd::UpdateBar()
     m_pBar->raise();
 }
 
-bool QAlarmLinkRealMonitorWnd::eventFilter(QObject* pObject, QEvent* pEvent)
+bool QAlarmLinkCellGrid::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     for (int i = 0; i < m_cells.size(); ++i) {
         if (m_cells[i].pWidget != pObject)

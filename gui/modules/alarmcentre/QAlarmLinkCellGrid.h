@@ -36,14 +36,14 @@ struct LinkCellInfo {
 // The linkage window's grid of up to 36 live cells (split into 1, 4, 6, 8, 9,
 // 13, 16, 20, 25 or 36) with a lock flag per cell and a small bar over the
 // cell under the mouse: lock, sound and share. Cells never swap their videos.
-class QAlarmLinkRealMonitorWnd : public QWidget {
+class QAlarmLinkCellGrid : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kCells = 36;
     static constexpr int kVideoComplete = 3;
 
-    explicit QAlarmLinkRealMonitorWnd(QWidget* pParent = nullptr);
-    ~QAlarmLinkRealMonitorWnd() override;
+    explicit QAlarmLinkCellGrid(QWidget* pParent = nullptr);
+    ~QAlarmLinkCellGrid() override;
 
     void SetComponents(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pInfo);
     // Opens the channel in cell n; with a request stream other than 0 the
