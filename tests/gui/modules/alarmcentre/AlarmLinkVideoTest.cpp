@@ -286,4 +286,37 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
     wnd.Release();
 }
 
+// Device changes act on the cells in use: an offline device's cells close and come back with
+// it (their new streams still report to their windows), a removed device's cells close.
+TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
+{
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    GXM::QAlarmLinkCellGrid* pGrid = wnd.Grid();
+    const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$0");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->GetWndInfo(0)->nVideoState == 3; }));
+
+    QSignalSpy results(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnOpenVideoResult);
+    pGrid->CloseVideoByDevice("DEMO-NVR-01", 0);
+    EXPECT_EQ("Device is offline", pGrid->CellNotice(0));
+    EXPECT_EQ(0, pGrid->GetWndInfo(0)->nVideoState);
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", wnd.WndInfo(0).strCameraId) << "the window stays given";
+    // The platform reports the device back (the demo recorder is on line).
+    wnd.OnChangeStatus("DEMO-NVR-01", 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->GetWndInfo(0)->nVideoState == 3; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return results.count() == 1; })) << "the new stream found its window";
+    EXPECT_EQ(0, results.at(0).at(2).toInt());
+    EXPECT_EQ(pGrid->GetWndInfo(0)->nSession, wnd.WndInfo(0).nSessionId);
+
+    // Other kinds of change and other devices leave the cell alone.
+    wnd.OnChangeDevice("DEMO-NVR-01", 2);
+    wnd.OnChangeDevice("DEMO-NVR-02", 1);
+    EXPECT_EQ(3, pGrid->GetWndInfo(0)->nVideoState);
+    wnd.OnChangeDevice("DEMO-NVR-01", 1);
+    EXPECT_EQ("Device has been removed", pGrid->CellNotice(0));
+    EXPECT_TRUE(pGrid->GetWndInfo(0)->strChannel.isEmpty());
+    wnd.Release();
+}
+
 }  // namespace alarmtest
