@@ -20,6 +20,7 @@ std::string DemoSchemeFile()
     const Source kSources[] = {{"DEMO-NVR-01", 0}, {"DEMO-NVR-01", 1}, {"DEMO-NVR-01", 2}, {"DEMO-NVR-01", 3}};
     const int kTypes[] = {1, 3, 301};
     std::string videos;
+    std::string actions;
     std::string enables;
     int rule = 1;
     for (int type : kTypes)
@@ -30,6 +31,9 @@ std::string DemoSchemeFile()
                       "\"><Content deviceid=\"DEMO-NVR-01$1$0$0\" staytime=\"10\" prepoint=\"0\" "
                       "devicename=\"Reception\"/><Content deviceid=\"DEMO-NVR-01$1$0$1\" staytime=\"10\" "
                       "prepoint=\"0\" devicename=\"Corridor\"/></Video>";
+            actions += "<Action ruleID=\"" + r +
+                       "\"><Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"10\" autoopen=\"1\" "
+                       "devicename=\"Siren\"/></Action>";
             enables += "<AlarmEnable schemeID=\"901\" ruleID=\"" + r + "\" toDomain=\"\"><Type><AlarmType type=\"" +
                        t + "\" baseType=\"" + t + "\"/></Type><Object><Device id=\"" + source.device +
                        "\"><Channel num=\"" + std::to_string(source.channel) +
@@ -39,11 +43,13 @@ std::string DemoSchemeFile()
            "<AlarmMetadata schemeID=\"901\" templateID=\"0\" toDomain=\"\" schemeName=\"Demo watch\" "
            "configType=\"0\"/>"
            "<AlarmLink schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
-           "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/></Notice>"
+           "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/>"
+           "<AlarmType id=\"3\" name=\"motion\" file=\"motion.wav\"/></Notice>"
            "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
            "beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
            "<LinkVideo>" +
-           videos + "</LinkVideo></AlarmConfig>]]></Todo></AlarmLink>" + enables + "</Alarm>";
+           videos + "</LinkVideo><LinkAction>" + actions + "</LinkAction></AlarmConfig>]]></Todo></AlarmLink>" +
+           enables + "</Alarm>";
 }
 const uint32_t kWantedSchemeId = 902;
 
@@ -83,6 +89,19 @@ void InstallDemoWantedScheme(GroupState& state)
 {
     InstallScheme(state, kWantedSchemeId, "Wanted vehicles", "Wanted vehicles at the north gate",
                   kWantedScheme);
+}
+
+void InstallDemoTimeTemplates(GroupState& state)
+{
+    std::lock_guard<std::mutex> guard(state.mutex);
+    bool bHasAllDay = false;
+    for (const auto& entry : state.timeTemplates)
+        bHasAllDay = bHasAllDay || entry.id == 1;
+    if (!bHasAllDay)
+        state.timeTemplates.push_back({1, "All day", "Every day, all day", "1111111"});
+    auto demo = state.schemes.find(kDemoSchemeId);
+    if (demo != state.schemes.end())
+        demo->second.templateId = 1;
 }
 
 void InstallDemoAlarmScheme(GroupState& state)

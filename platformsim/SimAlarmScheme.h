@@ -9,5 +9,7 @@ struct GroupState;
 void InstallDemoAlarmScheme(GroupState& state);
 // The demo site's wanted-vehicle scheme: the north gate's bays, pictures shown at once.
 void InstallDemoWantedScheme(GroupState& state);
+// The demo site's time template "All day", which the demo scheme then follows.
+void InstallDemoTimeTemplates(GroupState& state);
 
 }  // namespace platformsim

@@ -89,6 +89,8 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
         pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render, pLogin->OwnDeviceInfo()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm linkage: linked videos cannot play in the window; its links still open the live view");
+    // Its outputs are switched through the platform; presets through the PTZ component.
+    pCtrl->SetPlatform(pApp->Entity(), pApp->Components()->Ptz());
     RouteLinkVideo(pApp, pCtrl);
     // Its linked videos are shared through the shell's one sharing service.
     QObject::connect(pCtrl, &QAlarmLinkCtrl::sgnAlarmSendChannelID, QLiveViewModule::SharingService(pApp),

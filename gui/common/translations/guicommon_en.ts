@@ -4420,4 +4420,11 @@
             <translation>Cancel</translation>
         </message>
     </context>
+<context>
+    <name>GXM::QAlarmSound</name>
+    <message>
+        <source>QAlarmSound</source>
+        <translation>Alarm speech</translation>
+    </message>
+</context>
 </TS>

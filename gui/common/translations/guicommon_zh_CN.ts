@@ -4420,4 +4420,11 @@
             <translation>取消</translation>
         </message>
     </context>
+<context>
+    <name>GXM::QAlarmSound</name>
+    <message>
+        <source>QAlarmSound</source>
+        <translation>报警语音</translation>
+    </message>
+</context>
 </TS>

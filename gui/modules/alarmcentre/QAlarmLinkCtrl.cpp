@@ -1,93 +1,121 @@
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 
-#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QStandardItemModel>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <cstring>
 
-#include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
-#include "gui/common/popupvideo/QRealPlayWnd.h"
-#include "gui/modules/alarmcentre/QAlarmIntake.h"
+#include "gui/common/AlarmWavePlayer.h"
+#include "gui/common/QAlarmSound.h"
+#include "gui/common/QCommon.h"
+#include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
-QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent)
+QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent), m_pWave(new CAlarmWavePlayer)
 {
-    qRegisterMetaType<AlarmInfoPtr>("GXM::AlarmInfoPtr");
     setObjectName(QStringLiteral("QAlarmLinkCtrl"));
+    setAttribute(Qt::WA_TranslucentBackground, false);
     // A window of its own, never drawn inside the page that owns it.
     setWindowFlags(windowFlags() | Qt::Dialog);
-    setWindowTitle(tr("Alarm linkage"));
-    resize(760, 480);
+    setWindowTitle(tr("Alarm link"));
+    resize(908, 683);
+    QString strSheet;
+    if (ReadFileToString(QStringLiteral("skin/theme/style.qss"), strSheet))
+        setStyleSheet(strSheet);
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(12, 40, 12, 12);
-    auto* pTop = new QHBoxLayout;
-    pTop->addWidget(new QLabel(tr("Linked alarms"), this), 1);
-    m_pLock = new QCheckBox(tr("Lock the list"), this);
-    pTop->addWidget(m_pLock);
-    m_pShare = new QPushButton(tr("Share the linked video"), this);
-    m_pShare->setObjectName(QStringLiteral("BtnShareLink"));
-    m_pShare->setEnabled(false);
-    pTop->addWidget(m_pShare);
-    connect(m_pShare, &QPushButton::clicked, this, [this] { ShareLink(m_pLinks->currentRow()); });
-    auto* pClose = new QPushButton(tr("Close"), this);
-    pTop->addWidget(pClose);
-    connect(pClose, &QPushButton::clicked, this, [this] {
-        CloseVideos();
-        hide();
-    });
-    pLayout->addLayout(pTop);
+    pLayout->setObjectName(QStringLiteral("verticalLayout"));
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(0, 0, 2, 0);
+    auto* pTitle = new QHBoxLayout;
+    pTitle->setObjectName(QStringLiteral("horizontalLayout"));
+    pTitle->setSpacing(6);
+    pTitle->addSpacing(10);
+    auto* pCaption = new QLabel(tr("Alarm link"), this);
+    pCaption->setObjectName(QStringLiteral("label"));
+    pTitle->addWidget(pCaption);
+    pTitle->addStretch(1);
+    m_btnClose = new QPushButton(QStringLiteral("\u00d7"), this);
+    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose->setFixedSize(36, 23);
+    m_btnClose->setToolTip(tr("Close"));
+    pTitle->addWidget(m_btnClose);
+    pLayout->addLayout(pTitle);
     auto* pPanes = new QHBoxLayout;
-    m_pPanes = pPanes;
-    m_pAlarms = new QListWidget(this);
-    m_pLinks = new QListWidget(this);
-    m_pLinks->setObjectName(QStringLiteral("LinkVideos"));
-    pPanes->addWidget(m_pAlarms, 3);
-    pPanes->addWidget(m_pLinks, 2);
+    pPanes->setObjectName(QStringLiteral("horizontalLayout_2"));
+    pPanes->setSpacing(6);
+    pPanes->setContentsMargins(0, 2, 0, 0);
+    m_pAlarmLinkVideoWndDlg = new QAlarmLinkVideoWndDlg(this);
+    m_pAlarmLinkVideoWndDlg->setObjectName(QStringLiteral("m_pAlarmLinkVideoWndDlg"));
+    m_pAlarmLinkVideoWndDlg->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pAlarmLinkListShowDlg = new QAlarmLinkListShowDlg(this);
+    m_pAlarmLinkListShowDlg->setObjectName(QStringLiteral("m_pAlarmLinkListShowDlg"));
+    pPanes->addWidget(m_pAlarmLinkVideoWndDlg, 1);
+    pPanes->addWidget(m_pAlarmLinkListShowDlg);
     pLayout->addLayout(pPanes, 1);
-    m_pIntake = new QAlarmIntake(this, 1000);
-    connect(m_pIntake, &QAlarmIntake::sgnAlarmsWaiting, this, &QAlarmLinkCtrl::OnAlarmsWaiting,
-            Qt::QueuedConnection);
-    connect(m_pAlarms, &QListWidget::currentRowChanged, this, &QAlarmLinkCtrl::OnAlarmChosen);
-    connect(m_pLinks, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* pItem) { OpenLink(m_pLinks->row(pItem)); });
-    connect(m_pLinks, &QListWidget::currentRowChanged, this,
-            [this](int nRow) { m_pShare->setEnabled(nRow >= 0); });
+    m_pAlarmLinkControlBtnDlg = new QAlarmLinkControlBtnDlg(this);
+    m_pAlarmLinkControlBtnDlg->setObjectName(QStringLiteral("m_pAlarmLinkControlBtnDlg"));
+    m_pAlarmLinkControlBtnDlg->setFixedHeight(70);
+    pLayout->addWidget(m_pAlarmLinkControlBtnDlg);
+
+    QAlarmLinkVideoWndDlg* video = m_pAlarmLinkVideoWndDlg;
+    QAlarmLinkListShowDlg* list = m_pAlarmLinkListShowDlg;
+    QAlarmLinkControlBtnDlg* bar = m_pAlarmLinkControlBtnDlg;
+    connect(m_btnClose, &QPushButton::clicked, this, &QAlarmLinkCtrl::OnBtnClose);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnTalkBtnClicked, video, &QAlarmLinkVideoWndDlg::OnTalkBtnClicked);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnAlarmMgrBtnClicked, this, &QAlarmLinkCtrl::OnAlarmMgrBtnClicked);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnLinkVideoBtnClicked, list, &QAlarmLinkListShowDlg::OnLinkVideoBtnClicked);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnSetSplitNum, video, &QAlarmLinkVideoWndDlg::OnSetSplitNum);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnLockScreenDivision, video, &QAlarmLinkVideoWndDlg::OnLockScreenDivision);
+    connect(bar, &QAlarmLinkControlBtnDlg::sgnSendVolumeClosed, this,
+            static_cast<void (QAlarmLinkCtrl::*)(bool)>(&QAlarmLinkCtrl::OnDealALarmSound));
+    connect(video, &QAlarmLinkVideoWndDlg::sgnCloseLinkVideo, list, &QAlarmLinkListShowDlg::OnCloseLinkVideo);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnSplitChangeNotify, bar, &QAlarmLinkControlBtnDlg::OnSplitChangeNotify);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnOpenVideoResult, list, &QAlarmLinkListShowDlg::OnOpenVideoResult);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateTalkBtnText, bar, &QAlarmLinkControlBtnDlg::OnUpdateTalkBtnText);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnSetLockScreenDivision, bar,
+            &QAlarmLinkControlBtnDlg::OnSetLockScreenDivision);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateLinkVideoInfo, list, &QAlarmLinkListShowDlg::OnUpdateLinkVideoInfo);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnSwitchAlarmSource, list, &QAlarmLinkListShowDlg::OnSwitchAlarmSource);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnUpdateSourceLock, list, &QAlarmLinkListShowDlg::OnUpdateSourceLock);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnRaiseToShowAlarmLink, this, &QAlarmLinkCtrl::OnShowAlarmLink);
+    connect(this, &QAlarmLinkCtrl::sgnChangeStatus, video, &QAlarmLinkVideoWndDlg::OnChangeStatus);
+    connect(this, &QAlarmLinkCtrl::sgnChangeDevice, video, &QAlarmLinkVideoWndDlg::OnChangeDevice);
+    connect(this, &QAlarmLinkCtrl::sgnChangeGrant, video, &QAlarmLinkVideoWndDlg::OnChangeGrant);
+    connect(list, static_cast<void (QAlarmLinkListShowDlg::*)(int)>(&QAlarmLinkListShowDlg::sgnUpdateWndInfo), video,
+            static_cast<void (QAlarmLinkVideoWndDlg::*)(int)>(&QAlarmLinkVideoWndDlg::OnUpdateWndInfo));
+    connect(list, &QAlarmLinkListShowDlg::sgnOpenVideo, video, &QAlarmLinkVideoWndDlg::OnOpenVideo);
+    connect(list, &QAlarmLinkListShowDlg::sgnListDlgCloseVideo, video, &QAlarmLinkVideoWndDlg::OnListDlgCloseVideo);
+    connect(list, static_cast<void (QAlarmLinkListShowDlg::*)(int, int, int)>(&QAlarmLinkListShowDlg::sgnUpdateWndInfo),
+            video, static_cast<void (QAlarmLinkVideoWndDlg::*)(int, int, int)>(&QAlarmLinkVideoWndDlg::OnUpdateWndInfo));
+    connect(list, &QAlarmLinkListShowDlg::sgnUpdateVideoBtnText, bar, &QAlarmLinkControlBtnDlg::OnUpdateVideoBtnText);
+    connect(list, &QAlarmLinkListShowDlg::sgnLockAlarmSource, video, &QAlarmLinkVideoWndDlg::OnLockAlarmSource);
+    connect(list, &QAlarmLinkListShowDlg::sgnSetSelectWnd, video, &QAlarmLinkVideoWndDlg::OnSetSelectWnd);
+    connect(video, &QAlarmLinkVideoWndDlg::sgnSendAlarmChannelInfo, this, &QAlarmLinkCtrl::OnSendAlarmChannelID);
+    connect(this, &QAlarmLinkCtrl::sgnSoundOpen, bar, &QAlarmLinkControlBtnDlg::OnOpenSound);
+    // A linked video's row opens its channel in the live view.
+    connect(list->VideoTable(), &QTableView::doubleClicked, this, [this, list](const QModelIndex& index) {
+        const QString strChannel = list->VideoModel()->index(index.row(), 2).data().toString();
+        if (!strChannel.isEmpty())
+            emit sgnOpenLinkVideo(strChannel);
+    });
 }
 
 QAlarmLinkCtrl::~QAlarmLinkCtrl()
 {
     Release();
-    // Its streams close while the components they came from still stand.
-    delete m_pVideo;
-    m_pVideo = nullptr;
-}
-
-int QAlarmLinkCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                                       IDeviceInfoComponent* pInfo)
-{
-    if (!pStream || !pRender || !pInfo || m_pVideo)
-        return -1;
-    m_pVideo = new QRealPlayWnd(0, pStream, pRender, pInfo, this);
-    // A pane of this window, not a window of its own.
-    m_pVideo->setWindowFlags(Qt::Widget);
-    m_pPanes->addWidget(m_pVideo, 0, Qt::AlignTop);
-    // Its own close button stops the videos; the window stays.
-    connect(m_pVideo, &QRealPlayWnd::SgnCloseRealPlay, m_pVideo, &QWidget::show, Qt::QueuedConnection);
-    m_pVideo->show();
-    return 0;
-}
-
-void QAlarmLinkCtrl::CloseVideos()
-{
-    if (m_pVideo)
-        m_pVideo->CloseVideo();
+    m_pWave.reset();
 }
 
 int QAlarmLinkCtrl::Init(IAlarmAnalyse* pAlarm)
@@ -96,119 +124,273 @@ int QAlarmLinkCtrl::Init(IAlarmAnalyse* pAlarm)
         return -1;
     m_pAlarm = pAlarm;
     m_bListening = true;
+    if (!m_pAlarmSound) {
+        m_pAlarmSound = new QAlarmSound(this);
+        m_pAlarmSound->hide();
+    }
     return m_pAlarm->AddListener(this);
+}
+
+int QAlarmLinkCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                       IDeviceInfoComponent* pInfo)
+{
+    if (!pStream || !pRender || !pInfo)
+        return -1;
+    m_pAlarmLinkVideoWndDlg->Init(pStream, pRender, pInfo);
+    m_pAlarmLinkListShowDlg->Init(m_pAlarmLinkListShowDlg->Entity(), m_pAlarmLinkListShowDlg->Ptz(), pInfo);
+    return 0;
+}
+
+void QAlarmLinkCtrl::SetPlatform(RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz)
+{
+    // The device data came with the video components; it stays.
+    m_pAlarmLinkListShowDlg->Init(pEntity, pPtz, m_pAlarmLinkListShowDlg->DeviceInfo());
 }
 
 int QAlarmLinkCtrl::Release()
 {
     m_bListening = false;
-    CloseVideos();
+    StopSounds();
     if (m_pAlarm) {
         m_pAlarm->RemoveListener(this);
         m_pAlarm = nullptr;
     }
+    m_pAlarmLinkVideoWndDlg->Release();
     return 0;
 }
 
 int QAlarmLinkCtrl::Disable()
 {
-    m_bDisabled = true;
-    CloseVideos();
+    emit sgnDisconnectCms();
+    if (!m_bOffline) {
+        m_bOffline = true;
+        if (m_pAlarmSound)
+            m_pAlarmSound->StopTTS();
+        m_pAlarmLinkControlBtnDlg->SetCtrlEnable(false);
+        m_pAlarmLinkVideoWndDlg->CloseAllVideo();
+    }
     hide();
     return 0;
 }
 
 int QAlarmLinkCtrl::Enable()
 {
-    m_bDisabled = false;
+    emit sgnReConnectCms();
+    if (m_bOffline) {
+        m_bOffline = false;
+        m_pAlarmLinkControlBtnDlg->SetCtrlEnable(true);
+    }
+    return 0;
+}
+
+int QAlarmLinkCtrl::OnGrantChange()
+{
+    emit sgnChangeGrant();
+    return 0;
+}
+
+int QAlarmLinkCtrl::OnDeviceChange(const char* pszId, int nKind)
+{
+    if (!pszId)
+        return -1;
+    emit sgnChangeDevice(QString::fromUtf8(pszId), nKind);
+    return 0;
+}
+
+int QAlarmLinkCtrl::OnStatusChange(const char* pszId, int nKind, int)
+{
+    if (pszId)
+        emit sgnChangeStatus(QString::fromUtf8(pszId), nKind);
     return 0;
 }
 
 int QAlarmLinkCtrl::OnAlarmNotify(AlarmLinkInfo* info)
 {
-    // Only alarms whose scheme links videos come here.
-    if (info && m_bListening && !info->videos.empty() && !info->sourceId.empty())
-        m_pIntake->Post(MakeAlarmInfo(*info));
+    if (!info || info->alarmState == 2 || !m_bListening)
+        return 0;
+    // The component frees its record once its listeners return: the GUI thread gets a copy.
+    AlarmLinkInfoPtr copy(new AlarmLinkInfo(*info));
+    std::lock_guard<std::mutex> lock(m_waitMutex);
+    if (m_waiting.size() >= kWaitLimit) {
+        ++m_nDropped;
+        return 0;
+    }
+    m_waiting.push_back(copy);
+    // One queued call drains what waits, however many arrive meanwhile.
+    if (!m_bPosted) {
+        m_bPosted = true;
+        QMetaObject::invokeMethod(this, [this] { OnAlarmsWaiting(); }, Qt::QueuedConnection);
+    }
     return 0;
 }
 
 void QAlarmLinkCtrl::OnAlarmsWaiting()
 {
-    std::vector<AlarmInfoPtr> alarms = m_pIntake->Take();
-    if (alarms.empty() || m_bDisabled)
-        return;
-    if (m_bSound)
-        emit sgnSoundOpen();
-    if (m_pLock->isChecked())
-        return;
-    for (const AlarmInfoPtr& a : alarms) {
-        m_shown.insert(m_shown.begin(), a);
-        auto* pItem = new QListWidgetItem(tr("%1  %2  %3")
-                                              .arg(a->m_alarmTime.toString(QStringLiteral("HH:mm:ss")),
-                                                   QString::fromStdString(a->m_strChnName),
-                                                   AlarmTypeName(a->m_nAlarmType)));
-        m_pAlarms->insertItem(0, pItem);
-    }
-    while (static_cast<int>(m_shown.size()) > kListLimit) {
-        m_shown.pop_back();
-        delete m_pAlarms->takeItem(m_pAlarms->count() - 1);
-    }
-    m_pAlarms->setCurrentRow(0);
-    // A hidden window comes back for a new alarm; an open one is not pushed in front of the operator's work.
-    if (!isVisible()) {
-        // First shown in the screen's bottom-right corner, clear of the main window's tiles and tabs.
-        if (!m_bPlaced) {
-            m_bPlaced = true;
-            if (QScreen* pScreen = screen())
-                move(pScreen->availableGeometry().bottomRight() - QPoint(width(), height()));
+    QElapsedTimer slice;
+    slice.start();
+    for (;;) {
+        AlarmLinkInfoPtr next;
+        {
+            std::lock_guard<std::mutex> lock(m_waitMutex);
+            if (m_waiting.empty()) {
+                m_bPosted = false;
+                return;
+            }
+            next = m_waiting.front();
+            m_waiting.pop_front();
         }
-        show();
-        raise();
+        OnHandleAlarmNotify(next);
+        // A flood is handled in slices, so the window keeps answering.
+        if (slice.elapsed() >= 20)
+            break;
     }
+    QMetaObject::invokeMethod(this, [this] { OnAlarmsWaiting(); }, Qt::QueuedConnection);
 }
 
-void QAlarmLinkCtrl::OnAlarmChosen(int nRow)
+size_t QAlarmLinkCtrl::Waiting() const
 {
-    m_pLinks->clear();
-    if (nRow < 0 || nRow >= static_cast<int>(m_shown.size()))
+    std::lock_guard<std::mutex> lock(m_waitMutex);
+    return m_waiting.size();
+}
+
+qint64 QAlarmLinkCtrl::Dropped() const
+{
+    std::lock_guard<std::mutex> lock(m_waitMutex);
+    return m_nDropped;
+}
+
+void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfoPtr info)
+{
+    if (!info || !m_bListening)
         return;
-    QStringList channels;
-    for (const std::string& id : m_shown[static_cast<size_t>(nRow)]->m_vecLinkRes) {
-        auto* pItem = new QListWidgetItem(QString::fromStdString(id), m_pLinks);
-        pItem->setData(Qt::UserRole, QString::fromStdString(id));
-        channels << QString::fromStdString(id);
+    const unsigned nType = static_cast<unsigned>(info->alarmType);
+    if ((nType < 300 || nType > 1000) && m_pAlarm) {
+        std::map<std::string, RWSdk::AlarmSchemeInfo> schemes;
+        m_pAlarm->GetAlarmSchemeList(schemes);
+        auto scheme = schemes.find(info->schemeName);
+        if (scheme == schemes.end()) {
+            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "QAlarmLinkCtrl::OnHandleAlarmNotify can't find alarm scheme");
+            return;
+        }
+        std::map<int, RWSdk::AlarmSchemeItem> templates;
+        m_pAlarm->GetTimeTemplates(templates);
+        if (templates.find(scheme->second.nTemplateId) == templates.end()) {
+            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "QAlarmLinkCtrl::OnHandleAlarmNotify no time template");
+            return;
+        }
     }
-    // The same links already playing go on without a new request.
-    if (m_pVideo && m_pVideo->Channels() != channels.mid(0, QRealPlayWnd::kCells))
-        m_pVideo->OpenVideo(channels);
+    PlayAlarmSound(*info);
+    if (info->videos.empty() && info->actions.empty()) {
+        WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "QAlarmLinkCtrl::OnHandleAlarmNotify no link info");
+        return;
+    }
+    if (!isVisible() && !m_bPlaced) {
+        // First shown in the screen's bottom-right corner, clear of the main window's tiles and tabs.
+        m_bPlaced = true;
+        if (QScreen* pScreen = screen())
+            move(pScreen->availableGeometry().bottomRight() - QPoint(width(), height()));
+    }
+    if (parentWidget() && parentWidget()->isMinimized()) {
+        parentWidget()->activateWindow();
+        parentWidget()->showNormal();
+    }
+    show();
+    raise();
+    if (!m_pAlarmLinkControlBtnDlg->IsLockAlarm())
+        m_pAlarmLinkListShowDlg->AddAlarmLinkInfo(info.get());
 }
 
-void QAlarmLinkCtrl::OpenLink(int nRow)
+void QAlarmLinkCtrl::StopSounds()
 {
-    QListWidgetItem* pItem = m_pLinks->item(nRow);
-    if (pItem)
-        emit sgnOpenLinkVideo(pItem->data(Qt::UserRole).toString());
+    if (m_pWave)
+        m_pWave->Stop();
+    if (m_pAlarmSound)
+        m_pAlarmSound->StopTTS();
+    m_strPlaying.clear();
 }
 
-int QAlarmLinkCtrl::ShareLink(int nRow)
+void QAlarmLinkCtrl::PlayAlarmSound(const AlarmLinkInfo& info)
 {
-    QListWidgetItem* pItem = m_pLinks->item(nRow);
-    if (pItem == nullptr)
-        return -1;
-    const QByteArray id = pItem->data(Qt::UserRole).toString().toUtf8();
-    RWSdk::ShareVideoInfo record;
-    std::memset(&record, 0, sizeof record);
-    if (id.isEmpty() || id.size() >= int(sizeof record.szCameraId))
-        return -1;
-    // Live video of the main stream.
-    std::memcpy(record.szCameraId, id.constData(), size_t(id.size()));
-    emit sgnAlarmSendChannelID(this, {record}, 1);
-    return 0;
+    if (info.loopCount != -1) {
+        QString strText = QString::fromUtf8(info.enableSoundFile.c_str());
+        if (strText.isEmpty())
+            strText = QStringLiteral("%1%2%3%4").arg(tr("Channel"), QString::fromUtf8(info.sourceName.c_str()),
+                                                   tr("happen"), QCommon::CovertAlarmNameByType(info.alarmType));
+        StopSounds();
+        m_strSpoken = strText;
+        if (m_pAlarmSound) {
+            const std::string strUtf8 = strText.toStdString();
+            if (info.playSoundLoop) {
+                m_pAlarmSound->hide();
+                m_pAlarmSound->PlayTTS(strUtf8, true);
+                ++m_nSpoken;
+            } else {
+                for (int i = 0; i < info.loopCount; ++i) {
+                    m_pAlarmSound->hide();
+                    m_pAlarmSound->PlayTTS(strUtf8, false);
+                    ++m_nSpoken;
+                }
+            }
+        }
+    } else {
+        StopSounds();
+        m_strSpoken.clear();
+        // Only files below the sound folder play: the path comes from any client's scheme.
+        const QString strPath = ResolveAlarmSoundPath(info.soundFile);
+        if (!strPath.isEmpty() && m_pWave->Play(QFile::encodeName(strPath).toStdString(), info.playSoundLoop))
+            m_strPlaying = strPath;
+        else if (!info.soundFile.empty())
+            WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "alarm sound not played: %s", info.soundFile.c_str());
+    }
+    emit sgnSoundOpen();
+}
+
+bool QAlarmLinkCtrl::WavePlaying() const
+{
+    return m_pWave && m_pWave->IsPlaying();
+}
+
+void QAlarmLinkCtrl::OnDealALarmSound(bool bSelf)
+{
+    StopSounds();
+    m_pAlarmLinkControlBtnDlg->DisableSoundBtn();
+    if (bSelf)
+        emit sgnSoundClosed();
 }
 
 void QAlarmLinkCtrl::OnDealALarmSound()
 {
-    m_bSound = !m_bSound;
+    OnDealALarmSound(false);
+}
+
+void QAlarmLinkCtrl::OnAlarmMgrBtnClicked()
+{
+    emit sgnShowAlarmMgr();
+}
+
+void QAlarmLinkCtrl::OnBtnClose()
+{
+    if (m_pAlarmLinkVideoWndDlg->AskCloseAllWnd() == 0)
+        hide();
+}
+
+void QAlarmLinkCtrl::OnShowAlarmLink()
+{
+    raise();
+}
+
+void QAlarmLinkCtrl::OnSendAlarmChannelID(QString strChannelId, int nStreamType, int nVideoState)
+{
+    const QByteArray id = strChannelId.toUtf8();
+    RWSdk::ShareVideoInfo record;
+    std::memset(&record, 0, sizeof record);
+    // An id cut to fit would name another channel: one too long is not shared.
+    if (id.isEmpty() || size_t(id.size()) >= sizeof record.szCameraId)
+        return;
+    std::memcpy(record.szCameraId, id.constData(), size_t(id.size()));
+    record.nType = nVideoState;
+    record.nSubStream = nStreamType;
+    emit sgnAlarmSendChannelID(this, {record}, 1);
 }
 
 }  // namespace GXM

@@ -1,50 +1,62 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
 
+#include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmListener.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QBmpDialog.h"
 #include "gui/common/ShareVideoMetaType.h"
-#include "gui/modules/alarmcentre/Alarm_Info.h"
+#include "gui/modules/alarmcentre/AlarmLinkTypes.h"
 
-class QCheckBox;
-class QHBoxLayout;
-class QListWidget;
+class QLabel;
 class QPushButton;
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
 
 namespace GXM {
 
+class CAlarmWavePlayer;
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
+class IPtzComponent;
 class IRealStreamComponent;
 class IRenderComponent;
-class QAlarmIntake;
-class QRealPlayWnd;
+class QAlarmLinkControlBtnDlg;
+class QAlarmLinkListShowDlg;
+class QAlarmLinkVideoWndDlg;
+class QAlarmSound;
 
-// The linkage window: alarms that matched a scheme with linked videos, newest
-// first; the chosen one's linked videos play in the window (the first four),
-// and a link opens its channel in the live view.
+// The linkage window: comes to the front when an alarm arrives whose scheme
+// links videos or alarm outputs, plays the alarm's sound, and hands the alarm
+// to its source list, which opens the linked videos in the video grid and
+// switches the linked outputs; the bottom bar drives split, locks and sound.
 class QAlarmLinkCtrl : public QBmpDialog, public IAlarmListener, public IModuleComponent {
     Q_OBJECT
 public:
-    static constexpr int kListLimit = 200;
-
     explicit QAlarmLinkCtrl(QWidget* pParent = nullptr);
     ~QAlarmLinkCtrl() override;
 
+    // Listens to the alarm analysis; -1 without it.
     int Init(IAlarmAnalyse* pAlarm);
-    // What the window plays the linked videos through; they must outlive it.
-    // 0, or -1 when one is missing (the window then only lists the links).
-    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                           IDeviceInfoComponent* pInfo);
+    // What the panes play and switch through; they must outlive the window.
+    // 0, or -1 when the stream, render or device data is missing (the list
+    // then still lists the alarms).
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pInfo);
+    // The platform the outputs are switched through and the presets driven by.
+    void SetPlatform(RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz);
 
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char* pszId, int) override { return pszId ? 0 : -1; }
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nKind) override;
+    int OnStatusChange(const char* pszId, int nKind, int) override;
     int HandleText(const QString&) override { return 0; }
 
     int OnAlarmNotify(AlarmLinkInfo* info) override;
@@ -57,43 +69,67 @@ public:
     }
     int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
 
-    QListWidget* AlarmList() const { return m_pAlarms; }
-    QListWidget* LinkList() const { return m_pLinks; }
-    QCheckBox* LockBox() const { return m_pLock; }
-    QPushButton* ShareButton() const { return m_pShare; }
-    QRealPlayWnd* Video() const { return m_pVideo; }
-    // Opens the linked video of this row of the link list.
-    void OpenLink(int nRow);
-    // Offers the linked video of this row to other operators; -1 for no such row.
-    int ShareLink(int nRow);
+    QAlarmLinkListShowDlg* ListPanel() const { return m_pAlarmLinkListShowDlg; }
+    QAlarmLinkVideoWndDlg* VideoPanel() const { return m_pAlarmLinkVideoWndDlg; }
+    QAlarmLinkControlBtnDlg* ButtonBar() const { return m_pAlarmLinkControlBtnDlg; }
+    QPushButton* CloseButton() const { return m_btnClose; }
+    // The wave file the last alarm played, empty when it spoke or played nothing.
+    QString PlayingSoundFile() const { return m_strPlaying; }
+    // The text the last spoken alarm said, and how many times texts were handed to the voice.
+    QString SpokenText() const { return m_strSpoken; }
+    int SpokenCount() const { return m_nSpoken; }
+    bool WavePlaying() const;
+
+    // Alarms waiting for the GUI thread, and those a flood dropped.
+    static constexpr size_t kWaitLimit = 5000;
+    size_t Waiting() const;
+    qint64 Dropped() const;
 
 signals:
+    void sgnDisconnectCms();
+    void sgnReConnectCms();
+    void sgnChangeGrant();
+    void sgnChangeDevice(QString strId, int nKind);
+    void sgnChangeStatus(QString strId, int nKind);
     void sgnSoundOpen();
+    void sgnSoundClosed();
+    void sgnShowAlarmMgr();
+    // A linked video's channel the operator opens in the live view.
     void sgnOpenLinkVideo(QString strChannelId);
     // A linked video to share, the window as its source.
     void sgnAlarmSendChannelID(QWidget* pSource, QVector<RWSdk::ShareVideoInfo> records, int nCount);
 
 public slots:
+    void OnSendAlarmChannelID(QString strChannelId, int nStreamType, int nVideoState);
+    void OnHandleAlarmNotify(GXM::AlarmLinkInfoPtr info);
+    void OnDealALarmSound(bool bSelf);
     void OnDealALarmSound();
+    void OnAlarmMgrBtnClicked();
+    void OnBtnClose();
+    void OnShowAlarmLink();
 
 private:
     void OnAlarmsWaiting();
-    void OnAlarmChosen(int nRow);
-    void CloseVideos();
+    void PlayAlarmSound(const AlarmLinkInfo& info);
+    void StopSounds();
 
     IAlarmAnalyse* m_pAlarm = nullptr;
     // Cleared by Release, so a call that races it is not queued.
     std::atomic<bool> m_bListening{true};
-    QAlarmIntake* m_pIntake = nullptr;
-    QListWidget* m_pAlarms = nullptr;
-    QListWidget* m_pLinks = nullptr;
-    QCheckBox* m_pLock = nullptr;
-    QPushButton* m_pShare = nullptr;
-    QHBoxLayout* m_pPanes = nullptr;
-    QRealPlayWnd* m_pVideo = nullptr;
-    std::vector<AlarmInfoPtr> m_shown;  // newest first, as the list
-    bool m_bDisabled = false;
-    bool m_bSound = true;
+    mutable std::mutex m_waitMutex;
+    std::deque<AlarmLinkInfoPtr> m_waiting;
+    bool m_bPosted = false;
+    qint64 m_nDropped = 0;
+    QPushButton* m_btnClose = nullptr;
+    QAlarmLinkVideoWndDlg* m_pAlarmLinkVideoWndDlg = nullptr;
+    QAlarmLinkListShowDlg* m_pAlarmLinkListShowDlg = nullptr;
+    QAlarmLinkControlBtnDlg* m_pAlarmLinkControlBtnDlg = nullptr;
+    QAlarmSound* m_pAlarmSound = nullptr;
+    std::unique_ptr<CAlarmWavePlayer> m_pWave;
+    QString m_strPlaying;
+    QString m_strSpoken;
+    int m_nSpoken = 0;
+    bool m_bOffline = false;
     bool m_bPlaced = false;
 };
 

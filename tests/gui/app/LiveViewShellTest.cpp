@@ -334,13 +334,13 @@ TEST_F(LiveViewShell, TheLinkageWindowSharesItsLinkedVideo)
     auto* pShare = app.findChild<QAlarmSendCtrl*>();
     ASSERT_NE(nullptr, pShare);
     ASSERT_TRUE(apptest::WaitFor([&] { return !pShare->UserOrgDocument().isEmpty(); }));
-    EXPECT_FALSE(pLink->ShareButton()->isEnabled()) << "nothing chosen";
-    EXPECT_EQ(-1, pLink->ShareLink(0));
-    auto* pItem = new QListWidgetItem("DEV1$1$0$0", pLink->LinkList());
-    pItem->setData(Qt::UserRole, QString("DEV1$1$0$0"));
-    pLink->LinkList()->setCurrentRow(0);
-    ASSERT_TRUE(pLink->ShareButton()->isEnabled());
-    pLink->ShareButton()->click();
+    // An id too long for the platform's record is not shared (cut, it would name another channel).
+    QSignalSpy asked(pLink, &QAlarmLinkCtrl::sgnAlarmSendChannelID);
+    pLink->OnSendAlarmChannelID(QString(64, 'x'), 1, 3);
+    EXPECT_EQ(0, asked.count());
+    // The cell bar's share button of a playing main-stream cell.
+    pLink->OnSendAlarmChannelID("DEV1$1$0$0", 1, 3);
+    ASSERT_EQ(1, asked.count());
     QRealMonitorUserNotify* pDlg = pShare->Dialog();
     ASSERT_TRUE(apptest::WaitFor([&] { return pDlg->isVisible(); })) << "the share dialog opens";
     QTreeWidgetItem* pAdmin = UserRow(pDlg, "admin");
@@ -351,7 +351,7 @@ TEST_F(LiveViewShell, TheLinkageWindowSharesItsLinkedVideo)
     pDlg->SendButton()->click();
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
     std::map<std::string, std::string> seen = LastShare(m_sim);
-    EXPECT_EQ(seen["videos"], "DEV1$1$0$0:0:0:0:0:0;");
+    EXPECT_EQ(seen["videos"], "DEV1$1$0$0:3:1:0:0:0;");
     ASSERT_TRUE(apptest::WaitFor([&] { return pShare->List()->Model()->rowCount() == 1; }))
         << "shared with oneself, it comes back";
     pShare->List()->OnCancelSendAlarmDlg();

@@ -30,6 +30,18 @@
         <source>Share the linked video</source>
         <translation>Share the linked video</translation>
     </message>
+    <message>
+        <source>Alarm link</source>
+        <translation>Alarm link</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel </translation>
+    </message>
+    <message>
+        <source>happen</source>
+        <translation> raised </translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmQueryDlg</name>
@@ -472,6 +484,214 @@ Description: %7</translation>
     <message>
         <source>The remark is too long.</source>
         <translation>The remark is too long.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmLinkListShowDlg</name>
+    <message>
+        <source>Alarm video is playing,still delete?</source>
+        <translation>Alarm video is playing. Delete anyway?</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Alarm outputs</translation>
+    </message>
+    <message>
+        <source>AlarmTime</source>
+        <translation>Alarm time</translation>
+    </message>
+    <message>
+        <source>AlarmType</source>
+        <translation>Alarm type</translation>
+    </message>
+    <message>
+        <source>AlarmoutChnId</source>
+        <translation>Output channel</translation>
+    </message>
+    <message>
+        <source>AlarmoutChnName</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Alarmsource</source>
+        <translation>Alarm source</translation>
+    </message>
+    <message>
+        <source>CameraId</source>
+        <translation>Camera channel</translation>
+    </message>
+    <message>
+        <source>CameraName</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LinkVideo</source>
+        <translation>Linked videos</translation>
+    </message>
+    <message>
+        <source>LockState</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>QAlarmLinkListShowDlg</source>
+        <translation>Alarm sources</translation>
+    </message>
+    <message>
+        <source>This alarm source has no playing video, lock failed!</source>
+        <translation>This alarm source has no playing video; it cannot be locked.</translation>
+    </message>
+    <message>
+        <source>VideoState</source>
+        <translation>Video state</translation>
+    </message>
+    <message>
+        <source>WndNo</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>close video</source>
+        <translation>Close videos</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>open failed</source>
+        <translation>Failed to open</translation>
+    </message>
+    <message>
+        <source>open success</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>open video</source>
+        <translation>Open videos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>Times</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmLinkVideoWndDlg</name>
+    <message>
+        <source>Alarm video is playing, lock screen will stop video of the hide window, still lock?</source>
+        <translation>Alarm video is playing. Locking the screen stops the videos of the hidden windows. Lock anyway?</translation>
+    </message>
+    <message>
+        <source>Alarm video is playing,still close window?</source>
+        <translation>Alarm video is playing. Close the window anyway?</translation>
+    </message>
+    <message>
+        <source>Can not find a suitable window to open video!</source>
+        <translation>No window is free to open the video.</translation>
+    </message>
+    <message>
+        <source>Fail to open link video!</source>
+        <translation>The linked video could not be opened.</translation>
+    </message>
+    <message>
+        <source>Open Talk</source>
+        <translation>Open talk</translation>
+    </message>
+    <message>
+        <source>Close Talk</source>
+        <translation>Close talk</translation>
+    </message>
+    <message>
+        <source>Please select one window!</source>
+        <translation>Please select a window.</translation>
+    </message>
+    <message>
+        <source>QAlarmLinkVideoWndDlg</source>
+        <translation>Linked videos</translation>
+    </message>
+    <message>
+        <source>This window has no playing video!</source>
+        <translation>This window plays no video.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmLinkControlBtnDlg</name>
+    <message>
+        <source>Alarm sound btn</source>
+        <translation>Alarm sound</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Lock the split</translation>
+    </message>
+    <message>
+        <source>One split</source>
+        <translation>One window</translation>
+    </message>
+    <message>
+        <source>Pause refresh</source>
+        <translation>Pause refresh</translation>
+    </message>
+    <message>
+        <source>QAlarmLinkControlBtnDlg</source>
+        <translation>Alarm link bar</translation>
+    </message>
+    <message>
+        <source>Sixteen split</source>
+        <translation>Sixteen windows</translation>
+    </message>
+    <message>
+        <source>alarmmanager</source>
+        <translation>Alarm centre</translation>
+    </message>
+    <message>
+        <source>openvideo</source>
+        <translation>Open videos</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>Talk</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmLinkCellGrid</name>
+    <message>
+        <source>Audio</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Device has been removed</source>
+        <translation>Device has been removed</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>Device is offline</translation>
+    </message>
+    <message>
+        <source>No device right</source>
+        <translation>No right on this device</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Share video</translation>
+    </message>
+    <message>
+        <source>Video request failed</source>
+        <translation>Video request failed</translation>
+    </message>
+    <message>
+        <source>Video requesting</source>
+        <translation>Video requesting</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>Lock</translation>
     </message>
 </context>
 </TS>

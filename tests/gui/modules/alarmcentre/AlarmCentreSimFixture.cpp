@@ -4,6 +4,7 @@
 
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/support/LiveTestSupport.h"
@@ -19,6 +20,7 @@ void AlarmCentreSim::SetUp()
     ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
     platformsim::InstallDemoAlarmScheme(m_sim.Groups());
+    platformsim::InstallDemoTimeTemplates(m_sim.Groups());
     BeforeLogIn();
     m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
     ASSERT_EQ(0, m_entity->Init());
@@ -35,6 +37,8 @@ void AlarmCentreSim::SetUp()
     ASSERT_EQ(0, m_link->Init(m_alarm));
     ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+    // The linkage window's list reads the channels of the demo site.
+    m_link->ListPanel()->Init(m_entity.get(), nullptr, m_init->OwnDeviceInfo());
     // The demo scheme in force is subscribed with the alarm server.
     ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 2));
     // The history's panel lists the demo channels for ticking.

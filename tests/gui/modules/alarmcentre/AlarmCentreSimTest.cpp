@@ -22,6 +22,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
@@ -72,12 +73,14 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
         << "unprocessed states are drawn in the alarm colour";
     std::printf("alarm shown %lld ms after the push\n", static_cast<long long>(nShownMs));
 
-    // The linkage window shows the alarm and its two linked videos; a link opens its channel.
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_link->isVisible() && m_link->AlarmList()->count() > 0; }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_link->LinkList()->count() == 2; }));
-    EXPECT_EQ("DEMO-NVR-01$1$0$0", m_link->LinkList()->item(0)->text());
+    // The linkage window shows the alarm's source and its two linked videos; a double-clicked link
+    // opens its channel.
+    GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->VideoModel()->rowCount() == 2; }));
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", pList->VideoModel()->index(0, 2).data().toString());
     QSignalSpy opened(m_link.get(), &GXM::QAlarmLinkCtrl::sgnOpenLinkVideo);
-    m_link->OpenLink(1);
+    emit pList->VideoTable()->doubleClicked(pList->VideoModel()->index(1, 3));
     ASSERT_EQ(1, opened.count());
     EXPECT_EQ("DEMO-NVR-01$1$0$1", opened.at(0).at(0).toString());
     skin_test::Save(m_link->grab().toImage(), "alarmcentre-linkage");

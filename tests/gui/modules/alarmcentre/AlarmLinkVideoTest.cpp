@@ -1,32 +1,81 @@
-// The linkage window plays the linked videos of the chosen alarm in a pane of
-// its own: GStreamer's colour bars through the simulator's media address.
-#include <QListWidget>
+// An alarm of the launched demo scheme, end to end through the SDK: the linkage
+// window opens its linked cells (GStreamer's colour bars through the
+// simulator's media address), switches its linked siren on the demo recorder's
+// device server, and plays the alarm type's wave file into the sound layer's
+// file sink; the operator then switches the siren off from the output table.
+#include <QDir>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 #include "AlarmCentreSimFixture.h"
+#include "audio/AudioBackend.h"
+#include "audio/WavFile.h"
+#include "audio/WavFileBackend.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
-#include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/AlarmWavePlayer.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
+#include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "platformsim/ServerRoleSim.h"
+#include "platformsim/SimAlarmOutputs.h"
 
 namespace alarmtest {
 
 namespace {
+
+std::vector<uint8_t> Samples(const std::string& strPath)
+{
+    zaudio::CWavReader reader;
+    std::vector<uint8_t> out;
+    if (reader.Open(strPath) != 0)
+        return out;
+    uint8_t buffer[4096];
+    int n = 0;
+    while ((n = reader.Read(buffer, sizeof buffer)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
+    return out;
+}
+
 class AlarmLinkVideo : public AlarmCentreSim {
 protected:
+    void BeforeLogIn() override
+    {
+        m_outputs.Install(m_dms);
+        ASSERT_EQ(0, m_dms.Start());
+        m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
+        m_sim.SetDeviceDms("DEMO-NVR-01", "dms-1", m_dms.Address());
+    }
     void SetUp() override
     {
+        // The program's sound folder, with the demo scheme's motion sound made as the build makes it.
+        m_strProgram = ::testing::TempDir() + "link-program-" + std::to_string(QDateTime::currentMSecsSinceEpoch());
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_strProgram + "/Sound")));
+        GXM::QAppPaths::SetProgramDir(QString::fromStdString(m_strProgram));
+        m_strTone = m_strProgram + "/Sound/motion.wav";
+        ASSERT_EQ(0, GXM::WriteAlarmTone(m_strTone, 990, 990, 120, 6));
+        m_strPlayed = m_strProgram + "/played.wav";
+        zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>("", m_strPlayed, false));
+
         ASSERT_TRUE(m_bars.Start());
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
         AlarmCentreSim::SetUp();
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_EQ(0, m_link->SetVideoComponents(&m_stream, &m_render, m_init->OwnDeviceInfo()));
-        EXPECT_EQ(-1, m_link->SetVideoComponents(&m_stream, &m_render, m_init->OwnDeviceInfo()))
-            << "one pane";
+        m_link->SetPlatform(m_entity.get(), nullptr);
     }
     void TearDown() override
     {
@@ -35,49 +84,239 @@ protected:
         m_stream.DetachComponent();
         m_render.UnInit();
         AlarmCentreSim::TearDown();
+        m_dms.Stop();
+        zaudio::SetAudioBackend(nullptr);
+        GXM::QAppPaths::SetProgramDir(QString());
     }
 
+    std::string m_strProgram;
+    std::string m_strTone;
+    std::string m_strPlayed;
+    platformsim::SimAlarmOutputs m_outputs;
+    platformsim::ServerRoleSim m_dms{CFLCUConnectToDMSRequest::kOperation, 7001};
     gui_test::BarsServer m_bars;
     GXM::CRealStreamOperation m_stream;
     GXM::Render m_render;
 };
 }  // namespace
 
-TEST_F(AlarmLinkVideo, TheChosenAlarmsLinkedVideosPlayInTheWindowAndCloseWithIt)
+TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSound)
 {
-    GXM::QRealPlayWnd* pVideo = m_link->Video();
-    ASSERT_NE(nullptr, pVideo);
-    EXPECT_FALSE(pVideo->isWindow()) << "a pane of the window";
+    GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
+    GXM::QAlarmLinkVideoWndDlg* pVideo = m_link->VideoPanel();
+    GXM::QAlarmLinkCellGrid* pGrid = pVideo->Grid();
     ASSERT_TRUE(live_test::WaitFor([&] {
         m_ads.Push(Motion("V-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
-        return live_test::WaitFor([&] { return m_link->isVisible() && m_link->AlarmList()->count() > 0; },
+        return live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; },
                                   1000);
     }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Channels().size() == 2; }));
-    EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), pVideo->Channels());
-    ASSERT_TRUE(
-        live_test::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(1) > 5; }, 60000))
+    QStandardItemModel* pSources = pList->SourceModel();
+    EXPECT_TRUE(pSources->index(0, 1).data().toString().contains("Reception"));
+    EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(3), pSources->index(0, 2).data().toString());
+
+    // Both linked cameras get a window each, shown in a four-window split, and play.
+    QStandardItemModel* pVideos = pList->VideoModel();
+    ASSERT_EQ(2, pVideos->rowCount());
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", pVideos->index(0, 2).data().toString());
+    EXPECT_EQ("1", pVideos->index(0, 1).data().toString());
+    EXPECT_EQ("2", pVideos->index(1, 1).data().toString());
+    EXPECT_EQ(1, m_link->ButtonBar()->Slider()->value());
+    EXPECT_EQ(4, pGrid->SplitNum());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideos->index(1, 4).data().toString() == "open success"; }));
+    EXPECT_EQ("open success", pVideos->index(0, 4).data().toString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->FrameCount(0) > 5 && pGrid->FrameCount(1) > 5; }, 60000))
         << "both linked cameras play";
-    const QImage shot = skin_test::Save(m_link->grab().toImage(), "alarmcentre-linkage-video");
-    const QRect cell(pVideo->Cell(0)->mapTo(m_link.get(), QPoint(0, 0)), pVideo->Cell(0)->size());
+    EXPECT_EQ("close video", m_link->ButtonBar()->OpenVideoButton()->text());
+
+    // The siren the scheme links went on with the alarm, and its box says so.
+    QStandardItemModel* pOutputs = pList->OutputModel();
+    ASSERT_EQ(1, pOutputs->rowCount());
+    EXPECT_EQ("Siren 警笛", pOutputs->index(0, 2).data().toString());
+    EXPECT_EQ(Qt::Checked, pOutputs->item(0, 0)->checkState());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_outputs.State("DEMO-NVR-01$0") == "on"; }));
+
+    // The motion alarm's own wave file played, whole, through the sound layer.
+    EXPECT_TRUE(m_link->PlayingSoundFile().endsWith("/Sound/motion.wav")) << m_link->PlayingSoundFile().toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_link->WavePlaying(); }));
+    const std::vector<uint8_t> tone = Samples(m_strTone);
+    ASSERT_FALSE(tone.empty());
+    EXPECT_EQ(tone, Samples(m_strPlayed));
+
+    const QImage shot = skin_test::Save(m_link->grab().toImage(), "alarmcentre-linkage-window");
+    const QRect cell(pGrid->Cell(0)->mapTo(m_link.get(), QPoint(0, 0)), pGrid->Cell(0)->size());
     EXPECT_GT(cell.width() * cell.height() - skin_test::CountNear(shot, cell, QColor(0, 0, 0), 16),
               cell.width() * cell.height() / 2)
         << "the colour bars fill the first cell";
 
-    // Choosing the same alarm again keeps the streams; closing the window stops them.
-    const int nFrames = pVideo->FrameCount(0);
-    m_link->AlarmList()->setCurrentRow(-1);
-    m_link->AlarmList()->setCurrentRow(0);
-    EXPECT_EQ(2, pVideo->Channels().size());
-    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->FrameCount(0) > nFrames; }));
-    QPushButton* pClose = nullptr;
-    for (QPushButton* p : m_link->findChildren<QPushButton*>())
-        if (p->text() == "Close")
-            pClose = p;
-    ASSERT_NE(nullptr, pClose);
-    QTest::mouseClick(pClose, Qt::LeftButton);
+    // The cell bar's share button over a playing cell asks to share its main stream.
+    QSignalSpy shared(m_link.get(), &GXM::QAlarmLinkCtrl::sgnAlarmSendChannelID);
+    pGrid->SetHoverWnd(1);
+    pGrid->BarShare()->click();
+    ASSERT_EQ(1, shared.count());
+    const auto records = shared.at(0).at(1).value<QVector<RWSdk::ShareVideoInfo>>();
+    ASSERT_EQ(1, records.size());
+    EXPECT_STREQ("DEMO-NVR-01$1$0$1", records[0].szCameraId);
+    EXPECT_EQ(3, records[0].nType);
+    EXPECT_EQ(1, records[0].nSubStream);
+
+    // The operator switches the siren off by its box: the recorder's output follows.
+    pOutputs->item(0, 0)->setCheckState(Qt::Unchecked);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_outputs.State("DEMO-NVR-01$0") == "off"; }));
+    EXPECT_EQ(0, pList->TimedOutputCount()) << "a siren switched by hand is not ended by its time";
+    EXPECT_FALSE(pList->TimerActive());
+
+    // Closing the window asks while videos play; once confirmed they stop and the list hears of it.
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    QTest::mouseClick(m_link->CloseButton(), Qt::LeftButton);
+    QMessageBoxEx::SetAnswerer(nullptr);
     EXPECT_FALSE(m_link->isVisible());
-    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(0, pVideo->OpenCount());
+    EXPECT_EQ("", pVideos->index(0, 1).data().toString());
+    EXPECT_EQ("close", pVideos->index(0, 4).data().toString());
+}
+
+// The video window's choice of windows, replacement, locks and stay times, on
+// the grid of the real live-stream components: the demo site's four cameras.
+TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
+{
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    int64_t nNow = 1767000000;
+    wnd.SetClock([&] { return nNow; });
+    // The bar's slider answers a split change with the new position, as in the window.
+    QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnSplitChangeNotify, &wnd, &GXM::QAlarmLinkVideoWndDlg::OnSetSplitNum);
+    QSignalSpy splits(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnSplitChangeNotify);
+    QSignalSpy placed(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnUpdateLinkVideoInfo);
+    QSignalSpy closed(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnCloseLinkVideo);
+    std::vector<std::string> order;
+    QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnCloseLinkVideo, &wnd,
+            [&](const GXM::AlarmSource_t&, const QString& c) { order.push_back("close " + c.toStdString()); });
+    QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnUpdateLinkVideoInfo, &wnd,
+            [&](const QString& c, const GXM::AlarmSource_t&, GXM::AlarmLinkVideo_t&) {
+                order.push_back("place " + c.toStdString());
+            });
+    const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
+    const char* cameras[] = {"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-NVR-01$1$0$2", "DEMO-NVR-01$1$0$3"};
+
+    // Free windows first, in order; the split grows to show them.
+    for (int i = 0; i < 2; ++i)
+        wnd.OnOpenVideo(source, "Reception", 10, cameras[i]);
+    EXPECT_EQ(2, wnd.OpenCount());
+    EXPECT_EQ(cameras[1], wnd.WndInfo(1).strCameraId);
+    EXPECT_EQ(4, wnd.SplitNum());
+    ASSERT_EQ(2, splits.count());
+    EXPECT_EQ(0, splits.at(0).at(0).toInt());
+    EXPECT_EQ(1, splits.at(1).at(0).toInt());
+    EXPECT_TRUE(wnd.TimerActive());
+
+    // The stream results start the countdowns; a failure code too.
+    ASSERT_TRUE(live_test::WaitFor([&] { return wnd.WndInfo(0).nStartTime != 0 && wnd.WndInfo(1).nStartTime != 0; }));
+
+    // Lock the screen division at one window: the next video replaces the only usable one,
+    // the old video is reported closed before the new one is placed.
+    wnd.OnSetSplitNum(0);
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Rejected); });
+    wnd.OnLockScreenDivision(true);
+    EXPECT_FALSE(wnd.LockScreenDivision()) << "declined: a hidden window plays";
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    wnd.OnLockScreenDivision(true);
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_TRUE(wnd.LockScreenDivision());
+    EXPECT_EQ(1, wnd.OpenCount()) << "the hidden window closed";
+    order.clear();
+    wnd.OnOpenVideo(source, "Reception", 10, cameras[2]);
+    EXPECT_EQ((std::vector<std::string>{std::string("close ") + cameras[0], std::string("place ") + cameras[2]}),
+              order);
+    EXPECT_EQ(cameras[2], wnd.WndInfo(0).strCameraId);
+
+    // A locked window is never replaced: with nothing else usable, only the toast.
+    QSignalSpy lockReports(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnUpdateSourceLock);
+    wnd.OnLockAlarmSource(source, true);
+    EXPECT_TRUE(wnd.WndInfo(0).bLock);
+    EXPECT_EQ(0, wnd.WndInfo(0).nStayTime) << "a locked window stays also after an unlock";
+    EXPECT_TRUE(wnd.Grid()->GetWndInfo(0)->bLock);
+    order.clear();
+    wnd.OnOpenVideo(source, "Reception", 10, cameras[3]);
+    EXPECT_TRUE(order.empty());
+    ASSERT_NE(nullptr, wnd.NotifyDlg());
+    EXPECT_EQ(cameras[2], wnd.WndInfo(0).strCameraId);
+
+    // Unlocked from the cell bar: the source is no longer wholly locked; it can be replaced again.
+    wnd.OnLockStateChanged(0, false);
+    ASSERT_GT(lockReports.count(), 0);
+    EXPECT_FALSE(lockReports.last().at(1).toBool());
+    EXPECT_EQ((std::list<int>{0}), wnd.WndQueue());
+
+    // Stay times: an unlocked window with time closes; its countdown is an unsigned difference.
+    wnd.OnLockScreenDivision(false);
+    wnd.OnOpenVideo(source, "Reception", 10, cameras[3]);
+    const int nTimed = 1;
+    ASSERT_EQ(cameras[3], wnd.WndInfo(nTimed).strCameraId);
+    ASSERT_TRUE(live_test::WaitFor([&] { return wnd.WndInfo(nTimed).nStartTime != 0; }));
+    closed.clear();
+    wnd.OnTimer();
+    EXPECT_EQ(0, closed.count());
+    nNow = 1;  // the clock set back below the start
+    wnd.OnTimer();
+    ASSERT_EQ(1, closed.count());
+    EXPECT_TRUE(wnd.WndInfo(nTimed).strCameraId.empty());
+    EXPECT_FALSE(wnd.WndInfo(0).strCameraId.empty()) << "its stay time went with the lock";
+
+    // Out-of-range indices and positions are ignored; a bad split position leaves the grid.
+    const int nSplit = wnd.Grid()->SplitNum();
+    for (int n : {-1, 36, 99}) {
+        wnd.OnListDlgCloseVideo(n);
+        wnd.OnUpdateWndInfo(n);
+        wnd.OnSetSelectWnd(n);
+    }
+    wnd.OnSetSplitNum(10);
+    EXPECT_EQ(0, wnd.SplitNum());
+    EXPECT_EQ(nSplit, wnd.Grid()->SplitNum());
+
+    // Closing everything with video only in hidden windows asks nothing and reports all 36.
+    closed.clear();
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) -> int {
+        ADD_FAILURE() << "no question for hidden windows";
+        return QDialog::Rejected;
+    });
+    EXPECT_EQ(0, wnd.AskCloseAllWnd());
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ(36, closed.count());
+    EXPECT_EQ(0, wnd.OpenCount());
+    wnd.Release();
+}
+
+// Device changes act on the cells in use: an offline device's cells close and come back with
+// it (their new streams still report to their windows), a removed device's cells close.
+TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
+{
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    GXM::QAlarmLinkCellGrid* pGrid = wnd.Grid();
+    const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
+    wnd.OnOpenVideo(source, "Reception", 0, "DEMO-NVR-01$1$0$0");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->GetWndInfo(0)->nVideoState == 3; }));
+
+    QSignalSpy results(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnOpenVideoResult);
+    pGrid->CloseVideoByDevice("DEMO-NVR-01", 0);
+    EXPECT_EQ("Device is offline", pGrid->CellNotice(0));
+    EXPECT_EQ(0, pGrid->GetWndInfo(0)->nVideoState);
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", wnd.WndInfo(0).strCameraId) << "the window stays given";
+    // The platform reports the device back (the demo recorder is on line).
+    wnd.OnChangeStatus("DEMO-NVR-01", 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->GetWndInfo(0)->nVideoState == 3; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return results.count() == 1; })) << "the new stream found its window";
+    EXPECT_EQ(0, results.at(0).at(2).toInt());
+    EXPECT_EQ(pGrid->GetWndInfo(0)->nSession, wnd.WndInfo(0).nSessionId);
+
+    // Other kinds of change and other devices leave the cell alone.
+    wnd.OnChangeDevice("DEMO-NVR-01", 2);
+    wnd.OnChangeDevice("DEMO-NVR-02", 1);
+    EXPECT_EQ(3, pGrid->GetWndInfo(0)->nVideoState);
+    wnd.OnChangeDevice("DEMO-NVR-01", 1);
+    EXPECT_EQ("Device has been removed", pGrid->CellNotice(0));
+    EXPECT_TRUE(pGrid->GetWndInfo(0)->strChannel.isEmpty());
+    wnd.Release();
 }
 
 }  // namespace alarmtest

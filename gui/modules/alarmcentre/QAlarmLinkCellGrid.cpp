@@ -1,0 +1,498 @@
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <atomic>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "gui/common/listeners/QRealStreamListener.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+
+namespace GXM {
+
+namespace {
+const int kLayouts[10] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
+
+int NextCallerKey()
+{
+    static std::atomic<int> s_nKey{0x52000};
+    return ++s_nKey;
+}
+
+// Columns, rows and the span of the first cell of a layout.
+struct Shape {
+    int nCols;
+    int nRows;
+    int nBig;
+};
+
+Shape ShapeOf(int nCount)
+{
+    switch (nCount) {
+    case 1:
+        return {1, 1, 1};
+    case 4:
+        return {2, 2, 1};
+    case 6:
+        return {3, 3, 2};
+    case 8:
+        return {4, 4, 3};
+    case 9:
+        return {3, 3, 1};
+    case 13:
+        return {4, 4, 2};
+    case 16:
+        return {4, 4, 1};
+    case 20:
+        return {5, 4, 1};
+    case 25:
+        return {5, 5, 1};
+    default:
+        return {6, 6, 1};
+    }
+}
+}  // namespace
+
+int QAlarmLinkCellGrid::PositionOfCount(int nCount)
+{
+    for (int i = 0; i < 10; ++i)
+        if (kLayouts[i] == nCount)
+            return i;
+    return -1;
+}
+
+int QAlarmLinkCellGrid::CountOfPosition(int nPos)
+{
+    return nPos >= 0 && nPos < 10 ? kLayouts[nPos] : 0;
+}
+
+QVector<QRect> QAlarmLinkCellGrid::CellRects(int nCount, const QSize& size)
+{
+    QVector<QRect> rects;
+    if (PositionOfCount(nCount) < 0)
+        return rects;
+    const Shape shape = ShapeOf(nCount);
+    auto rectAt = [&](int r, int c, int span) {
+        const int x0 = c * size.width() / shape.nCols;
+        const int y0 = r * size.height() / shape.nRows;
+        const int x1 = (c + span) * size.width() / shape.nCols;
+        const int y1 = (r + span) * size.height() / shape.nRows;
+        return QRect(x0, y0, x1 - x0, y1 - y0);
+    };
+    rects << rectAt(0, 0, shape.nBig);
+    for (int r = 0; r < shape.nRows && rects.size() < nCount; ++r)
+        for (int c = 0; c < shape.nCols && rects.size() < nCount; ++c)
+            if (r >= shape.nBig || c >= shape.nBig)
+                rects << rectAt(r, c, 1);
+    return rects;
+}
+
+QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_nKey(NextCallerKey())
+{
+    setObjectName(QStringLiteral("QAlarmLinkCellGrid"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#QAlarmLinkCellGrid{background:#1e2024;}"
+                                 "QWidget#LinkCell{background:#000000;border:1px solid #3a3d42;}"
+                                 "QWidget#LinkCell[selected=\"true\"]{border:1px solid #3d8bfd;}"
+                                 "QLabel#CellNotice{color:#e6e6e6;}"
+                                 "QWidget#QAlarmLinkCtrlBtnMgr{background:rgba(30,32,36,200);}"));
+    m_pGrid = new QGridLayout(this);
+    m_pGrid->setContentsMargins(0, 0, 0, 0);
+    m_pGrid->setSpacing(2);
+    for (int i = 0; i < kCells; ++i) {
+        Cell_t cell;
+        cell.pWidget = new QWidget(this);
+        cell.pWidget->setObjectName(QStringLiteral("LinkCell"));
+        cell.pWidget->setAttribute(Qt::WA_StyledBackground);
+        cell.pWidget->setMouseTracking(true);
+        cell.pSurface = new QCellVideoSurface(cell.pWidget);
+        auto* pLayout = new QVBoxLayout(cell.pWidget);
+        cell.pNotice = new QLabel(cell.pWidget);
+        cell.pNotice->setObjectName(QStringLiteral("CellNotice"));
+        cell.pNotice->setTextFormat(Qt::PlainText);
+        cell.pNotice->setAlignment(Qt::AlignCenter);
+        cell.pNotice->hide();
+        pLayout->addWidget(cell.pNotice);
+        cell.pWidget->installEventFilter(this);
+        m_cells.append(cell);
+    }
+    m_pBar = new QWidget(this);
+    m_pBar->setObjectName(QStringLiteral("QAlarmLinkCtrlBtnMgr"));
+    m_pBar->setAttribute(Qt::WA_StyledBackground);
+    auto* pBarLayout = new QHBoxLayout(m_pBar);
+    pBarLayout->setContentsMargins(2, 1, 2, 1);
+    pBarLayout->setSpacing(2);
+    m_pBarLock = new QCheckBox(m_pBar);
+    m_pBarLock->setObjectName(QStringLiteral("BTN_LOCK"));
+    m_pBarLock->setToolTip(tr("lock"));
+    m_pBarSound = new QCheckBox(m_pBar);
+    m_pBarSound->setObjectName(QStringLiteral("BTN_VOICE"));
+    m_pBarSound->setToolTip(tr("Audio"));
+    m_pBarShare = new QPushButton(tr("Share Video"), m_pBar);
+    m_pBarShare->setObjectName(QStringLiteral("BTN_ALARMSEND"));
+    m_pBarShare->setToolTip(tr("Share Video"));
+    pBarLayout->addWidget(m_pBarLock);
+    pBarLayout->addWidget(m_pBarSound);
+    pBarLayout->addWidget(m_pBarShare);
+    m_pBar->hide();
+    connect(m_pBarLock, &QCheckBox::clicked, this, [this] { SwitchHoverWndLock(); });
+    connect(m_pBarSound, &QCheckBox::clicked, this, [this] { SwitchSound(m_nHover); });
+    connect(m_pBarShare, &QPushButton::clicked, this, [this] {
+        const LinkCellInfo* pInfo = GetWndInfo(m_nHover);
+        if (pInfo && !pInfo->strChannel.isEmpty())
+            emit sgnAlarmSendChannelID(pInfo->strChannel, pInfo->nStreamType, pInfo->nVideoState);
+    });
+    Layout();
+    SelectWnd(0);
+}
+
+QAlarmLinkCellGrid::~QAlarmLinkCellGrid()
+{
+    UnInit();
+}
+
+void QAlarmLinkCellGrid::SetComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                             IDeviceInfoComponent* pInfo)
+{
+    UnInit();
+    m_pStream = pStream;
+    m_pRender = pRender;
+    m_pInfo = pInfo;
+    if (m_pStream) {
+        m_pListener = new QRealStreamListener(this);
+        connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this,
+                &QAlarmLinkCellGrid::OnGetStreamResult, Qt::QueuedConnection);
+        m_pStream->AddListen(m_pListener, m_nKey);
+    }
+}
+
+void QAlarmLinkCellGrid::UnInit()
+{
+    CloseAllVideo();
+    if (m_pStream && m_pListener)
+        m_pStream->DeleteListen(m_pListener, m_nKey);
+    delete m_pListener;
+    m_pListener = nullptr;
+    m_pStream = nullptr;
+    m_pRender = nullptr;
+}
+
+void QAlarmLinkCellGrid::Layout()
+{
+    for (Cell_t& cell : m_cells) {
+        m_pGrid->removeWidget(cell.pWidget);
+        cell.pWidget->hide();
+    }
+    for (int r = 0; r < 6; ++r) {
+        m_pGrid->setRowStretch(r, 0);
+        m_pGrid->setColumnStretch(r, 0);
+    }
+    const Shape shape = ShapeOf(m_nSplit);
+    for (int r = 0; r < shape.nRows; ++r)
+        m_pGrid->setRowStretch(r, 1);
+    for (int c = 0; c < shape.nCols; ++c)
+        m_pGrid->setColumnStretch(c, 1);
+    int n = 0;
+    m_pGrid->addWidget(m_cells[0].pWidget, 0, 0, shape.nBig, shape.nBig);
+    m_cells[0].pWidget->show();
+    ++n;
+    for (int r = 0; r < shape.nRows && n < m_nSplit; ++r) {
+        for (int c = 0; c < shape.nCols && n < m_nSplit; ++c) {
+            if (r < shape.nBig && c < shape.nBig)
+                continue;
+            m_pGrid->addWidget(m_cells[n].pWidget, r, c);
+            m_cells[n].pWidget->show();
+            ++n;
+        }
+    }
+}
+
+int QAlarmLinkCellGrid::SetSplitNum(int nCount)
+{
+    if (PositionOfCount(nCount) < 0)
+        return -1;
+    m_nSplit = nCount;
+    m_pBar->hide();
+    m_nHover = -1;
+    Layout();
+    SelectWnd(0);
+    return 0;
+}
+
+void QAlarmLinkCellGrid::SelectWnd(int n)
+{
+    if (n < 0 || n >= kCells)
+        return;
+    m_nSelected = n;
+    for (int i = 0; i < kCells; ++i) {
+        m_cells[i].pWidget->setProperty("selected", i == n);
+        m_cells[i].pWidget->style()->unpolish(m_cells[i].pWidget);
+        m_cells[i].pWidget->style()->polish(m_cells[i].pWidget);
+    }
+}
+
+const LinkCellInfo* QAlarmLinkCellGrid::GetWndInfo(int n) const
+{
+    return n >= 0 && n < kCells ? &m_cells[n].info : nullptr;
+}
+
+QWidget* QAlarmLinkCellGrid::Cell(int n) const
+{
+    return n >= 0 && n < kCells ? m_cells[n].pWidget : nullptr;
+}
+
+QString QAlarmLinkCellGrid::CellNotice(int n) const
+{
+    return n >= 0 && n < kCells && !m_cells[n].pNotice->isHidden() ? m_cells[n].pNotice->text() : QString();
+}
+
+int QAlarmLinkCellGrid::FrameCount(int n) const
+{
+    return n >= 0 && n < kCells ? m_cells[n].pSurface->FrameCount() : 0;
+}
+
+void QAlarmLinkCellGrid::SetNotice(int n, const QString& strText)
+{
+    m_cells[n].pNotice->setText(strText);
+    m_cells[n].pNotice->setVisible(!strText.isEmpty());
+}
+
+int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, int nNumber, int n,
+                                        int nRequestStream)
+{
+    if (n < 0 || n >= kCells || strChannel.isEmpty())
+        return -1;
+    CloseVideoByWnd(n);
+    Cell_t& cell = m_cells[n];
+    cell.info.strChannel = strChannel;
+    cell.info.nStreamType = nStreamType;
+    cell.info.nNumber = nNumber;
+    const QByteArray id = strChannel.toUtf8();
+    if (nRequestStream != 0 && (!m_pInfo || !m_pInfo->IsRight(id.constData(), 1, 1))) {
+        SetNotice(n, tr("No device right"));
+        cell.info.nVideoState = 4;
+        return -1;
+    }
+    if (!m_pStream || !m_pRender) {
+        cell.info.nVideoState = 4;
+        return -1;
+    }
+    cell.pSurface->Accept();
+    const int nSession =
+        m_pStream->GetStream(id.constData(), nStreamType, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+    if (nSession <= 0) {
+        cell.info.nVideoState = 4;
+        return -1;
+    }
+    int nPort = 0;
+    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+        m_pStream->CloseStream(nSession);
+        cell.info.nVideoState = 4;
+        return -1;
+    }
+    cell.info.nSession = nSession;
+    cell.info.nPort = nPort;
+    cell.info.nVideoState = 1;
+    SetNotice(n, tr("Video requesting"));
+    return 0;
+}
+
+void QAlarmLinkCellGrid::ReleaseCell(int n)
+{
+    Cell_t& cell = m_cells[n];
+    if (cell.info.nPort != 0 && m_pRender) {
+        if (cell.info.bSound)
+            m_pRender->CloseSound(cell.info.nPort, false);
+        m_pRender->ClosePort(cell.info.nPort, false);
+    }
+    if (cell.info.nSession > 0 && m_pStream)
+        m_pStream->CloseStream(cell.info.nSession);
+    cell.info.nPort = 0;
+    cell.info.nSession = 0;
+    cell.info.bBound = false;
+    cell.info.bSound = false;
+    cell.info.nVideoState = 0;
+    cell.pSurface->Clear();
+}
+
+void QAlarmLinkCellGrid::CloseVideoByWnd(int n)
+{
+    if (n < 0 || n >= kCells)
+        return;
+    ReleaseCell(n);
+    m_cells[n].info = LinkCellInfo();
+    SetNotice(n, QString());
+    if (n == m_nHover)
+        UpdateBar();
+}
+
+void QAlarmLinkCellGrid::CloseAllVideo()
+{
+    for (int i = 0; i < m_cells.size(); ++i)
+        CloseVideoByWnd(i);
+}
+
+void QAlarmLinkCellGrid::CloseVideoByDevice(const QString& strDeviceId, int nMode)
+{
+    for (int i = 0; i < kCells; ++i) {
+        Cell_t& cell = m_cells[i];
+        std::string strDev;
+        if (cell.info.strChannel.isEmpty() || !m_pInfo ||
+            m_pInfo->GetDevIdByChnlId(cell.info.strChannel.toStdString(), strDev) != 0 ||
+            QString::fromStdString(strDev) != strDeviceId)
+            continue;
+        ReleaseCell(i);
+        if (nMode == 0) {
+            cell.info.bReconnect = true;
+            SetNotice(i, tr("Device is offline"));
+        } else {
+            cell.info = LinkCellInfo();
+            SetNotice(i, tr("Device has been removed"));
+        }
+    }
+}
+
+void QAlarmLinkCellGrid::OpenVideoEx(const QString& strDeviceId)
+{
+    for (int i = 0; i < kCells; ++i) {
+        const LinkCellInfo info = m_cells[i].info;
+        std::string strDev;
+        if (!info.bReconnect || !m_pInfo || m_pInfo->GetDevIdByChnlId(info.strChannel.toStdString(), strDev) != 0 ||
+            QString::fromStdString(strDev) != strDeviceId)
+            continue;
+        const bool bLock = info.bLock;
+        OpenVideo(info.strChannel, info.nStreamType, info.nNumber, i, 0);
+        m_cells[i].info.bLock = bLock;
+    }
+}
+
+void QAlarmLinkCellGrid::ReOpenPlayingVideo()
+{
+    for (int i = 0; i < kCells; ++i) {
+        const LinkCellInfo info = m_cells[i].info;
+        if (info.strChannel.isEmpty() || info.nVideoState == 0)
+            continue;
+        OpenVideo(info.strChannel, info.nStreamType, info.nNumber, i, 1);
+        m_cells[i].info.bLock = info.bLock;
+    }
+}
+
+void QAlarmLinkCellGrid::OnGetStreamResult(int nResult, long nSession, long nKey)
+{
+    if (nKey != m_nKey)
+        return;
+    for (int i = 0; i < kCells; ++i) {
+        Cell_t& cell = m_cells[i];
+        if (cell.info.nSession != int(nSession) || cell.info.bBound || cell.info.strChannel.isEmpty())
+            continue;
+        const QString strChannel = cell.info.strChannel;
+        if (nResult == 0 && m_pRender && m_pRender->BindSession(cell.info.nPort, cell.info.nSession) == 0) {
+            cell.info.bBound = true;
+            cell.info.nVideoState = kVideoComplete;
+            SetNotice(i, QString());
+        } else {
+            m_pRender->ClosePort(cell.info.nPort, false);
+            m_pStream->CloseStream(cell.info.nSession);
+            cell.info.nPort = 0;
+            cell.info.nSession = 0;
+            cell.info.nVideoState = 4;
+            SetNotice(i, tr("Video request failed"));
+        }
+        emit sgnRealStreamResult(strChannel, nResult, nSession, nKey);
+        if (i == m_nHover)
+            UpdateBar();
+        return;
+    }
+}
+
+int QAlarmLinkCellGrid::SetWndLock(int n, bool bLock)
+{
+    if (n < 0 || n >= kCells)
+        return -7001;
+    m_cells[n].info.bLock = bLock;
+    if (n == m_nHover)
+        UpdateBar();
+    return 0;
+}
+
+int QAlarmLinkCellGrid::SwitchHoverWndLock()
+{
+    const int n = m_nHover;
+    if (n < 0 || n >= kCells)
+        return -1;
+    const bool bLock = !m_cells[n].info.bLock;
+    m_cells[n].info.bLock = bLock;
+    emit sgnLockStateChanged(n, bLock);
+    UpdateBar();
+    return 0;
+}
+
+int QAlarmLinkCellGrid::SwitchSound(int n)
+{
+    if (n < 0 || n >= kCells || !m_pRender)
+        return -1;
+    LinkCellInfo& info = m_cells[n].info;
+    if (info.nVideoState != kVideoComplete || info.nPort == 0)
+        return -1;
+    if (info.bSound)
+        m_pRender->CloseSound(info.nPort, false);
+    else
+        m_pRender->OpenSound(info.nPort);
+    info.bSound = !info.bSound;
+    if (n == m_nHover)
+        UpdateBar();
+    return 0;
+}
+
+void QAlarmLinkCellGrid::SetHoverWnd(int n)
+{
+    m_nHover = n >= 0 && n < m_nSplit ? n : -1;
+    UpdateBar();
+}
+
+void QAlarmLinkCellGrid::UpdateBar()
+{
+    if (m_nHover < 0) {
+        m_pBar->hide();
+        return;
+    }
+    const LinkCellInfo& info = m_cells[m_nHover].info;
+    m_pBarLock->setChecked(info.bLock);
+    m_pBarSound->setChecked(info.bSound);
+    const bool bPlaying = info.nVideoState == kVideoComplete;
+    m_pBarSound->setEnabled(bPlaying);
+    m_pBarShare->setEnabled(!info.strChannel.isEmpty());
+    QWidget* pCell = m_cells[m_nHover].pWidget;
+    m_pBar->adjustSize();
+    m_pBar->move(pCell->geometry().topRight() - QPoint(m_pBar->width() - 1, -1));
+    m_pBar->show();
+    m_pBar->raise();
+}
+
+bool QAlarmLinkCellGrid::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    for (int i = 0; i < m_cells.size(); ++i) {
+        if (m_cells[i].pWidget != pObject)
+            continue;
+        if (pEvent->type() == QEvent::Enter) {
+            SetHoverWnd(i);
+        } else if (pEvent->type() == QEvent::MouseButtonPress) {
+            auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+            emit sgnWndClick(i, pMouse->x(), pMouse->y());
+        }
+        break;
+    }
+    return QWidget::eventFilter(pObject, pEvent);
+}
+
+}  // namespace GXM

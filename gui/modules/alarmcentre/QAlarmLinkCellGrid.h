@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class QCellVideoSurface;
+class QRealStreamListener;
+
+// What a cell of the linkage grid plays.
+struct LinkCellInfo {
+    QString strChannel;
+    int nSession = 0;
+    int nPort = 0;
+    bool bBound = false;
+    // 0 none, 1 requested, 3 playing, 4 failed.
+    int nVideoState = 0;
+    int nStreamType = 1;
+    int nNumber = 0;
+    bool bLock = false;
+    bool bSound = false;
+    // Closed while its device was off line; opened again when it is back.
+    bool bReconnect = false;
+};
+
+// The linkage window's grid of up to 36 live cells (split into 1, 4, 6, 8, 9,
+// 13, 16, 20, 25 or 36) with a lock flag per cell and a small bar over the
+// cell under the mouse: lock, sound and share. Cells never swap their videos.
+class QAlarmLinkCellGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCells = 36;
+    static constexpr int kVideoComplete = 3;
+
+    explicit QAlarmLinkCellGrid(QWidget* pParent = nullptr);
+    ~QAlarmLinkCellGrid() override;
+
+    void SetComponents(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pInfo);
+    // Opens the channel in cell n; with a request stream other than 0 the
+    // operator's right is checked first. 0, -1 when nothing was requested.
+    int OpenVideo(const QString& strChannel, int nStreamType, int nNumber, int n, int nRequestStream);
+    void CloseVideoByWnd(int n);
+    void CloseAllVideo();
+    // Closes the device's cells: mode 0 off line (they come back with OpenVideoEx), 1 removed.
+    void CloseVideoByDevice(const QString& strDeviceId, int nMode);
+    void OpenVideoEx(const QString& strDeviceId);
+    // Opens every playing cell again, with the right check.
+    void ReOpenPlayingVideo();
+    void UnInit();
+
+    // Shows this many cells (one of the ten layouts), focusing cell 0.
+    int SetSplitNum(int nCount);
+    int SplitNum() const { return m_nSplit; }
+    void SelectWnd(int n);
+    int SelectedWnd() const { return m_nSelected; }
+    const LinkCellInfo* GetWndInfo(int n) const;
+    int SetWndLock(int n, bool bLock);
+    // Flips the lock of the cell the bar is over: 0, -1 without one.
+    int SwitchHoverWndLock();
+    int HoverWnd() const { return m_nHover; }
+    void SetHoverWnd(int n);
+    int SwitchSound(int n);
+    QWidget* Cell(int n) const;
+    QString CellNotice(int n) const;
+    int FrameCount(int n) const;
+    QWidget* CellBar() const { return m_pBar; }
+    QCheckBox* BarLock() const { return m_pBarLock; }
+    QCheckBox* BarSound() const { return m_pBarSound; }
+    QPushButton* BarShare() const { return m_pBarShare; }
+
+    // The position 0..9 of a cell count, or -1.
+    static int PositionOfCount(int nCount);
+    static int CountOfPosition(int nPos);
+    // Where the cells of a layout lie in an area of this size.
+    static QVector<QRect> CellRects(int nCount, const QSize& size);
+
+signals:
+    void sgnRealStreamResult(QString strCameraId, int nResult, long nSessionId, long nCallbackState);
+    void sgnWndClick(int nWndIndex, int nPointX, int nPointY);
+    void sgnLockStateChanged(int nWndIndex, bool bLock);
+    void sgnAlarmSendChannelID(QString strChannelId, int nStreamType, int nVideoState);
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+private:
+    void OnGetStreamResult(int nResult, long nSession, long nKey);
+    void Layout();
+    void SetNotice(int n, const QString& strText);
+    void ReleaseCell(int n);
+    void UpdateBar();
+
+    struct Cell_t {
+        QWidget* pWidget = nullptr;
+        QCellVideoSurface* pSurface = nullptr;
+        QLabel* pNotice = nullptr;
+        LinkCellInfo info;
+    };
+
+    IRealStreamComponent* m_pStream = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    IDeviceInfoComponent* m_pInfo = nullptr;
+    QRealStreamListener* m_pListener = nullptr;
+    int m_nKey;
+    QVector<Cell_t> m_cells;
+    QGridLayout* m_pGrid = nullptr;
+    int m_nSplit = 1;
+    int m_nSelected = 0;
+    int m_nHover = -1;
+    QWidget* m_pBar = nullptr;
+    QCheckBox* m_pBarLock = nullptr;
+    QCheckBox* m_pBarSound = nullptr;
+    QPushButton* m_pBarShare = nullptr;
+};
+
+}  // namespace GXM

@@ -1,0 +1,122 @@
+// The linkage window's bottom bar on its own: the split buttons and slider,
+// the screen division lock, the hidden sound button and the split preview.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
+
+namespace {
+
+using GXM::QAlarmLinkControlBtnDlg;
+
+QList<int> Splits(const QSignalSpy& spy)
+{
+    QList<int> out;
+    for (const QList<QVariant>& args : spy)
+        out << args.at(0).toInt();
+    return out;
+}
+
+TEST(AlarmLinkControlBar, SplitButtonsMoveTheSliderAndSendTheirPosition)
+{
+    const struct {
+        const char* pszButton;
+        int nFrom;
+        QList<int> sent;  // the slider's change first, then the button's own
+    } cases[] = {
+        {"m_btnSplitOne", 3, {0, 0}},
+        {"m_btnSplitOne", 0, {0}},
+        {"m_btnSplitSixteen", 0, {6, 6}},
+        {"m_btnSplitSixteen", 6, {6}},
+    };
+    for (const auto& c : cases) {
+        QAlarmLinkControlBtnDlg bar;
+        bar.Slider()->setValue(c.nFrom);
+        QSignalSpy splits(&bar, &QAlarmLinkControlBtnDlg::sgnSetSplitNum);
+        QTest::mouseClick(bar.findChild<QPushButton*>(c.pszButton), Qt::LeftButton);
+        EXPECT_EQ(c.sent, Splits(splits)) << c.pszButton << " from " << c.nFrom;
+    }
+    // The video window's own split change moves the slider, which sends it back once.
+    QAlarmLinkControlBtnDlg bar;
+    QSignalSpy splits(&bar, &QAlarmLinkControlBtnDlg::sgnSetSplitNum);
+    bar.OnSplitChangeNotify(2);
+    bar.OnSplitChangeNotify(2);
+    EXPECT_EQ((QList<int>{2}), Splits(splits));
+}
+
+TEST(AlarmLinkControlBar, TheDivisionLockHoldsTheSplitControlsAndARefusalUndoesIt)
+{
+    QAlarmLinkControlBtnDlg bar;
+    bar.show();
+    QSignalSpy locks(&bar, &QAlarmLinkControlBtnDlg::sgnLockScreenDivision);
+    bar.LockScreenBox()->click();
+    ASSERT_EQ(1, locks.count());
+    EXPECT_TRUE(locks.at(0).at(0).toBool());
+    for (QWidget* p : std::initializer_list<QWidget*>{bar.SplitOneButton(), bar.SplitSixteenButton(), bar.Slider()})
+        EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
+    // While the slider is off no preview shows.
+    QTest::mouseMove(bar.Slider(), QPoint(20, 10));
+    EXPECT_FALSE(bar.SplitTip()->isVisible());
+    // The video window refused (the operator kept the hidden videos).
+    bar.OnSetLockScreenDivision(false);
+    EXPECT_FALSE(bar.LockScreenBox()->isChecked());
+    for (QWidget* p : std::initializer_list<QWidget*>{bar.SplitOneButton(), bar.SplitSixteenButton(), bar.Slider()})
+        EXPECT_TRUE(p->isEnabled()) << p->objectName().toStdString();
+}
+
+TEST(AlarmLinkControlBar, TheSoundButtonStaysHiddenAndFollowsTheSound)
+{
+    QAlarmLinkControlBtnDlg bar;
+    bar.show();
+    QPushButton* pSound = bar.SoundButton();
+    EXPECT_FALSE(pSound->isVisible());
+    QSignalSpy closed(&bar, &QAlarmLinkControlBtnDlg::sgnSendVolumeClosed);
+    bar.OnBtnClickVolum();
+    EXPECT_FALSE(pSound->isEnabled());
+    ASSERT_EQ(1, closed.count());
+    EXPECT_TRUE(closed.at(0).at(0).toBool());
+    bar.OnOpenSound();
+    EXPECT_TRUE(pSound->isEnabled());
+    bar.SetCtrlEnable(false);
+    EXPECT_TRUE(pSound->isEnabled()) << "the disconnection leaves the sound button";
+    EXPECT_FALSE(bar.TalkButton()->isEnabled());
+    EXPECT_FALSE(bar.LockAlarmBox()->isEnabled());
+    bar.DisableSoundBtn();
+    EXPECT_FALSE(pSound->isEnabled());
+    EXPECT_FALSE(pSound->isVisible());
+    bar.SetCtrlEnable(true);
+    EXPECT_TRUE(bar.OpenVideoButton()->isEnabled());
+
+    bar.OnUpdateTalkBtnText("Close Talk", false);
+    EXPECT_EQ("Close Talk", bar.TalkButton()->text());
+    EXPECT_FALSE(bar.TalkButton()->isEnabled());
+    bar.OnUpdateVideoBtnText("close video");
+    EXPECT_EQ("close video", bar.OpenVideoButton()->text());
+    EXPECT_TRUE(bar.OpenVideoButton()->isEnabled());
+}
+
+TEST(AlarmLinkControlBar, ThePreviewShowsEachLayoutAndNothingOutsideTheRange)
+{
+    QAlarmLinkControlBtnDlg bar;
+    bar.show();
+    for (int v : {-1, 10})
+        EXPECT_FALSE(bar.ShowSplitTip(v)) << v;
+    QImage first;
+    for (int v = 0; v < 10; ++v) {
+        ASSERT_TRUE(bar.ShowSplitTip(v)) << v;
+        EXPECT_EQ(QSize(39, 39), bar.SplitTip()->size());
+        const QImage picture = bar.SplitTip()->pixmap()->toImage();
+        if (v == 0)
+            first = picture;
+        else
+            EXPECT_NE(first, picture) << "layout " << v << " looks like one window";
+    }
+}
+
+}  // namespace
