@@ -5,6 +5,7 @@
 #include "gui/app/QDoorComponentHolder.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QLinkVideoTools.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
@@ -37,6 +38,7 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
     if (!pVideo->Start(pApp->Entity()) ||
         pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: linked videos cannot play");
+    EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
     return pPage;
 }
 
