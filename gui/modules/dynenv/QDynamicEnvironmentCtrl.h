@@ -32,6 +32,8 @@ class IRealStreamComponent;
 class IRenderComponent;
 class QLinkVideoPopup;
 class QDynEnvGridView;
+class QDynEnvLinkCtrlClt;
+struct DynEnvDataReport;
 class QDynEnvThumbnailPage;
 class DynEnvListModel;
 class QListFilterSelectDlg;
@@ -60,6 +62,8 @@ public:
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
     QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
+    // The on/off panel in the linked-video window.
+    QDynEnvLinkCtrlClt* LinkControl() const { return m_pLinkCtrl; }
     DynEnvListModel* ListModel() const { return m_pModel; }
     QTableView* ListView() const { return m_pTable; }
     QSortHeaderView* ListHeader() const { return m_pHeader; }
@@ -88,6 +92,10 @@ protected:
 
 private:
     void LoadTreeNode(TreeItem* pItem);
+    void AskSwitchState(const std::string& strChannelId, int nSensorCode) const;
+    // The channel's latest report, or its tile's before it reported; false when not shown.
+    bool ShownReport(const QString& strChannelId, DynEnvDataReport& report);
+    QString DeviceOf(const QString& strChannelId, const DynEnvDataReport& report) const;
     bool ChannelOnline(const std::string& strChannelId, bool bKnown) const;
 
     QDynEnvGridView* m_pGrid = nullptr;
@@ -105,6 +113,7 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
     QLinkVideoPopup* m_pLinkVideo = nullptr;
+    QDynEnvLinkCtrlClt* m_pLinkCtrl = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     bool m_bTreeInit = false;

@@ -4,10 +4,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <thread>
 
 #include "Src/msg/PowerEnergyMsg.h"
@@ -267,6 +269,69 @@ TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndRespons
     EXPECT_EQ(0, album.Queued());
     EXPECT_EQ(-1, album.PushMsg(Report(31, "late", 1, "")));
     album.Store()->RemovePieListener(&grid);
+}
+
+// The platform's answers to switch-state queries: only a successful answer to
+// a state query, for a switch the grid shows, changes what its tile says.
+TEST(DynEnvGridSwitchState, OnlyAGoodAnswerForAShownSwitchSetsItsState)
+{
+    QDynEnvGridView grid;
+    QDynEnvGridView::ChannelSeed light;
+    light.strId = "ENV-1$10$0$4";
+    light.nSensorCode = 61;
+    QDynEnvGridView::ChannelSeed temp;
+    temp.strId = "ENV-1$10$0$0";
+    temp.nSensorCode = 31;
+    grid.SetChannels({light, temp});
+    auto valueOf = [&](const QString& id) {
+        for (const DynEnvDataReport& r : grid.Shown())
+            if (r.m_strChannelId == id)
+                return r.m_fValue;
+        return -1.0f;
+    };
+    ASSERT_FALSE(QDynEnvGridView::HasValue(grid.Shown().front())) << "nothing told yet";
+    EXPECT_EQ(-1, QDynEnvGridView::SdkCallback(0, nullptr, &grid));
+    RWSdk::PowerEnergyDataReportMsg other;
+    EXPECT_EQ(0, QDynEnvGridView::SdkCallback(0, &other, &grid)) << "a data report is the worker's";
+    struct Case {
+        const char* why;
+        const char* channel;
+        int flag;
+        int result;
+        const char* state;
+        float expected;  // the light's value afterwards
+    };
+    const float kNone = 4294967296.0f;
+    const Case cases[] = {
+        {"a failed request", "ENV-1$10$0$4", 1, -1, "res=0&devType=61&time=&var=1&des=", kNone},
+        {"another query flag", "ENV-1$10$0$4", 0, 0, "res=0&devType=61&time=&var=1&des=", kNone},
+        {"the server refused", "ENV-1$10$0$4", 1, 0, "res=-1&devType=61&time=&var=1&des=", kNone},
+        {"no state in the answer", "ENV-1$10$0$4", 1, 0, "res=0&devType=61&time=&des=", kNone},
+        {"a channel not shown", "ENV-9$10$0$4", 1, 0, "res=0&devType=61&time=&var=1&des=", kNone},
+        {"a look-alike key", "ENV-1$10$0$4", 1, 0, "xres=0&res=0&devType=61&time=&var=0&des=", 0.0f},
+        {"on, another case", "env-1$10$0$4", 1, 0, "res=0&devType=61&time=&var=1&des=", 1.0f},
+    };
+    for (const Case& c : cases) {
+        RWSdk::PowerEnergyGetStatusMsg answer;
+        strcpy(answer.m_szText1, c.channel);
+        strcpy(answer.m_szText2, "ENV-1");
+        answer.m_nValue1 = c.flag;
+        answer.m_nResult = c.result;
+        answer.m_strState = c.state;
+        EXPECT_EQ(0, QDynEnvGridView::SdkCallback(0, &answer, &grid)) << c.why;
+        EXPECT_EQ(c.expected, valueOf("ENV-1$10$0$4")) << c.why;
+    }
+    // A temperature is no switch: an answer for it shows no value.
+    RWSdk::PowerEnergyGetStatusMsg answer;
+    strcpy(answer.m_szText1, "ENV-1$10$0$0");
+    answer.m_strState = "res=0&var=1";
+    QDynEnvGridView::SdkCallback(0, &answer, &grid);
+    EXPECT_EQ(kNone, valueOf("ENV-1$10$0$0"));
+    // A reload keeps the state told; the tile shows it as the switch's state.
+    grid.SetChannels({light, temp});
+    EXPECT_EQ(1.0f, valueOf("ENV-1$10$0$4"));
+    QTRY_VERIFY(grid.Tile("ENV-1$10$0$4") != nullptr);
+    EXPECT_EQ("DYN_STATE_NAME_SWITCH_OPEN", grid.Tile("ENV-1$10$0$4")->findChild<QLabel*>("DynEnvValue")->text());
 }
 
 }  // namespace
