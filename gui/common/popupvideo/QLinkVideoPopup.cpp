@@ -123,6 +123,11 @@ void QLinkVideoPopup::Divide(int nCount)
         cell.pWidget->setAttribute(Qt::WA_StyledBackground);
         cell.pWidget->installEventFilter(this);
         cell.pSurface = new QCellVideoSurface(cell.pWidget);
+        cell.pOffline = new QLabel(tr("Offline"), cell.pWidget);
+        cell.pOffline->setObjectName(QStringLiteral("OfflineLabel"));
+        cell.pOffline->setStyleSheet(QStringLiteral("color:#9a9ea6;background:transparent;"));
+        cell.pOffline->move(8, 8);
+        cell.pOffline->hide();
         m_pGrid->addWidget(cell.pWidget, i / nSide, i % nSide);
         cell.pWidget->show();
         m_cells.append(cell);
@@ -160,23 +165,59 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
         auto* pRow =
             new QListWidgetItem(QStringLiteral("%1  %2").arg(i + 1).arg(CameraName(known[i])), m_pList);
         pRow->setData(Qt::UserRole, cell.strChannel);
-        cell.pSurface->Accept();
-        const int nSession =
-            m_pStream->GetStream(known[i].c_str(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
-        if (nSession <= 0) {
-            WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)",
-                    known[i].c_str(), nSession);
-            continue;
-        }
-        int nPort = 0;
-        if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
-            m_pStream->CloseStream(nSession);
-            continue;
-        }
-        cell.nSession = nSession;
-        cell.nPort = nPort;
+        PlayCell(cell);
     }
     return int(known.size());
+}
+
+void QLinkVideoPopup::PlayCell(CellState& cell)
+{
+    const QByteArray id = cell.strChannel.toUtf8();
+    cell.pSurface->Accept();
+    const int nSession = m_pStream->GetStream(id.constData(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+    if (nSession <= 0) {
+        WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)", id.constData(),
+                nSession);
+        return;
+    }
+    int nPort = 0;
+    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+        m_pStream->CloseStream(nSession);
+        return;
+    }
+    cell.nSession = nSession;
+    cell.nPort = nPort;
+}
+
+int QLinkVideoPopup::OnDevStatusChange(const char* pszDeviceId, int nKind)
+{
+    if (!m_pInfo)
+        return -1;
+    if (!pszDeviceId || nKind != 1)
+        return 0;
+    int nState = 0;
+    if (m_pInfo->GetDeviceState(pszDeviceId, nState) != 0)
+        return 0;
+    const bool bOnline = nState == 1;
+    const QString strPrefix = QString::fromUtf8(pszDeviceId) + QLatin1Char('$');
+    for (CellState& cell : m_cells) {
+        if (!cell.strChannel.startsWith(strPrefix) || cell.bOffline == !bOnline)
+            continue;
+        cell.bOffline = !bOnline;
+        cell.pOffline->setVisible(cell.bOffline);
+        // An offline camera's cell lets its stream go; back on line it plays again.
+        if (cell.bOffline)
+            CloseCell(cell);
+        else if (CanPlay())
+            PlayCell(cell);
+    }
+    UpdateTools();
+    return 0;
+}
+
+bool QLinkVideoPopup::IsCellOffline(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].bOffline;
 }
 
 void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)

@@ -65,6 +65,10 @@ public:
     int RefreshList();
     // Closes the cells of a deleted device (kind 1).
     int OnVideoDevChange(const char* pszDeviceId, int nKind);
+    // A device's status changed (kind 1): its cells say "Offline" and let their
+    // streams go, or play again; -1 without device information.
+    int OnDevStatusChange(const char* pszDeviceId, int nKind);
+    bool IsCellOffline(int nCell) const;
     void SetTitleText(const QString& strText);
     QString TitleText() const;
     void AddUserWidget(QWidget* pWidget);
@@ -125,7 +129,10 @@ private:
         int nPort = 0;
         bool bBound = false;
         int nRecord = 0;  // the recording's stream session
+        bool bOffline = false;
+        QLabel* pOffline = nullptr;
     };
+    void PlayCell(CellState& cell);
     void CloseCell(CellState& cell);
     void Divide(int nCount);
     QString CameraName(const std::string& strId) const;

@@ -201,5 +201,9 @@
         <source>Device have not talk right!</source>
         <translation>You may not talk to this device.</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 </TS>

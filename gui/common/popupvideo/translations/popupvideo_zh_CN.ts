@@ -201,5 +201,9 @@
         <source>Device have not talk right!</source>
         <translation>没有该设备的对讲权限！</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
 </context>
 </TS>
