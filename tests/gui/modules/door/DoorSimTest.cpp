@@ -344,6 +344,9 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->IsCellOffline(0); }));
     EXPECT_TRUE(pVideo->Cell(0)->findChild<QLabel*>("OfflineLabel")->isVisible());
     EXPECT_FALSE(pVideo->IsCellOffline(1));
+    const int nOther = pVideo->FrameCount(1);
+    EXPECT_TRUE(live_test::WaitFor([&] { return pVideo->FrameCount(1) > nOther + 5; }, 30000))
+        << "the other camera plays on";
     skin_test::Save(pVideo->grab().toImage(), "door-linked-video-offline");
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-IPC-01", 1));
     ASSERT_TRUE(live_test::WaitFor([&] { return !pVideo->IsCellOffline(0); }));
