@@ -246,7 +246,29 @@ void QDoorStatusShowWnd::UpdateDoorDevice(DoorDevInfo* pDevice)
         return;
     }
     m_shown.insert(pDevice->strDevId, pDevice);
-    FillRows(nFirst, *pDevice);
+    RefreshRows(nFirst, *pDevice);
+}
+
+void QDoorStatusShowWnd::RefreshRows(int nFirstRow, const DoorDevInfo& device)
+{
+    // The rows stand as they are: only the cells whose text or picture changed are touched.
+    if (QStandardItem* pName = m_pModel->item(nFirstRow, 0))
+        if (pName->text() != device.strName)
+            pName->setText(device.strName);
+    for (int k = 0; k < device.vecDoors.size(); ++k) {
+        const int nRow = nFirstRow + k / kDoorsPerRow;
+        const int nColumn = 1 + k % kDoorsPerRow;
+        QStandardItem* pItem = m_pModel->item(nRow, nColumn);
+        const Icon icon = DoorIcon(*device.vecDoors[k], m_nFilter);
+        if (!pItem) {
+            pItem = NewDoorItem(*device.vecDoors[k]);
+            pItem->setData(k, RoleDoorIndex);
+            m_pModel->setItem(nRow, nColumn, pItem);
+        } else if (pItem->data(Qt::UserRole + 2).toInt() != int(icon)) {
+            pItem->setIcon(m_icons[icon]);
+            pItem->setData(int(icon), Qt::UserRole + 2);
+        }
+    }
 }
 
 void QDoorStatusShowWnd::RemoveRows(const QString& strDevId)
