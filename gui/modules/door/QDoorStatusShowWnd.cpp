@@ -94,6 +94,8 @@ QDoorStatusShowWnd::QDoorStatusShowWnd(QWidget* pParent) : QWidget(pParent)
     pHeader->setMinimumSectionSize(85);
     pHeader->setStretchLastSection(true);
     m_pTableDoor->verticalHeader()->hide();
+    // New rows come at a door row's height; only a controller without doors sets its own.
+    m_pTableDoor->verticalHeader()->setDefaultSectionSize(60);
     m_pTableDoor->setColumnWidth(0, 119);
     for (int i = 1; i < kColumns; ++i)
         m_pTableDoor->setColumnWidth(i, 85);
@@ -196,7 +198,9 @@ void QDoorStatusShowWnd::FillRows(int nFirstRow, DoorDevInfo& device)
             pItem->setData(k, RoleDoorIndex);
             m_pModel->setItem(nFirstRow + r, 1 + c, pItem);
         }
-        m_pTableDoor->setRowHeight(nFirstRow + r, device.vecDoors.isEmpty() ? 67 : 60);
+        const int nHeight = device.vecDoors.isEmpty() ? 67 : 60;
+        if (m_pTableDoor->rowHeight(nFirstRow + r) != nHeight)
+            m_pTableDoor->setRowHeight(nFirstRow + r, nHeight);
     }
     if (nRows > 1)
         m_pTableDoor->setSpan(nFirstRow, 0, nRows, 1);
