@@ -170,7 +170,12 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     pLayout->addLayout(pBody, 1);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this,
             [this](TreeItem* pItem, QWidget*) { OnTreeItemClicked(pItem); });
-    connect(m_pTree, &QDeviceTreeWnd::sgnTreeDataChanged, this, [this] { LoadTreeNode(nullptr); });
+    connect(m_pTree, &QDeviceTreeWnd::sgnTreeDataChanged, this, [this] {
+        // Reports name their departments afresh from the changed organisation.
+        if (m_pAlbum)
+            m_pAlbum->ForgetOrgNames();
+        LoadTreeNode(nullptr);
+    });
     connect(m_pTree, &QDeviceTreeWnd::sgnTreeDevStatusChanged, this,
             &QDynamicEnvironmentCtrl::OnTreeDevStatusChanged);
     connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int nType) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <thread>
 
+#include "DGP/DGroupParser.h"
 #include "Src/msg/PowerEnergyMsg.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
@@ -269,6 +270,56 @@ TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndRespons
     EXPECT_EQ(0, album.Queued());
     EXPECT_EQ(-1, album.PushMsg(Report(31, "late", 1, "")));
     album.Store()->RemovePieListener(&grid);
+}
+
+// A report names its device's department: the first one that holds it, depth
+// first; the names are read once and kept until the organisation changes.
+TEST(DynEnvWorker, ReportsNameTheirDevicesDepartmentUntilTheOrganisationChanges)
+{
+    auto org = [](const char* where) {
+        return std::string(R"(<Organization><Department coding="001" name="Site">)") + where +
+               R"(<Department coding="001002" name="North"><Device id="N1"/><Device id="B1"/></Department>
+</Department><Devices><Device id="N1" type="589825"/><Device id="S1" type="589825"/>
+<Device id="B1" type="589825"/><Device id="R1" type="589825"/><Device id="X1" type="589825"/></Devices></Organization>)";
+    };
+    std::string first = org(R"(<Department coding="001001" name="South"><Device id="S1"/><Device id="B1"/>
+<Department coding="001001001" name="Deep"><Device id="R1"/></Department></Department>)");
+    DGP::DGroupParser parser;
+    ASSERT_EQ(0, parser.LoadBuffer(&first[0], first.size(), 0));
+    CDeviceInfoOper info;
+    info.Worker().Queries().SetGroupParser(&parser);
+    DynEnvDataReportAlbum album(nullptr, &info);
+    long long nSent = 0;
+    auto departmentOf = [&](const char* device) {
+        // A channel of its own for every report, so the one just made is found among the others.
+        const std::string channel = std::string(device) + "$10$0$" + std::to_string(nSent);
+        std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg = Report(31, channel, 20, "");
+        snprintf(msg->m_szDevice, sizeof msg->m_szDevice, "%s", device);
+        album.PushMsg(std::move(msg));
+        ++nSent;
+        while (album.HandledMessages() < nSent)
+            QTest::qWait(5);
+        for (const DynEnvDataReport& r : album.Store()->Snapshot())
+            if (r.m_strChannelId == QString::fromStdString(channel))
+                return r.m_strOrgName;
+        return QString("(no report)");
+    };
+    const struct {
+        const char* device;
+        const char* department;
+    } cases[] = {{"N1", "North"}, {"S1", "South"}, {"B1", "South"}, {"R1", "Deep"}, {"X1", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.department, departmentOf(c.device)) << c.device;
+    // The deep device moves: the kept name stays until the page hears of the change.
+    std::string second = org(R"(<Department coding="001001" name="South"><Device id="S1"/><Device id="R1"/></Department>)");
+    DGP::DGroupParser moved;
+    ASSERT_EQ(0, moved.LoadBuffer(&second[0], second.size(), 0));
+    info.Worker().Queries().SetGroupParser(&moved);
+    EXPECT_EQ("Deep", departmentOf("R1"));
+    album.ForgetOrgNames();
+    EXPECT_EQ("South", departmentOf("R1"));
+    album.UnInit();
+    info.Worker().Queries().SetGroupParser(nullptr);
 }
 
 // The platform's answers to switch-state queries: only a successful answer to
