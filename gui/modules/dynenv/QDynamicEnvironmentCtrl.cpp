@@ -294,6 +294,26 @@ void QDynamicEnvironmentCtrl::UnInit()
     m_pDeviceInfo = nullptr;
 }
 
+int QDynamicEnvironmentCtrl::Release()
+{
+    UnInit();
+    return 0;
+}
+
+int QDynamicEnvironmentCtrl::Disable()
+{
+    if (m_pLinkVideo) {
+        m_pLinkVideo->CloseVideos();
+        m_pLinkVideo->hide();
+    }
+    return 0;
+}
+
+int QDynamicEnvironmentCtrl::Enable()
+{
+    return m_pLinkVideo ? m_pLinkVideo->RefreshList() : 0;
+}
+
 QNumRadioButton* QDynamicEnvironmentCtrl::PageButton(int n) const
 {
     return qobject_cast<QNumRadioButton*>(m_pPageNums->button(n));

@@ -4,6 +4,8 @@
 // site with their latest values and states, filtered by sensor type.
 #include <QWidget>
 
+#include "gui/common/IModuleComponent.h"
+
 #include <memory>
 
 namespace RWSdk {
@@ -41,7 +43,7 @@ class QNumRadioButton;
 class QSensorStatePieBoard;
 class QSortHeaderView;
 
-class QDynamicEnvironmentCtrl : public QWidget {
+class QDynamicEnvironmentCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
     explicit QDynamicEnvironmentCtrl(QWidget* pParent = nullptr);
@@ -76,6 +78,16 @@ public:
     QLineEdit* GotoField() const { return m_pGotoField; }
     static constexpr int kPageButtons = 10;
     QDynEnvThumbnailPage* ThumbnailPage() const { return m_pThumbs; }
+    // IModuleComponent: losing the central server closes the linked videos, its return
+    // refreshes them; release stops the page.
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
     enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1, VIEW_THUMBNAIL = 2 };
     void ShowStyle(int nStyle);
 

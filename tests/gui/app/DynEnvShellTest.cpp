@@ -111,6 +111,15 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(0, pVideo->CameraList()->count());
     EXPECT_TRUE(pVideo->isVisible());
+
+    // The central server lost: the playing videos close and the window goes.
+    pPlay->click();
+    ASSERT_EQ(3, pVideo->Channels().size());
+    ASSERT_EQ(0, static_cast<IModuleComponent*>(pPage)->Disable());
+    EXPECT_FALSE(pVideo->isVisible());
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(0, static_cast<IModuleComponent*>(pPage)->Enable()) << "nothing reopens in a hidden window";
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
 }
 
 TEST_F(DynEnvShell, ThePieOrderIsTheLoggedInServersAndUsersOwn)
