@@ -177,6 +177,15 @@ struct DynChannelInfo : ChannelInfo {
     std::string m_strLongitude;
 };
 
+// What the client knows of a dynamic-environment channel before it reports:
+// its sensor code (the channel's "code") and its place on a map.
+struct DynSensorInfo {
+    int m_nSensorCode = 0;
+    std::string m_strMapId;
+    std::string m_strLatitude;
+    std::string m_strLongitude;
+};
+
 struct RoadGateChannelInfo : ChannelInfo {
     static constexpr int kUnitType = 14;
     std::string m_strSluiceType;

@@ -5,6 +5,7 @@
 #include "gui/app/QDoorComponentHolder.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QLinkVideoTools.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
@@ -46,6 +47,7 @@ QWidget* CreateDoorModule(QKVAClientApp* pApp, QWidget* pParent)
         pPage->AlarmWnd()->DetailWnd()->Init(&pVideo->m_stream, &pVideo->m_render, pInfo,
                                              &pRecords->m_playback, &pRecords->m_query) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "doors: the alarm detail window cannot play");
+    EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
     return pPage;
 }
 

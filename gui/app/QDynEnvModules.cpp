@@ -3,6 +3,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QLinkVideoTools.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
@@ -31,6 +32,7 @@ QWidget* CreateDynEnvModule(QKVAClientApp* pApp, QWidget* pParent)
     if (!pVideo->Start(pApp->Entity()) ||
         pPage->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "dynamic environment: linked videos cannot play");
+    EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
     return pPage;
 }
 

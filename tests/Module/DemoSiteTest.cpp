@@ -26,6 +26,7 @@
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/GeneralFileMsg.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/SimPowerEnv.h"
 #include "support/Process.h"
 
 namespace {
@@ -113,6 +114,12 @@ TEST(DemoSite, HoldsEveryKindOfDeviceInDeepDepartments)
         sensors.insert(channel.m_nChannelType);
     }
     EXPECT_EQ((std::set<int>{1850, 1855, 1881, 1882, 1884, 1899}), sensors);
+    // Each sensor's code is the one the demo's power-and-environment server reports it with.
+    for (const platformsim::SimPowerEnv::Sensor& sensor : platformsim::SimPowerEnv::DemoSensors()) {
+        DGP::DynChannelInfo channel;
+        ASSERT_EQ(0, parser.GetChannelInfo(sensor.channelId.c_str(), channel)) << sensor.channelId;
+        EXPECT_EQ(std::to_string(sensor.sensorCode), channel.m_strCode) << sensor.channelId;
+    }
     // Fixed, PTZ and dome cameras.
     std::set<int> cameras;
     for (const char* id : {"DEMO-IPC-03$1$0$0", "DEMO-ENC-01$1$0$1", "DEMO-ENC-01$1$0$2"}) {

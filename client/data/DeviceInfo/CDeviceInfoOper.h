@@ -68,6 +68,7 @@ public:
     int GetUnitStreamType(const char* devId, int unitType, int unitIndex) override;
     int GetDynUnitInfoByChnlId(const char* channelId, DGP::DynUnitInfo& info) override;
     int GetDynUnitInfo(const char* devId, int unitIndex, DGP::DynUnitInfo& info) override;
+    int GetDynChannelInfo(const char* channelId, DynSensorInfo& info) override;
     int GetChannelInfo(const char* channelId, EncChannelInfo& info) override;
     int GetChannelInfoByOrder(const char* devId, int unitType, int unitIndex, int position,
                               EncChannelInfo& info) override;

@@ -115,6 +115,22 @@ int CDeviceInfoOper::GetDynUnitInfo(const char* devId, int unitIndex, DGP::DynUn
     return parser && devId ? parser->GetDynUnitInfo(devId, unitIndex, info) : -1;
 }
 
+int CDeviceInfoOper::GetDynChannelInfo(const char* channelId, DynSensorInfo& info)
+{
+    DynChannelInfo channel;
+    if (!channelId || m_pWorker->Queries().GetChannelInfo(channelId, channel) != 0)
+        return -1;
+    // The code is the sensor's kind; a text that is not a whole number names none.
+    const std::string& code = channel.m_strCode;
+    if (code.empty() || code.size() > 9 || code.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    info.m_nSensorCode = std::stoi(code);
+    info.m_strMapId = channel.m_strMapId;
+    info.m_strLatitude = channel.m_strLatitude;
+    info.m_strLongitude = channel.m_strLongitude;
+    return 0;
+}
+
 int CDeviceInfoOper::GetChannelInfo(const char* channelId, EncChannelInfo& info)
 {
     return m_pWorker->Queries().GetChannelInfo(channelId, info);

@@ -93,6 +93,9 @@ public:
     virtual int GetUnitStreamType(const char* devId, int unitType, int unitIndex) = 0;
     virtual int GetDynUnitInfoByChnlId(const char* channelId, DGP::DynUnitInfo& info) = 0;
     virtual int GetDynUnitInfo(const char* devId, int unitIndex, DGP::DynUnitInfo& info) = 0;
+    // A dynamic-environment channel (unit type 10) of a known device; -1 for
+    // another kind, an unknown channel or a code that is not a number.
+    virtual int GetDynChannelInfo(const char* channelId, DynSensorInfo& info) = 0;
     // Camera channels (unit type 1) by id, by position and by channel index.
     virtual int GetChannelInfo(const char* channelId, EncChannelInfo& info) = 0;
     virtual int GetChannelInfoByOrder(const char* devId, int unitType, int unitIndex, int position,

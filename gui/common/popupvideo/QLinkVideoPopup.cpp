@@ -3,6 +3,10 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "gui/common/listeners/QLocalRecord.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "wbl/log/DPrintLog.h"
@@ -57,11 +61,13 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     pBar->addWidget(m_pClose);
     pLayout->addLayout(pBar);
     auto* pBody = new QHBoxLayout;
+    auto* pColumn = new QVBoxLayout;
     m_pGridArea = new QWidget(this);
     m_pGrid = new QGridLayout(m_pGridArea);
     m_pGrid->setContentsMargins(0, 0, 0, 0);
     m_pGrid->setSpacing(2);
-    pBody->addWidget(m_pGridArea, 1);
+    pColumn->addWidget(m_pGridArea, 1);
+    pBody->addLayout(pColumn, 1);
     auto* pSide = new QVBoxLayout;
     auto* pListTitle = new QLabel(tr("Linked cameras"), this);
     pListTitle->setObjectName(QStringLiteral("TitleLabel"));
@@ -75,6 +81,7 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     pSide->addLayout(m_pUser);
     pBody->addLayout(pSide);
     pLayout->addLayout(pBody, 1);
+    BuildTools(pColumn, pSide);
     Divide(1);
     connect(m_pClose, &QToolButton::clicked, this, &QWidget::close);
 }
@@ -114,11 +121,19 @@ void QLinkVideoPopup::Divide(int nCount)
         cell.pWidget = new QWidget(m_pGridArea);
         cell.pWidget->setObjectName(QStringLiteral("LinkCell"));
         cell.pWidget->setAttribute(Qt::WA_StyledBackground);
+        cell.pWidget->installEventFilter(this);
         cell.pSurface = new QCellVideoSurface(cell.pWidget);
+        cell.pOffline = new QLabel(tr("Offline"), cell.pWidget);
+        cell.pOffline->setObjectName(QStringLiteral("OfflineLabel"));
+        cell.pOffline->setStyleSheet(QStringLiteral("color:#9a9ea6;background:transparent;"));
+        cell.pOffline->move(8, 8);
+        cell.pOffline->hide();
         m_pGrid->addWidget(cell.pWidget, i / nSide, i % nSide);
         cell.pWidget->show();
         m_cells.append(cell);
     }
+    m_nSelected = -1;
+    SelectCell(0);
 }
 
 QString QLinkVideoPopup::CameraName(const std::string& strId) const
@@ -150,23 +165,59 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
         auto* pRow =
             new QListWidgetItem(QStringLiteral("%1  %2").arg(i + 1).arg(CameraName(known[i])), m_pList);
         pRow->setData(Qt::UserRole, cell.strChannel);
-        cell.pSurface->Accept();
-        const int nSession =
-            m_pStream->GetStream(known[i].c_str(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
-        if (nSession <= 0) {
-            WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)",
-                    known[i].c_str(), nSession);
-            continue;
-        }
-        int nPort = 0;
-        if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
-            m_pStream->CloseStream(nSession);
-            continue;
-        }
-        cell.nSession = nSession;
-        cell.nPort = nPort;
+        PlayCell(cell);
     }
     return int(known.size());
+}
+
+void QLinkVideoPopup::PlayCell(CellState& cell)
+{
+    const QByteArray id = cell.strChannel.toUtf8();
+    cell.pSurface->Accept();
+    const int nSession = m_pStream->GetStream(id.constData(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+    if (nSession <= 0) {
+        WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)", id.constData(),
+                nSession);
+        return;
+    }
+    int nPort = 0;
+    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+        m_pStream->CloseStream(nSession);
+        return;
+    }
+    cell.nSession = nSession;
+    cell.nPort = nPort;
+}
+
+int QLinkVideoPopup::OnDevStatusChange(const char* pszDeviceId, int nKind)
+{
+    if (!m_pInfo)
+        return -1;
+    if (!pszDeviceId || nKind != 1)
+        return 0;
+    int nState = 0;
+    if (m_pInfo->GetDeviceState(pszDeviceId, nState) != 0)
+        return 0;
+    const bool bOnline = nState == 1;
+    const QString strPrefix = QString::fromUtf8(pszDeviceId) + QLatin1Char('$');
+    for (CellState& cell : m_cells) {
+        if (!cell.strChannel.startsWith(strPrefix) || cell.bOffline == !bOnline)
+            continue;
+        cell.bOffline = !bOnline;
+        cell.pOffline->setVisible(cell.bOffline);
+        // An offline camera's cell lets its stream go; back on line it plays again.
+        if (cell.bOffline)
+            CloseCell(cell);
+        else if (CanPlay())
+            PlayCell(cell);
+    }
+    UpdateTools();
+    return 0;
+}
+
+bool QLinkVideoPopup::IsCellOffline(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].bOffline;
 }
 
 void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
@@ -178,6 +229,7 @@ void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
             continue;
         if (nResult == 0 && m_pRender->BindSession(cell.nPort, cell.nSession) == 0) {
             cell.bBound = true;
+            UpdateTools();
         } else {
             WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: stream %ld did not open (%d)",
                     nSession, nResult);
@@ -188,6 +240,16 @@ void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
 
 void QLinkVideoPopup::CloseCell(CellState& cell)
 {
+    // A cell that goes takes its recording and its talk with it.
+    if (cell.nRecord != 0 && m_pRecorder)
+        m_pRecorder->StopRecord(cell.nRecord);
+    cell.nRecord = 0;
+    if (m_nTalkPort != 0 && !cell.strChannel.isEmpty() && m_pInfo) {
+        DeviceInfo device;
+        if (m_pInfo->GetDeviceInfoByChnlId(cell.strChannel.toUtf8().constData(), device) == 0 &&
+            device.m_strId == m_strTalkDevice)
+            StopTalk();
+    }
     if (cell.nPort != 0 && m_pRender)
         m_pRender->ClosePort(cell.nPort, false);
     if (cell.nSession > 0 && m_pStream)
@@ -202,13 +264,28 @@ void QLinkVideoPopup::CloseCell(CellState& cell)
 int QLinkVideoPopup::CloseVideos()
 {
     m_pList->clear();
+    StopTalk();
     Divide(1);
+    if (QToolButton* pPtz = ToolButton("BTN_PTZ"))
+        pPtz->setChecked(false);
+    if (m_pPtzPanel)
+        m_pPtzPanel->hide();
+    UpdateTools();
     return 0;
 }
 
 void QLinkVideoPopup::CloseAll()
 {
     CloseVideos();
+    if (m_pRecorder)
+        m_pRecorder->DetachComponents();
+    if (m_pPtzPanel)
+        m_pPtzPanel->ReleasePtz();
+    if (m_pTalk && m_pTalkListener)
+        m_pTalk->DeleteListen(m_pTalkListener, m_nKey);
+    m_pTalk = nullptr;
+    m_pPtz = nullptr;
+    m_pSnap = nullptr;
     if (m_pStream && m_pListener)
         m_pStream->DeleteListen(m_pListener, m_nKey);
     m_pStream = nullptr;
@@ -235,6 +312,7 @@ int QLinkVideoPopup::OnVideoDevChange(const char* pszDeviceId, int nKind)
             CloseCell(cell);
             cell.strChannel.clear();
         }
+    UpdateTools();
     for (int i = m_pList->count() - 1; i >= 0; --i)
         if (m_pList->item(i)->data(Qt::UserRole).toString().startsWith(strPrefix))
             delete m_pList->takeItem(i);

@@ -8,25 +8,40 @@
 #include <string>
 #include <vector>
 
+#include "gui/common/ptz/IPtzCellSource.h"
+
 class QGridLayout;
 class QLabel;
 class QListWidget;
 class QToolButton;
 class QVBoxLayout;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}  // namespace RWSdk
+
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPtzComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
 class QCellVideoSurface;
+class QLocalRecord;
+class QPtzCtrl;
 class QRealStreamListener;
+class QTalkStreamListener;
+class QSnapPic;
 
 // The window a monitoring page opens over itself for the cameras linked to
 // one of its sources (a zone, a door, a sensor): a title, a grid of live
 // cells divided for the number of cameras, the list of their names and a
-// side column for the page's own controls.
-class QLinkVideoPopup : public QDialog {
+// side column for the page's own controls. The selected cell can be steered
+// (PTZ), photographed, recorded to a local file and talked to.
+class QLinkVideoPopup : public QDialog, public IPtzCellSource {
     Q_OBJECT
 public:
     static constexpr int kCells = 36;
@@ -50,9 +65,42 @@ public:
     int RefreshList();
     // Closes the cells of a deleted device (kind 1).
     int OnVideoDevChange(const char* pszDeviceId, int nKind);
+    // A device's status changed (kind 1): its cells say "Offline" and let their
+    // streams go, or play again; -1 without device information.
+    int OnDevStatusChange(const char* pszDeviceId, int nKind);
+    bool IsCellOffline(int nCell) const;
     void SetTitleText(const QString& strText);
     QString TitleText() const;
     void AddUserWidget(QWidget* pWidget);
+
+    // The tools of the selected cell; a tool whose component is missing stays disabled.
+    void SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog = nullptr);
+    int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
+    // The snapshot service takes its pictures from the cells' ports of the render given above.
+    int SetSnapPicture(QSnapPic* pSnap);
+    int SetRecordAccessComponent(IRecordAccessComponent* pRecord);
+    // Where local recordings go; -1 for an empty text.
+    int SetRecordPath(const QString& strPath);
+    QString RecordPath() const { return m_strRecordPath; }
+    // Whether the PTZ button is offered.
+    void SetPtzButtonShown(bool bShown);
+
+    // The cell the tools work on; -1 for one that is out of range.
+    int SelectCell(int nCell);
+    int SelectedCell() const { return m_nSelected; }
+    // 0 when asked, -1 when the selected cell plays nothing or the tool is missing.
+    int Snapshot();
+    int SwitchRecord();
+    int SwitchTalk();
+    bool IsRecording(int nCell) const;
+    bool IsTalking() const { return m_nTalkPort != 0; }
+    // The last thing the tools told the operator.
+    QString NoticeText() const;
+    QPtzCtrl* PtzPanel() const { return m_pPtzPanel; }
+    QToolButton* ToolButton(const char* pszName) const;
+
+    bool PtzCellInfo(int nCell, QString* pChannelId, int* pVideoState, int* pRecordKind) const override;
+    bool PtzCellRect(int nCell, QRect* pRect) const override;
 
     QStringList Channels() const;
     int CellCount() const { return m_cells.size(); }
@@ -66,9 +114,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
+    void OnRecordResult(int nId, int nResult);
 
 private:
     struct CellState {
@@ -78,10 +128,19 @@ private:
         int nSession = 0;
         int nPort = 0;
         bool bBound = false;
+        int nRecord = 0;  // the recording's stream session
+        bool bOffline = false;
+        QLabel* pOffline = nullptr;
     };
+    void PlayCell(CellState& cell);
     void CloseCell(CellState& cell);
     void Divide(int nCount);
     QString CameraName(const std::string& strId) const;
+    void BuildTools(QVBoxLayout* pColumn, QVBoxLayout* pSide);
+    void UpdateTools();
+    void StopTalk();
+    void Notify(const QString& strText);
+    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -96,6 +155,22 @@ private:
     QListWidget* m_pList = nullptr;
     QVBoxLayout* m_pUser = nullptr;
     QList<CellState> m_cells;
+    int m_nSelected = 0;
+
+    IPtzComponent* m_pPtz = nullptr;
+    QPtzCtrl* m_pPtzPanel = nullptr;
+    bool m_bPtzShown = true;
+    QSnapPic* m_pSnap = nullptr;
+    QLocalRecord* m_pRecorder = nullptr;
+    QString m_strRecordPath;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
+    void* m_pSendAudioCell = nullptr;
+    std::string m_strTalkDevice;
+    int m_nTalkPort = 0;
+    QLabel* m_pNotice = nullptr;
+    QList<QToolButton*> m_tools;
+    QTalkStreamListener* m_pTalkListener = nullptr;
 };
 
 }  // namespace GXM

@@ -329,6 +329,9 @@ void QAlarmHostCtrl::ShowAlarmHostListType(int nListType)
 
 void QAlarmHostCtrl::HandleDevStatusChange(QString strId, int)
 {
+    // A linked camera's device going off or on line shows in its cells.
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnDevStatusChange(strId.toUtf8().constData(), 1);
     if (!m_pDeviceInfo)
         return;
     auto it = m_hosts.find(strId);

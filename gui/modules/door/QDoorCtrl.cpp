@@ -340,6 +340,9 @@ void QDoorCtrl::OnFilterDoorState(int nFilter)
 
 void QDoorCtrl::HandleDevStatusChange(QString strId, int)
 {
+    // A linked camera's device going off or on line shows in its cells.
+    if (m_pLinkVideo)
+        m_pLinkVideo->OnDevStatusChange(strId.toUtf8().constData(), 1);
     auto it = m_devices.find(strId);
     if (it == m_devices.end())
         return;

@@ -94,6 +94,8 @@ QDoorStatusShowWnd::QDoorStatusShowWnd(QWidget* pParent) : QWidget(pParent)
     pHeader->setMinimumSectionSize(85);
     pHeader->setStretchLastSection(true);
     m_pTableDoor->verticalHeader()->hide();
+    // New rows come at a door row's height; only a controller without doors sets its own.
+    m_pTableDoor->verticalHeader()->setDefaultSectionSize(60);
     m_pTableDoor->setColumnWidth(0, 119);
     for (int i = 1; i < kColumns; ++i)
         m_pTableDoor->setColumnWidth(i, 85);
@@ -196,7 +198,9 @@ void QDoorStatusShowWnd::FillRows(int nFirstRow, DoorDevInfo& device)
             pItem->setData(k, RoleDoorIndex);
             m_pModel->setItem(nFirstRow + r, 1 + c, pItem);
         }
-        m_pTableDoor->setRowHeight(nFirstRow + r, device.vecDoors.isEmpty() ? 67 : 60);
+        const int nHeight = device.vecDoors.isEmpty() ? 67 : 60;
+        if (m_pTableDoor->rowHeight(nFirstRow + r) != nHeight)
+            m_pTableDoor->setRowHeight(nFirstRow + r, nHeight);
     }
     if (nRows > 1)
         m_pTableDoor->setSpan(nFirstRow, 0, nRows, 1);
@@ -246,7 +250,29 @@ void QDoorStatusShowWnd::UpdateDoorDevice(DoorDevInfo* pDevice)
         return;
     }
     m_shown.insert(pDevice->strDevId, pDevice);
-    FillRows(nFirst, *pDevice);
+    RefreshRows(nFirst, *pDevice);
+}
+
+void QDoorStatusShowWnd::RefreshRows(int nFirstRow, const DoorDevInfo& device)
+{
+    // The rows stand as they are: only the cells whose text or picture changed are touched.
+    if (QStandardItem* pName = m_pModel->item(nFirstRow, 0))
+        if (pName->text() != device.strName)
+            pName->setText(device.strName);
+    for (int k = 0; k < device.vecDoors.size(); ++k) {
+        const int nRow = nFirstRow + k / kDoorsPerRow;
+        const int nColumn = 1 + k % kDoorsPerRow;
+        QStandardItem* pItem = m_pModel->item(nRow, nColumn);
+        const Icon icon = DoorIcon(*device.vecDoors[k], m_nFilter);
+        if (!pItem) {
+            pItem = NewDoorItem(*device.vecDoors[k]);
+            pItem->setData(k, RoleDoorIndex);
+            m_pModel->setItem(nRow, nColumn, pItem);
+        } else if (pItem->data(Qt::UserRole + 2).toInt() != int(icon)) {
+            pItem->setIcon(m_icons[icon]);
+            pItem->setData(int(icon), Qt::UserRole + 2);
+        }
+    }
 }
 
 void QDoorStatusShowWnd::RemoveRows(const QString& strDevId)

@@ -68,6 +68,7 @@ protected:
 private:
     void AppendDevice(DoorDevInfo& device);
     void FillRows(int nFirstRow, DoorDevInfo& device);
+    void RefreshRows(int nFirstRow, const DoorDevInfo& device);
     QStandardItem* NewDoorItem(const DoorChnInfo& door) const;
     void RemoveRows(const QString& strDevId);
     const DoorDevInfo* DeviceAt(int nRow) const;

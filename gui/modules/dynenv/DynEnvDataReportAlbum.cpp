@@ -165,20 +165,31 @@ int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& m
 
 QString DynEnvDataReportAlbum::GetOrgName(const std::string& devId)
 {
+    long long generation = 0;
+    {
+        std::lock_guard<std::mutex> g(m_mutexNames);
+        // A device the last walk did not find may be new: it is looked for again.
+        auto it = m_orgNames.find(devId);
+        if (m_bNamesKnown && it != m_orgNames.end())
+            return it->second;
+        generation = m_nNamesGeneration;
+    }
     DepInfo root;
     if (m_pDeviceInfo->GetRootDepInfo(root) != 0)
         return QString();
-    // Depth first, in index order; a department that cannot be read is skipped.
+    // One walk names every device: depth first, in index order, the first
+    // department that holds a device names it; one that cannot be read is skipped.
+    std::map<std::string, QString> names;
     std::vector<DepInfo> stack{root};
     while (!stack.empty()) {
         DepInfo dep = stack.back();
         stack.pop_back();
+        const QString strName = QString::fromUtf8(dep.m_strName.c_str());
         const int devices = m_pDeviceInfo->GetDepMemberCount(dep.m_strCoding.c_str(), 1);
         for (int i = 0; i < devices; ++i) {
             std::string member;
-            if (m_pDeviceInfo->GetDepMemberCode(dep.m_strCoding.c_str(), i, 0, member) == 0 &&
-                member == devId)
-                return QString::fromUtf8(dep.m_strName.c_str());
+            if (m_pDeviceInfo->GetDepMemberCode(dep.m_strCoding.c_str(), i, 0, member) == 0)
+                names.emplace(member, strName);
         }
         const int children = m_pDeviceInfo->GetDepMemberCount(dep.m_strCoding.c_str(), 0);
         std::vector<DepInfo> sub;
@@ -189,7 +200,23 @@ QString DynEnvDataReportAlbum::GetOrgName(const std::string& devId)
         }
         stack.insert(stack.end(), sub.rbegin(), sub.rend());
     }
-    return QString();
+    auto it = names.find(devId);
+    const QString strFound = it == names.end() ? QString() : it->second;
+    std::lock_guard<std::mutex> g(m_mutexNames);
+    // A change of the organisation during the walk leaves the names to the next report.
+    if (generation == m_nNamesGeneration) {
+        m_orgNames.swap(names);
+        m_bNamesKnown = true;
+    }
+    return strFound;
+}
+
+void DynEnvDataReportAlbum::ForgetOrgNames()
+{
+    std::lock_guard<std::mutex> g(m_mutexNames);
+    m_orgNames.clear();
+    m_bNamesKnown = false;
+    ++m_nNamesGeneration;
 }
 
 }  // namespace GXM

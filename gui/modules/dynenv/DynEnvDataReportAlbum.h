@@ -4,6 +4,7 @@
 // copied on the callback thread into a queue, and handled one per pass on
 // the worker's own thread, which sleeps while the queue is empty.
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <condition_variable>
@@ -51,6 +52,8 @@ public:
     long long AcceptedMessages() const { return m_nAccepted.load(); }
 
     static int ReportCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
+    // The organisation changed: the departments that name the devices are read again (any thread).
+    void ForgetOrgNames();
 
 private:
     void Run();
@@ -69,6 +72,11 @@ private:
     std::atomic<long long> m_nAccepted{0};
     bool m_bStop = false;
     bool m_bReleased = false;
+    // Each device's department, read in one walk of the organisation and kept until it changes.
+    std::mutex m_mutexNames;
+    std::map<std::string, QString> m_orgNames;
+    bool m_bNamesKnown = false;
+    long long m_nNamesGeneration = 0;
     std::thread m_thread;
 };
 

@@ -7,6 +7,11 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <cstdlib>
+#include <cstring>
+
+#include "Src/msg/PowerEnergyMsg.h"
+
 namespace GXM {
 
 namespace {
@@ -93,12 +98,17 @@ void QDynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels, bool
         m_bScoped = true;
         m_bWholeTree = bWholeTree;
         m_scope.clear();
-        m_seeds.clear();
+        std::map<QString, ChannelSeed> old;
+        old.swap(m_seeds);
         for (const ChannelSeed& seed : channels) {
             if (m_seeds.count(seed.strId))
                 continue;
             m_scope.push_back(seed.strId);
-            m_seeds[seed.strId] = seed;
+            ChannelSeed& kept = m_seeds[seed.strId] = seed;
+            // A switch state already told stays until the platform tells another.
+            auto it = old.find(seed.strId);
+            if (kept.nSwitch < 0 && it != old.end())
+                kept.nSwitch = it->second.nSwitch;
         }
     }
     QueueRefresh();
@@ -114,6 +124,61 @@ void QDynEnvGridView::SetChannelOnline(const QString& strChannelId, bool bOnline
         it->second.bOnline = bOnline;
     }
     QueueRefresh();
+}
+
+bool QDynEnvGridView::SetSwitchState(const QString& strChannelId, bool bOn)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        bool found = false;
+        for (auto& seed : m_seeds)
+            if (seed.first.compare(strChannelId, Qt::CaseInsensitive) == 0) {
+                seed.second.nSwitch = bOn ? 1 : 0;
+                found = true;
+            }
+        for (auto& latest : m_latest)
+            if (latest.first.compare(strChannelId, Qt::CaseInsensitive) == 0 &&
+                IsSwitchSensorCode(latest.second.m_nSensorCode) && latest.second.m_strUnit == QLatin1String("2")) {
+                latest.second.m_fValue = bOn ? 1.0f : 0.0f;
+                found = true;
+            }
+        if (!found)
+            return false;
+    }
+    QueueRefresh();
+    return true;
+}
+
+int QDynEnvGridView::SdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
+{
+    if (!pMsg || !pUser)
+        return -1;
+    auto* pState = dynamic_cast<RWSdk::PowerEnergyGetStatusMsg*>(pMsg);
+    if (!pState || pState->m_nTypeId != RWSdk::RWSDK_CMD_POWER_ENERGY_GET_STATUS || pState->m_nResult != 0 ||
+        pState->m_nValue1 != 1)
+        return 0;
+    // The answer reads "res=<0 for success>&devType=..&time=..&var=<state>&des=..".
+    const std::string& text = pState->m_strState;
+    auto field = [&text](const char* key, std::string& value) {
+        const std::string k = std::string(key) + "=";
+        size_t at = 0;
+        while ((at = text.find(k, at)) != std::string::npos) {
+            if (at == 0 || text[at - 1] == '&') {
+                const size_t end = text.find('&', at);
+                value = text.substr(at + k.size(), end == std::string::npos ? std::string::npos : end - at - k.size());
+                return true;
+            }
+            at += k.size();
+        }
+        return false;
+    };
+    std::string res, var;
+    if (!field("res", res) || res != "0" || !field("var", var) || var.empty())
+        return 0;
+    const size_t n = strnlen(pState->m_szText1, sizeof pState->m_szText1);
+    static_cast<QDynEnvGridView*>(pUser)->SetSwitchState(QString::fromUtf8(pState->m_szText1, int(n)),
+                                                         std::atoi(var.c_str()) == 1);
+    return 0;
 }
 
 bool QDynEnvGridView::IsOnline(const QString& strChannelId)
@@ -140,6 +205,11 @@ DynEnvDataReport QDynEnvGridView::ReportLocked(const QString& strChannelId) cons
     if (seed != m_seeds.end()) {
         report.m_strChannelName = seed->second.strName;
         report.m_nSensorCode = seed->second.nSensorCode;
+        // A switch that has not reported shows the state the platform answered.
+        if (seed->second.nSwitch >= 0 && IsSwitchSensorCode(seed->second.nSensorCode)) {
+            report.m_fValue = float(seed->second.nSwitch);
+            report.m_strUnit = QStringLiteral("2");
+        }
     }
     return report;
 }

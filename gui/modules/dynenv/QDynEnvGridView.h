@@ -17,6 +17,10 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
+namespace RWSdk {
+class RWSDKCBMessage;
+}  // namespace RWSdk
+
 namespace GXM {
 
 class QDynEnvGridView : public QWidget, public IUpdateDynPiePercent {
@@ -45,6 +49,8 @@ public:
         QString strName;
         int nSensorCode = 69;
         bool bOnline = true;
+        // A switch's state as the platform answered it: -1 not known yet, 0 off, 1 on.
+        int nSwitch = -1;
     };
     // Shows these channels, reported or not; their values stay across choices. For
     // the whole tree (bWholeTree) a reporting channel the tree lacks shows after them.
@@ -52,6 +58,10 @@ public:
     // A device went on or off line: its channels' tiles follow.
     void SetChannelOnline(const QString& strChannelId, bool bOnline);
     bool IsOnline(const QString& strChannelId);
+    // The platform told a switch's state (any thread); false for a channel not shown.
+    bool SetSwitchState(const QString& strChannelId, bool bOn);
+    // The power-energy callback: answers to switch-state queries reach the view.
+    static int SdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     static bool HasValue(const DynEnvDataReport& report) { return report.m_fValue < 4294967296.0f; }
 
     enum Action { DYN_ACTION_CONTROL = 1, DYN_ACTION_PLAY = 2 };

@@ -38,6 +38,7 @@
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
 #include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
@@ -169,7 +170,12 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     pLayout->addLayout(pBody, 1);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this,
             [this](TreeItem* pItem, QWidget*) { OnTreeItemClicked(pItem); });
-    connect(m_pTree, &QDeviceTreeWnd::sgnTreeDataChanged, this, [this] { LoadTreeNode(nullptr); });
+    connect(m_pTree, &QDeviceTreeWnd::sgnTreeDataChanged, this, [this] {
+        // Reports name their departments afresh from the changed organisation.
+        if (m_pAlbum)
+            m_pAlbum->ForgetOrgNames();
+        LoadTreeNode(nullptr);
+    });
     connect(m_pTree, &QDeviceTreeWnd::sgnTreeDevStatusChanged, this,
             &QDynamicEnvironmentCtrl::OnTreeDevStatusChanged);
     connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int nType) {
@@ -229,10 +235,16 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     m_pDeviceInfo = pDeviceInfo;
     m_pPowerEnergy =
         dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
+    // Switch-state answers reach the grid on the SDK's thread.
+    if (m_pPowerEnergy)
+        m_pPowerEnergy->AddCallbackInfo(&QDynEnvGridView::SdkCallback, m_pGrid);
     m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
     m_pLinkVideo = new QLinkVideoPopup(this);
     m_pLinkVideo->hide();
     connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
+    m_pLinkCtrl = new QDynEnvLinkCtrlClt(this);
+    m_pLinkCtrl->SetSdk(pEntity, pDeviceInfo);
+    m_pLinkVideo->AddUserWidget(m_pLinkCtrl);
     // The tree of units and sensors, on a worker of the page's own.
     m_pWorker.reset(new CTreeMsgTransfer);
     if (m_pWorker->SetRWSDKEntity(pEntity) == 0) {
@@ -263,8 +275,12 @@ void QDynamicEnvironmentCtrl::UnInit()
     m_pAlbum->Store()->RemovePieListener(m_pGrid);
     m_pAlbum->Store()->RemovePieListener(m_pPies);
     m_pAlbum.reset();
+    if (m_pPowerEnergy)
+        m_pPowerEnergy->DelCallbackInfo(&QDynEnvGridView::SdkCallback, m_pGrid);
     if (m_pCtrlDlg)
         m_pCtrlDlg->ClearDeviceInfo();
+    if (m_pLinkCtrl)
+        m_pLinkCtrl->ClearSdk();
     if (m_pLinkVideo) {
         m_pLinkVideo->CloseAll();
         m_pLinkVideo->hide();
@@ -276,6 +292,26 @@ void QDynamicEnvironmentCtrl::UnInit()
         m_pWorker->UnInit();
     m_pPowerEnergy = nullptr;
     m_pDeviceInfo = nullptr;
+}
+
+int QDynamicEnvironmentCtrl::Release()
+{
+    UnInit();
+    return 0;
+}
+
+int QDynamicEnvironmentCtrl::Disable()
+{
+    if (m_pLinkVideo) {
+        m_pLinkVideo->CloseVideos();
+        m_pLinkVideo->hide();
+    }
+    return 0;
+}
+
+int QDynamicEnvironmentCtrl::Enable()
+{
+    return m_pLinkVideo ? m_pLinkVideo->RefreshList() : 0;
 }
 
 QNumRadioButton* QDynamicEnvironmentCtrl::PageButton(int n) const
@@ -346,6 +382,21 @@ void QDynamicEnvironmentCtrl::OnListFilterClicked(int nColumn)
     m_pFilterDlg->show();
 }
 
+void QDynamicEnvironmentCtrl::AskSwitchState(const std::string& strChannelId, int nSensorCode) const
+{
+    // Only an online switch has a state to tell; the answer comes through the grid's callback.
+    std::string strDevice;
+    int nState = 0;
+    if (!m_pPowerEnergy || !m_pDeviceInfo || !IsSwitchSensorCode(nSensorCode) ||
+        m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
+        m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0 || nState != 1)
+        return;
+    // Ids that do not fit the query's fields would name another channel.
+    if (strDevice.size() > 63 || strChannelId.size() > 63)
+        return;
+    m_pPowerEnergy->GetChannelStatus(strDevice.c_str(), strChannelId.c_str(), 1);
+}
+
 bool QDynamicEnvironmentCtrl::ChannelOnline(const std::string& strChannelId, bool bKnown) const
 {
     std::string strDevice;
@@ -367,9 +418,15 @@ void QDynamicEnvironmentCtrl::LoadTreeNode(TreeItem* pItem)
         seed.strId = QString::fromStdString(pChannel->GetId());
         seed.strName = QString::fromStdString(pChannel->GetName());
         seed.bOnline = ChannelOnline(pChannel->GetId(), true);
+        // The sensor's kind is known before it reports, so switches show as switches.
+        DynSensorInfo dyn;
+        if (m_pDeviceInfo->GetDynChannelInfo(pChannel->GetId().c_str(), dyn) == 0)
+            seed.nSensorCode = dyn.m_nSensorCode;
         seeds.push_back(seed);
     }
     m_pGrid->SetChannels(seeds, pItem == nullptr);
+    for (const QDynEnvGridView::ChannelSeed& seed : seeds)
+        AskSwitchState(seed.strId.toStdString(), seed.nSensorCode);
 }
 
 void QDynamicEnvironmentCtrl::OnTreeItemClicked(TreeItem* pItem)
@@ -384,10 +441,15 @@ void QDynamicEnvironmentCtrl::OnTreeItemClicked(TreeItem* pItem)
 
 void QDynamicEnvironmentCtrl::OnTreeDevStatusChanged()
 {
-    for (const DynEnvDataReport& report : m_pGrid->Shown())
-        m_pGrid->SetChannelOnline(
-            report.m_strChannelId,
-            ChannelOnline(report.m_strChannelId.toStdString(), m_pGrid->IsOnline(report.m_strChannelId)));
+    for (const DynEnvDataReport& report : m_pGrid->Shown()) {
+        const std::string strId = report.m_strChannelId.toStdString();
+        const bool bWas = m_pGrid->IsOnline(report.m_strChannelId);
+        const bool bOnline = ChannelOnline(strId, bWas);
+        m_pGrid->SetChannelOnline(report.m_strChannelId, bOnline);
+        // A switch back on line may have changed while it was away.
+        if (bOnline && !bWas)
+            AskSwitchState(strId, report.m_nSensorCode);
+    }
 }
 
 void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
@@ -403,6 +465,27 @@ void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
 int QDynamicEnvironmentCtrl::SetClientInitComponent(IClientInitComponent* pClientInit)
 {
     return m_pPies->SetClientInitComponent(pClientInit);
+}
+
+bool QDynamicEnvironmentCtrl::ShownReport(const QString& strChannelId, DynEnvDataReport& report)
+{
+    if (m_pGrid->Latest(strChannelId, report))
+        return true;
+    // A sensor that has not reported yet: what the device data told of it.
+    for (const DynEnvDataReport& shown : m_pGrid->Shown())
+        if (shown.m_strChannelId == strChannelId) {
+            report = shown;
+            return true;
+        }
+    return false;
+}
+
+QString QDynamicEnvironmentCtrl::DeviceOf(const QString& strChannelId, const DynEnvDataReport& report) const
+{
+    std::string strDevice;
+    if (m_pDeviceInfo && m_pDeviceInfo->GetDevIdByChnlId(strChannelId.toStdString(), strDevice) == 0)
+        return QString::fromStdString(strDevice);
+    return report.m_strDevId;
 }
 
 int QDynamicEnvironmentCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
@@ -428,17 +511,19 @@ void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int
         if (m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strName, strDevice) ==
             0)
             m_pLinkVideo->SetTitleText(QString::fromStdString(strName));
+        DynEnvDataReport shown;
+        const int nCode = ShownReport(strChannelId, shown) ? shown.m_nSensorCode : 69;
+        m_pLinkCtrl->SetChannel(strChannelId, DeviceOf(strChannelId, shown), nCode);
         m_pLinkVideo->OpenLinkVideo(cameras);
         m_pLinkVideo->show();
         m_pLinkVideo->raise();
         return;
     }
     DynEnvDataReport report;
-    if (nOption != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg ||
-        !m_pGrid->Latest(strChannelId, report))
+    if (nOption != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg || !ShownReport(strChannelId, report))
         return;
     // Ids that do not fit the command's fields would name another channel.
-    const QByteArray device = report.m_strDevId.toUtf8();
+    const QByteArray device = DeviceOf(strChannelId, report).toUtf8();
     const QByteArray channel = strChannelId.toUtf8();
     if (device.isEmpty() || device.size() > 63 || channel.isEmpty() || channel.size() > 63)
         return;

@@ -4,6 +4,8 @@
 // site with their latest values and states, filtered by sensor type.
 #include <QWidget>
 
+#include "gui/common/IModuleComponent.h"
+
 #include <memory>
 
 namespace RWSdk {
@@ -32,6 +34,8 @@ class IRealStreamComponent;
 class IRenderComponent;
 class QLinkVideoPopup;
 class QDynEnvGridView;
+class QDynEnvLinkCtrlClt;
+struct DynEnvDataReport;
 class QDynEnvThumbnailPage;
 class DynEnvListModel;
 class QListFilterSelectDlg;
@@ -39,7 +43,7 @@ class QNumRadioButton;
 class QSensorStatePieBoard;
 class QSortHeaderView;
 
-class QDynamicEnvironmentCtrl : public QWidget {
+class QDynamicEnvironmentCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
     explicit QDynamicEnvironmentCtrl(QWidget* pParent = nullptr);
@@ -60,6 +64,8 @@ public:
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
     QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
+    // The on/off panel in the linked-video window.
+    QDynEnvLinkCtrlClt* LinkControl() const { return m_pLinkCtrl; }
     DynEnvListModel* ListModel() const { return m_pModel; }
     QTableView* ListView() const { return m_pTable; }
     QSortHeaderView* ListHeader() const { return m_pHeader; }
@@ -72,6 +78,16 @@ public:
     QLineEdit* GotoField() const { return m_pGotoField; }
     static constexpr int kPageButtons = 10;
     QDynEnvThumbnailPage* ThumbnailPage() const { return m_pThumbs; }
+    // IModuleComponent: losing the central server closes the linked videos, its return
+    // refreshes them; release stops the page.
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
     enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1, VIEW_THUMBNAIL = 2 };
     void ShowStyle(int nStyle);
 
@@ -88,6 +104,10 @@ protected:
 
 private:
     void LoadTreeNode(TreeItem* pItem);
+    void AskSwitchState(const std::string& strChannelId, int nSensorCode) const;
+    // The channel's latest report, or its tile's before it reported; false when not shown.
+    bool ShownReport(const QString& strChannelId, DynEnvDataReport& report);
+    QString DeviceOf(const QString& strChannelId, const DynEnvDataReport& report) const;
     bool ChannelOnline(const std::string& strChannelId, bool bKnown) const;
 
     QDynEnvGridView* m_pGrid = nullptr;
@@ -105,6 +125,7 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
     QLinkVideoPopup* m_pLinkVideo = nullptr;
+    QDynEnvLinkCtrlClt* m_pLinkCtrl = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     bool m_bTreeInit = false;

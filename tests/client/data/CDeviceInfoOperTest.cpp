@@ -164,3 +164,53 @@ TEST(DeviceInfoComponent, DecoderOutputsAndTvWallInputsAsTheirOwnKinds)
 }
 
 }  // namespace
+
+namespace {
+
+// A sensor's code is known before it reports; only a dynamic-environment
+// channel with a whole-number code answers.
+TEST(DeviceInfoComponent, DynamicChannelsGiveTheirSensorCode)
+{
+    std::string text = R"(<Organization><Department coding="001"/><Devices>
+  <Device id="E" type="589825" status="1">
+    <UnitNodes type="10" index="0">
+      <Channel id="E$10$0$0" name="t" code="31" mapID="m1" latitude="30.5" longitude="114.2"/>
+      <Channel id="E$10$0$1" name="n"/>
+      <Channel id="E$10$0$2" name="w" code="light"/>
+      <Channel id="E$10$0$3" name="x" code="99999999999"/>
+      <Channel id="E$10$0$4" name="m" code="-5"/>
+    </UnitNodes>
+    <UnitNodes type="1" index="0"><Channel id="E$1$0$0" name="cam" code="31"/></UnitNodes>
+  </Device></Devices></Organization>)";
+    DGP::DGroupParser parser;
+    ASSERT_EQ(0, parser.LoadBuffer(&text[0], text.size(), 0));
+    CDeviceInfoImp holder;
+    auto* c = static_cast<CDeviceInfoOper*>(holder.GetComponent());
+    IDeviceInfoComponent* i = c;
+    DynSensorInfo info;
+    EXPECT_EQ(-1, i->GetDynChannelInfo("E$10$0$0", info)) << "not loaded";
+    c->Worker().Queries().SetGroupParser(&parser);
+    ASSERT_EQ(0, i->GetDynChannelInfo("E$10$0$0", info));
+    EXPECT_EQ(31, info.m_nSensorCode);
+    EXPECT_EQ("m1", info.m_strMapId);
+    EXPECT_EQ("30.5", info.m_strLatitude);
+    EXPECT_EQ("114.2", info.m_strLongitude);
+    const struct {
+        const char* id;
+        const char* why;
+    } refused[] = {
+        {"E$10$0$1", "no code"},        {"E$10$0$2", "a code that is no number"},
+        {"E$10$0$3", "a code too long"}, {"E$10$0$4", "a negative code"},
+        {"E$1$0$0", "a camera"},         {"E$10$0$9", "an unknown channel"},
+        {nullptr, "no id"},
+    };
+    for (const auto& r : refused) {
+        DynSensorInfo kept;
+        kept.m_nSensorCode = 7;
+        EXPECT_EQ(-1, i->GetDynChannelInfo(r.id, kept)) << r.why;
+        EXPECT_EQ(7, kept.m_nSensorCode) << r.why;
+    }
+    c->Worker().Queries().SetGroupParser(nullptr);
+}
+
+}  // namespace

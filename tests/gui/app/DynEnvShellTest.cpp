@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 
 #include <fstream>
 #include <sstream>
@@ -96,6 +97,9 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     ASSERT_TRUE(
         apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5 && pVideo->FrameCount(2) > 5; }, 60000))
         << "the linked cameras play";
+    // The shell gave the window its tools: a playing cell can be photographed and steered.
+    EXPECT_TRUE(pVideo->ToolButton("BTN_SNAP")->isEnabled());
+    EXPECT_TRUE(pVideo->ToolButton("BTN_PTZ")->isEnabled());
     QTest::qWait(100);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pVideo->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-linked-video.png");
@@ -107,6 +111,15 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     EXPECT_TRUE(pVideo->Channels().isEmpty());
     EXPECT_EQ(0, pVideo->CameraList()->count());
     EXPECT_TRUE(pVideo->isVisible());
+
+    // The central server lost: the playing videos close and the window goes.
+    pPlay->click();
+    ASSERT_EQ(3, pVideo->Channels().size());
+    ASSERT_EQ(0, static_cast<IModuleComponent*>(pPage)->Disable());
+    EXPECT_FALSE(pVideo->isVisible());
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
+    EXPECT_EQ(0, static_cast<IModuleComponent*>(pPage)->Enable()) << "nothing reopens in a hidden window";
+    EXPECT_TRUE(pVideo->Channels().isEmpty());
 }
 
 TEST_F(DynEnvShell, ThePieOrderIsTheLoggedInServersAndUsersOwn)

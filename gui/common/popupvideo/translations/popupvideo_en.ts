@@ -143,4 +143,67 @@
             <translation>Ptz MouseSimulate</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QLinkVideoPopup</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Fail to open SoundTalk!</source>
+        <translation>Could not start the talk.</translation>
+    </message>
+    <message>
+        <source>Record can not be Written,Please check Disk</source>
+        <translation>The recording cannot be written; please check the disk.</translation>
+    </message>
+    <message>
+        <source>Start Record Failed</source>
+        <translation>Recording did not start.</translation>
+    </message>
+    <message>
+        <source>Start Record Succeed</source>
+        <translation>Recording started.</translation>
+    </message>
+    <message>
+        <source>Stop Record Succeed</source>
+        <translation>Recording stopped.</translation>
+    </message>
+    <message>
+        <source>Stop Record Failed</source>
+        <translation>Recording did not stop.</translation>
+    </message>
+    <message>
+        <source>Other device is  talking!</source>
+        <translation>Another device is talking.</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting !</source>
+        <translation>The client is broadcasting.</translation>
+    </message>
+    <message>
+        <source>Audio is open,can&apos;t open soundtalk!</source>
+        <translation>A sound is playing; talk cannot start.</translation>
+    </message>
+    <message>
+        <source>Device have not talk right!</source>
+        <translation>You may not talk to this device.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+</context>
 </TS>

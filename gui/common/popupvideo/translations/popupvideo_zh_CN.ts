@@ -143,4 +143,67 @@
             <translation>云台鼠标模拟</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QLinkVideoPopup</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Fail to open SoundTalk!</source>
+        <translation>打开对讲失败！</translation>
+    </message>
+    <message>
+        <source>Record can not be Written,Please check Disk</source>
+        <translation>录像无法写入，请检查磁盘</translation>
+    </message>
+    <message>
+        <source>Start Record Failed</source>
+        <translation>开始录像失败</translation>
+    </message>
+    <message>
+        <source>Start Record Succeed</source>
+        <translation>开始录像成功</translation>
+    </message>
+    <message>
+        <source>Stop Record Succeed</source>
+        <translation>停止录像成功</translation>
+    </message>
+    <message>
+        <source>Stop Record Failed</source>
+        <translation>停止录像失败</translation>
+    </message>
+    <message>
+        <source>Other device is  talking!</source>
+        <translation>其他设备正在对讲！</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting !</source>
+        <translation>客户端正在广播！</translation>
+    </message>
+    <message>
+        <source>Audio is open,can&apos;t open soundtalk!</source>
+        <translation>音频已打开，无法开启对讲！</translation>
+    </message>
+    <message>
+        <source>Device have not talk right!</source>
+        <translation>没有该设备的对讲权限！</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
 </TS>

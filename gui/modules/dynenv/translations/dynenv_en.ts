@@ -292,4 +292,23 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QDynEnvLinkCtrlClt</name>
+    <message>
+        <source>On/Off control:</source>
+        <translation>On/Off control:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
 </TS>

@@ -292,4 +292,23 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QDynEnvLinkCtrlClt</name>
+    <message>
+        <source>On/Off control:</source>
+        <translation>开关控制：</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
 </TS>

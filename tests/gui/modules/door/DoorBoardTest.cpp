@@ -184,6 +184,10 @@ TEST(DoorBoard, ControllersSpanTheirRowsAndFiltersNarrowThem)
     board.UpdateDoorDevice(mixed.get());
     EXPECT_EQ(2, pModel->rowCount());
     EXPECT_EQ(int(QDoorStatusShowWnd::IconOpen), pModel->item(1, 2)->data(Qt::UserRole + 2).toInt());
+    mixed->strName = "Renamed controller";
+    board.UpdateDoorDevice(mixed.get());
+    EXPECT_EQ("Renamed controller", pModel->item(1, 0)->text()) << "a renamed controller's cell follows";
+    EXPECT_EQ(int(QDoorStatusShowWnd::IconOpen), pModel->item(1, 2)->data(Qt::UserRole + 2).toInt());
 
     // Under the open filter a controller with no open door is left out, even when added; the type is kept.
     board.ClearAllRows();

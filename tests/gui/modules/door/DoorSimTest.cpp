@@ -343,6 +343,22 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     pDetail->VideoButton()->click();
     EXPECT_EQ(2, pVideo->Channels().size());
     EXPECT_EQ(2, pVideo->CameraList()->count());
+    // The first camera's device goes off line: its cell says so and lets its stream go; back, it plays again.
+    ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-IPC-01", 0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->IsCellOffline(0); }));
+    EXPECT_TRUE(pVideo->Cell(0)->findChild<QLabel*>("OfflineLabel")->isVisible());
+    EXPECT_FALSE(pVideo->IsCellOffline(1));
+    const int nOther = pVideo->FrameCount(1);
+    EXPECT_TRUE(live_test::WaitFor([&] { return pVideo->FrameCount(1) > nOther + 5; }, 30000))
+        << "the other camera plays on";
+    skin_test::Save(pVideo->grab().toImage(), "door-linked-video-offline");
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-IPC-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pVideo->IsCellOffline(0); }));
+    const int nFrames = pVideo->FrameCount(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->FrameCount(0) > nFrames + 5; }, 60000))
+        << "the camera plays again";
+
     // A camera device deleted on the platform leaves the window; the other camera plays on.
     m_page->OnDeviceChange(1, "", "DEMO-IPC-01", "", "");
     ASSERT_TRUE(live_test::WaitFor([&] { return pVideo->Channels() == QStringList{"DEMO-NVR-01$1$0$0"}; }));

@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -32,6 +33,7 @@
 #include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
 #include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
@@ -39,6 +41,7 @@
 #include "gui/modules/dynenv/QSensorOrderDlg.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/modules/dynenv/QSortHeaderView.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
@@ -402,6 +405,54 @@ TEST_F(DynEnvOnThePlatform, TheTreeChoosesTheSensorsShownAndAnOfflineUnitGreysTh
     // Back on line.
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-ENV-01", 1));
     ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->IsOnline("DEMO-ENV-01$10$0$4"); }));
+}
+
+// No sensor reports here: the kinds come from the device data and the switches'
+// states from the platform's answers; the video window's panel switches them.
+TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromTheVideoWindow)
+{
+    const char* kLight = "DEMO-ENV-01$10$0$4";
+    const char* kDoor = "DEMO-ENV-01$10$0$3";
+    const char* kTemp = "DEMO-ENV-01$10$0$0";
+    QDynEnvGridView* pGrid = m_page->GridView();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6; }));
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("On"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kDoor), QString("Off"), 10000);
+    EXPECT_EQ(QDynEnvGridView::tr("No value"), ValueOf(kTemp));
+    EXPECT_TRUE(ControlOf(kLight)->isVisible());
+    EXPECT_FALSE(ControlOf(kTemp)->isVisible()) << "a temperature does not switch";
+    EXPECT_EQ(0, m_page->Album()->Store()->Count()) << "nothing reported";
+    EXPECT_GE(m_pes.Role().CountOf(CFLCUGetSCSChnStateRequest::kOperation), 2) << "both switches asked";
+    skin_test::Save(m_page->grab().toImage(), "dynenv-switch-states");
+
+    // The video window's panel follows the channel played.
+    QDynEnvLinkCtrlClt* pPanel = m_page->LinkControl();
+    struct Case {
+        const char* channel;
+        bool bControls;
+        bool bChoice;
+    };
+    const Case cases[] = {{kDoor, true, false}, {kTemp, false, true}, {kLight, true, true}};
+    for (const Case& c : cases) {
+        pGrid->Tile(c.channel)->findChild<QPushButton*>("DynEnvPlay")->click();
+        ASSERT_TRUE(m_page->LinkVideoWnd()->isVisible()) << c.channel;
+        EXPECT_EQ(c.channel, pPanel->ChannelId());
+        EXPECT_EQ(c.bControls, pPanel->Controls()->isVisibleTo(m_page->LinkVideoWnd())) << c.channel;
+        EXPECT_EQ(c.bChoice, pPanel->OptionBox()->isEnabled()) << c.channel;
+        EXPECT_EQ(QDynEnvLinkCtrlClt::OPTION_ON, pPanel->OptionBox()->currentIndex()) << c.channel;
+    }
+    pPanel->OptionBox()->setCurrentIndex(QDynEnvLinkCtrlClt::OPTION_OFF);
+    skin_test::Save(m_page->LinkVideoWnd()->grab().toImage(), "dynenv-link-onoff");
+    pPanel->ApplyButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kLight), 0.0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("Off"), 5000);
+
+    // After the page's release the panel sends nothing.
+    const int nSent = m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation);
+    m_page->UnInit();
+    pPanel->ApplyButton()->click();
+    QTest::qWait(300);
+    EXPECT_EQ(nSent, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
 }
 
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)

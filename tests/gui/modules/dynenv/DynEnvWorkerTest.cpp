@@ -4,12 +4,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <thread>
 
+#include "DGP/DGroupParser.h"
 #include "Src/msg/PowerEnergyMsg.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
@@ -267,6 +270,119 @@ TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndRespons
     EXPECT_EQ(0, album.Queued());
     EXPECT_EQ(-1, album.PushMsg(Report(31, "late", 1, "")));
     album.Store()->RemovePieListener(&grid);
+}
+
+// A report names its device's department: the first one that holds it, depth
+// first; the names are read once and kept until the organisation changes.
+TEST(DynEnvWorker, ReportsNameTheirDevicesDepartmentUntilTheOrganisationChanges)
+{
+    auto org = [](const char* where) {
+        return std::string(R"(<Organization><Department coding="001" name="Site">)") + where +
+               R"(<Department coding="001002" name="North"><Device id="N1"/><Device id="B1"/></Department>
+</Department><Devices><Device id="N1" type="589825"/><Device id="S1" type="589825"/>
+<Device id="B1" type="589825"/><Device id="R1" type="589825"/><Device id="X1" type="589825"/></Devices></Organization>)";
+    };
+    std::string first = org(R"(<Department coding="001001" name="South"><Device id="S1"/><Device id="B1"/>
+<Department coding="001001001" name="Deep"><Device id="R1"/></Department></Department>)");
+    DGP::DGroupParser parser;
+    ASSERT_EQ(0, parser.LoadBuffer(&first[0], first.size(), 0));
+    CDeviceInfoOper info;
+    info.Worker().Queries().SetGroupParser(&parser);
+    DynEnvDataReportAlbum album(nullptr, &info);
+    long long nSent = 0;
+    auto departmentOf = [&](const char* device) {
+        // A channel of its own for every report, so the one just made is found among the others.
+        const std::string channel = std::string(device) + "$10$0$" + std::to_string(nSent);
+        std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg = Report(31, channel, 20, "");
+        snprintf(msg->m_szDevice, sizeof msg->m_szDevice, "%s", device);
+        album.PushMsg(std::move(msg));
+        ++nSent;
+        while (album.HandledMessages() < nSent)
+            QTest::qWait(5);
+        for (const DynEnvDataReport& r : album.Store()->Snapshot())
+            if (r.m_strChannelId == QString::fromStdString(channel))
+                return r.m_strOrgName;
+        return QString("(no report)");
+    };
+    const struct {
+        const char* device;
+        const char* department;
+    } cases[] = {{"N1", "North"}, {"S1", "South"}, {"B1", "South"}, {"R1", "Deep"}, {"X1", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.department, departmentOf(c.device)) << c.device;
+    // The deep device moves: the kept name stays until the page hears of the change.
+    std::string second = org(R"(<Department coding="001001" name="South"><Device id="S1"/><Device id="R1"/></Department>)");
+    DGP::DGroupParser moved;
+    ASSERT_EQ(0, moved.LoadBuffer(&second[0], second.size(), 0));
+    info.Worker().Queries().SetGroupParser(&moved);
+    EXPECT_EQ("Deep", departmentOf("R1"));
+    album.ForgetOrgNames();
+    EXPECT_EQ("South", departmentOf("R1"));
+    album.UnInit();
+    info.Worker().Queries().SetGroupParser(nullptr);
+}
+
+// The platform's answers to switch-state queries: only a successful answer to
+// a state query, for a switch the grid shows, changes what its tile says.
+TEST(DynEnvGridSwitchState, OnlyAGoodAnswerForAShownSwitchSetsItsState)
+{
+    QDynEnvGridView grid;
+    QDynEnvGridView::ChannelSeed light;
+    light.strId = "ENV-1$10$0$4";
+    light.nSensorCode = 61;
+    QDynEnvGridView::ChannelSeed temp;
+    temp.strId = "ENV-1$10$0$0";
+    temp.nSensorCode = 31;
+    grid.SetChannels({light, temp});
+    auto valueOf = [&](const QString& id) {
+        for (const DynEnvDataReport& r : grid.Shown())
+            if (r.m_strChannelId == id)
+                return r.m_fValue;
+        return -1.0f;
+    };
+    ASSERT_FALSE(QDynEnvGridView::HasValue(grid.Shown().front())) << "nothing told yet";
+    EXPECT_EQ(-1, QDynEnvGridView::SdkCallback(0, nullptr, &grid));
+    RWSdk::PowerEnergyDataReportMsg other;
+    EXPECT_EQ(0, QDynEnvGridView::SdkCallback(0, &other, &grid)) << "a data report is the worker's";
+    struct Case {
+        const char* why;
+        const char* channel;
+        int flag;
+        int result;
+        const char* state;
+        float expected;  // the light's value afterwards
+    };
+    const float kNone = 4294967296.0f;
+    const Case cases[] = {
+        {"a failed request", "ENV-1$10$0$4", 1, -1, "res=0&devType=61&time=&var=1&des=", kNone},
+        {"another query flag", "ENV-1$10$0$4", 0, 0, "res=0&devType=61&time=&var=1&des=", kNone},
+        {"the server refused", "ENV-1$10$0$4", 1, 0, "res=-1&devType=61&time=&var=1&des=", kNone},
+        {"no state in the answer", "ENV-1$10$0$4", 1, 0, "res=0&devType=61&time=&des=", kNone},
+        {"a channel not shown", "ENV-9$10$0$4", 1, 0, "res=0&devType=61&time=&var=1&des=", kNone},
+        {"a look-alike key", "ENV-1$10$0$4", 1, 0, "xres=0&res=0&devType=61&time=&var=0&des=", 0.0f},
+        {"on, another case", "env-1$10$0$4", 1, 0, "res=0&devType=61&time=&var=1&des=", 1.0f},
+    };
+    for (const Case& c : cases) {
+        RWSdk::PowerEnergyGetStatusMsg answer;
+        strcpy(answer.m_szText1, c.channel);
+        strcpy(answer.m_szText2, "ENV-1");
+        answer.m_nValue1 = c.flag;
+        answer.m_nResult = c.result;
+        answer.m_strState = c.state;
+        EXPECT_EQ(0, QDynEnvGridView::SdkCallback(0, &answer, &grid)) << c.why;
+        EXPECT_EQ(c.expected, valueOf("ENV-1$10$0$4")) << c.why;
+    }
+    // A temperature is no switch: an answer for it shows no value.
+    RWSdk::PowerEnergyGetStatusMsg answer;
+    strcpy(answer.m_szText1, "ENV-1$10$0$0");
+    answer.m_strState = "res=0&var=1";
+    QDynEnvGridView::SdkCallback(0, &answer, &grid);
+    EXPECT_EQ(kNone, valueOf("ENV-1$10$0$0"));
+    // A reload keeps the state told; the tile shows it as the switch's state.
+    grid.SetChannels({light, temp});
+    EXPECT_EQ(1.0f, valueOf("ENV-1$10$0$4"));
+    QTRY_VERIFY(grid.Tile("ENV-1$10$0$4") != nullptr);
+    EXPECT_EQ("DYN_STATE_NAME_SWITCH_OPEN", grid.Tile("ENV-1$10$0$4")->findChild<QLabel*>("DynEnvValue")->text());
 }
 
 }  // namespace

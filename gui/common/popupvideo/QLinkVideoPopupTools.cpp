@@ -1,0 +1,415 @@
+// The tools of the linked-video window's selected cell: PTZ through the
+// shared panel, snapshots through the snapshot service, local recording and
+// voice talk with the cell's device.
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKTalk.h"
+#include "Src/RWSDKDefine.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRecordAccessComponent.h"
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/listeners/QLocalRecord.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/videogrid/QSnapPic.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace GXM {
+
+namespace {
+
+// Talk to the cell's device (not to one of its channels).
+const int kTalkToDevice = 1;
+// The channel right of voice talk, on the device's video unit.
+const int kTalkRight = 0x4000;
+const int kVideoUnit = 1;
+
+struct Tool {
+    const char* pszName;
+    const char* pszText;
+    bool bCheckable;
+};
+const Tool kTools[] = {
+    {"BTN_SNAP", QT_TRANSLATE_NOOP("GXM::QLinkVideoPopup", "Snapshot"), false},
+    {"BTN_RECORD", QT_TRANSLATE_NOOP("GXM::QLinkVideoPopup", "Record"), true},
+    {"BTN_TALK", QT_TRANSLATE_NOOP("GXM::QLinkVideoPopup", "Talk"), true},
+    {"BTN_PTZ", QT_TRANSLATE_NOOP("GXM::QLinkVideoPopup", "PTZ"), true},
+};
+
+}  // namespace
+
+void QLinkVideoPopup::BuildTools(QVBoxLayout* pColumn, QVBoxLayout* pSide)
+{
+    auto* pBar = new QHBoxLayout;
+    pBar->setSpacing(4);
+    for (const Tool& tool : kTools) {
+        auto* pButton = new QToolButton(this);
+        pButton->setObjectName(QString::fromLatin1(tool.pszName));
+        pButton->setText(tr(tool.pszText));
+        pButton->setCheckable(tool.bCheckable);
+        pBar->addWidget(pButton);
+        m_tools.append(pButton);
+    }
+    m_pNotice = new QLabel(this);
+    m_pNotice->setObjectName(QStringLiteral("NoticeLabel"));
+    m_pNotice->setTextFormat(Qt::PlainText);
+    m_pNotice->setStyleSheet(QStringLiteral("color:#e6e6e6;"));
+    pBar->addWidget(m_pNotice, 1);
+    pColumn->addLayout(pBar);
+    m_pPtzPanel = new QPtzCtrl(this);
+    m_pPtzPanel->setFixedWidth(220);
+    m_pPtzPanel->hide();
+    pSide->insertWidget(pSide->count() - 1, m_pPtzPanel);
+    connect(ToolButton("BTN_SNAP"), &QToolButton::clicked, this, [this] { Snapshot(); });
+    connect(ToolButton("BTN_RECORD"), &QToolButton::clicked, this, [this] { SwitchRecord(); });
+    connect(ToolButton("BTN_TALK"), &QToolButton::clicked, this, [this] { SwitchTalk(); });
+    connect(ToolButton("BTN_PTZ"), &QToolButton::toggled, this, [this](bool bOn) {
+        m_pPtzPanel->setVisible(bOn);
+        if (bOn)
+            m_pPtzPanel->OnClick(m_nSelected, -1, -1, this);
+    });
+    UpdateTools();
+}
+
+QToolButton* QLinkVideoPopup::ToolButton(const char* pszName) const
+{
+    for (QToolButton* pButton : m_tools)
+        if (pButton->objectName() == QLatin1String(pszName))
+            return pButton;
+    return nullptr;
+}
+
+QString QLinkVideoPopup::NoticeText() const
+{
+    return m_pNotice ? m_pNotice->text() : QString();
+}
+
+void QLinkVideoPopup::Notify(const QString& strText)
+{
+    if (m_pNotice)
+        m_pNotice->setText(strText);
+}
+
+void QLinkVideoPopup::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog)
+{
+    m_pPtz = pPtz;
+    if (pPtz)
+        m_pPtzPanel->SetPtzComponent(pPtz, pOprLog);
+    UpdateTools();
+}
+
+int QLinkVideoPopup::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)
+{
+    if (!pTalk || !pEntity || m_pTalk)
+        return -1;
+    auto* pFacade = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
+    if (!pFacade || pFacade->GetSendAudioFunc(&m_fnSendAudio, &m_pSendAudioCell) != 0)
+        return -1;
+    m_pTalk = pTalk;
+    if (!m_pTalkListener) {
+        m_pTalkListener = new QTalkStreamListener(this);
+        // A talk the device refused or lost ends here too.
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
+                [this](int nResult, QString strDevice) {
+                    if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
+                        StopTalk();
+                        Notify(tr("Fail to open SoundTalk!"));
+                    }
+                },
+                Qt::QueuedConnection);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
+                [this](int, long, QString strDevice) {
+                    if (strDevice.toStdString() == m_strTalkDevice)
+                        StopTalk();
+                },
+                Qt::QueuedConnection);
+    }
+    m_pTalk->AddListen(m_pTalkListener, m_nKey);
+    UpdateTools();
+    return 0;
+}
+
+int QLinkVideoPopup::SetSnapPicture(QSnapPic* pSnap)
+{
+    if (!pSnap)
+        return -1;
+    if (m_pSnap)
+        disconnect(m_pSnap, nullptr, this, nullptr);
+    m_pSnap = pSnap;
+    connect(pSnap, &QSnapPic::sgnPictureSaved, this,
+            [this](const QString& strFile) { Notify(QSnapPic::SavedText(strFile)); });
+    connect(pSnap, &QSnapPic::sgnPictureFailed, this,
+            [this](const QString&, const QString& strReason) { Notify(strReason); });
+    UpdateTools();
+    return 0;
+}
+
+int QLinkVideoPopup::SetRecordAccessComponent(IRecordAccessComponent* pRecord)
+{
+    if (!pRecord || !m_pStream || m_pRecorder)
+        return -1;
+    m_pRecorder = new QLocalRecord(this);
+    m_pRecorder->SetRealStreamComponent(m_pStream);
+    m_pRecorder->SetRecordAccessComponent(pRecord);
+    connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, &QLinkVideoPopup::OnRecordResult);
+    connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info) {
+        for (CellState& cell : m_cells)
+            if (uint(cell.nRecord) == nSession) {
+                m_pRecorder->StopRecord(cell.nRecord);
+                cell.nRecord = 0;
+                Notify(tr("Record can not be Written,Please check Disk"));
+            }
+        UpdateTools();
+    });
+    UpdateTools();
+    return 0;
+}
+
+int QLinkVideoPopup::SetRecordPath(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return -1;
+    m_strRecordPath = strPath;
+    return 0;
+}
+
+void QLinkVideoPopup::SetPtzButtonShown(bool bShown)
+{
+    m_bPtzShown = bShown;
+    if (!bShown && m_pPtzPanel)
+        ToolButton("BTN_PTZ")->setChecked(false);
+    UpdateTools();
+}
+
+int QLinkVideoPopup::SelectCell(int nCell)
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return -1;
+    if (nCell != m_nSelected) {
+        m_nSelected = nCell;
+        for (int i = 0; i < m_cells.size(); ++i) {
+            QWidget* pCell = m_cells[i].pWidget;
+            pCell->setProperty("selected", i == nCell);
+            pCell->setStyleSheet(i == nCell ? QStringLiteral("QWidget#LinkCell{border:1px solid #3d8bfd;}")
+                                            : QString());
+        }
+    }
+    if (m_pPtzPanel && m_pPtzPanel->isVisible())
+        m_pPtzPanel->OnClick(nCell, -1, -1, this);
+    UpdateTools();
+    return 0;
+}
+
+bool QLinkVideoPopup::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < m_cells.size(); ++i)
+            if (m_cells[i].pWidget == pObject) {
+                SelectCell(i);
+                break;
+            }
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
+bool QLinkVideoPopup::PtzCellInfo(int nCell, QString* pChannelId, int* pVideoState, int* pRecordKind) const
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return false;
+    const CellState& cell = m_cells[nCell];
+    if (pChannelId)
+        *pChannelId = cell.strChannel;
+    // 3: the cell plays its camera.
+    if (pVideoState)
+        *pVideoState = cell.bBound ? 3 : 0;
+    if (pRecordKind)
+        *pRecordKind = 0;
+    return true;
+}
+
+bool QLinkVideoPopup::PtzCellRect(int nCell, QRect* pRect) const
+{
+    if (nCell < 0 || nCell >= m_cells.size() || !pRect)
+        return false;
+    *pRect = m_cells[nCell].pWidget->geometry().adjusted(0, 0, -1, -1);
+    return true;
+}
+
+void QLinkVideoPopup::UpdateTools()
+{
+    if (m_tools.isEmpty())
+        return;
+    const bool bPlaying = m_nSelected >= 0 && m_nSelected < m_cells.size() && m_cells[m_nSelected].bBound;
+    ToolButton("BTN_SNAP")->setEnabled(bPlaying && m_pSnap);
+    QToolButton* pRecord = ToolButton("BTN_RECORD");
+    pRecord->setEnabled(bPlaying && m_pRecorder && !m_strRecordPath.isEmpty());
+    pRecord->setChecked(IsRecording(m_nSelected));
+    QToolButton* pTalk = ToolButton("BTN_TALK");
+    pTalk->setEnabled(bPlaying && m_pTalk && m_pInfo);
+    pTalk->setChecked(IsTalking());
+    QToolButton* pPtz = ToolButton("BTN_PTZ");
+    pPtz->setVisible(m_bPtzShown);
+    pPtz->setEnabled(m_pPtz != nullptr);
+}
+
+bool QLinkVideoPopup::IsRecording(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].nRecord != 0;
+}
+
+int QLinkVideoPopup::Snapshot()
+{
+    if (!m_pSnap || m_nSelected < 0 || m_nSelected >= m_cells.size() || !m_cells[m_nSelected].bBound)
+        return -1;
+    const CellState& cell = m_cells[m_nSelected];
+    CapturePicInfo info;
+    info.strChannelId = cell.strChannel;
+    if (m_pInfo) {
+        const QByteArray id = cell.strChannel.toUtf8();
+        ChannelInfo channel;
+        DeviceInfo device;
+        if (m_pInfo->GetChannelBaseInfo(id.constData(), channel) == 0)
+            info.strChannelName = QString::fromStdString(channel.m_strName);
+        if (m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) == 0) {
+            info.strDeviceId = QString::fromStdString(device.m_strId);
+            info.strDeviceName = QString::fromStdString(device.m_strName);
+            info.nDeviceType = device.m_nDevType;
+        }
+    }
+    // The picture comes later, saved or refused through the service's signals.
+    return m_pSnap->SavePicInfo(info, cell.nPort) >= 0 ? 0 : -1;
+}
+
+int QLinkVideoPopup::SwitchRecord()
+{
+    if (!m_pRecorder || m_nSelected < 0 || m_nSelected >= m_cells.size())
+        return -1;
+    CellState& cell = m_cells[m_nSelected];
+    if (cell.nRecord != 0) {
+        m_pRecorder->StopRecord(cell.nRecord);
+        cell.nRecord = 0;
+        UpdateTools();
+        return 0;
+    }
+    if (!cell.bBound || m_strRecordPath.isEmpty()) {
+        UpdateTools();
+        return -1;
+    }
+    // The recording has a main stream of its own, written in the format the cells play (provider 1).
+    cell.nRecord = m_pRecorder->StartRecord(cell.strChannel, 1, 1, m_strRecordPath, 0);
+    if (cell.nRecord == 0)
+        Notify(tr("Start Record Failed"));
+    UpdateTools();
+    return cell.nRecord != 0 ? 0 : -1;
+}
+
+void QLinkVideoPopup::OnRecordResult(int, int nResult)
+{
+    static const char* const kTexts[] = {"Start Record Succeed", "Start Record Failed", "Stop Record Succeed",
+                                         "Stop Record Failed"};
+    if (nResult >= 0 && nResult < 4)
+        Notify(tr(kTexts[nResult]));
+}
+
+int QLinkVideoPopup::SwitchTalk()
+{
+    if (IsTalking()) {
+        StopTalk();
+        return 0;
+    }
+    auto refuse = [this](const char* pszText) {
+        if (pszText)
+            Notify(tr(pszText));
+        UpdateTools();
+        return -1;
+    };
+    if (!m_pTalk || !m_pRender || !m_pInfo || m_nSelected < 0 || m_nSelected >= m_cells.size() ||
+        !m_cells[m_nSelected].bBound)
+        return refuse(nullptr);
+    const QByteArray channel = m_cells[m_nSelected].strChannel.toUtf8();
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfoByChnlId(channel.constData(), device) != 0 || device.m_strId.empty())
+        return refuse(nullptr);
+    // One talk at a time for the whole client, and none while a sound plays.
+    if (m_pTalk->RunStatus() == 1)
+        return refuse("Other device is  talking!");
+    if (m_pTalk->RunStatus() == 2)
+        return refuse("Client is broadcasting !");
+    int nSoundPort = 0;
+    if (m_pRender->GetSoundPort(&nSoundPort) != 0 || nSoundPort >= 1)
+        return refuse("Audio is open,can't open soundtalk!");
+    if (!m_pInfo->IsRight(channel.constData(), kTalkRight, kVideoUnit))
+        return refuse("Device have not talk right!");
+    int nAudioType = 1;
+    int nBits = 16;
+    int nRate = 8000;
+    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
+    uint8_t byAuto = 0;
+    m_pTalk->GetAutoAdjust(&byAuto);
+    if (byAuto == 0) {
+        QTalkMediaTranDlg dlg(this);
+        dlg.SetParam(nRate, nBits, nAudioType, 0);
+        if (!dlg.Ask())
+            return refuse(nullptr);
+        dlg.GetParam(nRate, nBits, nAudioType);
+        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    }
+    const int nSession =
+        m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
+    if (nSession < 0)
+        return refuse("Fail to open SoundTalk!");
+    int nPort = 0;
+    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) != 0 || nPort <= 0) {
+        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
+        return refuse("Fail to open SoundTalk!");
+    }
+    m_pRender->OpenSound(nPort);
+    if (m_pRender->BindSession(nPort, nSession) != 0) {
+        m_pRender->CloseSound(nPort, false);
+        m_pRender->ClosePort(nPort, false);
+        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
+        return refuse("Fail to open SoundTalk!");
+    }
+    m_pRender->SetTalkDataCallBack(nPort, &QLinkVideoPopup::OnTalkAudio, this);
+    m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
+    m_strTalkDevice = device.m_strId;
+    m_nTalkPort = nPort;
+    UpdateTools();
+    return 0;
+}
+
+void QLinkVideoPopup::StopTalk()
+{
+    if (m_nTalkPort == 0)
+        return;
+    const int nPort = m_nTalkPort;
+    m_nTalkPort = 0;
+    if (m_pRender) {
+        m_pRender->CloseAudioCapture(nPort);
+        m_pRender->CloseSound(nPort, false);
+        m_pRender->ClosePort(nPort, false);
+    }
+    if (m_pTalk)
+        m_pTalk->StopTalk(m_strTalkDevice.c_str(), kTalkToDevice);
+    m_strTalkDevice.clear();
+    UpdateTools();
+}
+
+void QLinkVideoPopup::OnTalkAudio(const uint8_t* pData, int nLength, void* pUser)
+{
+    auto* pWnd = static_cast<QLinkVideoPopup*>(pUser);
+    if (pWnd && pData && nLength > 0 && pWnd->m_fnSendAudio)
+        pWnd->m_fnSendAudio(pData, nLength, &pWnd->m_pSendAudioCell);
+}
+
+}  // namespace GXM

@@ -1,0 +1,217 @@
+// The linked-video window's tools on its selected cell, logged in to the
+// simulator: the shared PTZ panel pans the demo dome, a snapshot is written,
+// a local recording grows and stops, and a talk reaches the platform.
+#include "DmsLoginTest.h"
+#include "LiveTestSupport.h"
+#include "MediaServers.h"
+
+#include "cfl/client/CFLCUStartTalk.h"
+#include "client/media/CDBHandler.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/CRecordAccess.h"
+#include "client/media/CTalkStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/videogrid/QSnapPic.h"
+#include "platformsim/PtzCameraRelay.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using GXM::QLinkVideoPopup;
+
+const char kDome[] = "DEMO-PTZ-01$1$0$0";
+
+std::string DemoOrganisation()
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+QRect WindowOf(const std::string& where)
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    if (sscanf(where.c_str(), "window %d %d %d %d", &x, &y, &w, &h) != 4)
+        return QRect();
+    return QRect(x, y, w, h);
+}
+
+qint64 BytesUnder(const QString& strFolder)
+{
+    qint64 n = 0;
+    QDirIterator it(strFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        n += QFileInfo(it.next()).size();
+    return n;
+}
+
+class LinkVideoTools : public gui_test::DmsLoginTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_dome.Start());
+        ASSERT_TRUE(m_bars.Start());
+        // The operator may talk to the dome (the talk right, bit 14, on its channel).
+        std::string org = DemoOrganisation();
+        const std::string dome = std::string("id=\"") + kDome + "\"";
+        const std::string plain = "rights=\"1111\"";
+        const size_t at = org.find(plain, org.find(dome));
+        ASSERT_NE(std::string::npos, at);
+        org.replace(at, plain.size(), "rights=\"100000000001111\"");
+        ASSERT_NO_FATAL_FAILURE(StartSims(org.c_str(), {"DEMO-PTZ-01"}));
+        m_sim.SetCameraPorts({m_bars.Port()});
+        m_sim.SetPtzCamera(kDome, m_dome.Port());
+        m_relay.AddCamera(kDome, m_dome.Port());
+        m_relay.Install(m_dms, &m_sim.Groups(), [this](uint32_t id) { return m_sim.UserNameOf(id); });
+        ASSERT_NO_FATAL_FAILURE(LogIn(kDome));
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+        ASSERT_EQ(0, m_talk.Init(m_entity.get()));
+        ASSERT_EQ(0, m_db.Open(m_dir.path().toUtf8().constData(), "server1"));
+        ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
+        ASSERT_EQ(0, m_access.SetDevInfoComponent(m_pDevice));
+        m_snap.SetRender(&m_render);
+        m_snap.SetUploadPath(Folder("Pictures"));
+        GXM::QTalkMediaTranDlg::SetAnswerer([](GXM::QTalkMediaTranDlg&) { return true; });
+
+        m_pWnd = std::make_unique<QLinkVideoPopup>();
+        ASSERT_EQ(0, m_pWnd->SetVideoComponents(&m_stream, &m_render, m_pDevice));
+        m_pWnd->SetPtzComponent(m_ptz);
+        ASSERT_EQ(0, m_pWnd->SetSnapPicture(&m_snap));
+        ASSERT_EQ(0, m_pWnd->SetRecordAccessComponent(&m_access));
+        EXPECT_EQ(-1, m_pWnd->SetRecordPath(QString())) << "an empty folder is refused";
+        ASSERT_EQ(0, m_pWnd->SetRecordPath(Folder("Videos")));
+        ASSERT_EQ(0, m_pWnd->SetTalkComponent(&m_talk, m_entity.get()));
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 1000, 620));
+    }
+    void TearDown() override
+    {
+        m_pWnd.reset();
+        m_snap.Release();
+        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
+        m_talk.DetachComponent();
+        m_access.DetachComponent();
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        DmsLoginTest::TearDown();
+    }
+    QString Folder(const QString& strName)
+    {
+        const QString strPath = m_dir.path() + "/" + strName;
+        QDir().mkpath(strPath);
+        return strPath;
+    }
+    QToolButton* Tool(const char* pszName) { return m_pWnd->ToolButton(pszName); }
+    QRect WaitWindowChange(const QRect& from)
+    {
+        QRect now = WindowOf(m_dome.Where());
+        live_test::WaitFor(
+            [&] {
+                now = WindowOf(m_dome.Where());
+                return now != from;
+            },
+            10000);
+        return now;
+    }
+
+    QTemporaryDir m_dir;
+    gui_test::PtzCameraServer m_dome;
+    gui_test::BarsServer m_bars;
+    platformsim::PtzCameraRelay m_relay;
+    GXM::Render m_render;
+    GXM::CRealStreamOperation m_stream;
+    GXM::CTalkStreamOperation m_talk;
+    GXM::CDBHandler m_db;
+    GXM::CRecordAccess m_access;
+    GXM::QSnapPic m_snap;
+    std::unique_ptr<QLinkVideoPopup> m_pWnd;
+};
+
+TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
+{
+    // Nothing plays: every tool but the PTZ switch is off.
+    for (const char* pszTool : {"BTN_SNAP", "BTN_RECORD", "BTN_TALK"})
+        EXPECT_FALSE(Tool(pszTool)->isEnabled()) << pszTool;
+    EXPECT_EQ(-1, m_pWnd->Snapshot());
+    EXPECT_EQ(-1, m_pWnd->SwitchRecord());
+    EXPECT_EQ(-1, m_pWnd->SwitchTalk());
+    ASSERT_EQ(1, m_pWnd->OpenLinkVideo({kDome, "NO-SUCH$1$0$0"}));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(0) > 5; }, 30000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Tool("BTN_SNAP")->isEnabled(); }));
+    EXPECT_EQ(-1, m_pWnd->SelectCell(1)) << "one camera, one cell";
+
+    // PTZ: the shared panel steers the selected cell's dome.
+    Tool("BTN_PTZ")->click();
+    GXM::QPtzCtrl* pPtz = m_pWnd->PtzPanel();
+    ASSERT_TRUE(pPtz->isVisible());
+    EXPECT_EQ(kDome, pPtz->CameraId().toStdString());
+    auto* pRight = pPtz->findChild<QPushButton*>("m_btnRight");
+    ASSERT_NE(nullptr, pRight);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRight->isEnabled(); })) << "the dome may be steered";
+    const QRect before = WindowOf(m_dome.Where());
+    ASSERT_FALSE(before.isNull()) << m_dome.Where();
+    QTest::mousePress(pRight, Qt::LeftButton);
+    live_test::WaitFor([] { return false; }, 800);
+    QTest::mouseRelease(pRight, Qt::LeftButton);
+    const QRect right = WaitWindowChange(before);
+    EXPECT_GT(right.x(), before.x()) << "right pans the dome";
+
+    // A snapshot of the cell is written as a picture of the bars.
+    ASSERT_EQ(0, m_pWnd->Snapshot());
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_snap.LastFile().isEmpty(); }, 30000));
+    EXPECT_TRUE(m_snap.LastFile().startsWith(m_dir.path() + "/Pictures/")) << m_snap.LastFile().toStdString();
+    EXPECT_FALSE(QImage(m_snap.LastFile()).isNull());
+    EXPECT_EQ(GXM::QSnapPic::SavedText(m_snap.LastFile()), m_pWnd->NoticeText());
+
+    // A local recording grows while the button is down and stops with it.
+    Tool("BTN_RECORD")->click();
+    EXPECT_TRUE(m_pWnd->IsRecording(0));
+    EXPECT_TRUE(Tool("BTN_RECORD")->isChecked());
+    ASSERT_TRUE(live_test::WaitFor([&] { return BytesUnder(m_dir.path() + "/Videos") > 20000; }, 60000))
+        << "the recording grows";
+    Tool("BTN_RECORD")->click();
+    EXPECT_FALSE(m_pWnd->IsRecording(0));
+    const qint64 nWritten = BytesUnder(m_dir.path() + "/Videos");
+    live_test::WaitFor([] { return false; }, 1500);
+    EXPECT_EQ(nWritten, BytesUnder(m_dir.path() + "/Videos")) << "nothing more after the stop";
+
+    // Talk: the platform is asked to talk to the dome's device; the button turns it off again.
+    const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
+    Tool("BTN_TALK")->click();
+    EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/link-video-tools.png");
+    Tool("BTN_TALK")->click();
+    EXPECT_FALSE(m_pWnd->IsTalking());
+
+    // A recording and a talk end with the videos; the PTZ panel goes down.
+    Tool("BTN_RECORD")->click();
+    Tool("BTN_TALK")->click();
+    ASSERT_TRUE(m_pWnd->IsRecording(0));
+    m_pWnd->CloseVideos();
+    EXPECT_FALSE(m_pWnd->IsRecording(0));
+    EXPECT_FALSE(m_pWnd->IsTalking());
+    EXPECT_FALSE(pPtz->isVisible());
+    EXPECT_FALSE(Tool("BTN_SNAP")->isEnabled());
+}
+
+}  // namespace
