@@ -29,6 +29,7 @@ int QTaskCtrlManager::Init(ITaskComponent* pTask, const std::vector<ITaskListene
         return -1;
     m_pTask = pTask;
     m_views = views;
+    m_pView->SetDeviceInfo(m_pDevInfo);
     return m_pView->Init(pTask, m_views);
 }
 
@@ -71,13 +72,13 @@ int QTaskCtrlManager::Release()
 
 int QTaskCtrlManager::Disable()
 {
-    m_pView->setEnabled(false);
+    m_pView->SetCtrlEnabled(false);
     return 0;
 }
 
 int QTaskCtrlManager::Enable()
 {
-    m_pView->setEnabled(true);
+    m_pView->SetCtrlEnabled(true);
     return 0;
 }
 
