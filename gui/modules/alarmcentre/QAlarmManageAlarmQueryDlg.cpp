@@ -8,6 +8,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/AlarmOutputs.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
@@ -30,31 +37,67 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     SetPeriod(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addSecs(3600));
     m_pModel = new QAlarmTableModel(kHistoryRows, this);
     m_pModel->SetNumberByLevel(false);
+    // Rows are handled from the real-time table: no boxes to tick here.
+    m_pModel->SetCheckable(false);
     m_pView = new QTableView(this);
     m_pView->setModel(m_pModel);
-    // History records carry neither level nor scheme.
+    // History records carry no level; the id only finds a row.
     m_pView->hideColumn(QAlarmTableModel::ColLevel);
-    m_pView->hideColumn(QAlarmTableModel::ColScheme);
+    m_pView->hideColumn(QAlarmTableModel::ColAlarmId);
     m_pView->hideColumn(QAlarmTableModel::ColOperation);
-    m_pView->setColumnWidth(QAlarmTableModel::ColSN, 60);
-    m_pView->setColumnWidth(QAlarmTableModel::ColSource, 200);
-    m_pView->setColumnWidth(QAlarmTableModel::ColType, 150);
-    m_pView->setColumnWidth(QAlarmTableModel::ColTime, 150);
+    static const int kWidths[] = {60, 75, 75, 130, 60, 60, 60};
+    for (int c = 0; c < 7; ++c)
+        m_pView->setColumnWidth(c, kWidths[c]);
     m_pView->verticalHeader()->hide();
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pView->hideColumn(QAlarmTableModel::ColCheck);
     pLayout->addWidget(m_pView, 1);
     m_pStatus = new QLabel(tr("No records in this period"), this);
     m_pStatus->setObjectName(QStringLiteral("QueryStatus"));
     m_pStatus->setTextFormat(Qt::PlainText);
     pLayout->addWidget(m_pStatus);
     connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchStarted, this, &QAlarmManageAlarmQueryDlg::OnQueryStarted);
+    // A device's menu in the panel's tree lists its alarm outputs, to switch them on or off.
+    m_pTreeActions.reset(new DeviceTree::QDevTreeWndActions(m_pPanel->Tree()));
+    m_pTreeMenu = new DeviceTree::QDevTreeRClickAction(this);
+    m_pTreeMenu->SetActionContext(m_pTreeActions.get(), nullptr, nullptr);
+    m_pTreeMenu->SetAlarmOutMode(true);
+    connect(m_pPanel->Tree(), &QDeviceTreeWnd::sgnItemRClicked, this,
+            [this](TreeItem* pItem, QWidget*) { m_pTreeMenu->OnDevTreeItemRc(pItem, m_pTreeActions.get()); });
+    connect(m_pTreeMenu, &DeviceTree::QDevTreeRClickAction::sgnDoAlarmLinkAction, this,
+            [this](QString strChannelId, bool bOpen) {
+                if (SwitchAlarmOutput(m_pEntity, m_pDeviceInfo, strChannelId.toStdString(), bOpen) != 0)
+                    ShowMessageBoxEx(
+                        this,
+                        bOpen ? tr("Opening the alarm output failed") : tr("Closing the alarm output failed"),
+                        1);
+            });
+    connect(m_pTreeMenu, &DeviceTree::QDevTreeRClickAction::sgnAlarmLinkActionMore, this,
+            &QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore);
     connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchFinished, this, [this](int nResult, int) {
         if (nResult != 0)
             OnQueryResult(nResult, {});
     });
+}
+
+QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg() = default;
+
+void QAlarmManageAlarmQueryDlg::SetOutputContext(RWSdk::IRWSDKEntity* pEntity,
+                                                 IDeviceInfoComponent* pDeviceInfo)
+{
+    m_pEntity = pEntity;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pTreeMenu->SetDeviceInfo(pDeviceInfo);
+}
+
+void QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore(const QString& strDeviceId)
+{
+    if (strDeviceId.isEmpty())
+        return;
+    QAlarmManageAlarmOutListDlg dlg(this);
+    if (dlg.ShowAlarmOutList(m_pEntity, m_pDeviceInfo, strDeviceId) > 0)
+        dlg.exec();
 }
 
 bool QAlarmManageAlarmQueryDlg::SetChannel(const QString& strChannelId)

@@ -2,9 +2,14 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include "gui/modules/alarmcentre/Alarm_Info.h"
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
 
 class QLabel;
 class QPushButton;
@@ -12,8 +17,13 @@ class QTableView;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
 class QAlarmTableModel;
 class QQueryAlarmCtrl;
+namespace DeviceTree {
+class QDevTreeRClickAction;
+class QDevTreeWndActions;
+}  // namespace DeviceTree
 
 // The alarm history: channels ticked in the query panel's tree over a period,
 // asked of the alarm server by the panel in pages; the rows gather here.
@@ -21,6 +31,7 @@ class QAlarmManageAlarmQueryDlg : public QWidget {
     Q_OBJECT
 public:
     explicit QAlarmManageAlarmQueryDlg(QWidget* pParent = nullptr);
+    ~QAlarmManageAlarmQueryDlg() override;
 
     // Leaves this channel the only one ticked; false while the tree does not hold it.
     bool SetChannel(const QString& strChannelId);
@@ -35,6 +46,12 @@ public:
     QAlarmTableModel* Model() const { return m_pModel; }
     QQueryAlarmCtrl* Panel() const { return m_pPanel; }
     QPushButton* QueryButton() const;
+    // A device's alarm outputs are switched from the tree's right-click menu through these.
+    void SetOutputContext(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
+    DeviceTree::QDevTreeRClickAction* TreeMenu() const { return m_pTreeMenu; }
+    DeviceTree::QDevTreeWndActions* TreeActions() const { return m_pTreeActions.get(); }
+    // The outputs a device has past the menu's, in the list dialog.
+    void OnAlarmLinkActionMore(const QString& strDeviceId);
 
 private:
     QQueryAlarmCtrl* m_pPanel = nullptr;
@@ -42,6 +59,10 @@ private:
     QTableView* m_pView = nullptr;
     QAlarmTableModel* m_pModel = nullptr;
     std::vector<AlarmInfoPtr> m_records;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    DeviceTree::QDevTreeRClickAction* m_pTreeMenu = nullptr;
+    std::unique_ptr<DeviceTree::QDevTreeWndActions> m_pTreeActions;
 };
 
 }  // namespace GXM

@@ -12,11 +12,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/QAlarmManageAlarmDelegate.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
-#include "gui/common/QAlarmManageAlarmDelegate.h"
-#include "gui/common/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
 namespace GXM {
@@ -129,6 +129,16 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     UpdateSelection();
 }
 
+void QAlarmManageAlarmShowDlg::SetColumnWidths(QTableView* pView)
+{
+    // The width beyond the columns' own is shared among the first nine; the last takes the rest.
+    static const int kWidths[] = {60, 75, 75, 120, 70, 70, 70, 70, 70};
+    const int nExtra = std::max(0, pView->width() - 680);
+    for (int c = 0; c < 9; ++c)
+        pView->setColumnWidth(c, kWidths[c] + nExtra / 9 + (c == 8 ? nExtra % 9 : 0));
+    pView->hideColumn(QAlarmTableModel::ColAlarmId);
+}
+
 void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
 {
     for (int n = 0; n < 6; ++n) {
@@ -143,14 +153,8 @@ void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
         if ((m_views[n]->model() == m_models[n]) == bShown)
             continue;
         m_views[n]->setModel(bShown ? m_models[n] : nullptr);
-        if (bShown) {
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColCheck, 28);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColSN, 70);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColSource, 180);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColType, 140);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColTime, 150);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColMessage, 220);
-        }
+        if (bShown)
+            SetColumnWidths(m_views[n]);
     }
 }
 

@@ -64,6 +64,7 @@ private:
     void OnDealClicked();
     void OnProcessClicked(int nTab, int nRow);
     void ShowTab(int nTab);
+    void SetColumnWidths(QTableView* pView);
     void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
     void OnDealWithChosen(int nSender, int nState, const QString& strText);
     void UpdateCounts();

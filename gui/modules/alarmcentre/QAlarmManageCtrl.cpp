@@ -10,12 +10,14 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <map>
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/msg/AlarmQueryMsg.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "client/components/IAlarmAnalyse.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
@@ -191,6 +193,8 @@ int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
         m_pQuery->Panel()->InitAlarmQuery(m_pAlarm, pWorker.get()) != 0)
         return -1;
     m_pTreeWorker = std::move(pWorker);
+    m_pEntity = pEntity;
+    m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo);
     // The log-in loaded the organisation before this worker listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
@@ -199,6 +203,27 @@ int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
 void QAlarmManageCtrl::SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo)
 {
     m_pQuery->Panel()->SetDeviceInfo(pDeviceInfo);
+    m_pDeviceInfo = pDeviceInfo;
+    m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo);
+}
+
+void QAlarmManageCtrl::NameDevices(const std::vector<AlarmInfoPtr>& alarms)
+{
+    if (!m_pDeviceInfo)
+        return;
+    std::map<std::string, std::string> names;
+    for (const AlarmInfoPtr& a : alarms) {
+        if (!a->m_strDevName.empty() || a->m_strDevId.empty())
+            continue;
+        auto it = names.find(a->m_strDevId);
+        if (it == names.end()) {
+            DeviceInfo device;
+            const bool bKnown = m_pDeviceInfo->GetDeviceInfo(a->m_strDevId.c_str(), device) == 0;
+            it = names.emplace(a->m_strDevId, bKnown ? device.m_strName.substr(0, kMaxText) : std::string())
+                     .first;
+        }
+        a->m_strDevName = it->second;
+    }
 }
 
 int QAlarmManageCtrl::Release()
@@ -301,6 +326,7 @@ void QAlarmManageCtrl::OnAlarmsWaiting()
     }
     m_drained.start();
     const std::vector<AlarmInfoPtr> alarms = m_pAlarmIntake->Take();
+    NameDevices(alarms);
     m_pShow->AddAlarms(alarms);
     for (const AlarmInfoPtr& a : alarms)
         if (a->m_bShowBayPic)

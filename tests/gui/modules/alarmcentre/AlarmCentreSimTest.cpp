@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "AlarmCentreSimFixture.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
@@ -56,12 +57,25 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
         << "the pushed alarm is on top within a second";
     const qint64 nShownMs = shown.elapsed();
     QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+    // The ten columns, the id among them hidden.
+    QStringList headers;
+    for (int c = 0; c < pAll->columnCount(); ++c)
+        headers << pAll->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(QStringList({"SN", "Dealwith State", "AlarmType", "Time", "EventType", "Device", "Channel",
+                           "AlarmLevel", "AlarmID", "Operation"}),
+              headers);
+    EXPECT_TRUE(m_centre->RealTime()->View(0)->isColumnHidden(QAlarmTableModel::ColAlarmId));
+    EXPECT_EQ("2-" + QString::number(pAll->At(0)->m_nSN), Cell(pAll, 0, QAlarmTableModel::ColSN));
     EXPECT_EQ("Level 2", Cell(pAll, 0, QAlarmTableModel::ColLevel));
-    EXPECT_TRUE(Cell(pAll, 0, QAlarmTableModel::ColSource).contains("Reception"));
+    EXPECT_TRUE(Cell(pAll, 0, QAlarmTableModel::ColChannel).contains("Reception"))
+        << Cell(pAll, 0, QAlarmTableModel::ColChannel).toStdString();
+    EXPECT_FALSE(Cell(pAll, 0, QAlarmTableModel::ColDevice).isEmpty());
     EXPECT_EQ("Motion detection", Cell(pAll, 0, QAlarmTableModel::ColType));
+    EXPECT_EQ("occur", Cell(pAll, 0, QAlarmTableModel::ColStatus));
+    EXPECT_EQ("A-100", Cell(pAll, 0, QAlarmTableModel::ColAlarmId));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
               Cell(pAll, 0, QAlarmTableModel::ColState));
-    EXPECT_EQ("Demo watch", Cell(pAll, 0, QAlarmTableModel::ColScheme));
+    EXPECT_EQ("Demo watch", pAll->At(0)->m_strSchemeName);
     EXPECT_EQ(1, m_centre->RealTime()->Model(2)->rowCount() > 0 ? 1 : 0) << "the level 2 tab has it too";
     QImage table = skin_test::Save(m_centre->grab().toImage(), "alarmcentre-realtime");
     EXPECT_GT(skin_test::CountNear(table, table.rect(), QColor(0xe5, 0x48, 0x4d), 60), 20)
@@ -120,7 +134,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     }));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Resolved),
               Cell(pHistory, nRow, QAlarmTableModel::ColState));
-    EXPECT_EQ("Motion in the reception area", Cell(pHistory, nRow, QAlarmTableModel::ColMessage));
+    EXPECT_EQ("Motion in the reception area", pHistory->At(nRow)->m_strAlarmDesc);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
 }
 
@@ -150,11 +164,11 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() > 0; }));
     live_test::WaitFor([&] { return false; }, 300);
     EXPECT_EQ(std::vector<std::string>{"DEV-7"}, ids()) << "only the asked type";
-    EXPECT_EQ("Office Recorder", Cell(pRows, 0, QAlarmTableModel::ColSource));
+    EXPECT_EQ("Office Recorder", Cell(pRows, 0, QAlarmTableModel::ColDevice));
     EXPECT_EQ("Alarm type 205", Cell(pRows, 0, QAlarmTableModel::ColType));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
               Cell(pRows, 0, QAlarmTableModel::ColState));
-    EXPECT_EQ("Recorder reports a device fault", Cell(pRows, 0, QAlarmTableModel::ColMessage));
+    EXPECT_EQ("Recorder reports a device fault", pRows->At(0)->m_strAlarmDesc);
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pRows->At(0)->m_strChnId);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-device-alarms");
 
