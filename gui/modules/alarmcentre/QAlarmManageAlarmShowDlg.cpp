@@ -1,7 +1,6 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 
-#include <algorithm>
-
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +10,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "gui/common/QAlarmManageAlarmDelegate.h"
 #include "gui/common/QAlarmManageTableView.h"
@@ -96,6 +97,7 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
         pView->verticalHeader()->setDefaultSectionSize(22);
         pView->horizontalHeader()->setStretchLastSection(true);
         m_views[n] = pView;
+        pView->installEventFilter(this);
         m_pTabs->addTab(pView, n == 0 ? tr("All") : tr("Level %1").arg(n));
         connect(pView, &QTableView::doubleClicked, this, [this, n](const QModelIndex& index) {
             if (AlarmInfoPtr a = m_models[n]->At(index.row()))
@@ -137,6 +139,15 @@ void QAlarmManageAlarmShowDlg::SetColumnWidths(QTableView* pView)
     for (int c = 0; c < 9; ++c)
         pView->setColumnWidth(c, kWidths[c] + nExtra / 9 + (c == 8 ? nExtra % 9 : 0));
     pView->hideColumn(QAlarmTableModel::ColAlarmId);
+}
+
+bool QAlarmManageAlarmShowDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::Resize)
+        for (QAlarmManageTableView* pView : m_views)
+            if (pObject == pView && pView->model())
+                SetColumnWidths(pView);
+    return QWidget::eventFilter(pObject, pEvent);
 }
 
 void QAlarmManageAlarmShowDlg::ShowTab(int nTab)

@@ -60,6 +60,10 @@ signals:
     void sgnUpdatePauseCount(int nHeld);
     void sgnDbClickedAlarmInfo(AlarmInfoPtr info);
 
+protected:
+    // The columns share the table's width as it changes.
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
 private:
     void OnDealClicked();
     void OnProcessClicked(int nTab, int nRow);
