@@ -438,6 +438,31 @@
         <source>Device is offline</source>
         <translation>Device is offline</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>OpenVideo</source>
+        <translation>Open the video</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

@@ -438,6 +438,31 @@
         <source>Device is offline</source>
         <translation>设备不在线</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>OpenVideo</source>
+        <translation>打开视频</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

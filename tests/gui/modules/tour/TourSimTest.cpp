@@ -588,6 +588,47 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             dlg.OnTaskMenuCloseVideo();
             EXPECT_TRUE(pPreview->Channels().isEmpty());
 
+            // A selected row carries its buttons: its video opens on the main stream, and a click in
+            // the playing preview, or on a row, shows the channel in the tree.
+            const auto button = [&](int nRow, const char* pszName) {
+                QWidget* pCell = pTable->cellWidget(nRow, 4);
+                return pCell ? pCell->findChild<QPushButton*>(pszName) : nullptr;
+            };
+            pTable->selectRow(1);
+            ASSERT_NE(nullptr, button(1, "openVideoBtn"));
+            EXPECT_EQ(nullptr, pTable->cellWidget(0, 4)) << "only the selected row";
+            for (const char* pszName : {"upBtn", "downBtn", "deleteBtn"})
+                EXPECT_NE(nullptr, button(1, pszName)) << pszName;
+            EXPECT_EQ("OpenVideo", button(1, "openVideoBtn")->toolTip());
+            QTest::mouseClick(button(1, "openVideoBtn"), Qt::LeftButton);
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$1"}, pPreview->Channels());
+            EXPECT_EQ(1, pPreview->StreamType());
+            pTree->SetCurrentItem(pReception);
+            QTest::mouseClick(pPreview->Cell(1), Qt::LeftButton);
+            EXPECT_EQ(pReception, pTree->GetCurrentItem()) << "an empty cell locates nothing";
+            QTest::mouseClick(pPreview->Cell(0), Qt::LeftButton);
+            EXPECT_EQ(pCorridor, pTree->GetCurrentItem());
+            QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              pTable->visualItemRect(pTable->item(0, 1)).center());
+            EXPECT_EQ(pReception, pTree->GetCurrentItem());
+            dlg.OnTaskMenuCloseVideo();
+
+            // Up and down move a row among its own window's rows only; delete takes it out.
+            dlg.AddChannel(0, "DEMO-NVR-01$1$0$2", 20);
+            EXPECT_FALSE(dlg.MoveRow(1, -1)) << "the only row of window 3";
+            pTable->selectRow(2);
+            QTest::mouseClick(button(2, "upBtn"), Qt::LeftButton);
+            ASSERT_TRUE(live_test::WaitFor(
+                [&] { return pTable->item(0, 1)->data(Qt::UserRole) == "DEMO-NVR-01$1$0$2"; }));
+            EXPECT_EQ("DEMO-NVR-01$1$0$0", pTable->item(2, 1)->data(Qt::UserRole).toString());
+            EXPECT_EQ("DEMO-NVR-01$1$0$1", pTable->item(1, 1)->data(Qt::UserRole).toString())
+                << "window 3 stays";
+            ASSERT_NE(nullptr, button(0, "deleteBtn")) << "the buttons follow the moved row";
+            QTest::mouseClick(button(0, "deleteBtn"), Qt::LeftButton);
+            ASSERT_TRUE(live_test::WaitFor([&] { return pTable->rowCount() == 2; }));
+            EXPECT_EQ("DEMO-NVR-01$1$0$1", pTable->item(0, 1)->data(Qt::UserRole).toString());
+            skin_test::Save(dlg.grab().toImage(), "tour-editor-row-buttons");
+
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         }
         stream.DetachComponent();
