@@ -38,7 +38,7 @@ QString TourCardSheet(const QString& strObjectName)
     return QSkinPalette::Fill(
         QStringLiteral("#%1 { background: @panel; border: 1px solid @border; border-radius: 3px; }"
                        "#%1:hover { border-color: @accent; }"
-                       "#%1 QLineEdit { color: @text; }"
+                       "#%1 QLineEdit, #%1 QLabel { color: @text; }"
                        "#%1 QLineEdit[readOnly=\"true\"] { background: transparent; border: none; }"
                        "#%1 QPushButton { border: none; background: transparent; }"
                        "#%1 QPushButton:hover { background: @hover; }")
