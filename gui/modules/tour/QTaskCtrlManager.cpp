@@ -114,10 +114,15 @@ void QTaskCtrlManager::NewSpinProject()
 
 void QTaskCtrlManager::EditProject(const QString& strName)
 {
-    // Projects by spin time open their editor; those by time of day are made anew.
-    QProjRelativeSetDlg dlg(m_pTask, this);
-    if (dlg.LoadProject(strName) == 0)
-        dlg.exec();
+    // Each kind of project opens its own editor on the stored project.
+    QProjAbsoluteSetDlg byTime(m_pTask, this);
+    if (byTime.LoadProject(strName) == 0) {
+        byTime.exec();
+    } else {
+        QProjRelativeSetDlg bySpin(m_pTask, this);
+        if (bySpin.LoadProject(strName) == 0)
+            bySpin.exec();
+    }
     m_pView->Reload();
 }
 

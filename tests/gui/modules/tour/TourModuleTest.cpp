@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -187,6 +188,37 @@ TEST_F(TourModule, AProjectSwitchesTasksAtItsTimesOfDay)
     pView->Tabs()->setCurrentIndex(1);
     skin_test::Save(m_manager->grab().toImage(), "tour-project");
     EXPECT_EQ(0, pView->StopProject("Office day"));
+}
+
+TEST_F(TourModule, AProjectByTimeOfDayOpensAgainWithItsSectionsAndKeepsItsEdits)
+{
+    ASSERT_GT(MakeTask("Morning", {{0, "DEMO-NVR-01$1$0$0"}}), 0);
+    ASSERT_GT(MakeTask("Afternoon", {{0, "DEMO-IPC-01$1$0$0"}}), 0);
+    {
+        QProjAbsoluteSetDlg dlg(m_task);
+        dlg.SetProjectName("Office day");
+        dlg.AddSection("Morning", "08:00", "12:00");
+        dlg.AddSection("Afternoon", "12:00", "18:00");
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    }
+    QProjAbsoluteSetDlg again(m_task);
+    ASSERT_EQ(0, again.LoadProject("Office day"));
+    EXPECT_EQ(-1, QProjAbsoluteSetDlg(m_task).LoadProject("No such day"));
+    QTableWidget* pRows = again.findChild<QTableWidget*>();
+    ASSERT_EQ(2, pRows->rowCount());
+    const QStringList first{pRows->item(0, 0)->text(), pRows->item(0, 1)->text(), pRows->item(0, 2)->text()};
+    EXPECT_EQ(QStringList({"Morning", "08:00", "12:00"}), first);
+    EXPECT_TRUE(again.findChild<QLineEdit*>()->isReadOnly()) << "the name is the project's key";
+    pRows->item(1, 2)->setText("20:00");
+    ASSERT_EQ(0, again.Save()) << again.Error().toStdString();
+    std::list<SchemeProjectTask> items;
+    int nMode = -1;
+    ASSERT_EQ(0, m_task->LoadProjToInfoList("Office day", &items, &nMode));
+    ASSERT_EQ(2u, items.size());
+    EXPECT_EQ(20u * 3600 - 1, items.back().endTime);
+    std::vector<std::string> projects;
+    m_task->GetProjList(&projects);
+    EXPECT_EQ(1u, projects.size()) << "changed, not added";
 }
 
 // The message boxes the view showed, each answered as told.
