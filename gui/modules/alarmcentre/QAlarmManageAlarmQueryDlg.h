@@ -18,7 +18,10 @@ class QTableView;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class QAlarmManageAlarmDealWithDlgEx;
+class QAlarmManageTableView;
 class QAlarmTableModel;
+class QCheckBoxHeader;
 class QQueryAlarmCtrl;
 namespace DeviceTree {
 class QDevTreeRClickAction;
@@ -52,11 +55,27 @@ public:
     DeviceTree::QDevTreeWndActions* TreeActions() const { return m_pTreeActions.get(); }
     // The outputs a device has past the menu's, in the list dialog.
     void OnAlarmLinkActionMore(const QString& strDeviceId);
+    // A confirmed handling of one of the results: its row shows the state and is unticked.
+    bool UpdateDealWithState(const std::string& strAlarmId, int nState, const QString& strText);
+    QAlarmManageTableView* View() const { return m_pView; }
+    QAlarmManageAlarmDealWithDlgEx* DealWithDialog() const { return m_pDealWithDlg; }
+
+signals:
+    // The ticked results (or the one whose process icon was clicked) with the chosen state and remark.
+    void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms, QString strText);
 
 private:
+    void OnBatchDealWith();
+    void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
+    void OnDealWithChosen(int nSender, int nState, const QString& strText);
+    void UpdateSelection();
+
     QQueryAlarmCtrl* m_pPanel = nullptr;
     QLabel* m_pStatus = nullptr;
-    QTableView* m_pView = nullptr;
+    QAlarmManageTableView* m_pView = nullptr;
+    QCheckBoxHeader* m_pHeader = nullptr;
+    QLabel* m_pSelectNum = nullptr;
+    QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
     QAlarmTableModel* m_pModel = nullptr;
     std::vector<AlarmInfoPtr> m_records;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;

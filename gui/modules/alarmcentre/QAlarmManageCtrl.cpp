@@ -64,6 +64,8 @@ AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r)
     a->m_strChnName = Field(r.szText3, sizeof r.szText3);
     if (a->m_strChnName.empty())
         a->m_strChnName = a->m_strChnId;
+    // A channel id reads "device$unit$..": its device is the first field.
+    a->m_strDevId = a->m_strChnId.substr(0, a->m_strChnId.find('$'));
     a->m_nAlarmLevel = r.nValue5 >= 1 && r.nValue5 <= 5 ? r.nValue5 : 1;
     const int nState = StateOfMask(r.nAlarmLevel);
     a->m_nDealState = nState < 0 ? -1 : nState;
@@ -143,6 +145,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnAlarmCountChanged, this,
             &QAlarmManageCtrl::sgnSendAlarmCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
+    connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this, &QAlarmManageCtrl::OnDbClicked);
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnOpenLinkVideo, this,
@@ -157,6 +160,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
                 records.reserve(found.size());
                 for (const RWSdk::AlarmInfo& r : found)
                     records.push_back(FromRecord(r));
+                NameDevices(records);
                 m_pQuery->OnQueryResult(0, records);
             });
     connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnDeviceAlarmsFound, this,
@@ -165,6 +169,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
                 records.reserve(found.size());
                 for (const RWSdk::AlarmInfoEx& r : found)
                     records.push_back(FromDeviceRecord(r, strChannel.toStdString()));
+                NameDevices(records);
                 m_pQuery->OnQueryResult(0, records);
             });
     ShowPage(0);
@@ -213,6 +218,13 @@ void QAlarmManageCtrl::NameDevices(const std::vector<AlarmInfoPtr>& alarms)
         return;
     std::map<std::string, std::string> names;
     for (const AlarmInfoPtr& a : alarms) {
+        // A record that names its channel by the id gets the organisation's name.
+        std::string strChannel;
+        std::string strDevice;
+        if (!a->m_strChnId.empty() && a->m_strChnName == a->m_strChnId &&
+            m_pDeviceInfo->GetChannelAndDeviceName(a->m_strChnId.c_str(), strChannel, strDevice) == 0 &&
+            !strChannel.empty())
+            a->m_strChnName = strChannel.substr(0, kMaxText);
         if (!a->m_strDevName.empty() || a->m_strDevId.empty())
             continue;
         auto it = names.find(a->m_strDevId);
@@ -396,6 +408,7 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
         return;
     }
     m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
+    m_pQuery->UpdateDealWithState(strAlarmId.toStdString(), nState, strText);
     m_pDetail->SetDealState(strAlarmId.toStdString(), nState);
     Toast(tr("Alarm process successfully!"));
 }

@@ -103,7 +103,7 @@ public slots:
 private:
     void ShowPage(int nPage);
     void OnAlarmsWaiting();
-    // Alarms name their channel only: the device's name is the organisation's.
+    // Alarms name their channel only, records often by its id: the names are the organisation's.
     void NameDevices(const std::vector<AlarmInfoPtr>& alarms);
     void OnSystemWaiting();
     void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);

@@ -107,6 +107,16 @@
         <source>Closing the alarm output failed</source>
         <translation>Closing the alarm output failed. Check that the device is on line.</translation>
     </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Has Selected:</source>
+        <translation>Selected:</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Please select one alarm</source>
+        <translation>Tick at least one alarm first.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>

@@ -107,6 +107,16 @@
         <source>Closing the alarm output failed</source>
         <translation>关闭报警输出失败，请检查设备是否在线。</translation>
     </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Has Selected:</source>
+        <translation>已选择：</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Please select one alarm</source>
+        <translation>请选择一条报警</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>

@@ -17,6 +17,7 @@
 
 #include "AlarmCentreSimFixture.h"
 #include "gui/common/QAlarmManageTableView.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
@@ -136,6 +137,39 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
               Cell(pHistory, nRow, QAlarmTableModel::ColState));
     EXPECT_EQ("Motion in the reception area", pHistory->At(nRow)->m_strAlarmDesc);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
+
+    // Handled again from the history: nothing ticked asks for a choice; ticked, it goes to the server
+    // and the row follows the answer, unticked.
+    QPushButton* pBatch = m_centre->History()->findChild<QPushButton*>("m_pBtnBatchDealWith");
+    ASSERT_NE(nullptr, pBatch);
+    QString strAsked;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        strAsked = box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(pBatch, Qt::LeftButton);
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ("Please select one alarm", strAsked);
+    pHistory->setData(pHistory->index(nRow, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ("1", m_centre->History()->findChild<QLabel*>("m_labelSelectNum")->text());
+    QTest::mouseClick(pBatch, Qt::LeftButton);
+    GXM::QAlarmManageAlarmDealWithDlgEx* pAgain = m_centre->History()->DealWithDialog();
+    ASSERT_TRUE(pAgain && pAgain->isVisible());
+    QTest::mouseClick(pAgain->findChild<QAbstractButton*>("m_radioState3"), Qt::LeftButton);
+    QTest::mouseClick(pAgain->OkButton(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Cell(pHistory, nRow, QAlarmTableModel::ColState) ==
+               GXM::GetDealWithStateText(GXM::Alarm_DealWith_Ignored);
+    }));
+    EXPECT_EQ(Qt::Unchecked,
+              pHistory->data(pHistory->index(nRow, QAlarmTableModel::ColCheck), Qt::CheckStateRole).toInt());
+    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Ignored), Cell(pAll, 0, QAlarmTableModel::ColState))
+        << "the real-time row follows the same answer";
+    bool bIgnored = false;
+    for (const auto& a : m_ads.Kept())
+        if (a.alarmId == "A-100")
+            bIgnored = a.dealMask == 8;
+    EXPECT_TRUE(bIgnored);
 }
 
 TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDeviceName)
@@ -180,7 +214,11 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     const std::vector<std::string> all = ids();
     EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "DEV-7"));
     EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "MOT-7"));
-    EXPECT_TRUE(pRows->At(0)->m_strDevName.empty()) << "plain records carry no device name";
+    // Plain records carry no device name, nor always their channel's: both come from the organisation.
+    for (int n = 0; n < pRows->rowCount(); ++n) {
+        EXPECT_EQ("Office Recorder", Cell(pRows, n, QAlarmTableModel::ColDevice)) << n;
+        EXPECT_NE("DEMO-NVR-01$1$0$0", Cell(pRows, n, QAlarmTableModel::ColChannel)) << n;
+    }
 }
 
 TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCounted)
