@@ -8,7 +8,19 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/AlarmOutputs.h"
+#include "gui/common/AlarmStateTexts.h"
+#include "gui/common/QAlarmManageAlarmDelegate.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/QAlarmManageTableView.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
 namespace GXM {
@@ -30,35 +42,163 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     SetPeriod(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addSecs(3600));
     m_pModel = new QAlarmTableModel(kHistoryRows, this);
     m_pModel->SetNumberByLevel(false);
-    m_pView = new QTableView(this);
+    m_pView = new QAlarmManageTableView(this);
+    auto* pDelegate = new QAlarmManageAlarmDelegate(m_pView);
+    pDelegate->SetProcessColumn(QAlarmTableModel::ColOperation);
+    m_pView->SetAlarmDelegate(pDelegate);
+    m_pHeader = new QCheckBoxHeader(Qt::Horizontal, m_pView);
+    m_pHeader->setDefaultAlignment(Qt::AlignCenter);
+    m_pView->setHorizontalHeader(m_pHeader);
+    m_pHeader->SetSectionChecked(QAlarmTableModel::ColCheck, false);
     m_pView->setModel(m_pModel);
     connect(m_pView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (AlarmInfoPtr a = index.isValid() ? m_pModel->At(index.row()) : nullptr)
             emit sgnDbClickedAlarmInfo(a);
     });
-    // History records carry neither level nor scheme.
+    connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, [this](int, bool bCheck) {
+        m_pModel->CheckAll(bCheck);
+        UpdateSelection();
+    });
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                if (roles.contains(Qt::CheckStateRole))
+                    UpdateSelection();
+            });
+    connect(m_pView, &QAlarmManageTableView::sgnProcessClicked, this, [this](int nRow) {
+        if (AlarmInfoPtr a = m_pModel->At(nRow))
+            ShowDealWithDlg(Alarm_DealWith_Sender_QueryOne, a);
+    });
+    // History records carry no level; the id only finds a row.
     m_pView->hideColumn(QAlarmTableModel::ColLevel);
-    m_pView->hideColumn(QAlarmTableModel::ColScheme);
-    m_pView->hideColumn(QAlarmTableModel::ColOperation);
-    m_pView->setColumnWidth(QAlarmTableModel::ColSN, 60);
-    m_pView->setColumnWidth(QAlarmTableModel::ColSource, 200);
-    m_pView->setColumnWidth(QAlarmTableModel::ColType, 150);
-    m_pView->setColumnWidth(QAlarmTableModel::ColTime, 150);
+    m_pView->hideColumn(QAlarmTableModel::ColAlarmId);
+    static const int kWidths[] = {60, 75, 75, 130, 60, 60, 60};
+    for (int c = 0; c < 7; ++c)
+        m_pView->setColumnWidth(c, kWidths[c]);
     m_pView->verticalHeader()->hide();
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pView->hideColumn(QAlarmTableModel::ColCheck);
+    auto* pTop = new QHBoxLayout;
+    auto* pBatch = new QPushButton(QObject::tr("Batch Process"), this);
+    pBatch->setObjectName(QStringLiteral("m_pBtnBatchDealWith"));
+    pTop->addWidget(pBatch);
+    pTop->addStretch(1);
+    pLayout->addLayout(pTop);
+    connect(pBatch, &QPushButton::clicked, this, &QAlarmManageAlarmQueryDlg::OnBatchDealWith);
     pLayout->addWidget(m_pView, 1);
+    auto* pFoot = new QHBoxLayout;
+    auto* pSelect = new QLabel(tr("Has Selected:"), this);
+    m_pSelectNum = new QLabel(QStringLiteral("0"), this);
+    m_pSelectNum->setObjectName(QStringLiteral("m_labelSelectNum"));
+    pFoot->addWidget(pSelect);
+    pFoot->addWidget(m_pSelectNum);
+    pFoot->addStretch(1);
+    pLayout->addLayout(pFoot);
     m_pStatus = new QLabel(tr("No records in this period"), this);
     m_pStatus->setObjectName(QStringLiteral("QueryStatus"));
     m_pStatus->setTextFormat(Qt::PlainText);
     pLayout->addWidget(m_pStatus);
     connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchStarted, this, &QAlarmManageAlarmQueryDlg::OnQueryStarted);
+    // A device's menu in the panel's tree lists its alarm outputs, to switch them on or off.
+    m_pTreeActions.reset(new DeviceTree::QDevTreeWndActions(m_pPanel->Tree()));
+    m_pTreeMenu = new DeviceTree::QDevTreeRClickAction(this);
+    m_pTreeMenu->SetActionContext(m_pTreeActions.get(), nullptr, nullptr);
+    m_pTreeMenu->SetAlarmOutMode(true);
+    connect(m_pPanel->Tree(), &QDeviceTreeWnd::sgnItemRClicked, this,
+            [this](TreeItem* pItem, QWidget*) { m_pTreeMenu->OnDevTreeItemRc(pItem, m_pTreeActions.get()); });
+    connect(m_pTreeMenu, &DeviceTree::QDevTreeRClickAction::sgnDoAlarmLinkAction, this,
+            [this](QString strChannelId, bool bOpen) {
+                if (SwitchAlarmOutput(m_pEntity, m_pDeviceInfo, strChannelId.toStdString(), bOpen) != 0)
+                    ShowMessageBoxEx(
+                        this,
+                        bOpen ? tr("Opening the alarm output failed") : tr("Closing the alarm output failed"),
+                        1);
+            });
+    connect(m_pTreeMenu, &DeviceTree::QDevTreeRClickAction::sgnAlarmLinkActionMore, this,
+            &QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore);
     connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchFinished, this, [this](int nResult, int) {
         if (nResult != 0)
             OnQueryResult(nResult, {});
     });
+}
+
+QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg() = default;
+
+void QAlarmManageAlarmQueryDlg::SetOutputContext(RWSdk::IRWSDKEntity* pEntity,
+                                                 IDeviceInfoComponent* pDeviceInfo)
+{
+    m_pEntity = pEntity;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pTreeMenu->SetDeviceInfo(pDeviceInfo);
+}
+
+void QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore(const QString& strDeviceId)
+{
+    if (strDeviceId.isEmpty())
+        return;
+    QAlarmManageAlarmOutListDlg dlg(this);
+    if (dlg.ShowAlarmOutList(m_pEntity, m_pDeviceInfo, strDeviceId) > 0)
+        dlg.exec();
+}
+
+void QAlarmManageAlarmQueryDlg::OnBatchDealWith()
+{
+    std::vector<AlarmInfoPtr> ticked = m_pModel->Checked();
+    if (ticked.empty()) {
+        ShowMessageBoxEx(this, tr("Please select one alarm"), 1);
+        return;
+    }
+    ShowDealWithDlg(Alarm_DealWith_Sender_QueryBatch, ticked.front());
+}
+
+void QAlarmManageAlarmQueryDlg::ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm)
+{
+    if (!m_pDealWithDlg) {
+        m_pDealWithDlg = new QAlarmManageAlarmDealWithDlgEx(this);
+        connect(m_pDealWithDlg, &QAlarmManageAlarmDealWithDlgEx::sgnBtnOkClicked, this,
+                &QAlarmManageAlarmQueryDlg::OnDealWithChosen);
+    }
+    m_pDealWithDlg->SetSender(nSender);
+    m_pDealWithDlg->SetAlarmInfo(alarm);
+    m_pDealWithDlg->show();
+    m_pDealWithDlg->raise();
+}
+
+void QAlarmManageAlarmQueryDlg::OnDealWithChosen(int nSender, int nState, const QString& strText)
+{
+    // A batch takes the rows ticked when OK is pressed; a single one the alarm the dialog shows.
+    std::vector<AlarmInfoPtr> alarms;
+    if (nSender == Alarm_DealWith_Sender_QueryBatch)
+        alarms = m_pModel->Checked();
+    else if (m_pDealWithDlg->HeldAlarm())
+        alarms.push_back(m_pDealWithDlg->HeldAlarm());
+    if (!alarms.empty())
+        emit sgnDealWith(nSender, nState, alarms, strText);
+}
+
+bool QAlarmManageAlarmQueryDlg::UpdateDealWithState(const std::string& strAlarmId, int nState,
+                                                    const QString& strText)
+{
+    for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow) {
+        AlarmInfoPtr a = m_pModel->At(nRow);
+        if (a->m_strAlarmId != strAlarmId)
+            continue;
+        a->m_nDealState = nState;
+        if (!strText.isEmpty())
+            a->m_strDealText = strText.toStdString();
+        m_pModel->AlarmChanged(a.get());
+        m_pModel->setData(m_pModel->index(nRow, QAlarmTableModel::ColCheck), Qt::Unchecked,
+                          Qt::CheckStateRole);
+        return true;
+    }
+    return false;
+}
+
+void QAlarmManageAlarmQueryDlg::UpdateSelection()
+{
+    m_pHeader->SetSectionChecked(QAlarmTableModel::ColCheck,
+                                 m_pModel->rowCount() > 0 && m_pModel->AllChecked());
+    m_pSelectNum->setText(QString::number(m_pModel->CheckedCount()));
 }
 
 bool QAlarmManageAlarmQueryDlg::SetChannel(const QString& strChannelId)

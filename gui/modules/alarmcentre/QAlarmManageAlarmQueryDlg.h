@@ -2,9 +2,14 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include "gui/modules/alarmcentre/Alarm_Info.h"
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
 
 class QLabel;
 class QPushButton;
@@ -12,8 +17,16 @@ class QTableView;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
+class QAlarmManageAlarmDealWithDlgEx;
+class QAlarmManageTableView;
 class QAlarmTableModel;
+class QCheckBoxHeader;
 class QQueryAlarmCtrl;
+namespace DeviceTree {
+class QDevTreeRClickAction;
+class QDevTreeWndActions;
+}  // namespace DeviceTree
 
 // The alarm history: channels ticked in the query panel's tree over a period,
 // asked of the alarm server by the panel in pages; the rows gather here.
@@ -21,6 +34,7 @@ class QAlarmManageAlarmQueryDlg : public QWidget {
     Q_OBJECT
 public:
     explicit QAlarmManageAlarmQueryDlg(QWidget* pParent = nullptr);
+    ~QAlarmManageAlarmQueryDlg() override;
 
     // Leaves this channel the only one ticked; false while the tree does not hold it.
     bool SetChannel(const QString& strChannelId);
@@ -35,18 +49,41 @@ public:
     QAlarmTableModel* Model() const { return m_pModel; }
     QQueryAlarmCtrl* Panel() const { return m_pPanel; }
     QPushButton* QueryButton() const;
-    QTableView* View() const { return m_pView; }
+    // A device's alarm outputs are switched from the tree's right-click menu through these.
+    void SetOutputContext(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
+    DeviceTree::QDevTreeRClickAction* TreeMenu() const { return m_pTreeMenu; }
+    DeviceTree::QDevTreeWndActions* TreeActions() const { return m_pTreeActions.get(); }
+    // The outputs a device has past the menu's, in the list dialog.
+    void OnAlarmLinkActionMore(const QString& strDeviceId);
+    // A confirmed handling of one of the results: its row shows the state and is unticked.
+    bool UpdateDealWithState(const std::string& strAlarmId, int nState, const QString& strText);
+    QAlarmManageTableView* View() const { return m_pView; }
+    QAlarmManageAlarmDealWithDlgEx* DealWithDialog() const { return m_pDealWithDlg; }
 
 signals:
+    // The ticked results (or the one whose process icon was clicked) with the chosen state and remark.
+    void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms, QString strText);
     // A row was double-clicked: its alarm in full.
     void sgnDbClickedAlarmInfo(GXM::AlarmInfoPtr info);
 
 private:
+    void OnBatchDealWith();
+    void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
+    void OnDealWithChosen(int nSender, int nState, const QString& strText);
+    void UpdateSelection();
+
     QQueryAlarmCtrl* m_pPanel = nullptr;
     QLabel* m_pStatus = nullptr;
-    QTableView* m_pView = nullptr;
+    QAlarmManageTableView* m_pView = nullptr;
+    QCheckBoxHeader* m_pHeader = nullptr;
+    QLabel* m_pSelectNum = nullptr;
+    QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
     QAlarmTableModel* m_pModel = nullptr;
     std::vector<AlarmInfoPtr> m_records;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    DeviceTree::QDevTreeRClickAction* m_pTreeMenu = nullptr;
+    std::unique_ptr<DeviceTree::QDevTreeWndActions> m_pTreeActions;
 };
 
 }  // namespace GXM

@@ -1,7 +1,6 @@
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 
-#include <algorithm>
-
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,11 +11,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "gui/common/QAlarmManageAlarmDelegate.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
-#include "gui/common/QAlarmManageAlarmDelegate.h"
-#include "gui/common/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 
 namespace GXM {
@@ -96,6 +97,7 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
         pView->verticalHeader()->setDefaultSectionSize(22);
         pView->horizontalHeader()->setStretchLastSection(true);
         m_views[n] = pView;
+        pView->installEventFilter(this);
         m_pTabs->addTab(pView, n == 0 ? tr("All") : tr("Level %1").arg(n));
         connect(pView, &QTableView::doubleClicked, this, [this, n](const QModelIndex& index) {
             if (AlarmInfoPtr a = m_models[n]->At(index.row()))
@@ -129,6 +131,25 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     UpdateSelection();
 }
 
+void QAlarmManageAlarmShowDlg::SetColumnWidths(QTableView* pView)
+{
+    // The width beyond the columns' own is shared among the first nine; the last takes the rest.
+    static const int kWidths[] = {60, 75, 75, 120, 70, 70, 70, 70, 70};
+    const int nExtra = std::max(0, pView->width() - 680);
+    for (int c = 0; c < 9; ++c)
+        pView->setColumnWidth(c, kWidths[c] + nExtra / 9 + (c == 8 ? nExtra % 9 : 0));
+    pView->hideColumn(QAlarmTableModel::ColAlarmId);
+}
+
+bool QAlarmManageAlarmShowDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::Resize)
+        for (QAlarmManageTableView* pView : m_views)
+            if (pObject == pView && pView->model())
+                SetColumnWidths(pView);
+    return QWidget::eventFilter(pObject, pEvent);
+}
+
 void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
 {
     for (int n = 0; n < 6; ++n) {
@@ -143,14 +164,8 @@ void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
         if ((m_views[n]->model() == m_models[n]) == bShown)
             continue;
         m_views[n]->setModel(bShown ? m_models[n] : nullptr);
-        if (bShown) {
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColCheck, 28);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColSN, 70);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColSource, 180);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColType, 140);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColTime, 150);
-            m_views[n]->setColumnWidth(QAlarmTableModel::ColMessage, 220);
-        }
+        if (bShown)
+            SetColumnWidths(m_views[n]);
     }
 }
 

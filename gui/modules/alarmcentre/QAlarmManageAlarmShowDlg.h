@@ -60,10 +60,15 @@ signals:
     void sgnUpdatePauseCount(int nHeld);
     void sgnDbClickedAlarmInfo(AlarmInfoPtr info);
 
+protected:
+    // The columns share the table's width as it changes.
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
 private:
     void OnDealClicked();
     void OnProcessClicked(int nTab, int nRow);
     void ShowTab(int nTab);
+    void SetColumnWidths(QTableView* pView);
     void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
     void OnDealWithChosen(int nSender, int nState, const QString& strText);
     void UpdateCounts();

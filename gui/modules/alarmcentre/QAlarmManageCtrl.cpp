@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <map>
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
@@ -24,6 +25,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmIntake.h"
@@ -87,6 +89,8 @@ AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r)
     a->m_strChnName = Field(r.szText3, sizeof r.szText3);
     if (a->m_strChnName.empty())
         a->m_strChnName = a->m_strChnId;
+    // A channel id reads "device$unit$..": its device is the first field.
+    a->m_strDevId = a->m_strChnId.substr(0, a->m_strChnId.find('$'));
     a->m_nAlarmLevel = r.nValue5 >= 1 && r.nValue5 <= 5 ? r.nValue5 : 1;
     const int nState = StateOfMask(r.nAlarmLevel);
     a->m_nDealState = nState < 0 ? -1 : nState;
@@ -166,6 +170,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnAlarmCountChanged, this,
             &QAlarmManageCtrl::sgnSendAlarmCount);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
+    connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this, &QAlarmManageCtrl::OnDbClicked);
     // A history row opens in the detail window; the history keeps its ticked channels.
     connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnDbClickedAlarmInfo, this,
@@ -184,6 +189,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
                 records.reserve(found.size());
                 for (const RWSdk::AlarmInfo& r : found)
                     records.push_back(FromRecord(r));
+                NameDevices(records);
                 m_pQuery->OnQueryResult(0, records);
             });
     connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnDeviceAlarmsFound, this,
@@ -192,6 +198,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
                 records.reserve(found.size());
                 for (const RWSdk::AlarmInfoEx& r : found)
                     records.push_back(FromDeviceRecord(r, strChannel.toStdString()));
+                NameDevices(records);
                 m_pQuery->OnQueryResult(0, records);
             });
     ShowPage(0);
@@ -220,6 +227,8 @@ int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
         m_pQuery->Panel()->InitAlarmQuery(m_pAlarm, pWorker.get()) != 0)
         return -1;
     m_pTreeWorker = std::move(pWorker);
+    m_pEntity = pEntity;
+    m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo);
     // The log-in loaded the organisation before this worker listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
@@ -228,6 +237,34 @@ int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
 void QAlarmManageCtrl::SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo)
 {
     m_pQuery->Panel()->SetDeviceInfo(pDeviceInfo);
+    m_pDeviceInfo = pDeviceInfo;
+    m_pQuery->SetOutputContext(m_pEntity, m_pDeviceInfo);
+}
+
+void QAlarmManageCtrl::NameDevices(const std::vector<AlarmInfoPtr>& alarms)
+{
+    if (!m_pDeviceInfo)
+        return;
+    std::map<std::string, std::string> names;
+    for (const AlarmInfoPtr& a : alarms) {
+        // A record that names its channel by the id gets the organisation's name.
+        std::string strChannel;
+        std::string strDevice;
+        if (!a->m_strChnId.empty() && a->m_strChnName == a->m_strChnId &&
+            m_pDeviceInfo->GetChannelAndDeviceName(a->m_strChnId.c_str(), strChannel, strDevice) == 0 &&
+            !strChannel.empty())
+            a->m_strChnName = strChannel.substr(0, kMaxText);
+        if (!a->m_strDevName.empty() || a->m_strDevId.empty())
+            continue;
+        auto it = names.find(a->m_strDevId);
+        if (it == names.end()) {
+            DeviceInfo device;
+            const bool bKnown = m_pDeviceInfo->GetDeviceInfo(a->m_strDevId.c_str(), device) == 0;
+            it = names.emplace(a->m_strDevId, bKnown ? device.m_strName.substr(0, kMaxText) : std::string())
+                     .first;
+        }
+        a->m_strDevName = it->second;
+    }
 }
 
 int QAlarmManageCtrl::Release()
@@ -356,6 +393,7 @@ void QAlarmManageCtrl::OnAlarmsWaiting()
     }
     m_drained.start();
     const std::vector<AlarmInfoPtr> alarms = m_pAlarmIntake->Take();
+    NameDevices(alarms);
     m_pShow->AddAlarms(alarms);
     for (const AlarmInfoPtr& a : alarms)
         if (a->m_bShowBayPic)
@@ -425,6 +463,7 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
         return;
     }
     m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
+    m_pQuery->UpdateDealWithState(strAlarmId.toStdString(), nState, strText);
     m_pDetail->SetDealState(strAlarmId.toStdString(), nState, strText);
     Toast(tr("Alarm process successfully!"));
 }

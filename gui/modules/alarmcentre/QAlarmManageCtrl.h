@@ -49,7 +49,8 @@ public:
     // After Init and the log-in: the history's tree from the entity; 0, or -1
     // without an entity or an alarm component.
     int InitHistory(RWSdk::IRWSDKEntity* pEntity);
-    // The device data the history's alarm search reads each channel's device kind from.
+    // The device data the history's alarm search reads each channel's device kind from,
+    // and the real-time table its device names.
     void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
     // What the detail window plays and queries through; 0, or -1 when one is missing.
     int SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
@@ -112,6 +113,8 @@ public slots:
 private:
     void ShowPage(int nPage);
     void OnAlarmsWaiting();
+    // Alarms name their channel only, records often by its id: the names are the organisation's.
+    void NameDevices(const std::vector<AlarmInfoPtr>& alarms);
     void OnSystemWaiting();
     void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);
     void OnDealWithText(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms,
@@ -123,6 +126,8 @@ private:
     void Toast(const QString& strText);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     // Cleared by Release, so a call that races it is not queued.
     std::atomic<bool> m_bListening{true};

@@ -11,15 +11,15 @@ namespace GXM {
 QAlarmSystemEventDlg::QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent) : QWidget(pParent)
 {
     auto* pLayout = new QVBoxLayout(this);
-    m_pModel = new QAlarmTableModel(nMaxCount > 0 ? nMaxCount : 1000, this);
+    m_pModel = new QAlarmTableModel(nMaxCount > 0 ? nMaxCount : 1000, this, QAlarmTableModel::EventColumns);
     m_pView = new QTableView(this);
     m_pView->setModel(m_pModel);
     m_pView->verticalHeader()->hide();
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c : {QAlarmTableModel::ColCheck, QAlarmTableModel::ColLevel, QAlarmTableModel::ColState,
-                  QAlarmTableModel::ColScheme})
-        m_pView->hideColumn(c);
+    static const int kWidths[] = {85, 170, 170, 170};
+    for (int c = 0; c < 4; ++c)
+        m_pView->setColumnWidth(c, kWidths[c]);
     pLayout->addWidget(m_pView);
 }
 

@@ -3,13 +3,53 @@
 #include <QBrush>
 #include <QColor>
 
+#include "gui/common/QCommon.h"
+
 #include <algorithm>
 
 namespace GXM {
 
-QAlarmTableModel::QAlarmTableModel(int nLimit, QObject* pParent)
-    : QAbstractTableModel(pParent), m_nLimit(std::max(1, nLimit))
+namespace {
+
+struct ColumnSpec {
+    int field;
+    const char* header;
+};
+
+// The alarm tables' columns, then the system events'.
+const ColumnSpec kAlarmColumns[] = {
+    {0, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "SN")},
+    {1, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "Dealwith State")},
+    {2, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "AlarmType")},
+    {3, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "Time")},
+    {4, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "EventType")},
+    {5, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "Device")},
+    {6, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "Channel")},
+    {7, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "AlarmLevel")},
+    {8, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "AlarmID")},
+    {9, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "Operation")},
+};
+const ColumnSpec kEventColumns[] = {
+    {0, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "SN")},
+    {3, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "Time")},
+    {2, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "AlarmType")},
+    {10, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "HostCode")},
+    {11, QT_TRANSLATE_NOOP("GXM::QAlarmTableModel", "AlarmInfo")},
+};
+
+}  // namespace
+
+QAlarmTableModel::QAlarmTableModel(int nLimit, QObject* pParent, Layout layout)
+    : QAbstractTableModel(pParent), m_nLimit(std::max(1, nLimit)), m_layout(layout)
 {
+}
+
+QAlarmTableModel::Field QAlarmTableModel::FieldOf(int nColumn) const
+{
+    if (nColumn < 0 || nColumn >= columnCount())
+        return FieldNone;
+    return static_cast<Field>(m_layout == AlarmColumns ? kAlarmColumns[nColumn].field
+                                                       : kEventColumns[nColumn].field);
 }
 
 int QAlarmTableModel::rowCount(const QModelIndex& parent) const
@@ -19,7 +59,7 @@ int QAlarmTableModel::rowCount(const QModelIndex& parent) const
 
 int QAlarmTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColCount;
+    return parent.isValid() ? 0 : m_layout == AlarmColumns ? int(ColCount) : int(EvColCount);
 }
 
 QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
@@ -27,32 +67,38 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size()))
         return QVariant();
     const Alarm_Info& a = *m_rows[static_cast<size_t>(index.row())];
-    if (role == Qt::CheckStateRole && index.column() == ColCheck)
+    const Field field = FieldOf(index.column());
+    if (role == Qt::CheckStateRole && field == FieldSN && Checkable())
         return m_checked.value(&a) ? Qt::Checked : Qt::Unchecked;
-    if (role == Qt::ForegroundRole && index.column() == ColState &&
-        a.m_nDealState == Alarm_DealWith_UnProcessed)
+    if (role == Qt::ForegroundRole && field == FieldState && a.m_nDealState == Alarm_DealWith_UnProcessed)
         return QBrush(QColor(0xe5, 0x48, 0x4d));
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QVariant();
-    switch (index.column()) {
-        case ColSN:
+    switch (field) {
+        case FieldSN:
             return m_bNumberByLevel ? QStringLiteral("%1-%2").arg(a.m_nAlarmLevel).arg(a.m_nSN)
                                     : QString::number(a.m_nSN);
-        case ColLevel:
-            return tr("Level %1").arg(a.m_nAlarmLevel);
-        case ColSource:
-            return QString::fromStdString(a.m_strChnName.empty() ? a.m_strDevName : a.m_strChnName);
-        case ColType:
-            return AlarmTypeName(a.m_nAlarmType);
-        case ColTime:
-            return a.m_alarmTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        case ColStatus:
-            return a.m_nAlarmStatus == 2 ? tr("Disappeared") : tr("Occurred");
-        case ColState:
+        case FieldState:
             return GetDealWithStateText(a.m_nDealState);
-        case ColScheme:
-            return QString::fromStdString(a.m_strSchemeName);
-        case ColMessage:
+        case FieldType:
+            return AlarmTypeName(a.m_nAlarmType);
+        case FieldTime:
+            return a.m_alarmTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        case FieldStatus:
+            return AlarmStateName(a.m_nAlarmStatus);
+        case FieldDevice:
+            return QString::fromStdString(a.m_strDevName);
+        case FieldChannel:
+            return QString::fromStdString(a.m_strChnName);
+        case FieldLevel:
+            return tr("Level %1").arg(a.m_nAlarmLevel);
+        case FieldAlarmId:
+            return QString::fromStdString(a.m_strAlarmId);
+        case FieldSource:
+            return QString::fromStdString(a.m_strChnName.empty() ? a.m_strDevName : a.m_strChnName);
+        case FieldMessage:
             return QString::fromStdString(a.m_strAlarmDesc);
         default:
             return QVariant();
@@ -61,45 +107,22 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
 
 QVariant QAlarmTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QVariant();
-    switch (section) {
-        case ColSN:
-            return tr("SN");
-        case ColLevel:
-            return tr("Level");
-        case ColSource:
-            return tr("Source");
-        case ColType:
-            return tr("Type");
-        case ColTime:
-            return tr("Time");
-        case ColStatus:
-            return tr("Status");
-        case ColState:
-            return tr("Handling");
-        case ColScheme:
-            return tr("Scheme");
-        case ColMessage:
-            return tr("Description");
-        case ColOperation:
-            return tr("Operation");
-        default:
-            return QVariant();
-    }
+    return tr(m_layout == AlarmColumns ? kAlarmColumns[section].header : kEventColumns[section].header);
 }
 
 Qt::ItemFlags QAlarmTableModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.column() == ColCheck)
+    if (index.column() == ColCheck && Checkable())
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
 bool QAlarmTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.column() != ColCheck || role != Qt::CheckStateRole ||
+    if (!index.isValid() || !Checkable() || index.column() != ColCheck || role != Qt::CheckStateRole ||
         index.row() >= static_cast<int>(m_rows.size()))
         return false;
     const Alarm_Info* p = m_rows[static_cast<size_t>(index.row())].get();
@@ -156,7 +179,7 @@ void QAlarmTableModel::AlarmChanged(const Alarm_Info* pInfo)
 {
     const int nRow = RowOf(pInfo);
     if (nRow >= 0)
-        emit dataChanged(index(nRow, 0), index(nRow, ColCount - 1));
+        emit dataChanged(index(nRow, 0), index(nRow, columnCount() - 1));
 }
 
 AlarmInfoPtr QAlarmTableModel::At(int nRow) const

@@ -16,22 +16,27 @@ namespace GXM {
 class QAlarmTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The alarm tables' ten columns; the row's box sits in the SN column. AlarmID is
+    // kept for finding a row and hidden.
     enum Column {
-        ColCheck,
         ColSN,
-        ColLevel,
-        ColSource,
+        ColState,
         ColType,
         ColTime,
         ColStatus,
-        ColState,
-        ColScheme,
-        ColMessage,
+        ColDevice,
+        ColChannel,
+        ColLevel,
+        ColAlarmId,
         ColOperation,
-        ColCount
+        ColCount,
+        ColCheck = ColSN
     };
+    // The system events' five columns, without boxes.
+    enum EventColumn { EvColSN, EvColTime, EvColType, EvColSource, EvColMessage, EvColCount };
+    enum Layout { AlarmColumns, EventColumns };
 
-    explicit QAlarmTableModel(int nLimit, QObject* pParent = nullptr);
+    explicit QAlarmTableModel(int nLimit, QObject* pParent = nullptr, Layout layout = AlarmColumns);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -57,14 +62,36 @@ public:
     int Limit() const { return m_nLimit; }
     // Real-time rows are numbered within their level ("2-17"); history rows carry no level.
     void SetNumberByLevel(bool bByLevel) { m_bNumberByLevel = bByLevel; }
+    // Rows with a box in their SN cell; on by default in the alarm layout.
+    void SetCheckable(bool bCheckable) { m_bCheckable = bCheckable; }
 
 private:
     int RowOf(const Alarm_Info* pInfo) const;
+    // What a column shows, by the layout.
+    enum Field {
+        FieldSN,
+        FieldState,
+        FieldType,
+        FieldTime,
+        FieldStatus,
+        FieldDevice,
+        FieldChannel,
+        FieldLevel,
+        FieldAlarmId,
+        FieldOperation,
+        FieldSource,
+        FieldMessage,
+        FieldNone
+    };
+    Field FieldOf(int nColumn) const;
+    bool Checkable() const { return m_layout == AlarmColumns && m_bCheckable; }
 
     std::deque<AlarmInfoPtr> m_rows;
     QHash<const Alarm_Info*, bool> m_checked;
     int m_nLimit;
     bool m_bNumberByLevel = true;
+    Layout m_layout;
+    bool m_bCheckable = true;
 };
 
 }  // namespace GXM

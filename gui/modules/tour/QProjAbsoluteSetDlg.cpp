@@ -45,6 +45,29 @@ void QProjAbsoluteSetDlg::SetProjectName(const QString& strName)
     m_pName->setText(strName);
 }
 
+int QProjAbsoluteSetDlg::LoadProject(const QString& strName)
+{
+    std::list<SchemeProjectTask> items;
+    int nMode = -1;
+    if (!m_pTask || m_pTask->LoadProjToInfoList(strName.toUtf8().constData(), &items, &nMode) != 0 ||
+        nMode != 0)
+        return -1;
+    m_pName->setText(strName);
+    m_pName->setReadOnly(true);
+    m_pTable->setRowCount(0);
+    // Sections end a second before the minute shown; a deleted task leaves its row empty, to be chosen again.
+    const auto clock = [](uint32_t nSeconds) {
+        return QStringLiteral("%1:%2")
+            .arg(nSeconds / 3600 % 24, 2, 10, QLatin1Char('0'))
+            .arg(nSeconds / 60 % 60, 2, 10, QLatin1Char('0'));
+    };
+    for (const SchemeProjectTask& item : items)
+        AddSection(QString::fromStdString(m_pTask->GetTaskName(static_cast<int>(item.id))),
+                   clock(item.beginTime), clock(item.endTime + 1));
+    m_bLoaded = true;
+    return 0;
+}
+
 void QProjAbsoluteSetDlg::AddSection(const QString& strTask, const QString& strBegin, const QString& strEnd)
 {
     const int nRow = m_pTable->rowCount();
@@ -119,7 +142,8 @@ int QProjAbsoluteSetDlg::Save()
         m_pError->setText(strError);
         return -1;
     }
-    const int r = m_pTask->AddProject(strName.toUtf8().constData(), &items, 0);
+    const int r = m_bLoaded ? m_pTask->ModifyProject(strName.toUtf8().constData(), &items)
+                            : m_pTask->AddProject(strName.toUtf8().constData(), &items, 0);
     if (r != 0) {
         m_pError->setText(tr("The project was not saved (error %1).").arg(r));
         return r;

@@ -24,6 +24,8 @@ public:
     QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent = nullptr);
 
     void SetProjectName(const QString& strName);
+    // A stored project by time of day to edit; its name stays. 0, or -1 for none of that kind.
+    int LoadProject(const QString& strName);
     // A section "HH:mm" to "HH:mm" running the task of that name.
     void AddSection(const QString& strTask, const QString& strBegin, const QString& strEnd);
     int Save();
@@ -38,6 +40,7 @@ private:
     QLineEdit* m_pName = nullptr;
     QTableWidget* m_pTable = nullptr;
     QLabel* m_pError = nullptr;
+    bool m_bLoaded = false;
 };
 
 }  // namespace GXM

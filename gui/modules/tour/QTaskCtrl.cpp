@@ -1,114 +1,163 @@
 #include "gui/modules/tour/QTaskCtrl.h"
 
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include <map>
-#include <string>
+#include <algorithm>
+#include <set>
 
+#include "client/components/IPtzComponent.h"
 #include "client/components/ITaskComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QThumbContainer.h"
+#include "gui/common/QCommonCtrl/QThumbWidget.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QTaskListener.h"
+#include "gui/modules/tour/QTaskTableWidgets.h"
+#include "gui/modules/tour/QThumbCtrl.h"
+#include "gui/modules/tour/QThumbProjCtrl.h"
 
 namespace GXM {
 
+namespace {
+
+QTaskCtrl::FileChooser& Chooser()
+{
+    static QTaskCtrl::FileChooser chooser;
+    return chooser;
+}
+
+QString ChooseFile(QWidget* pParent, bool bSave)
+{
+    if (Chooser())
+        return Chooser()(pParent, bSave);
+    const QString strFilter = QCoreApplication::translate("GXM::QTaskCtrl", "XML files (*.xml)");
+    return bSave ? QFileDialog::getSaveFileName(pParent,
+                                                QCoreApplication::translate("GXM::QTaskCtrl", "Save as..."),
+                                                QString(), strFilter)
+                 : QFileDialog::getOpenFileName(
+                       pParent, QCoreApplication::translate("GXM::QTaskCtrl", "Select a task file"),
+                       QString(), strFilter);
+}
+
+// A card that leaves once the event that removes it is handled.
+const char* const kDropped = "dropped";
+
+bool Contains(const std::vector<std::string>& names, const std::string& strName)
+{
+    return std::find(names.begin(), names.end(), strName) != names.end();
+}
+
+}  // namespace
+
+void QTaskCtrl::SetFileChooser(FileChooser chooser)
+{
+    Chooser() = std::move(chooser);
+}
+
 QTaskCtrl::QTaskCtrl(QWidget* pParent) : QWidget(pParent)
 {
-    auto* pLayout = new QHBoxLayout(this);
-    auto* pTaskSide = new QVBoxLayout;
-    pTaskSide->addWidget(new QLabel(tr("Tasks"), this));
-    m_pTasks = new QListWidget(this);
-    pTaskSide->addWidget(m_pTasks, 1);
-    auto* pTaskBar = new QHBoxLayout;
-    auto* pNew = new QPushButton(tr("New task"), this);
-    auto* pEdit = new QPushButton(tr("Edit"), this);
-    auto* pStart = new QPushButton(tr("Start"), this);
-    auto* pStop = new QPushButton(tr("Stop"), this);
-    auto* pDelete = new QPushButton(tr("Delete"), this);
-    for (QPushButton* p : {pNew, pEdit, pStart, pStop, pDelete})
-        pTaskBar->addWidget(p);
-    pTaskSide->addLayout(pTaskBar);
-    auto* pProjSide = new QVBoxLayout;
-    pProjSide->addWidget(new QLabel(tr("Projects"), this));
-    m_pProjects = new QListWidget(this);
-    pProjSide->addWidget(m_pProjects, 1);
-    auto* pProjBar = new QHBoxLayout;
-    auto* pNewProj = new QPushButton(tr("New project"), this);
-    auto* pNewSpin = new QPushButton(tr("New by spin time"), this);
-    pNewSpin->setObjectName(QStringLiteral("BtnNewSpinProject"));
-    auto* pEditProj = new QPushButton(tr("Edit"), this);
-    pEditProj->setObjectName(QStringLiteral("BtnEditProject"));
-    auto* pStartProj = new QPushButton(tr("Start"), this);
-    auto* pStopProj = new QPushButton(tr("Stop"), this);
-    for (QPushButton* p : {pNewProj, pNewSpin, pEditProj, pStartProj, pStopProj})
-        pProjBar->addWidget(p);
-    pProjSide->addLayout(pProjBar);
-    m_pNotice = new QLabel(this);
-    m_pNotice->setTextFormat(Qt::PlainText);
-    m_pNotice->setObjectName(QStringLiteral("TaskNotice"));
-    pProjSide->addWidget(m_pNotice);
-    pLayout->addLayout(pTaskSide, 3);
-    pLayout->addLayout(pProjSide, 2);
+    setObjectName(QStringLiteral("QTaskCtrl"));
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pFrame = new QWidget(this);
+    pFrame->setObjectName(QStringLiteral("mainFrame"));
+    auto* pFrameLayout = new QVBoxLayout(pFrame);
+    pFrameLayout->setContentsMargins(9, 9, 9, 5);
+    m_tabTaskAndProj = new QTabWidget(pFrame);
+    m_tabTaskAndProj->setObjectName(QStringLiteral("m_tabTaskAndProj"));
+    pFrameLayout->addWidget(m_tabTaskAndProj);
+    pLayout->addWidget(pFrame);
+    m_tabTaskAndProj->addTab(BuildTab(m_btnImport, m_btnExport, m_pThumbContainer), QString());
+    m_tabTaskAndProj->addTab(BuildTab(m_btnImportProj, m_btnExportProj, m_pThumbProjContainer), QString());
+    m_btnImport->setObjectName(QStringLiteral("m_btnImport"));
+    m_btnExport->setObjectName(QStringLiteral("m_btnExport"));
+    m_btnImportProj->setObjectName(QStringLiteral("m_btnImportProj"));
+    m_btnExportProj->setObjectName(QStringLiteral("m_btnExportProj"));
+    // Both tabs move the component's whole store, tasks and projects together.
+    for (QPushButton* p : {m_btnImport, m_btnImportProj})
+        connect(p, &QPushButton::clicked, this, &QTaskCtrl::ImportTask);
+    for (QPushButton* p : {m_btnExport, m_btnExportProj})
+        connect(p, &QPushButton::clicked, this, &QTaskCtrl::ExportTask);
 
-    auto currentTask = [this] {
-        QListWidgetItem* p = m_pTasks->currentItem();
-        return p ? p->data(Qt::UserRole).toInt() : -1;
-    };
-    auto currentProj = [this] {
-        QListWidgetItem* p = m_pProjects->currentItem();
-        return p ? p->data(Qt::UserRole).toString() : QString();
-    };
-    connect(pNew, &QPushButton::clicked, this, [this] { emit sgnEditTask(-1); });
-    connect(pEdit, &QPushButton::clicked, this, [this, currentTask] {
-        if (currentTask() >= 0)
-            emit sgnEditTask(currentTask());
+    m_pAddTask = new QThumbCtrl(m_pThumbContainer->GetThumbWidget());
+    m_pAddTask->SetPage(0);
+    m_pThumbContainer->AddItem(m_pAddTask);
+    connect(m_pAddTask, &QThumbCtrl::sgnThumbEvent, this, &QTaskCtrl::OnHandleTaskThumbEvent);
+    m_pAddProj = new QThumbProjCtrl(m_pThumbProjContainer->GetThumbWidget());
+    m_pAddProj->SetPage(0);
+    m_pThumbProjContainer->AddItem(m_pAddProj);
+    connect(m_pAddProj, &QThumbProjCtrl::sgnThumbEvent, this, &QTaskCtrl::OnHandleProjThumbEvent);
+
+    connect(m_tabTaskAndProj, &QTabWidget::currentChanged, this, [this](int nTab) {
+        if (nTab == 0 || nTab == 1)
+            m_bTaskTab = nTab == 0;
     });
-    connect(pStart, &QPushButton::clicked, this, [this, currentTask] { StartTask(currentTask()); });
-    connect(pStop, &QPushButton::clicked, this, [this, currentTask] { StopTask(currentTask()); });
-    connect(pDelete, &QPushButton::clicked, this, [this, currentTask] { DeleteTask(currentTask()); });
-    connect(pNewProj, &QPushButton::clicked, this, &QTaskCtrl::sgnNewProject);
-    connect(pNewSpin, &QPushButton::clicked, this, &QTaskCtrl::sgnNewSpinProject);
-    connect(pEditProj, &QPushButton::clicked, this, [this, currentProj] { EditProject(currentProj()); });
-    connect(m_pProjects, &QListWidget::itemDoubleClicked, this,
-            [this, currentProj] { EditProject(currentProj()); });
-    connect(pStartProj, &QPushButton::clicked, this, [this, currentProj] { StartProject(currentProj()); });
-    connect(pStopProj, &QPushButton::clicked, this, [this, currentProj] { StopProject(currentProj()); });
+    m_tabTaskAndProj->setCurrentIndex(0);
+    m_tabTaskAndProj->setTabText(0, QCoreApplication::translate("QObject", "Task"));
+    m_tabTaskAndProj->setTabText(1, QCoreApplication::translate("QObject", "Proj"));
+    m_pThumbContainer->SetScrollMode(2);
+    m_pThumbProjContainer->SetScrollMode(2);
+    LoadModuleStyleSheet(this, objectName(), objectName());
+}
+
+QWidget* QTaskCtrl::BuildTab(QPushButton*& pImport, QPushButton*& pExport, QThumbContainer*& pContainer)
+{
+    auto* pTab = new QWidget(m_tabTaskAndProj);
+    auto* pLayout = new QVBoxLayout(pTab);
+    pLayout->setSpacing(3);
+    pLayout->setContentsMargins(0, 9, 0, 0);
+    auto* pRow = new QHBoxLayout;
+    pRow->setSpacing(6);
+    pRow->setContentsMargins(10, 0, 0, 0);
+    pImport = new QPushButton(tr("import date"), pTab);
+    pExport = new QPushButton(tr("export date"), pTab);
+    for (QPushButton* p : {pImport, pExport}) {
+        p->setMinimumSize(80, 23);
+        pRow->addWidget(p);
+    }
+    pRow->addStretch(1);
+    pLayout->addLayout(pRow);
+    pContainer = new QThumbContainer(pTab, 1);
+    pLayout->addWidget(pContainer, 1);
+    return pTab;
 }
 
 QTaskCtrl::~QTaskCtrl()
 {
     Release();
+    ClearTaskRecords();
 }
 
-int QTaskCtrl::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views)
+int QTaskCtrl::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views, IPtzComponent* pPtz)
 {
     if (!pTask)
         return -1;
-    m_pTask = pTask;
+    m_pPtz = pPtz;
     m_views = views;
-    // Notices come from the component's worker as well as the caller: the lists are read again on this
-    // thread.
-    m_pNotices = new QTaskListener(this);
-    connect(
-        m_pNotices, QOverload<int, int, void*, QString>::of(&QTaskListener::sgnOnTaskNotify), this,
-        [this](int, int nCode, void*, QString) { OnNotice(nCode <= kLastTaskEdit); }, Qt::QueuedConnection);
-    connect(
-        m_pNotices, QOverload<QString, int, void*>::of(&QTaskListener::sgnOnProjNotify), this,
-        [this](QString, int nCode, void*) { OnNotice(nCode >= kFirstProjEdit && nCode <= kLastProjEdit); },
-        Qt::QueuedConnection);
+    m_pTask = pTask;
+    // Notices come from the component's worker as well as the caller: the cards change on this thread.
+    if (!m_pNotices) {
+        m_pNotices = new QTaskListener(this);
+        connect(
+            m_pNotices, QOverload<int, int, void*, QString>::of(&QTaskListener::sgnOnTaskNotify), this,
+            [this](int nId, int nCode, void*, QString strName) { OnTaskNotifyMessage(nId, nCode, strName); },
+            Qt::QueuedConnection);
+        connect(
+            m_pNotices, QOverload<QString, int, void*>::of(&QTaskListener::sgnOnProjNotify), this,
+            [this](QString strName, int nCode, void*) { OnProjNotifyMessage(strName, nCode); },
+            Qt::QueuedConnection);
+    }
     m_pTask->SetListener(m_pNotices);
     Reload();
     return 0;
-}
-
-void QTaskCtrl::OnNotice(bool bEdited)
-{
-    // Every change is kept on the platform at once, so another client or the next log-in sees it.
-    if (bEdited && m_pTask)
-        m_pTask->SaveTaskToServer();
-    Reload();
 }
 
 void QTaskCtrl::Release()
@@ -116,51 +165,358 @@ void QTaskCtrl::Release()
     if (m_pTask && m_pNotices)
         m_pTask->DeleteListener(m_pNotices);
     m_pTask = nullptr;
+    m_views.clear();
+    m_pDevInfo = nullptr;
+    m_pPtz = nullptr;
+}
+
+void QTaskCtrl::SetCtrlEnabled(bool bEnabled)
+{
+    for (QPushButton* p : {m_btnImport, m_btnExport, m_btnImportProj, m_btnExportProj})
+        p->setEnabled(bEnabled);
+    m_pThumbContainer->SetItemsEnabled(bEnabled);
+    m_pThumbProjContainer->SetItemsEnabled(bEnabled);
+}
+
+bool QTaskCtrl::MakeRecord(int nTaskId, TaskInfo& record)
+{
+    TaskInfo scratch;
+    if (!m_pTask || m_pTask->LoadTaskToInfoListEx(nTaskId, &scratch) != 0)
+        return false;
+    record.id = nTaskId;
+    record.name = m_pTask->GetTaskName(nTaskId);
+    record.description = m_pTask->GetTaskDesc(nTaskId);
+    RemoveMissingChannels(m_pDevInfo, scratch.windows);
+    record.windows = scratch.windows;
+    record.scheme = scratch.scheme;
+    return true;
+}
+
+QThumbCtrl* QTaskCtrl::AddTaskThumb(TaskInfo* pRecord)
+{
+    auto* pCard = new QThumbCtrl(m_pThumbContainer->GetThumbWidget());
+    connect(pCard, &QThumbCtrl::sgnThumbDragEvent, m_pThumbContainer, &QThumbContainer::onHandleDrag);
+    connect(pCard, &QThumbCtrl::sgnThumbEvent, this, &QTaskCtrl::OnHandleTaskThumbEvent);
+    pCard->SetTask(pRecord);
+    pCard->SetPage(1);
+    m_pThumbContainer->AddItem(pCard);
+    pCard->show();
+    m_mapTaskRecords.insert(pCard, pRecord);
+    return pCard;
+}
+
+QThumbProjCtrl* QTaskCtrl::AddProjThumb(const std::string& strName)
+{
+    auto* pCard = new QThumbProjCtrl(m_pThumbProjContainer->GetThumbWidget());
+    connect(pCard, &QThumbProjCtrl::sgnThumbDragEvent, m_pThumbProjContainer, &QThumbContainer::onHandleDrag);
+    connect(pCard, &QThumbProjCtrl::sgnThumbEvent, this, &QTaskCtrl::OnHandleProjThumbEvent);
+    m_pThumbProjContainer->AddItem(pCard);
+    pCard->SetProjName(QString::fromStdString(strName));
+    pCard->SetPage(1);
+    std::list<SchemeProjectTask> items;
+    int nType = 0;
+    if (m_pTask && m_pTask->LoadProjToInfoList(strName.c_str(), &items, &nType) == 0)
+        pCard->SetProjType(nType);
+    pCard->show();
+    return pCard;
+}
+
+void QTaskCtrl::DropTaskCard(QThumbCtrl* pCard)
+{
+    if (!pCard || !m_mapTaskRecords.contains(pCard))
+        return;
+    // The card may be the sender of the event that deletes it: it goes once its handler is done.
+    TaskInfo* pRecord = m_mapTaskRecords.take(pCard);
+    pCard->hide();
+    QPointer<QThumbCtrl> card(pCard);
+    QTimer::singleShot(0, this, [this, card, pRecord] {
+        if (card)
+            m_pThumbContainer->RemoveItem(card);
+        delete pRecord;
+    });
+}
+
+void QTaskCtrl::DropProjCard(QThumbProjCtrl* pCard)
+{
+    if (!pCard)
+        return;
+    pCard->setProperty(kDropped, true);
+    pCard->hide();
+    QPointer<QThumbProjCtrl> card(pCard);
+    QTimer::singleShot(0, this, [this, card] {
+        if (card)
+            m_pThumbProjContainer->RemoveItem(card);
+    });
+}
+
+void QTaskCtrl::ClearTaskRecords()
+{
+    qDeleteAll(m_mapTaskRecords);
+    m_mapTaskRecords.clear();
 }
 
 void QTaskCtrl::Reload()
 {
     if (!m_pTask)
         return;
-    const int nTask = m_pTasks->currentItem() ? m_pTasks->currentItem()->data(Qt::UserRole).toInt() : -1;
+    ClearTaskRecords();
+    m_pThumbContainer->ClearItems(true);
+    m_pThumbProjContainer->ClearItems(true);
+    LoadThumbs();
+}
+
+void QTaskCtrl::LoadThumbs()
+{
     std::map<int, std::string> tasks;
     m_pTask->GetTaskList(&tasks);
     std::vector<int> running;
     m_pTask->GetRunningTaskIds(&running);
-    m_pTasks->clear();
+    // A channel in many tasks is asked for its presets once.
+    std::set<std::string> asked;
     for (const auto& t : tasks) {
-        const bool bRunning = std::find(running.begin(), running.end(), t.first) != running.end();
-        const QString strName = QString::fromStdString(t.second);
-        auto* pItem = new QListWidgetItem(bRunning ? tr("%1 (running)").arg(strName) : strName, m_pTasks);
-        pItem->setData(Qt::UserRole, t.first);
-        if (t.first == nTask)
-            m_pTasks->setCurrentItem(pItem);
+        auto* pRecord = new TaskInfo;
+        if (!MakeRecord(t.first, *pRecord)) {
+            delete pRecord;
+            continue;
+        }
+        AddTaskThumb(pRecord);
+        if (m_pPtz)
+            for (const TaskWndChannels& w : pRecord->windows)
+                for (const TaskChannel& c : w.channels)
+                    if (asked.insert(c.id).second)
+                        m_pPtz->QueryAllPrePoint(c.id.c_str());
     }
+    for (int nId : running)
+        if (QThumbCtrl* pCard = TaskCard(nId))
+            pCard->SetSwitchState(true);
     std::vector<std::string> projects;
     m_pTask->GetProjList(&projects);
-    std::vector<std::string> runningProjects;
-    m_pTask->GetRunningProjList(&runningProjects);
-    const QString strProj =
-        m_pProjects->currentItem() ? m_pProjects->currentItem()->data(Qt::UserRole).toString() : QString();
-    m_pProjects->clear();
-    for (const std::string& p : projects) {
-        const bool bRunning =
-            std::find(runningProjects.begin(), runningProjects.end(), p) != runningProjects.end();
-        const QString strName = QString::fromStdString(p);
-        auto* pItem = new QListWidgetItem(bRunning ? tr("%1 (running)").arg(strName) : strName, m_pProjects);
-        pItem->setData(Qt::UserRole, strName);
-        if (strName == strProj)
-            m_pProjects->setCurrentItem(pItem);
+    for (const std::string& strName : projects)
+        AddProjThumb(strName);
+    for (ITaskListener* v : m_views) {
+        const std::string strProj = m_pTask->GetRunningProjName(v);
+        if (strProj.empty())
+            continue;
+        const int nTask = m_pTask->GetProjCurTaskId(v, strProj);
+        if (QThumbProjCtrl* pCard = ProjCard(QString::fromStdString(strProj)))
+            pCard->SetProjState(true, nTask > 0 ? m_pTask->GetTaskName(nTask) : std::string());
     }
+}
+
+QThumbCtrl* QTaskCtrl::TaskCard(int nTaskId) const
+{
+    if (nTaskId < 1)
+        return nullptr;
+    for (int i = 1; i < m_pThumbContainer->GetItemCount(); ++i) {
+        auto* pCard = qobject_cast<QThumbCtrl*>(m_pThumbContainer->GetThumbItem(i));
+        if (pCard && m_mapTaskRecords.contains(pCard) && pCard->GetTaskId() == nTaskId)
+            return pCard;
+    }
+    return nullptr;
+}
+
+QThumbProjCtrl* QTaskCtrl::ProjCard(const QString& strName) const
+{
+    if (strName.isEmpty())
+        return nullptr;
+    for (int i = 1; i < m_pThumbProjContainer->GetItemCount(); ++i) {
+        auto* pCard = qobject_cast<QThumbProjCtrl*>(m_pThumbProjContainer->GetThumbItem(i));
+        if (pCard && !pCard->property(kDropped).toBool() && pCard->GetProjName() == strName.toStdString())
+            return pCard;
+    }
+    return nullptr;
 }
 
 int QTaskCtrl::TaskIdOf(const QString& strName) const
 {
-    for (int i = 0; i < m_pTasks->count(); ++i)
-        if (m_pTasks->item(i)->text() == strName ||
-            m_pTasks->item(i)->text() == tr("%1 (running)").arg(strName))
-            return m_pTasks->item(i)->data(Qt::UserRole).toInt();
+    for (int i = 1; i < m_pThumbContainer->GetItemCount(); ++i) {
+        auto* pCard = qobject_cast<QThumbCtrl*>(m_pThumbContainer->GetThumbItem(i));
+        if (pCard && m_mapTaskRecords.contains(pCard) && pCard->GetTaskName() == strName.toStdString())
+            return pCard->GetTaskId();
+    }
     return -1;
+}
+
+void QTaskCtrl::OnTaskNotifyMessage(int nId, int nCode, QString strName)
+{
+    if (!m_pTask)
+        return;
+    switch (nCode) {
+        case 0: {
+            // A reload may have made the card already.
+            if (!TaskCard(nId)) {
+                auto* pRecord = new TaskInfo;
+                if (MakeRecord(nId, *pRecord))
+                    AddTaskThumb(pRecord);
+                else
+                    delete pRecord;
+            }
+            m_pTask->SaveTaskToServer();
+            break;
+        }
+        case 1: {
+            TaskInfo fresh;
+            if (!MakeRecord(nId, fresh)) {
+                m_pTask->SaveTaskToServer();
+                break;
+            }
+            QThumbCtrl* pCard = TaskCard(nId);
+            if (!pCard || !m_mapTaskRecords.contains(pCard))
+                break;
+            *m_mapTaskRecords[pCard] = fresh;
+            pCard->SetTask(m_mapTaskRecords[pCard]);
+            pCard->SetPage(1);
+            m_pTask->SaveTaskToServer();
+            break;
+        }
+        case 2:
+            // The delete action took the card; another client's delete leaves one behind.
+            DropTaskCard(TaskCard(nId));
+            m_pTask->SaveTaskToServer();
+            break;
+        case 3:
+            if (nId != 0) {
+                Tell(m_bTaskTab ? tr("Import task failed!") : tr("Import Pro failed!"));
+                m_pTask->ReloadTask();
+                break;
+            }
+            Reload();
+            Tell(m_bTaskTab ? tr("Import task success!") : tr("Import Proj success!"));
+            m_pTask->SaveTaskToServer();
+            break;
+        case 4:
+            if (strName.isEmpty()) {
+                if (QThumbCtrl* pCard = TaskCard(nId))
+                    pCard->SetSwitchState(true);
+            } else if (QThumbProjCtrl* pCard = ProjCard(strName)) {
+                pCard->SetProjState(true, m_pTask->GetTaskName(nId));
+            }
+            break;
+        case 5:
+            if (strName.isEmpty()) {
+                QThumbCtrl* pCard = TaskCard(nId);
+                if (pCard && !IsTaskPlaying(nId))
+                    pCard->SetSwitchState(false);
+            } else if (QThumbProjCtrl* pCard = ProjCard(strName)) {
+                // The project runs on, between two tasks.
+                pCard->SetProjState(true, std::string());
+            }
+            break;
+        case 6:
+            // The platform refused the store: the tasks would be gone at the next start.
+            if (nId != 0)
+                ShowNotify(tr("The platform did not keep the tasks (error %1).").arg(nId));
+            break;
+        case 7:
+            if (nId == 0)
+                Reload();
+            break;
+        default:
+            break;
+    }
+}
+
+void QTaskCtrl::OnProjNotifyMessage(QString strName, int nCode)
+{
+    switch (nCode) {
+        case 16:
+            if (!m_pTask)
+                break;
+            if (!ProjCard(strName))
+                AddProjThumb(strName.toStdString());
+            m_pTask->SaveTaskToServer();
+            break;
+        case 17:
+            if (m_pTask)
+                m_pTask->SaveTaskToServer();
+            break;
+        case 18:
+            DropProjCard(ProjCard(strName));
+            if (m_pTask)
+                m_pTask->SaveTaskToServer();
+            break;
+        case 19:
+            if (QThumbProjCtrl* pCard = ProjCard(strName))
+                pCard->SetProjState(true, std::string());
+            break;
+        case 20:
+            if (QThumbProjCtrl* pCard = ProjCard(strName))
+                pCard->SetProjState(false, std::string());
+            break;
+        default:
+            break;
+    }
+}
+
+void QTaskCtrl::OnHandleTaskThumbEvent(QWidget* pCardWidget, int nEvent, QString strText)
+{
+    auto* pCard = qobject_cast<QThumbCtrl*>(pCardWidget);
+    if (!pCard || nEvent < 0 || nEvent > 7 || m_pThumbContainer->IndexOfItem(pCard) < 0 || !m_pTask)
+        return;
+    if (nEvent == Thumb_Add) {
+        if (pCard == m_pAddTask)
+            emit sgnEditTask(-1);
+        return;
+    }
+    if (m_pThumbContainer->IndexOfItem(pCard) < 1)
+        return;
+    const int nId = pCard->GetTaskId();
+    switch (nEvent) {
+        case Thumb_Rename:
+            RenameTask(nId, strText);
+            break;
+        case Thumb_Open:
+            if (StartTask(nId) != 0)
+                pCard->SetSwitchState(IsTaskPlaying(nId));
+            break;
+        case Thumb_Close:
+            StopTask(nId);
+            break;
+        case Thumb_Setting:
+            if (nId > 0 && !CheckTaskRunning(nId, 1))
+                emit sgnEditTask(nId);
+            break;
+        case Thumb_Delete:
+            DeleteTask(nId);
+            break;
+        default:
+            break;
+    }
+}
+
+void QTaskCtrl::OnHandleProjThumbEvent(QWidget* pCardWidget, int nEvent, QString)
+{
+    auto* pCard = qobject_cast<QThumbProjCtrl*>(pCardWidget);
+    if (!pCard || nEvent < 0 || nEvent > 8 || m_pThumbProjContainer->IndexOfItem(pCard) < 0 || !m_pTask)
+        return;
+    if (nEvent == ThumbProj_AddAbsolute) {
+        emit sgnNewProject();
+        return;
+    }
+    if (nEvent == ThumbProj_AddRelative) {
+        emit sgnNewSpinProject();
+        return;
+    }
+    if (m_pThumbProjContainer->IndexOfItem(pCard) < 1)
+        return;
+    const QString strName = QString::fromStdString(pCard->GetProjName());
+    switch (nEvent) {
+        case ThumbProj_Open:
+            if (StartProject(strName) != 0)
+                pCard->SetProjState(false, std::string());
+            break;
+        case ThumbProj_Close:
+            StopProject(strName);
+            break;
+        case ThumbProj_Setting:
+            EditProject(strName);
+            break;
+        case ThumbProj_Delete:
+            DeleteProject(strName);
+            break;
+        default:
+            break;
+    }
 }
 
 ITaskListener* QTaskCtrl::FreeView() const
@@ -171,41 +527,162 @@ ITaskListener* QTaskCtrl::FreeView() const
     return nullptr;
 }
 
-ITaskListener* QTaskCtrl::ViewRunning(int nTaskId) const
+bool QTaskCtrl::IsTaskPlaying(int nTaskId) const
 {
+    if (!m_pTask)
+        return false;
     for (ITaskListener* v : m_views)
         if (m_pTask->GetRunningTaskId(v) == nTaskId)
-            return v;
-    return nullptr;
+            return true;
+    return false;
+}
+
+QString QTaskCtrl::ProjectsHolding(int nTaskId, bool bRunningOnly) const
+{
+    std::vector<std::string> projects;
+    if (bRunningOnly)
+        m_pTask->GetRunningProjList(&projects);
+    else
+        m_pTask->GetProjList(&projects);
+    QStringList holding;
+    for (const std::string& p : projects) {
+        std::list<SchemeProjectTask> items;
+        int nMode = 0;
+        if (m_pTask->LoadProjToInfoList(p.c_str(), &items, &nMode) != 0)
+            continue;
+        if (std::any_of(items.begin(), items.end(),
+                        [nTaskId](const SchemeProjectTask& i) { return static_cast<int>(i.id) == nTaskId; }))
+            holding << QString::fromStdString(p);
+    }
+    return holding.join(QLatin1Char(','));
+}
+
+bool QTaskCtrl::CheckTaskRunning(int nTaskId, int nOperation)
+{
+    std::vector<int> running;
+    m_pTask->GetRunningTaskIds(&running);
+    if (std::find(running.begin(), running.end(), nTaskId) != running.end()) {
+        Tell(tr("task is executing!"));
+        return true;
+    }
+    const QString strProjects = ProjectsHolding(nTaskId, true);
+    if (strProjects.isEmpty())
+        return false;
+    Tell(nOperation == 1
+             ? tr("The running projects %1 hold this task; stop them before changing it.").arg(strProjects)
+             : tr("The running projects %1 hold this task; stop them before deleting it.").arg(strProjects));
+    return true;
 }
 
 int QTaskCtrl::StartTask(int nTaskId)
 {
-    if (!m_pTask || nTaskId < 0)
+    if (!m_pTask || nTaskId < 1)
         return -1;
-    if (ViewRunning(nTaskId)) {
-        Tell(tr("Task is running!"));
-        return -1;
-    }
     ITaskListener* pView = FreeView();
     if (!pView) {
-        Tell(tr("Every live view runs a task; stop one first."));
+        Tell(tr("Task is running!"));
         return -1;
     }
     const int r = m_pTask->StartTask(nTaskId, pView, "");
     if (r != 0)
-        Tell(tr("The task did not start (error %1).").arg(r));
-    Reload();
+        ShowNotify(tr("The task did not start (error %1).").arg(r));
     return r;
 }
 
 int QTaskCtrl::StopTask(int nTaskId)
 {
-    ITaskListener* pView = m_pTask && nTaskId >= 0 ? ViewRunning(nTaskId) : nullptr;
-    if (!pView)
+    if (!m_pTask || nTaskId < 1)
         return -1;
-    const int r = m_pTask->StopTask(pView, "");
-    Reload();
+    int r = -1;
+    for (ITaskListener* v : m_views)
+        if (m_pTask->GetRunningTaskId(v) == nTaskId)
+            r = m_pTask->StopTask(v, "");
+    return r;
+}
+
+int QTaskCtrl::DeleteTask(int nTaskId)
+{
+    if (!m_pTask || nTaskId < 1 || CheckTaskRunning(nTaskId, 2))
+        return -1;
+    const QString strProjects = ProjectsHolding(nTaskId, false);
+    if (!strProjects.isEmpty()) {
+        Tell(tr("The projects %1 hold this task; take it out of them before deleting it.").arg(strProjects));
+        return -1;
+    }
+    if (!Ask(tr("If delete the task?")))
+        return -1;
+    const int r = m_pTask->DeleteTask(nTaskId);
+    if (r != 0) {
+        ShowNotify(tr("The task was not deleted (error %1).").arg(r));
+        return r;
+    }
+    DropTaskCard(TaskCard(nTaskId));
+    return 0;
+}
+
+int QTaskCtrl::RenameTask(int nTaskId, const QString& strName)
+{
+    QThumbCtrl* pCard = TaskCard(nTaskId);
+    if (!m_pTask || !pCard || pCard->GetWindowCount() < 0)
+        return -1;
+    std::map<int, std::string> tasks;
+    m_pTask->GetTaskList(&tasks);
+    for (const auto& t : tasks)
+        if (t.first != nTaskId && QString::fromUtf8(t.second.c_str()) == strName) {
+            Tell(QCoreApplication::translate("QObject", "task cannot be renamed!"));
+            return -1;
+        }
+    if (CheckTaskRunning(nTaskId, 1))
+        return -1;
+    TaskInfo record;
+    record.scheme = pCard->GetScheme();
+    record.windows = pCard->GetWindowList();
+    const int r = m_pTask->ModifyTaskEx(nTaskId, strName.toUtf8().constData(), pCard->GetWindowCount(),
+                                        pCard->GetTaskDesc().c_str(), &record);
+    if (r == 0)
+        Tell(tr("save success!"));
+    else
+        // An empty name among them: the card keeps the name it had.
+        Tell(tr("The task was not renamed: %1").arg(QCommon::CovertErrorNameByType(r)));
+    return r;
+}
+
+int QTaskCtrl::StartProject(const QString& strName)
+{
+    if (!m_pTask || strName.isEmpty())
+        return -1;
+    std::list<SchemeProjectTask> items;
+    int nMode = 0;
+    if (m_pTask->LoadProjToInfoList(strName.toStdString().c_str(), &items, &nMode) != 0 || items.empty()) {
+        Tell(tr("Proj %1 has been deleted all tasks already, than cannot start this proj.").arg(strName));
+        return -1;
+    }
+    ITaskListener* pView = FreeView();
+    if (!pView) {
+        Tell(tr("Proj is running!"));
+        return -1;
+    }
+    const int r = m_pTask->StartProj(strName.toStdString(), pView);
+    if (r != 0) {
+        ShowNotify(tr("The project did not start (error %1).").arg(r));
+        return r;
+    }
+    if (QThumbProjCtrl* pCard = ProjCard(strName))
+        pCard->SetProjState(true, std::string());
+    return 0;
+}
+
+int QTaskCtrl::StopProject(const QString& strName)
+{
+    if (!m_pTask || strName.isEmpty())
+        return -1;
+    int r = -1;
+    for (ITaskListener* v : m_views)
+        if (m_pTask->GetRunningProjName(v) == strName.toStdString()) {
+            r = m_pTask->StopProj(v);
+            if (QThumbProjCtrl* pCard = ProjCard(strName))
+                pCard->SetProjState(false, std::string());
+        }
     return r;
 }
 
@@ -215,66 +692,90 @@ int QTaskCtrl::EditProject(const QString& strName)
         return -1;
     std::vector<std::string> running;
     m_pTask->GetRunningProjList(&running);
-    if (std::find(running.begin(), running.end(), strName.toStdString()) != running.end()) {
-        Tell(tr("The project is running; stop it before editing."));
+    if (Contains(running, strName.toStdString())) {
+        Tell(tr("the project is executing!"));
         return -1;
     }
     emit sgnEditProject(strName);
     return 0;
 }
 
-int QTaskCtrl::StartProject(const QString& strName)
+int QTaskCtrl::DeleteProject(const QString& strName)
 {
     if (!m_pTask || strName.isEmpty())
         return -1;
-    ITaskListener* pView = FreeView();
-    if (!pView) {
-        Tell(tr("Every live view runs a task; stop one first."));
+    std::vector<std::string> running;
+    m_pTask->GetRunningProjList(&running);
+    if (Contains(running, strName.toStdString())) {
+        Tell(QCoreApplication::translate("QObject", "proj is executing!"));
         return -1;
     }
-    const int r = m_pTask->StartProj(strName.toStdString(), pView);
+    if (!Ask(tr("If delete the project?")))
+        return -1;
+    const int r = m_pTask->DelProject(strName.toStdString().c_str());
     if (r != 0)
-        Tell(tr("The project did not start (error %1).").arg(r));
-    Reload();
-    return r;
+        return r;
+    DropProjCard(ProjCard(strName));
+    return 0;
 }
 
-int QTaskCtrl::StopProject(const QString& strName)
+void QTaskCtrl::ImportTask()
 {
     if (!m_pTask)
-        return -1;
-    for (ITaskListener* v : m_views)
-        if (m_pTask->GetRunningProjName(v) == strName.toStdString()) {
-            const int r = m_pTask->StopProj(v);
-            Reload();
-            return r;
-        }
-    return -1;
-}
-
-int QTaskCtrl::DeleteTask(int nTaskId)
-{
-    if (!m_pTask || nTaskId < 0)
-        return -1;
-    if (ViewRunning(nTaskId)) {
-        Tell(tr("A running task cannot be deleted; stop it first."));
-        return -1;
+        return;
+    std::vector<int> running;
+    m_pTask->GetRunningTaskIds(&running);
+    if (!running.empty()) {
+        Tell(tr("task is executing!"));
+        return;
     }
-    const int r = m_pTask->DeleteTask(nTaskId);
-    if (r != 0)
-        Tell(tr("The task was not deleted (error %1).").arg(r));
-    Reload();
-    return r;
+    std::vector<std::string> projects;
+    m_pTask->GetRunningProjList(&projects);
+    if (!projects.empty()) {
+        Tell(QCoreApplication::translate("QObject", "proj is executing!"));
+        return;
+    }
+    if (m_pThumbContainer->GetItemCount() > 0 &&
+        !Ask(m_bTaskTab ? tr("import task will make the current task be deleted ,are you  sure?")
+                        : tr("import Proj will make the current Proj be deleted ,are you  sure?")))
+        return;
+    const QString strPath = ChooseFile(this, false);
+    if (strPath.isEmpty())
+        return;
+    // The outcome comes back as notice 3.
+    m_pTask->ImportTask(QFile::encodeName(strPath).constData());
 }
 
-QString QTaskCtrl::Notice() const
+void QTaskCtrl::ExportTask()
 {
-    return m_pNotice->text();
+    if (!m_pTask)
+        return;
+    const QString strPath = ChooseFile(this, true);
+    if (strPath.isEmpty())
+        return;
+    ShowNotify(m_pTask->ExportTask(QFile::encodeName(strPath).constData()) == 0 ? tr("Export success")
+                                                                                : tr("Export failed"));
 }
 
 void QTaskCtrl::Tell(const QString& strText)
 {
-    m_pNotice->setText(strText);
+    m_strNotice = strText;
+    ShowMessageBoxEx(this, strText, 1);
+}
+
+bool QTaskCtrl::Ask(const QString& strText)
+{
+    m_strNotice = strText;
+    return ShowMessageBoxEx(this, strText, 3) == 1;
+}
+
+void QTaskCtrl::ShowNotify(const QString& strText)
+{
+    m_strNotice = strText;
+    if (!m_pNotify)
+        m_pNotify = new QNotifyDlg(this);
+    m_pNotify->AddNotifyText(strText);
+    m_pNotify->show();
 }
 
 }  // namespace GXM

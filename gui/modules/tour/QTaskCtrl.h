@@ -1,46 +1,80 @@
 #pragma once
 
+#include <QMap>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
-class QLabel;
-class QListWidget;
 class QPushButton;
+class QTabWidget;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
+class IPtzComponent;
 class ITaskComponent;
 class ITaskListener;
+class QNotifyDlg;
 class QTaskListener;
+class QThumbContainer;
+class QThumbCtrl;
+class QThumbProjCtrl;
+struct TaskInfo;
 
-// The tasks and projects as lists, with their actions. Tasks and projects
-// run on the first live view that runs nothing.
+// The tasks and projects as cards in two tabs, "Task" and "Proj", each with an
+// import and an export button. The cards follow the tour component's notices;
+// their switches start and stop tasks and projects on the first live view that
+// runs nothing.
 class QTaskCtrl : public QWidget {
     Q_OBJECT
 public:
     explicit QTaskCtrl(QWidget* pParent = nullptr);
     ~QTaskCtrl() override;
 
-    int Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views);
+    // The PTZ component, when given, is asked for the presets of the tasks' channels.
+    int Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views, IPtzComponent* pPtz = nullptr);
     void SetViews(const std::vector<ITaskListener*>& views) { m_views = views; }
+    // Channels the organisation lost leave the cards' tasks.
+    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
     void Release();
-    // Reads the lists again from the component.
+    void SetCtrlEnabled(bool bEnabled);
+    // Builds every card again from the component.
     void Reload();
 
     // The task of that name (its id), or -1.
     int TaskIdOf(const QString& strName) const;
+    QThumbCtrl* TaskCard(int nTaskId) const;
+    QThumbProjCtrl* ProjCard(const QString& strName) const;
     int StartTask(int nTaskId);
     int StopTask(int nTaskId);
     int StartProject(const QString& strName);
     int StopProject(const QString& strName);
+    // Asks first; refused while the task runs or a project holds it.
     int DeleteTask(int nTaskId);
+    int RenameTask(int nTaskId, const QString& strName);
     // Asks for the project's editor unless it runs; 0, or -1.
     int EditProject(const QString& strName);
+    int DeleteProject(const QString& strName);
+    void ImportTask();
+    void ExportTask();
 
-    QListWidget* Tasks() const { return m_pTasks; }
-    QListWidget* Projects() const { return m_pProjects; }
-    QString Notice() const;
+    QTabWidget* Tabs() const { return m_tabTaskAndProj; }
+    QThumbContainer* TaskContainer() const { return m_pThumbContainer; }
+    QThumbContainer* ProjContainer() const { return m_pThumbProjContainer; }
+    QThumbCtrl* AddTaskCard() const { return m_pAddTask; }
+    QThumbProjCtrl* AddProjCard() const { return m_pAddProj; }
+    QPushButton* ImportButton(int nTab) const { return nTab == 0 ? m_btnImport : m_btnImportProj; }
+    QPushButton* ExportButton(int nTab) const { return nTab == 0 ? m_btnExport : m_btnExportProj; }
+    // The last message shown to the operator.
+    QString Notice() const { return m_strNotice; }
+
+    // Picks the file of an import (bSave false) or an export; empty to cancel.
+    // Unset, the program's file dialogs ask.
+    using FileChooser = std::function<QString(QWidget* pParent, bool bSave)>;
+    static void SetFileChooser(FileChooser chooser);
 
 signals:
     void sgnEditTask(int nTaskId);
@@ -49,24 +83,49 @@ signals:
     // A project to edit; a running one is refused before this.
     void sgnEditProject(QString strName);
 
+private slots:
+    void OnTaskNotifyMessage(int nId, int nCode, QString strName);
+    void OnProjNotifyMessage(QString strName, int nCode);
+    void OnHandleTaskThumbEvent(QWidget* pCard, int nEvent, QString strText);
+    void OnHandleProjThumbEvent(QWidget* pCard, int nEvent, QString strText);
+
 private:
-    // The component's notices of an edit: tasks added, changed, deleted or
-    // imported (0 to 3), projects added, changed or deleted (16 to 18).
-    static constexpr int kLastTaskEdit = 3;
-    static constexpr int kFirstProjEdit = 16;
-    static constexpr int kLastProjEdit = 18;
-
-    void OnNotice(bool bEdited);
+    QWidget* BuildTab(QPushButton*& pImport, QPushButton*& pExport, QThumbContainer*& pContainer);
+    // The card's record: false when the component cannot load the task.
+    bool MakeRecord(int nTaskId, TaskInfo& record);
+    QThumbCtrl* AddTaskThumb(TaskInfo* pRecord);
+    QThumbProjCtrl* AddProjThumb(const std::string& strName);
+    void LoadThumbs();
+    void ClearTaskRecords();
+    void DropTaskCard(QThumbCtrl* pCard);
+    void DropProjCard(QThumbProjCtrl* pCard);
     ITaskListener* FreeView() const;
-    ITaskListener* ViewRunning(int nTaskId) const;
+    bool IsTaskPlaying(int nTaskId) const;
+    // The projects (all, or the running ones) whose items hold the task, joined by ",".
+    QString ProjectsHolding(int nTaskId, bool bRunningOnly) const;
+    bool CheckTaskRunning(int nTaskId, int nOperation);
     void Tell(const QString& strText);
+    bool Ask(const QString& strText);
+    void ShowNotify(const QString& strText);
 
+    QTabWidget* m_tabTaskAndProj = nullptr;
+    QPushButton* m_btnImport = nullptr;
+    QPushButton* m_btnExport = nullptr;
+    QPushButton* m_btnImportProj = nullptr;
+    QPushButton* m_btnExportProj = nullptr;
+    QThumbContainer* m_pThumbContainer = nullptr;
+    QThumbContainer* m_pThumbProjContainer = nullptr;
+    QThumbCtrl* m_pAddTask = nullptr;
+    QThumbProjCtrl* m_pAddProj = nullptr;
     ITaskComponent* m_pTask = nullptr;
     std::vector<ITaskListener*> m_views;
+    bool m_bTaskTab = true;
+    IDeviceInfoComponent* m_pDevInfo = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    QMap<QThumbCtrl*, TaskInfo*> m_mapTaskRecords;
     QTaskListener* m_pNotices = nullptr;
-    QListWidget* m_pTasks = nullptr;
-    QListWidget* m_pProjects = nullptr;
-    QLabel* m_pNotice = nullptr;
+    QNotifyDlg* m_pNotify = nullptr;
+    QString m_strNotice;
 };
 
 }  // namespace GXM

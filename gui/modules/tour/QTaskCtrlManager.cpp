@@ -29,6 +29,7 @@ int QTaskCtrlManager::Init(ITaskComponent* pTask, const std::vector<ITaskListene
         return -1;
     m_pTask = pTask;
     m_views = views;
+    m_pView->SetDeviceInfo(m_pDevInfo);
     return m_pView->Init(pTask, m_views);
 }
 
@@ -71,13 +72,13 @@ int QTaskCtrlManager::Release()
 
 int QTaskCtrlManager::Disable()
 {
-    m_pView->setEnabled(false);
+    m_pView->SetCtrlEnabled(false);
     return 0;
 }
 
 int QTaskCtrlManager::Enable()
 {
-    m_pView->setEnabled(true);
+    m_pView->SetCtrlEnabled(true);
     return 0;
 }
 
@@ -113,10 +114,15 @@ void QTaskCtrlManager::NewSpinProject()
 
 void QTaskCtrlManager::EditProject(const QString& strName)
 {
-    // Projects by spin time open their editor; those by time of day are made anew.
-    QProjRelativeSetDlg dlg(m_pTask, this);
-    if (dlg.LoadProject(strName) == 0)
-        dlg.exec();
+    // Each kind of project opens its own editor on the stored project.
+    QProjAbsoluteSetDlg byTime(m_pTask, this);
+    if (byTime.LoadProject(strName) == 0) {
+        byTime.exec();
+    } else {
+        QProjRelativeSetDlg bySpin(m_pTask, this);
+        if (bySpin.LoadProject(strName) == 0)
+            bySpin.exec();
+    }
     m_pView->Reload();
 }
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
@@ -30,12 +33,13 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
+#include "gui/modules/tour/QThumbCtrl.h"
 
 namespace GXM {
 
 namespace {
 const int kCounts[] = {1, 4, 6, 8, 9, 10, 13, 16, 20, 25, 36, 64};
-enum Column { ColWindow, ColChannel, ColStay, ColStream, ColCount };
+enum Column { ColWindow, ColChannel, ColStay, ColStream, ColOperate, ColCount };
 // The tree of the task editor: encoders and the channels that open video.
 constexpr int kTaskTreeFilter = 19;
 // New bindings: the shortest stay on the main stream.
@@ -61,11 +65,22 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     pTable->setColumnCount(ColCount);
     m_pTable = pTable;
     m_pTable->setHorizontalHeaderLabels(
-        {tr("Window"), tr("Channel"), tr("Stay time (s)"), tr("Stream type")});
+        {tr("Window"), tr("Channel"), tr("Stay time (s)"), tr("Stream type"), tr("Operation")});
     m_pTable->horizontalHeader()->setStretchLastSection(true);
+    static const int kWidths[] = {60, 170, 90, 100};
+    for (int c = 0; c < ColOperate; ++c)
+        m_pTable->setColumnWidth(c, kWidths[c]);
     m_pTable->verticalHeader()->hide();
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Selected rows carry their buttons; a clicked row's channel is shown in the tree.
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &QTaskSetDlg::OnTableSelectionChanged);
+    connect(m_pTable, &QTableWidget::clicked, this, [this](const QModelIndex& index) {
+        const QString strId = ChannelIdAt(index.row());
+        if (!strId.isEmpty())
+            m_pTree->LocateItem(strId.toStdString());
+    });
     // The organisation's tree, the table and the preview side by side.
     auto* pMiddle = new QHBoxLayout;
     m_pTree = new QDeviceTreeWndOrg(this);
@@ -203,6 +218,9 @@ int QTaskSetDlg::SetVideoComponents(IRealStreamComponent* pStream, IRenderCompon
     // A pane of the editor; its own close button stops the preview.
     m_pPreview->setWindowFlags(Qt::Widget);
     m_pPreviewHolder->layout()->addWidget(m_pPreview);
+    for (int n = 0; n < QRealPlayWnd::kCells; ++n)
+        if (QWidget* pCell = m_pPreview->Cell(n))
+            pCell->installEventFilter(this);
     connect(m_pPreview, &QRealPlayWnd::SgnCloseRealPlay, this, [this] {
         ClosePreview();
         m_pPreview->show();
@@ -210,6 +228,117 @@ int QTaskSetDlg::SetVideoComponents(IRealStreamComponent* pStream, IRenderCompon
     m_pPreview->show();
     m_pPreviewHolder->show();
     return 0;
+}
+
+bool QTaskSetDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (m_pPreview && pEvent->type() == QEvent::MouseButtonPress)
+        for (int n = 0; n < QRealPlayWnd::kCells; ++n)
+            if (pObject == m_pPreview->Cell(n)) {
+                const QPoint at = static_cast<QMouseEvent*>(pEvent)->pos();
+                OnWndClick(n, at.x(), at.y());
+            }
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
+void QTaskSetDlg::OnWndClick(int nCell, int, int)
+{
+    if (m_pPreview && m_pPreview->CellHasVideo(nCell))
+        m_pTree->LocateItem(m_pPreview->CellChannel(nCell).toStdString());
+}
+
+void QTaskSetDlg::OnTableSelectionChanged()
+{
+    std::set<int> selected;
+    for (const QModelIndex& index : m_pTable->selectionModel()->selectedRows())
+        selected.insert(index.row());
+    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow) {
+        const bool bHas = m_pTable->cellWidget(nRow, ColOperate) != nullptr;
+        const bool bWants = selected.count(nRow) > 0;
+        if (bHas && !bWants)
+            m_pTable->removeCellWidget(nRow, ColOperate);
+        else if (bWants && !bHas)
+            m_pTable->setCellWidget(nRow, ColOperate, MakeRowButtons(nRow));
+    }
+}
+
+QWidget* QTaskSetDlg::MakeRowButtons(int nRow)
+{
+    auto* pCell = new QTaskTableOperateWidget(m_pTable, nRow);
+    const struct {
+        const char* name;
+        const char* icon;
+        QString tip;
+    } buttons[] = {{"openVideoBtn", "play", tr("OpenVideo")},
+                   {"upBtn", "up", tr("Up")},
+                   {"downBtn", "down", tr("Down")},
+                   {"deleteBtn", "delete", tr("Delete")}};
+    QPushButton* pMade[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        auto* pButton = new QPushButton(pCell);
+        pButton->setObjectName(QLatin1String(buttons[i].name));
+        pButton->setFixedSize(16, 16);
+        pButton->setToolTip(buttons[i].tip);
+        ApplyTourIcon(pButton, buttons[i].icon, 14);
+        pCell->AddButton(pButton);
+        pMade[i] = pButton;
+    }
+    pCell->LayoutButtons();
+    // Rows move and go under the buttons: each click asks which row holds its cell now.
+    QPointer<QWidget> cell(pCell);
+    const auto rowOf = [this, cell] {
+        for (int n = 0; cell && n < m_pTable->rowCount(); ++n)
+            if (m_pTable->cellWidget(n, ColOperate) == cell)
+                return n;
+        return -1;
+    };
+    connect(pMade[0], &QPushButton::clicked, this, [this, rowOf] { OnBnClickedOpenVideo(rowOf()); });
+    // Queued: the cell goes with the row it moves or removes.
+    connect(
+        pMade[1], &QPushButton::clicked, this, [this, rowOf] { MoveRow(rowOf(), -1); }, Qt::QueuedConnection);
+    connect(
+        pMade[2], &QPushButton::clicked, this, [this, rowOf] { MoveRow(rowOf(), 1); }, Qt::QueuedConnection);
+    connect(
+        pMade[3], &QPushButton::clicked, this,
+        [this, rowOf] {
+            const int nAt = rowOf();
+            if (nAt >= 0)
+                m_pTable->removeRow(nAt);
+            OnTableSelectionChanged();
+        },
+        Qt::QueuedConnection);
+    return pCell;
+}
+
+void QTaskSetDlg::OnBnClickedOpenVideo(int nRow)
+{
+    const QString strId = ChannelIdAt(nRow);
+    if (!strId.isEmpty() && m_pPreview)
+        OpenPreview(strId, 1);
+}
+
+bool QTaskSetDlg::MoveRow(int nRow, int nStep)
+{
+    // A channel moves among the rows of its own window, whose order is the spin's.
+    if (nRow < 0 || nRow >= m_pTable->rowCount())
+        return false;
+    const QString strWindow = m_pTable->item(nRow, ColWindow)->text();
+    int nOther = nRow + nStep;
+    while (nOther >= 0 && nOther < m_pTable->rowCount() &&
+           m_pTable->item(nOther, ColWindow)->text() != strWindow)
+        nOther += nStep;
+    if (nOther < 0 || nOther >= m_pTable->rowCount())
+        return false;
+    for (int c = 0; c < ColOperate; ++c) {
+        QTableWidgetItem* pMine = m_pTable->takeItem(nRow, c);
+        QTableWidgetItem* pTheirs = m_pTable->takeItem(nOther, c);
+        m_pTable->setItem(nRow, c, pTheirs);
+        m_pTable->setItem(nOther, c, pMine);
+    }
+    m_pTable->clearSelection();
+    m_pTable->selectRow(nOther);
+    OnTableSelectionChanged();
+    return true;
 }
 
 void QTaskSetDlg::OnPopRCTreeMenu(TreeItem* pItem, QWidget* pWnd)

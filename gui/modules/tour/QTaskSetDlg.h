@@ -104,8 +104,21 @@ public slots:
     void OnTaskMenuOpenVideoBySub();
     void OnTaskMenuOpenVideoByThree();
     void OnTaskMenuCloseVideo();
+    // A click in a preview cell that plays shows its channel in the tree.
+    void OnWndClick(int nCell, int nX, int nY);
+    // The row's channel in the preview, on the main stream.
+    void OnBnClickedOpenVideo(int nRow);
+
+public:
+    // Swaps the row with the next one of its window above (-1) or below (1); false when there is none.
+    bool MoveRow(int nRow, int nStep);
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    void OnTableSelectionChanged();
+    QWidget* MakeRowButtons(int nRow);
     bool BuildTask(TaskInfo& task, QString& strError) const;
     std::vector<int> SelectedRows() const;
     QString ChannelIdAt(int nRow) const;

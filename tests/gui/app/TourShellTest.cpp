@@ -17,6 +17,7 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
+#include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
@@ -74,10 +75,8 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         std::unique_ptr<QWidget> pModule(CreateTourModule(&app, &host));
         auto* pTours = qobject_cast<QTaskCtrlManager*>(pModule.get());
         ASSERT_NE(nullptr, pTours);
-        QPushButton* pNew = nullptr;
-        for (QPushButton* p : pTours->TaskView()->findChildren<QPushButton*>())
-            if (p->text() == "New task")
-                pNew = p;
+        // The add card of the task tab opens the editor for a new task.
+        QPushButton* pNew = pTours->TaskView()->AddTaskCard()->AddButton();
         ASSERT_NE(nullptr, pNew);
 
         // The editor runs modally: it is driven from inside its own loop.

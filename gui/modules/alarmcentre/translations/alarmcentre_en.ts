@@ -109,6 +109,26 @@
         <source>Type</source>
         <translation>Type</translation>
     </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Opening the alarm output failed</source>
+        <translation>Opening the alarm output failed. Check that the device is on line.</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Closing the alarm output failed</source>
+        <translation>Closing the alarm output failed. Check that the device is on line.</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Has Selected:</source>
+        <translation>Selected:</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Please select one alarm</source>
+        <translation>Tick at least one alarm first.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>
@@ -341,6 +361,51 @@ Description: %7</translation>
     <message>
         <source>Operation</source>
         <translation>Operation</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>Dealwith State</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>AlarmType</source>
+        <translation>Alarm type</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>EventType</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>AlarmLevel</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>AlarmID</source>
+        <translation>Alarm number</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>HostCode</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>AlarmInfo</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,26 @@
         <source>Type</source>
         <translation>类型</translation>
     </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Opening the alarm output failed</source>
+        <translation>打开报警输出失败，请检查设备是否在线。</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Closing the alarm output failed</source>
+        <translation>关闭报警输出失败，请检查设备是否在线。</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Has Selected:</source>
+        <translation>已选择：</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="1" />
+        <source>Please select one alarm</source>
+        <translation>请选择一条报警</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmShowDlg</name>
@@ -341,6 +361,51 @@ Description: %7</source>
     <message>
         <source>Operation</source>
         <translation>操作</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>Dealwith State</source>
+        <translation>处理状态</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>AlarmType</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>EventType</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>AlarmLevel</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>AlarmID</source>
+        <translation>报警编号</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>HostCode</source>
+        <translation>来源编码</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="1" />
+        <source>AlarmInfo</source>
+        <translation>报警信息</translation>
     </message>
 </context>
 <context>

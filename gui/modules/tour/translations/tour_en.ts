@@ -158,6 +158,131 @@
         <source>The project is running; stop it before editing.</source>
         <translation>The project is running; stop it before editing.</translation>
     </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>import date</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>export date</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>XML files (*.xml)</source>
+        <translation>XML files (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Save as...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Select a task file</source>
+        <translation>Select a task file</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Import task failed!</source>
+        <translation>The tasks were not imported.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Import Pro failed!</source>
+        <translation>The projects were not imported.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Import task success!</source>
+        <translation>The tasks were imported.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Import Proj success!</source>
+        <translation>The projects were imported.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The platform did not keep the tasks (error %1).</source>
+        <translation>The platform did not keep the tasks (error %1).</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>task is executing!</source>
+        <translation>The task is running; stop it first.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The running projects %1 hold this task; stop them before changing it.</source>
+        <translation>The running projects %1 hold this task; stop them before changing it.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The running projects %1 hold this task; stop them before deleting it.</source>
+        <translation>The running projects %1 hold this task; stop them before deleting it.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The projects %1 hold this task; take it out of them before deleting it.</source>
+        <translation>The projects %1 hold this task; take it out of them before deleting it.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>If delete the task?</source>
+        <translation>Delete the task?</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>save success!</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The task was not renamed: %1</source>
+        <translation>The task was not renamed: %1</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Proj %1 has been deleted all tasks already, than cannot start this proj.</source>
+        <translation>Every task of project %1 was deleted, so it cannot start.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Proj is running!</source>
+        <translation>A project is running on every free live view!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>the project is executing!</source>
+        <translation>The project is running; stop it before editing.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>If delete the project?</source>
+        <translation>Delete the project?</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>import task will make the current task be deleted ,are you  sure?</source>
+        <translation>Importing replaces the current tasks. Go on?</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>import Proj will make the current Proj be deleted ,are you  sure?</source>
+        <translation>Importing replaces the current projects. Go on?</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Export success</source>
+        <translation>The tasks and projects were exported.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Export failed</source>
+        <translation>The tasks and projects were not exported.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskSetDlg</name>
@@ -312,6 +437,31 @@
     <message>
         <source>Device is offline</source>
         <translation>Device is offline</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>OpenVideo</source>
+        <translation>Open the video</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -535,6 +685,122 @@
     <message>
         <source>This device has no ThirdStream!</source>
         <translation>This device has no ThirdStream!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Task</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Proj</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>task cannot be renamed!</source>
+        <translation>Another task has this name; choose another.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>proj is executing!</source>
+        <translation>The project is running; stop it first.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QThumbCtrl</name>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>New task</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Set</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Closed</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Opened</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Closeed</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Task name is not longer than 20!</source>
+        <translation>A task name may be at most 20 characters long.</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Be true that the schemeName is not include \%"&amp;&lt;&gt;'</source>
+        <translation>The name may not hold any of \%"&amp;&lt;&gt;'</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QThumbProjCtrl</name>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Absolute</source>
+        <translation>By time of day</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Relative</source>
+        <translation>By spin time</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Set</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Closed</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Opened</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Closeed</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Absolute Time Proj</source>
+        <translation>Project by time of day</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Relative Time Proj</source>
+        <translation>Project by spin time</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Running: %1</source>
+        <translation>Running: %1</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,131 @@
         <source>The project is running; stop it before editing.</source>
         <translation>方案正在运行，请先停止再编辑。</translation>
     </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>import date</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>export date</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>XML files (*.xml)</source>
+        <translation>XML 文件 (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Save as...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Select a task file</source>
+        <translation>选择任务文件</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Import task failed!</source>
+        <translation>导入任务失败！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Import Pro failed!</source>
+        <translation>导入预案失败！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Import task success!</source>
+        <translation>导入任务成功！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Import Proj success!</source>
+        <translation>导入预案成功！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The platform did not keep the tasks (error %1).</source>
+        <translation>平台未能保存任务（错误 %1）。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>task is executing!</source>
+        <translation>任务正在执行！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The running projects %1 hold this task; stop them before changing it.</source>
+        <translation>正在运行的预案 %1 包含此任务，不能修改！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The running projects %1 hold this task; stop them before deleting it.</source>
+        <translation>正在运行的预案 %1 包含此任务，不能删除！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The projects %1 hold this task; take it out of them before deleting it.</source>
+        <translation>预案 %1 包含此任务，不能删除！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>If delete the task?</source>
+        <translation>确定删除该任务吗？</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>save success!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>The task was not renamed: %1</source>
+        <translation>任务未能重命名：%1</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Proj %1 has been deleted all tasks already, than cannot start this proj.</source>
+        <translation>预案 %1 的任务已全部删除，无法启动。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Proj is running!</source>
+        <translation>预案正在运行！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>the project is executing!</source>
+        <translation>预案正在执行！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>If delete the project?</source>
+        <translation>确定删除该预案吗？</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>import task will make the current task be deleted ,are you  sure?</source>
+        <translation>导入任务将删除当前任务，确定吗？</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>import Proj will make the current Proj be deleted ,are you  sure?</source>
+        <translation>导入预案将删除当前预案，确定吗？</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Export success</source>
+        <translation>导出成功</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskSetDlg</name>
@@ -312,6 +437,31 @@
     <message>
         <source>Device is offline</source>
         <translation>设备不在线</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>OpenVideo</source>
+        <translation>打开视频</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1" />
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -535,6 +685,122 @@
     <message>
         <source>This device has no ThirdStream!</source>
         <translation>该设备没有三码流！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>Proj</source>
+        <translation>预案</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>task cannot be renamed!</source>
+        <translation>已有任务使用此名称，请换一个！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="1" />
+        <source>proj is executing!</source>
+        <translation>预案正在执行！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QThumbCtrl</name>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>New task</source>
+        <translation>新建任务</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Opened</source>
+        <translation>已开启</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Closeed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Task name is not longer than 20!</source>
+        <translation>任务名称不能超过20个字符！</translation>
+    </message>
+    <message>
+        <location filename="../QThumbCtrl.cpp" line="1" />
+        <source>Be true that the schemeName is not include \%"&amp;&lt;&gt;'</source>
+        <translation>名称中不能包含 \%"&amp;&lt;&gt;'</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QThumbProjCtrl</name>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Absolute</source>
+        <translation>按时刻</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Relative</source>
+        <translation>按轮巡时长</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Opened</source>
+        <translation>已开启</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Closeed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Absolute Time Proj</source>
+        <translation>按时刻的预案</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Relative Time Proj</source>
+        <translation>按轮巡时长的预案</translation>
+    </message>
+    <message>
+        <location filename="../QThumbProjCtrl.cpp" line="1" />
+        <source>Running: %1</source>
+        <translation>正在运行：%1</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,7 @@ void AlarmCentreSim::SetUp()
     // The demo scheme in force is subscribed with the alarm server.
     ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 2));
     // The history's panel lists the demo channels for ticking.
+    m_centre->SetHistoryDeviceInfo(m_init->OwnDeviceInfo());
     ASSERT_EQ(0, m_centre->InitHistory(m_entity.get()));
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return m_centre->History()->Panel()->Tree()->FindItemById("DEMO-NVR-01$1$0$1") != nullptr; }));

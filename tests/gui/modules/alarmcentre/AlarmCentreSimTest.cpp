@@ -20,6 +20,8 @@
 
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
+#include "gui/common/QAlarmManageTableView.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
@@ -61,12 +63,25 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
         << "the pushed alarm is on top within a second";
     const qint64 nShownMs = shown.elapsed();
     QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+    // The ten columns, the id among them hidden.
+    QStringList headers;
+    for (int c = 0; c < pAll->columnCount(); ++c)
+        headers << pAll->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(QStringList({"SN", "Dealwith State", "AlarmType", "Time", "EventType", "Device", "Channel",
+                           "AlarmLevel", "AlarmID", "Operation"}),
+              headers);
+    EXPECT_TRUE(m_centre->RealTime()->View(0)->isColumnHidden(QAlarmTableModel::ColAlarmId));
+    EXPECT_EQ("2-" + QString::number(pAll->At(0)->m_nSN), Cell(pAll, 0, QAlarmTableModel::ColSN));
     EXPECT_EQ("Level 2", Cell(pAll, 0, QAlarmTableModel::ColLevel));
-    EXPECT_TRUE(Cell(pAll, 0, QAlarmTableModel::ColSource).contains("Reception"));
+    EXPECT_TRUE(Cell(pAll, 0, QAlarmTableModel::ColChannel).contains("Reception"))
+        << Cell(pAll, 0, QAlarmTableModel::ColChannel).toStdString();
+    EXPECT_FALSE(Cell(pAll, 0, QAlarmTableModel::ColDevice).isEmpty());
     EXPECT_EQ("Motion detection", Cell(pAll, 0, QAlarmTableModel::ColType));
+    EXPECT_EQ("occur", Cell(pAll, 0, QAlarmTableModel::ColStatus));
+    EXPECT_EQ("A-100", Cell(pAll, 0, QAlarmTableModel::ColAlarmId));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
               Cell(pAll, 0, QAlarmTableModel::ColState));
-    EXPECT_EQ("Demo watch", Cell(pAll, 0, QAlarmTableModel::ColScheme));
+    EXPECT_EQ("Demo watch", pAll->At(0)->m_strSchemeName);
     EXPECT_EQ(1, m_centre->RealTime()->Model(2)->rowCount() > 0 ? 1 : 0) << "the level 2 tab has it too";
     QImage table = skin_test::Save(m_centre->grab().toImage(), "alarmcentre-realtime");
     EXPECT_GT(skin_test::CountNear(table, table.rect(), QColor(0xe5, 0x48, 0x4d), 60), 20)
@@ -127,7 +142,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     }));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Resolved),
               Cell(pHistory, nRow, QAlarmTableModel::ColState));
-    EXPECT_EQ("Motion in the reception area", Cell(pHistory, nRow, QAlarmTableModel::ColMessage));
+    EXPECT_EQ("Motion in the reception area", pHistory->At(nRow)->m_strAlarmDesc);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
 
     // A history row opens in the detail window too, in its handled state.
@@ -137,6 +152,39 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     EXPECT_EQ(GXM::Alarm_DealWith_Resolved, m_centre->Detail()->DealWithPane()->State());
     EXPECT_EQ("Visitor checked in at the desk",
               m_centre->Detail()->DealWithPane()->IdeaEdit()->toPlainText().toStdString());
+
+    // Handled again from the history: nothing ticked asks for a choice; ticked, it goes to the server
+    // and the row follows the answer, unticked.
+    QPushButton* pBatch = m_centre->History()->findChild<QPushButton*>("m_pBtnBatchDealWith");
+    ASSERT_NE(nullptr, pBatch);
+    QString strAsked;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        strAsked = box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(pBatch, Qt::LeftButton);
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ("Please select one alarm", strAsked);
+    pHistory->setData(pHistory->index(nRow, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ("1", m_centre->History()->findChild<QLabel*>("m_labelSelectNum")->text());
+    QTest::mouseClick(pBatch, Qt::LeftButton);
+    GXM::QAlarmManageAlarmDealWithDlgEx* pAgain = m_centre->History()->DealWithDialog();
+    ASSERT_TRUE(pAgain && pAgain->isVisible());
+    QTest::mouseClick(pAgain->findChild<QAbstractButton*>("m_radioState3"), Qt::LeftButton);
+    QTest::mouseClick(pAgain->OkButton(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Cell(pHistory, nRow, QAlarmTableModel::ColState) ==
+               GXM::GetDealWithStateText(GXM::Alarm_DealWith_Ignored);
+    }));
+    EXPECT_EQ(Qt::Unchecked,
+              pHistory->data(pHistory->index(nRow, QAlarmTableModel::ColCheck), Qt::CheckStateRole).toInt());
+    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Ignored), Cell(pAll, 0, QAlarmTableModel::ColState))
+        << "the real-time row follows the same answer";
+    bool bIgnored = false;
+    for (const auto& a : m_ads.Kept())
+        if (a.alarmId == "A-100")
+            bIgnored = a.dealMask == 8;
+    EXPECT_TRUE(bIgnored);
 }
 
 TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDeviceName)
@@ -165,11 +213,11 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() > 0; }));
     live_test::WaitFor([&] { return false; }, 300);
     EXPECT_EQ(std::vector<std::string>{"DEV-7"}, ids()) << "only the asked type";
-    EXPECT_EQ("Office Recorder", Cell(pRows, 0, QAlarmTableModel::ColSource));
+    EXPECT_EQ("Office Recorder", Cell(pRows, 0, QAlarmTableModel::ColDevice));
     EXPECT_EQ("Alarm type 205", Cell(pRows, 0, QAlarmTableModel::ColType));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
               Cell(pRows, 0, QAlarmTableModel::ColState));
-    EXPECT_EQ("Recorder reports a device fault", Cell(pRows, 0, QAlarmTableModel::ColMessage));
+    EXPECT_EQ("Recorder reports a device fault", pRows->At(0)->m_strAlarmDesc);
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pRows->At(0)->m_strChnId);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-device-alarms");
 
@@ -181,7 +229,11 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     const std::vector<std::string> all = ids();
     EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "DEV-7"));
     EXPECT_NE(all.end(), std::find(all.begin(), all.end(), "MOT-7"));
-    EXPECT_TRUE(pRows->At(0)->m_strDevName.empty()) << "plain records carry no device name";
+    // Plain records carry no device name, nor always their channel's: both come from the organisation.
+    for (int n = 0; n < pRows->rowCount(); ++n) {
+        EXPECT_EQ("Office Recorder", Cell(pRows, n, QAlarmTableModel::ColDevice)) << n;
+        EXPECT_NE("DEMO-NVR-01$1$0$0", Cell(pRows, n, QAlarmTableModel::ColChannel)) << n;
+    }
 }
 
 TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCounted)

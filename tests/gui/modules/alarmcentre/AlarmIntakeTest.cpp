@@ -69,17 +69,22 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
     QAlarmTableModel* pAll = centre.RealTime()->Model(0);
     ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 3; }));
     EXPECT_EQ(1, centre.Dropped()) << "the alarm without a source";
+    // A cell of the table, or a text the table does not show but the detail does.
+    using Text = std::function<QString(int nRow)>;
+    const auto column = [&](int nCol) -> Text { return [=](int nRow) { return Cell(pAll, nRow, nCol); }; };
+    const Text description = [&](int nRow) { return QString::fromStdString(pAll->At(nRow)->m_strAlarmDesc); };
+    const Text scheme = [&](int nRow) { return QString::fromStdString(pAll->At(nRow)->m_strSchemeName); };
     struct Row {
         const char* id;
-        int column;
-        QString text;
+        Text text;
+        QString expected;
     };
     const Row rows[] = {
-        {"A1", QAlarmTableModel::ColType, "Alarm type 7777"},
-        {"A3", QAlarmTableModel::ColLevel, "Level 1"},
-        {"A3", QAlarmTableModel::ColSource, QString(int(kMaxText), 'x')},
-        {"A4", QAlarmTableModel::ColMessage, QString(int(kMaxText), 'x')},
-        {"A4", QAlarmTableModel::ColScheme, QString(int(kMaxText), 'x')},
+        {"A1", column(QAlarmTableModel::ColType), "Alarm type 7777"},
+        {"A3", column(QAlarmTableModel::ColLevel), "Level 1"},
+        {"A3", column(QAlarmTableModel::ColChannel), QString(int(kMaxText), 'x')},
+        {"A4", description, QString(int(kMaxText), 'x')},
+        {"A4", scheme, QString(int(kMaxText), 'x')},
     };
     for (const Row& r : rows) {
         int nRow = -1;
@@ -87,7 +92,7 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
             if (pAll->At(n)->m_strAlarmId == r.id)
                 nRow = n;
         ASSERT_GE(nRow, 0) << r.id;
-        EXPECT_EQ(r.text, Cell(pAll, nRow, r.column)) << r.id << " column " << r.column;
+        EXPECT_EQ(r.expected, r.text(nRow)) << r.id;
     }
     EXPECT_TRUE(centre.RealTime()->findChild<QLabel*>("AlarmCounts")->text().contains("Dropped 1"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QMenu>
 
 #include <mutex>
 #include <string>
@@ -10,6 +11,14 @@
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUControlOut.h"
 #include "gui/common/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/devicetree/QDevTreeMenu.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/query/QQueryAlarmCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/ServerRoleSim.h"
 #include "tests/gui/modules/alarmcentre/AlarmCentreSimFixture.h"
@@ -75,6 +84,43 @@ TEST_F(AlarmOutputSim, AnAlarmOutputOfADemoDeviceIsOpenedAndClosed)
     EXPECT_EQ(0, dlg.SwitchOutput(0, false));
     ASSERT_TRUE(dms.WaitFor(2));
     EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$0 on", "DEMO-NVR-01$0 off"}), dms.Switched());
+}
+
+// The entry of a menu with that text, in its submenus too.
+QAction* FindEntry(QMenu* pMenu, const QString& strText)
+{
+    for (QAction* pAction : pMenu->actions()) {
+        if (pAction->text() == strText)
+            return pAction;
+        if (pAction->menu())
+            if (QAction* pFound = FindEntry(pAction->menu(), strText))
+                return pFound;
+    }
+    return nullptr;
+}
+
+TEST_F(AlarmOutputSim, TheHistoryTreesDeviceMenuSwitchesItsAlarmOutput)
+{
+    GXM::QAlarmManageAlarmQueryDlg* pHistory = m_centre->History();
+    GXM::TreeItem* pDevice = pHistory->Panel()->Tree()->FindItemById("DEMO-NVR-01");
+    ASSERT_NE(nullptr, pDevice);
+    GXM::DeviceTree::QDevTreeRClickAction* pMenu = pHistory->TreeMenu();
+    ASSERT_TRUE(pMenu->BuildMenu(pDevice, pHistory->TreeActions()));
+    QAction* pSiren = FindEntry(pMenu->GetMenu(), "Siren 警笛");
+    ASSERT_NE(nullptr, pSiren) << "the device's output is listed";
+    ASSERT_NE(nullptr, pSiren->menu());
+    QAction* pOpen = FindEntry(pSiren->menu(), "Open");
+    QAction* pClose = FindEntry(pSiren->menu(), "Close");
+    ASSERT_TRUE(pOpen && pClose);
+    pMenu->Dispatch(pOpen);
+    ASSERT_TRUE(m_dms.WaitFor(1));
+    pMenu->Dispatch(pClose);
+    ASSERT_TRUE(m_dms.WaitFor(2));
+    EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$0 on", "DEMO-NVR-01$0 off"}), m_dms.Switched());
+    // A channel's menu offers no outputs.
+    GXM::TreeItem* pChannel = pHistory->Panel()->Tree()->FindItemById("DEMO-NVR-01$1$0$0");
+    ASSERT_NE(nullptr, pChannel);
+    EXPECT_FALSE(pMenu->BuildMenu(pChannel, pHistory->TreeActions()));
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "AlarmCentreSimFixture.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
-#include "gui/common/QAlarmManageTableView.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
@@ -82,7 +82,7 @@ TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlar
     pAll->setData(pAll->index(1, QAlarmTableModel::ColCheck), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(QStyle::State_Off, pHeader->SectionState(QAlarmTableModel::ColCheck));
     EXPECT_EQ(QString::number(nRows - 1), pSelected->text());
-    ClickSection(pHeader, QAlarmTableModel::ColLevel);
+    ClickSection(pHeader, QAlarmTableModel::ColState);
     EXPECT_EQ(0, pAll->CheckedCount());
     EXPECT_EQ("0", pSelected->text());
 

@@ -3,7 +3,11 @@
 // its times of day; the component's clock is the test's.
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -13,17 +17,28 @@
 
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
+#include "gui/common/QCommonCtrl/QThumbContainer.h"
+#include "gui/common/QCommonCtrl/QZRLabel.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/modules/tour/QThumbCtrl.h"
+#include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 
 namespace {
 
 using namespace GXM;
+
+// What an eliding label says whole.
+QString FullText(const QLabel* pLabel)
+{
+    return pLabel->toolTip().isEmpty() ? pLabel->text() : pLabel->toolTip();
+}
 
 // A live view that keeps what the component opened in each window.
 class LiveView {
@@ -124,14 +139,25 @@ TEST_F(TourModule, ATaskOfThreeWindowsSpinsItsChannelsOnTheLiveView)
     EXPECT_EQ("DEMO-NVR-01$1$0$0", first[2]);
     EXPECT_EQ("DEMO-NVR-01$1$0$2", m_live.Opened(1)[0]);
     EXPECT_EQ("DEMO-IPC-01$1$0$0", m_live.Opened(2)[0]);
-    // A running task is not started twice nor deleted.
+    // A running task is not started twice nor deleted: the only live view is busy.
+    QStringList told;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        told << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
     EXPECT_NE(0, pView->StartTask(nId));
     EXPECT_EQ("Task is running!", pView->Notice());
     EXPECT_NE(0, pView->DeleteTask(nId));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pView->Tasks()->count() == 1; }));
-    EXPECT_EQ("Lobby (running)", pView->Tasks()->item(0)->text());
+    EXPECT_EQ("task is executing!", pView->Notice());
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ(QStringList({"Task is running!", "task is executing!"}), told);
+    ASSERT_EQ(2, pView->TaskContainer()->GetItemCount()) << "the add card and the task's";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskCard(nId)->Switch()->isChecked(); }));
+    EXPECT_EQ("Opened", pView->TaskCard(nId)->Switch()->toolTip());
     skin_test::Save(m_manager->grab().toImage(), "tour-running");
     EXPECT_EQ(0, pView->StopTask(nId));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pView->TaskCard(nId)->Switch()->isChecked(); }))
+        << "the stop notice turns the switch off";
 }
 
 TEST_F(TourModule, AProjectSwitchesTasksAtItsTimesOfDay)
@@ -145,8 +171,9 @@ TEST_F(TourModule, AProjectSwitchesTasksAtItsTimesOfDay)
     dlg.AddSection("Afternoon", "12:00", "18:00");
     ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
     QTaskCtrl* pView = m_manager->TaskView();
-    pView->Reload();
-    ASSERT_EQ(1, pView->Projects()->count());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->ProjCard("Office day") != nullptr; }))
+        << "the added notice makes the project's card";
+    EXPECT_EQ(0, pView->ProjCard("Office day")->GetProjType());
 
     ASSERT_EQ(0, pView->StartProject("Office day"));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_live.Opened(0).contains("DEMO-NVR-01$1$0$0"); }));
@@ -154,10 +181,190 @@ TEST_F(TourModule, AProjectSwitchesTasksAtItsTimesOfDay)
     m_nSecondOfDay = 13 * 3600;
     ASSERT_TRUE(live_test::WaitFor([&] { return m_live.Opened(0).contains("DEMO-IPC-01$1$0$0"); }))
         << "the afternoon task takes over at noon";
-    pView->Reload();
-    EXPECT_EQ("Office day (running)", pView->Projects()->item(0)->text());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return FullText(pView->ProjCard("Office day")->InfoLabel()) == "Running: Afternoon";
+    })) << pView->ProjCard("Office day")->InfoLabel()->text().toStdString();
+    EXPECT_TRUE(pView->ProjCard("Office day")->Switch()->isChecked());
+    pView->Tabs()->setCurrentIndex(1);
     skin_test::Save(m_manager->grab().toImage(), "tour-project");
     EXPECT_EQ(0, pView->StopProject("Office day"));
+}
+
+TEST_F(TourModule, AProjectByTimeOfDayOpensAgainWithItsSectionsAndKeepsItsEdits)
+{
+    ASSERT_GT(MakeTask("Morning", {{0, "DEMO-NVR-01$1$0$0"}}), 0);
+    ASSERT_GT(MakeTask("Afternoon", {{0, "DEMO-IPC-01$1$0$0"}}), 0);
+    {
+        QProjAbsoluteSetDlg dlg(m_task);
+        dlg.SetProjectName("Office day");
+        dlg.AddSection("Morning", "08:00", "12:00");
+        dlg.AddSection("Afternoon", "12:00", "18:00");
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    }
+    QProjAbsoluteSetDlg again(m_task);
+    ASSERT_EQ(0, again.LoadProject("Office day"));
+    EXPECT_EQ(-1, QProjAbsoluteSetDlg(m_task).LoadProject("No such day"));
+    QTableWidget* pRows = again.findChild<QTableWidget*>();
+    ASSERT_EQ(2, pRows->rowCount());
+    const QStringList first{pRows->item(0, 0)->text(), pRows->item(0, 1)->text(), pRows->item(0, 2)->text()};
+    EXPECT_EQ(QStringList({"Morning", "08:00", "12:00"}), first);
+    EXPECT_TRUE(again.findChild<QLineEdit*>()->isReadOnly()) << "the name is the project's key";
+    pRows->item(1, 2)->setText("20:00");
+    ASSERT_EQ(0, again.Save()) << again.Error().toStdString();
+    std::list<SchemeProjectTask> items;
+    int nMode = -1;
+    ASSERT_EQ(0, m_task->LoadProjToInfoList("Office day", &items, &nMode));
+    ASSERT_EQ(2u, items.size());
+    EXPECT_EQ(20u * 3600 - 1, items.back().endTime);
+    std::vector<std::string> projects;
+    m_task->GetProjList(&projects);
+    EXPECT_EQ(1u, projects.size()) << "changed, not added";
+}
+
+// The message boxes the view showed, each answered as told.
+struct Answers {
+    explicit Answers(int nAnswer = QDialog::Accepted)
+    {
+        QMessageBoxEx::SetAnswerer([this, nAnswer](QMessageBoxEx& box) {
+            texts << box.m_txtMsg->text();
+            return nAnswer;
+        });
+    }
+    ~Answers() { QMessageBoxEx::SetAnswerer(nullptr); }
+    QStringList texts;
+};
+
+TEST(TourView, BeforeInitOnlyTheTwoAddCardsShowAndNoticesAreIgnored)
+{
+    QTaskCtrl view;
+    EXPECT_EQ(1, view.TaskContainer()->GetItemCount());
+    EXPECT_EQ(1, view.ProjContainer()->GetItemCount());
+    QSignalSpy edits(&view, &QTaskCtrl::sgnEditTask);
+    view.AddTaskCard()->AddButton()->click();
+    EXPECT_EQ(0, edits.count()) << "no component, no editor";
+    QMetaObject::invokeMethod(&view, "OnTaskNotifyMessage", Q_ARG(int, 3), Q_ARG(int, 0), Q_ARG(QString, ""));
+    EXPECT_EQ(1, view.TaskContainer()->GetItemCount());
+    EXPECT_EQ(QString(), view.Notice());
+}
+
+TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 500));
+    const int nGate = MakeTask("Gate", {{0, "DEMO-NVR-01$1$0$0"}});
+    const int nHall = MakeTask("Hall", {{0, "DEMO-IPC-01$1$0$0"}});
+    ASSERT_GT(nHall, nGate);
+    QTaskCtrl* pView = m_manager->TaskView();
+    ASSERT_EQ(3, pView->TaskContainer()->GetItemCount());
+    EXPECT_EQ(pView->TaskCard(nHall), pView->TaskContainer()->GetThumbItem(1))
+        << "the newest next to the add card";
+    // The editor would open modally; here only the view's requests count.
+    QObject::disconnect(pView, &QTaskCtrl::sgnEditTask, m_manager.get(), nullptr);
+    QSignalSpy edits(pView, &QTaskCtrl::sgnEditTask);
+    pView->AddTaskCard()->AddButton()->click();
+    pView->TaskCard(nGate)->SettingButton()->click();
+    EXPECT_EQ(QList<QVariant>({-1}), edits.takeFirst());
+    EXPECT_EQ(QList<QVariant>({nGate}), edits.takeFirst());
+
+    {
+        // Another task's name is refused; one that differs in letter case is taken, and the notice renames.
+        Answers answers;
+        QThumbCtrl* pHall = pView->TaskCard(nHall);
+        emit pHall->sgnThumbEvent(pHall, Thumb_Rename, "Gate");
+        emit pHall->sgnThumbEvent(pHall, Thumb_Rename, "gate");
+        EXPECT_EQ(QStringList({"task cannot be renamed!", "save success!"}), answers.texts);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskCard(nHall)->GetTaskName() == "gate"; }));
+        EXPECT_EQ("gate", m_task->GetTaskName(nHall));
+    }
+
+    QProjAbsoluteSetDlg dlg(m_task);
+    dlg.SetProjectName("Day");
+    dlg.AddSection("Gate", "08:00", "12:00");
+    ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    QProjAbsoluteSetDlg evening(m_task);
+    evening.SetProjectName("Evening");
+    evening.AddSection("Gate", "18:00", "20:00");
+    ASSERT_EQ(0, evening.Save()) << evening.Error().toStdString();
+    {
+        // A task projects hold stays, their names joined in the message's sentence; a free one goes
+        // after the question, card and all.
+        Answers answers;
+        pView->TaskCard(nGate)->DeleteButton()->click();
+        pView->TaskCard(nHall)->DeleteButton()->click();
+        EXPECT_EQ(
+            QStringList({"The projects Day,Evening hold this task; take it out of them before deleting it.",
+                         "If delete the task?"}),
+            answers.texts);
+    }
+    EXPECT_NE(nullptr, pView->TaskCard(nGate));
+    EXPECT_EQ(nullptr, pView->TaskCard(nHall));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskContainer()->GetItemCount() == 2; }));
+    EXPECT_EQ("", m_task->GetTaskName(nHall));
+    {
+        // Declined, nothing is deleted.
+        Answers no(QDialog::Rejected);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pView->ProjCard("Day") != nullptr; }));
+        pView->ProjCard("Day")->DeleteButton()->click();
+        EXPECT_EQ(QStringList({"If delete the project?"}), no.texts);
+        EXPECT_NE(nullptr, pView->ProjCard("Day"));
+    }
+}
+
+TEST_F(TourModule, AStartWithoutAFreeLiveViewTurnsTheSwitchBackOff)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 500));
+    const int nGate = MakeTask("Gate", {{0, "DEMO-NVR-01$1$0$0"}});
+    const int nHall = MakeTask("Hall", {{0, "DEMO-IPC-01$1$0$0"}});
+    QTaskCtrl* pView = m_manager->TaskView();
+    pView->TaskCard(nGate)->Switch()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_live.Opened(0).contains("DEMO-NVR-01$1$0$0"); }));
+    Answers answers;
+    QCheckBox* pHall = pView->TaskCard(nHall)->Switch();
+    pHall->click();
+    EXPECT_EQ(QStringList({"Task is running!"}), answers.texts);
+    EXPECT_FALSE(pHall->isChecked());
+    // A running task is not opened in the editor, nor is the store imported over it.
+    QSignalSpy edits(pView, &QTaskCtrl::sgnEditTask);
+    pView->TaskCard(nGate)->SettingButton()->click();
+    pView->ImportButton(0)->click();
+    EXPECT_EQ(0, edits.count());
+    EXPECT_EQ(QStringList({"Task is running!", "task is executing!", "task is executing!"}), answers.texts);
+    pView->TaskCard(nGate)->Switch()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_task->GetRunningTaskId(&m_live.m_listener) < 1; }));
+}
+
+TEST_F(TourModule, ExportWritesTheStoreAndImportRebuildsBothTabsAfterTheQuestion)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 500));
+    const int nGate = MakeTask("Gate", {{0, "DEMO-NVR-01$1$0$0"}});
+    ASSERT_GT(nGate, 0);
+    QTaskCtrl* pView = m_manager->TaskView();
+    const QString strFile = QString::fromStdString(::testing::TempDir()) + "tour-export.xml";
+    QFile::remove(strFile);
+    bool bCancel = true;
+    QTaskCtrl::SetFileChooser([&](QWidget*, bool) { return bCancel ? QString() : strFile; });
+    pView->ExportButton(1)->click();
+    EXPECT_FALSE(QFile::exists(strFile)) << "cancelled";
+    bCancel = false;
+    pView->ExportButton(1)->click();
+    ASSERT_TRUE(QFile::exists(strFile));
+    EXPECT_EQ("Export success", pView->Notice());
+    // The task goes; the import brings it back.
+    {
+        Answers answers;
+        pView->TaskCard(nGate)->DeleteButton()->click();
+    }
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskContainer()->GetItemCount() == 1; }));
+    pView->Tabs()->setCurrentIndex(1);
+    {
+        Answers answers;
+        pView->ImportButton(1)->click();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskIdOf("Gate") > 0; }));
+        EXPECT_EQ(QStringList({"import Proj will make the current Proj be deleted ,are you  sure?",
+                               "Import Proj success!"}),
+                  answers.texts);
+    }
+    QTaskCtrl::SetFileChooser(nullptr);
+    QFile::remove(strFile);
 }
 
 TEST(ProjectSections, SectionsAreCheckedBeforeTheyReachTheComponent)

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 
 #include "Module/RWSDKModuleFactory.h"
@@ -45,7 +48,10 @@
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
+#include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/modules/tour/QThumbCtrl.h"
+#include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
@@ -140,6 +146,48 @@ TEST(TourOnThePlatform, ATaskMadeInTheEditorIsStoredAndListedByTheNextClient)
             pView->Reload();
             return pView->TaskIdOf("Lobby") > 0;
         })) << "read back from the platform at log-in";
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, TheDemoSitesToursShowAsCardsAndRunOnTheLiveView)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/task.xml", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(sim.SetOwnerFile("admin", "task.xml", text));
+    {
+        Client client(sim.Port());
+        QTaskCtrl* pView = client.m_manager->TaskView();
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            pView->Reload();
+            return pView->TaskIdOf("Night round") > 0;
+        })) << "read from the platform at log-in";
+        ASSERT_TRUE(live_test::Show(*client.m_manager, 900, 560));
+        for (const char* pszTask : {"Entrances", "Offices"})
+            EXPECT_GT(pView->TaskIdOf(pszTask), 0) << pszTask;
+        EXPECT_EQ(4, pView->TaskCard(pView->TaskIdOf("Entrances"))->SplitPicture()->WindowCount());
+        QThumbProjCtrl* pDay = pView->ProjCard("Working day");
+        ASSERT_NE(nullptr, pDay);
+        EXPECT_EQ(0, pDay->GetProjType());
+        // The live view registers itself with the component, as the real one does.
+        ASSERT_EQ(0, client.m_task->SetListener(&client.m_view));
+        QThumbCtrl* pNight = pView->TaskCard(pView->TaskIdOf("Night round"));
+        pNight->Switch()->click();
+        ASSERT_TRUE(live_test::WaitFor([&] { return client.m_task->GetRunningTaskId(&client.m_view) > 0; }))
+            << pView->Notice().toStdString();
+        EXPECT_TRUE(pNight->Switch()->isChecked());
+        // The containers lay their cards out once the page has its size.
+        QApplication::processEvents();
+        skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-cards");
+        pView->Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-projects");
+        pNight->Switch()->click();
+        ASSERT_TRUE(live_test::WaitFor([&] { return !pNight->Switch()->isChecked(); }));
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
@@ -587,6 +635,47 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             dlg.TreeMenu()->hide();
             dlg.OnTaskMenuCloseVideo();
             EXPECT_TRUE(pPreview->Channels().isEmpty());
+
+            // A selected row carries its buttons: its video opens on the main stream, and a click in
+            // the playing preview, or on a row, shows the channel in the tree.
+            const auto button = [&](int nRow, const char* pszName) {
+                QWidget* pCell = pTable->cellWidget(nRow, 4);
+                return pCell ? pCell->findChild<QPushButton*>(pszName) : nullptr;
+            };
+            pTable->selectRow(1);
+            ASSERT_NE(nullptr, button(1, "openVideoBtn"));
+            EXPECT_EQ(nullptr, pTable->cellWidget(0, 4)) << "only the selected row";
+            for (const char* pszName : {"upBtn", "downBtn", "deleteBtn"})
+                EXPECT_NE(nullptr, button(1, pszName)) << pszName;
+            EXPECT_EQ("OpenVideo", button(1, "openVideoBtn")->toolTip());
+            QTest::mouseClick(button(1, "openVideoBtn"), Qt::LeftButton);
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$1"}, pPreview->Channels());
+            EXPECT_EQ(1, pPreview->StreamType());
+            pTree->SetCurrentItem(pReception);
+            QTest::mouseClick(pPreview->Cell(1), Qt::LeftButton);
+            EXPECT_EQ(pReception, pTree->GetCurrentItem()) << "an empty cell locates nothing";
+            QTest::mouseClick(pPreview->Cell(0), Qt::LeftButton);
+            EXPECT_EQ(pCorridor, pTree->GetCurrentItem());
+            QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              pTable->visualItemRect(pTable->item(0, 1)).center());
+            EXPECT_EQ(pReception, pTree->GetCurrentItem());
+            dlg.OnTaskMenuCloseVideo();
+
+            // Up and down move a row among its own window's rows only; delete takes it out.
+            dlg.AddChannel(0, "DEMO-NVR-01$1$0$2", 20);
+            EXPECT_FALSE(dlg.MoveRow(1, -1)) << "the only row of window 3";
+            pTable->selectRow(2);
+            QTest::mouseClick(button(2, "upBtn"), Qt::LeftButton);
+            ASSERT_TRUE(live_test::WaitFor(
+                [&] { return pTable->item(0, 1)->data(Qt::UserRole) == "DEMO-NVR-01$1$0$2"; }));
+            EXPECT_EQ("DEMO-NVR-01$1$0$0", pTable->item(2, 1)->data(Qt::UserRole).toString());
+            EXPECT_EQ("DEMO-NVR-01$1$0$1", pTable->item(1, 1)->data(Qt::UserRole).toString())
+                << "window 3 stays";
+            ASSERT_NE(nullptr, button(0, "deleteBtn")) << "the buttons follow the moved row";
+            QTest::mouseClick(button(0, "deleteBtn"), Qt::LeftButton);
+            ASSERT_TRUE(live_test::WaitFor([&] { return pTable->rowCount() == 2; }));
+            EXPECT_EQ("DEMO-NVR-01$1$0$1", pTable->item(0, 1)->data(Qt::UserRole).toString());
+            skin_test::Save(dlg.grab().toImage(), "tour-editor-row-buttons");
 
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         }
