@@ -94,9 +94,9 @@ void QRealMonitorCtrl::OnTreeAlarmOutputList(QString strDeviceId)
     if (strDeviceId.isEmpty())
         return;
     QAlarmManageAlarmOutListDlg dlg(this);
-    if (dlg.ShowAlarmOutList(m_pEntity, m_pDeviceInfo, strDeviceId) != 0)
-        return;
-    dlg.exec();
+    // The count of outputs listed: none leaves nothing to show.
+    if (dlg.ShowAlarmOutList(m_pEntity, m_pDeviceInfo, strDeviceId) > 0)
+        dlg.exec();
 }
 
 int QRealMonitorCtrl::SetTreeData(IClientInitComponent* pInit)

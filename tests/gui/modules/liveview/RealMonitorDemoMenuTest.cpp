@@ -6,10 +6,14 @@
 #include "PageFixture.h"
 
 #include "cfl/client/CFLCUControlOut.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QTimer>
 #include <QMenu>
 
 namespace {
@@ -167,6 +171,22 @@ TEST_F(DemoMenu, EveryEntryOfTheTreeMenuDoesItsWorkOnTheDemoSite)
     EXPECT_TRUE(
         live_test::WaitFor([&] { return m_dms.CountOf(CFLCUControlOutRequest::kOperation) == nBefore + 2; }));
     EXPECT_EQ(boxes.m_texts.size(), 1) << "no failure told: " << boxes.m_texts.join("|").toStdString();
+
+    // "More..." lists the recorder's outputs in the list dialog.
+    QStringList listed;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* pDlg = qobject_cast<GXM::QAlarmManageAlarmOutListDlg*>(QApplication::activeModalWidget())) {
+            for (int i = 0; i < pDlg->List()->count(); ++i)
+                listed << pDlg->List()->item(i)->text();
+            pDlg->reject();
+        }
+    });
+    poll.start();
+    m_pPage->OnTreeAlarmOutputList(kRecorder);
+    poll.stop();
+    EXPECT_TRUE(listed.contains(QString::fromUtf8("Siren 警笛"))) << listed.join("|").toStdString();
 }
 
 // Single changes the platform pushes reach the page's own tree: a recorder
