@@ -191,6 +191,7 @@ int QAlarmManageCtrl::InitHistory(RWSdk::IRWSDKEntity* pEntity)
         m_pQuery->Panel()->InitAlarmQuery(m_pAlarm, pWorker.get()) != 0)
         return -1;
     m_pTreeWorker = std::move(pWorker);
+    m_pQuery->Panel()->SetEntity(pEntity);
     // The log-in loaded the organisation before this worker listened: it is asked again.
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
