@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 
@@ -46,6 +47,7 @@
 #include "client/media/CRecordAccess.h"
 #include "gui/common/AlarmOutputs.h"
 #include "gui/common/AlarmTypeInfo.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -369,6 +371,19 @@ TEST_F(QueryPanels, ADevicesMenuInTheTreeSwitchesItsAlarmOutputs)
         EXPECT_EQ(QString(row.text), m_panel->StatusText());
     }
     EXPECT_EQ(2u, Switched().size()) << "nothing more was sent";
+
+    // "More..." of a device with more outputs than its menu lists opens the device's output list.
+    m_panel->SetEntity(m_entity.get());
+    QSignalSpy more(m_panel.get(), &GXM::QQueryAlarmCtrl::SgnAlarmLinkActionMore);
+    m_panel->OnAlarmLinkActionMore("DEMO-NVR-01");
+    ASSERT_EQ(1, more.count());
+    EXPECT_EQ(QString("DEMO-NVR-01"), more[0][0].toString());
+    ASSERT_NE(nullptr, m_panel->OutputListDlg());
+    EXPECT_TRUE(m_panel->OutputListDlg()->isVisible());
+    ASSERT_EQ(1, m_panel->OutputListDlg()->List()->count());
+    EXPECT_EQ(strSiren, m_panel->OutputListDlg()->List()->item(0)->text());
+    m_panel->UnInit();
+    EXPECT_FALSE(m_panel->OutputListDlg()->isVisible()) << "the list goes with the platform";
 }
 
 TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
