@@ -11,7 +11,10 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -111,6 +114,13 @@ const QList<GXM::QDownloadTask>& FinishedTasks()
 void BM_ByFileTableFill(benchmark::State& state)
 {
     GXM::QDownloadByFileModel model;
+    // Four of five finished downloads are of this channel: a fill that marks none measures nothing.
+    const std::vector<bool> marks =
+        GXM::QDownloadByFileWnd::DownloadedFlags("DEV1$1$0$1", 2, Files(), FinishedTasks());
+    if (std::count(marks.begin(), marks.end(), true) != kFinished * 4 / 5) {
+        state.SkipWithError("the finished downloads do not mark their files");
+        return;
+    }
     for (auto _ : state) {
         std::vector<RWSdk::RecordQueryItem> copy = Files();
         model.SetFiles(std::move(copy),
@@ -132,6 +142,28 @@ void BM_ByFileTableFill_StdSortFloor(benchmark::State& state)
 }
 BENCHMARK(BM_ByFileTableFill_StdSortFloor)->Unit(benchmark::kMicrosecond);
 
+// Keeps each run's time, so the ratios to the floors can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(const char* pszOurs, const char* pszFloor, const char* pszWhat) const
+    {
+        const auto ours = m_times.find(pszOurs);
+        const auto floor = m_times.find(pszFloor);
+        if (ours != m_times.end() && floor != m_times.end() && floor->second > 0)
+            printf("ratio ours/floor (%s): %.2f\n", pszWhat, ours->second / floor->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -139,7 +171,14 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.PrintRatio("BM_ResultSort", "BM_ResultSort_StdSortFloor",
+                        "result sort, 36 channels x 10,000 / std::sort of the same copies");
+    reporter.PrintRatio("BM_ByFileTableFill", "BM_ByFileTableFill_StdSortFloor",
+                        "by-file fill, 2,000 files and 500 finished / std::sort of the same files");
     return 0;
 }

@@ -2,9 +2,17 @@
 
 #include "client/components/IAlarmAnalyse.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/AlarmOutputs.h"
+#include "gui/common/AlarmTypeInfo.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QueryTree.h"
+#include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
 #include <QComboBox>
@@ -22,6 +30,13 @@ namespace {
 const int kTreeFilterAlarm = 3;
 const int kDevAlarmHost = 601;
 const int kDevDoor = 701;
+
+// Types the alarm server does not search by this query.
+bool LeftOutType(int nType)
+{
+    return nType == 8 || (nType >= 321 && nType <= 325) || (nType >= 327 && nType <= 571) || nType == 573 ||
+           (nType >= 580 && nType <= 583) || nType == 1001;
+}
 }  // namespace
 
 QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
@@ -37,10 +52,10 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
 
     auto* pForm = new QFormLayout;
     m_pType = new QComboBox(this);
-    m_pType->addItem(tr("All"), 0);
-    m_pType->addItem(tr("Video lost"), 1);
-    m_pType->addItem(tr("External alarm"), 2);
-    m_pType->addItem(tr("Motion detection"), 3);
+    FillTypes();
+    connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { m_pType->setToolTip(m_pType->currentText()); });
+    m_pType->setToolTip(m_pType->currentText());
     pForm->addRow(tr("Alarm type"), m_pType);
     m_pState = new QComboBox(this);
     const struct {
@@ -76,6 +91,88 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pSearch, &QPushButton::clicked, this, [this] { Search(); });
     connect(m_pTree, &QDeviceTreeWnd::sgnItemCheck, this, [this] { m_ticked = CheckedChannelIds(m_pTree); });
     connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QQueryAlarmCtrl::KeepTicks);
+
+    // A device's menu in the tree lists its alarm outputs to switch.
+    m_treeActions = DeviceTree::QDevTreeWndActions(m_pTree);
+    m_pTreeAction = new DeviceTree::QDevTreeRClickAction(this);
+    m_pTreeAction->SetActionContext(&m_treeActions, nullptr, nullptr);
+    m_pTreeAction->SetAlarmOutMode(true);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this,
+            [this](TreeItem* pItem, QWidget*) { OnTreeRClicked(pItem); });
+    connect(m_pTreeAction, &DeviceTree::QDevTreeRClickAction::sgnDoAlarmLinkAction, this,
+            [this](QString strChannelId, bool bOpen) { OnDoAlarmLinkAction(strChannelId, bOpen); });
+    connect(m_pTreeAction, &DeviceTree::QDevTreeRClickAction::sgnAlarmLinkActionMore, this,
+            &QQueryAlarmCtrl::OnAlarmLinkActionMore);
+}
+
+void QQueryAlarmCtrl::FillTypes()
+{
+    QIniSettings ini(QAppPaths::SettingsFile());
+    const int nLanguage =
+        ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
+    m_pType->addItem(tr("All"), 0);
+    for (int nType : OfferedAlarmTypes(nLanguage)) {
+        const QString strName = QCommon::CovertAlarmNameByType(nType);
+        if (!strName.isEmpty())
+            m_pType->addItem(strName, nType);
+    }
+}
+
+std::vector<int> QQueryAlarmCtrl::OfferedAlarmTypes(int nLanguage)
+{
+    std::map<int, AlarmTypeInfoEntry> table;
+    GetAlarmTypeInfo(table, nLanguage);
+    std::vector<int> types;
+    if (table.empty()) {
+        // Without the list the box still offers the types the client can name.
+        for (auto it = QCommon::AlarmNames().constBegin(); it != QCommon::AlarmNames().constEnd(); ++it)
+            if (!LeftOutType(it.key()))
+                types.push_back(it.key());
+        return types;
+    }
+    for (const auto& entry : table)
+        if (!LeftOutType(entry.first))
+            types.push_back(entry.first);
+    return types;
+}
+
+void QQueryAlarmCtrl::SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo)
+{
+    m_pDeviceInfo = pDeviceInfo;
+    m_pTreeAction->SetDeviceInfo(pDeviceInfo);
+}
+
+void QQueryAlarmCtrl::OnTreeRClicked(TreeItem* pItem)
+{
+    if (pItem == nullptr || pItem->IsTypeNone() || m_pDeviceInfo == nullptr)
+        return;
+    m_pTreeAction->OnDevTreeItemRc(pItem, &m_treeActions);
+}
+
+int QQueryAlarmCtrl::OnDoAlarmLinkAction(const QString& strChannelId, bool bOpen)
+{
+    const int nResult = SwitchAlarmOutput(m_pEntity, m_pDeviceInfo, strChannelId.toStdString(), bOpen);
+    WBL_LOG("", nResult == 0 ? wbl::DPrintLog::LEVEL_INFO : wbl::DPrintLog::LEVEL_ERROR,
+            "alarm output %s %s: %d", strChannelId.toUtf8().constData(), bOpen ? "on" : "off", nResult);
+    if (nResult != 0)
+        SetStatus(bOpen ? tr("Opening the alarm output failed") : tr("Closing the alarm output failed"));
+    else
+        SetStatus(bOpen ? tr("The alarm output was asked to open")
+                        : tr("The alarm output was asked to close"));
+    return nResult;
+}
+
+void QQueryAlarmCtrl::OnAlarmLinkActionMore(const QString& strDeviceId)
+{
+    emit SgnAlarmLinkActionMore(strDeviceId);
+    if (strDeviceId.isEmpty() || m_pEntity == nullptr || m_pDeviceInfo == nullptr)
+        return;
+    if (m_pOutputs == nullptr)
+        m_pOutputs = new QAlarmManageAlarmOutListDlg(this);
+    if (m_pOutputs->ShowAlarmOutList(m_pEntity, m_pDeviceInfo, strDeviceId) <= 0)
+        return;
+    m_pOutputs->show();
+    m_pOutputs->raise();
 }
 
 void QQueryAlarmCtrl::KeepTicks()
@@ -108,6 +205,9 @@ void QQueryAlarmCtrl::UnInit()
     if (m_pAlarm != nullptr)
         m_pAlarm->RemoveListener(this);
     m_pAlarm = nullptr;
+    m_pEntity = nullptr;
+    if (m_pOutputs != nullptr)
+        m_pOutputs->hide();
     // The tree lets go of its worker too, so the owner may end the worker next.
     m_pTree->UnInitDeviceTreeCtrl();
 }

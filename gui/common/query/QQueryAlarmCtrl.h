@@ -2,6 +2,7 @@
 
 #include "Src/msg/AlarmRecords.h"
 #include "client/components/IAlarmListener.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,12 +17,18 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class CTreeMsgTransfer;
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
+class QAlarmManageAlarmOutListDlg;
 class QDeviceTreeWndOrg;
+class TreeItem;
 
 // The alarm query panel: up to ten channels ticked in the organisation tree,
 // a span, an alarm type and a handling state. A search asks the alarm
@@ -45,7 +52,9 @@ public:
     int InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTreeWorker);
     // Where a channel's device is looked up: alarm hosts and door controllers
     // keep their alarms apart and are asked for as such.
-    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
+    // What switches the alarm outputs a device's menu in the tree offers.
+    void SetEntity(RWSdk::IRWSDKEntity* pEntity) { m_pEntity = pEntity; }
     // 2 for a channel of an alarm host or a door controller, else 1.
     int DeviceKind(const QString& strChannelId) const;
     void UnInit();
@@ -70,6 +79,18 @@ public:
     // Leaves exactly this channel ticked; false when the tree does not hold it.
     bool TickOnly(const QString& strChannelId);
 
+    // Alarm types the type box offers, from the shipped type list of the
+    // language (1 Chinese, 2 English), or the built-in names without one:
+    // types the alarm server keeps elsewhere are left out.
+    static std::vector<int> OfferedAlarmTypes(int nLanguage);
+    // Switches an alarm output of the tree's menu; 0 when the request went out.
+    int OnDoAlarmLinkAction(const QString& strChannelId, bool bOpen);
+    // The device's other outputs, past those its menu lists.
+    void OnAlarmLinkActionMore(const QString& strDeviceId);
+    DeviceTree::QDevTreeRClickAction* TreeAction() const { return m_pTreeAction; }
+    DeviceTree::QDevTreeWndActions* TreeActions() { return &m_treeActions; }
+    QAlarmManageAlarmOutListDlg* OutputListDlg() const { return m_pOutputs; }
+
     // Told on the alarm component's thread; the page is copied and handed over.
     int OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg) override;
     int OnAlarmNotify(AlarmLinkInfo*) override { return 0; }
@@ -91,6 +112,8 @@ signals:
     void sgnDeviceAlarmsFound(QString strChannelId, std::vector<RWSdk::AlarmInfoEx> records);
     // The search ended: 0 and the number of records, or a negative result.
     void sgnSearchFinished(int nResult, int nTotal);
+    // "More..." of a device's alarm outputs was chosen in the tree.
+    void SgnAlarmLinkActionMore(QString strDevId);
 
 private:
     int Ask(int nFirst);
@@ -101,9 +124,15 @@ private:
     void SetStatus(const QString& strText);
 
     void KeepTicks();
+    void FillTypes();
+    void OnTreeRClicked(TreeItem* pItem);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    DeviceTree::QDevTreeWndActions m_treeActions;
+    DeviceTree::QDevTreeRClickAction* m_pTreeAction = nullptr;
+    QAlarmManageAlarmOutListDlg* m_pOutputs = nullptr;
     // What the operator ticked, ticked again when the organisation is read anew.
     QStringList m_ticked;
     QStringList m_channels;

@@ -4015,6 +4015,26 @@
             <source>Alarm type %1</source>
             <translation>Alarm type %1</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>Opening the alarm output failed</source>
+            <translation>Opening the alarm output failed</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Closing the alarm output failed</source>
+            <translation>Closing the alarm output failed</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>The alarm output was asked to open</source>
+            <translation>The alarm output was asked to open</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>The alarm output was asked to close</source>
+            <translation>The alarm output was asked to close</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QQueryLocalResCtrl</name>

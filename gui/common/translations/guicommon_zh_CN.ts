@@ -4015,6 +4015,26 @@
             <source>Alarm type %1</source>
             <translation>报警类型%1</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>Opening the alarm output failed</source>
+            <translation>打开报警输出失败</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Closing the alarm output failed</source>
+            <translation>关闭报警输出失败</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>The alarm output was asked to open</source>
+            <translation>已请求打开报警输出</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>The alarm output was asked to close</source>
+            <translation>已请求关闭报警输出</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QQueryLocalResCtrl</name>

@@ -99,23 +99,6 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     m_pStatus->setTextFormat(Qt::PlainText);
     pLayout->addWidget(m_pStatus);
     connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchStarted, this, &QAlarmManageAlarmQueryDlg::OnQueryStarted);
-    // A device's menu in the panel's tree lists its alarm outputs, to switch them on or off.
-    m_pTreeActions.reset(new DeviceTree::QDevTreeWndActions(m_pPanel->Tree()));
-    m_pTreeMenu = new DeviceTree::QDevTreeRClickAction(this);
-    m_pTreeMenu->SetActionContext(m_pTreeActions.get(), nullptr, nullptr);
-    m_pTreeMenu->SetAlarmOutMode(true);
-    connect(m_pPanel->Tree(), &QDeviceTreeWnd::sgnItemRClicked, this,
-            [this](TreeItem* pItem, QWidget*) { m_pTreeMenu->OnDevTreeItemRc(pItem, m_pTreeActions.get()); });
-    connect(m_pTreeMenu, &DeviceTree::QDevTreeRClickAction::sgnDoAlarmLinkAction, this,
-            [this](QString strChannelId, bool bOpen) {
-                if (SwitchAlarmOutput(m_pEntity, m_pDeviceInfo, strChannelId.toStdString(), bOpen) != 0)
-                    ShowMessageBoxEx(
-                        this,
-                        bOpen ? tr("Opening the alarm output failed") : tr("Closing the alarm output failed"),
-                        1);
-            });
-    connect(m_pTreeMenu, &DeviceTree::QDevTreeRClickAction::sgnAlarmLinkActionMore, this,
-            &QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore);
     connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchFinished, this, [this](int nResult, int) {
         if (nResult != 0)
             OnQueryResult(nResult, {});
@@ -127,9 +110,11 @@ QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg() = default;
 void QAlarmManageAlarmQueryDlg::SetOutputContext(RWSdk::IRWSDKEntity* pEntity,
                                                  IDeviceInfoComponent* pDeviceInfo)
 {
+    // The panel's own tree menu switches the outputs.
     m_pEntity = pEntity;
     m_pDeviceInfo = pDeviceInfo;
-    m_pTreeMenu->SetDeviceInfo(pDeviceInfo);
+    m_pPanel->SetEntity(pEntity);
+    m_pPanel->SetDeviceInfo(pDeviceInfo);
 }
 
 void QAlarmManageAlarmQueryDlg::OnAlarmLinkActionMore(const QString& strDeviceId)

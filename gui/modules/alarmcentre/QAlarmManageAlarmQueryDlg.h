@@ -51,8 +51,8 @@ public:
     QPushButton* QueryButton() const;
     // A device's alarm outputs are switched from the tree's right-click menu through these.
     void SetOutputContext(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
-    DeviceTree::QDevTreeRClickAction* TreeMenu() const { return m_pTreeMenu; }
-    DeviceTree::QDevTreeWndActions* TreeActions() const { return m_pTreeActions.get(); }
+    DeviceTree::QDevTreeRClickAction* TreeMenu() const { return m_pPanel->TreeAction(); }
+    DeviceTree::QDevTreeWndActions* TreeActions() const { return m_pPanel->TreeActions(); }
     // The outputs a device has past the menu's, in the list dialog.
     void OnAlarmLinkActionMore(const QString& strDeviceId);
     // A confirmed handling of one of the results: its row shows the state and is unticked.
@@ -82,8 +82,6 @@ private:
     std::vector<AlarmInfoPtr> m_records;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    DeviceTree::QDevTreeRClickAction* m_pTreeMenu = nullptr;
-    std::unique_ptr<DeviceTree::QDevTreeWndActions> m_pTreeActions;
 };
 
 }  // namespace GXM

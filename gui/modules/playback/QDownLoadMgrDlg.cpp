@@ -334,8 +334,9 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
     }
     if (task.strChannelName.isEmpty())
         task.strChannelName = task.strChannelId;
-    task.strFile = MakeDownloadFileName(strFolder, task.strChannelName, task.nBegin, task.nEnd,
-                                        FileExtensionOf(task.strChannelId));
+    task.strFile =
+        MakeDownloadFileName(strFolder, task.strChannelName, task.nBegin, task.nEnd,
+                             task.bSaveAsAvi ? QStringLiteral("avi") : FileExtensionOf(task.strChannelId));
     task.nDoneKB = 0;
     task.nProgress = 0;
     task.strReason.clear();
@@ -379,6 +380,7 @@ int QDownLoadMgrDlg::Begin(QDownloadTask& task)
 {
     const QByteArray file = QFile::encodeName(task.strFile);
     const QByteArray camera = task.strChannelId.toUtf8();
+    const int nAvi = task.bSaveAsAvi ? 1 : 0;
     if (task.bByFile) {
         RWSdk::PlaybackSourceInfo record;
         record.nSource = task.nSource;
@@ -391,19 +393,19 @@ int QDownLoadMgrDlg::Begin(QDownloadTask& task)
         const int nId = task.nSource == QDownloadTask::kSourceCenter
                             ? m_pDownload->DownloadCenterStreamByFile(camera.constData(), &record,
                                                                       file.constData(), task.nTotalKB, 0,
-                                                                      m_pRelay, false, nullptr, nullptr, 0)
-                            : m_pDownload->DownloadDeviceStreamByFile(camera.constData(), &record,
-                                                                      file.constData(), task.nTotalKB, 0,
-                                                                      m_pRelay, false, nullptr, nullptr, 0);
+                                                                      m_pRelay, false, nullptr, nullptr, nAvi)
+                            : m_pDownload->DownloadDeviceStreamByFile(
+                                  camera.constData(), &record, file.constData(), task.nTotalKB, 0, m_pRelay,
+                                  false, nullptr, nullptr, nAvi);
         return Started(task, nId);
     }
     const int nId = task.nSource == QDownloadTask::kSourceCenter
                         ? m_pDownload->DownloadCenterStreamByTime(
                               camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, 0,
-                              m_pRelay, task.nQueryId, false, nullptr, nullptr, 0)
+                              m_pRelay, task.nQueryId, false, nullptr, nullptr, nAvi)
                         : m_pDownload->DownloadDeviceStreamByTime(camera.constData(), task.nBegin, task.nEnd,
                                                                   file.constData(), task.nTotalKB, 0,
-                                                                  m_pRelay, 1, false, nullptr, nullptr, 0);
+                                                                  m_pRelay, 1, false, nullptr, nullptr, nAvi);
     return Started(task, nId);
 }
 
@@ -483,6 +485,11 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
         TellState(*pTask, nDownloadId, pTask->nProgress);
         return;
     }
+    // The recorder writes nothing of a stream it cannot carry into AVI.
+    if (pTask->bSaveAsAvi && !QFileInfo::exists(pTask->strFile)) {
+        Fail(*pTask, tr("The record stream could not be saved as AVI: download it without AVI"), false);
+        return;
+    }
     pTask->nDownloadId = -1;
     pTask->nState = QDownloadTask::kFinished;
     pTask->nProgress = 100;
@@ -490,7 +497,8 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
     pTask->nTotalKB = pTask->nDoneKB;
     // The file takes the extension of what the stream turned out to be.
     std::string strTyped;
-    if (ChangeRecordFileExt(nFileType, QFile::encodeName(pTask->strFile).toStdString(), strTyped)) {
+    if (!pTask->bSaveAsAvi &&
+        ChangeRecordFileExt(nFileType, QFile::encodeName(pTask->strFile).toStdString(), strTyped)) {
         const QString strNew = QFile::decodeName(QByteArray::fromStdString(strTyped));
         if (strNew != pTask->strFile && !QFileInfo::exists(strNew) && QFile::rename(pTask->strFile, strNew)) {
             m_rates.remove(pTask->strFile);

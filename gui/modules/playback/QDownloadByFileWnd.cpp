@@ -3,6 +3,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -173,6 +174,9 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     m_pStatus->setTextFormat(Qt::PlainText);
     m_pBtnDownload = new QPushButton(tr("download"));
     m_pBtnDownload->setMinimumSize(72, 24);
+    m_pAvi = new QCheckBox(tr("Save to AVI"));
+    m_pAvi->setObjectName("m_ckbtnAVI");
+    pButtons->addWidget(m_pAvi);
     pButtons->addWidget(m_pStatus, 1);
     pButtons->addWidget(m_pBtnDownload);
     pLayout->addLayout(pButtons);
@@ -249,6 +253,7 @@ int QDownloadByFileWnd::DownloadChecked()
         task.nSsId = file.nSsId;
         task.strDiskId = QString::fromUtf8(file.szDiskId, int(strnlen(file.szDiskId, sizeof file.szDiskId)));
         task.nHandle = file.nHandle;
+        task.bSaveAsAvi = m_pAvi->isChecked();
         const int nResult = m_pManager->StartByFile(task, m_strFolder);
         if (nResult == 0) {
             ++nStarted;

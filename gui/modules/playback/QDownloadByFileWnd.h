@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -80,6 +81,8 @@ public:
     QTableView* Table() const { return m_pTable; }
     QDownloadByFileModel* Model() const { return m_pModel; }
     QPushButton* DownloadButton() const { return m_pBtnDownload; }
+    // New downloads are written as AVI files.
+    QCheckBox* AviBox() const { return m_pAvi; }
     QLabel* StatusLabel() const { return m_pStatus; }
 
 private:
@@ -95,6 +98,7 @@ private:
     QTableView* m_pTable = nullptr;
     QDownloadByFileModel* m_pModel = nullptr;
     QPushButton* m_pBtnDownload = nullptr;
+    QCheckBox* m_pAvi = nullptr;
     QLabel* m_pStatus = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +114,9 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
     m_pStartBtn->setObjectName("BTN_DOWNLOAD");
     m_pStopBtn = new QPushButton(tr("Stop"), this);
     m_pStopBtn->setObjectName("BTN_STOP");
+    m_pAvi = new QCheckBox(tr("Save to AVI"), this);
+    m_pAvi->setObjectName("m_ckbtnAVI");
+    pButtons->addWidget(m_pAvi);
     pButtons->addStretch(1);
     pButtons->addWidget(m_pStartBtn);
     pButtons->addWidget(m_pStopBtn);
@@ -480,6 +484,7 @@ int QDownloadByTimeWnd::StartRow(int nRow)
     task.strChannelName = m_strChannelName;
     task.nSource = m_nSource == kSourceCenter ? QDownloadTask::kSourceCenter : QDownloadTask::kSourceDevice;
     task.nQueryId = m_nQueryId;
+    task.bSaveAsAvi = m_pAvi->isChecked();
     task.nBegin = row.nBegin;
     task.nEnd = std::min<int64_t>(row.nEnd, QNoDstDateTime::currentDateTime().toTime_t());
     int64_t nKB = 0;

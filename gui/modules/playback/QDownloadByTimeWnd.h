@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+class QCheckBox;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
@@ -106,6 +107,8 @@ public:
     QLineEdit* FolderEdit() const { return m_pFolder; }
     QPushButton* StartButton() const { return m_pStartBtn; }
     QPushButton* StopButton() const { return m_pStopBtn; }
+    // New downloads are written as AVI files.
+    QCheckBox* AviBox() const { return m_pAvi; }
     QProgressBar* Progress() const { return m_pProgress; }
 
 signals:
@@ -176,6 +179,7 @@ private:
     QLabel* m_pDiskSpace = nullptr;
     QPushButton* m_pStartBtn = nullptr;
     QPushButton* m_pStopBtn = nullptr;
+    QCheckBox* m_pAvi = nullptr;
 };
 
 }  // namespace GXM

@@ -36,7 +36,8 @@ QJsonObject ToJson(const QDownloadTask& t)
                        {"remoteName", t.strRemoteName},
                        {"ssId", t.nSsId},
                        {"diskId", t.strDiskId},
-                       {"handle", t.nHandle}};
+                       {"handle", t.nHandle},
+                       {"saveAsAvi", t.bSaveAsAvi}};
 }
 
 bool FromJson(const QJsonObject& o, QDownloadTask& t)
@@ -58,6 +59,7 @@ bool FromJson(const QJsonObject& o, QDownloadTask& t)
     t.nState = o.value("state").toInt();
     t.strReason = o.value("reason").toString();
     t.bDiskFull = o.value("diskFull").toBool();
+    t.bSaveAsAvi = o.value("saveAsAvi").toBool();
     t.bByFile = o.value("byFile").toBool();
     t.strRemoteName = o.value("remoteName").toString();
     t.nSsId = o.value("ssId").toInt();
@@ -83,7 +85,7 @@ bool QDownloadTask::operator==(const QDownloadTask& o) const
            nBegin == o.nBegin && nEnd == o.nEnd && nTotalKB == o.nTotalKB && nDoneKB == o.nDoneKB &&
            nProgress == o.nProgress && nState == o.nState && strReason == o.strReason &&
            bDiskFull == o.bDiskFull && bByFile == o.bByFile && strRemoteName == o.strRemoteName &&
-           nSsId == o.nSsId && strDiskId == o.strDiskId && nHandle == o.nHandle;
+           nSsId == o.nSsId && strDiskId == o.strDiskId && nHandle == o.nHandle && bSaveAsAvi == o.bSaveAsAvi;
 }
 
 QDownloadTaskStore::QDownloadTaskStore(const QString& strPath)

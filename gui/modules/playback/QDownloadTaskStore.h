@@ -43,6 +43,8 @@ struct QDownloadTask {
     int nSsId = 0;
     QString strDiskId;
     int nHandle = 0;
+    // Written as AVI through the player's recorder, not as the stream came.
+    bool bSaveAsAvi = false;
 
     bool IsRunning() const { return nState == kWaiting || nState == kDownloading || nState == kPaused; }
     bool operator==(const QDownloadTask& o) const;

@@ -189,6 +189,11 @@
             <source>pause</source>
             <translation>paused</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>Save to AVI</source>
+            <translation>Save to AVI</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -1901,6 +1906,11 @@
             <source>Disk full</source>
             <translation>Disk full</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>The record stream could not be saved as AVI: download it without AVI</source>
+            <translation>The record stream could not be saved as AVI: download it without AVI</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QDownloadByFileModel</name>
@@ -1954,6 +1964,11 @@
         <message>
             <source>%1 downloads started</source>
             <translation>%1 downloads started</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Save to AVI</source>
+            <translation>Save to AVI</translation>
         </message>
     </context>
     <context>

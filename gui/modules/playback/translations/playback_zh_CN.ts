@@ -189,6 +189,11 @@
             <source>pause</source>
             <translation>暂停</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>Save to AVI</source>
+            <translation>保存为AVI</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -1901,6 +1906,11 @@
             <source>Disk full</source>
             <translation>磁盘已满</translation>
         </message>
+        <message>
+            <location line="+0" />
+            <source>The record stream could not be saved as AVI: download it without AVI</source>
+            <translation>此录像流无法保存为AVI：请不选AVI重新下载</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QDownloadByFileModel</name>
@@ -1954,6 +1964,11 @@
         <message>
             <source>%1 downloads started</source>
             <translation>已开始 %1 个下载</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Save to AVI</source>
+            <translation>保存为AVI</translation>
         </message>
     </context>
     <context>

@@ -8,13 +8,21 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+
+#include <algorithm>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -25,6 +33,9 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GetGroupMsg.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUControlOut.h"
 #include "cfl/client/CFLCUQueryAlarm.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/CAlarmAnalyseInstance.h"
@@ -34,7 +45,14 @@
 #include "client/media/CDBHandler.h"
 #include "client/media/CPicAccessOperation.h"
 #include "client/media/CRecordAccess.h"
+#include "gui/common/AlarmOutputs.h"
+#include "gui/common/AlarmTypeInfo.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDevTreeMenu.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/common/query/QQueryLocalResCtrl.h"
@@ -42,6 +60,7 @@
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/ServerRoleSim.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
 #include "support/KvaTestPaths.h"
@@ -57,8 +76,24 @@ protected:
     {
         ASSERT_EQ(0, m_sim.Start());
         ASSERT_EQ(0, m_ads.Start());
+        // The demo recorder's device server keeps what its alarm outputs were told.
+        m_dms.SetHandler(CFLCUControlOutRequest::kOperation,
+                         [this](CFLMessage* request) -> CFLMessageResponse* {
+                             if (auto* ask = dynamic_cast<CFLCUControlOutRequest*>(request)) {
+                                 std::lock_guard<std::mutex> lock(m_switchedMutex);
+                                 m_switched.push_back(std::string(ask->m_szDevId) + "$" +
+                                                      std::to_string(ask->m_nChannelNo) +
+                                                      (ask->m_nCommand == 1   ? " on"
+                                                       : ask->m_nCommand == 2 ? " off"
+                                                                              : " ?"));
+                             }
+                             return CFLMessage::CreateResponseFor(request, 200, "OK");
+                         });
+        ASSERT_EQ(0, m_dms.Start());
         ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
         m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
+        m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
+        m_sim.SetDeviceDms("DEMO-NVR-01", "dms-1", m_dms.Address());
         platformsim::InstallDemoAlarmScheme(m_sim.Groups());
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
         ASSERT_EQ(0, m_entity->Init());
@@ -132,8 +167,17 @@ protected:
         return {finished[0][0].toInt(), ids};
     }
 
+    std::vector<std::string> Switched()
+    {
+        std::lock_guard<std::mutex> lock(m_switchedMutex);
+        return m_switched;
+    }
+
     platformsim::PlatformSim m_sim;
     platformsim::SimAlarmServer m_ads;
+    platformsim::ServerRoleSim m_dms{CFLCUConnectToDMSRequest::kOperation, 7001};
+    std::mutex m_switchedMutex;
+    std::vector<std::string> m_switched;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     GXM::CClientInitInstance m_initHolder;
     GXM::CLoginOperation* m_init = nullptr;
@@ -252,6 +296,96 @@ TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
     EXPECT_FALSE(m_panel->IsSearching());
 }
 
+// A device's menu in the panel's tree lists its alarm outputs; "Open" and
+// "Close" reach its device server. A switch that cannot go out is said.
+TEST_F(QueryPanels, ADevicesMenuInTheTreeSwitchesItsAlarmOutputs)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAlarmPanel());
+    m_panel->SetDeviceInfo(m_init->OwnDeviceInfo());
+    m_panel->SetEntity(m_entity.get());
+    namespace MenuId = GXM::DeviceTree::MenuId;
+    using GXM::DeviceTree::QDevTreeMenu;
+    QMenu* pMenu = m_panel->TreeAction()->GetMenu();
+    // Right-clicks the item; the menu's top entries, after "Open" or "Close" of the output is chosen.
+    const auto rightClick = [&](const char* pszId, const QString& strOutput, int nPick) {
+        QStringList texts;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!pMenu->isVisible())
+                return;
+            poll.stop();
+            QAction* pOutput = nullptr;
+            for (QAction* pEntry : pMenu->actions()) {
+                texts << pEntry->text() + (pEntry->isEnabled() ? "" : "-");
+                if (pEntry->text() == strOutput)
+                    pOutput = pEntry;
+            }
+            if (pOutput == nullptr || pOutput->menu() == nullptr) {
+                pMenu->close();
+                return;
+            }
+            pMenu->setActiveAction(pOutput);
+            QTest::keyClick(pMenu, Qt::Key_Right);
+            live_test::WaitFor([&] { return pOutput->menu()->isVisible(); });
+            for (QAction* pAction : pOutput->menu()->actions())
+                if (QDevTreeMenu::EntryId(pAction) == nPick)
+                    pOutput->menu()->setActiveAction(pAction);
+            QTest::keyClick(pOutput->menu(), Qt::Key_Return);
+        });
+        poll.start();
+        GXM::TreeItem* pItem = m_panel->Tree()->FindItemById(pszId);
+        if (pItem == nullptr)
+            return QStringList{"<no item>"};
+        m_panel->Tree()->OnItemRClicked(pItem);
+        return texts;
+    };
+    const QString strSiren = QString::fromUtf8("Siren 警笛");
+    EXPECT_EQ(QStringList{strSiren}, rightClick("DEMO-NVR-01", strSiren, MenuId::kAlarmOpen));
+    ASSERT_TRUE(m_dms.WaitForCount(CFLCUControlOutRequest::kOperation, 1));
+    EXPECT_EQ(QString("The alarm output was asked to open"), m_panel->StatusText());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_panel->grab().save(QString(KVA_ARTEFACT_DIR) + "/alarm-query-panel-output.png"));
+    EXPECT_EQ(QStringList{strSiren}, rightClick("DEMO-NVR-01", strSiren, MenuId::kAlarmClose));
+    ASSERT_TRUE(m_dms.WaitForCount(CFLCUControlOutRequest::kOperation, 2));
+    EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$0 on", "DEMO-NVR-01$0 off"}), Switched());
+    // A camera has no menu here.
+    EXPECT_TRUE(rightClick(kCorridor, strSiren, MenuId::kAlarmOpen).isEmpty());
+
+    const struct {
+        const char* what;
+        bool bEntity;
+        const char* channel;
+        bool bOpen;
+        int nResult;
+        const char* text;
+    } rows[] = {
+        {"no platform", false, "DEMO-NVR-01$4$0$0", true, GXM::AlarmOutputResult::kMissing,
+         "Opening the alarm output failed"},
+        {"an unknown output", true, "NO-SUCH$4$0$0", false, -1, "Closing the alarm output failed"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_panel->SetEntity(row.bEntity ? m_entity.get() : nullptr);
+        EXPECT_EQ(row.nResult, m_panel->OnDoAlarmLinkAction(row.channel, row.bOpen));
+        EXPECT_EQ(QString(row.text), m_panel->StatusText());
+    }
+    EXPECT_EQ(2u, Switched().size()) << "nothing more was sent";
+
+    // "More..." of a device with more outputs than its menu lists opens the device's output list.
+    m_panel->SetEntity(m_entity.get());
+    QSignalSpy more(m_panel.get(), &GXM::QQueryAlarmCtrl::SgnAlarmLinkActionMore);
+    m_panel->OnAlarmLinkActionMore("DEMO-NVR-01");
+    ASSERT_EQ(1, more.count());
+    EXPECT_EQ(QString("DEMO-NVR-01"), more[0][0].toString());
+    ASSERT_NE(nullptr, m_panel->OutputListDlg());
+    EXPECT_TRUE(m_panel->OutputListDlg()->isVisible());
+    ASSERT_EQ(1, m_panel->OutputListDlg()->List()->count());
+    EXPECT_EQ(strSiren, m_panel->OutputListDlg()->List()->item(0)->text());
+    m_panel->UnInit();
+    EXPECT_FALSE(m_panel->OutputListDlg()->isVisible()) << "the list goes with the platform";
+}
+
 TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
 {
     QTemporaryDir folder;
@@ -361,6 +495,69 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     EXPECT_TRUE(found[0][0].value<GXM::PicCaptureInfoSet>().empty());
     EXPECT_EQ(QString("0 pictures, 1 records"), m_local->StatusText());
     m_local.reset();
+}
+
+// The type box offers the shipped list's types but those the alarm server
+// keeps elsewhere; without a list, the types the client can name.
+TEST(AlarmQueryTypes, TheTypeBoxOffersTheListsTypesButThoseSearchedElsewhere)
+{
+    struct Restore {
+        ~Restore()
+        {
+            GXM::ClearAlarmTypeInfo();
+            GXM::QAppPaths::SetProgramDir(QString());
+        }
+    } restore;
+    QTemporaryDir folder;
+    const QString strFile = folder.filePath("types.xml");
+    QFile file(strFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<AlarmTypeInfo>");
+    for (int nType : {1, 8, 321, 325, 326, 327, 330, 571, 572, 573, 575, 580, 583, 584, 1001})
+        file.write(QString("<Type id='%1' name='t%1' file=''/>").arg(nType).toUtf8());
+    file.write("</AlarmTypeInfo>");
+    file.close();
+    GXM::ClearAlarmTypeInfo();
+    ASSERT_EQ(0, GXM::LoadAlarmTypeInfoFile(QFile::encodeName(strFile).toStdString()));
+    EXPECT_EQ((std::vector<int>{1, 326, 572, 575, 584}), GXM::QQueryAlarmCtrl::OfferedAlarmTypes(2));
+    {
+        GXM::QQueryAlarmCtrl panel;
+        QComboBox* pBox = panel.TypeBox();
+        ASSERT_EQ(6, pBox->count());
+        EXPECT_EQ(0, pBox->itemData(0).toInt()) << "every type first";
+        EXPECT_EQ(326, pBox->itemData(2).toInt());
+        EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(326), pBox->itemText(2));
+        pBox->setCurrentIndex(2);
+        EXPECT_EQ(pBox->itemText(2), pBox->toolTip());
+    }
+
+    // The shipped lists: both languages list the same types, each with a name the client knows.
+    std::vector<std::vector<int>> offered;
+    for (int nLanguage : {1, 2}) {
+        SCOPED_TRACE(nLanguage);
+        GXM::ClearAlarmTypeInfo();
+        GXM::QAppPaths::SetProgramDir(QString(KVA_SOURCE_DIR) + "/gui/common/data");
+        const std::string strShipped =
+            QFile::encodeName(
+                GXM::QAppPaths::ProgramFile(nLanguage == 1 ? "AlarmTypeInfo_zh.xml" : "AlarmTypeInfo_en.xml"))
+                .toStdString();
+        ASSERT_EQ(0, GXM::LoadAlarmTypeInfoFile(strShipped));
+        GXM::ClearAlarmTypeInfo();
+        offered.push_back(GXM::QQueryAlarmCtrl::OfferedAlarmTypes(nLanguage));
+        EXPECT_FALSE(GXM::GetAlarmTypeName(1).empty());
+        for (int nType : offered.back())
+            EXPECT_NE(GXM::QCommon::CovertAlarmNameByType(nType), "STR_ALARM_UNKNOWN") << nType;
+        EXPECT_EQ(0, std::count(offered.back().begin(), offered.back().end(), 1001));
+        EXPECT_EQ(1, std::count(offered.back().begin(), offered.back().end(), 326));
+    }
+    EXPECT_EQ(offered[0], offered[1]);
+
+    // No list: the built-in names, still without the left-out types.
+    GXM::ClearAlarmTypeInfo();
+    GXM::QAppPaths::SetProgramDir(folder.path());
+    const std::vector<int> named = GXM::QQueryAlarmCtrl::OfferedAlarmTypes(1);
+    EXPECT_EQ(1, std::count(named.begin(), named.end(), 3));
+    EXPECT_EQ(0, std::count(named.begin(), named.end(), 8));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QTest>
 
@@ -153,6 +155,24 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
         << out;
     EXPECT_NE(std::string::npos, out.find("h264,320,240")) << out;
     Save("demo-records-downloaded");
+
+    // The same range saved as AVI from the same page: an AVI file of the stream.
+    pDlg->TimePage()->AviBox()->click();
+    pDlg->StartButton()->click();
+    ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 2; }, 120000))
+        << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
+    EXPECT_EQ(0, finished[1][0].toInt()) << pDlg->StatusText().toStdString();
+    const QString strAvi = finished[1][1].toString();
+    EXPECT_TRUE(strAvi.endsWith(".avi")) << strAvi.toStdString();
+    out.clear();
+    ASSERT_EQ(0, kva_test::RunProgram({"ffprobe", "-v", "error", "-show_entries",
+                                       "format=format_name:stream=codec_name,width,height", "-of", "csv=p=0",
+                                       strAvi.toStdString()},
+                                      &out))
+        << out;
+    EXPECT_NE(std::string::npos, out.find("h264,320,240")) << out;
+    EXPECT_NE(std::string::npos, out.find("avi")) << out;
 }
 
 // The mean colour of each cell of a 4 x 4 grid over a picture.

@@ -7,6 +7,7 @@
 
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "client/media/CDownload.h"
+#include "client/media/IDownloadListener.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
@@ -18,6 +19,7 @@
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -127,6 +129,118 @@ TEST(DownloadMgrDlg, NamesRecordTypesAsTheOperatorKnowsThem)
                 {-1, ""}};
     for (const auto& row : rows)
         EXPECT_EQ(QString(row.name), QDownLoadMgrDlg::RecordTypeName(row.nType)) << row.nType;
+}
+
+// A component whose downloads by time end at once: the finish is told to
+// the listener of the last start, the file written or not.
+class EndingDownloads : public GXM::IDownloadComponent {
+public:
+    int DownloadDeviceStreamByTime(const char*, int64_t, int64_t, const char* localName, int64_t, int,
+                                   GXM::IDownloadListener* listener, int, bool, const char*, const char*,
+                                   int saveAsAvi) override
+    {
+        m_pListener = listener;
+        m_strFile = localName;
+        m_nAvi = saveAsAvi;
+        return ++m_nId;
+    }
+    void Finish(bool bWritten)
+    {
+        if (bWritten) {
+            QFile file(QString::fromStdString(m_strFile));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("RIFF");
+        }
+        m_pListener->OnDownloadProgressResult(-1, 4, m_nId, m_pListener, 0);
+    }
+    int Init(GXM::IPlaybackComponent*) override { return 0; }
+    int DownloadCenterStreamByTime(const char*, int64_t, int64_t, const char*, int64_t, int,
+                                   GXM::IDownloadListener*, int, bool, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int DownloadCenterStreamByFile(const char*, const RWSdk::PlaybackSourceInfo*, const char*, int64_t, int,
+                                   GXM::IDownloadListener*, bool, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int DownloadDeviceStreamByTime(const std::vector<std::string>&, int, const std::vector<int64_t>&,
+                                   const std::vector<int64_t>&, const char*, int64_t, int,
+                                   GXM::IDownloadListener*, int, int) override
+    {
+        return -1;
+    }
+    int DownloadDeviceStreamByFile(const char*, const char*, int, int, const char*, int64_t,
+                                   const RWSdk::PlaybackSourceInfo*, int, GXM::IDownloadListener*,
+                                   int) override
+    {
+        return -1;
+    }
+    int DownloadDeviceStreamByFile(const char*, const RWSdk::PlaybackSourceInfo*, const char*, int64_t, int,
+                                   GXM::IDownloadListener*, bool, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int StopDownload(int, bool) override { return 0; }
+    int PauseDownload(int) override { return 0; }
+    int ContinueDownload(int) override { return 0; }
+    int StopAllDownload() override { return 0; }
+    int PauseAllDownload() override { return 0; }
+    int ContinueAllDownload() override { return 0; }
+    int ReDownload(int, GXM::IDownloadListener*, int) override { return -1; }
+    int AddListen(GXM::IDownloadListener*, bool) override { return 0; }
+    int DeleteListen(GXM::IDownloadListener*) override { return 0; }
+    int UnInit() override { return 0; }
+    GXM::DownloadInfoMap GetDownloadInfos() override { return {}; }
+    int DetachComponent() override { return 0; }
+    GXM::PlayBackCtrlDownloadMap GetDownloadInfoList() override { return {}; }
+    GXM::PlayBackCtrlDownloadMap GetDownloadInfoList2() override { return {}; }
+    GXM::DownloadInfoManager* GetDownloadInfoManager() override { return nullptr; }
+    int GetDownloadQueryId(int) override { return -1; }
+    int SetCountMarkedFiles(bool) override { return 0; }
+    int SetCutFileSize(int) override { return 0; }
+
+    GXM::IDownloadListener* m_pListener = nullptr;
+    std::string m_strFile;
+    int m_nAvi = -1;
+    int m_nId = 0;
+};
+
+// An AVI download the recorder wrote nothing of is a failure, not a
+// finished download of a file that is not there.
+TEST(DownloadMgrDlg, AnAviDownloadThatWroteNoFileFails)
+{
+    QTemporaryDir dir;
+    EndingDownloads component;
+    QDownLoadMgrDlg dlg;
+    ASSERT_TRUE(dlg.SetStore(dir.filePath("downloads.json")));
+    ASSERT_EQ(0, dlg.SetComponents(&component));
+    const struct {
+        const char* what;
+        bool bAvi;
+        bool bWritten;
+        int nState;
+    } rows[] = {
+        {"an AVI written", true, true, QDownloadTask::kFinished},
+        {"an AVI of nothing", true, false, QDownloadTask::kFailed},
+        {"as the stream came", false, true, QDownloadTask::kFinished},
+    };
+    int64_t nBegin = kRecordStart;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QDownloadTask task = Task(QString(), QDownloadTask::kWaiting, nBegin += 100);
+        task.bSaveAsAvi = row.bAvi;
+        ASSERT_EQ(0, dlg.StartByTime(task, dir.path()));
+        EXPECT_EQ(row.bAvi ? 1 : 0, component.m_nAvi);
+        EXPECT_EQ(row.bAvi, dlg.Tasks().back().strFile.endsWith(".avi"));
+        ASSERT_NO_FATAL_FAILURE(component.Finish(row.bWritten));
+        const QString strFile = dlg.Tasks().back().strFile;
+        ASSERT_TRUE(live_test::WaitFor([&] { return !dlg.FindTask(strFile)->IsRunning(); }));
+        EXPECT_EQ(row.nState, dlg.FindTask(strFile)->nState);
+        if (row.nState == QDownloadTask::kFailed)
+            EXPECT_EQ(QString("The record stream could not be saved as AVI: download it without AVI"),
+                      dlg.FindTask(strFile)->strReason);
+    }
 }
 
 // A listed run of earlier downloads, no component.
@@ -554,6 +668,56 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     wnd.Model()->SetChecked(0, true);
     EXPECT_EQ(0, wnd.DownloadChecked());
     EXPECT_EQ(nStreams + 1, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size());
+}
+
+// "Save to AVI" on either page: the download is an AVI file of the stream,
+// kept so across runs, and its name is not changed to the stream's type.
+TEST_F(DownloadMgr, SavedToAviADownloadIsAnAviFileThatPlays)
+{
+    const auto format = [](const QString& strFile) {
+        std::string out;
+        kva_test::RunProgram({"ffprobe", "-v", "error", "-show_entries", "format=format_name", "-of",
+                              "csv=p=0", strFile.toStdString()},
+                             &out);
+        return out.substr(0, out.find_last_not_of("\r\n") + 1);
+    };
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetManager(m_pMgr.get());
+    wnd.SetDownloadFolder(m_strFolder);
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter,
+                       {File(kRecordStart, kRecordStart + 15, "rec0.dav")});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    EXPECT_FALSE(wnd.AviBox()->isChecked()) << "as the stream comes unless asked";
+    wnd.AviBox()->click();
+    wnd.Model()->SetChecked(0, true);
+    wnd.DownloadButton()->click();
+    const QString strByFile = Only().strFile;
+    EXPECT_TRUE(strByFile.endsWith(".avi")) << strByFile.toStdString();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(wnd.grab().save(QString(KVA_ARTEFACT_DIR) + "/download-by-file-avi.png"));
+    ASSERT_TRUE(WaitState(strByFile, QDownloadTask::kFinished))
+        << m_server.Log() << Only().strReason.toStdString();
+    EXPECT_EQ(strByFile, Only().strFile) << "an AVI keeps its name";
+    EXPECT_EQ("avi", format(strByFile));
+    EXPECT_EQ("h264,320,240", Stream(strByFile));
+    EXPECT_GT(Frames(strByFile), 0);
+    EXPECT_EQ(QString("Downloaded"),
+              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+
+    QDownloadTask byTime = Yard();
+    byTime.bSaveAsAvi = true;
+    ASSERT_EQ(0, m_pMgr->StartByTime(byTime, m_strFolder));
+    const QString strByTime = Only().strFile;
+    EXPECT_TRUE(strByTime.endsWith(".avi")) << strByTime.toStdString();
+    ASSERT_TRUE(WaitState(strByTime, QDownloadTask::kFinished))
+        << m_server.Log() << Only().strReason.toStdString();
+    EXPECT_EQ("avi", format(strByTime));
+    EXPECT_LE(28 * 25, Frames(strByTime)) << "the whole 30 s at 25 frames a second";
+
+    QList<QDownloadTask> kept;
+    ASSERT_TRUE(m_pMgr->Store().Load(kept));
+    ASSERT_EQ(2, kept.size());
+    EXPECT_TRUE(kept[0].bSaveAsAvi && kept[1].bSaveAsAvi);
 }
 
 TEST_F(DownloadMgr, TheReDownloadQuestionLeavesTheWorkersRunning)
