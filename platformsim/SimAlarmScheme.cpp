@@ -42,6 +42,9 @@ std::string DemoSchemeFile()
            "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/></Notice>"
            "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
            "beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
+           // The reception camera's video loss also sounds the office siren.
+           "<LinkAction><Action ruleID=\"1\"><Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"30\" "
+           "autoopen=\"1\" devicename=\"Siren\"/></Action></LinkAction>"
            "<LinkVideo>" +
            videos + "</LinkVideo></AlarmConfig>]]></Todo></AlarmLink>" + enables + "</Alarm>";
 }
