@@ -585,8 +585,9 @@ void QAlarmSchemeGlobalDlg::InitGlobalInfo(std::map<int, AlarmNotice_t> sounds, 
         m_LineEditSounLoopCount->setText(scheme->loopCount >= 1 ? QString::number(scheme->loopCount)
                                                                 : QStringLiteral("1"));
     }
-    if (scheme->notices.empty())
-        scheme->notices = m_mapDefaultSounds;
+    // Saved schemes keep only the sounds that differ from the defaults: the others come back here.
+    for (const auto& sound : m_mapDefaultSounds)
+        scheme->notices.insert(sound);
     const std::map<int, AlarmNotice_t> shown = scheme->notices;
     ShowAlarmSound(shown);
     m_pConfigProvider->UnLockConfigAlarmScheme();
@@ -597,7 +598,8 @@ QString QAlarmSchemeGlobalDlg::NameProblem(const QString& name)
     if (name.isEmpty())
         return tr("Be true that the schemeName is not empty.");
     const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty() || trimmed.contains(QLatin1Char(' ')))
+    // Only a name of white space is refused: names like "Demo watch" are the platform's own.
+    if (trimmed.isEmpty())
         return tr("Be true that the schemeName is not include space.");
     if (HasRefused(trimmed))
         return tr("Be true that the schemeName is not include ") + kRefused;
@@ -754,6 +756,14 @@ int QAlarmSchemeGlobalDlg::SaveGlobalInfo()
         scheme->loopCount = scheme->playSoundLoop == 1 ? 0 : n;
     } else {
         scheme->loopCount = -1;
+    }
+    // A default sound need not be stored; a scheme naming every type's sound is too large to send.
+    for (auto it = scheme->notices.begin(); it != scheme->notices.end();) {
+        const auto standard = m_mapDefaultSounds.find(it->first);
+        if (standard != m_mapDefaultSounds.end() && standard->second.file == it->second.file)
+            it = scheme->notices.erase(it);
+        else
+            ++it;
     }
     m_pConfigProvider->UnLockConfigAlarmScheme();
     return 0;

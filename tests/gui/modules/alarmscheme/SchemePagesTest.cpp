@@ -259,9 +259,10 @@ TEST_F(SchemePagesTest, SoundChoicesFollowTheModeAndTheLoopCount)
     scheme.notices[3] = {3, "Motion", "b.wav"};
     Load(scheme);
     // Each type shows its own file; a typed path goes to the shown type.
-    ASSERT_EQ(2, Page()->AlarmTypeCombo()->count());
+    // Every offered type is listed, the scheme's own sounds over the defaults.
+    EXPECT_EQ(m_wizard.AlarmNotices().size(), static_cast<size_t>(Page()->AlarmTypeCombo()->count()));
     EXPECT_EQ(QStringLiteral("a.wav"), Page()->SoundPathEdit()->text());
-    Page()->AlarmTypeCombo()->setCurrentIndex(1);
+    Page()->AlarmTypeCombo()->setCurrentIndex(Page()->AlarmTypeCombo()->findData(3));
     EXPECT_EQ(QStringLiteral("b.wav"), Page()->SoundPathEdit()->text());
     Page()->SoundPathEdit()->setText(QStringLiteral("c.wav"));
     EXPECT_EQ("c.wav", Edited().notices.at(3).file);
@@ -298,9 +299,15 @@ TEST_F(SchemePagesTest, SoundChoicesFollowTheModeAndTheLoopCount)
         EXPECT_EQ(c.accepted, validator->validate(text, pos) == QValidator::Acceptable) << c.text;
     }
 
-    // "Default" brings back the shipped sounds.
+    // "Default" brings back the shipped sounds; a save keeps only those that differ.
     Page()->OnBnClickedBtnDefault();
     EXPECT_EQ(m_wizard.AlarmNotices().size(), Edited().notices.size());
+    EXPECT_EQ(m_wizard.AlarmNotices().at(3).file, Edited().notices.at(3).file);
+    Page()->AlarmTypeCombo()->setCurrentIndex(Page()->AlarmTypeCombo()->findData(3));
+    Page()->SoundPathEdit()->setText(QStringLiteral("d.wav"));
+    ASSERT_EQ(0, Page()->SaveGlobalInfo());
+    ASSERT_EQ(1u, Edited().notices.size());
+    EXPECT_EQ("d.wav", Edited().notices.at(3).file);
 }
 
 TEST_F(SchemePagesTest, PlayHandsOnlyExistingWaveFilesToThePlayer)
