@@ -97,6 +97,11 @@ void QAlarmSchemeConfigDlg::Init(IDeviceInfoComponent* devices, RWSdk::IRWSDKEnt
     m_pLinkDlg->SetComponents(devices, entity, nullptr);
 }
 
+void QAlarmSchemeConfigDlg::SetPtzComponent(IPtzComponent* ptz)
+{
+    m_pLinkDlg->VideoPage()->SetPtzComponent(ptz);
+}
+
 void QAlarmSchemeConfigDlg::UnInit()
 {
     if (m_pSourceDlg)

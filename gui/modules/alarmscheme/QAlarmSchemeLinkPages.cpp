@@ -246,7 +246,7 @@ void QAlarmLinkTableDlg::Redraw()
             }
     // The source keeps them until the list is saved; the operator is told why they went.
     if (m_nDropped > 0) {
-        m_pNotifyDlg->AddNotifyText(tr("%n linked channel(s) no longer on the platform left out.", "", m_nDropped));
+        m_pNotifyDlg->AddNotifyText(tr("%1 linked channel(s) no longer on the platform left out.").arg(m_nDropped));
     }
     for (int entry = 0; entry < EntryCount(); ++entry) {
         auto* number = new QStandardItem(QString::number(entry + 1));
@@ -396,7 +396,8 @@ QAlarmSchemeLinkVideoDlg::QAlarmSchemeLinkVideoDlg(QWidget* parent)
     m_pModel->setHorizontalHeaderLabels(
         {tr("No.") + QLatin1Char(' '), tr("LinkChannel"), tr("Preset"), tr("StayTime")});
     m_pTable->setColumnWidth(0, 60);
-    m_pTable->setColumnWidth(1, 80);
+    // Wide enough for "device-channel".
+    m_pTable->setColumnWidth(1, 170);
     m_pTable->setColumnWidth(2, 80);
     m_pTable->setColumnWidth(3, 60);
     connect(m_btnAdd, &QPushButton::clicked, this, &QAlarmSchemeLinkVideoDlg::OnBnClickedBtnAdd);
@@ -587,7 +588,7 @@ QAlarmSchemeLinkActionDlg::QAlarmSchemeLinkActionDlg(QWidget* parent)
     m_pModel->setHorizontalHeaderLabels(
         {tr("No.") + QLatin1Char(' '), tr("LinkOutput"), tr("AutoStart"), tr("StayTime")});
     m_pTable->setColumnWidth(0, 60);
-    m_pTable->setColumnWidth(1, 70);
+    m_pTable->setColumnWidth(1, 170);
     m_pTable->setColumnWidth(2, 60);
     m_pTable->setColumnWidth(3, 60);
     m_pDeviceTree->SetTreeCtrlFilter(this);

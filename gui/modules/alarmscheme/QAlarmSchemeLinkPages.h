@@ -128,6 +128,8 @@ public:
     explicit QAlarmSchemeLinkVideoDlg(QWidget* parent);
 
     void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, IPtzComponent* ptz);
+    // The presets of linked cameras come from it; without one every preset shows "No".
+    void SetPtzComponent(IPtzComponent* ptz) { m_pPtz = ptz; }
     void LoadLinkVideo(const VideoLinkList& links);
     void AddLinkChannels(std::vector<std::string> ids);
     // 0 added or already present, -1 the list is full.

@@ -231,6 +231,7 @@ QAlarmSchemeGlobalDlg::QAlarmSchemeGlobalDlg(QWidget* parent) : QWidget(parent)
     m_editSoundPath = new QLineEdit(m_groupBoxAudio);
     m_editSoundPath->setObjectName(QStringLiteral("m_editSoundPath"));
     m_editSoundPath->setReadOnly(true);
+    m_editSoundPath->setMinimumWidth(240);
     m_btnScan = new QPushButton(tr("Scan"), m_groupBoxAudio);
     m_btnScan->setObjectName(QStringLiteral("m_btnScan"));
     m_btnDefault = new QPushButton(tr("Default"), m_groupBoxAudio);

@@ -101,6 +101,7 @@ void ExpectSameSettings(const AlarmScheme_t& want, const AlarmScheme_t& got)
     for (size_t i = 0; i < a.linkVideos.size(); ++i) {
         EXPECT_EQ(a.linkVideos[i].deviceId, b.linkVideos[i].deviceId);
         EXPECT_EQ(a.linkVideos[i].stayTime, b.linkVideos[i].stayTime);
+        EXPECT_EQ(a.linkVideos[i].prePoint, b.linkVideos[i].prePoint);
     }
     ASSERT_EQ(a.linkActions.size(), b.linkActions.size());
     for (size_t i = 0; i < a.linkActions.size(); ++i) {
@@ -112,6 +113,7 @@ void ExpectSameSettings(const AlarmScheme_t& want, const AlarmScheme_t& got)
 
 TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterANewLogIn)
 {
+    const char* const kPresetCamera = "DEMO-PTZ-01$1$0$0";
     QAlarmSchemeMainDlg dlg;
     dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
     dlg.resize(1100, 768);
@@ -143,6 +145,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
         EXPECT_EQ(QStringLiteral("Office Recorder-Siren 警笛"), Cell(action, 0, 1));
         EXPECT_EQ(QStringLiteral("Yes"), Cell(action, 0, 2));
         EXPECT_EQ(QStringLiteral("30"), Cell(action, 0, 3));
+        ASSERT_TRUE(live_test::WaitFor([&] { return video->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$2"); }));
         skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-links-demo");
         links->OutputButton()->click();
         skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-outputs-demo");
@@ -199,26 +202,36 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     QTest::mouseClick(wizard->NextButton(), Qt::LeftButton);
     ASSERT_EQ(2, wizard->m_nCurPage) << LastBox();
 
-    // Two cameras and the alarm output the operator may switch.
+    // Three cameras and the alarm output the operator may switch.
     QAlarmSchemeLinkDlg* links = wizard->LinkPage();
     ASSERT_EQ(1, links->SourceModel()->rowCount());
     ClickSource(links, 0);
     QAlarmSchemeLinkVideoDlg* video = links->VideoPage();
     ASSERT_TRUE(live_test::WaitFor([&] {
         return video->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$2") &&
-               video->DeviceTree()->FindItemById("DEMO-IPC-01$1$0$0");
+               video->DeviceTree()->FindItemById("DEMO-IPC-01$1$0$0") && video->DeviceTree()->FindItemById(kPresetCamera);
     }));
     ASSERT_TRUE(video->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$2", true));
     ASSERT_TRUE(video->DeviceTree()->SetItemCheckById("DEMO-IPC-01$1$0$0", true));
+    ASSERT_TRUE(video->DeviceTree()->SetItemCheckById(kPresetCamera, true));
     video->StayEdit()->setText(QStringLiteral("9"));
     QTest::mouseClick(video->AddButton(), Qt::LeftButton);
     EXPECT_EQ("Be true that the stay time is in 10s-12h", LastBox());
     EXPECT_EQ(0, video->Model()->rowCount());
     video->StayEdit()->setText(QStringLiteral("25"));
     QTest::mouseClick(video->AddButton(), Qt::LeftButton);
-    ASSERT_EQ(2, video->Model()->rowCount());
-    EXPECT_EQ(QStringLiteral("Lobby Camera-Entrance"), Cell(video, 0, 1)) << "in the tree's order";
+    ASSERT_EQ(3, video->Model()->rowCount());
+    int presetRow = -1;
+    for (int row = 0; row < 3; ++row)
+        if (Cell(video, row, 1).endsWith(QStringLiteral("-Dome")))
+            presetRow = row;
+    ASSERT_GE(presetRow, 0) << Cell(video, 0, 1).toStdString();
     EXPECT_EQ(QStringLiteral("25"), Cell(video, 1, 3));
+    // Without presets the cell shows "No" and opens no editor.
+    const QModelIndex presetCell = video->Model()->index(presetRow, 2);
+    EXPECT_EQ(QStringLiteral("No"), presetCell.data().toString());
+    video->OnTableViewLinkVideoClicked(presetCell);
+    EXPECT_EQ(nullptr, video->Table()->indexWidget(presetCell));
 
     links->OutputButton()->click();
     QAlarmSchemeLinkActionDlg* action = links->ActionPage();
@@ -246,7 +259,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     EXPECT_EQ(3, made.loopCount);
     EXPECT_EQ(1, made.alwaysFlash);
     ASSERT_EQ(1u, made.sources.size());
-    ASSERT_EQ(2u, made.sources.front().linkVideos.size());
+    ASSERT_EQ(3u, made.sources.front().linkVideos.size());
     ASSERT_EQ(1u, made.sources.front().linkActions.size());
     EXPECT_EQ("DEMO-NVR-01$4$0$0", made.sources.front().linkActions[0].deviceId);
     EXPECT_EQ(1, made.sources.front().linkActions[0].autoOpen);
@@ -284,7 +297,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
         return Settled(&fresh, "Gate-links");
     }));
     AlarmScheme_t gone = *fresh.Book()->Record("Gate-links");
-    ASSERT_EQ(2u, gone.sources.front().linkVideos.size()) << "the record keeps it until saved";
+    ASSERT_EQ(3u, gone.sources.front().linkVideos.size()) << "the record keeps it until saved";
     QAlarmSchemeConfigDlg other(nullptr);
     other.Init(later.init->OwnDeviceInfo(), later.entity.get());
     other.resize(1007, 653);
@@ -294,7 +307,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     ASSERT_EQ(2, other.m_nCurPage) << LastBox();
     ClickSource(other.LinkPage(), 0);
     QAlarmSchemeLinkVideoDlg* left = other.LinkPage()->VideoPage();
-    ASSERT_EQ(1, left->Model()->rowCount());
+    ASSERT_EQ(2, left->Model()->rowCount());
     EXPECT_EQ(1, left->DroppedCount());
     EXPECT_EQ(QStringLiteral("1 linked channel(s) no longer on the platform left out."),
               left->NotifyDlg()->CurrentText());
