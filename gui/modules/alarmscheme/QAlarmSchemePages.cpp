@@ -865,7 +865,7 @@ QAlarmSchemeLinkDlg::QAlarmSchemeLinkDlg(QWidget* parent) : QWidget(parent)
     stkSchemLinks->addWidget(pgLinkVideo);
     stkSchemLinks->addWidget(pgLinkAction);
     rightBox->addWidget(stkSchemLinks, 1);
-    top->addWidget(right, 3);
+    top->addWidget(right, 4);
 
     connect(this, &QAlarmSchemeLinkDlg::sgnNoticeChosenAlarmSource, m_dlgLinkVideo,
             &QAlarmSchemeLinkVideoDlg::OnNoticeCheckedAlarmSource);

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <string>
 #include <vector>
@@ -196,15 +198,24 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     QAlarmSchemeSourceDlg* sources = wizard->SourcePage();
     ASSERT_TRUE(live_test::WaitFor([&] { return sources->DeviceTree()->FindItemById("DEMO-NVR-01$1$0$1"); }));
     ASSERT_TRUE(sources->DeviceTree()->SetItemCheckById("DEMO-NVR-01$1$0$1", true));
-    sources->AlarmTypeCombo()->setCurrentIndex(sources->AlarmTypeCombo()->findData(1));
+    // Two types ticked in the type tree make two sources of the camera.
+    for (QTreeWidgetItemIterator it(sources->AlarmTypeTree()); *it; ++it)
+        if ((*it)->parent() && ((*it)->data(0, Qt::UserRole).toInt() == 1 || (*it)->data(0, Qt::UserRole).toInt() == 3))
+            (*it)->setCheckState(0, Qt::Checked);
     QTest::mouseClick(sources->AddButton(), Qt::LeftButton);
-    ASSERT_EQ(1, sources->SourceModel()->rowCount());
+    ASSERT_EQ(2, sources->SourceModel()->rowCount());
+    // A search narrows the table; Escape shows every source again.
+    sources->SearchEdit()->setText(QStringLiteral("nobody"));
+    QTest::keyClick(sources, Qt::Key_Return);
+    EXPECT_EQ(0, sources->SourceModel()->rowCount());
+    QTest::keyClick(sources, Qt::Key_Escape);
+    EXPECT_EQ(2, sources->SourceModel()->rowCount());
     QTest::mouseClick(wizard->NextButton(), Qt::LeftButton);
     ASSERT_EQ(2, wizard->m_nCurPage) << LastBox();
 
     // Three cameras and the alarm output the operator may switch.
     QAlarmSchemeLinkDlg* links = wizard->LinkPage();
-    ASSERT_EQ(1, links->SourceModel()->rowCount());
+    ASSERT_EQ(2, links->SourceModel()->rowCount());
     ClickSource(links, 0);
     QAlarmSchemeLinkVideoDlg* video = links->VideoPage();
     ASSERT_TRUE(live_test::WaitFor([&] {
@@ -258,7 +269,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     EXPECT_EQ(5, made.defaultLevel);
     EXPECT_EQ(3, made.loopCount);
     EXPECT_EQ(1, made.alwaysFlash);
-    ASSERT_EQ(1u, made.sources.size());
+    ASSERT_EQ(2u, made.sources.size());
     ASSERT_EQ(3u, made.sources.front().linkVideos.size());
     ASSERT_EQ(1u, made.sources.front().linkActions.size());
     EXPECT_EQ("DEMO-NVR-01$4$0$0", made.sources.front().linkActions[0].deviceId);
