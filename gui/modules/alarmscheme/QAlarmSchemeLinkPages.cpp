@@ -255,7 +255,7 @@ void QAlarmLinkTableDlg::Redraw()
         number->setData(entry, kEntryRole);
         const QString channel = ChannelText(EntryId(entry));
         auto* name = new QStandardItem(channel);
-        name->setToolTip(channel);
+        name->setToolTip(channel.toHtmlEscaped());
         m_pModel->appendRow(
             {number, name, new QStandardItem(Column2Text(entry)), new QStandardItem(QString::number(EntryStay(entry)))});
     }

@@ -944,7 +944,7 @@ void QAlarmSchemeLinkDlg::ShowAlarmSource(const std::string* nameFilter, int ala
         number->setData(index, Qt::UserRole);
         const QString name = QString::fromStdString(source.displayName);
         auto* device = new QStandardItem(name);
-        device->setToolTip(name);
+        device->setToolTip(name.toHtmlEscaped());
         m_pModel->appendRow({number, device, new QStandardItem(TypeName(m_mapAlarmType, source.alarmType))});
     }
     m_pConfigProvider->UnLockConfigAlarmScheme();

@@ -339,7 +339,7 @@ void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType
         // The source's place in the scheme, not its address.
         number->setData(at, Qt::UserRole);
         auto* device = new QStandardItem(name);
-        device->setToolTip(name);
+        device->setToolTip(name.toHtmlEscaped());
         m_pModel->appendRow({number, device, new QStandardItem(AlarmTypeName(source.alarmType))});
         ++row;
     }
