@@ -47,6 +47,9 @@ std::string DemoSchemeFile()
            "<AlarmType id=\"3\" name=\"motion\" file=\"motion.wav\"/></Notice>"
            "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
            "beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
+           // The reception camera's video loss also sounds the office siren.
+           "<LinkAction><Action ruleID=\"1\"><Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"30\" "
+           "autoopen=\"1\" devicename=\"Siren\"/></Action></LinkAction>"
            "<LinkVideo>" +
            videos + "</LinkVideo><LinkAction>" + actions + "</LinkAction></AlarmConfig>]]></Todo></AlarmLink>" +
            enables + "</Alarm>";

@@ -94,12 +94,20 @@ void QAlarmSchemeConfigDlg::Init(IDeviceInfoComponent* devices, RWSdk::IRWSDKEnt
     if (!devices)
         return;
     m_pSourceDlg->InitDeviceTree(devices, entity);
+    m_pLinkDlg->SetComponents(devices, entity, nullptr);
+}
+
+void QAlarmSchemeConfigDlg::SetPtzComponent(IPtzComponent* ptz)
+{
+    m_pLinkDlg->VideoPage()->SetPtzComponent(ptz);
 }
 
 void QAlarmSchemeConfigDlg::UnInit()
 {
     if (m_pSourceDlg)
         m_pSourceDlg->UnInitDeviceTree();
+    if (m_pLinkDlg)
+        m_pLinkDlg->UnInit();
 }
 
 void QAlarmSchemeConfigDlg::SetControlsEnabled(bool enabled)
@@ -142,9 +150,9 @@ int QAlarmSchemeConfigDlg::InitAlarmScheme(AlarmScheme_t* scheme, Operator_Schem
     m_scheme = *scheme;
     m_nCurPage = 0;
     ShowCurrentPage();
-    m_pGlobalDlg->InitScheme(m_mapAlarmNotice, op);
+    m_pGlobalDlg->InitGlobalInfo(m_mapAlarmNotice, op);
     m_pSourceDlg->LoadAlarmScheme(m_mapAlarmNotice, m_mapSourceAlarmType);
-    m_pLinkDlg->LoadAlarmScheme(m_mapAlarmNotice);
+    m_pLinkDlg->InitLinkInfo(m_mapAlarmNotice);
     return 0;
 }
 
@@ -178,7 +186,8 @@ void QAlarmSchemeConfigDlg::ShowCurrentPage()
         m_pSourceDlg->show();
         m_pSourceDlg->RefreshAlarmSound();
     } else if (page == 2) {
-        m_pLinkDlg->LoadAlarmScheme(m_mapAlarmNotice);
+        if (!m_pLinkDlg->isVisible())
+            m_pLinkDlg->InitLinkInfo(m_mapAlarmNotice);
         m_pLinkDlg->show();
     } else {
         m_pGlobalDlg->show();
@@ -190,7 +199,7 @@ void QAlarmSchemeConfigDlg::ShowCurrentPage()
 
 void QAlarmSchemeConfigDlg::OnBnClickedBtnNext()
 {
-    const int result = m_nCurPage == 1 ? m_pSourceDlg->CheckAlarmSource(false) : m_pGlobalDlg->CheckScheme();
+    const int result = m_nCurPage == 1 ? m_pSourceDlg->CheckAlarmSource(false) : m_pGlobalDlg->CheckGlobalInfo();
     if (result != 0)
         return;
     if (m_nCurPage < 2)
@@ -215,7 +224,7 @@ void QAlarmSchemeConfigDlg::OnBtnState()
     if (target > m_nCurPage) {
         bool passed = true;
         if (m_nCurPage == 0) {
-            passed = m_pGlobalDlg->CheckScheme() == 0;
+            passed = m_pGlobalDlg->CheckGlobalInfo() == 0;
             if (passed && target == 2)
                 passed = m_pSourceDlg->CheckAlarmSource(false) == 0;
         } else {
@@ -239,8 +248,8 @@ void QAlarmSchemeConfigDlg::OnBnClickedBtnFinish()
         return;
     }
     if (result == 0) {
-        if (m_pSourceDlg->isVisible())
-            m_pLinkDlg->LoadAlarmScheme(m_mapAlarmNotice);
+        if (!m_pLinkDlg->isVisible())
+            m_pLinkDlg->InitLinkInfo(m_mapAlarmNotice);
         if (m_pLinkDlg->CheckLinkInfo() != 0) {
             m_nCurPage = 2;
             ShowCurrentPage();
@@ -248,7 +257,7 @@ void QAlarmSchemeConfigDlg::OnBnClickedBtnFinish()
         }
     }
     // The name and description are checked again: the operator may have come here by the steps.
-    if (m_pGlobalDlg->CheckScheme() != 0 || m_pGlobalDlg->SaveScheme() != 0) {
+    if (m_pGlobalDlg->CheckGlobalInfo() != 0 || m_pGlobalDlg->SaveGlobalInfo() != 0) {
         m_nCurPage = 0;
         ShowCurrentPage();
         return;

@@ -19,6 +19,7 @@ class IRWSDKEntity;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IPtzComponent;
 class QAlarmSchemeGlobalDlg;
 class QAlarmSchemeLinkDlg;
 class QAlarmSchemeSourceDlg;
@@ -32,6 +33,7 @@ public:
 
     void Init(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity);
     void UnInit();
+    void SetPtzComponent(IPtzComponent* ptz);
     void SetControlsEnabled(bool enabled);
     void SetSchemeListProvider(IAlarmSchemeListProvider* provider) { m_pSchemeListProvider = provider; }
     void ShowCurrentPage();

@@ -30,6 +30,11 @@ QAlarmSchemeMainDlg::~QAlarmSchemeMainDlg()
     Release();
 }
 
+void QAlarmSchemeMainDlg::SetPtzComponent(IPtzComponent* ptz)
+{
+    m_pWizard->SetPtzComponent(ptz);
+}
+
 void QAlarmSchemeMainDlg::Init(IDeviceInfoComponent* devices, IAlarmAnalyse* alarm, RWSdk::IRWSDKEntity* entity)
 {
     if (!devices && !alarm)

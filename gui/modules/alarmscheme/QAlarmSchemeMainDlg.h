@@ -13,6 +13,7 @@ namespace GXM {
 
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
+class IPtzComponent;
 class QAlarmSchemeConfigDlg;
 class QAlarmSchemeListDlg;
 
@@ -24,6 +25,8 @@ public:
     ~QAlarmSchemeMainDlg() override;
 
     void Init(IDeviceInfoComponent* devices, IAlarmAnalyse* alarm, RWSdk::IRWSDKEntity* entity);
+    // The presets offered for linked cameras.
+    void SetPtzComponent(IPtzComponent* ptz);
     int Release() override;
     // The platform went away (disable) or came back (enable).
     int Disable() override;

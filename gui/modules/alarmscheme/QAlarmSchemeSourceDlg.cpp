@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QKeyEvent>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -312,9 +314,18 @@ void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType
     m_bFilling = true;
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pConfigProvider->LockConfigAlarmScheme();
-    const AlarmScheme_t* scheme = m_pConfigProvider->GetConfigAlarmScheme();
+    AlarmScheme_t* scheme = m_pConfigProvider->GetConfigAlarmScheme();
     int index = 0;
     int row = 0;
+    // Sources whose device or channel the organisation no longer has are dropped.
+    if (m_pDeviceInfo)
+        for (auto it = scheme->sources.begin(); it != scheme->sources.end();) {
+            std::string name;
+            if (!it->deviceCode.empty() && SchemeSourceName(m_pDeviceInfo, *it, name) != 0)
+                it = scheme->sources.erase(it);
+            else
+                ++it;
+        }
     for (const AlarmSchemeSource_t& source : scheme->sources) {
         const QString name = QString::fromStdString(source.displayName);
         const int at = index++;
@@ -328,7 +339,7 @@ void QAlarmSchemeSourceDlg::ShowSources(const QString& nameFilter, int alarmType
         // The source's place in the scheme, not its address.
         number->setData(at, Qt::UserRole);
         auto* device = new QStandardItem(name);
-        device->setToolTip(name);
+        device->setToolTip(name.toHtmlEscaped());
         m_pModel->appendRow({number, device, new QStandardItem(AlarmTypeName(source.alarmType))});
         ++row;
     }
@@ -415,7 +426,7 @@ int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, int a
         ShowMessageBoxEx(this, tr("The max num of alarm source is 500!"), 1);
     if (refused > 0)
         m_pNotifyDlg->AddNotifyText(tr("Some channel has no alarm in right!"));
-    return refused;
+    return full ? -1 : refused;
 }
 
 void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
@@ -440,12 +451,28 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
         ShowMessageBoxEx(this, tr("You haven't choose a alarmsource!"), 1);
         return;
     }
-    const int alarmType = m_cmbAlarmType->currentData().toInt();
-    if (alarmType <= 0) {
+    // The types ticked in the type tree, else the one chosen in the combo box.
+    std::vector<int> types;
+    for (QTreeWidgetItemIterator it(m_treeAlarmType); *it; ++it)
+        if ((*it)->parent() && (*it)->checkState(0) != Qt::Unchecked)
+            types.push_back((*it)->data(0, Qt::UserRole).toInt());
+    if (types.empty() && m_cmbAlarmType->currentData().toInt() > 0)
+        types.push_back(m_cmbAlarmType->currentData().toInt());
+    if (types.empty()) {
         ShowMessageBoxEx(this, tr("You haven't choose a alarmtype!"), 1);
         return;
     }
-    AddSources(picked, alarmType);
+    for (int alarmType : types)
+        if (AddSources(picked, alarmType) < 0)
+            break;
+}
+
+void QAlarmSchemeSourceDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return)
+        OnBnClickedBtnFilter();
+    else if (event->key() == Qt::Key_Escape)
+        ShowSources(QString(), -1);
 }
 
 void QAlarmSchemeSourceDlg::OnBnClickedBtnRemove()

@@ -57,7 +57,8 @@ public:
     bool IsNodeShown(const TreeItemType& devType, const TreeItemType& chnlType, int nDevType, int nChnlType,
                      bool bNoChild) override;
 
-    // The sources of a list of ids, checked in the tree or given directly.
+    // The sources of a list of ids, checked in the tree or given directly: the
+    // number refused, -1 when the scheme became full.
     int AddSources(const std::vector<TreeItem*>& items, int alarmType);
 
     QDeviceTreeWnd* DeviceTree() const { return m_pDeviceTree; }
@@ -86,6 +87,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildAlarmTypeTree();

@@ -448,12 +448,172 @@
         <source>The shcheme name has used, please use other name!</source>
         <translation>This scheme name is in use; please choose another.</translation>
     </message>
+    <message>
+        <source>Level%1</source>
+        <translation>Level%1</translation>
+    </message>
+    <message>
+        <source>Subsection</source>
+        <translation>Subsection</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>All-day</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Level of next subsection</source>
+        <translation>Level of next subsection</translation>
+    </message>
+    <message>
+        <source>Time config</source>
+        <translation>Time config</translation>
+    </message>
+    <message>
+        <source>Default sound set</source>
+        <translation>Default sound set</translation>
+    </message>
+    <message>
+        <source>Use-define Sound</source>
+        <translation>Use-define Sound</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Alarm type</source>
+        <translation>Alarm type</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Loop play</source>
+        <translation>Loop play</translation>
+    </message>
+    <message>
+        <source>(1-100 times)</source>
+        <translation>(1-100 times)</translation>
+    </message>
+    <message>
+        <source>Audio config</source>
+        <translation>Audio config</translation>
+    </message>
+    <message>
+        <source>eMap alarm flash</source>
+        <translation>eMap alarm flash</translation>
+    </message>
+    <message>
+        <source>Auto Show Pic</source>
+        <translation>Auto Show Pic</translation>
+    </message>
+    <message>
+        <source>Others config</source>
+        <translation>Others config</translation>
+    </message>
+    <message>
+        <source>Loop count</source>
+        <translation>Loop count</translation>
+    </message>
+    <message>
+        <source>Select a wav file</source>
+        <translation>Select a wav file</translation>
+    </message>
+    <message>
+        <source>WAVE Files (*.wav)</source>
+        <translation>WAVE Files (*.wav)</translation>
+    </message>
+    <message>
+        <source>Please check the begin time is less than end time of time section[%1]</source>
+        <translation>Please check the begin time is less than end time of time section[%1]</translation>
+    </message>
+    <message>
+        <source>Please check the begin time and end time has repeat of time section[%1] and [%2]</source>
+        <translation>Please check the begin time and end time has repeat of time section[%1] and [%2]</translation>
+    </message>
+    <message>
+        <source>Please select a sound type!</source>
+        <translation>Please select a sound type!</translation>
+    </message>
+    <message>
+        <source>Be true the input is Digital!</source>
+        <translation>Be true the input is Digital!</translation>
+    </message>
+    <message>
+        <source>The loop count is not empty!</source>
+        <translation>The loop count is not empty!</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmSchemeLinkDlg</name>
     <message>
         <source>Sure not to set link info</source>
         <translation>Save without linked videos or actions?</translation>
+    </message>
+    <message>
+        <source>AlarmSource</source>
+        <translation>AlarmSource</translation>
+    </message>
+    <message>
+        <source>Alarm type:</source>
+        <translation>Alarm type:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>AlarmDevice</source>
+        <translation>AlarmDevice</translation>
+    </message>
+    <message>
+        <source>AlarmType</source>
+        <translation>AlarmType</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Please select the alarm source firstly!</source>
+        <translation>Please select the alarm source firstly!</translation>
     </message>
 </context>
 <context>
@@ -469,6 +629,123 @@
     <message>
         <source>Failed save scheme</source>
         <translation>Failed to save the scheme.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmLinkTableDlg</name>
+    <message>
+        <source>Be true that the stay time is not null</source>
+        <translation>Be true that the stay time is not null</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>Be true that the stay time is Digital</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is in 10s-12h</source>
+        <translation>Be true that the stay time is in 10s-12h</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-12h</source>
+        <translation>Be true that the stay time is not in 10s-12h</translation>
+    </message>
+    <message>
+        <source>The max num of link channel is %1!</source>
+        <translation>The max num of link channel is %1!</translation>
+    </message>
+    <message>
+        <source>%1 linked channel(s) no longer on the platform left out.</source>
+        <translation>%1 linked channel(s) no longer on the platform left out.</translation>
+    </message>
+    <message>
+        <source>Please select the link channel that should be removed firstly!</source>
+        <translation>Please select the link channel that should be removed firstly!</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeLinkVideoDlg</name>
+    <message>
+        <source>Stay time</source>
+        <translation>Stay time</translation>
+    </message>
+    <message>
+        <source>(10s-12h)</source>
+        <translation>(10s-12h)</translation>
+    </message>
+    <message>
+        <source>GetLinkChl</source>
+        <translation>GetLinkChl</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>LinkChannel</source>
+        <translation>LinkChannel</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation>StayTime</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t choose a camera!</source>
+        <translation>You haven&apos;t choose a camera!</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeLinkActionDlg</name>
+    <message>
+        <source>AutoStart</source>
+        <translation>AutoStart</translation>
+    </message>
+    <message>
+        <source>Stay time</source>
+        <translation>Stay time</translation>
+    </message>
+    <message>
+        <source>(10s~12h)</source>
+        <translation>(10s~12h)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>LinkOutput</source>
+        <translation>LinkOutput</translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation>StayTime</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is in 10s-12h</source>
+        <translation>Be true that the stay time is in 10s-12h</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t choose a alarmout channel!</source>
+        <translation>You haven&apos;t choose a alarmout channel!</translation>
+    </message>
+    <message>
+        <source>Some channel has no alarm out right!</source>
+        <translation>Some channel has no alarm out right!</translation>
     </message>
 </context>
 </TS>

@@ -448,12 +448,172 @@
         <source>The shcheme name has used, please use other name!</source>
         <translation>预案名称已被使用，请使用其他名称！</translation>
     </message>
+    <message>
+        <source>Level%1</source>
+        <translation>%1级</translation>
+    </message>
+    <message>
+        <source>Subsection</source>
+        <translation>分时段</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Level of next subsection</source>
+        <translation>其余时段级别</translation>
+    </message>
+    <message>
+        <source>Time config</source>
+        <translation>时间配置</translation>
+    </message>
+    <message>
+        <source>Default sound set</source>
+        <translation>默认声音设置</translation>
+    </message>
+    <message>
+        <source>Use-define Sound</source>
+        <translation>自定义声音</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Alarm type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Loop play</source>
+        <translation>循环播放</translation>
+    </message>
+    <message>
+        <source>(1-100 times)</source>
+        <translation>(1-100次)</translation>
+    </message>
+    <message>
+        <source>Audio config</source>
+        <translation>声音配置</translation>
+    </message>
+    <message>
+        <source>eMap alarm flash</source>
+        <translation>电子地图报警闪烁</translation>
+    </message>
+    <message>
+        <source>Auto Show Pic</source>
+        <translation>自动显示图片</translation>
+    </message>
+    <message>
+        <source>Others config</source>
+        <translation>其他配置</translation>
+    </message>
+    <message>
+        <source>Loop count</source>
+        <translation>播放次数</translation>
+    </message>
+    <message>
+        <source>Select a wav file</source>
+        <translation>选择wav文件</translation>
+    </message>
+    <message>
+        <source>WAVE Files (*.wav)</source>
+        <translation>WAVE文件 (*.wav)</translation>
+    </message>
+    <message>
+        <source>Please check the begin time is less than end time of time section[%1]</source>
+        <translation>请确认时间段[%1]的开始时间早于结束时间</translation>
+    </message>
+    <message>
+        <source>Please check the begin time and end time has repeat of time section[%1] and [%2]</source>
+        <translation>请检查时间段[%1]与[%2]的时间是否重叠</translation>
+    </message>
+    <message>
+        <source>Please select a sound type!</source>
+        <translation>请选择声音类型！</translation>
+    </message>
+    <message>
+        <source>Be true the input is Digital!</source>
+        <translation>请确认输入为数字！</translation>
+    </message>
+    <message>
+        <source>The loop count is not empty!</source>
+        <translation>播放次数不能为空！</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmSchemeLinkDlg</name>
     <message>
         <source>Sure not to set link info</source>
         <translation>确定不设置联动信息吗</translation>
+    </message>
+    <message>
+        <source>AlarmSource</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm type:</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>AlarmDevice</source>
+        <translation>报警设备</translation>
+    </message>
+    <message>
+        <source>AlarmType</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Please select the alarm source firstly!</source>
+        <translation>请先选择报警源！</translation>
     </message>
 </context>
 <context>
@@ -469,6 +629,123 @@
     <message>
         <source>Failed save scheme</source>
         <translation>保存预案失败</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmLinkTableDlg</name>
+    <message>
+        <source>Be true that the stay time is not null</source>
+        <translation>请确认停留时间不为空</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>请确认停留时间为数字</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is in 10s-12h</source>
+        <translation>请确认停留时间在10秒到12小时之间</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-12h</source>
+        <translation>停留时间不在10秒到12小时之间</translation>
+    </message>
+    <message>
+        <source>The max num of link channel is %1!</source>
+        <translation>联动通道最多%1个！</translation>
+    </message>
+    <message>
+        <source>%1 linked channel(s) no longer on the platform left out.</source>
+        <translation>%1个联动通道已不在平台上，已移除。</translation>
+    </message>
+    <message>
+        <source>Please select the link channel that should be removed firstly!</source>
+        <translation>请先选择要移除的联动通道！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeLinkVideoDlg</name>
+    <message>
+        <source>Stay time</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <source>(10s-12h)</source>
+        <translation>(10秒-12小时)</translation>
+    </message>
+    <message>
+        <source>GetLinkChl</source>
+        <translation>获取联动通道</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>LinkChannel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t choose a camera!</source>
+        <translation>您还没有选择摄像机！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmSchemeLinkActionDlg</name>
+    <message>
+        <source>AutoStart</source>
+        <translation>自动开启</translation>
+    </message>
+    <message>
+        <source>Stay time</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <source>(10s~12h)</source>
+        <translation>(10秒~12小时)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>LinkOutput</source>
+        <translation>联动输出</translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is in 10s-12h</source>
+        <translation>请确认停留时间在10秒到12小时之间</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t choose a alarmout channel!</source>
+        <translation>您还没有选择报警输出通道！</translation>
+    </message>
+    <message>
+        <source>Some channel has no alarm out right!</source>
+        <translation>部分通道没有报警输出权限！</translation>
     </message>
 </context>
 </TS>

@@ -39,38 +39,7 @@ namespace {
 
 using namespace GXM;
 
-// Another client of the same platform, logged in through its own SDK entity.
-struct OtherClient {
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> entity;
-    CClientInitInstance initHolder;
-    CLoginOperation* init = nullptr;
-    gui_test::ClientInitDone steps;
-    CAlarmAnalyseInstance alarmHolder;
-    IAlarmAnalyse* alarm = nullptr;
-
-    bool LogIn(int port)
-    {
-        entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        if (entity->Init() != 0)
-            return false;
-        init = static_cast<CLoginOperation*>(initHolder.GetComponent());
-        init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
-        alarm = alarmHolder.CreateAlarmAnalyseInstance();
-        alarm->SetAnalyseEnable(1);
-        if (init->SetIRWSDKEntity(entity.get()) != 0 || init->SetListener(&steps) != 0 ||
-            init->SetAlarmAnalyse(alarm) != 0 || init->Login("127.0.0.1", port, "admin", "admin") != 0)
-            return false;
-        return live_test::WaitFor([&] { return steps.m_bDone.load(); });
-    }
-    ~OtherClient()
-    {
-        if (alarm)
-            alarm->UnInit();
-        if (init)
-            init->DetachComponent();
-        entity.reset();
-    }
-};
+using schemetest::OtherClient;
 
 class SchemeDialogSimTest : public schemetest::SchemeSimFixture {
 protected:
@@ -163,7 +132,7 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
         const char* message;
     } kBadNames[] = {
         {"", "Be true that the schemeName is not empty."},
-        {"Night watch", "Be true that the schemeName is not include space."},
+        {"   ", "Be true that the schemeName is not include space."},
         {"Night<watch>", "Be true that the schemeName is not include \\%\"&<>'"},
     };
     for (const auto& bad : kBadNames) {
@@ -318,7 +287,7 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
         {"not a package", "<Alarm/>", 0, "Scheme parse failed!"},
         {"a scheme for unknown devices after a sound one", twoWithGhost, 0,
          "Scheme Ghost-cameras of the file names devices this platform does not have; nothing was imported."},
-        {"a name with a space", CSchemePackage::Encode({renamed("Bad name")}), 0,
+        {"a name of spaces", CSchemePackage::Encode({renamed("   ")}), 0,
          "Scheme 1 of the file was refused: Be true that the schemeName is not include space."},
     };
     const size_t before = StoredCount();

@@ -1,13 +1,50 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "gui/support/LiveTestSupport.h"
 
 #include "gui/support/ClientLoginTest.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimAlarmScheme.h"
 
 namespace schemetest {
+
+// Another client of the same platform, logged in through its own SDK entity.
+struct OtherClient {
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> entity;
+    GXM::CClientInitInstance initHolder;
+    GXM::CLoginOperation* init = nullptr;
+    gui_test::ClientInitDone steps;
+    GXM::CAlarmAnalyseInstance alarmHolder;
+    GXM::IAlarmAnalyse* alarm = nullptr;
+
+    bool LogIn(int port)
+    {
+        entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        if (entity->Init() != 0)
+            return false;
+        init = static_cast<GXM::CLoginOperation*>(initHolder.GetComponent());
+        init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
+        alarm = alarmHolder.CreateAlarmAnalyseInstance();
+        alarm->SetAnalyseEnable(1);
+        if (init->SetIRWSDKEntity(entity.get()) != 0 || init->SetListener(&steps) != 0 ||
+            init->SetAlarmAnalyse(alarm) != 0 || init->Login("127.0.0.1", port, "admin", "admin") != 0)
+            return false;
+        return live_test::WaitFor([&] { return steps.m_bDone.load(); });
+    }
+    ~OtherClient()
+    {
+        if (alarm)
+            alarm->UnInit();
+        if (init)
+            init->DetachComponent();
+        entity.reset();
+    }
+};
 
 // Logged in through the SDK to the simulator's demo site with its alarm scheme.
 class SchemeSimFixture : public gui_test::ClientLoginTest {
