@@ -31,9 +31,9 @@ std::string DemoSchemeFile()
                       "\"><Content deviceid=\"DEMO-NVR-01$1$0$0\" staytime=\"10\" prepoint=\"0\" "
                       "devicename=\"Reception\"/><Content deviceid=\"DEMO-NVR-01$1$0$1\" staytime=\"10\" "
                       "prepoint=\"0\" devicename=\"Corridor\"/></Video>";
-            actions += "<Action ruleID=\"" + r +
-                       "\"><Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"10\" autoopen=\"1\" "
-                       "devicename=\"Siren\"/></Action>";
+            // Every source sounds the office siren; the reception camera's video loss for longer.
+            actions += "<Action ruleID=\"" + r + "\"><Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"" +
+                       (r == "1" ? "30" : "10") + "\" autoopen=\"1\" devicename=\"Siren\"/></Action>";
             enables += "<AlarmEnable schemeID=\"901\" ruleID=\"" + r + "\" toDomain=\"\"><Type><AlarmType type=\"" +
                        t + "\" baseType=\"" + t + "\"/></Type><Object><Device id=\"" + source.device +
                        "\"><Channel num=\"" + std::to_string(source.channel) +
@@ -47,9 +47,6 @@ std::string DemoSchemeFile()
            "<AlarmType id=\"3\" name=\"motion\" file=\"motion.wav\"/></Notice>"
            "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
            "beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
-           // The reception camera's video loss also sounds the office siren.
-           "<LinkAction><Action ruleID=\"1\"><Content deviceid=\"DEMO-NVR-01$4$0$0\" staytime=\"30\" "
-           "autoopen=\"1\" devicename=\"Siren\"/></Action></LinkAction>"
            "<LinkVideo>" +
            videos + "</LinkVideo><LinkAction>" + actions + "</LinkAction></AlarmConfig>]]></Todo></AlarmLink>" +
            enables + "</Alarm>";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
 namespace RWSdk {
