@@ -849,9 +849,10 @@ void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int nPlaybackId
     }
     if (nType == 316)
         nResult = 545;
+    // A window holds its playback id; a series' next file streams under a session of its own.
     for (int i = 0; i < kMaxWnd; ++i) {
         const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
-        if (pInfo == nullptr || pInfo->nSessionId != nSession || pInfo->nPlayStatus == 0)
+        if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->nPlayStatus == 0)
             continue;
         WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "window %d: stream failed, %d", i, nResult);
         m_pGrid->StopSinglePlay(unsigned(i));

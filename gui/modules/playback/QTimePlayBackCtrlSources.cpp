@@ -55,6 +55,9 @@ QString QTimePlayBackCtrl::GetErrorReason(int nCode)
     for (const Reason& reason : reasons)
         if (reason.nCode == nCode)
             return tr(reason.pszText);
+    // The record server's own RTSP refusals (404, 453, 454...) come as 1003000 + status.
+    if (nCode >= 1003400 && nCode <= 1003499)
+        return tr("The record server refused to play the record");
     return QStringLiteral("%1%2").arg(tr("Playback Error Reason: "), QCommon::CovertErrorNameByType(nCode));
 }
 

@@ -160,6 +160,10 @@ bool RecordServer::Start()
                                      m_dir.File("requests.log")};
     if (m_bHourly)
         args.push_back("--hourly");
+    for (uint32_t nStart : m_refused) {
+        args.push_back("--refuse");
+        args.push_back(std::to_string(nStart));
+    }
     if (!m_process->Start(args))
         return false;
     return live_test::WaitFor([&] { return Accepts(m_port); }, 120000);

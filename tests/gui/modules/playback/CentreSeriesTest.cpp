@@ -122,4 +122,36 @@ TEST_F(CentreSeriesPage, TheHoverPreviewFollowsItsSeriesToTheNextFile)
     Save("record-page-preview-series");
 }
 
+// The record server refuses the series' second file.
+class RefusedNextFile : public CentreSeriesPage {
+protected:
+    void SetUp() override
+    {
+        m_server.Refuse(kSeriesHour + 15);
+        CentreSeriesPage::SetUp();
+    }
+};
+
+TEST_F(RefusedNextFile, TheWindowStopsAndSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCentre());
+    PlayButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Files().size() == 1; }));
+    ASSERT_TRUE(Flows(Grid()->CellSurface(0))) << "server saw " << m_server.Log();
+
+    ASSERT_TRUE(live_test::WaitFor([&] { return Files().size() == 2; }, 120000)) << m_server.Log();
+    ASSERT_TRUE(m_server.WaitRequest("answer 404", 0)) << m_server.Log();
+    EXPECT_TRUE(live_test::WaitFor([&] { return Grid()->Record(0)->nPlayStatus == 0; }, 30000))
+        << "the window of the refused file stops; server saw " << m_server.Log();
+    EXPECT_EQ(QString("The record server refused to play the record"), Grid()->SmartWnd()->GetWndTitle(0))
+        << "the window says why";
+    EXPECT_EQ(Grid()->SmartWnd()->GetWndTitle(0), m_pPage->LastNotice());
+    EXPECT_FALSE(m_pPage->CtrlBarWidget()->StopButton()->isEnabled());
+    Save("record-page-series-refused");
+
+    // The page goes on: the first file plays again.
+    ASSERT_EQ(0, m_pPage->PlayRecords(0, kSeriesHour));
+    EXPECT_TRUE(Flows(Grid()->CellSurface(0))) << "server saw " << m_server.Log();
+}
+
 }  // namespace
