@@ -1,5 +1,6 @@
 // The record page's query-to-play flow: results into windows, the play
 // controls, seeking, reverse play, the one-second tick and stream events.
+#include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -937,10 +938,35 @@ void QTimePlayBackCtrl::ReapplySpeed(int nPlaybackId, int nSession)
             state.nSpeedSession = -1;
             continue;
         }
-        // Refused while the stream is still being set up: the next notice tries again.
-        if (m_pPlayback->SetPlaybackSpeed(nPlaybackId, float(pInfo->nSpeed) / 1024.0f) == 0)
+        // Refused (below 0) while the stream is still being set up: the next
+        // notice tries again. A request sent answers its sequence number.
+        const float fSpeed = float(pInfo->nSpeed) / 1024.0f;
+        const int nResult = m_pPlayback->SetPlaybackSpeed(nPlaybackId, fSpeed);
+        WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "window %d: speed %.3f asked again: %d", i, double(fSpeed),
+                nResult);
+        if (nResult >= 0) {
             state.nSpeedSession = -1;
+            TellMatrixSpeed(i, fSpeed);
+        }
     }
+}
+
+void QTimePlayBackCtrl::TellMatrixSpeed(int nWnd, float fSpeed)
+{
+    // As the grid tells a decoder when the operator changes the speed.
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    DeviceInfo decoder;
+    if (pInfo == nullptr || !pInfo->bMatrixPlay || m_pTvMatrix == nullptr || m_pDeviceInfo == nullptr ||
+        m_pDeviceInfo->GetDeviceInfo(pInfo->strMatrixDevId.toUtf8().constData(), decoder) != 0)
+        return;
+    const Grid::PlayCtrlInfo& info = *pInfo;
+    WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "window %d: decoder %s told speed %.3f", nWnd,
+            info.strMatrixDevId.toUtf8().constData(), double(fSpeed));
+    if (decoder.m_nDevType == 205)
+        m_render.SendForwardSpeed(decoder.m_strDeviceIp.c_str(), fSpeed, info.nMatrixParam,
+                                  &QTimePlayBackWnd::SdkNotifyCallBack, m_pGrid);
+    else
+        m_pTvMatrix->SetDecoderPlayPort(info.strMatrixDevId.toUtf8().constData(), info.nMatrixParam, fSpeed);
 }
 
 void QTimePlayBackCtrl::OnPlayFinish(int nWnd)

@@ -197,7 +197,9 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
                                                  strChannel, 9501 + channel.m_nChannelIndex);
     WBL_LOG(kSourcesLog, wbl::DPrintLog::LEVEL_INFO, "window %d to matrix channel %s: %d", nWnd,
             strChannelId.c_str(), nResult);
-    if (nResult != 0)
+    // The grid answers 0 also when the decoder could not be reached.
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (nResult != 0 || pInfo == nullptr || !pInfo->bMatrixPlay)
         Notify(tr("Fail to send playback to matrix"));
 }
 
