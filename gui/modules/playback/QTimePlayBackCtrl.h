@@ -324,6 +324,8 @@ private:
     // and the decoder the window plays to.
     void ReapplySpeed(int nPlaybackId, int nSession);
     void TellMatrixSpeed(int nWnd, float fSpeed);
+    // Gives the selected window its sound back once its restarted stream plays.
+    void RestoreSound(int nPlaybackId);
     void ShowQueryError(const QString& strChannelId, int nCode);
     int StopSourceDownload(const QString& strId);
     static bool MatchesSource(const QString& strChannelId, const QString& strId);

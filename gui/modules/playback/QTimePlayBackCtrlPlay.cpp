@@ -28,6 +28,8 @@ namespace GXM {
 namespace {
 
 const char* const kPlayLog = "qtimeplaybackctrl";
+// A stream's notice that its first pictures came.
+const int kFirstData = 82;
 const int64_t kPlayDay = 86400;
 
 // The row type a record is drawn as; 0 when no row shows it.
@@ -846,6 +848,8 @@ void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int nPlaybackId
 {
     if (nResult == 0 && nType != 316) {
         ReapplySpeed(nPlaybackId, nSession);
+        if (nType == kFirstData)
+            RestoreSound(nPlaybackId);
         return;
     }
     if (nType == 316)
@@ -949,6 +953,23 @@ void QTimePlayBackCtrl::ReapplySpeed(int nPlaybackId, int nSession)
             TellMatrixSpeed(i, fSpeed);
         }
     }
+}
+
+void QTimePlayBackCtrl::RestoreSound(int nPlaybackId)
+{
+    // The selected window had sound before its stream was started again.
+    const int n = SelectedWnd();
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+    if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->nPlayStatus == 0 ||
+        !pInfo->bLastAudioOpen || pInfo->bAudioOpen)
+        return;
+    pInfo->bLastAudioOpen = false;
+    if (m_pGrid->AudioSwitch(unsigned(n), true) == 1) {
+        if (m_nSoundWnd >= 0 && m_nSoundWnd != n)
+            m_pGrid->AudioSwitch(unsigned(m_nSoundWnd), false);
+        m_nSoundWnd = n;
+    }
+    UpdateCtrlBar();
 }
 
 void QTimePlayBackCtrl::TellMatrixSpeed(int nWnd, float fSpeed)

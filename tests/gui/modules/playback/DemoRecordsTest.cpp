@@ -188,6 +188,9 @@ TEST_F(DemoRecordPage, ASeekShowsTheKeyFrameOfTheAskedSecond)
     const int nFirst = RecordSecond(Grid()->CellSurface(0)->LastFrame());
     EXPECT_GE(nFirst, 0) << "the demo picture shows its second";
     EXPECT_LE(nFirst, 30) << "the play starts at the record's start";
+    // With its sound on, as the operator left it.
+    m_pPage->CtrlBarWidget()->SilenceButton()->click();
+    ASSERT_TRUE(Grid()->Record(0)->bAudioOpen);
 
     // Seconds at every place within a 5-second span, far from each other.
     for (int nAsked : {133, 249, 407, 58, 521}) {
@@ -214,7 +217,9 @@ TEST_F(DemoRecordPage, ASeekShowsTheKeyFrameOfTheAskedSecond)
         EXPECT_GE(nSecond, nAsked - 1) << "it lands more than a key-frame interval before the asked second";
         // Each later frame is a tenth of a second on.
         EXPECT_LE(nSecond - (nFrames - nBefore - 1) / 10, nAsked) << "it lands after the asked second";
+        EXPECT_TRUE(live_test::WaitFor([&] { return Grid()->Record(0)->bAudioOpen; })) << "the sound is back";
     }
+    EXPECT_TRUE(m_pPage->CtrlBarWidget()->SilenceButton()->isChecked());
     Save("demo-records-seek-landing");
 }
 
