@@ -121,5 +121,8 @@ private:
 
 // Which of red, green and blue fills the middle of the picture (0, 1, 2; -1 none).
 int Colour(const QImage& image);
+// The seconds into its record a picture of the hourly record server shows in
+// the ten squares along its bottom edge; -1 when they are not there.
+int RecordSecond(const QImage& picture);
 
 }  // namespace gui_test

@@ -155,37 +155,13 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
     Save("demo-records-downloaded");
 }
 
-// The seconds into its record a demo picture shows in the ten squares along
-// its bottom edge (the lowest bit on the left); -1 when the band is not there.
-int RecordSecond(const QImage& picture)
-{
-    if (picture.isNull())
-        return -1;
-    const QImage frame = picture.convertToFormat(QImage::Format_RGB32)
-                             .scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const auto gray = [&](int x, int y) { return qGray(frame.pixel(x, y)); };
-    // The black band above and between the squares.
-    for (int x : {2, 40, 80, 120})
-        if (gray(x, 221) > 60)
-            return -1;
-    int nSecond = 0;
-    for (int k = 0; k < 10; ++k) {
-        const int nLevel = gray(4 + 12 * k + 5, 230);
-        if (nLevel > 60 && nLevel < 190)
-            return -1;
-        if (nLevel >= 190)
-            nSecond |= 1 << k;
-    }
-    return nSecond;
-}
-
 TEST_F(DemoRecordPage, ASeekShowsTheKeyFrameOfTheAskedSecond)
 {
     const uint32_t nRecord = uint32_t(time(nullptr)) / 3600 * 3600 - 3 * 3600;
     ASSERT_EQ(0, QueryDemo(nRecord, nRecord + 600).first);
     PlayButton()->click();
     ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
-    const int nFirst = RecordSecond(Grid()->CellSurface(0)->LastFrame());
+    const int nFirst = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
     EXPECT_GE(nFirst, 0) << "the demo picture shows its second";
     EXPECT_LE(nFirst, 30) << "the play starts at the record's start";
     // With its sound on, as the operator left it.
@@ -209,7 +185,7 @@ TEST_F(DemoRecordPage, ASeekShowsTheKeyFrameOfTheAskedSecond)
         ASSERT_TRUE(live_test::WaitFor(
             [&] {
                 nFrames = Frames();
-                nSecond = RecordSecond(Grid()->CellSurface(0)->LastFrame());
+                nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
                 return nSecond >= 0 && std::abs(nSecond - nAsked) < 30;
             },
             60000))
