@@ -821,6 +821,9 @@ void QTimePlayBackCtrl::OnTimeOut()
         WndState& state = m_wnds[size_t(i)];
         if (pInfo->nPlayStatus == 1) {
             const int64_t nTime = GetPlayTime(i);
+            // A first-data notice can come before its stream is known and be lost.
+            if (nTime > 0 && i == SelectedWnd())
+                RestoreSound(pInfo->nSessionId);
             if (nTime > 0 && HasRecordIn(i, nTime - kPlayDay, nTime + kPlayDay)) {
                 state.nLastPos = nTime;
                 m_pTimeLine->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint32_t(nTime)));
