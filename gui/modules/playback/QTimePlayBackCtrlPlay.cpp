@@ -966,12 +966,13 @@ void QTimePlayBackCtrl::RestoreSound(int nPlaybackId)
     if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->nPlayStatus == 0 ||
         !pInfo->bLastAudioOpen || pInfo->bAudioOpen)
         return;
+    // A player not ready for sound yet is asked again on the next tick.
+    if (m_pGrid->AudioSwitch(unsigned(n), true) != 1)
+        return;
     pInfo->bLastAudioOpen = false;
-    if (m_pGrid->AudioSwitch(unsigned(n), true) == 1) {
-        if (m_nSoundWnd >= 0 && m_nSoundWnd != n)
-            m_pGrid->AudioSwitch(unsigned(m_nSoundWnd), false);
-        m_nSoundWnd = n;
-    }
+    if (m_nSoundWnd >= 0 && m_nSoundWnd != n)
+        m_pGrid->AudioSwitch(unsigned(m_nSoundWnd), false);
+    m_nSoundWnd = n;
     UpdateCtrlBar();
 }
 
