@@ -4,12 +4,13 @@
 // playback address of GStreamer's record server (a process of its own), media
 // transit playing it and the cells drawing. Timed from the query's result to
 // each window's first picture. Seek: from the time line's seek in a playing
-// window to its first picture of the new place (the recording's last third,
-// which is blue).
+// window to its first picture of the new place (a second the hourly record
+// server's pictures show along their bottom edge).
 //
 // The floor beside each: ffmpeg's command line opening the same playback
 // addresses (-rtsp_transport tcp -i URL -frames:v 1 -f null -), as many at
-// once, from the same server; for the seek, the address of the new place. The
+// once, from the same server; for the seek, the address of the new place
+// (the server starts a play at the key frame of the second its path names). The
 // floor's side also pays for starting the ffmpeg program; ours pays for the
 // simulator's answer with the address and the drawing.
 #include <benchmark/benchmark.h>
@@ -48,10 +49,12 @@ extern char** environ;
 
 namespace {
 
-constexpr uint32_t kRecordStart = 1700000000;
+// An hour's start: the hourly record server holds a 10-minute record there.
+constexpr uint32_t kRecordStart = 1700000000 / 3600 * 3600;
+constexpr uint32_t kRecordEnd = kRecordStart + 600;
 constexpr int kRounds = 3;
-// Into the recording's last third.
-constexpr int kSeekTo = 21;
+// Seconds into the record.
+constexpr int kSeekTo = 321;
 constexpr int kLimitMs = 60000;
 using Clock = std::chrono::steady_clock;
 using Times = std::vector<double>;
@@ -90,7 +93,7 @@ std::string Organisation(int nChannels)
 // The simulator, the record server and a logged-in SDK entity with the page's components.
 class Site {
 public:
-    Site() : m_server(kRecordStart) {}
+    Site() : m_server(0, true) {}
     bool Open()
     {
         if (!m_server.Start() || m_sim.Start() != 0)
@@ -98,8 +101,10 @@ public:
         m_sim.SetUser("admin", "admin");
         m_sim.SetDigest(false);
         m_sim.SetMediaUrl(RecordBase() + std::to_string(kRecordStart));
+        // Each play's address names its span, as the floor's do: a seek's starts at the new place.
+        m_sim.SetRecordUrl(RecordBase() + "{begintime}-{endtime}");
         m_sim.SetRecordQueryBody(
-            platformsim::PlatformSim::RecordQueryBody(2, {{kRecordStart, kRecordStart + 30, 1, "rec0.dav"}}));
+            platformsim::PlatformSim::RecordQueryBody(2, {{kRecordStart, kRecordEnd, 1, "rec0.dav"}}));
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
         if (m_entity->Init() != 0)
             return false;
@@ -153,12 +158,12 @@ bool RunEvents(int ms, const std::function<bool()>& done)
 }
 
 // Times from start to the moment each watched cell's frame count passes its
-// mark and, with a colour asked, shows it; watched from a thread of its own so
+// mark and, with a second asked, shows it; watched from a thread of its own so
 // that the event loop's turns do not round them.
 class Watch {
 public:
-    Watch(std::vector<GXM::QCellVideoSurface*> cells, int nColour)
-        : m_cells(std::move(cells)), m_times(m_cells.size(), -1), m_nColour(nColour)
+    Watch(std::vector<GXM::QCellVideoSurface*> cells, int nSecond)
+        : m_cells(std::move(cells)), m_times(m_cells.size(), -1), m_nSecond(nSecond)
     {
         for (GXM::QCellVideoSurface* pCell : m_cells)
             m_marks.push_back(pCell->FrameCount());
@@ -170,7 +175,8 @@ public:
             for (size_t left = m_cells.size(); left > 0 && !m_stop.load();) {
                 for (size_t i = 0; i < m_cells.size(); ++i)
                     if (m_times[i] < 0 && m_cells[i]->FrameCount() > m_marks[i] &&
-                        (m_nColour < 0 || gui_test::Colour(m_cells[i]->LastFrame()) == m_nColour)) {
+                        (m_nSecond < 0 ||
+                         std::abs(gui_test::RecordSecond(m_cells[i]->LastFrame()) - m_nSecond) <= 1)) {
                         m_times[i] = Since(m_start);
                         --left;
                     }
@@ -190,7 +196,7 @@ private:
     std::vector<GXM::QCellVideoSurface*> m_cells;
     std::vector<int> m_marks;
     Times m_times;
-    int m_nColour;
+    int m_nSecond;
     Clock::time_point m_start;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
@@ -220,7 +226,7 @@ Ours RunOurs(Site& site, int nWindows)
     QSignalSpy found(&page, &GXM::QTimePlayBackCtrl::sgnRecordsFound);
     if (page.QueryRecords(channels, GXM::QTimePlayBackCtrl::kSourceDevice,
                           QNoDstDateTime::fromTime_t(kRecordStart - 60),
-                          QNoDstDateTime::fromTime_t(kRecordStart + 60)) != 0 ||
+                          QNoDstDateTime::fromTime_t(kRecordEnd + 60)) != 0 ||
         !RunEvents(kLimitMs, [&] { return found.count() > 0; })) {
         ours.error = "the query was not answered";
         return ours;
@@ -237,7 +243,7 @@ Ours RunOurs(Site& site, int nWindows)
     if (Last(ours.first) < 0) {
         ours.error = "a window showed no picture";
     } else {
-        Watch seek({page.Grid()->CellSurface(0)}, 2);
+        Watch seek({page.Grid()->CellSurface(0)}, kSeekTo);
         seek.Start();
         page.SeekWindow(0, kRecordStart + kSeekTo);
         RunEvents(kLimitMs, [&] { return seek.Done(); });
@@ -291,7 +297,8 @@ void BM_QueryResultToFirstPicture(benchmark::State& state)
     std::vector<double> ours, floor;
     std::string error;
     const std::vector<std::string> urls(size_t(nWindows),
-                                        g_site->RecordBase() + std::to_string(kRecordStart) + "/playback");
+                                        g_site->RecordBase() + std::to_string(kRecordStart) + "-" +
+                                            std::to_string(kRecordEnd) + "/playback");
     for (auto _ : state) {
         for (int round = 0; round < kRounds && error.empty(); ++round) {
             const Ours result = RunOurs(*g_site, nWindows);
@@ -323,8 +330,8 @@ void BM_SeekToPicture(benchmark::State& state)
 {
     std::vector<double> ours, floor;
     std::string error;
-    const std::vector<std::string> urls{g_site->RecordBase() + std::to_string(kRecordStart + 21) +
-                                        "/playback"};
+    const std::vector<std::string> urls{g_site->RecordBase() + std::to_string(kRecordStart + kSeekTo) + "-" +
+                                        std::to_string(kRecordEnd) + "/playback"};
     for (auto _ : state) {
         for (int round = 0; round < kRounds && error.empty(); ++round) {
             const Ours result = RunOurs(*g_site, 1);

@@ -484,8 +484,10 @@ QLocalPlayBackCtrl* QTimePlayBackCtrl::OpenLocalPlayback()
 
 void QTimePlayBackCtrl::SetTvMatrixComponent(ITVMatrixTaskComponent* pTvMatrix)
 {
-    if (m_bPlaying && m_pDeviceInfo != nullptr)
+    if (m_bPlaying && m_pDeviceInfo != nullptr) {
         m_pGrid->SetPlaybackComponent(&m_playback, &m_render, m_pOprLog, m_pDeviceInfo, pTvMatrix);
+        m_pTvMatrix = pTvMatrix;
+    }
 }
 
 int QTimePlayBackCtrl::UnInit()

@@ -320,8 +320,12 @@ private:
     int64_t GetPlayTime(int nWnd) const;
     // Points a render port at a stream's new session; 0 when it plays it.
     int RebindPort(int nPort, int nSession);
-    // Tells a next file's stream, once it plays, the speed its window plays at.
+    // Tells a next file's stream, once it plays, the speed its window plays at,
+    // and the decoder the window plays to.
     void ReapplySpeed(int nPlaybackId, int nSession);
+    void TellMatrixSpeed(int nWnd, float fSpeed);
+    // Gives the selected window its sound back once its restarted stream plays.
+    void RestoreSound(int nPlaybackId);
     void ShowQueryError(const QString& strChannelId, int nCode);
     int StopSourceDownload(const QString& strId);
     static bool MatchesSource(const QString& strChannelId, const QString& strId);
@@ -381,6 +385,7 @@ private:
     QDownLoadMgrDlg* m_pDownloadMgr = nullptr;
     QLocalPlayBackCtrl* m_pLocalPage = nullptr;
     IIvsDrawComponent* m_pIvsDraw = nullptr;
+    ITVMatrixTaskComponent* m_pTvMatrix = nullptr;
     QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;
     QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
     QString m_strLastNotice;

@@ -1,5 +1,6 @@
 // The record page's query-to-play flow: results into windows, the play
 // controls, seeking, reverse play, the one-second tick and stream events.
+#include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -27,6 +28,8 @@ namespace GXM {
 namespace {
 
 const char* const kPlayLog = "qtimeplaybackctrl";
+// A stream's notice that its first pictures came.
+const int kFirstData = 82;
 const int64_t kPlayDay = 86400;
 
 // The row type a record is drawn as; 0 when no row shows it.
@@ -818,6 +821,9 @@ void QTimePlayBackCtrl::OnTimeOut()
         WndState& state = m_wnds[size_t(i)];
         if (pInfo->nPlayStatus == 1) {
             const int64_t nTime = GetPlayTime(i);
+            // A first-data notice can come before its stream is known and be lost.
+            if (nTime > 0 && i == SelectedWnd())
+                RestoreSound(pInfo->nSessionId);
             if (nTime > 0 && HasRecordIn(i, nTime - kPlayDay, nTime + kPlayDay)) {
                 state.nLastPos = nTime;
                 m_pTimeLine->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint32_t(nTime)));
@@ -845,13 +851,16 @@ void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int nPlaybackId
 {
     if (nResult == 0 && nType != 316) {
         ReapplySpeed(nPlaybackId, nSession);
+        if (nType == kFirstData)
+            RestoreSound(nPlaybackId);
         return;
     }
     if (nType == 316)
         nResult = 545;
+    // A window holds its playback id; a series' next file streams under a session of its own.
     for (int i = 0; i < kMaxWnd; ++i) {
         const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
-        if (pInfo == nullptr || pInfo->nSessionId != nSession || pInfo->nPlayStatus == 0)
+        if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->nPlayStatus == 0)
             continue;
         WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "window %d: stream failed, %d", i, nResult);
         m_pGrid->StopSinglePlay(unsigned(i));
@@ -936,10 +945,53 @@ void QTimePlayBackCtrl::ReapplySpeed(int nPlaybackId, int nSession)
             state.nSpeedSession = -1;
             continue;
         }
-        // Refused while the stream is still being set up: the next notice tries again.
-        if (m_pPlayback->SetPlaybackSpeed(nPlaybackId, float(pInfo->nSpeed) / 1024.0f) == 0)
+        // Refused (below 0) while the stream is still being set up: the next
+        // notice tries again. A request sent answers its sequence number.
+        const float fSpeed = float(pInfo->nSpeed) / 1024.0f;
+        const int nResult = m_pPlayback->SetPlaybackSpeed(nPlaybackId, fSpeed);
+        WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "window %d: speed %.3f asked again: %d", i, double(fSpeed),
+                nResult);
+        if (nResult >= 0) {
             state.nSpeedSession = -1;
+            TellMatrixSpeed(i, fSpeed);
+        }
     }
+}
+
+void QTimePlayBackCtrl::RestoreSound(int nPlaybackId)
+{
+    // The selected window had sound before its stream was started again.
+    const int n = SelectedWnd();
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+    if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->nPlayStatus == 0 ||
+        !pInfo->bLastAudioOpen || pInfo->bAudioOpen)
+        return;
+    // A player not ready for sound yet is asked again on the next tick.
+    if (m_pGrid->AudioSwitch(unsigned(n), true) != 1)
+        return;
+    pInfo->bLastAudioOpen = false;
+    if (m_nSoundWnd >= 0 && m_nSoundWnd != n)
+        m_pGrid->AudioSwitch(unsigned(m_nSoundWnd), false);
+    m_nSoundWnd = n;
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::TellMatrixSpeed(int nWnd, float fSpeed)
+{
+    // As the grid tells a decoder when the operator changes the speed.
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    DeviceInfo decoder;
+    if (pInfo == nullptr || !pInfo->bMatrixPlay || m_pTvMatrix == nullptr || m_pDeviceInfo == nullptr ||
+        m_pDeviceInfo->GetDeviceInfo(pInfo->strMatrixDevId.toUtf8().constData(), decoder) != 0)
+        return;
+    const Grid::PlayCtrlInfo& info = *pInfo;
+    WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "window %d: decoder %s told speed %.3f", nWnd,
+            info.strMatrixDevId.toUtf8().constData(), double(fSpeed));
+    if (decoder.m_nDevType == 205)
+        m_render.SendForwardSpeed(decoder.m_strDeviceIp.c_str(), fSpeed, info.nMatrixParam,
+                                  &QTimePlayBackWnd::SdkNotifyCallBack, m_pGrid);
+    else
+        m_pTvMatrix->SetDecoderPlayPort(info.strMatrixDevId.toUtf8().constData(), info.nMatrixParam, fSpeed);
 }
 
 void QTimePlayBackCtrl::OnPlayFinish(int nWnd)

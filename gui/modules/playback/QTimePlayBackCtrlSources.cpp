@@ -55,6 +55,9 @@ QString QTimePlayBackCtrl::GetErrorReason(int nCode)
     for (const Reason& reason : reasons)
         if (reason.nCode == nCode)
             return tr(reason.pszText);
+    // The record server's own RTSP refusals (404, 453, 454...) come as 1003000 + status.
+    if (nCode >= 1003400 && nCode <= 1003499)
+        return tr("The record server refused to play the record");
     return QStringLiteral("%1%2").arg(tr("Playback Error Reason: "), QCommon::CovertErrorNameByType(nCode));
 }
 
@@ -194,7 +197,9 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
                                                  strChannel, 9501 + channel.m_nChannelIndex);
     WBL_LOG(kSourcesLog, wbl::DPrintLog::LEVEL_INFO, "window %d to matrix channel %s: %d", nWnd,
             strChannelId.c_str(), nResult);
-    if (nResult != 0)
+    // The grid answers 0 also when the decoder could not be reached.
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (nResult != 0 || pInfo == nullptr || !pInfo->bMatrixPlay)
         Notify(tr("Fail to send playback to matrix"));
 }
 

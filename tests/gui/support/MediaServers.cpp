@@ -160,6 +160,10 @@ bool RecordServer::Start()
                                      m_dir.File("requests.log")};
     if (m_bHourly)
         args.push_back("--hourly");
+    for (uint32_t nStart : m_refused) {
+        args.push_back("--refuse");
+        args.push_back(std::to_string(nStart));
+    }
     if (!m_process->Start(args))
         return false;
     return live_test::WaitFor([&] { return Accepts(m_port); }, 120000);
@@ -227,6 +231,28 @@ int Colour(const QImage& image)
             return i;
     }
     return -1;
+}
+
+int RecordSecond(const QImage& picture)
+{
+    if (picture.isNull())
+        return -1;
+    const QImage frame = picture.convertToFormat(QImage::Format_RGB32)
+                             .scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto gray = [&](int x, int y) { return qGray(frame.pixel(x, y)); };
+    // The black band above and between the squares.
+    for (int x : {2, 40, 80, 120})
+        if (gray(x, 221) > 60)
+            return -1;
+    int nSecond = 0;
+    for (int k = 0; k < 10; ++k) {
+        const int nLevel = gray(4 + 12 * k + 5, 230);
+        if (nLevel > 60 && nLevel < 190)
+            return -1;
+        if (nLevel >= 190)
+            nSecond |= 1 << k;
+    }
+    return nSecond;
 }
 
 }  // namespace gui_test

@@ -77,6 +77,8 @@ public:
         : m_nRecordStart(nRecordStart), m_bHourly(bHourly)
     {
     }
+    // Before Start: plays whose path starts at this second are refused (404).
+    void Refuse(uint32_t nStart) { m_refused.push_back(nStart); }
     bool Start();
     int Port() const { return m_port; }
     std::vector<std::string> Requests() const;
@@ -90,6 +92,7 @@ public:
 private:
     uint32_t m_nRecordStart;
     bool m_bHourly;
+    std::vector<uint32_t> m_refused;
     kva_test::TempDir m_dir;
     std::unique_ptr<kva_test::Process> m_process;
     int m_port = 0;
@@ -118,5 +121,8 @@ private:
 
 // Which of red, green and blue fills the middle of the picture (0, 1, 2; -1 none).
 int Colour(const QImage& image);
+// The seconds into its record a picture of the hourly record server shows in
+// the ten squares along its bottom edge; -1 when they are not there.
+int RecordSecond(const QImage& picture);
 
 }  // namespace gui_test

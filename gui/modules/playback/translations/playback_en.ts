@@ -672,6 +672,10 @@
             <translation>The storage service is unavailable</translation>
         </message>
         <message>
+            <source>The record server refused to play the record</source>
+            <translation>The record server refused to play the record</translation>
+        </message>
+        <message>
             <source>fail to write file</source>
             <translation>The file could not be written</translation>
         </message>

@@ -672,6 +672,10 @@
             <translation>存储服务不可用</translation>
         </message>
         <message>
+            <source>The record server refused to play the record</source>
+            <translation>录像服务器拒绝播放该录像</translation>
+        </message>
+        <message>
             <source>fail to write file</source>
             <translation>写文件失败</translation>
         </message>

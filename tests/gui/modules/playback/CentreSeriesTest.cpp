@@ -4,6 +4,16 @@
 // The hover preview of the time line follows its own series the same way.
 #include "RecordPageFixture.h"
 
+#include "client/components/TVMatrixTask.h"
+#include "cfl/further/CFLCUMatrixPlaybackControl.h"
+
+#include <algorithm>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace playback_test;
@@ -104,6 +114,12 @@ TEST_F(CentreSeriesPage, TheOperatorsSpeedIsAskedAgainForTheNextFile)
     while (nSetup < lines.size() && lines[nSetup].find("SETUP") == std::string::npos)
         ++nSetup;
     EXPECT_TRUE(m_server.WaitRequest("Speed=2", nSetup)) << m_server.Log();
+    // Once: the stream's later notices leave it be.
+    ASSERT_TRUE(Flows(Grid()->CellSurface(0))) << m_server.Log();
+    const std::vector<std::string> after = m_server.Requests();
+    EXPECT_EQ(1, std::count_if(after.begin() + long(nSetup), after.end(),
+                               [](const std::string& line) { return line.find("Speed=2") != std::string::npos; }))
+        << m_server.Log();
 }
 
 TEST_F(CentreSeriesPage, TheHoverPreviewFollowsItsSeriesToTheNextFile)
@@ -120,6 +136,144 @@ TEST_F(CentreSeriesPage, TheHoverPreviewFollowsItsSeriesToTheNextFile)
     ASSERT_TRUE(Flows(pSurface)) << "the preview follows the next file; server saw " << m_server.Log();
     EXPECT_EQ(0, Grid()->Record(0)->nPlayStatus) << "the window itself does not play";
     Save("record-page-preview-series");
+}
+
+// The record server refuses the series' second file.
+class RefusedNextFile : public CentreSeriesPage {
+protected:
+    void SetUp() override
+    {
+        m_server.Refuse(kSeriesHour + 15);
+        CentreSeriesPage::SetUp();
+    }
+};
+
+TEST_F(RefusedNextFile, TheWindowStopsAndSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCentre());
+    PlayButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Files().size() == 1; }));
+    ASSERT_TRUE(Flows(Grid()->CellSurface(0))) << "server saw " << m_server.Log();
+
+    ASSERT_TRUE(live_test::WaitFor([&] { return Files().size() == 2; }, 120000)) << m_server.Log();
+    ASSERT_TRUE(m_server.WaitRequest("answer 404", 0)) << m_server.Log();
+    EXPECT_TRUE(live_test::WaitFor([&] { return Grid()->Record(0)->nPlayStatus == 0; }, 30000))
+        << "the window of the refused file stops; server saw " << m_server.Log();
+    EXPECT_EQ(QString("The record server refused to play the record"), Grid()->SmartWnd()->GetWndTitle(0))
+        << "the window says why";
+    EXPECT_EQ(Grid()->SmartWnd()->GetWndTitle(0), m_pPage->LastNotice());
+    EXPECT_FALSE(m_pPage->CtrlBarWidget()->StopButton()->isEnabled());
+    Save("record-page-series-refused");
+
+    // The page goes on: the first file plays again.
+    ASSERT_EQ(0, m_pPage->PlayRecords(0, kSeriesHour));
+    EXPECT_TRUE(Flows(Grid()->CellSurface(0))) << "server saw " << m_server.Log();
+}
+
+// A video wall decoder's first output on a loopback address of its own
+// (the forward goes to port 9501 + output of the decoder's address): it
+// takes the connection and holds it. Its second output, 9502, is closed.
+class DecoderPort {
+public:
+    DecoderPort()
+    {
+        for (int n = 0; n < 32 && m_strIp.empty(); ++n) {
+            const int nHost = int(getpid() + n) % 60000 + 2;
+            const std::string strIp = "127.47." + std::to_string(nHost / 250) + "." + std::to_string(nHost % 250 + 1);
+            const int fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(9501);
+            inet_pton(AF_INET, strIp.c_str(), &address.sin_addr);
+            if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                listen(fd, 4) == 0) {
+                m_fd = fd;
+                m_strIp = strIp;
+            } else if (fd >= 0) {
+                close(fd);
+            }
+        }
+    }
+    ~DecoderPort()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    const std::string& Ip() const { return m_strIp; }
+
+private:
+    int m_fd = -1;
+    std::string m_strIp;
+};
+
+// The window plays to a matrix decoder (type 202) whose speed the platform relays.
+class SeriesToMatrix : public CentreSeriesPage {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(m_decoder.Ip().empty()) << "no loopback address for the decoder";
+        CentreSeriesPage::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(0, m_tvMatrix.Init(&m_login, m_entity.get(), &m_info));
+        m_pPage->SetTvMatrixComponent(&m_tvMatrix);
+    }
+    void TearDown() override
+    {
+        if (m_pPage) {
+            m_pPage->UnInit();
+            m_pPage.reset();
+        }
+        m_tvMatrix.UnInit();
+        CentreSeriesPage::TearDown();
+    }
+    std::string Organisation() const override
+    {
+        std::string text = kOrganisation;
+        text.replace(text.find("<Device id=\"DEV1\"/>"), 0, "<Device id=\"DEC1\"/>");
+        text.replace(text.find("</Devices>"), 0,
+                     "<Device id=\"DEC1\" name=\"wall\" status=\"1\" type=\"131074\" deviceIp=\"" + m_decoder.Ip() +
+                         "\"><UnitNodes type=\"2\" index=\"0\" subType=\"2\">"
+                         "<Channel id=\"DEC1$2$0$0\" name=\"out1\" status=\"1\" rights=\"1\"/>"
+                         "<Channel id=\"DEC1$2$0$1\" name=\"out2\" status=\"1\" rights=\"1\"/></UnitNodes></Device>");
+        return text;
+    }
+    std::vector<std::string> MatrixSpeeds() { return Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "speed"); }
+
+    DecoderPort m_decoder;
+    GXM::TVMatrixTask m_tvMatrix;
+};
+
+TEST_F(SeriesToMatrix, TheDecoderIsToldTheSpeedAgainForTheNextFile)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCentre());
+    PlayButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Files().size() == 1; }));
+    ASSERT_TRUE(Flows(Grid()->CellSurface(0))) << "server saw " << m_server.Log();
+    m_pPage->CtrlBarWidget()->SpeedSlider()->setValue(6);
+    ASSERT_EQ(2048, Grid()->Record(0)->nSpeed);
+
+    // An output nothing listens at (port 9502): the page says the wall was not reached.
+    m_pPage->OnMatrixChnlSelected("DEC1$2$0$1", 0);
+    EXPECT_FALSE(Grid()->Record(0)->bMatrixPlay);
+    EXPECT_EQ(QString("Fail to send playback to matrix"), m_pPage->LastNotice());
+
+    // The window goes to the wall at twice the pace: the decoder hears it.
+    m_pPage->OnMatrixChnlSelected("DEC1$2$0$0", 0);
+    ASSERT_TRUE(Grid()->Record(0)->bMatrixPlay) << "the forward to " << m_decoder.Ip() << " did not start";
+    ASSERT_TRUE(live_test::WaitFor([&] { return MatrixSpeeds().size() == 1; }));
+    EXPECT_EQ("2", MatrixSpeeds()[0]);
+    EXPECT_EQ("9501", Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "port")[0]);
+
+    // The next file's stream starts anew; the decoder is told the speed again.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Files().size() == 2; }, 120000)) << m_server.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return MatrixSpeeds().size() == 2; }))
+        << "server saw " << m_server.Log();
+    EXPECT_EQ("2", MatrixSpeeds()[1]);
+    EXPECT_EQ("DEC1", Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "devid")[1]);
+    EXPECT_TRUE(Grid()->Record(0)->bMatrixPlay);
+    ASSERT_TRUE(Flows(Grid()->CellSurface(0))) << m_server.Log();
+    EXPECT_EQ(2u, MatrixSpeeds().size()) << "once for the next file";
 }
 
 }  // namespace

@@ -175,6 +175,50 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
     EXPECT_NE(std::string::npos, out.find("avi")) << out;
 }
 
+TEST_F(DemoRecordPage, ASeekShowsTheKeyFrameOfTheAskedSecond)
+{
+    const uint32_t nRecord = uint32_t(time(nullptr)) / 3600 * 3600 - 3 * 3600;
+    ASSERT_EQ(0, QueryDemo(nRecord, nRecord + 600).first);
+    PlayButton()->click();
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    const int nFirst = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
+    EXPECT_GE(nFirst, 0) << "the demo picture shows its second";
+    EXPECT_LE(nFirst, 30) << "the play starts at the record's start";
+    // With its sound on, as the operator left it.
+    m_pPage->CtrlBarWidget()->SilenceButton()->click();
+    ASSERT_TRUE(Grid()->Record(0)->bAudioOpen);
+
+    // Seconds at every place within a 5-second span, far from each other.
+    for (int nAsked : {133, 249, 407, 58, 521}) {
+        SCOPED_TRACE("second " + std::to_string(nAsked));
+        const size_t nPlays = Asked(CFLCUTimePlayRequest::kOperation, "begintime").size();
+        const int nBefore = Frames();
+        ASSERT_EQ(0, m_pPage->SeekWindow(0, nRecord + uint32_t(nAsked)));
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] { return Asked(CFLCUTimePlayRequest::kOperation, "begintime").size() == nPlays + 1; }));
+        EXPECT_EQ(std::to_string(nRecord + uint32_t(nAsked)),
+                  Asked(CFLCUTimePlayRequest::kOperation, "begintime").back());
+        // The first picture of the new place: the key frame of the asked second,
+        // or, read a little later, a frame after it.
+        int nSecond = -1;
+        int nFrames = 0;
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] {
+                nFrames = Frames();
+                nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
+                return nSecond >= 0 && std::abs(nSecond - nAsked) < 30;
+            },
+            60000))
+            << "last picture shows " << nSecond << "; server saw " << m_server.Log();
+        EXPECT_GE(nSecond, nAsked - 1) << "it lands more than a key-frame interval before the asked second";
+        // Each later frame is a tenth of a second on.
+        EXPECT_LE(nSecond - (nFrames - nBefore - 1) / 10, nAsked) << "it lands after the asked second";
+        EXPECT_TRUE(live_test::WaitFor([&] { return Grid()->Record(0)->bAudioOpen; })) << "the sound is back";
+    }
+    EXPECT_TRUE(m_pPage->CtrlBarWidget()->SilenceButton()->isChecked());
+    Save("demo-records-seek-landing");
+}
+
 // The mean colour of each cell of a 4 x 4 grid over a picture.
 std::vector<QColor> Coarse(const QImage& picture)
 {

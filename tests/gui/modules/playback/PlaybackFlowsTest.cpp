@@ -224,10 +224,12 @@ TEST_F(PlaybackFlows, ARecordingThatEndsEarlyAndARefusedPlaySayWhyAndThePageGoes
     } reasons[] = {{7, "No right to playback"},
                    {10, "Device is offline"},
                    {545, "SS service unavaliable"},
-                   {-7312, "fail to write file"}};
+                   {-7312, "fail to write file"},
+                   {1003404, "The record server refused to play the record"},
+                   {1003453, "The record server refused to play the record"}};
     for (const auto& row : reasons)
         EXPECT_EQ(QString(row.pszText), QTimePlayBackCtrl::GetErrorReason(row.nCode)) << row.nCode;
-    for (int nCode : {0, 17})
+    for (int nCode : {0, 17, 1003399, 1003500})
         EXPECT_TRUE(QTimePlayBackCtrl::GetErrorReason(nCode).startsWith("Playback Error Reason: ")) << nCode;
 }
 
