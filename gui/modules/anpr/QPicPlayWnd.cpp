@@ -294,6 +294,17 @@ QString QPicPlayWnd::ResultText(int nResult)
     }
 }
 
+bool QPicPlayWnd::IsDeviceOnline(IDeviceInfoComponent* pInfo, const std::string& strDevId)
+{
+    // A channel's own state word counts its open streams, not whether it is reachable.
+    DeviceInfo device;
+    const bool bDevice = pInfo->GetDeviceInfo(strDevId.c_str(), device) == 0;
+    int nState = 0;
+    if (pInfo->GetDeviceState(strDevId.c_str(), nState) != 0)
+        nState = bDevice ? device.m_nStatus : 0;
+    return nState != 0 && nState != 2;
+}
+
 int QPicPlayWnd::OpenBay(const QString& strChannelId)
 {
     if (!m_pMonitor || !m_pInfo)
@@ -321,11 +332,7 @@ int QPicPlayWnd::OpenBay(const QString& strChannelId)
         pWnd->SetState(QBayPicWnd::Failed, ResultText(NoRight));
         return NoRight;
     }
-    // Bays carry no state of their own before their first notice: their device's counts then.
-    int nState = 1;
-    if (m_pInfo->GetChannelState(id.constData(), nState) != 0)
-        m_pInfo->GetDeviceState(info.m_strDevId.c_str(), nState);
-    if (nState == 0 || nState == 2) {
+    if (!IsDeviceOnline(m_pInfo, info.m_strDevId)) {
         pWnd->SetBay(strChannelId, strName, 0);
         pWnd->SetState(QBayPicWnd::Failed, ResultText(Offline));
         return Offline;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <string>
 
 #include "gui/modules/anpr/QANPRListener.h"
 
@@ -112,6 +113,8 @@ public:
     void CloseAllBays();
     void SetPause(bool bPause);
     static QString ResultText(int nResult);
+    // Whether the device's status (or its record's, when the status cannot be read) is on line.
+    static bool IsDeviceOnline(IDeviceInfoComponent* pInfo, const std::string& strDevId);
 
     // -1 when no window is selected.
     int GetSelectedWnd() const;

@@ -276,6 +276,43 @@ TEST_F(AnprMonitorSim, BaysThatCannotOpenSayWhyAndAskNothingOfTheServer)
     EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation));
 }
 
+// Whether a bay opens follows its device's status: the channel's own state word,
+// which only counts the streams open on it, drops to 0 once a closed bay's stop is
+// answered, and a bay opened again then still opens.
+TEST_F(AnprMonitorSim, ABayOpensAgainAfterItsStopIsAnsweredAndNotWhileItsDeviceIsOffLine)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    const auto channelState = [&](const char* id) {
+        int nState = -1;
+        return pInfo->GetChannelState(id, nState) == 0 ? nState : -1;
+    };
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    WaitStreaming(kGateIn);
+    ASSERT_TRUE(live_test::WaitFor([&] { return channelState(kGateIn) > 0; }));
+    pGrid->CloseBayById(kGateIn);
+    ASSERT_TRUE(live_test::WaitFor([&] { return channelState(kGateIn) == 0; }));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    WaitStreaming(kGateIn);
+
+    // The device goes off line: its other bay says so and asks nothing of the server.
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
+    const int nStarts = m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation);
+    EXPECT_EQ(GXM::QPicPlayWnd::Offline, pGrid->OpenBay(kGateOut));
+    ASSERT_NE(nullptr, Bay(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), Bay(kGateOut)->StateText());
+    EXPECT_EQ(nStarts, m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation));
+    // Back on line, it opens.
+    pGrid->CloseBayById(kGateOut);
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
+    EXPECT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
+    WaitStreaming(kGateOut);
+    EXPECT_FALSE(GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "NO-SUCH-DEVICE"));
+}
+
 TEST_F(AnprMonitorSim, TheSmallMonitorShowsItsOneBayAndStopsItsStreamWhenReleased)
 {
     Start(200);
