@@ -648,7 +648,7 @@ void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
         if (!strId.isEmpty() && !m_pGrid->FindBay(strId) && !fresh.contains(strId))
             fresh << strId;
     int nBound = 0;
-    for (int i = 0; i < m_pGrid->WindowCount(); ++i)
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i)
         nBound += m_pGrid->Window(i)->GetState() != QBayPicWnd::Free;
     const int nTotal = nBound + fresh.size();
     if (nTotal > m_pGrid->WindowCount()) {
@@ -722,7 +722,7 @@ void QANPRMonitorCtrl::ReopenBays()
 int QANPRMonitorCtrl::Disable()
 {
     // The bays shown now come back when the platform does.
-    for (int i = 0; i < m_pGrid->WindowCount(); ++i)
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i)
         if (QBayPicWnd* w = m_pGrid->Window(i))
             if (w->GetState() != QBayPicWnd::Free && !m_reopen.contains(w->ChannelId()))
                 m_reopen.push_back(w->ChannelId());
@@ -761,7 +761,7 @@ int QANPRMonitorCtrl::OnGroupChange(int nType, const QString& strId)
     if ((nType != 1 && nType != 2) || strId.startsWith(QLatin1String("001")) || !m_bTreeInited ||
         !m_pTree->IsOptionFlagSet() || !m_pInfo || m_pInfo->GetRootDepInfo(root) != 0)
         return 0;
-    for (int i = 0; i < m_pGrid->WindowCount(); ++i) {
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
         QBayPicWnd* w = m_pGrid->Window(i);
         if (!w || w->GetState() == QBayPicWnd::Free || w->ChannelId().isEmpty())
             continue;
@@ -872,15 +872,12 @@ int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int, int nStatus)
         return 0;
     const QString strId = QString::fromUtf8(pszId);
     // A bay that went off line is reopened once it is back.
-    for (int i = 0; i < m_pGrid->WindowCount(); ++i) {
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
         QBayPicWnd* w = m_pGrid->Window(i);
         if (!w || w->GetState() == QBayPicWnd::Free || !w->ChannelId().startsWith(strId))
             continue;
-        if (nStatus == 1 && w->GetState() == QBayPicWnd::Failed) {
-            const QString strBay = w->ChannelId();
-            m_pGrid->CloseWnd(i);
-            m_pGrid->OpenBay(strBay);
-        }
+        if (nStatus == 1 && w->GetState() == QBayPicWnd::Failed)
+            m_pGrid->OpenBayInWnd(i, w->ChannelId());
     }
     return 0;
 }

@@ -210,11 +210,12 @@ int QPicPlayWnd::SetSplit(int nCount)
 {
     if (!IsSplitCount(nCount))
         return -1;
-    // Windows past the new count close their bays first.
-    while (m_windows.size() > nCount) {
-        CloseWnd(m_windows.size() - 1);
+    // A smaller grid starts from window 0. Windows past the count are hidden;
+    // their bays stay bound and keep their monitors, and show again in a larger grid.
+    if (nCount < m_nCount)
+        SelectWnd(0);
+    while (m_windows.size() > nCount && m_windows.last()->GetState() == QBayPicWnd::Free)
         delete m_windows.takeLast();
-    }
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
         pWnd->SetScale(m_nScale);
@@ -223,6 +224,7 @@ int QPicPlayWnd::SetSplit(int nCount)
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
         m_windows.push_back(pWnd);
     }
+    m_nCount = nCount;
     if (m_nCurrent >= nCount)
         m_nCurrent = 0;
     Relayout();
@@ -233,13 +235,17 @@ void QPicPlayWnd::Relayout()
 {
     auto* pLayout = static_cast<QGridLayout*>(layout());
     // The layouts of 6, 8, 13 and 20 windows merge unit cells into larger windows.
-    const TaskWndScheme scheme = TaskWndScheme::Preset(m_windows.size());
+    const TaskWndScheme scheme = TaskWndScheme::Preset(m_nCount);
     for (int i = 0; i < TaskWndScheme::kMaxSide; ++i) {
         pLayout->setRowStretch(i, i < scheme.rows ? 1 : 0);
         pLayout->setColumnStretch(i, i < scheme.cols ? 1 : 0);
     }
+    for (int i = m_nCount; i < m_windows.size(); ++i) {
+        pLayout->removeWidget(m_windows[i]);
+        m_windows[i]->hide();
+    }
     int nWnd = 0;
-    for (int e = 0; e < scheme.rows * scheme.cols && nWnd < m_windows.size(); ++e) {
+    for (int e = 0; e < scheme.rows * scheme.cols && nWnd < m_nCount; ++e) {
         const WndSplitEntry& entry = scheme.entries[e];
         if (!entry.enable)
             continue;
@@ -311,17 +317,32 @@ int QPicPlayWnd::OpenBay(const QString& strChannelId)
         return StartFailed;
     if (FindBay(strChannelId))
         return Opened;
-    QBayPicWnd* pWnd = Window(m_nCurrent);
+    QBayPicWnd* pWnd = m_nCurrent < m_nCount ? Window(m_nCurrent) : nullptr;
     if (!pWnd || pWnd->GetState() != QBayPicWnd::Free) {
         pWnd = nullptr;
-        for (QBayPicWnd* w : m_windows)
-            if (w->GetState() == QBayPicWnd::Free) {
-                pWnd = w;
-                break;
-            }
+        for (int i = 0; i < m_nCount && !pWnd; ++i)
+            if (m_windows[i]->GetState() == QBayPicWnd::Free)
+                pWnd = m_windows[i];
     }
     if (!pWnd)
         return NoFreeWindow;
+    return OpenBayIn(pWnd, strChannelId);
+}
+
+int QPicPlayWnd::OpenBayInWnd(int nIndex, const QString& strChannelId)
+{
+    QBayPicWnd* pWnd = Window(nIndex);
+    if (!m_pMonitor || !m_pInfo || !pWnd)
+        return StartFailed;
+    QBayPicWnd* pShown = FindBay(strChannelId);
+    if (pShown && pShown != pWnd)
+        return Opened;
+    CloseWnd(nIndex);
+    return OpenBayIn(pWnd, strChannelId);
+}
+
+int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
+{
     const QByteArray id = strChannelId.toUtf8();
     EncChannelInfo info;
     if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0)
@@ -365,9 +386,9 @@ void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
     if (!pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
         return;
     // The bays dropped open from the window they were dropped on.
-    for (QBayPicWnd* w : m_windows)
-        if (w->geometry().contains(pEvent->pos()))
-            SelectWnd(w->Index());
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_windows[i]->geometry().contains(pEvent->pos()))
+            SelectWnd(i);
     pEvent->acceptProposedAction();
     emit sgnTreeItemDrop(pEvent->mimeData());
 }
@@ -461,12 +482,12 @@ void QPicPlayWnd::OnPcsClose(int)
 
 int QPicPlayWnd::GetSelectedWnd() const
 {
-    return m_nCurrent >= 0 && m_nCurrent < m_windows.size() ? m_nCurrent : -1;
+    return m_nCurrent >= 0 && m_nCurrent < m_nCount ? m_nCurrent : -1;
 }
 
 void QPicPlayWnd::SelectWnd(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= m_windows.size())
+    if (nIndex < 0 || nIndex >= m_nCount)
         return;
     m_nCurrent = nIndex;
     for (QBayPicWnd* w : m_windows)

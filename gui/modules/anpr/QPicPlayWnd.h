@@ -95,7 +95,10 @@ public:
     static bool IsSplitCount(int nCount);
     // One of the layouts' counts; -1 and no change for any other.
     int SetSplit(int nCount);
-    int WindowCount() const { return m_windows.size(); }
+    // The windows shown; windows past them are hidden but keep the bays bound to them.
+    int WindowCount() const { return m_nCount; }
+    // Shown and hidden windows: Window() answers every index below this.
+    int HeldWindowCount() const { return m_windows.size(); }
     QBayPicWnd* Window(int nIndex) const;
     QBayPicWnd* FindBay(const QString& strChannelId) const;
 
@@ -105,6 +108,8 @@ public:
     void SetWndScale(int nScale);
     // In the selected window, whose bay, if any, is closed first.
     int OpenBayInSelected(const QString& strChannelId);
+    // In this window, shown or hidden, whose bay, if any, is closed first.
+    int OpenBayInWnd(int nIndex, const QString& strChannelId);
     // A line of text in a window, e.g. why it closed.
     void SetWndText(int nIndex, const QString& strText);
     void CloseWnd(int nIndex);
@@ -174,12 +179,14 @@ private slots:
 
 private:
     QBayPicWnd* BySequence(int nSequence) const;
+    int OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId);
     void Relayout();
 
     IANPRMonitorComponent* m_pMonitor = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
     IPicAccessComponent* m_pPicAccess = nullptr;
     QVector<QBayPicWnd*> m_windows;
+    int m_nCount = 0;
     int m_nCurrent = 0;
     int m_nScale = 0;
     int m_nShowMode = 0;

@@ -701,6 +701,7 @@ TEST_F(AnprMonitorSim, OpeningBaysPassesOverWindowsHoldingThemAndStopsAfterOneTu
     EXPECT_EQ(2, pGrid->GetSelectedWnd());
 
     // One window holding the only bay asked for: one turn, nothing opened, nothing stopped.
+    pGrid->CloseAllBays();
     m_page->SetSplitNum(1);
     pGrid->SelectWnd(0);
     ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
@@ -726,6 +727,51 @@ TEST_F(AnprMonitorSim, OpeningBaysPassesOverWindowsHoldingThemAndStopsAfterOneTu
     EXPECT_NE(strPause, m_page->PauseButton()->text()) << "not a bay";
     m_page->OpenAllBays({"DEMO-ENT-01$1$0$0"});
     EXPECT_EQ(strPause, m_page->PauseButton()->text());
+}
+
+// A smaller grid hides the windows past its count; their bays stay bound,
+// keep their monitors and their cars, and show again in a larger grid.
+TEST_F(AnprMonitorSim, BaysPastTheSplitCountStayBoundAndShowAgainInALargerGrid)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    pGrid->SelectWnd(3);
+    ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
+    WaitStreaming(kGateIn);
+    m_page->SetSplitNum(1);
+    ASSERT_EQ(1, pGrid->WindowCount());
+    EXPECT_EQ(0, pGrid->GetSelectedWnd());
+    ASSERT_NE(nullptr, Bay(kGateIn));
+    EXPECT_EQ(3, Bay(kGateIn)->Index());
+    EXPECT_FALSE(Bay(kGateIn)->isVisible());
+    EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation));
+    // Its cars still come and top the list.
+    platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 7);
+    ASSERT_TRUE(m_pcs.Push(pass));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
+    EXPECT_EQ(QString::fromStdString(pass.plate), m_page->CarList()->Table()->item(0, 3)->text());
+    // Hidden windows are not free: another bay opens in the one shown, then none is left;
+    // the bay held already is not opened twice.
+    EXPECT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
+    EXPECT_EQ(pGrid->Window(0), Bay(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::NoFreeWindow, pGrid->OpenBay("DEMO-ENT-01$1$0$0"));
+    EXPECT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    EXPECT_EQ(3, Bay(kGateIn)->Index());
+    // Selection stays within the windows shown.
+    pGrid->SelectWnd(3);
+    EXPECT_EQ(0, pGrid->GetSelectedWnd());
+    Save("anpr-monitor-one-window");
+
+    m_page->SetSplitNum(4);
+    ASSERT_EQ(4, pGrid->WindowCount());
+    EXPECT_EQ(pGrid->Window(3), Bay(kGateIn));
+    EXPECT_TRUE(Bay(kGateIn)->isVisible());
+    EXPECT_EQ(QString::fromStdString(pass.plate), Bay(kGateIn)->Car()->strPlate);
+    // Closing all closes the hidden ones too.
+    m_page->SetSplitNum(1);
+    pGrid->CloseAllBays();
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 2));
 }
 
 // A department change closes the windows of bays the organisation no longer
