@@ -640,6 +640,31 @@ void QANPRMonitorCtrl::OpenAllBays(const QStringList& bayIds)
     }
 }
 
+int QANPRMonitorCtrl::OpenAnprMonitor(const QString& strBayId)
+{
+    if (strBayId.isEmpty() || !m_pInfo)
+        return QPicPlayWnd::Unknown;
+    const QByteArray id = strBayId.toUtf8();
+    WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_INFO, "OpenAnprMonitor:%s", id.constData());
+    EncChannelInfo bay;
+    if (m_pInfo->GetBayChannelInfo(id.constData(), bay) != 0 ||
+        (bay.m_nChannelType != 2 && bay.m_nChannelType != 3)) {
+        WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "OpenAnprMonitor failed,channelType:%d",
+                int(bay.m_nChannelType));
+        return QPicPlayWnd::Unknown;
+    }
+    // An off-line bay says so in the first window, whichever is selected.
+    if (!QPicPlayWnd::IsDeviceOnline(m_pInfo, bay.m_strDevId)) {
+        m_pGrid->SetWndText(0, QPicPlayWnd::ResultText(QPicPlayWnd::Offline));
+        return QPicPlayWnd::Offline;
+    }
+    const int nResult = m_pGrid->OpenBay(strBayId);
+    WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_INFO, "OpenAnprMonitor:%s,ret:%d", id.constData(), nResult);
+    if (nResult >= 0)
+        ResumeAfterOpen();
+    return nResult;
+}
+
 void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
 {
     // Bays shared by another operator come in besides those shown; the grid grows to hold them.

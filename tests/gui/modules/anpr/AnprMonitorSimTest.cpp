@@ -300,6 +300,11 @@ TEST_F(AnprMonitorSim, ABayOpensAgainAfterItsStopIsAnsweredAndNotWhileItsDeviceI
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 2));
     ASSERT_TRUE(live_test::WaitFor([&] { return !GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
     const int nStarts = m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation);
+    // Opened by id, it says so in window 0 whichever is selected, and takes no window.
+    pGrid->SelectWnd(2);
+    EXPECT_EQ(GXM::QPicPlayWnd::Offline, m_page->OpenAnprMonitor(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), pGrid->Window(0)->StateText());
+    EXPECT_EQ(nullptr, Bay(kGateOut));
     EXPECT_EQ(GXM::QPicPlayWnd::Offline, pGrid->OpenBay(kGateOut));
     ASSERT_NE(nullptr, Bay(kGateOut));
     EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), Bay(kGateOut)->StateText());
@@ -308,9 +313,15 @@ TEST_F(AnprMonitorSim, ABayOpensAgainAfterItsStopIsAnsweredAndNotWhileItsDeviceI
     pGrid->CloseBayById(kGateOut);
     ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 1));
     ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
-    EXPECT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::Opened, m_page->OpenAnprMonitor(kGateOut));
+    EXPECT_EQ(pGrid->Window(2), Bay(kGateOut));
     WaitStreaming(kGateOut);
     EXPECT_FALSE(GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "NO-SUCH-DEVICE"));
+    // Ids that are no bays open nothing.
+    for (const char* id : {"", "NO-SUCH$1$0$0", "DEMO-ANA-01$1$0$0"}) {
+        EXPECT_EQ(GXM::QPicPlayWnd::Unknown, m_page->OpenAnprMonitor(id)) << id;
+        EXPECT_EQ(nullptr, Bay(id)) << id;
+    }
 }
 
 TEST_F(AnprMonitorSim, TheSmallMonitorShowsItsOneBayAndStopsItsStreamWhenReleased)
