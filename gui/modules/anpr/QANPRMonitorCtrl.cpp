@@ -267,9 +267,10 @@ QPicViewWnd* QANPRMonitorCtrl::ShowCar(int nRow)
     if (!car)
         return nullptr;
     QTableWidgetItem* pBay = m_pList->Table()->item(nRow, 2);
-    auto* pView = new QPicViewWnd(car, pBay ? pBay->text() : QString(), this);
-    pView->setAttribute(Qt::WA_DeleteOnClose);
-    pView->show();
+    QPicViewWnd* pView = m_pGrid->PicView();
+    pView->SetCar(car, pBay ? pBay->text() : QString());
+    pView->showNormal();
+    pView->raise();
     return pView;
 }
 

@@ -168,6 +168,7 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(2);
     m_pMenuCmd = new QANPRPicPlayMenuCmd(this);
+    m_pPicView = new QPicViewWnd;
     SetSplit(4);
     SetPicturePath(QString());
 }
@@ -175,6 +176,7 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
 QPicPlayWnd::~QPicPlayWnd()
 {
     Uninit();
+    delete m_pPicView;
 }
 
 void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, QANPRListener* pListener)

@@ -21,6 +21,7 @@ class IPicAccessComponent;
 class QANPRPicPlayMenu;
 class QANPRPicPlayMenuCmd;
 class QNotifyDlg;
+class QPicViewWnd;
 
 // One window of the grid: the bay it shows, its state, and the latest car.
 class QBayPicWnd : public QWidget {
@@ -150,6 +151,9 @@ public:
     // The name a picture of the car is saved under, in the picture folder.
     static QString SavedFileName(qint64 nCaptureTime, int nIndex);
 
+    // The one detail dialog of the grid's cars: made hidden, without parent, and reused.
+    QPicViewWnd* PicView() const { return m_pPicView; }
+
     // The menu of a right click on the window; created at the first one.
     QANPRPicPlayMenu* Menu() const { return m_pMenu; }
     QANPRPicPlayMenuCmd* MenuCmd() const { return m_pMenuCmd; }
@@ -197,6 +201,7 @@ private:
     int m_nNotices = 0;
     QANPRPicPlayMenuCmd* m_pMenuCmd = nullptr;
     QANPRPicPlayMenu* m_pMenu = nullptr;
+    QPicViewWnd* m_pPicView = nullptr;
 };
 
 }  // namespace GXM

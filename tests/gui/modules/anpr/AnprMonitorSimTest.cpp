@@ -196,7 +196,8 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     EXPECT_EQ(nullptr, m_page->ShowCar(-1));
     GXM::QPicViewWnd* pView = m_page->ShowCar(0);
     ASSERT_NE(nullptr, pView);
-    EXPECT_EQ(QStringLiteral("Gate In"), pView->windowTitle());
+    EXPECT_EQ(QStringLiteral("Gate In"), pView->TitleLabel()->text());
+    EXPECT_TRUE(pView->windowFlags() & Qt::FramelessWindowHint);
     ASSERT_NE(nullptr, pView->findChild<QWidget*>(QStringLiteral("picture1")));
     const GXM::QCarPassPtr shown = m_page->CarList()->CarAt(0);
     ASSERT_TRUE(shown);
@@ -215,7 +216,23 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     EXPECT_FALSE(pView->Value("m_editVoilateType")->isVisibleTo(pView));
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pView->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-picture-detail.png"));
-    pView->close();
+    // Maximised and back: the very geometry it had.
+    const QRect normal = pView->geometry();
+    QPushButton* pMax = pView->findChild<QPushButton*>(QStringLiteral("m_btnMax"));
+    ASSERT_NE(nullptr, pMax);
+    pMax->click();
+    EXPECT_TRUE(pView->IsMaximised());
+    EXPECT_NE(normal, pView->geometry());
+    pMax->click();
+    EXPECT_FALSE(pView->IsMaximised());
+    EXPECT_EQ(normal, pView->geometry());
+    // Closing hides it; the next car comes in the same dialog.
+    pView->findChild<QPushButton*>(QStringLiteral("m_btnClose"))->click();
+    EXPECT_FALSE(pView->isVisible());
+    EXPECT_EQ(pView, m_page->ShowCar(0));
+    EXPECT_TRUE(pView->isVisible());
+    QTest::keyClick(pView, Qt::Key_Escape);
+    EXPECT_FALSE(pView->isVisible());
 }
 
 // What a bad pass from the server comes out as: shown as it stands, or refused.
