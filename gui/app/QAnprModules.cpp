@@ -44,12 +44,14 @@ QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
     QAlarmSendCtrl* pShare = QLiveViewModule::SharingService(pApp);
     QObject::connect(pPage, &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg, pShare,
                      &QAlarmSendCtrl::OnOpenANPRUserNotifyDlg, Qt::QueuedConnection);
-    QObject::connect(pShare, &QAlarmSendCtrl::sngOpenANPRPicVideo, pPage, &QANPRMonitorCtrl::OnOpenOpenAnprMonitor);
+    QObject::connect(pShare, &QAlarmSendCtrl::sngOpenANPRPicVideo, pPage,
+                     &QANPRMonitorCtrl::OnOpenOpenAnprMonitor);
     // Once they are open the page comes to the front.
-    QObject::connect(pPage, &QANPRMonitorCtrl::sgnANPRSwitchShowCtrl, pPage, [pApp](int nKind, QWidget* pModule) {
-        if (nKind == 16 && pApp->Container())
-            pApp->Container()->ShowModuleByWidget(pModule);
-    });
+    QObject::connect(pPage, &QANPRMonitorCtrl::sgnANPRSwitchShowCtrl, pPage,
+                     [pApp](int nKind, QWidget* pModule) {
+                         if (nKind == 16 && pApp->Container())
+                             pApp->Container()->ShowModuleByWidget(pModule);
+                     });
     // The site's bays open straight into the free windows.
     pPage->OpenTreeBays();
     return pPage;

@@ -42,10 +42,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { Place(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), QColor(24, 26, 30));
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(24, 26, 30)); }
 
 private:
     void Place()
@@ -57,8 +54,8 @@ private:
                              qRound(cell.width() * width()), qRound(cell.height() * height()));
             m_pictures[i].first->setGeometry(rect);
             if (!rect.isEmpty())
-                m_pictures[i].first->setPixmap(QPixmap::fromImage(m_pictures[i].second.scaled(
-                    rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+                m_pictures[i].first->setPixmap(QPixmap::fromImage(
+                    m_pictures[i].second.scaled(rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         }
     }
 
@@ -100,7 +97,8 @@ QPicViewWnd::QPicViewWnd(QWidget* pParent)
         void (QPicViewWnd::*slot)();
     } buttons[] = {
         {"m_btnMin", QT_TR_NOOP("Minimise"), ":/anpr/icons/window-min.svg", &QPicViewWnd::OnBtnMin},
-        {"m_btnMax", QT_TR_NOOP("Maximise or restore"), ":/anpr/icons/window-max.svg", &QPicViewWnd::OnBtnMax},
+        {"m_btnMax", QT_TR_NOOP("Maximise or restore"), ":/anpr/icons/window-max.svg",
+         &QPicViewWnd::OnBtnMax},
         {"m_btnClose", QT_TR_NOOP("Close"), ":/anpr/icons/window-close.svg", &QPicViewWnd::OnBtnClose},
     };
     for (const auto& b : buttons) {
