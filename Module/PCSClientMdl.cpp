@@ -82,6 +82,9 @@ int PCSClientMdl::Stop()
     RWSDKModule::Stop();
     m_rtpThread->Stop();
     ResetConnection();
+    // Requests sent on the closed connection can get no answer now; left
+    // waiting, they would hold the module's queue and themselves for ever.
+    FailWaitingMsgs(RWSDK_RET_NET_CONNECT_FAILED);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::Stop");
     return 0;
 }

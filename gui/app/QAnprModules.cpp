@@ -3,6 +3,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QContainManager.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
@@ -44,7 +45,13 @@ QWidget* CreateAnprMonitorModule(QKVAClientApp* pApp, QWidget* pParent)
     QObject::connect(pPage, &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg, pShare,
                      &QAlarmSendCtrl::OnOpenANPRUserNotifyDlg, Qt::QueuedConnection);
     QObject::connect(pShare, &QAlarmSendCtrl::sngOpenANPRPicVideo, pPage,
-                     [pPage](QStringList ids) { pPage->OpenAllBays(ids); });
+                     &QANPRMonitorCtrl::OnOpenOpenAnprMonitor);
+    // Once they are open the page comes to the front.
+    QObject::connect(pPage, &QANPRMonitorCtrl::sgnANPRSwitchShowCtrl, pPage,
+                     [pApp](int nKind, QWidget* pModule) {
+                         if (nKind == 16 && pApp->Container())
+                             pApp->Container()->ShowModuleByWidget(pModule);
+                     });
     // The site's bays open straight into the free windows.
     pPage->OpenTreeBays();
     return pPage;

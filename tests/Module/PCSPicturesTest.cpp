@@ -320,6 +320,19 @@ TEST_F(PcsPictures, AStartAnsweredAfterItsMonitorWasStoppedIsCancelled)
     EXPECT_EQ(0u, m_pcs->PicSessionCount());
 }
 
+// A start still waiting for the PCS when the module stops is answered then,
+// not kept (kept, it would hold the module alive past the entity).
+TEST_F(PcsPictures, AStartWaitingWhenTheModuleStopsIsAnsweredAsAConnectionFailure)
+{
+    m_pcsSim.SetNoAnswer(CFLCUCarInfoRequest::kOperation, true);
+    LogIn();
+    int seq = m_bay->StartPicMonitor(m_lane.c_str(), OnPicture, &m_pictures, 1);
+    ASSERT_GT(seq, 0);
+    ASSERT_TRUE(m_pcsSim.WaitForCount(CFLCUCarInfoRequest::kOperation, 1));
+    m_pcs->Stop();
+    EXPECT_EQ(RWSDK_RET_NET_CONNECT_FAILED, m_log.WaitSeq(seq).result);
+}
+
 TEST_F(PcsPictures, StoppingAnUnknownMonitorIsAnsweredAndStillToldToThePcs)
 {
     LogIn();

@@ -267,9 +267,10 @@ QPicViewWnd* QANPRMonitorCtrl::ShowCar(int nRow)
     if (!car)
         return nullptr;
     QTableWidgetItem* pBay = m_pList->Table()->item(nRow, 2);
-    auto* pView = new QPicViewWnd(car, pBay ? pBay->text() : QString(), this);
-    pView->setAttribute(Qt::WA_DeleteOnClose);
-    pView->show();
+    QPicViewWnd* pView = m_pGrid->PicView();
+    pView->SetCar(car, pBay ? pBay->text() : QString());
+    pView->showNormal();
+    pView->raise();
     return pView;
 }
 
@@ -640,6 +641,31 @@ void QANPRMonitorCtrl::OpenAllBays(const QStringList& bayIds)
     }
 }
 
+int QANPRMonitorCtrl::OpenAnprMonitor(const QString& strBayId)
+{
+    if (strBayId.isEmpty() || !m_pInfo)
+        return QPicPlayWnd::Unknown;
+    const QByteArray id = strBayId.toUtf8();
+    WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_INFO, "OpenAnprMonitor:%s", id.constData());
+    EncChannelInfo bay;
+    if (m_pInfo->GetBayChannelInfo(id.constData(), bay) != 0 ||
+        (bay.m_nChannelType != 2 && bay.m_nChannelType != 3)) {
+        WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "OpenAnprMonitor failed,channelType:%d",
+                int(bay.m_nChannelType));
+        return QPicPlayWnd::Unknown;
+    }
+    // An off-line bay says so in the first window, whichever is selected.
+    if (!QPicPlayWnd::IsDeviceOnline(m_pInfo, bay.m_strDevId)) {
+        m_pGrid->SetWndText(0, QPicPlayWnd::ResultText(QPicPlayWnd::Offline));
+        return QPicPlayWnd::Offline;
+    }
+    const int nResult = m_pGrid->OpenBay(strBayId);
+    WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_INFO, "OpenAnprMonitor:%s,ret:%d", id.constData(), nResult);
+    if (nResult >= 0)
+        ResumeAfterOpen();
+    return nResult;
+}
+
 void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
 {
     // Bays shared by another operator come in besides those shown; the grid grows to hold them.
@@ -648,7 +674,7 @@ void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
         if (!strId.isEmpty() && !m_pGrid->FindBay(strId) && !fresh.contains(strId))
             fresh << strId;
     int nBound = 0;
-    for (int i = 0; i < m_pGrid->WindowCount(); ++i)
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i)
         nBound += m_pGrid->Window(i)->GetState() != QBayPicWnd::Free;
     const int nTotal = nBound + fresh.size();
     if (nTotal > m_pGrid->WindowCount()) {
@@ -722,7 +748,7 @@ void QANPRMonitorCtrl::ReopenBays()
 int QANPRMonitorCtrl::Disable()
 {
     // The bays shown now come back when the platform does.
-    for (int i = 0; i < m_pGrid->WindowCount(); ++i)
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i)
         if (QBayPicWnd* w = m_pGrid->Window(i))
             if (w->GetState() != QBayPicWnd::Free && !m_reopen.contains(w->ChannelId()))
                 m_reopen.push_back(w->ChannelId());
@@ -761,7 +787,7 @@ int QANPRMonitorCtrl::OnGroupChange(int nType, const QString& strId)
     if ((nType != 1 && nType != 2) || strId.startsWith(QLatin1String("001")) || !m_bTreeInited ||
         !m_pTree->IsOptionFlagSet() || !m_pInfo || m_pInfo->GetRootDepInfo(root) != 0)
         return 0;
-    for (int i = 0; i < m_pGrid->WindowCount(); ++i) {
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
         QBayPicWnd* w = m_pGrid->Window(i);
         if (!w || w->GetState() == QBayPicWnd::Free || w->ChannelId().isEmpty())
             continue;
@@ -872,15 +898,12 @@ int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int, int nStatus)
         return 0;
     const QString strId = QString::fromUtf8(pszId);
     // A bay that went off line is reopened once it is back.
-    for (int i = 0; i < m_pGrid->WindowCount(); ++i) {
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
         QBayPicWnd* w = m_pGrid->Window(i);
         if (!w || w->GetState() == QBayPicWnd::Free || !w->ChannelId().startsWith(strId))
             continue;
-        if (nStatus == 1 && w->GetState() == QBayPicWnd::Failed) {
-            const QString strBay = w->ChannelId();
-            m_pGrid->CloseWnd(i);
-            m_pGrid->OpenBay(strBay);
-        }
+        if (nStatus == 1 && w->GetState() == QBayPicWnd::Failed)
+            m_pGrid->OpenBayInWnd(i, w->ChannelId());
     }
     return 0;
 }

@@ -101,6 +101,9 @@ public:
     // Opens the bays into free windows; closes the windows showing them.
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
+    // One bay into the selected window, else the first free one; an off-line bay's text goes
+    // to window 0. The grid's result (QPicPlayWnd::OpenResult).
+    int OpenAnprMonitor(const QString& strBayId);
     // Bays shared with this operator: those not shown yet open, in more windows when needed.
     void OnOpenOpenAnprMonitor(const QStringList& bayIds);
     // Lists the devices in the tree, or their bays straight below the departments.

@@ -168,6 +168,7 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(2);
     m_pMenuCmd = new QANPRPicPlayMenuCmd(this);
+    m_pPicView = new QPicViewWnd;
     SetSplit(4);
     SetPicturePath(QString());
 }
@@ -175,6 +176,7 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
 QPicPlayWnd::~QPicPlayWnd()
 {
     Uninit();
+    delete m_pPicView;
 }
 
 void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, QANPRListener* pListener)
@@ -210,11 +212,12 @@ int QPicPlayWnd::SetSplit(int nCount)
 {
     if (!IsSplitCount(nCount))
         return -1;
-    // Windows past the new count close their bays first.
-    while (m_windows.size() > nCount) {
-        CloseWnd(m_windows.size() - 1);
+    // A smaller grid starts from window 0. Windows past the count are hidden;
+    // their bays stay bound and keep their monitors, and show again in a larger grid.
+    if (nCount < m_nCount)
+        SelectWnd(0);
+    while (m_windows.size() > nCount && m_windows.last()->GetState() == QBayPicWnd::Free)
         delete m_windows.takeLast();
-    }
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
         pWnd->SetScale(m_nScale);
@@ -223,6 +226,7 @@ int QPicPlayWnd::SetSplit(int nCount)
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
         m_windows.push_back(pWnd);
     }
+    m_nCount = nCount;
     if (m_nCurrent >= nCount)
         m_nCurrent = 0;
     Relayout();
@@ -233,13 +237,17 @@ void QPicPlayWnd::Relayout()
 {
     auto* pLayout = static_cast<QGridLayout*>(layout());
     // The layouts of 6, 8, 13 and 20 windows merge unit cells into larger windows.
-    const TaskWndScheme scheme = TaskWndScheme::Preset(m_windows.size());
+    const TaskWndScheme scheme = TaskWndScheme::Preset(m_nCount);
     for (int i = 0; i < TaskWndScheme::kMaxSide; ++i) {
         pLayout->setRowStretch(i, i < scheme.rows ? 1 : 0);
         pLayout->setColumnStretch(i, i < scheme.cols ? 1 : 0);
     }
+    for (int i = m_nCount; i < m_windows.size(); ++i) {
+        pLayout->removeWidget(m_windows[i]);
+        m_windows[i]->hide();
+    }
     int nWnd = 0;
-    for (int e = 0; e < scheme.rows * scheme.cols && nWnd < m_windows.size(); ++e) {
+    for (int e = 0; e < scheme.rows * scheme.cols && nWnd < m_nCount; ++e) {
         const WndSplitEntry& entry = scheme.entries[e];
         if (!entry.enable)
             continue;
@@ -294,23 +302,49 @@ QString QPicPlayWnd::ResultText(int nResult)
     }
 }
 
+bool QPicPlayWnd::IsDeviceOnline(IDeviceInfoComponent* pInfo, const std::string& strDevId)
+{
+    // A channel's own state word counts its open streams, not whether it is reachable.
+    DeviceInfo device;
+    const bool bDevice = pInfo->GetDeviceInfo(strDevId.c_str(), device) == 0;
+    int nState = 0;
+    if (pInfo->GetDeviceState(strDevId.c_str(), nState) != 0)
+        nState = bDevice ? device.m_nStatus : 0;
+    return nState != 0 && nState != 2;
+}
+
 int QPicPlayWnd::OpenBay(const QString& strChannelId)
 {
     if (!m_pMonitor || !m_pInfo)
         return StartFailed;
     if (FindBay(strChannelId))
         return Opened;
-    QBayPicWnd* pWnd = Window(m_nCurrent);
+    QBayPicWnd* pWnd = m_nCurrent < m_nCount ? Window(m_nCurrent) : nullptr;
     if (!pWnd || pWnd->GetState() != QBayPicWnd::Free) {
         pWnd = nullptr;
-        for (QBayPicWnd* w : m_windows)
-            if (w->GetState() == QBayPicWnd::Free) {
-                pWnd = w;
-                break;
-            }
+        for (int i = 0; i < m_nCount && !pWnd; ++i)
+            if (m_windows[i]->GetState() == QBayPicWnd::Free)
+                pWnd = m_windows[i];
     }
     if (!pWnd)
         return NoFreeWindow;
+    return OpenBayIn(pWnd, strChannelId);
+}
+
+int QPicPlayWnd::OpenBayInWnd(int nIndex, const QString& strChannelId)
+{
+    QBayPicWnd* pWnd = Window(nIndex);
+    if (!m_pMonitor || !m_pInfo || !pWnd)
+        return StartFailed;
+    QBayPicWnd* pShown = FindBay(strChannelId);
+    if (pShown && pShown != pWnd)
+        return Opened;
+    CloseWnd(nIndex);
+    return OpenBayIn(pWnd, strChannelId);
+}
+
+int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
+{
     const QByteArray id = strChannelId.toUtf8();
     EncChannelInfo info;
     if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0)
@@ -321,11 +355,7 @@ int QPicPlayWnd::OpenBay(const QString& strChannelId)
         pWnd->SetState(QBayPicWnd::Failed, ResultText(NoRight));
         return NoRight;
     }
-    // Bays carry no state of their own before their first notice: their device's counts then.
-    int nState = 1;
-    if (m_pInfo->GetChannelState(id.constData(), nState) != 0)
-        m_pInfo->GetDeviceState(info.m_strDevId.c_str(), nState);
-    if (nState == 0 || nState == 2) {
+    if (!IsDeviceOnline(m_pInfo, info.m_strDevId)) {
         pWnd->SetBay(strChannelId, strName, 0);
         pWnd->SetState(QBayPicWnd::Failed, ResultText(Offline));
         return Offline;
@@ -358,9 +388,9 @@ void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
     if (!pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
         return;
     // The bays dropped open from the window they were dropped on.
-    for (QBayPicWnd* w : m_windows)
-        if (w->geometry().contains(pEvent->pos()))
-            SelectWnd(w->Index());
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_windows[i]->geometry().contains(pEvent->pos()))
+            SelectWnd(i);
     pEvent->acceptProposedAction();
     emit sgnTreeItemDrop(pEvent->mimeData());
 }
@@ -454,12 +484,12 @@ void QPicPlayWnd::OnPcsClose(int)
 
 int QPicPlayWnd::GetSelectedWnd() const
 {
-    return m_nCurrent >= 0 && m_nCurrent < m_windows.size() ? m_nCurrent : -1;
+    return m_nCurrent >= 0 && m_nCurrent < m_nCount ? m_nCurrent : -1;
 }
 
 void QPicPlayWnd::SelectWnd(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= m_windows.size())
+    if (nIndex < 0 || nIndex >= m_nCount)
         return;
     m_nCurrent = nIndex;
     for (QBayPicWnd* w : m_windows)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <string>
 
 #include "gui/modules/anpr/QANPRListener.h"
 
@@ -20,6 +21,7 @@ class IPicAccessComponent;
 class QANPRPicPlayMenu;
 class QANPRPicPlayMenuCmd;
 class QNotifyDlg;
+class QPicViewWnd;
 
 // One window of the grid: the bay it shows, its state, and the latest car.
 class QBayPicWnd : public QWidget {
@@ -94,7 +96,10 @@ public:
     static bool IsSplitCount(int nCount);
     // One of the layouts' counts; -1 and no change for any other.
     int SetSplit(int nCount);
-    int WindowCount() const { return m_windows.size(); }
+    // The windows shown; windows past them are hidden but keep the bays bound to them.
+    int WindowCount() const { return m_nCount; }
+    // Shown and hidden windows: Window() answers every index below this.
+    int HeldWindowCount() const { return m_windows.size(); }
     QBayPicWnd* Window(int nIndex) const;
     QBayPicWnd* FindBay(const QString& strChannelId) const;
 
@@ -104,6 +109,8 @@ public:
     void SetWndScale(int nScale);
     // In the selected window, whose bay, if any, is closed first.
     int OpenBayInSelected(const QString& strChannelId);
+    // In this window, shown or hidden, whose bay, if any, is closed first.
+    int OpenBayInWnd(int nIndex, const QString& strChannelId);
     // A line of text in a window, e.g. why it closed.
     void SetWndText(int nIndex, const QString& strText);
     void CloseWnd(int nIndex);
@@ -112,6 +119,8 @@ public:
     void CloseAllBays();
     void SetPause(bool bPause);
     static QString ResultText(int nResult);
+    // Whether the device's status (or its record's, when the status cannot be read) is on line.
+    static bool IsDeviceOnline(IDeviceInfoComponent* pInfo, const std::string& strDevId);
 
     // -1 when no window is selected.
     int GetSelectedWnd() const;
@@ -142,6 +151,9 @@ public:
     // The name a picture of the car is saved under, in the picture folder.
     static QString SavedFileName(qint64 nCaptureTime, int nIndex);
 
+    // The one detail dialog of the grid's cars: made hidden, without parent, and reused.
+    QPicViewWnd* PicView() const { return m_pPicView; }
+
     // The menu of a right click on the window; created at the first one.
     QANPRPicPlayMenu* Menu() const { return m_pMenu; }
     QANPRPicPlayMenuCmd* MenuCmd() const { return m_pMenuCmd; }
@@ -171,12 +183,14 @@ private slots:
 
 private:
     QBayPicWnd* BySequence(int nSequence) const;
+    int OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId);
     void Relayout();
 
     IANPRMonitorComponent* m_pMonitor = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
     IPicAccessComponent* m_pPicAccess = nullptr;
     QVector<QBayPicWnd*> m_windows;
+    int m_nCount = 0;
     int m_nCurrent = 0;
     int m_nScale = 0;
     int m_nShowMode = 0;
@@ -187,6 +201,7 @@ private:
     int m_nNotices = 0;
     QANPRPicPlayMenuCmd* m_pMenuCmd = nullptr;
     QANPRPicPlayMenu* m_pMenu = nullptr;
+    QPicViewWnd* m_pPicView = nullptr;
 };
 
 }  // namespace GXM

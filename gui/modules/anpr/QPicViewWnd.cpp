@@ -1,34 +1,51 @@
 #include "gui/modules/anpr/QPicViewWnd.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QTintedIcon.h"
 
 namespace GXM {
-
-namespace {
 
 // The pictures of one car, each in its cell of the split layout of their count.
 class QPicArea : public QWidget {
 public:
-    QPicArea(const QVector<QImage>& pictures, QWidget* pParent) : QWidget(pParent)
+    explicit QPicArea(QWidget* pParent) : QWidget(pParent)
     {
         setObjectName(QStringLiteral("m_pSmartWnd"));
         setMinimumSize(320, 240);
-        for (int i = 0; i < pictures.size() && i < 9; ++i) {
+    }
+    // More than nine pictures draw none.
+    void SetPictures(const QVector<QImage>& pictures)
+    {
+        for (auto& picture : m_pictures)
+            delete picture.first;
+        m_pictures.clear();
+        for (int i = 0; i < pictures.size() && pictures.size() <= 9; ++i) {
             auto* pPic = new QLabel(this);
             pPic->setObjectName(QStringLiteral("picture%1").arg(i));
             pPic->setAlignment(Qt::AlignCenter);
+            pPic->show();
             m_pictures.push_back({pPic, pictures[i]});
         }
+        Place();
     }
 
 protected:
-    void resizeEvent(QResizeEvent*) override
+    void resizeEvent(QResizeEvent*) override { Place(); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(24, 26, 30)); }
+
+private:
+    void Place()
     {
         const int n = m_pictures.size();
         for (int i = 0; i < n; ++i) {
@@ -36,20 +53,14 @@ protected:
             const QRect rect(qRound(cell.x() * width()), qRound(cell.y() * height()),
                              qRound(cell.width() * width()), qRound(cell.height() * height()));
             m_pictures[i].first->setGeometry(rect);
-            m_pictures[i].first->setPixmap(QPixmap::fromImage(m_pictures[i].second.scaled(
-                rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            if (!rect.isEmpty())
+                m_pictures[i].first->setPixmap(QPixmap::fromImage(
+                    m_pictures[i].second.scaled(rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         }
     }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), QColor(24, 26, 30));
-    }
 
-private:
     QVector<QPair<QLabel*, QImage>> m_pictures;
 };
-
-}  // namespace
 
 QRectF QPicViewWnd::PicSplitRect(int nCount, int nIndex)
 {
@@ -62,14 +73,47 @@ QRectF QPicViewWnd::PicSplitRect(int nCount, int nIndex)
     return QRectF((nIndex % nCols) * w, (nIndex / nCols) * h, w, h);
 }
 
-QPicViewWnd::QPicViewWnd(const QCarPassPtr& car, const QString& strBayName, QWidget* pParent)
-    : QDialog(pParent), m_car(car), m_dictionary(QAppPaths::ProgramFile(QStringLiteral("AscriptionOfCar.ini")))
+QPicViewWnd::QPicViewWnd(QWidget* pParent)
+    : QBmpDialog(pParent), m_dictionary(QAppPaths::ProgramFile(QStringLiteral("AscriptionOfCar.ini")))
 {
     setObjectName(QStringLiteral("QPicViewWnd"));
-    setWindowTitle(strBayName);
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    setWindowTitle(tr("Picture View "));
+    m_pBackground->setObjectName(QStringLiteral("PicViewBg"));
     resize(795, 647);
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(new QPicArea(car ? car->pictures : QVector<QImage>(), this), 1);
+    pLayout->setContentsMargins(9, 0, 9, 9);
+    auto* pTitleRow = new QHBoxLayout;
+    m_pTitle = new QLabel(this);
+    m_pTitle->setObjectName(QStringLiteral("titleLabel"));
+    m_pTitle->setTextFormat(Qt::PlainText);
+    m_pTitle->setFixedHeight(32);
+    pTitleRow->addWidget(m_pTitle);
+    pTitleRow->addStretch(1);
+    const struct {
+        const char* pszName;
+        const char* pszTip;
+        const char* pszIcon;
+        void (QPicViewWnd::*slot)();
+    } buttons[] = {
+        {"m_btnMin", QT_TR_NOOP("Minimise"), ":/anpr/icons/window-min.svg", &QPicViewWnd::OnBtnMin},
+        {"m_btnMax", QT_TR_NOOP("Maximise or restore"), ":/anpr/icons/window-max.svg",
+         &QPicViewWnd::OnBtnMax},
+        {"m_btnClose", QT_TR_NOOP("Close"), ":/anpr/icons/window-close.svg", &QPicViewWnd::OnBtnClose},
+    };
+    for (const auto& b : buttons) {
+        auto* pButton = new QPushButton(this);
+        pButton->setObjectName(QString::fromLatin1(b.pszName));
+        pButton->setToolTip(tr(b.pszTip));
+        pButton->setFixedSize(32, 23);
+        pButton->setAutoDefault(false);
+        QTintedIcon::Apply(pButton, QString::fromLatin1(b.pszIcon), QSize(16, 16));
+        connect(pButton, &QPushButton::clicked, this, b.slot);
+        pTitleRow->addWidget(pButton);
+    }
+    pLayout->addLayout(pTitleRow);
+    m_pPictures = new QPicArea(this);
+    pLayout->addWidget(m_pPictures, 1);
     auto* pGrid = new QGridLayout;
     struct Field {
         int row, column;
@@ -103,8 +147,42 @@ QPicViewWnd::QPicViewWnd(const QCarPassPtr& car, const QString& strBayName, QWid
     // The offence and the speed limit are filled but not shown.
     for (const char* pszName : {"label1_4", "m_editVoilateType", "label1_8", "m_editSpeedLimit"})
         findChild<QLabel*>(QString::fromLatin1(pszName))->hide();
-    if (car)
-        InitPicInfo(*car, strBayName);
+    m_normalGeometry = geometry();
+    LoadModuleStyleSheet(this, QStringLiteral("QANPRMonitorCtrl"), objectName());
+}
+
+void QPicViewWnd::SetCar(const QCarPassPtr& car, const QString& strBayName)
+{
+    if (!car)
+        return;
+    m_car = car;
+    m_pPictures->SetPictures(car->pictures);
+    InitPicInfo(*car, strBayName);
+}
+
+void QPicViewWnd::OnBtnClose()
+{
+    hide();
+}
+
+void QPicViewWnd::OnBtnMax()
+{
+    if (m_bMaximised) {
+        setGeometry(m_normalGeometry);
+        m_bMaximised = false;
+        return;
+    }
+    m_normalGeometry = geometry();
+    // The screen the dialog is on, so that it fills the monitor the operator sees it on.
+    QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (pScreen)
+        setGeometry(pScreen->availableGeometry());
+    m_bMaximised = true;
+}
+
+void QPicViewWnd::OnBtnMin()
+{
+    showMinimized();
 }
 
 QLabel* QPicViewWnd::Value(const char* pszName) const
@@ -114,6 +192,7 @@ QLabel* QPicViewWnd::Value(const char* pszName) const
 
 void QPicViewWnd::InitPicInfo(const QCarPass& car, const QString& strBayName)
 {
+    m_pTitle->setText(strBayName);
     const QString strRegion = m_dictionary.GetRegion(car.strPlate);
     const std::pair<const char*, QString> values[] = {
         {"m_editTime", QNoDstDateTime::fromTime_t(uint32_t(car.nCaptureTime))

@@ -1,33 +1,53 @@
 #pragma once
 
-#include <QDialog>
+#include <QRect>
 #include <QRectF>
 
+#include "gui/common/QBmpDialog.h"
 #include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRListener.h"
 
 class QLabel;
+class QPushButton;
 
 namespace GXM {
 
-// A vehicle's pictures, large, above its recognition data, as plain text.
-class QPicViewWnd : public QDialog {
+class QPicArea;
+
+// A vehicle's pictures, large, above its recognition data, as plain text. One
+// dialog is made hidden and shown again for each car; closing only hides it.
+class QPicViewWnd : public QBmpDialog {
     Q_OBJECT
 public:
-    QPicViewWnd(const QCarPassPtr& car, const QString& strBayName, QWidget* pParent = nullptr);
+    explicit QPicViewWnd(QWidget* pParent = nullptr);
+
+    // The car's pictures and its data; the previous car's stay until then.
+    void SetCar(const QCarPassPtr& car, const QString& strBayName);
     QCarPassPtr Car() const { return m_car; }
     // The value label of a detail by its object name ("m_editPlateNo", ...).
     QLabel* Value(const char* pszName) const;
+    QLabel* TitleLabel() const { return m_pTitle; }
+    bool IsMaximised() const { return m_bMaximised; }
 
     // Where the i-th of n pictures (1 to 9) goes, in fractions of the picture area;
     // empty for a count outside 1 to 9 or an index past it.
     static QRectF PicSplitRect(int nCount, int nIndex);
+
+public slots:
+    void OnBtnClose();
+    // Fills the screen, or returns to the geometry it had before.
+    void OnBtnMax();
+    void OnBtnMin();
 
 private:
     void InitPicInfo(const QCarPass& car, const QString& strBayName);
 
     QCarPassPtr m_car;
     CAnprDictionary m_dictionary;
+    QLabel* m_pTitle = nullptr;
+    QPicArea* m_pPictures = nullptr;
+    bool m_bMaximised = false;
+    QRect m_normalGeometry;
 };
 
 }  // namespace GXM

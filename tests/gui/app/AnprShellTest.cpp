@@ -13,9 +13,14 @@
 #include "ShellModuleTest.h"
 #include "cfl/client/CFLCULogin.h"
 #include "gui/app/QAnprPopups.h"
+#include "gui/app/QContainManager.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAHomePage.h"
+#include "gui/app/QKVAToolBar.h"
+#include "gui/app/QLiveViewModule.h"
+#include "gui/app/QSingleMainDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/modules/anpr/QANPRForEntrance.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
@@ -99,6 +104,13 @@ TEST_F(AnprShell, TheHomeTileOpensTheMonitorWithTheBaysInItsTreeAndInItsWindows)
         ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Grid()->FindBay("DEMO-BAY-01$1$0$0") != nullptr; }));
         QDir().mkpath(KVA_ARTEFACT_DIR);
         EXPECT_TRUE(pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-monitor-from-shell.png"));
+        // Bays another operator shares open in the page, which comes to the front.
+        ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(1));
+        QKVAToolBar* pBar = app.Container()->MainWindow()->ToolBar();
+        ASSERT_NE(pPage, pBar->CurrentModule());
+        emit QLiveViewModule::SharingService(&app)->sngOpenANPRPicVideo({"DEMO-ENT-01$1$0$0"});
+        EXPECT_NE(nullptr, pPage->Grid()->FindBay("DEMO-ENT-01$1$0$0"));
+        EXPECT_EQ(pPage, pBar->CurrentModule());
         app.ExitInstance();
     }
     pcs.Stop();

@@ -277,6 +277,22 @@
 <context>
     <name>GXM::QPicViewWnd</name>
     <message>
+        <source>Picture View </source>
+        <translation>Picture View </translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Maximise or restore</source>
+        <translation>Maximise or restore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <location filename="../QPicViewWnd.cpp" line="35"/>
         <source>Plate: %1    Speed: %2    Time: %3</source>
         <translation>Plate: %1    Speed: %2    Time: %3</translation>

@@ -277,6 +277,22 @@
 <context>
     <name>GXM::QPicViewWnd</name>
     <message>
+        <source>Picture View </source>
+        <translation>图片查看 </translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximise or restore</source>
+        <translation>最大化或还原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <location filename="../QPicViewWnd.cpp" line="35"/>
         <source>Plate: %1    Speed: %2    Time: %3</source>
         <translation>车牌：%1    车速：%2    时间：%3</translation>

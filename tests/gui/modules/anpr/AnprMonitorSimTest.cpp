@@ -196,7 +196,8 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     EXPECT_EQ(nullptr, m_page->ShowCar(-1));
     GXM::QPicViewWnd* pView = m_page->ShowCar(0);
     ASSERT_NE(nullptr, pView);
-    EXPECT_EQ(QStringLiteral("Gate In"), pView->windowTitle());
+    EXPECT_EQ(QStringLiteral("Gate In"), pView->TitleLabel()->text());
+    EXPECT_TRUE(pView->windowFlags() & Qt::FramelessWindowHint);
     ASSERT_NE(nullptr, pView->findChild<QWidget*>(QStringLiteral("picture1")));
     const GXM::QCarPassPtr shown = m_page->CarList()->CarAt(0);
     ASSERT_TRUE(shown);
@@ -215,7 +216,23 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     EXPECT_FALSE(pView->Value("m_editVoilateType")->isVisibleTo(pView));
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pView->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-picture-detail.png"));
-    pView->close();
+    // Maximised and back: the very geometry it had.
+    const QRect normal = pView->geometry();
+    QPushButton* pMax = pView->findChild<QPushButton*>(QStringLiteral("m_btnMax"));
+    ASSERT_NE(nullptr, pMax);
+    pMax->click();
+    EXPECT_TRUE(pView->IsMaximised());
+    EXPECT_NE(normal, pView->geometry());
+    pMax->click();
+    EXPECT_FALSE(pView->IsMaximised());
+    EXPECT_EQ(normal, pView->geometry());
+    // Closing hides it; the next car comes in the same dialog.
+    pView->findChild<QPushButton*>(QStringLiteral("m_btnClose"))->click();
+    EXPECT_FALSE(pView->isVisible());
+    EXPECT_EQ(pView, m_page->ShowCar(0));
+    EXPECT_TRUE(pView->isVisible());
+    QTest::keyClick(pView, Qt::Key_Escape);
+    EXPECT_FALSE(pView->isVisible());
 }
 
 // What a bad pass from the server comes out as: shown as it stands, or refused.
@@ -274,6 +291,54 @@ TEST_F(AnprMonitorSim, BaysThatCannotOpenSayWhyAndAskNothingOfTheServer)
     EXPECT_EQ(GXM::QPicPlayWnd::NoFreeWindow, pGrid->OpenBay(kGateOut));
     EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUCarInfoRequest::kOperation, 1));
     EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation));
+}
+
+// Whether a bay opens follows its device's status: the channel's own state word,
+// which only counts the streams open on it, drops to 0 once a closed bay's stop is
+// answered, and a bay opened again then still opens.
+TEST_F(AnprMonitorSim, ABayOpensAgainAfterItsStopIsAnsweredAndNotWhileItsDeviceIsOffLine)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    const auto channelState = [&](const char* id) {
+        int nState = -1;
+        return pInfo->GetChannelState(id, nState) == 0 ? nState : -1;
+    };
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    WaitStreaming(kGateIn);
+    ASSERT_TRUE(live_test::WaitFor([&] { return channelState(kGateIn) > 0; }));
+    pGrid->CloseBayById(kGateIn);
+    ASSERT_TRUE(live_test::WaitFor([&] { return channelState(kGateIn) == 0; }));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    WaitStreaming(kGateIn);
+
+    // The device goes off line: its other bay says so and asks nothing of the server.
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
+    const int nStarts = m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation);
+    // Opened by id, it says so in window 0 whichever is selected, and takes no window.
+    pGrid->SelectWnd(2);
+    EXPECT_EQ(GXM::QPicPlayWnd::Offline, m_page->OpenAnprMonitor(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), pGrid->Window(0)->StateText());
+    EXPECT_EQ(nullptr, Bay(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::Offline, pGrid->OpenBay(kGateOut));
+    ASSERT_NE(nullptr, Bay(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), Bay(kGateOut)->StateText());
+    EXPECT_EQ(nStarts, m_pcs.Role().CountOf(CFLCUCarInfoRequest::kOperation));
+    // Back on line, it opens.
+    pGrid->CloseBayById(kGateOut);
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
+    EXPECT_EQ(GXM::QPicPlayWnd::Opened, m_page->OpenAnprMonitor(kGateOut));
+    EXPECT_EQ(pGrid->Window(2), Bay(kGateOut));
+    WaitStreaming(kGateOut);
+    EXPECT_FALSE(GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "NO-SUCH-DEVICE"));
+    // Ids that are no bays open nothing.
+    for (const char* id : {"", "NO-SUCH$1$0$0", "DEMO-ANA-01$1$0$0"}) {
+        EXPECT_EQ(GXM::QPicPlayWnd::Unknown, m_page->OpenAnprMonitor(id)) << id;
+        EXPECT_EQ(nullptr, Bay(id)) << id;
+    }
 }
 
 TEST_F(AnprMonitorSim, TheSmallMonitorShowsItsOneBayAndStopsItsStreamWhenReleased)
@@ -664,6 +729,7 @@ TEST_F(AnprMonitorSim, OpeningBaysPassesOverWindowsHoldingThemAndStopsAfterOneTu
     EXPECT_EQ(2, pGrid->GetSelectedWnd());
 
     // One window holding the only bay asked for: one turn, nothing opened, nothing stopped.
+    pGrid->CloseAllBays();
     m_page->SetSplitNum(1);
     pGrid->SelectWnd(0);
     ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
@@ -689,6 +755,51 @@ TEST_F(AnprMonitorSim, OpeningBaysPassesOverWindowsHoldingThemAndStopsAfterOneTu
     EXPECT_NE(strPause, m_page->PauseButton()->text()) << "not a bay";
     m_page->OpenAllBays({"DEMO-ENT-01$1$0$0"});
     EXPECT_EQ(strPause, m_page->PauseButton()->text());
+}
+
+// A smaller grid hides the windows past its count; their bays stay bound,
+// keep their monitors and their cars, and show again in a larger grid.
+TEST_F(AnprMonitorSim, BaysPastTheSplitCountStayBoundAndShowAgainInALargerGrid)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    pGrid->SelectWnd(3);
+    ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
+    WaitStreaming(kGateIn);
+    m_page->SetSplitNum(1);
+    ASSERT_EQ(1, pGrid->WindowCount());
+    EXPECT_EQ(0, pGrid->GetSelectedWnd());
+    ASSERT_NE(nullptr, Bay(kGateIn));
+    EXPECT_EQ(3, Bay(kGateIn)->Index());
+    EXPECT_FALSE(Bay(kGateIn)->isVisible());
+    EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation));
+    // Its cars still come and top the list.
+    platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 7);
+    ASSERT_TRUE(m_pcs.Push(pass));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
+    EXPECT_EQ(QString::fromStdString(pass.plate), m_page->CarList()->Table()->item(0, 3)->text());
+    // Hidden windows are not free: another bay opens in the one shown, then none is left;
+    // the bay held already is not opened twice.
+    EXPECT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
+    EXPECT_EQ(pGrid->Window(0), Bay(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::NoFreeWindow, pGrid->OpenBay("DEMO-ENT-01$1$0$0"));
+    EXPECT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    EXPECT_EQ(3, Bay(kGateIn)->Index());
+    // Selection stays within the windows shown.
+    pGrid->SelectWnd(3);
+    EXPECT_EQ(0, pGrid->GetSelectedWnd());
+    Save("anpr-monitor-one-window");
+
+    m_page->SetSplitNum(4);
+    ASSERT_EQ(4, pGrid->WindowCount());
+    EXPECT_EQ(pGrid->Window(3), Bay(kGateIn));
+    EXPECT_TRUE(Bay(kGateIn)->isVisible());
+    EXPECT_EQ(QString::fromStdString(pass.plate), Bay(kGateIn)->Car()->strPlate);
+    // Closing all closes the hidden ones too.
+    m_page->SetSplitNum(1);
+    pGrid->CloseAllBays();
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 2));
 }
 
 // A department change closes the windows of bays the organisation no longer
