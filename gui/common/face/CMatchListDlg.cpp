@@ -90,6 +90,12 @@ void QMatchItemView::UpdateView()
     }
 }
 
+void QMatchItemView::RemovePictureFiles()
+{
+    for (QPixmapWidget* pPicture : m_pictures)
+        pPicture->RemovePictureFile();
+}
+
 QString QMatchItemView::Caption(int k) const
 {
     return m_captions[k]->text();
@@ -197,13 +203,18 @@ void QMatchView::OnUpdateTimerOut()
     if (m_bHover || m_pending.isEmpty())
         return;
     const MatchPicInfo match = m_pending.takeFirst();
-    auto* pItem = new QMatchItemView(this, m_strRoot);
-    connect(pItem, &QMatchItemView::sgnOnMouseEnter, this, &QMatchView::OnMouseEnterMatchItemView);
-    connect(pItem, &QMatchItemView::sgnOnMouseLeave, this, &QMatchView::OnMouseLeaveMatchItemView);
+    // A full column hands its bottom item, with its files gone, to the new result.
+    QMatchItemView* pItem = nullptr;
+    if (m_items.size() >= kMaxShown) {
+        pItem = m_items.takeLast();
+        pItem->RemovePictureFiles();
+    } else {
+        pItem = new QMatchItemView(this, m_strRoot);
+        connect(pItem, &QMatchItemView::sgnOnMouseEnter, this, &QMatchView::OnMouseEnterMatchItemView);
+        connect(pItem, &QMatchItemView::sgnOnMouseLeave, this, &QMatchView::OnMouseLeaveMatchItemView);
+    }
     pItem->SetMatchInfo(match);
     m_items.prepend(pItem);
-    if (m_items.size() > kMaxShown)
-        delete m_items.takeLast();
     UpdateLayout();
     SetViewWidth(width());
 }

@@ -27,6 +27,8 @@ public:
 
     void SetMatchInfo(MatchPicInfo match);
     void UpdateView();
+    // Deletes the files the item shows and leaves it without pictures.
+    void RemovePictureFiles();
     QPixmapWidget* Picture(int k) const { return m_pictures[k]; }
     QString Caption(int k) const;
     // The value beside each caption of the detail table, top to bottom.
