@@ -4,10 +4,11 @@
 // strip shows its face and its match list the match with the detected face
 // and three candidates, with both lists kept full so each alarm also drops
 // the oldest thumbnail and item and their files; the GUI thread's processor
-// time is what counts. Beside it, in the same run, the floor: Qt reading the
-// five JPEG pictures shown, which no way of showing them can skip. The figures
-// are both times per alarm, their ratio against the target of at most 1.5
-// times the floor, and the alarms a second the panel keeps up with.
+// time is what counts. Beside it, in the same run, the floor: reading the five
+// JPEG files shown, decoding them and deleting them once, which no way of
+// showing them can skip. The figures are both times per alarm, their ratio
+// against the target of at most 1.5 times the floor, and the alarms a second
+// the panel keeps up with.
 #include <benchmark/benchmark.h>
 
 #include "FaceAlarmBlob.h"
@@ -17,7 +18,9 @@
 #include "gui/modules/liveview/CIvsFDlg.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QStringList>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -68,16 +71,31 @@ double PanelNsPerAlarm(const FaceAlarm& alarm, int nAlarms)
 
 double FloorNsPerAlarm(const FaceAlarm& alarm, int nAlarms)
 {
+    // The writer's files, made before the clock starts: the face twice (strip
+    // and match), then candidates 0 to 2.
+    QTemporaryDir root;
+    QStringList paths;
+    for (int i = 0; i < nAlarms; ++i)
+        for (int k : {0, 0, 1, 2, 3}) {
+            paths << root.path() + QString("/%1-%2.jpg").arg(i).arg(paths.size());
+            QFile file(paths.last());
+            if (file.open(QIODevice::WriteOnly))
+                file.write(alarm.pictures.at(size_t(k)));
+        }
     const double nBegin = ThreadNs();
     qint64 nPixels = 0;
-    for (int i = 0; i < nAlarms; ++i)
-        // The face twice (strip and match), then candidates 0 to 2.
-        for (int k : {0, 0, 1, 2, 3}) {
-            const QByteArray& picture = alarm.pictures.at(k);
-            QImage image;
-            image.loadFromData(reinterpret_cast<const uchar*>(picture.constData()), picture.size(), "JPG");
-            nPixels += QPixmap::fromImage(image).width();
-        }
+    // Each file read and decoded once and deleted once, as the lists must.
+    for (const QString& strPath : paths) {
+        QFile file(strPath);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QImage image;
+        image.loadFromData(bytes, "JPG");
+        nPixels += QPixmap::fromImage(image).width();
+        QFile::remove(strPath);
+    }
     benchmark::DoNotOptimize(nPixels);
     return (ThreadNs() - nBegin) / nAlarms;
 }

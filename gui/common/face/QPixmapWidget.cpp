@@ -45,11 +45,27 @@ QPixmapWidget::~QPixmapWidget()
     RemovePictureFile();
 }
 
+namespace {
+
+// The root with its links resolved, looked up once per root that exists (GUI thread only).
+QString CanonicalRoot(const QString& strRoot)
+{
+    static QString s_strRoot;
+    static QString s_strCanonical;
+    if (strRoot != s_strRoot || s_strCanonical.isEmpty()) {
+        s_strRoot = strRoot;
+        s_strCanonical = QDir(strRoot).canonicalPath();
+    }
+    return s_strCanonical;
+}
+
+}  // namespace
+
 bool QPixmapWidget::RemoveUnder(const QString& strRoot, const QString& strPath)
 {
     if (strRoot.isEmpty() || strPath.isEmpty())
         return false;
-    const QString strBase = QDir(strRoot).canonicalPath();
+    const QString strBase = CanonicalRoot(strRoot);
     const QString strFile = QFileInfo(strPath).canonicalFilePath();
     if (strBase.isEmpty() || strFile.isEmpty() || !strFile.startsWith(strBase + QLatin1Char('/')))
         return false;
