@@ -262,9 +262,14 @@ int SimAlarmServer::Push(Alarm alarm)
         report->SetPicData(alarm.picture.data(), static_cast<int32_t>(alarm.picture.size()));
     int sent = 0;
     if (report->BuildBody() == 0) {
-        report->Http().SetBody(report->GetBody(), report->GetBodyLength());
-        report->Http().m_nContentLength = report->GetBodyLength();
-        sent = m_role.Push(report);
+        // A report with pictures outgrows the packet's own body buffer: it follows the head.
+        if (report->GetBodyLength() >= HTTPCommon::kBodySize) {
+            sent = m_role.Push(report, std::string(report->GetBody(), size_t(report->GetBodyLength())));
+        } else {
+            report->Http().SetBody(report->GetBody(), report->GetBodyLength());
+            report->Http().m_nContentLength = report->GetBodyLength();
+            sent = m_role.Push(report);
+        }
     }
     report->Release();
     return sent;

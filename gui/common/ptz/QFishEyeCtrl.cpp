@@ -27,22 +27,24 @@ namespace {
 struct ButtonRow {
     const char* pszName;
     const char* pszToolTip;
-    int nRow;
-    int nColumn;
+    int nX;  // on the pad: the place; beside it: the row and column
+    int nY;
     const char* pszIcon;
 };
 
-// In code order: the four directions on the pad, then zoom and rotation beside it.
+// In code order: the four directions on the round pad at their places, then
+// rotation and zoom in two columns beside it.
 const ButtonRow kButtons[8] = {
-    {"m_btnUp", "tooltip_fisheye_up", 0, 1, "ptz-up"},
-    {"m_btnDown", "tooltip_fisheye_down", 2, 1, "ptz-down"},
-    {"m_btnLeft", "tooltip_fisheye_left", 1, 0, "ptz-left"},
-    {"m_btnRight", "tooltip_fisheye_right", 1, 2, "ptz-right"},
-    {"m_btnAdd", "tooltip_fisheye_add", 0, 4, "zoom-in"},
-    {"m_btnDec", "tooltip_fisheye_des", 1, 4, "zoom-out"},
-    {"m_btnS", "tooltip_fisheye_s", 0, 3, "rotate-clockwise"},
-    {"m_btnN", "tooltip_fisheye_n", 1, 3, "rotate-counter-clockwise"},
+    {"m_btnUp", "tooltip_fisheye_up", 52, 15, "ptz-up"},
+    {"m_btnDown", "tooltip_fisheye_down", 52, 95, "ptz-down"},
+    {"m_btnLeft", "tooltip_fisheye_left", 9, 55, "ptz-left"},
+    {"m_btnRight", "tooltip_fisheye_right", 97, 55, "ptz-right"},
+    {"m_btnAdd", "tooltip_fisheye_add", 0, 1, "zoom-in"},
+    {"m_btnDec", "tooltip_fisheye_des", 1, 1, "zoom-out"},
+    {"m_btnS", "tooltip_fisheye_s", 0, 0, "rotate-clockwise"},
+    {"m_btnN", "tooltip_fisheye_n", 1, 0, "rotate-counter-clockwise"},
 };
+const int kDirections = 4;
 
 }  // namespace
 
@@ -51,33 +53,60 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
     InitFishEyeResources();
     setObjectName("QFishEyeCtrl");
     m_pListener = new QPtzListener(this);
-    connect(m_pListener, &QPtzListener::sgnOnFishEyeSetInfoResult, this,
-            [this](bool bOk, QString) { OnResult(bOk, "FishEye SetInfo failed!"); });
-    connect(m_pListener, &QPtzListener::sgnOnFishEyeControlResult, this,
-            [this](bool bOk, QString) { OnResult(bOk, "FishEye control failed!"); });
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(4, 4, 4, 4);
-    auto* pPad = new QWidget(this);
+    connect(m_pListener, &QPtzListener::sgnOnFishEyeSetInfoResult, this, &QFishEyeCtrl::OnFishEyeSetInfoResult);
+    connect(m_pListener, &QPtzListener::sgnOnFishEyeControlResult, this, &QFishEyeCtrl::OnFishEyeControlResult);
+    setWindowTitle(QStringLiteral("QFishEyeCtrl"));
+    resize(186, 226);
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setContentsMargins(2, 2, 2, 2);
+    auto* pTop = new QWidget(this);
+    pTop->setObjectName("wgtTop");
+    pTop->setAttribute(Qt::WA_StyledBackground, true);
+    pOuter->addWidget(pTop);
+    auto* pLayout = new QVBoxLayout(pTop);
+    pLayout->setContentsMargins(4, 6, 4, 4);
+    auto* pPad = new QWidget(pTop);
     pPad->setObjectName("widget");
-    auto* pGrid = new QGridLayout(pPad);
+    pPad->setFixedSize(126, 126);
+    auto* pBack = new QLabel(pPad);
+    pBack->setObjectName("m_labelBk");
+    pBack->setGeometry(0, 0, 126, 126);
+    auto* pCentre = new QLabel(pPad);
+    pCentre->setObjectName("labCenter");
+    pCentre->setGeometry(41, 43, 42, 42);
+    auto* pSide = new QWidget(pTop);
+    auto* pGrid = new QGridLayout(pSide);
     pGrid->setContentsMargins(0, 0, 0, 0);
+    typedef void (QFishEyeCtrl::*Press)();
+    const Press presses[8] = {&QFishEyeCtrl::OnBtnUpClicked,  &QFishEyeCtrl::OnBtnDownClicked,
+                              &QFishEyeCtrl::OnBtnLeftClicked, &QFishEyeCtrl::OnBtnRightClicked,
+                              &QFishEyeCtrl::OnBtnAddClicked, &QFishEyeCtrl::OnBtnDecClicked,
+                              &QFishEyeCtrl::OnBtnSClicked,   &QFishEyeCtrl::OnBtnNClicked};
     for (int i = 0; i < 8; ++i) {
-        auto* pButton = new QPushButton(pPad);
+        const bool bOnPad = i < kDirections;
+        auto* pButton = new QPushButton(bOnPad ? pPad : pSide);
         pButton->setObjectName(kButtons[i].pszName);
         pButton->setToolTip(QObject::tr(kButtons[i].pszToolTip));
-        pButton->setFixedSize(24, 24);
         pButton->setFocusPolicy(Qt::NoFocus);
-        QTintedIcon::Apply(pButton, QString(":/ptz/icons/%1.svg").arg(kButtons[i].pszIcon), QSize(18, 18));
-        pGrid->addWidget(pButton, kButtons[i].nRow, kButtons[i].nColumn);
-        const auto code = static_cast<Fisheye_FuncBtnType>(i);
-        connect(pButton, &QPushButton::pressed, this,
-                [this, code] { emit FisheyeControlCmd(code, m_pSlider->value()); });
-        connect(pButton, &QPushButton::released, this,
-                [this] { emit FisheyeControlCmd(Fisheye_Release, m_pSlider->value()); });
+        if (bOnPad) {
+            pButton->setGeometry(kButtons[i].nX, kButtons[i].nY, 20, 18);
+            QTintedIcon::Apply(pButton, QString(":/ptz/icons/%1.svg").arg(kButtons[i].pszIcon), QSize(18, 18));
+        } else {
+            pButton->setFixedSize(24, 24);
+            QTintedIcon::Apply(pButton, QString(":/ptz/icons/%1.svg").arg(kButtons[i].pszIcon), QSize(18, 18));
+            pGrid->addWidget(pButton, kButtons[i].nX, kButtons[i].nY);
+        }
+        // Each button acts while it is held: a press sends its code, any release the end.
+        connect(pButton, &QPushButton::pressed, this, presses[i]);
+        connect(pButton, &QPushButton::released, this, &QFishEyeCtrl::OnBtnRelease);
         m_buttons[i] = pButton;
     }
-    pLayout->addWidget(pPad, 0, Qt::AlignHCenter);
-    auto* pStep = new QWidget(this);
+    auto* pPadRow = new QHBoxLayout;
+    pPadRow->setContentsMargins(0, 0, 0, 0);
+    pPadRow->addWidget(pPad);
+    pPadRow->addWidget(pSide, 0, Qt::AlignVCenter);
+    pLayout->addLayout(pPadRow);
+    auto* pStep = new QWidget(pTop);
     auto* pStepLayout = new QHBoxLayout(pStep);
     pStepLayout->setContentsMargins(0, 0, 0, 0);
     auto* pLabel = new QLabel(tr("Step"), pStep);
@@ -90,6 +119,10 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
     pStepLayout->addWidget(m_pSlider);
     pLayout->addWidget(pStep);
     pLayout->addStretch(1);
+    // Our own look, until a theme file replaces it.
+    setStyleSheet(QStringLiteral("#wgtTop { border: 1px solid #B3BBC8; border-radius: 6px; }\n"
+                                 "#m_labelBk { border: 1px solid #B3BBC8; border-radius: 63px; background: #e4e8ee; }\n"
+                                 "#labCenter { border: 1px solid #B3BBC8; border-radius: 21px; background: #f4f6f9; }"));
     LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
     SetControlsEnabled(false);
 }
@@ -120,6 +153,32 @@ void QFishEyeCtrl::SetControlsEnabled(bool bOn)
     for (QPushButton* pButton : m_buttons)
         pButton->setEnabled(bOn);
     m_pSlider->setEnabled(bOn);
+}
+
+void QFishEyeCtrl::Send(Fisheye_FuncBtnType nButton)
+{
+    emit FisheyeControlCmd(nButton, m_pSlider->value());
+}
+
+void QFishEyeCtrl::OnBtnUpClicked() { Send(Fisheye_Up); }
+void QFishEyeCtrl::OnBtnLeftClicked() { Send(Fisheye_Left); }
+void QFishEyeCtrl::OnBtnDownClicked() { Send(Fisheye_Down); }
+void QFishEyeCtrl::OnBtnRightClicked() { Send(Fisheye_Right); }
+void QFishEyeCtrl::OnBtnSClicked() { Send(Fisheye_RotateS); }
+void QFishEyeCtrl::OnBtnNClicked() { Send(Fisheye_RotateN); }
+void QFishEyeCtrl::OnBtnAddClicked() { Send(Fisheye_ZoomIn); }
+void QFishEyeCtrl::OnBtnDecClicked() { Send(Fisheye_ZoomOut); }
+void QFishEyeCtrl::OnBtnRelease() { Send(Fisheye_Release); }
+
+// The device's error text is not shown: the notice says which request failed.
+void QFishEyeCtrl::OnFishEyeSetInfoResult(bool bOk, QString)
+{
+    OnResult(bOk, "FishEye SetInfo failed!");
+}
+
+void QFishEyeCtrl::OnFishEyeControlResult(bool bOk, QString)
+{
+    OnResult(bOk, "FishEye control failed!");
 }
 
 void QFishEyeCtrl::OnResult(bool bOk, const char* pszFailure)

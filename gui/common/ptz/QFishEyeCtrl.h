@@ -44,10 +44,26 @@ public:
     int GetPanelHeight() const { return kPanelHeight; }
     QSlider* StepSlider() const { return m_pSlider; }
 
+    QNotifyDlg* Notice() const { return m_pNotice; }
+
 signals:
     void FisheyeControlCmd(GXM::Fisheye_FuncBtnType nButton, int nStep);
 
+public slots:
+    void OnBtnUpClicked();
+    void OnBtnLeftClicked();
+    void OnBtnDownClicked();
+    void OnBtnRightClicked();
+    void OnBtnSClicked();
+    void OnBtnNClicked();
+    void OnBtnAddClicked();
+    void OnBtnDecClicked();
+    void OnBtnRelease();
+    void OnFishEyeSetInfoResult(bool bOk, QString strError);
+    void OnFishEyeControlResult(bool bOk, QString strError);
+
 private:
+    void Send(Fisheye_FuncBtnType nButton);
     void OnResult(bool bOk, const char* pszFailure);
     void SetControlsEnabled(bool bOn);
 

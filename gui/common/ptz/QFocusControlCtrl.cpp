@@ -31,7 +31,7 @@ QFocusControlCtrl::QFocusControlCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QFocusControlCtrl");
     m_pListener = new QPtzListener(this);
-    connect(m_pListener, &QPtzListener::sgnQueryFocusStatueResult, this, &QFocusControlCtrl::OnFocusStatus);
+    connect(m_pListener, &QPtzListener::sgnQueryFocusStatueResult, this, &QFocusControlCtrl::OnQueryFocusStatue);
     auto* pGrid = new QGridLayout(this);
     pGrid->setContentsMargins(4, 4, 4, 4);
     auto makeSlider = [this](const char* pszName) {
@@ -86,7 +86,7 @@ QPushButton* QFocusControlCtrl::AddButton(const char* pszName, const QString& st
     } else {
         pButton->setFixedWidth(85);
     }
-    connect(pButton, &QPushButton::clicked, this, [this, pButton] { OnButton(pButton); });
+    connect(pButton, &QPushButton::clicked, this, [this, pButton] { OnBtnClick(pButton); });
     return pButton;
 }
 
@@ -104,7 +104,7 @@ int QFocusControlCtrl::ReleasePtzComponent()
     return 0;
 }
 
-void QFocusControlCtrl::SetChannel(const char* pszChannelId)
+void QFocusControlCtrl::SetCameraId(const char* pszChannelId)
 {
     const std::string strId = pszChannelId != nullptr ? pszChannelId : "";
     if (strId == m_strChannelId)
@@ -138,13 +138,13 @@ void QFocusControlCtrl::SetButtonsEnabled(bool bOn)
         pButton->setEnabled(bOn);
 }
 
-void QFocusControlCtrl::Refresh()
+void QFocusControlCtrl::QueryFocusStatus()
 {
     if (m_pPtz != nullptr && !m_strChannelId.empty())
         m_pPtz->QueryFocusStatus(m_strChannelId.c_str());
 }
 
-void QFocusControlCtrl::OnButton(QPushButton* pButton)
+void QFocusControlCtrl::OnBtnClick(QPushButton* pButton)
 {
     if (m_pPtz == nullptr || m_strChannelId.empty())
         return;
@@ -177,7 +177,7 @@ void QFocusControlCtrl::SendPositions(int nZoom, int nFocus)
         m_pPtz->FocusControl(m_strChannelId.c_str(), 0, float(nZoom) / 100.0f, float(nFocus) / 100.0f);
 }
 
-void QFocusControlCtrl::OnFocusStatus(QString strChannelId, float fZoom, float fFocus, int nBusy)
+void QFocusControlCtrl::OnQueryFocusStatue(QString strChannelId, float fZoom, float fFocus, int nBusy)
 {
     if (strChannelId.toStdString() != m_strChannelId)
         return;

@@ -31,9 +31,9 @@ public:
     int SetPtzComponent(IPtzComponent* pPtz, int nReserved);
     int ReleasePtzComponent();
     // The channel the requests name (UTF-8); another channel ends the busy wait.
-    void SetChannel(const char* pszChannelId);
+    void SetCameraId(const char* pszChannelId);
     // Asks the camera for its lens state.
-    void Refresh();
+    void QueryFocusStatus();
     int GetPanelHeight() const { return kPanelHeight; }
     QString ChannelId() const { return QString::fromStdString(m_strChannelId); }
     QSlider* ZoomSlider() const { return m_pZoom; }
@@ -41,9 +41,9 @@ public:
     bool IsBusy() const;
 
 private:
-    void OnButton(QPushButton* pButton);
+    void OnBtnClick(QPushButton* pButton);
     void SendPositions(int nZoom, int nFocus);
-    void OnFocusStatus(QString strChannelId, float fZoom, float fFocus, int nBusy);
+    void OnQueryFocusStatue(QString strChannelId, float fZoom, float fFocus, int nBusy);
     void BeginBusy();
     void EndBusy();
     void SetButtonsEnabled(bool bOn);

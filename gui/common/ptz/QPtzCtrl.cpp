@@ -86,7 +86,7 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
     m_pListener = new QPtzListener(this);
     m_pHoldTimer = new QTimer(this);
     m_pHoldTimer->setInterval(kHoldRepeatMs);
-    connect(m_pHoldTimer, &QTimer::timeout, this, &QPtzCtrl::OnHoldTimeout);
+    connect(m_pHoldTimer, &QTimer::timeout, this, &QPtzCtrl::OnTimeout);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(4, 4, 4, 4);
     pLayout->setSpacing(4);
@@ -206,7 +206,7 @@ void QPtzCtrl::BuildPad()
     m_pBtnCenter->setStyleSheet(
         "QCheckBox::indicator { width: 0px; height: 0px; } QCheckBox { spacing: 0px; }");
     pGrid->addWidget(m_pBtnCenter, 1, 1, Qt::AlignCenter);
-    connect(m_pBtnCenter, &QCheckBox::clicked, this, &QPtzCtrl::On3DClicked);
+    connect(m_pBtnCenter, &QCheckBox::clicked, this, &QPtzCtrl::OnBnClkPtzCenter);
     auto* pPadRow = new QHBoxLayout;
     pPadRow->addStretch(1);
     pPadRow->addWidget(pCircle);
@@ -232,10 +232,9 @@ void QPtzCtrl::BuildPad()
     m_pSlider->setPageStep(1);
     m_pSlider->setValue(4);
     m_pSlider->setFixedWidth(110);
-    connect(m_pSlider, &QSlider::valueChanged, this, &QPtzCtrl::OnStepChanged);
+    connect(m_pSlider, &QSlider::valueChanged, this, &QPtzCtrl::OnNMReleasedcapturePtzSld);
     // A move by the operator is logged; the value shows above the slider while it changes.
-    connect(m_pSlider, &QSlider::actionTriggered, this,
-            [this](int) { UploadPtzOprLog(QObject::tr("Ptz Set Step").toUtf8().constData()); });
+    connect(m_pSlider, &QSlider::actionTriggered, this, &QPtzCtrl::OnStepSliderAction);
     m_pSlider->installEventFilter(this);
     m_pStepTip = new QLabel(this);
     m_pStepTip->setObjectName("labStepTip");
@@ -308,8 +307,8 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
         return notSteerable();
     if (m_pPtz == nullptr || m_pPtz->HasPtzRight(m_strCameraId.c_str()) <= 0)
         return notSteerable();
-    m_pPtz->QueryAllPrePoint(m_strCameraId.c_str());
-    m_pPtz->QueryAllCruise(m_strCameraId.c_str(), true);
+    OnQryPrepointRequest();
+    OnQryCruiseRequest();
     DisablePtzCtrl(false);
     CameraState& state = m_cameras[m_strCameraId];
     state.windows[nWnd] = 0;
@@ -367,7 +366,7 @@ int QPtzCtrl::PtzSiteByRect(int nWnd, int x1, int y1, int x2, int y2, IPtzCellSo
     return 0;
 }
 
-void QPtzCtrl::On3DClicked()
+void QPtzCtrl::OnBnClkPtzCenter()
 {
     m_b3D = m_pBtnCenter->isChecked();
     if (m_b3D) {
@@ -601,7 +600,7 @@ void QPtzCtrl::EndHold()
     m_strHoldCamera.clear();
 }
 
-void QPtzCtrl::OnHoldTimeout()
+void QPtzCtrl::OnTimeout()
 {
     if (m_pPtz == nullptr || m_strHoldCamera.empty())
         return;
@@ -626,7 +625,7 @@ void QPtzCtrl::OnHoldTimeout()
     }
 }
 
-void QPtzCtrl::OnStepChanged(int nValue)
+void QPtzCtrl::OnNMReleasedcapturePtzSld(int nValue)
 {
     if (m_pPtz == nullptr || m_strCameraId.empty())
         return;
@@ -635,6 +634,23 @@ void QPtzCtrl::OnStepChanged(int nValue)
     if (it != m_cameras.end())
         it->nStep = nValue;
     ShowStepTip(nValue);
+}
+
+void QPtzCtrl::OnStepSliderAction(int)
+{
+    UploadPtzOprLog(QObject::tr("Ptz Set Step").toUtf8().constData());
+}
+
+void QPtzCtrl::OnQryPrepointRequest()
+{
+    if (m_pPtz != nullptr && !m_strCameraId.empty())
+        m_pPtz->QueryAllPrePoint(m_strCameraId.c_str());
+}
+
+void QPtzCtrl::OnQryCruiseRequest()
+{
+    if (m_pPtz != nullptr && !m_strCameraId.empty())
+        m_pPtz->QueryAllCruise(m_strCameraId.c_str(), true);
 }
 
 void QPtzCtrl::ShowStepTip(int nValue)

@@ -124,6 +124,9 @@ public slots:
     void OnRealStreamResult(QString strChannelId, int nWnd, int nKind);
     void OnBtnMoreFunClicked();
     void OnPtzOpChanged(int nIndex);
+    // Ask the camera for all its presets, or all its cruises; nothing without a camera.
+    void OnQryPrepointRequest();
+    void OnQryCruiseRequest();
     // Locks the selected camera's PTZ for this client, or unlocks it.
     void OnBnClkPtzLock();
     // nOper 1 lock, 2 unlock; strUser holds the camera when it was refused.
@@ -174,12 +177,13 @@ private:
     QPushButton* MakeButton(const char* pszName, const char* pszToolTip);
     const PadButton* FindPad(QObject* pObject) const;
     bool PtzCtrl(const PadButton& pad, int nAction);
-    void OnHoldTimeout();
+    void OnTimeout();
     // A hold ended other than by its release (panel locked, another camera
     // selected): the held camera gets its stop, as the release would send.
     void EndHold();
-    void OnStepChanged(int nValue);
-    void On3DClicked();
+    void OnNMReleasedcapturePtzSld(int nValue);
+    void OnStepSliderAction(int nAction);
+    void OnBnClkPtzCenter();
     void OnBnClkMouseSimu();
     // The step above the slider, where the pointer is; hidden for a value outside its range.
     void ShowStepTip(int nValue);

@@ -4,6 +4,7 @@
 #include "gui/common/share/QUserOrgTree.h"
 #include "gui/common/share/ShareDialogFrame.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -96,6 +99,15 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pP
     connect(pClose, &QPushButton::clicked, this, &QRealMonitorUserNotify::CancelUserNotify);
     connect(pCancel, &QPushButton::clicked, this, &QRealMonitorUserNotify::CancelUserNotify);
     connect(m_pSend, &QPushButton::clicked, this, &QRealMonitorUserNotify::OnOkBtnClicked);
+    // A click scrolls the tree sideways to the item; the operator keeps the place he was at.
+    connect(m_pTree, &QTreeWidget::itemClicked, this, [this] {
+        m_bKeepScroll = true;
+        m_nKeptScroll = m_pTree->horizontalScrollBar()->value();
+        // The view scrolls a moment after the click, if at all; a later scroll is the operator's.
+        QTimer::singleShot(QApplication::doubleClickInterval() + 400, this, [this] { m_bKeepScroll = false; });
+    });
+    connect(m_pTree->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &QRealMonitorUserNotify::OnScrollbarchange);
     LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
     hide();
 }
@@ -103,6 +115,15 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pP
 void QRealMonitorUserNotify::SetUserOrgInfo(const QString& strDocument)
 {
     m_pTree->SetUserOrgInfo(strDocument);
+}
+
+void QRealMonitorUserNotify::OnScrollbarchange(int nValue)
+{
+    if (!m_bKeepScroll)
+        return;
+    m_bKeepScroll = false;
+    if (nValue != m_nKeptScroll)
+        m_pTree->horizontalScrollBar()->setValue(m_nKeptScroll);
 }
 
 void QRealMonitorUserNotify::SetUserState(int nUserId, int nState)

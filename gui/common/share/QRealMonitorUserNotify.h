@@ -53,6 +53,8 @@ public slots:
     // Unticks everyone, clears the remark and hides the dialog; the records stay.
     void CancelUserNotify();
     void reject() override { CancelUserNotify(); }
+    // The view's scroll to a clicked item puts the sideways position back once.
+    void OnScrollbarchange(int nValue);
 
 protected:
     // Return and Enter send, unless the remark takes them as a line break.
@@ -66,6 +68,8 @@ private:
     QPushButton* m_pSend = nullptr;
     QVector<RWSdk::ShareVideoInfo> m_records;
     int m_nShareType = 1;
+    bool m_bKeepScroll = false;
+    int m_nKeptScroll = 0;
 };
 
 }  // namespace GXM

@@ -16,8 +16,14 @@ QUserOrgTree::QUserOrgTree(QWidget* pParent) : QTreeWidget(pParent)
     setColumnCount(1);
     setHeaderLabel(QObject::tr("  OnlineUser"));
     setUniformRowHeights(true);
-    header()->setStretchLastSection(true);
+    // Deep organisations and long names widen the column: the tree scrolls sideways.
+    header()->setDefaultSectionSize(221);
+    header()->setMinimumSectionSize(219);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAutoScrollMargin(16);
     m_online = style()->standardIcon(QStyle::SP_DialogYesButton);
     m_offline = style()->standardIcon(QStyle::SP_DialogNoButton);
     m_organisation = style()->standardIcon(QStyle::SP_DirIcon);

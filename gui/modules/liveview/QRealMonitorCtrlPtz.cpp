@@ -126,7 +126,7 @@ void QRealMonitorCtrl::SwitchCameraFunPage(int nKind)
         case 2:
             m_pStkCameraFun->setCurrentIndex(2);
             SetFishEyeOfFocusedCell(false);
-            m_pFocusControlCtrl->Refresh();
+            m_pFocusControlCtrl->QueryFocusStatus();
             break;
         default:
             break;
@@ -156,7 +156,7 @@ void QRealMonitorCtrl::UpdateCameraFunPanel(const QString& strChannelId)
         return;
     }
     if (info.nFisheyeMode == 2)
-        m_pFocusControlCtrl->SetChannel(strChannelId.toUtf8().constData());
+        m_pFocusControlCtrl->SetCameraId(strChannelId.toUtf8().constData());
     SwitchCameraFunPage(info.nFisheyeMode);
 }
 

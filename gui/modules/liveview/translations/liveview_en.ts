@@ -13,6 +13,14 @@
             <source>Facerecognize</source>
             <translation>Face recognition</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Show or hide the recognition results</source>
+            <translation>Show or hide the recognition results</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QAddDevInfoDlg</name>

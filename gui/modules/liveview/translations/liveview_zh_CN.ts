@@ -13,6 +13,14 @@
             <source>Facerecognize</source>
             <translation>人脸识别</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Show or hide the recognition results</source>
+            <translation>显示或隐藏识别结果</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QAddDevInfoDlg</name>

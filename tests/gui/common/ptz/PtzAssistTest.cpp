@@ -274,7 +274,7 @@ protected:
 
 TEST_F(FocusPad, AStepWrapsTheLensWaitsUntilTheCameraSaysItIsThereAndAnotherCameraEndsTheWait)
 {
-    m_pPad->SetChannel(kSteerable.toUtf8().constData());
+    m_pPad->SetCameraId(kSteerable.toUtf8().constData());
     struct Row {
         const char* pszButton;
         int nZoomBefore;
@@ -298,7 +298,7 @@ TEST_F(FocusPad, AStepWrapsTheLensWaitsUntilTheCameraSaysItIsThereAndAnotherCame
         EXPECT_TRUE(m_pPad->IsBusy()) << row.pszButton;
         EXPECT_FALSE(Button("m_btnZoomAdd")->isEnabled()) << "the buttons wait for the lens";
         // The live view asks at once; the poll would after 5 s.
-        m_pPad->Refresh();
+        m_pPad->QueryFocusStatus();
         ASSERT_TRUE(WaitFor([&] { return !m_pPad->IsBusy(); })) << row.pszButton;
         EXPECT_EQ(m_pPad->ZoomSlider()->value(), row.nZoom) << row.pszButton;
         EXPECT_EQ(m_pPad->FocusSlider()->value(), row.nFocus) << row.pszButton;
@@ -308,9 +308,9 @@ TEST_F(FocusPad, AStepWrapsTheLensWaitsUntilTheCameraSaysItIsThereAndAnotherCame
     // A slider moved by hand waits the same; another camera ends the wait at once.
     m_pPad->ZoomSlider()->setValue(20);
     EXPECT_TRUE(m_pPad->IsBusy());
-    m_pPad->SetChannel(kSteerable.toUtf8().constData());
+    m_pPad->SetCameraId(kSteerable.toUtf8().constData());
     EXPECT_TRUE(m_pPad->IsBusy()) << "the same camera keeps the wait";
-    m_pPad->SetChannel(kNoRight.toUtf8().constData());
+    m_pPad->SetCameraId(kNoRight.toUtf8().constData());
     EXPECT_FALSE(m_pPad->IsBusy());
     EXPECT_TRUE(Button("m_btnRest")->isEnabled());
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <QDir>
+#include "gui/common/QNotifyDlg.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -215,6 +217,56 @@ TEST(FishEyePad, PressAndReleaseSendTheButtonAndStepOnlyInMovableModes)
     QTest::mouseRelease(pAdd, Qt::LeftButton);
     EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{4, 5}, {8, 5}}));
     EXPECT_EQ(pad.GetPanelHeight(), 230);
+
+    // Every button with its code, at both ends of the step.
+    const struct {
+        const char* pszName;
+        int nCode;
+    } buttons[] = {{"m_btnUp", 0}, {"m_btnDown", 1}, {"m_btnLeft", 2}, {"m_btnRight", 3},
+                   {"m_btnAdd", 4}, {"m_btnDec", 5},  {"m_btnS", 6},    {"m_btnN", 7}};
+    for (int nStep : {1, 8}) {
+        pad.StepSlider()->setValue(nStep);
+        for (const auto& button : buttons) {
+            auto* pButton = pad.findChild<QPushButton*>(button.pszName);
+            ASSERT_NE(pButton, nullptr) << button.pszName;
+            EXPECT_TRUE(pButton->text().isEmpty());
+            EXPECT_FALSE(pButton->toolTip().isEmpty());
+            sent.clear();
+            QTest::mousePress(pButton, Qt::LeftButton);
+            QTest::mouseRelease(pButton, Qt::LeftButton);
+            EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{button.nCode, nStep}, {8, nStep}}))
+                << button.pszName;
+        }
+    }
+    // The directions sit on the round pad at their places.
+    EXPECT_EQ(pad.findChild<QPushButton*>("m_btnUp")->geometry(), QRect(52, 15, 20, 18));
+    EXPECT_EQ(pad.findChild<QPushButton*>("m_btnRight")->geometry(), QRect(97, 55, 20, 18));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pad.grab().save(QString(KVA_ARTEFACT_DIR) + "/fish-eye-pad.png");
+    pad.SetFishEyeMode(3, 5, 0);
+    sent.clear();
+    QTest::mousePress(pAdd, Qt::LeftButton);
+    QTest::mouseRelease(pAdd, Qt::LeftButton);
+    EXPECT_TRUE(sent.empty()) << "a disabled pad sends nothing";
+}
+
+TEST(FishEyePad, FailedResultsAreToldOnceEachAndTheComponentIsKeptOrReleasedSafely)
+{
+    GXM::QFishEyeCtrl pad;
+    pad.OnFishEyeControlResult(true, "ignored");
+    pad.OnFishEyeSetInfoResult(true, "ignored");
+    EXPECT_EQ(pad.Notice(), nullptr) << "a success shows nothing";
+    pad.OnFishEyeControlResult(false, "device text");
+    ASSERT_NE(pad.Notice(), nullptr);
+    const int nQueued = pad.Notice()->QueuedCount();
+    pad.OnFishEyeControlResult(false, "device text");
+    EXPECT_EQ(pad.Notice()->QueuedCount(), nQueued) << "the same text waits once";
+    pad.OnFishEyeSetInfoResult(false, "other");
+    EXPECT_EQ(pad.Notice()->QueuedCount(), nQueued + 1);
+    EXPECT_FALSE(pad.Notice()->CurrentText().contains("device text")) << "the device's text is not shown";
+    EXPECT_EQ(pad.SetPtzComponent(nullptr), -1);
+    EXPECT_EQ(pad.ReleasePtzComponent(), 0);
+    EXPECT_EQ(pad.ReleasePtzComponent(), 0);
 }
 
 }  // namespace

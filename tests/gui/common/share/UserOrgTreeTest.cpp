@@ -2,10 +2,13 @@
 // user-organisation document, its online states and the receivers ticked.
 #include <gtest/gtest.h>
 
+#include "gui/common/share/QRealMonitorUserNotify.h"
 #include "gui/common/share/QUserOrgTree.h"
 
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -105,6 +108,42 @@ TEST(UserOrgTree, ADocumentThatIsNoUserTreeLeavesItEmptyWithTheReason)
                             "<Organization Name=\"B\"><User loginName=\"again\" id=\"7\" status=\"0\"/>"
                             "</Organization></Organization></UserOrgTree>"));
     EXPECT_EQ(Lines(tree), (QStringList{"A", "  B", "    again [7 off]"}));
+}
+
+// Deep organisations and a long name make the tree wider than its 221 pixels: it scrolls
+// sideways, and a click on a user leaves the sideways place where the operator had it.
+TEST(UserNotifyDialog, AClickedUserKeepsTheTreesSidewaysPlace)
+{
+    QString strDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><UserOrgTree>";
+    for (int i = 0; i < 6; ++i)
+        strDocument += QString("<Organization Name=\"Level %1\" Coding=\"%1\">").arg(i);
+    strDocument += "<User loginName=\"a-very-long-operator-name-of-the-night-shift\" id=\"7\" status=\"1\"/>"
+                   "<User loginName=\"b\" id=\"8\" status=\"1\"/>";
+    for (int i = 0; i < 6; ++i)
+        strDocument += "</Organization>";
+    strDocument += "</UserOrgTree>";
+    GXM::QRealMonitorUserNotify dialog;
+    dialog.SetUserOrgInfo(strDocument);
+    dialog.Tree()->expandAll();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QScrollBar* pBar = dialog.Tree()->horizontalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pBar->maximum() > 40; })) << "the tree scrolls sideways";
+    pBar->setValue(pBar->maximum() / 2);
+    const int nPlace = pBar->value();
+    QTreeWidgetItem* pUser = dialog.Tree()->UserItem(8);
+    ASSERT_NE(pUser, nullptr);
+    const QRect rect = dialog.Tree()->visualItemRect(pUser);
+    QTest::mouseClick(dialog.Tree()->viewport(), Qt::LeftButton, {}, QPoint(qMax(2, rect.left() + 2), rect.center().y()));
+    // The view's own scroll to the item comes after the double-click time.
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    EXPECT_EQ(pBar->value(), nPlace);
+    // Later scrolls are the operator's.
+    QTest::qWait(400);
+    pBar->setValue(0);
+    EXPECT_EQ(pBar->value(), 0);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    dialog.grab().save(QString(KVA_ARTEFACT_DIR) + "/share-dialog-wide-tree.png");
 }
 
 }  // namespace

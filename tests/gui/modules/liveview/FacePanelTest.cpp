@@ -1,9 +1,12 @@
 // The face page's panel: created hidden and shown by the page's face button;
 // face alarms (579) of the alarm listener, from the alarm component's thread,
-// become its rows with the pictures the alarm carries, and every other alarm
-// goes to the page's cells.
+// reach its face strip and match list with the pictures the alarm carries, and
+// every other alarm goes to the page's cells.
 #include "LiveTestSupport.h"
 
+#include "gui/common/face/CFaceListDlg.h"
+#include "gui/common/face/CMatchListDlg.h"
+#include "gui/common/face/QPixmapWidget.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/modules/liveview/CIvsFDlg.h"
 #include "gui/modules/liveview/QRealMonitorIVSF.h"
@@ -16,9 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QListWidget>
+#include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstring>
 #include <thread>
@@ -71,7 +76,25 @@ struct DataFolder {
     ~DataFolder() { qunsetenv("KVA_DATA_DIR"); }
 };
 
-TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
+// What the panel's lists took from the writer so far.
+struct Taken {
+    int nFaces;
+    int nMatches;
+    bool operator==(const Taken& other) const { return nFaces == other.nFaces && nMatches == other.nMatches; }
+};
+Taken TakenBy(const GXM::CIvsFDlg& panel)
+{
+    return {panel.FaceStrip()->FacesAdded(), panel.MatchList()->View()->MatchesAdded()};
+}
+
+// One second of the lists' timers: the next face and the next match move in.
+void Tick(const GXM::CIvsFDlg& panel)
+{
+    panel.FaceStrip()->OnUpdateTimerOut();
+    panel.MatchList()->View()->OnUpdateTimerOut();
+}
+
+TEST(FacePage, FaceAlarmsReachTheStripAndTheMatchListAndOthersGoToTheCells)
 {
     DataFolder data;
     GXM::QRealMonitorIVSF page;
@@ -83,6 +106,7 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
     EXPECT_FALSE(pPanel->isVisible()) << "made hidden";
     page.ToolStrip()->FaceButton()->click();
     EXPECT_TRUE(pPanel->isVisible());
+    EXPECT_EQ(pPanel->size(), QSize(1000, 635));
 
     GXM::QAlarmListener alarms;
     QObject::connect(&alarms, &GXM::QAlarmListener::sgnAlarmIvsNotify, &page,
@@ -95,24 +119,27 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
         });
         sender.join();
     };
-    QListWidget* pList = pPanel->List();
+    GXM::CFaceListDlg* pStrip = pPanel->FaceStrip();
+    GXM::QMatchView* pMatches = pPanel->MatchList()->View();
 
     // The face and its one candidate; the caller's buffers go right after the call.
     {
         FaceAlarm alarm(1);
         send(579, alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
     }
-    ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == 2; }));
-    EXPECT_TRUE(pList->item(0)->text().contains("Door"));
-    EXPECT_TRUE(pList->item(0)->text().contains("Faces"));
-    // The pictures show once the writer has written them.
-    EXPECT_TRUE(live_test::WaitFor([&] { return !pList->item(0)->icon().isNull(); }, 30000))
-        << "the face snapshot";
-    EXPECT_TRUE(pList->item(1)->text().contains("Alice"));
-    EXPECT_TRUE(pList->item(1)->text().contains("87%"));
-    EXPECT_TRUE(live_test::WaitFor([&] { return !pList->item(1)->icon().isNull(); }, 30000))
-        << "the candidate's picture";
-    // As the operator sees it: the red snapshot and the green candidate in the list.
+    ASSERT_TRUE(live_test::WaitFor([&] { return TakenBy(*pPanel) == Taken{1, 1}; }, 30000));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        Tick(*pPanel);
+        return pStrip->Thumbnails().last()->HasPicture() && pMatches->Items().size() == 1;
+    }));
+    const GXM::QMatchItemView* pItem = pMatches->Items().first();
+    EXPECT_EQ(pItem->Values().mid(0, 5), QStringList({"Alice", "", "man", "Faces", "Door"}));
+    EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:87%)");
+    EXPECT_TRUE(pItem->Picture(0)->HasPicture()) << "the detected face";
+    EXPECT_TRUE(pItem->Picture(1)->HasPicture()) << "the candidate's picture";
+    EXPECT_FALSE(pItem->Picture(2)->HasPicture());
+    // As the operator sees it: the red snapshot in the strip, red and green in the match.
+    QApplication::processEvents();
     const QImage shot = pPanel->grab().toImage();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     shot.save(QString(KVA_ARTEFACT_DIR) + "/face-panel.png");
@@ -125,20 +152,23 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
             nGreen += c.green() > 200 && c.red() < 60 && c.blue() < 60 ? 1 : 0;
         }
     }
-    EXPECT_GT(nRed, 20);
-    EXPECT_GT(nGreen, 20);
+    EXPECT_GT(nRed, 1000) << "the strip's thumbnail and the match's face";
+    EXPECT_GT(nGreen, 500);
+    EXPECT_EQ(shot.pixelColor(3, 3), QColor(219, 221, 225)) << "the panel's own colour";
 
     // Ranges outside the pictures, a blob without its mark, lengths beyond the bytes, a count beyond
-    // the record: rows without pictures, nothing read past what came.
+    // the record: nothing read past what came, and only what was written reaches the lists.
     const struct {
         int nCandidates;
         bool bMarked;
         int nExtraLength;
         int nFaceLength;
-        int nRows;
-    } rows[] = {
-        {1, false, 0, -1, 2}, {1, true, 1 << 20, 1 << 20, 2}, {1000, true, 0, -1, 2}, {0, true, 0, -1, 1}};
-    int nCount = pList->count();
+        Taken more;
+    } rows[] = {{1, false, 0, -1, {0, 0}},
+                {1, true, 1 << 20, 1 << 20, {0, 0}},
+                {1000, true, 0, -1, {1, 0}},  // the entries past the first have no picture
+                {0, true, 0, -1, {1, 0}}};
+    Taken taken = TakenBy(*pPanel);
     for (const auto& row : rows) {
         FaceAlarm alarm(row.nCandidates);
         if (!row.bMarked)
@@ -152,53 +182,102 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
                                             alarm.event.size() + row.nExtraLength, alarm.blob,
                                             alarm.blob.size() + row.nExtraLength),
                       0);
-        nCount += row.nRows;
+        taken = {taken.nFaces + row.more.nFaces, taken.nMatches + row.more.nMatches};
         ASSERT_TRUE(live_test::WaitFor([&] {
-            return pList->count() == nCount && pPanel->PendingAlarms() == 0;
+            return pPanel->PendingAlarms() == 0 && TakenBy(*pPanel) == taken;
         })) << row.nCandidates;
-        if (!row.bMarked || row.nFaceLength >= 0)
-            EXPECT_TRUE(pList->item(0)->icon().isNull());
     }
-    // Pictures that are no JPEG, even ones Qt could read: the rows show without them.
+    // Pictures that are no JPEG, even ones Qt could read: the files are kept as they came and
+    // never decoded; the candidate's slot tells its quality instead of the similarity.
     for (const char* pszFormat : {"PNG", "BMP"}) {
         FaceAlarm alarm(1, pszFormat);
         send(579, alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
-        nCount += 2;
+        taken = {taken.nFaces + 1, taken.nMatches + 1};
         ASSERT_TRUE(live_test::WaitFor([&] {
-            return pList->count() == nCount && pPanel->PendingAlarms() == 0;
+            return pPanel->PendingAlarms() == 0 && TakenBy(*pPanel) == taken;
         })) << pszFormat;
-        EXPECT_TRUE(pList->item(0)->icon().isNull()) << pszFormat;
-        EXPECT_TRUE(pList->item(1)->icon().isNull()) << pszFormat;
-        EXPECT_TRUE(pList->item(1)->text().contains("Alice")) << pszFormat;
     }
-    send(579, QByteArray(), 0, QByteArray(), 0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == nCount + 1; }))
-        << "an empty alarm still shows";
+    while (pStrip->QueuedFaces() > 0 || pMatches->PendingMatches() > 0)
+        Tick(*pPanel);
+    EXPECT_FALSE(pStrip->Thumbnails().last()->HasPicture());
+    EXPECT_TRUE(pStrip->Thumbnails().at(3)->HasPicture()) << "the first alarm's face, five faces from the right";
+    EXPECT_FALSE(pMatches->Items().first()->Picture(0)->HasPicture());
+    EXPECT_EQ(pMatches->Items().first()->Caption(1).toStdString(), "candidate(good)");
+    EXPECT_EQ(pMatches->Items().first()->Values().first().toStdString(), "Alice");
 
-    // Not a face alarm: the page's cells take it, the panel not.
+    // An alarm without pictures and one of another type: nothing for the panel, the cells take the other.
+    send(579, QByteArray(), 0, QByteArray(), 0);
+    EXPECT_EQ(pPanel->HandleIvsAlarm("DEV9$1$0$0", 579, 1, "", "", 0, "", {}, 0, {}, 0), -1);
     const QByteArray tripwire(2000, '\0');
     EXPECT_EQ(page.OnAlarmIvsNotify("DEV9$1$0$0", 302, 1, "", "", 0, "", tripwire, tripwire.size(), {}, 0),
               0);
     EXPECT_EQ(pPanel->HandleIvsAlarm("DEV9$1$0$0", 302, 1, "", "", 0, "", tripwire, tripwire.size(), {}, 0),
               -1);
-    EXPECT_EQ(pList->count(), nCount + 1);
+    QApplication::processEvents();
+    EXPECT_EQ(pPanel->PendingAlarms(), 0);
+    EXPECT_TRUE(TakenBy(*pPanel) == taken);
     page.Release();
 }
 
-TEST(FacePage, ThePanelKeepsItsNewestRows)
+TEST(FacePage, AHiddenPanelKeepsTheNewestFacesAndMatches)
 {
     QTemporaryDir dir;
     GXM::CIvsFDlg panel(nullptr, dir.path());
-    FaceAlarm alarm(0);
-    for (int i = 0; i < GXM::CIvsFDlg::kMaxRows + 5; ++i)
+    ASSERT_FALSE(panel.isVisible());
+    FaceAlarm alarm(1);
+    const int nAlarms = GXM::CFaceListDlg::kMaxQueued + 5;
+    for (int i = 0; i < nAlarms; ++i)
         ASSERT_EQ(panel.HandleIvsAlarm("DEV9$1$0$0", 579, 1, QString("cam%1").arg(i), "dev", 0, "",
                                        alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size()),
                   0);
-    EXPECT_EQ(panel.List()->count(), GXM::CIvsFDlg::kMaxRows);
-    EXPECT_TRUE(panel.List()->item(0)->text().contains(QString("cam%1").arg(GXM::CIvsFDlg::kMaxRows + 4)));
-    // The writer's reports for rows already gone change nothing.
     EXPECT_TRUE(live_test::WaitFor([&] { return panel.PendingAlarms() == 0; }, 60000));
-    EXPECT_EQ(panel.List()->count(), GXM::CIvsFDlg::kMaxRows);
+    EXPECT_TRUE(live_test::WaitFor([&] { return TakenBy(panel) == Taken{nAlarms, nAlarms}; }, 60000));
+    EXPECT_LE(panel.FaceStrip()->QueuedFaces(), GXM::CFaceListDlg::kMaxQueued);
+    EXPECT_LE(panel.MatchList()->View()->PendingMatches(), GXM::QMatchView::kMaxPending);
+    for (int i = 0; i < GXM::QMatchView::kMaxShown + 2; ++i)
+        Tick(panel);
+    EXPECT_EQ(panel.MatchList()->View()->Items().size(), GXM::QMatchView::kMaxShown);
+    for (const GXM::QPixmapWidget* pThumb : panel.FaceStrip()->Thumbnails())
+        EXPECT_TRUE(pThumb->HasPicture());
+    // Shown later, it has the latest ones, newest on top.
+    panel.show();
+    const auto& items = panel.MatchList()->View()->Items();
+    const int nTop = items.first()->Values().at(4).mid(3).toInt();
+    EXPECT_EQ(items.last()->Values().at(4).mid(3).toInt(), nTop - (GXM::QMatchView::kMaxShown - 1));
+    EXPECT_GE(nTop, GXM::QMatchView::kMaxShown + 1);
+}
+
+TEST(FacePage, TheToggleFoldsTheMatchListAwayAndBack)
+{
+    QTemporaryDir dir;
+    GXM::CIvsFDlg panel(nullptr, dir.path());
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto* pToggle = panel.findChild<QCheckBox*>("m_btnExpand");
+    ASSERT_NE(pToggle, nullptr);
+    const QRect matches(25, 230, 950, 388);
+    EXPECT_EQ(panel.MatchList()->geometry(), matches);
+    EXPECT_EQ(panel.FaceStrip()->geometry(), QRect(31, 45, 937, 142));
+    EXPECT_EQ(pToggle->geometry(), QRect(425, 197, 149, 18));
+    EXPECT_TRUE(pToggle->text().isEmpty());
+    pToggle->click();
+    EXPECT_FALSE(panel.IsExpanded());
+    EXPECT_EQ(panel.size(), QSize(1000, 218));
+    EXPECT_TRUE(pToggle->isChecked()) << "the up arrow while folded";
+    // A resize while folded leaves the match list where it was.
+    panel.resize(1200, 218);
+    EXPECT_EQ(panel.MatchList()->geometry(), matches);
+    EXPECT_EQ(panel.FaceStrip()->width(), 1200 - 63);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    panel.grab().save(QString(KVA_ARTEFACT_DIR) + "/face-panel-folded.png");
+    pToggle->click();
+    EXPECT_TRUE(panel.IsExpanded());
+    EXPECT_EQ(panel.size(), QSize(1000, 635));
+    EXPECT_EQ(panel.MatchList()->geometry(), matches);
+    auto* pClose = panel.findChild<QPushButton*>("m_btnClose");
+    ASSERT_NE(pClose, nullptr);
+    pClose->click();
+    EXPECT_FALSE(panel.isVisible());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Face alarms from the platform simulator's alarm server, through the SDK and
 // the alarm component, reach the face page's panel; its writer keeps the
-// pictures as files under the data folder and the panel's rows show them.
+// pictures as files under the data folder and the panel's strip and match
+// list show them.
 #include <gtest/gtest.h>
 
 #include "cfl/client/CFLSetAlarmEnable.h"
+#include "gui/common/face/CFaceListDlg.h"
 #include "gui/common/face/CIVSAlarmPicThread.h"
+#include "gui/common/face/CMatchListDlg.h"
+#include "gui/common/face/QPixmapWidget.h"
 #include "gui/modules/liveview/CIvsFDlg.h"
 #include "gui/modules/liveview/QRealMonitorIVSF.h"
 #include "gui/modules/liveview/QRealMonitorIVSTOOL.h"
@@ -18,7 +22,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -111,18 +114,28 @@ TEST_F(FaceSim, AFaceAlarmsPicturesAreWrittenAndShownAndOthersAreNotDecoded)
     ASSERT_NE(pPanel, nullptr);
     const QString strRoot = pPanel->Writer()->RootFolder();
     page.ToolStrip()->FaceButton()->click();
-    QListWidget* pList = pPanel->List();
+    GXM::CFaceListDlg* pStrip = pPanel->FaceStrip();
+    GXM::QMatchView* pMatches = pPanel->MatchList()->View();
+    auto tick = [&] {
+        pStrip->OnUpdateTimerOut();
+        pMatches->OnUpdateTimerOut();
+    };
 
     const std::string face = Jpeg(Qt::red);
     const std::string candidate = Jpeg(Qt::green);
     ASSERT_EQ(1, m_ads.Push(FaceAlarm(face, candidate)));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == 2; }, 30000));
     ASSERT_TRUE(live_test::WaitFor(
-        [&] { return !pList->item(0)->icon().isNull() && !pList->item(1)->icon().isNull(); }, 30000))
-        << "the written face and candidate";
-    EXPECT_EQ(pPanel->PendingAlarms(), 0);
-    EXPECT_TRUE(pList->item(1)->text().contains("Alice <b>")) << "a name as plain text";
-    EXPECT_TRUE(pList->item(1)->text().contains("91%"));
+        [&] {
+            tick();
+            return pStrip->Thumbnails().last()->HasPicture() && pMatches->Items().size() == 1;
+        },
+        30000))
+        << "the written face and match";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPanel->PendingAlarms() == 0; }));
+    const GXM::QMatchItemView* pItem = pMatches->Items().first();
+    EXPECT_EQ(pItem->Values().first().toStdString(), "Alice <b>") << "a name as plain text";
+    EXPECT_EQ(pItem->Caption(1).toStdString(), "candidate(conform:91%)");
+    EXPECT_TRUE(pItem->Picture(1)->HasPicture());
     const QStringList files = FilesUnder(strRoot);
     ASSERT_EQ(files.filter(QRegularExpression("^FaceDetect/[^/]+/1/.+\\.jpg$")).size(), 1)
         << files.join(", ").toStdString();
@@ -132,21 +145,49 @@ TEST_F(FaceSim, AFaceAlarmsPicturesAreWrittenAndShownAndOthersAreNotDecoded)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), face) << "the face as it came";
     QApplication::processEvents();
-    const QImage shot = pPanel->grab().toImage();
     QDir().mkpath(KVA_ARTEFACT_DIR);
-    shot.save(QString(KVA_ARTEFACT_DIR) + "/face-panel-written.png");
+    pPanel->grab().save(QString(KVA_ARTEFACT_DIR) + "/face-panel-written.png");
 
-    // Pictures that are no JPEG are kept as they came but never decoded: the rows stay text.
+    // Pictures that are no JPEG are kept as they came but never decoded.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImage(40, 30, QImage::Format_RGB32).save(&buffer, "PNG");
     ASSERT_EQ(1, m_ads.Push(FaceAlarm(png.toStdString(), png.toStdString())));
-    ASSERT_TRUE(
-        live_test::WaitFor([&] { return pList->count() == 4 && pPanel->PendingAlarms() == 0; }, 30000));
-    EXPECT_TRUE(pList->item(0)->icon().isNull());
-    EXPECT_TRUE(pList->item(1)->icon().isNull());
-    EXPECT_FALSE(pList->item(2)->icon().isNull()) << "the first alarm keeps its pictures";
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            tick();
+            return pMatches->Items().size() == 2 && pPanel->PendingAlarms() == 0 && pStrip->QueuedFaces() == 0;
+        },
+        30000));
+    EXPECT_FALSE(pStrip->Thumbnails().last()->HasPicture());
+    EXPECT_FALSE(pMatches->Items().first()->Picture(0)->HasPicture());
+    EXPECT_EQ(pMatches->Items().first()->Caption(1).toStdString(), "candidate(good)");
+    EXPECT_TRUE(pMatches->Items().last()->Picture(0)->HasPicture()) << "the first alarm keeps its pictures";
+
+    // The demo platform's own face alarm: a drawn face and a named candidate of the watch list.
+    platformsim::SimAlarmServer::Alarm demo = m_ads.NextDemoAlarm();
+    while (demo.type != GXM::FaceEvent::kFaceAlarm)
+        demo = m_ads.NextDemoAlarm();
+    ASSERT_EQ(1, m_ads.Push(demo));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            tick();
+            return pMatches->Items().size() == 3 && pStrip->Thumbnails().last()->HasPicture();
+        },
+        30000));
+    pItem = pMatches->Items().first();
+    EXPECT_TRUE(QStringList({"Li Wei", "Anna Berg", "Zhang Min", "Tom Reed"}).contains(pItem->Values().first()))
+        << pItem->Values().first().toStdString();
+    EXPECT_TRUE(pItem->Caption(1).startsWith("candidate(conform:"));
+    EXPECT_TRUE(pItem->Picture(0)->HasPicture() && pItem->Picture(1)->HasPicture());
+    QApplication::processEvents();
+    pPanel->grab().save(QString(KVA_ARTEFACT_DIR) + "/face-panel-demo.png");
+    // Folded, the strip alone stays in the window.
+    pPanel->OnBnClickedBtnExpand();
+    QApplication::processEvents();
+    pPanel->grab().save(QString(KVA_ARTEFACT_DIR) + "/face-panel-demo-folded.png");
+    EXPECT_EQ(pPanel->height(), GXM::CIvsFDlg::kCollapsedHeight);
     page.Release();
 }
 

@@ -615,7 +615,7 @@ TEST_F(PtzCameraPage, RotationLineScanTracksAndTheFocusPadMoveTheDome)
     const QRect narrow = WaitWindowChange(wide);
     EXPECT_LE(narrow.width(), 640 / 2 + 2) << m_dome.Where();
     Shoot("ptz-dome-focus-zoomed");
-    pFocus->Refresh();
+    pFocus->QueryFocusStatus();
     EXPECT_TRUE(live_test::WaitFor([&] { return !pFocus->IsBusy(); }));
     pFocus->findChild<QPushButton*>("m_btnRest")->click();
     EXPECT_GT(WaitWindowChange(narrow).width(), narrow.width() * 3) << m_dome.Where();
