@@ -72,6 +72,11 @@ TEST(RecTypeComboBox, EachStorageOffersItsOwnRows)
     EXPECT_EQ(QStringList({"All Record", "Time Record", "Move Detection", "Video Lost", "Video Shelter",
                            "Other Record"}),
               Rows(box));
+    QWidget* pPopup = box.TypeList()->window();
+    ASSERT_TRUE(guitest::WaitFor([&] { return pPopup->isVisible(); }));
+    EXPECT_GE(pPopup->width(), box.width());
+    EXPECT_LT(pPopup->width(), 3 * box.width()) << "the padded rows do not widen the popup";
+    guitest::Grab(pPopup, "record-type-popup");
     box.hidePopup();
     EXPECT_EQ(1, box.count());
     EXPECT_EQ(QString("All Record"), box.currentText());
