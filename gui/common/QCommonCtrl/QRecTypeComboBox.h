@@ -1,30 +1,72 @@
 #pragma once
 
-#include <QComboBox>
+#include "gui/common/QCommonCtrl/QSkinCombox.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QListWidget;
 
 namespace GXM {
 
-// The record types a record query may ask for, by the platform's codes; the
-// list depends on where the records are kept, as only central storage keeps
-// the smart-analysis records apart.
-class QRecTypeComboBox : public QComboBox {
+// One row of the record-type popup: a click always reports itself checked.
+class QTypeLabel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kAll = 0;
-    static constexpr int kIvs = 300;
+    QTypeLabel(const QString& strText, QWidget* pParent = nullptr);
+    ~QTypeLabel() override;
+    QString Text() const;
+
+signals:
+    void clicked(bool bChecked);
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
+private:
+    QLabel* m_pLabel = nullptr;
+};
+
+// The record types a record query asks for, kept as a selection mask. The
+// rows depend on where the records are kept (the mode: 2 device storage, 3
+// centre storage); a row click selects exactly that row's types, and the
+// closed box shows a summary of the selection.
+class QRecTypeComboBox : public QSkinCombox {
+    Q_OBJECT
+public:
+    static constexpr quint64 kDeviceAll = 3;
+    static constexpr quint64 kCenterAll = 124;
 
     explicit QRecTypeComboBox(QWidget* pParent = nullptr);
 
-    // 2 device, 3 central storage; the current type stays when the new list has it.
-    void SetRecSource(int nSource);
-    int RecSource() const { return m_nSource; }
-    // The chosen type's code, kAll for every type.
-    int RecordType() const;
-    // Chooses a type by its code; false when the list has no such type.
-    bool SetRecordType(int nType);
+    // 2 or 3 resets the selection to every type of that storage.
+    void SetMode(int nMode);
+    int Mode() const { return m_nMode; }
+    quint64 Mask() const { return m_nMask; }
+    // The platform's codes of the selection: {0} for every type, empty for none.
+    void GetRecordTypes(std::vector<int32_t>& types) const;
+    // A centre type's name by bit number + 1 (1 all, 4 time ... 8 other); empty otherwise.
+    static QString RecordTypeName(int nBit);
+    QListWidget* TypeList() const { return m_pList; }
+
+    void showPopup() override;
+    void hidePopup() override;
+
+public slots:
+    void OnChecked(bool bChecked);
+    void OnBeginOper();
 
 private:
-    int m_nSource = 2;
+    void FillTypeList();
+    void UpdateSummaryText();
+
+    QListWidget* m_pList = nullptr;
+    quint64 m_nMask = kDeviceAll;
+    int m_nMode = 0;
 };
 
 }  // namespace GXM

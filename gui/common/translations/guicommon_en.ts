@@ -3570,6 +3570,30 @@
             <source>happen</source>
             <translation> raised </translation>
         </message>
+        <message>
+            <source>Alarm Record</source>
+            <translation>Alarm Record</translation>
+        </message>
+        <message>
+            <source>Move Detection</source>
+            <translation>Move Detection</translation>
+        </message>
+        <message>
+            <source>Time Record</source>
+            <translation>Time Record</translation>
+        </message>
+        <message>
+            <source>Video Lost</source>
+            <translation>Video Lost</translation>
+        </message>
+        <message>
+            <source>Video Shelter</source>
+            <translation>Video Shelter</translation>
+        </message>
+        <message>
+            <source>Other Record</source>
+            <translation>Other Record</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -3858,39 +3882,12 @@
             <translation>All</translation>
         </message>
         <message>
-            <location line="+0" />
-            <source>Time Record</source>
-            <translation>Time Record</translation>
+            <source>None</source>
+            <translation>None</translation>
         </message>
         <message>
-            <location line="+0" />
-            <source>Manual Record</source>
-            <translation>Manual Record</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Alarm Record</source>
-            <translation>Alarm Record</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Move Detection</source>
-            <translation>Move Detection</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Video Lost</source>
-            <translation>Video Lost</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Video Shelter</source>
-            <translation>Video Shelter</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>IVS Alarm</source>
-            <translation>IVS Alarm</translation>
+            <source>;</source>
+            <translation>;</translation>
         </message>
     </context>
     <context>
@@ -4382,6 +4379,17 @@
         <message>
             <source>Reason</source>
             <translation>Reason</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryRecordCondWnd</name>
+        <message>
+            <source>DeviceRec</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>CenterRec</source>
+            <translation>Centre</translation>
         </message>
     </context>
     <context>

@@ -3570,6 +3570,30 @@
             <source>happen</source>
             <translation>发生</translation>
         </message>
+        <message>
+            <source>Alarm Record</source>
+            <translation>报警录像</translation>
+        </message>
+        <message>
+            <source>Move Detection</source>
+            <translation>动态检测</translation>
+        </message>
+        <message>
+            <source>Time Record</source>
+            <translation>定时录像</translation>
+        </message>
+        <message>
+            <source>Video Lost</source>
+            <translation>视频丢失</translation>
+        </message>
+        <message>
+            <source>Video Shelter</source>
+            <translation>视频遮挡</translation>
+        </message>
+        <message>
+            <source>Other Record</source>
+            <translation>其他录像</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>
@@ -3858,39 +3882,12 @@
             <translation>全部</translation>
         </message>
         <message>
-            <location line="+0" />
-            <source>Time Record</source>
-            <translation>定时录像</translation>
+            <source>None</source>
+            <translation>无</translation>
         </message>
         <message>
-            <location line="+0" />
-            <source>Manual Record</source>
-            <translation>手动录像</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Alarm Record</source>
-            <translation>报警录像</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Move Detection</source>
-            <translation>动态检测</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Video Lost</source>
-            <translation>视频丢失</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>Video Shelter</source>
-            <translation>视频遮挡</translation>
-        </message>
-        <message>
-            <location line="+0" />
-            <source>IVS Alarm</source>
-            <translation>智能报警</translation>
+            <source>;</source>
+            <translation>；</translation>
         </message>
     </context>
     <context>
@@ -4382,6 +4379,17 @@
         <message>
             <source>Reason</source>
             <translation>原因</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryRecordCondWnd</name>
+        <message>
+            <source>DeviceRec</source>
+            <translation>设备录像</translation>
+        </message>
+        <message>
+            <source>CenterRec</source>
+            <translation>中心录像</translation>
         </message>
     </context>
     <context>

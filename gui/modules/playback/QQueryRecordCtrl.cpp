@@ -2,17 +2,16 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
-#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
-#include "gui/common/QIniSettings.h"
+#include "gui/common/query/QQueryRecordCondWnd.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,13 +29,9 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     pLayout->setContentsMargins(4, 4, 4, 4);
     pLayout->setSpacing(4);
 
-    auto* pForm = new QFormLayout;
-    m_pSource = new QComboBox(this);
-    m_pSource->setObjectName("m_pRecordCondWnd");
-    m_pSource->addItem(tr("Device record"), kSourceDevice);
-    m_pSource->addItem(tr("Center record"), kSourceCenter);
-    pForm->addRow(tr("Source"), m_pSource);
-    pLayout->addLayout(pForm);
+    m_pCondWnd = new QQueryRecordCondWnd(this);
+    m_pCondWnd->setObjectName("m_pRecordCondWnd");
+    pLayout->addWidget(m_pCondWnd);
 
     // The calendar folds away to leave the tree more room.
     m_pBtnShow = new QPushButton(tr("Show calendar"), this);
@@ -92,33 +87,13 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
         if (bOk)
             PickDay(QDate(nYear, nMonth, nDay));
     });
-    connect(m_pSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &QQueryRecordCtrl::OnSourceChanged);
+    connect(m_pCondWnd, &QQueryRecordCondWnd::SgnClickRecSource, this, &QQueryRecordCtrl::OnSourceChanged);
     connect(m_pBtnShow, &QPushButton::clicked, this, [this] { ShowCalendar(true); });
     connect(m_pBtnHide, &QPushButton::clicked, this, [this] { ShowCalendar(false); });
     connect(m_pQueryBtn, &QPushButton::clicked, this, &QQueryRecordCtrl::sgnQueryClicked);
-    LoadSettings();
-    // Only the operator's choice is kept: a refill of the types for another source is not one.
-    connect(m_pRecType, QOverload<int>::of(&QComboBox::activated), this, [](int nIndex) {
-        QIniSettings ini(QAppPaths::SettingsFile());
-        ini.WriteInt(QStringLiteral("playback"), QStringLiteral("videotype"), nIndex);
-    });
+    m_pRecType->SetMode(Source());
     ShowCalendar(true);
     Reset();
-}
-
-void QQueryRecordCtrl::LoadSettings()
-{
-    QIniSettings ini(QAppPaths::SettingsFile());
-    // "2" names central storage; a file without the key keeps the device's records.
-    const QString strSource =
-        ini.ReadString(QStringLiteral("playback"), QStringLiteral("recordtype"), QString());
-    if (!strSource.isEmpty())
-        m_pSource->setCurrentIndex(
-            m_pSource->findData(strSource.trimmed() == "2" ? kSourceCenter : kSourceDevice));
-    const int nType = ini.ReadInt(QStringLiteral("playback"), QStringLiteral("videotype"), 0);
-    if (nType >= 0 && nType < m_pRecType->count())
-        m_pRecType->setCurrentIndex(nType);
 }
 
 bool QQueryRecordCtrl::AskCancelBusyQuery()
@@ -148,7 +123,12 @@ void QQueryRecordCtrl::SetChannel(const QString& strChannelId, int nSource)
 
 int QQueryRecordCtrl::Source() const
 {
-    return m_pSource->currentData().toInt();
+    return m_pCondWnd->Source();
+}
+
+QRadioButton* QQueryRecordCtrl::SourceButton(int nSource) const
+{
+    return m_pCondWnd->SourceButton(nSource);
 }
 
 bool QQueryRecordCtrl::IsTimeSlice() const
@@ -158,7 +138,15 @@ bool QQueryRecordCtrl::IsTimeSlice() const
 
 int QQueryRecordCtrl::RecordType() const
 {
-    return m_pRecType->RecordType();
+    const std::vector<int32_t> types = RecordTypes();
+    return types.empty() ? 0 : types.front();
+}
+
+std::vector<int32_t> QQueryRecordCtrl::RecordTypes() const
+{
+    std::vector<int32_t> types;
+    m_pRecType->GetRecordTypes(types);
+    return types;
 }
 
 QNoDstDateTime QQueryRecordCtrl::Begin() const
@@ -217,7 +205,7 @@ void QQueryRecordCtrl::ClearRecordDates()
 
 void QQueryRecordCtrl::OnSourceChanged()
 {
-    m_pRecType->SetRecSource(Source());
+    m_pRecType->SetMode(Source());
     if (!m_strChannelId.isEmpty())
         SetChannel(m_strChannelId, Source());
 }

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <vector>
+
 class QCheckBox;
-class QComboBox;
+class QRadioButton;
 class QDateTimeEdit;
 class QPushButton;
 
@@ -18,6 +21,7 @@ namespace GXM {
 class CQueryImp;
 class IDeviceInfoComponent;
 class QCalendarCtrl;
+class QQueryRecordCondWnd;
 class QRecTypeComboBox;
 
 // The record query panel of the playback page: where the records are kept,
@@ -48,8 +52,10 @@ public:
     QString Channel() const { return m_strChannelId; }
 
     int Source() const;
-    // The record type code asked for; 0 for every type.
+    // The first record type code asked for; 0 for every type.
     int RecordType() const;
+    // Every code of the chosen types: {0} for every type, empty for none.
+    std::vector<int32_t> RecordTypes() const;
     QNoDstDateTime Begin() const;
     QNoDstDateTime End() const;
     // The window a result's first channel lands in (0 to 35).
@@ -72,7 +78,9 @@ public:
     // Asks whether a query still running should be dropped for the new one.
     bool AskCancelBusyQuery();
 
-    QComboBox* SourceBox() const { return m_pSource; }
+    QQueryRecordCondWnd* CondWnd() const { return m_pCondWnd; }
+    // The radio button of a source (2 device, 3 centre).
+    QRadioButton* SourceButton(int nSource) const;
     QRecTypeComboBox* RecordTypeBox() const { return m_pRecType; }
     QDateTimeEdit* BeginEdit() const { return m_pBegin; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
@@ -103,8 +111,6 @@ private:
         return qHash(k.strChannelId, seed) ^ uint(k.nYear * 13 + k.nMonth * 7 + k.nSource);
     }
 
-    // The source and record type the operator chose last time.
-    void LoadSettings();
     void OnMonthShown(int nYear, int nMonth);
     void OnRecordDate(const QString& strChannelId, const QString& strDays, int nYear, int nMonth,
                       int nSource);
@@ -123,7 +129,7 @@ private:
     int m_nSent = 0;
     int m_nSelectedWnd = 0;
 
-    QComboBox* m_pSource = nullptr;
+    QQueryRecordCondWnd* m_pCondWnd = nullptr;
     QRecTypeComboBox* m_pRecType = nullptr;
     QDateTimeEdit* m_pBegin = nullptr;
     QDateTimeEdit* m_pEnd = nullptr;

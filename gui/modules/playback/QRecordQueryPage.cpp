@@ -62,6 +62,7 @@ QRecordQueryPage::QRecordQueryPage(QWidget* pParent)
     m_pSource->addItem(tr("Device record"), 2);
     m_pSource->addItem(tr("Center record"), 3);
     m_pRecType = new QRecTypeComboBox(pStripWidget);
+    m_pRecType->SetMode(m_pSource->currentData().toInt());
     // Above the search button, which the strip ends with.
     const int nAt = pStrip->indexOf(m_pSearch);
     pStrip->insertWidget(nAt, new QLabel(tr("Source"), pStripWidget));
@@ -70,7 +71,7 @@ QRecordQueryPage::QRecordQueryPage(QWidget* pParent)
     pStrip->insertWidget(nAt + 3, m_pRecType);
 
     connect(m_pSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { m_pRecType->SetRecSource(m_pSource->currentData().toInt()); });
+            [this] { m_pRecType->SetMode(m_pSource->currentData().toInt()); });
     connect(m_pSearch, &QPushButton::clicked, this, [this] { QueryRecords(); });
     // The query component answers on its own thread: the copy comes queued.
     connect(m_pRecords, &QQuerySubsscriber::SgnQueryInfoNotify, this, &QRecordQueryPage::OnRecordSet,
@@ -121,7 +122,12 @@ int QRecordQueryPage::QueryRecords()
     RecordQueryCondition condition;
     condition.channelIds = channels;
     condition.nSource = m_pSource->currentData().toInt();
-    condition.nRecordType = m_pRecType->RecordType();
+    m_pRecType->GetRecordTypes(condition.recordTypes);
+    if (condition.recordTypes.empty()) {
+        SetStatus(tr("please choose record video type."));
+        return -1;
+    }
+    condition.nRecordType = condition.recordTypes.empty() ? 0 : condition.recordTypes.front();
     condition.nBegin = nBegin;
     condition.nEnd = nEnd;
     condition.pSubscriber = m_pRecords;

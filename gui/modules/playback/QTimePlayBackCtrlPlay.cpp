@@ -139,6 +139,10 @@ void QTimePlayBackCtrl::OnQueryClicked()
         Notify(tr("Please select a channel first!"));
         return;
     }
+    if (m_pQueryEntry->RecordTypes().empty()) {
+        Notify(tr("please choose record video type."));
+        return;
+    }
     if (channels.size() > kMaxWnd) {
         Notify(tr("Check Item too More, query the first device's record Date"));
         channels = channels.mid(0, kMaxWnd);
@@ -187,6 +191,7 @@ int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, co
         param.strChannelId = strChannel.toStdString();
         param.nSourceType = nSource;
         param.nRecordType = m_pQueryEntry->RecordType();
+        param.recordTypes = m_pQueryEntry->RecordTypes();
         param.nBegin = begin.toTime_t();
         param.nEnd = end.toTime_t();
         param.nStreamType = 1;

@@ -20,6 +20,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QRecordQueryPage.h"
+#include "gui/support/RecTypeRows.h"
 
 using namespace GXM;
 
@@ -61,7 +62,7 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
     EXPECT_EQ(QString("endtime must bigger than begintime!"), pPage->StatusText());
     pPage->EndEdit()->setDateTime(now);
 
-    // The demo site records a few minutes every hour, in turn manual, alarm and motion.
+    // The demo site records a few minutes every hour, of every type the record-type box offers in turn.
     QSignalSpy listed(pPage, &QRecordQueryPage::sgnRecordsListed);
     pPage->SearchButton()->click();
     ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
@@ -73,7 +74,9 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
         if (!types.contains(pPage->Table()->item(n, QRecordQueryPage::kColType)->text()))
             types << pPage->Table()->item(n, QRecordQueryPage::kColType)->text();
     types.sort();
-    EXPECT_EQ(QStringList({"Alarm Record", "Manual Record", "Move Detection"}), types);
+    EXPECT_EQ(QStringList({"Alarm Record", "IVS Alarm", "Move Detection", "Time Record", "Video Lost",
+                           "Video Shelter"}),
+              types);
     EXPECT_LT(pPage->Table()->item(0, QRecordQueryPage::kColBegin)->text(),
               pPage->Table()->item(1, QRecordQueryPage::kColBegin)->text())
         << "files in time order";
@@ -81,15 +84,31 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-query-module.png"));
 
-    // Alarm records only.
-    ASSERT_TRUE(pPage->RecordTypeBox()->SetRecordType(2));
-    pPage->SearchButton()->click();
-    ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 2; }));
-    const int nAlarm = listed[1][0].toInt();
-    EXPECT_GT(nAlarm, 0);
-    EXPECT_LT(nAlarm, nAll);
-    for (int n = 0; n < pPage->Table()->rowCount(); ++n)
-        EXPECT_EQ(QString("Alarm Record"), pPage->Table()->item(n, QRecordQueryPage::kColType)->text());
+    // Each row of the type box narrows the list to its own records.
+    const struct {
+        int nSourceIndex;
+        const char* row;
+        const char* type;
+    } rows[] = {
+        {0, "Alarm Record", "Alarm Record"},  {0, "Move Detection", "Move Detection"},
+        {1, "Time Record", "Time Record"},    {1, "Move Detection", "Move Detection"},
+        {1, "Video Lost", "Video Lost"},      {1, "Video Shelter", "Video Shelter"},
+        {1, "Other Record", "IVS Alarm"},
+    };
+    int nListed = 1;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        pPage->SourceBox()->setCurrentIndex(row.nSourceIndex);
+        ASSERT_TRUE(rectype_test::ClickTypeRow(pPage->RecordTypeBox(), row.row));
+        pPage->SearchButton()->click();
+        ++nListed;
+        ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == nListed; }));
+        const int nFound = listed.back()[0].toInt();
+        EXPECT_GT(nFound, 0);
+        EXPECT_LT(nFound, nAll);
+        for (int n = 0; n < pPage->Table()->rowCount(); ++n)
+            EXPECT_EQ(QString(row.type), pPage->Table()->item(n, QRecordQueryPage::kColType)->text());
+    }
     pModule.reset();
     app.ExitInstance();
 }

@@ -4,6 +4,7 @@
 // each label, button, tab, menu entry, tool tip, header and combo item must be a
 // translated sentence: no identifier, no English word under Chinese, no Chinese
 // under English, apart from data (names of the site, numbers, times, the product).
+#include <QRadioButton>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -446,7 +447,7 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
         ASSERT_NE(nullptr, pPlayback);
         ASSERT_TRUE(apptest::WaitFor([&] { return pPlayback->SelectChannel("DEMO-NVR-01$1$0$1"); }));
         QQueryRecordCtrl* pEntry = pPlayback->QueryEntry();
-        pEntry->SourceBox()->setCurrentIndex(0);
+        pEntry->SourceButton(2)->click();
         const qint64 nNow = QDateTime::currentSecsSinceEpoch();
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow - 86400));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow));

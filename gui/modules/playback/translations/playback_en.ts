@@ -330,6 +330,10 @@
     <context>
         <name>GXM::QTimePlayBackCtrl</name>
         <message>
+            <source>please choose record video type.</source>
+            <translation>Please choose a record type.</translation>
+        </message>
+        <message>
             <location filename="../QTimePlayBackCtrl.cpp" line="+114" />
             <source>Device record</source>
             <translation>Device record</translation>
@@ -906,6 +910,10 @@
     </context>
     <context>
         <name>GXM::QRecordQueryPage</name>
+        <message>
+            <source>please choose record video type.</source>
+            <translation>Please choose a record type.</translation>
+        </message>
         <message>
             <location filename="../QRecordQueryPage.cpp" line="+0" />
             <source>Record query</source>

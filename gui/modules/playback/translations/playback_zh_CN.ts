@@ -330,6 +330,10 @@
     <context>
         <name>GXM::QTimePlayBackCtrl</name>
         <message>
+            <source>please choose record video type.</source>
+            <translation>请选择录像类型。</translation>
+        </message>
+        <message>
             <location filename="../QTimePlayBackCtrl.cpp" line="+114" />
             <source>Device record</source>
             <translation>设备录像</translation>
@@ -906,6 +910,10 @@
     </context>
     <context>
         <name>GXM::QRecordQueryPage</name>
+        <message>
+            <source>please choose record video type.</source>
+            <translation>请选择录像类型。</translation>
+        </message>
         <message>
             <location filename="../QRecordQueryPage.cpp" line="+0" />
             <source>Record query</source>

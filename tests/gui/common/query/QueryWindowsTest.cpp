@@ -4,21 +4,27 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeEdit>
 
 #include <string>
 
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/query/QCalendarTimeRange.h"
 #include "gui/common/query/QQueryBaseImp.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/common/query/QQueryLockRecCondWnd.h"
+#include "gui/common/query/QQueryRecordCondWnd.h"
 #include "gui/common/query/QQueryTagCondWnd.h"
 #include "gui/support/LiveTestSupport.h"
 
@@ -99,6 +105,51 @@ TEST(QueryConditionWindows, FillTheirKindsFieldsWithinTheirLimits)
     EXPECT_EQ(-1, locks.GetCondition(nullptr));
     ASSERT_TRUE(live_test::Show(locks, 240, 60));
     Save(locks, "query-lock-condition");
+}
+
+TEST(QueryConditionWindows, TheRecordWindowsSourceButtonsFillAndKeepTheSource)
+{
+    const QString strIni = QAppPaths::SettingsFile();
+    QDir().mkpath(QFileInfo(strIni).absolutePath());
+    QFile saved(strIni);
+    const QByteArray before = saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    saved.close();
+    QFile::remove(strIni);
+    QQueryRecordCondWnd records;
+    EXPECT_EQ(QQueryRecordCondWnd::kSourceCenter, records.Source()) << "centre without a saved source";
+    EXPECT_TRUE(records.CenterButton()->isChecked());
+    QSignalSpy clicked(&records, &QQueryRecordCondWnd::SgnClickRecSource);
+    const struct {
+        QRadioButton* pButton;
+        int nSource;
+        const char* saved;
+    } clicks[] = {
+        {records.DeviceButton(), QQueryRecordCondWnd::kSourceDevice, "1"},
+        {records.DeviceButton(), QQueryRecordCondWnd::kSourceDevice, "1"},
+        {records.CenterButton(), QQueryRecordCondWnd::kSourceCenter, "2"},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.saved);
+        c.pButton->click();
+        EXPECT_TRUE(c.pButton->isChecked());
+        ASSERT_FALSE(clicked.isEmpty());
+        EXPECT_EQ(c.nSource, clicked.takeLast()[0].toInt());
+        RecordQueryCondition condition;
+        condition.nRecordType = 9;
+        ASSERT_EQ(0, records.GetCondition(&condition));
+        EXPECT_EQ(c.nSource, condition.nSource);
+        EXPECT_EQ(0, condition.nRecordType) << "the panel puts in the type";
+        EXPECT_EQ(QueryCondition::kRecord, condition.nKind);
+        QIniSettings ini(strIni);
+        EXPECT_EQ(QString(c.saved), ini.ReadString("playback", "recordtype", QString()));
+    }
+    TagQueryCondition tag;
+    EXPECT_EQ(-1, records.GetCondition(&tag)) << "another kind";
+    EXPECT_EQ(-1, records.GetCondition(nullptr));
+    ASSERT_TRUE(live_test::Show(records, 200, 30));
+    Save(records, "query-record-condition");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saved.write(before);
 }
 
 TEST(QueryCalendarWnd, EachModeGivesItsRange)

@@ -44,7 +44,7 @@ protected:
         Grid()->SelectWnd(0);
         ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
         GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
-        pEntry->SourceBox()->setCurrentIndex(1);
+        pEntry->SourceButton(3)->click();
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kSeriesHour - 60));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kSeriesHour + 120));
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);

@@ -11,6 +11,7 @@
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QTest>
@@ -57,7 +58,7 @@ protected:
         if (!bListed)
             return {-1, -1};
         GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
-        pEntry->SourceBox()->setCurrentIndex(0);
+        pEntry->SourceButton(2)->click();
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nBegin));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nEnd));
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
@@ -81,7 +82,7 @@ protected:
 
 TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads)
 {
-    // Four whole hours well before now: a record at the start of each, three types in turn.
+    // Four whole hours well before now: a record at the start of each, a type of its own each.
     const auto now = uint32_t(time(nullptr));
     const uint32_t nFirst = now / 3600 * 3600 - 5 * 3600;
     const uint32_t nEnd = nFirst + 4 * 3600 - 1;
@@ -91,7 +92,7 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
     std::set<int> types;
     for (const auto& file : files)
         types.insert(file.type);
-    EXPECT_EQ(3u, types.size()) << "several record types";
+    EXPECT_EQ(4u, types.size()) << "several record types";
 
     EXPECT_EQ(std::make_pair(0, 4), QueryDemo(nFirst, nEnd));
     ASSERT_EQ(4u, m_pPage->RowRecords(0).size());
@@ -247,7 +248,7 @@ TEST_F(DemoRecordPage, TimeSliceWindowsShowTheirOwnPartsAndKeepThemWhenCellsSwap
     const uint32_t nFirst = now / 3600 * 3600 - 5 * 3600;
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kDemoChannel); }));
     GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
-    pEntry->SourceBox()->setCurrentIndex(0);
+    pEntry->SourceButton(2)->click();
     pEntry->TimeSliceBox()->setChecked(true);
     pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nFirst));
     pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nFirst + 4 * 3600));

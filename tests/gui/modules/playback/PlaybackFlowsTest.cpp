@@ -6,6 +6,7 @@
 
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QSlider>
@@ -48,7 +49,7 @@ protected:
         for (int i = 1; i <= 16; ++i)
             m_pPage->OrgTree()->SetItemCheckById(Camera(i), i <= nCount);
         GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
-        pEntry->SourceBox()->setCurrentIndex(nSource == 2 ? 0 : 1);
+        pEntry->SourceButton(nSource)->click();
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
         Grid()->SelectWnd(nFirst);

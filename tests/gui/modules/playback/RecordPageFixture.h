@@ -28,6 +28,7 @@
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 
+#include <QRadioButton>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -138,7 +139,9 @@ protected:
         ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }))
             << "the organisation tree shows the channel";
         GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
-        pEntry->SourceBox()->setCurrentIndex(nSourceIndex);
+        // A click on the source already chosen would reset the chosen record types.
+        if (!pEntry->SourceButton(nSourceIndex == 0 ? 2 : 3)->isChecked())
+            pEntry->SourceButton(nSourceIndex == 0 ? 2 : 3)->click();
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);

@@ -21,6 +21,7 @@
 #include "gui/modules/playback/QLockDlg.h"
 #include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
+#include "gui/support/RecTypeRows.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,6 +41,8 @@
 #include <QTreeWidget>
 
 namespace {
+
+using rectype_test::ClickTypeRow;
 
 using namespace playback_test;
 using GXM::QDownloadByDlg;
@@ -459,7 +462,7 @@ TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
     Grid()->SelectWnd(0);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
     GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
-    pEntry->SourceBox()->setCurrentIndex(0);
+    pEntry->SourceButton(2)->click();
     pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
     pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
     const struct {
@@ -489,41 +492,50 @@ TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
     QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
 }
 
-TEST(RecordQueryPanel, StartsWithTheSavedSourceAndTypeAndKeepsTheOperatorsType)
+TEST(RecordQueryPanel, StartsOnTheSavedSourceWithEveryTypeOfItAndKeepsTheOperatorsSource)
 {
     const struct {
         const char* what;
         const char* ini;
         int nSource;
-        int nType;
     } rows[] = {
-        {"no settings", "", GXM::QQueryRecordCtrl::kSourceDevice, 0},
-        {"central storage", "[playback]\nrecordtype=2\nvideotype=1\n", GXM::QQueryRecordCtrl::kSourceCenter,
-         1},
-        {"the device", "[playback]\nrecordtype=1\nvideotype=2\n", GXM::QQueryRecordCtrl::kSourceDevice, 2},
-        {"a type past the list", "[playback]\nvideotype=99\n", GXM::QQueryRecordCtrl::kSourceDevice, 0},
+        {"no settings", "", GXM::QQueryRecordCtrl::kSourceCenter},
+        {"central storage", "[playback]\nrecordtype=2\n", GXM::QQueryRecordCtrl::kSourceCenter},
+        {"the device", "[playback]\nrecordtype=1\n", GXM::QQueryRecordCtrl::kSourceDevice},
+        {"another number", "[playback]\nrecordtype=7\n", GXM::QQueryRecordCtrl::kSourceDevice},
+        {"not a number", "[playback]\nrecordtype=centre\n", GXM::QQueryRecordCtrl::kSourceDevice},
     };
     const QString strIni = GXM::QAppPaths::SettingsFile();
     QDir().mkpath(QFileInfo(strIni).absolutePath());
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
+    const auto write = [&](const char* pszIni) {
         QFile file(strIni);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(row.ini);
-        file.close();
+        file.write(pszIni);
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        write(row.ini);
         GXM::QQueryRecordCtrl panel;
         EXPECT_EQ(row.nSource, panel.Source());
-        EXPECT_EQ(row.nType, panel.RecordTypeBox()->currentIndex());
+        EXPECT_TRUE(panel.SourceButton(row.nSource)->isChecked());
+        EXPECT_EQ(row.nSource, panel.RecordTypeBox()->Mode());
+        EXPECT_EQ(std::vector<int32_t>{0}, panel.RecordTypes());
     }
-    // The operator's pick is kept for the next start.
+    // The operator's source is kept for the next start.
+    write("");
     {
         GXM::QQueryRecordCtrl panel;
-        ASSERT_GT(panel.RecordTypeBox()->count(), 3);
-        panel.RecordTypeBox()->setCurrentIndex(3);
-        emit panel.RecordTypeBox()->activated(3);
+        panel.SourceButton(GXM::QQueryRecordCtrl::kSourceDevice)->click();
+        EXPECT_EQ(GXM::QQueryRecordCtrl::kSourceDevice, panel.Source());
     }
-    GXM::QQueryRecordCtrl again;
-    EXPECT_EQ(3, again.RecordTypeBox()->currentIndex());
+    {
+        GXM::QQueryRecordCtrl again;
+        EXPECT_EQ(GXM::QQueryRecordCtrl::kSourceDevice, again.Source());
+        again.SourceButton(GXM::QQueryRecordCtrl::kSourceCenter)->click();
+    }
+    GXM::QQueryRecordCtrl last;
+    EXPECT_EQ(GXM::QQueryRecordCtrl::kSourceCenter, last.Source());
+    write("");
 }
 
 TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChosenType)
@@ -533,6 +545,8 @@ TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChos
     ASSERT_TRUE(pPanel->IsCalendarShown());
     EXPECT_EQ(QNoDstDateTime(today, QTime(0, 0, 0)), pPanel->Begin()) << "today at first";
     m_sim.SetRecordDays("3,14");
+    EXPECT_EQ(GXM::QQueryRecordCtrl::kSourceCenter, pPanel->Source()) << "centre without a saved source";
+    pPanel->SourceButton(2)->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->OrgTree()->FindItemById(kCamera) != nullptr; }));
     // A channel picked in the tree: the calendar asks for its days and marks them.
     emit m_pPage->OrgTree()->sgnItemClicked(m_pPage->OrgTree()->FindItemById(kCamera), m_pPage->OrgTree());
@@ -552,27 +566,28 @@ TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChos
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pPanel->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-query-panel.png"));
 
-    // Centre records: the days are asked again for them, and smart-analysis records can be chosen.
+    // Centre records: the days are asked again for them, and the centre's own types can be chosen.
     const size_t nAsked = Asked(CFLCUGetRecordStatusRequest::kOperation, "type").size();
     GXM::QRecTypeComboBox* pTypes = pPanel->RecordTypeBox();
-    EXPECT_EQ(-1, pTypes->findData(GXM::QRecTypeComboBox::kIvs)) << "devices keep no such records apart";
-    ASSERT_TRUE(pTypes->SetRecordType(2));
-    pPanel->SourceBox()->setCurrentIndex(1);
-    EXPECT_NE(-1, pTypes->findData(GXM::QRecTypeComboBox::kIvs));
-    EXPECT_EQ(2, pPanel->RecordType()) << "the chosen type stays";
+    EXPECT_FALSE(ClickTypeRow(pTypes, "Other Record")) << "devices keep no such records apart";
+    ASSERT_TRUE(ClickTypeRow(pTypes, "Alarm Record"));
+    pPanel->SourceButton(3)->click();
+    EXPECT_EQ(std::vector<int32_t>{0}, pPanel->RecordTypes()) << "a new source starts on every type";
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUGetRecordStatusRequest::kOperation, nAsked + 1));
     EXPECT_EQ("1", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "centre records";
-    ASSERT_TRUE(pTypes->SetRecordType(GXM::QRecTypeComboBox::kIvs));
-    pPanel->SourceBox()->setCurrentIndex(0);
-    EXPECT_EQ(GXM::QRecTypeComboBox::kAll, pPanel->RecordType()) << "a type the list lost falls back to all";
+    ASSERT_TRUE(ClickTypeRow(pTypes, "Other Record"));
+    EXPECT_EQ(40u, pPanel->RecordTypes().size());
+    pPanel->SourceButton(2)->click();
+    EXPECT_EQ(std::vector<int32_t>{0}, pPanel->RecordTypes());
 
-    // The chosen type goes with the query.
-    ASSERT_TRUE(pTypes->SetRecordType(2));
+    // The chosen types go with the query: the first as its type, all in its list.
+    ASSERT_TRUE(ClickTypeRow(pTypes, "Alarm Record"));
     const size_t nQueries = Asked(CFLCUQueryRecordRequest::kOperation, "type").size();
     ASSERT_NO_FATAL_FAILURE(PlayCell0());
     const std::vector<std::string> types = Asked(CFLCUQueryRecordRequest::kOperation, "type");
     ASSERT_EQ(nQueries + 1, types.size());
     EXPECT_EQ("2", types.back());
+    EXPECT_EQ("2,", Asked(CFLCUQueryRecordRequest::kOperation, "recordTypeList").back());
 
     pPanel->HideButton()->click();
     EXPECT_FALSE(pPanel->IsCalendarShown());

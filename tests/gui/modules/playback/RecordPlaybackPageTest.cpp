@@ -11,6 +11,7 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPopupSplitDlg.h"
 
+#include <QRadioButton>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -340,7 +341,7 @@ TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfIts
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
     GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
     Grid()->SelectWnd(2);
-    pEntry->SourceBox()->setCurrentIndex(0);
+    pEntry->SourceButton(2)->click();
     pEntry->TimeSliceBox()->setChecked(true);
     // 28 s over the four windows: 7 s each.
     pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart));
