@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -82,11 +81,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     }
     pLayout->addLayout(pBar);
     m_pStack = new QStackedWidget(this);
-    auto* pScroll = new QScrollArea(m_pStack);
-    pScroll->setWidgetResizable(true);
-    m_pGrid = new QDynEnvGridView(pScroll);
-    pScroll->setWidget(m_pGrid);
-    m_pStack->addWidget(pScroll);
+    m_pGrid = new QDynEnvGridView(m_pStack);
+    m_pStack->addWidget(m_pGrid);
     auto* pListPage = new QWidget(m_pStack);
     auto* pListLayout = new QVBoxLayout(pListPage);
     pListLayout->setContentsMargins(0, 0, 0, 0);
