@@ -6,8 +6,9 @@
 // - the department name of a report on 2,000 departments of 10 devices each,
 //   warm (the names read by an earlier report) and cold (just after a change
 //   of the organisation); the floor is a hash from device to department name.
-// - the grid over 5,000 chosen channels: every tile built and laid out; the
-//   floor is a QListWidget given the same 5,000 names and values.
+// - the grid over 5,000 chosen channels: the cells laid out and the tiles of
+//   the rows in view built; the floor is a QListWidget given the same 5,000
+//   names and values.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -217,6 +218,7 @@ void BM_GridOf5000(benchmark::State& state)
         while (grid.TileCount() < kChannels)
             QCoreApplication::processEvents();
         state.counters["tiles"] = grid.TileCount();
+        state.counters["in_view"] = grid.RealisedCount();
     }
 }
 

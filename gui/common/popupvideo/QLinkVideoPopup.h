@@ -69,6 +69,10 @@ public:
     // streams go, or play again; -1 without device information.
     int OnDevStatusChange(const char* pszDeviceId, int nKind);
     bool IsCellOffline(int nCell) const;
+    // The rights changed: cells whose cameras the user may no longer view let their
+    // streams go and say so; cells granted again play. -1 without device information.
+    int OnGrantChange();
+    bool IsCellRefused(int nCell) const;
     void SetTitleText(const QString& strText);
     QString TitleText() const;
     void AddUserWidget(QWidget* pWidget);
@@ -130,9 +134,12 @@ private:
         bool bBound = false;
         int nRecord = 0;  // the recording's stream session
         bool bOffline = false;
-        QLabel* pOffline = nullptr;
+        bool bRefused = false;  // no view right on the camera
+        QLabel* pOffline = nullptr;  // the cell's note: offline or no right
     };
     void PlayCell(CellState& cell);
+    bool MayView(const QString& strChannel) const;
+    void ShowNote(CellState& cell);
     void CloseCell(CellState& cell);
     void Divide(int nCount);
     QString CameraName(const std::string& strId) const;

@@ -68,7 +68,14 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     connect(this, &QAlarmHostCtrl::sgnGroupChange, this, &QAlarmHostCtrl::HandleGroupChange, queued);
     connect(this, &QAlarmHostCtrl::sgnDeviceChange, this, &QAlarmHostCtrl::HandleDeviceChange, queued);
     connect(
-        this, &QAlarmHostCtrl::sgnGrantChange, this, [this] { HandleGroupChange(3, QString()); }, queued);
+        this, &QAlarmHostCtrl::sgnGrantChange, this,
+        [this] {
+            // Linked cameras the new rights forbid stop playing.
+            if (m_pLinkVideo)
+                m_pLinkVideo->OnGrantChange();
+            HandleGroupChange(3, QString());
+        },
+        queued);
     connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnItemClickedChanged, this,
             &QAlarmHostCtrl::OnSelectTreeItemChanged);
     connect(m_pAHostTitleControlWnd, &QAlarmHostTitleControlWnd::ChangeShowListType, this,

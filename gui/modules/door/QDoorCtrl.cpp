@@ -82,7 +82,14 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMs
     connect(this, &QDoorCtrl::sgnGroupChange, this, &QDoorCtrl::HandleGroupChange, queued);
     connect(this, &QDoorCtrl::sgnDeviceChange, this, &QDoorCtrl::HandleDeviceChange, queued);
     connect(
-        this, &QDoorCtrl::sgnGrantChange, this, [this] { HandleGroupChange(3, QString()); }, queued);
+        this, &QDoorCtrl::sgnGrantChange, this,
+        [this] {
+            // Linked cameras the new rights forbid stop playing.
+            if (m_pLinkVideo)
+                m_pLinkVideo->OnGrantChange();
+            HandleGroupChange(3, QString());
+        },
+        queued);
     connect(this, &QDoorCtrl::sgnWSDKbackMsg, this, &QDoorCtrl::DealWithWSDkMsg, queued);
     connect(this, &QDoorCtrl::sgnCameraLinkInfoChanged, this, &QDoorCtrl::HandleCameraLinkInfoChanged,
             queued);

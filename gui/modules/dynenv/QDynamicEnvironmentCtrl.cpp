@@ -30,6 +30,7 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
@@ -241,6 +242,21 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     m_pLinkCtrl = new QDynEnvLinkCtrlClt(this);
     m_pLinkCtrl->SetSdk(pEntity, pDeviceInfo);
     m_pLinkVideo->AddUserWidget(m_pLinkCtrl);
+    // The organisation's notices reach the linked cameras on the GUI thread.
+    m_pInfoListener = new QDeviceInfoListener(this);
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
+        [this](QString strId, int nNodeType, int nStatus) {
+            OnStatusChange(strId.toUtf8().constData(), nNodeType, nStatus);
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
+        [this](int nKind, QString, QString strDevId) { OnDeviceChange(strDevId.toUtf8().constData(), nKind); },
+        Qt::QueuedConnection);
+    connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QDynamicEnvironmentCtrl::OnGrantChange,
+            Qt::QueuedConnection);
+    pDeviceInfo->AddListener(m_pInfoListener);
     // The tree of units and sensors, on a worker of the page's own.
     m_pWorker.reset(new CTreeMsgTransfer);
     if (m_pWorker->SetRWSDKEntity(pEntity) == 0) {
@@ -267,6 +283,8 @@ void QDynamicEnvironmentCtrl::UnInit()
         return;
     // The list forgets the store and the worker stops first, so no report reaches a view that is going.
     m_pModel->DetachSource();
+    if (m_pInfoListener && m_pDeviceInfo)
+        m_pDeviceInfo->RemoveListener(m_pInfoListener);
     m_pAlbum->UnInit();
     m_pAlbum->Store()->RemovePieListener(m_pGrid);
     m_pAlbum->Store()->RemovePieListener(m_pPies);
@@ -294,6 +312,24 @@ int QDynamicEnvironmentCtrl::Release()
 {
     UnInit();
     return 0;
+}
+
+int QDynamicEnvironmentCtrl::OnGrantChange()
+{
+    return m_pLinkVideo ? m_pLinkVideo->OnGrantChange() : 0;
+}
+
+int QDynamicEnvironmentCtrl::OnDeviceChange(const char* pszId, int nKind)
+{
+    return m_pLinkVideo && pszId ? m_pLinkVideo->OnVideoDevChange(pszId, nKind) : 0;
+}
+
+int QDynamicEnvironmentCtrl::OnStatusChange(const char* pszId, int nNodeType, int)
+{
+    // Node type 0 or 1: a device; its cameras' cells go off or on line.
+    if (!m_pLinkVideo || !pszId || (nNodeType != 0 && nNodeType != 1))
+        return 0;
+    return m_pLinkVideo->OnDevStatusChange(pszId, 1);
 }
 
 int QDynamicEnvironmentCtrl::Disable()
