@@ -89,6 +89,30 @@ public:
     // Whether the PTZ button is offered.
     void SetPtzButtonShown(bool bShown);
 
+    // The local settings the window's cells play by, as the client's pages keep them.
+    struct PlaySettings {
+        bool bAutoAdapt = false;
+        int nStreamType = 0;
+        bool bMultiCast = false;
+        int nConnectType = 0;
+        int nDelayTime = 0;
+        int nPlayMode = 0;
+        bool bShowFps = false;
+        bool bShowErrorInfo = false;
+        int nRecordMaxSeconds = 0;
+    };
+    const PlaySettings& Settings() const { return m_play; }
+    bool PtzButtonShown() const { return m_bPtzShown; }
+    void SetAutoAdapt(bool bOn) { m_play.bAutoAdapt = bOn; }
+    void SetStreamType(int nType) { m_play.nStreamType = nType; }
+    int SetMultiCast(bool bOn) { return m_play.bMultiCast = bOn, 0; }
+    void SetConnectType(int nType) { m_play.nConnectType = nType; }
+    void SetDelayTime(int nTime) { m_play.nDelayTime = nTime; }
+    void SetPlayMode(int nMode) { m_play.nPlayMode = nMode; }
+    void SetShowFps(bool bOn) { m_play.bShowFps = bOn; }
+    void SetShowErrorInfo(bool bOn) { m_play.bShowErrorInfo = bOn; }
+    void SetRecordMaxTime(int nSeconds) { m_play.nRecordMaxSeconds = nSeconds; }
+
     // The cell the tools work on; -1 for one that is out of range.
     int SelectCell(int nCell);
     int SelectedCell() const { return m_nSelected; }
@@ -167,6 +191,7 @@ private:
     IPtzComponent* m_pPtz = nullptr;
     QPtzCtrl* m_pPtzPanel = nullptr;
     bool m_bPtzShown = true;
+    PlaySettings m_play;
     QSnapPic* m_pSnap = nullptr;
     QLocalRecord* m_pRecorder = nullptr;
     QString m_strRecordPath;

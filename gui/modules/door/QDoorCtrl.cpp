@@ -515,4 +515,69 @@ void QDoorCtrl::HandleShowNotifyMsg(QString strText)
     }
 }
 
+void QDoorCtrl::SetAutoAdapt(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetAutoAdapt(bOn);
+}
+
+void QDoorCtrl::SetStreamType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetStreamType(nType);
+}
+
+int QDoorCtrl::SetMultiCast(bool bOn)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
+}
+
+void QDoorCtrl::SetConnectType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetConnectType(nType);
+}
+
+void QDoorCtrl::SetDelayTime(int nTime)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetDelayTime(nTime);
+}
+
+void QDoorCtrl::SetPtzBtnShow(bool bShown)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPtzButtonShown(bShown);
+}
+
+void QDoorCtrl::SetPlayMode(int nMode)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPlayMode(nMode);
+}
+
+void QDoorCtrl::SetShowFPS(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowFps(bOn);
+}
+
+void QDoorCtrl::SetShowErrorInfo(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowErrorInfo(bOn);
+}
+
+void QDoorCtrl::SetRecordMaxTime(int nSeconds)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordMaxTime(nSeconds);
+}
+
+void QDoorCtrl::SetRecordPath(const QString& strPath)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordPath(strPath);
+}
+
 }  // namespace GXM

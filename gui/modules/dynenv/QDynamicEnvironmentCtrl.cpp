@@ -570,4 +570,69 @@ void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int
                                    nChoice == QCtrlOrderSendDlg::OPTION_ON ? 1 : 0, 1);
 }
 
+void QDynamicEnvironmentCtrl::SetAutoAdapt(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetAutoAdapt(bOn);
+}
+
+void QDynamicEnvironmentCtrl::SetStreamType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetStreamType(nType);
+}
+
+int QDynamicEnvironmentCtrl::SetMultiCast(bool bOn)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
+}
+
+void QDynamicEnvironmentCtrl::SetConnectType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetConnectType(nType);
+}
+
+void QDynamicEnvironmentCtrl::SetDelayTime(int nTime)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetDelayTime(nTime);
+}
+
+void QDynamicEnvironmentCtrl::SetPtzBtnShow(bool bShown)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPtzButtonShown(bShown);
+}
+
+void QDynamicEnvironmentCtrl::SetPlayMode(int nMode)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPlayMode(nMode);
+}
+
+void QDynamicEnvironmentCtrl::SetShowFPS(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowFps(bOn);
+}
+
+void QDynamicEnvironmentCtrl::SetShowErrorInfo(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowErrorInfo(bOn);
+}
+
+void QDynamicEnvironmentCtrl::SetRecordMaxTime(int nSeconds)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordMaxTime(nSeconds);
+}
+
+void QDynamicEnvironmentCtrl::SetRecordPath(const QString& strPath)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordPath(strPath);
+}
+
 }  // namespace GXM

@@ -93,6 +93,20 @@ public:
     enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1, VIEW_THUMBNAIL = 2 };
     void ShowStyle(int nStyle);
 
+public slots:
+    // The local settings of the linked-video window, as the shell hands them on.
+    void SetAutoAdapt(bool bOn);
+    void SetStreamType(int nType);
+    int SetMultiCast(bool bOn);
+    void SetConnectType(int nType);
+    void SetDelayTime(int nTime);
+    void SetPtzBtnShow(bool bShown);
+    void SetPlayMode(int nMode);
+    void SetShowFPS(bool bOn);
+    void SetShowErrorInfo(bool bOn);
+    void SetRecordMaxTime(int nSeconds);
+    void SetRecordPath(const QString& strPath);
+
 private slots:
     void OnDoActivedOption(const QString& strChannelId, int nOption);
     void OnListFilterClicked(int nColumn);

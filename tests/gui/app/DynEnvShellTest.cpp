@@ -60,6 +60,22 @@ TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
     QWidget* pTile = pPage->GridView()->Tile("DEMO-ENV-01$10$0$1");
     ASSERT_NE(nullptr, pTile);
     EXPECT_EQ("湿度", pTile->findChildren<QLabel*>().at(0)->text());
+    // Its linked-video window plays by the client's kept settings from the start.
+    const QSettingsCache& kept = app.SettingsCache();
+    ASSERT_TRUE(kept.bSwept);
+    const QLinkVideoPopup::PlaySettings& play = pPage->LinkVideoWnd()->Settings();
+    EXPECT_EQ(kept.bAutoAdapt, play.bAutoAdapt);
+    EXPECT_EQ(kept.nStreamType, play.nStreamType);
+    EXPECT_EQ(kept.bMultiCast, play.bMultiCast);
+    EXPECT_EQ(kept.nConnectType, play.nConnectType);
+    EXPECT_EQ(kept.nDelayTime, play.nDelayTime);
+    EXPECT_EQ(kept.nPlayMode, play.nPlayMode);
+    EXPECT_EQ(kept.bShowFps, play.bShowFps);
+    EXPECT_EQ(kept.bShowErrorInfo, play.bShowErrorInfo);
+    EXPECT_EQ(kept.nRecordMaxSeconds, play.nRecordMaxSeconds);
+    EXPECT_EQ(kept.bPtzBtnShow, pPage->LinkVideoWnd()->PtzButtonShown());
+    if (!kept.strRecordPath.isEmpty())
+        EXPECT_EQ(kept.strRecordPath, pPage->LinkVideoWnd()->RecordPath());
     QTest::qWait(200);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-shell.png");
