@@ -288,8 +288,11 @@ void ApplyLinkVideoSettings(const QString& strClass, QObject* pModule, const QSe
     CallByName(pModule, "SetStreamType", {c.nStreamType});
     CallByName(pModule, "SetMultiCast", {c.bMultiCast});
     CallByName(pModule, "SetConnectType", {c.nConnectType});
-    CallByName(pModule, "SetDelayTime", {c.nDelayTime});
-    CallByName(pModule, "SetPtzBtnShow", {c.bPtzBtnShow});
+    // The alarm-host page follows neither the delay time nor the PTZ button.
+    if (strClass != QLatin1String(kTargetClasses[AlarmHost])) {
+        CallByName(pModule, "SetDelayTime", {c.nDelayTime});
+        CallByName(pModule, "SetPtzBtnShow", {c.bPtzBtnShow});
+    }
     CallByName(pModule, "SetPlayMode", {c.nPlayMode});
     CallByName(pModule, "SetShowFPS", {c.bShowFps});
     CallByName(pModule, "SetShowErrorInfo", {c.bShowErrorInfo});
