@@ -64,8 +64,13 @@ void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_latest.find(report.m_strChannelId) == m_latest.end())
+        auto it = m_latest.find(report.m_strChannelId);
+        if (it == m_latest.end()) {
             m_order.push_back(report.m_strChannelId);
+            m_bCellsChanged = true;
+        } else if (it->second.m_nSensorCode != report.m_nSensorCode) {
+            m_bCellsChanged = true;
+        }
         m_latest[report.m_strChannelId] = report;
     }
     QueueRefresh();
@@ -101,6 +106,7 @@ void QDynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels, bool
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bScoped = true;
+        m_bCellsChanged = true;
         m_bWholeTree = bWholeTree;
         m_scope.clear();
         std::map<QString, ChannelSeed> old;
@@ -266,11 +272,17 @@ bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& repo
 
 void QDynEnvGridView::OnRefresh()
 {
+    bool cells = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bPending = false;
+        cells = m_bCellsChanged;
     }
-    Relayout();
+    // New values alone refresh the tiles in view; the cells are laid out again only when they changed.
+    if (cells)
+        Relayout();
+    else
+        LayoutTiles();
     emit sgnRefreshed();
 }
 
@@ -351,6 +363,7 @@ void QDynEnvGridView::Relayout()
     m_cells.clear();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_bCellsChanged = false;
         for (const QString& id : ShownIdsLocked()) {
             auto latest = m_latest.find(id);
             auto seed = m_seeds.find(id);
@@ -427,11 +440,22 @@ void QDynEnvGridView::LayoutTiles()
         const int cell = inView[i].nCell;
         tile.pTile->move(kMargin + (cell % m_nColumns) * (kTileWidth + kHSpacing),
                          kMargin + (cell / m_nColumns) * kRowStep - scroll);
-        Show(tile, inView[i].report, inView[i].bOnline);
+        const DynEnvDataReport& report = inView[i].report;
+        const DynEnvDataReport& was = tile.shown;
+        if (tile.nShownOnline != int(inView[i].bOnline) || was.m_strChannelId != report.m_strChannelId ||
+            was.m_strChannelName != report.m_strChannelName || was.m_fValue != report.m_fValue ||
+            was.m_nAlarmState != report.m_nAlarmState || was.m_nSensorCode != report.m_nSensorCode ||
+            was.m_strUnit != report.m_strUnit || was.m_strStatusText != report.m_strStatusText ||
+            was.m_nLimitType != report.m_nLimitType) {
+            Show(tile, report, inView[i].bOnline);
+            tile.shown = report;
+            tile.nShownOnline = int(inView[i].bOnline);
+        }
         tile.pTile->show();
     }
     for (int slot : free) {
         m_pool[size_t(slot)].strId.clear();
+        m_pool[size_t(slot)].nShownOnline = -1;
         m_pool[size_t(slot)].pTile->hide();
     }
     m_pEmpty->setVisible(cells == 0);

@@ -93,6 +93,9 @@ private:
         QLabel* pState = nullptr;
         QPushButton* pControl = nullptr;
         QPushButton* pPlay = nullptr;
+        // What it shows, so that a refresh leaves an unchanged tile alone.
+        DynEnvDataReport shown;
+        int nShownOnline = -1;
     };
     void Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline);
     TileWidgets MakeTile(int nSlot);
@@ -110,6 +113,7 @@ private:
     std::map<QString, DynEnvDataReport> m_latest;
     std::vector<QString> m_order;  // channels in the order they first reported
     bool m_bPending = false;
+    bool m_bCellsChanged = true;  // a channel came or went, or changed its kind
     bool m_bScoped = false;
     bool m_bWholeTree = false;
     std::vector<QString> m_scope;  // the chosen channels in the tree's order
