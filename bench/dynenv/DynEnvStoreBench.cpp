@@ -6,8 +6,12 @@
 // - the department name of a report on 2,000 departments of 10 devices each,
 //   warm (the names read by an earlier report) and cold (just after a change
 //   of the organisation); the floor is a hash from device to department name.
-// - the grid over 5,000 chosen channels: every tile built and laid out; the
-//   floor is a QListWidget given the same 5,000 names and values.
+// - the grid over 5,000 chosen channels: the cells laid out and the tiles of
+//   the rows in view built; the floor is a QListWidget given the same 5,000
+//   names and values.
+// - a report into that grid up to its tile (Arg 0: a tile in view, Arg 1: a
+//   channel scrolled out of view); the floor sets one item's text in the
+//   QListWidget of the same 5,000 items.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -217,6 +221,7 @@ void BM_GridOf5000(benchmark::State& state)
         while (grid.TileCount() < kChannels)
             QCoreApplication::processEvents();
         state.counters["tiles"] = grid.TileCount();
+        state.counters["in_view"] = grid.RealisedCount();
     }
 }
 
@@ -234,6 +239,63 @@ void BM_FloorListOf5000(benchmark::State& state)
     }
 }
 
+std::vector<QDynEnvGridView::ChannelSeed> GridSeeds()
+{
+    std::vector<QDynEnvGridView::ChannelSeed> seeds;
+    for (int i = 0; i < kChannels; ++i) {
+        QDynEnvGridView::ChannelSeed seed;
+        seed.strId = QString("ENV-%1$10$0$0").arg(i);
+        seed.strName = QString("Sensor %1").arg(i);
+        seed.nSensorCode = 31;
+        seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+void BM_GridReportOf5000(benchmark::State& state)
+{
+    QDynEnvGridView grid;
+    grid.resize(1200, 800);
+    grid.show();
+    grid.SetChannels(GridSeeds());
+    while (grid.TileCount() < kChannels)
+        QCoreApplication::processEvents();
+    const bool outOfView = state.range(0) != 0;
+    int refreshed = 0;
+    QObject::connect(&grid, &QDynEnvGridView::sgnRefreshed, [&refreshed] { ++refreshed; });
+    DynEnvDataReport report;
+    report.m_nSensorCode = 31;
+    report.m_strUnit = "C";
+    int n = 0;
+    for (auto _ : state) {
+        report.m_strChannelId = QString("ENV-%1$10$0$0").arg(outOfView ? kChannels - 1 - n % 10 : n % 10);
+        report.m_fValue = float(20 + n % 15);
+        const int before = refreshed;
+        grid.UpdatePercent(report);
+        while (refreshed == before)
+            QCoreApplication::processEvents();
+        ++n;
+    }
+    state.counters["in_view"] = grid.RealisedCount();
+}
+
+void BM_FloorListItemOf5000(benchmark::State& state)
+{
+    QListWidget list;
+    list.resize(1200, 800);
+    list.setViewMode(QListView::IconMode);
+    list.show();
+    for (int i = 0; i < kChannels; ++i)
+        list.addItem(QString("Sensor %1\nNo value").arg(i));
+    QCoreApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        list.item(n % 10)->setText(QString("Sensor %1\n%2 C").arg(n % 10).arg(20 + n % 15));
+        QCoreApplication::processEvents();
+        ++n;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_FloorDequeAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -243,6 +305,8 @@ BENCHMARK(BM_ReportDepartmentName)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRe
 BENCHMARK(BM_ReportDepartmentName)->Arg(1)->Iterations(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_FloorListOf5000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GridOf5000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorListItemOf5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_GridReportOf5000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -105,6 +105,7 @@ const PlainSetting kPlain[] = {
       {Door, "SetAutoAdapt"},
       {AlarmHost, "SetAutoAdapt"},
       {Talk, "SetAutoAdapt"},
+      {DynamicEnv, "SetAutoAdapt"},
       END}},
     {3,
      Int,
@@ -116,6 +117,7 @@ const PlainSetting kPlain[] = {
       {Door, "SetStreamType"},
       {AlarmHost, "SetStreamType"},
       {Talk, "SetStreamType"},
+      {DynamicEnv, "SetStreamType"},
       END}},
     {4,
      Flag,
@@ -144,6 +146,7 @@ const PlainSetting kPlain[] = {
       {Ivsm, "SetConnectType"},
       {Door, "SetConnectType"},
       {AlarmHost, "SetConnectType"},
+      {DynamicEnv, "SetConnectType"},
       END}},
     {7,
      Int,
@@ -154,6 +157,7 @@ const PlainSetting kPlain[] = {
       {PeopleCount, "SetDelayTime"},
       {Ivsm, "SetDelayTime"},
       {Door, "SetDelayTime"},
+      {DynamicEnv, "SetDelayTime"},
       END}},
     {8,
      Flag,
@@ -183,6 +187,7 @@ const PlainSetting kPlain[] = {
       {Ivsm, "SetPtzBtnShow"},
       {Emap, "SetPtzBtnShow"},
       {Door, "SetPtzBtnShow"},
+      {DynamicEnv, "SetPtzBtnShow"},
       END}},
     {11,
      Int,
@@ -193,6 +198,7 @@ const PlainSetting kPlain[] = {
       {Ivsm, "SetPlayMode"},
       {Door, "SetPlayMode"},
       {AlarmHost, "SetPlayMode"},
+      {DynamicEnv, "SetPlayMode"},
       END}},
     {13, Flag, {{Playback, "SetPlaybackPreview"}, END}},
     {15,
@@ -214,6 +220,7 @@ const PlainSetting kPlain[] = {
       {Ivsm, "SetShowFPS"},
       {Door, "SetShowFPS"},
       {AlarmHost, "SetShowFPS"},
+      {DynamicEnv, "SetShowFPS"},
       END}},
     {24,
      Flag,
@@ -224,6 +231,7 @@ const PlainSetting kPlain[] = {
       {Ivsm, "SetShowErrorInfo"},
       {Door, "SetShowErrorInfo"},
       {AlarmHost, "SetShowErrorInfo"},
+      {DynamicEnv, "SetShowErrorInfo"},
       END}},
     {25,
      Flag,
@@ -255,8 +263,9 @@ const PlainSetting kPlain[] = {
 #undef END
 
 // Seconds of setting 33 and the folder of setting 35 go to the same targets.
-const Target kRecordTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Door, AlarmHost};
-const Target kRecordPathTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Playback, Emap, Door, AlarmHost};
+const Target kRecordTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Door, AlarmHost, DynamicEnv};
+const Target kRecordPathTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Playback, Emap, Door, AlarmHost,
+                                     DynamicEnv};
 // The live pages take their snapshots each through its own render.
 const Target kPicturePathTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount, Playback};
 const Target kSnapshotTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount, Playback};
@@ -267,6 +276,29 @@ const PlainSetting* PlainOf(int nNumber)
         if (setting.nNumber == nNumber)
             return &setting;
     return nullptr;
+}
+
+// The pages whose linked-video window plays by the kept settings from their creation on.
+void ApplyLinkVideoSettings(const QString& strClass, QObject* pModule, const QSettingsCache& c)
+{
+    if (strClass != QLatin1String(kTargetClasses[Door]) && strClass != QLatin1String(kTargetClasses[AlarmHost]) &&
+        strClass != QLatin1String(kTargetClasses[DynamicEnv]))
+        return;
+    CallByName(pModule, "SetAutoAdapt", {c.bAutoAdapt});
+    CallByName(pModule, "SetStreamType", {c.nStreamType});
+    CallByName(pModule, "SetMultiCast", {c.bMultiCast});
+    CallByName(pModule, "SetConnectType", {c.nConnectType});
+    // The alarm-host page follows neither the delay time nor the PTZ button.
+    if (strClass != QLatin1String(kTargetClasses[AlarmHost])) {
+        CallByName(pModule, "SetDelayTime", {c.nDelayTime});
+        CallByName(pModule, "SetPtzBtnShow", {c.bPtzBtnShow});
+    }
+    CallByName(pModule, "SetPlayMode", {c.nPlayMode});
+    CallByName(pModule, "SetShowFPS", {c.bShowFps});
+    CallByName(pModule, "SetShowErrorInfo", {c.bShowErrorInfo});
+    CallByName(pModule, "SetRecordMaxTime", {c.nRecordMaxSeconds});
+    if (!c.strRecordPath.isEmpty())
+        CallByName(pModule, "SetRecordPath", {c.strRecordPath});
 }
 
 // An operation of the live-view settings interface, when the target has it.
@@ -565,6 +597,8 @@ void QKVAClientApp::OnModuleCreated(const QString& strClass, QWidget* pModule)
         m_settings.bSwept = true;
         return;
     }
+    if (m_settings.bSwept)
+        ApplyLinkVideoSettings(strClass, pModule, m_settings);
     ApplyCachedSettings(pModule);
 }
 

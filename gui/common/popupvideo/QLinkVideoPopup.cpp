@@ -26,6 +26,10 @@ namespace GXM {
 
 namespace {
 
+// The live-view right on a video channel.
+const int kViewRight = 1;
+const int kVideoUnit = 1;
+
 int NextCallerKey()
 {
     static std::atomic<int> s_nKey{0x46000};
@@ -165,7 +169,11 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
         auto* pRow =
             new QListWidgetItem(QStringLiteral("%1  %2").arg(i + 1).arg(CameraName(known[i])), m_pList);
         pRow->setData(Qt::UserRole, cell.strChannel);
-        PlayCell(cell);
+        // A camera the user may not view is listed but not played.
+        cell.bRefused = !MayView(cell.strChannel);
+        ShowNote(cell);
+        if (!cell.bRefused)
+            PlayCell(cell);
     }
     return int(known.size());
 }
@@ -204,11 +212,11 @@ int QLinkVideoPopup::OnDevStatusChange(const char* pszDeviceId, int nKind)
         if (!cell.strChannel.startsWith(strPrefix) || cell.bOffline == !bOnline)
             continue;
         cell.bOffline = !bOnline;
-        cell.pOffline->setVisible(cell.bOffline);
+        ShowNote(cell);
         // An offline camera's cell lets its stream go; back on line it plays again.
         if (cell.bOffline)
             CloseCell(cell);
-        else if (CanPlay())
+        else if (CanPlay() && !cell.bRefused)
             PlayCell(cell);
     }
     UpdateTools();
@@ -218,6 +226,44 @@ int QLinkVideoPopup::OnDevStatusChange(const char* pszDeviceId, int nKind)
 bool QLinkVideoPopup::IsCellOffline(int nCell) const
 {
     return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].bOffline;
+}
+
+bool QLinkVideoPopup::IsCellRefused(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].bRefused;
+}
+
+bool QLinkVideoPopup::MayView(const QString& strChannel) const
+{
+    return m_pInfo && m_pInfo->IsRight(strChannel.toUtf8().constData(), kViewRight, kVideoUnit);
+}
+
+void QLinkVideoPopup::ShowNote(CellState& cell)
+{
+    cell.pOffline->setText(cell.bRefused ? tr("No device right") : tr("Offline"));
+    cell.pOffline->adjustSize();
+    cell.pOffline->setVisible(cell.bRefused || cell.bOffline);
+}
+
+int QLinkVideoPopup::OnGrantChange()
+{
+    if (!m_pInfo)
+        return -1;
+    for (CellState& cell : m_cells) {
+        if (cell.strChannel.isEmpty())
+            continue;
+        const bool bRefused = !MayView(cell.strChannel);
+        if (bRefused == cell.bRefused)
+            continue;
+        cell.bRefused = bRefused;
+        ShowNote(cell);
+        if (bRefused)
+            CloseCell(cell);
+        else if (!cell.bOffline && CanPlay())
+            PlayCell(cell);
+    }
+    UpdateTools();
+    return 0;
 }
 
 void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)

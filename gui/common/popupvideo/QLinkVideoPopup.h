@@ -69,6 +69,10 @@ public:
     // streams go, or play again; -1 without device information.
     int OnDevStatusChange(const char* pszDeviceId, int nKind);
     bool IsCellOffline(int nCell) const;
+    // The rights changed: cells whose cameras the user may no longer view let their
+    // streams go and say so; cells granted again play. -1 without device information.
+    int OnGrantChange();
+    bool IsCellRefused(int nCell) const;
     void SetTitleText(const QString& strText);
     QString TitleText() const;
     void AddUserWidget(QWidget* pWidget);
@@ -84,6 +88,30 @@ public:
     QString RecordPath() const { return m_strRecordPath; }
     // Whether the PTZ button is offered.
     void SetPtzButtonShown(bool bShown);
+
+    // The local settings the window's cells play by, as the client's pages keep them.
+    struct PlaySettings {
+        bool bAutoAdapt = false;
+        int nStreamType = 0;
+        bool bMultiCast = false;
+        int nConnectType = 0;
+        int nDelayTime = 0;
+        int nPlayMode = 0;
+        bool bShowFps = false;
+        bool bShowErrorInfo = false;
+        int nRecordMaxSeconds = 0;
+    };
+    const PlaySettings& Settings() const { return m_play; }
+    bool PtzButtonShown() const { return m_bPtzShown; }
+    void SetAutoAdapt(bool bOn) { m_play.bAutoAdapt = bOn; }
+    void SetStreamType(int nType) { m_play.nStreamType = nType; }
+    int SetMultiCast(bool bOn) { return m_play.bMultiCast = bOn, 0; }
+    void SetConnectType(int nType) { m_play.nConnectType = nType; }
+    void SetDelayTime(int nTime) { m_play.nDelayTime = nTime; }
+    void SetPlayMode(int nMode) { m_play.nPlayMode = nMode; }
+    void SetShowFps(bool bOn) { m_play.bShowFps = bOn; }
+    void SetShowErrorInfo(bool bOn) { m_play.bShowErrorInfo = bOn; }
+    void SetRecordMaxTime(int nSeconds) { m_play.nRecordMaxSeconds = nSeconds; }
 
     // The cell the tools work on; -1 for one that is out of range.
     int SelectCell(int nCell);
@@ -130,9 +158,12 @@ private:
         bool bBound = false;
         int nRecord = 0;  // the recording's stream session
         bool bOffline = false;
-        QLabel* pOffline = nullptr;
+        bool bRefused = false;  // no view right on the camera
+        QLabel* pOffline = nullptr;  // the cell's note: offline or no right
     };
     void PlayCell(CellState& cell);
+    bool MayView(const QString& strChannel) const;
+    void ShowNote(CellState& cell);
     void CloseCell(CellState& cell);
     void Divide(int nCount);
     QString CameraName(const std::string& strId) const;
@@ -160,6 +191,7 @@ private:
     IPtzComponent* m_pPtz = nullptr;
     QPtzCtrl* m_pPtzPanel = nullptr;
     bool m_bPtzShown = true;
+    PlaySettings m_play;
     QSnapPic* m_pSnap = nullptr;
     QLocalRecord* m_pRecorder = nullptr;
     QString m_strRecordPath;

@@ -68,7 +68,14 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
     connect(this, &QAlarmHostCtrl::sgnGroupChange, this, &QAlarmHostCtrl::HandleGroupChange, queued);
     connect(this, &QAlarmHostCtrl::sgnDeviceChange, this, &QAlarmHostCtrl::HandleDeviceChange, queued);
     connect(
-        this, &QAlarmHostCtrl::sgnGrantChange, this, [this] { HandleGroupChange(3, QString()); }, queued);
+        this, &QAlarmHostCtrl::sgnGrantChange, this,
+        [this] {
+            // Linked cameras the new rights forbid stop playing.
+            if (m_pLinkVideo)
+                m_pLinkVideo->OnGrantChange();
+            HandleGroupChange(3, QString());
+        },
+        queued);
     connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnItemClickedChanged, this,
             &QAlarmHostCtrl::OnSelectTreeItemChanged);
     connect(m_pAHostTitleControlWnd, &QAlarmHostTitleControlWnd::ChangeShowListType, this,
@@ -542,6 +549,71 @@ void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)
         m_pNotify->AddNotifyText(strText);
         m_pNotify->show();
     }
+}
+
+void QAlarmHostCtrl::SetAutoAdapt(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetAutoAdapt(bOn);
+}
+
+void QAlarmHostCtrl::SetStreamType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetStreamType(nType);
+}
+
+int QAlarmHostCtrl::SetMultiCast(bool bOn)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
+}
+
+void QAlarmHostCtrl::SetConnectType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetConnectType(nType);
+}
+
+void QAlarmHostCtrl::SetDelayTime(int nTime)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetDelayTime(nTime);
+}
+
+void QAlarmHostCtrl::SetPtzBtnShow(bool bShown)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPtzButtonShown(bShown);
+}
+
+void QAlarmHostCtrl::SetPlayMode(int nMode)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPlayMode(nMode);
+}
+
+void QAlarmHostCtrl::SetShowFPS(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowFps(bOn);
+}
+
+void QAlarmHostCtrl::SetShowErrorInfo(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowErrorInfo(bOn);
+}
+
+void QAlarmHostCtrl::SetRecordMaxTime(int nSeconds)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordMaxTime(nSeconds);
+}
+
+void QAlarmHostCtrl::SetRecordPath(const QString& strPath)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordPath(strPath);
 }
 
 }  // namespace GXM

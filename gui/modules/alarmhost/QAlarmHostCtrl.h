@@ -101,6 +101,18 @@ public slots:
     // The map page's command: a host already in the asked arming is told so and nothing is sent.
     void HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst, int64_t nSecond);
     void ShowAlarmHostListType(int nListType);
+    // The local settings of the linked-video window, as the shell hands them on.
+    void SetAutoAdapt(bool bOn);
+    void SetStreamType(int nType);
+    int SetMultiCast(bool bOn);
+    void SetConnectType(int nType);
+    void SetDelayTime(int nTime);
+    void SetPtzBtnShow(bool bShown);
+    void SetPlayMode(int nMode);
+    void SetShowFPS(bool bOn);
+    void SetShowErrorInfo(bool bOn);
+    void SetRecordMaxTime(int nSeconds);
+    void SetRecordPath(const QString& strPath);
 
 private slots:
     void HandleDevStatusChange(QString strId, int nStatus);

@@ -82,7 +82,14 @@ QDoorCtrl::QDoorCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMs
     connect(this, &QDoorCtrl::sgnGroupChange, this, &QDoorCtrl::HandleGroupChange, queued);
     connect(this, &QDoorCtrl::sgnDeviceChange, this, &QDoorCtrl::HandleDeviceChange, queued);
     connect(
-        this, &QDoorCtrl::sgnGrantChange, this, [this] { HandleGroupChange(3, QString()); }, queued);
+        this, &QDoorCtrl::sgnGrantChange, this,
+        [this] {
+            // Linked cameras the new rights forbid stop playing.
+            if (m_pLinkVideo)
+                m_pLinkVideo->OnGrantChange();
+            HandleGroupChange(3, QString());
+        },
+        queued);
     connect(this, &QDoorCtrl::sgnWSDKbackMsg, this, &QDoorCtrl::DealWithWSDkMsg, queued);
     connect(this, &QDoorCtrl::sgnCameraLinkInfoChanged, this, &QDoorCtrl::HandleCameraLinkInfoChanged,
             queued);
@@ -506,6 +513,71 @@ void QDoorCtrl::HandleShowNotifyMsg(QString strText)
         m_pNotify->AddNotifyText(strText);
         m_pNotify->show();
     }
+}
+
+void QDoorCtrl::SetAutoAdapt(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetAutoAdapt(bOn);
+}
+
+void QDoorCtrl::SetStreamType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetStreamType(nType);
+}
+
+int QDoorCtrl::SetMultiCast(bool bOn)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
+}
+
+void QDoorCtrl::SetConnectType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetConnectType(nType);
+}
+
+void QDoorCtrl::SetDelayTime(int nTime)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetDelayTime(nTime);
+}
+
+void QDoorCtrl::SetPtzBtnShow(bool bShown)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPtzButtonShown(bShown);
+}
+
+void QDoorCtrl::SetPlayMode(int nMode)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPlayMode(nMode);
+}
+
+void QDoorCtrl::SetShowFPS(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowFps(bOn);
+}
+
+void QDoorCtrl::SetShowErrorInfo(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowErrorInfo(bOn);
+}
+
+void QDoorCtrl::SetRecordMaxTime(int nSeconds)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordMaxTime(nSeconds);
+}
+
+void QDoorCtrl::SetRecordPath(const QString& strPath)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordPath(strPath);
 }
 
 }  // namespace GXM

@@ -103,6 +103,18 @@ public slots:
     void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
     void OnFilterDoorState(int nFilter);
     void HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
+    // The local settings of the linked-video window, as the shell hands them on.
+    void SetAutoAdapt(bool bOn);
+    void SetStreamType(int nType);
+    int SetMultiCast(bool bOn);
+    void SetConnectType(int nType);
+    void SetDelayTime(int nTime);
+    void SetPtzBtnShow(bool bShown);
+    void SetPlayMode(int nMode);
+    void SetShowFPS(bool bOn);
+    void SetShowErrorInfo(bool bOn);
+    void SetRecordMaxTime(int nSeconds);
+    void SetRecordPath(const QString& strPath);
 
 private slots:
     void HandleDevStatusChange(QString strId, int nStatus);

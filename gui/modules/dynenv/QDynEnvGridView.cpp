@@ -1,11 +1,13 @@
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariant>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,11 @@ const char* const kAlarmSheet =
     "QLabel{color:#ffffff;background:transparent;border:none;}"
     "QPushButton{background:#34373c;color:#e6e6e6;border:1px solid #3a3d42;}";
 
+constexpr int kMargin = 9;
+constexpr int kHSpacing = 11;
+constexpr int kVSpacing = 19;
+constexpr int kRowStep = QDynEnvGridView::kTileHeight + kVSpacing;
+
 }  // namespace
 
 QString DynEnvValueText(const DynEnvDataReport& report)
@@ -41,26 +48,29 @@ QString DynEnvValueText(const DynEnvDataReport& report)
     return QString::number(static_cast<double>(report.m_fValue), 'f', 1) + " " + report.m_strUnit;
 }
 
-QDynEnvGridView::QDynEnvGridView(QWidget* pParent) : QWidget(pParent)
+QDynEnvGridView::QDynEnvGridView(QWidget* pParent) : QAbstractScrollArea(pParent)
 {
     setObjectName(QStringLiteral("DynEnvGridView"));
-    auto* pOuter = new QVBoxLayout(this);
-    m_pEmpty = new QLabel(tr("No sensor has reported yet."), this);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(kRowStep / 3);
+    m_pEmpty = new QLabel(tr("No sensor has reported yet."), viewport());
+    m_pEmpty->setObjectName(QStringLiteral("DynEnvEmpty"));
     m_pEmpty->setTextFormat(Qt::PlainText);
-    pOuter->addWidget(m_pEmpty);
-    m_pLayout = new QGridLayout;
-    m_pLayout->setHorizontalSpacing(11);
-    m_pLayout->setVerticalSpacing(19);
-    pOuter->addLayout(m_pLayout);
-    pOuter->addStretch(1);
+    m_pEmpty->move(kMargin, kMargin);
+    m_pEmpty->adjustSize();
 }
 
 void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_latest.find(report.m_strChannelId) == m_latest.end())
+        auto it = m_latest.find(report.m_strChannelId);
+        if (it == m_latest.end()) {
             m_order.push_back(report.m_strChannelId);
+            m_bCellsChanged = true;
+        } else if (it->second.m_nSensorCode != report.m_nSensorCode) {
+            m_bCellsChanged = true;
+        }
         m_latest[report.m_strChannelId] = report;
     }
     QueueRefresh();
@@ -96,6 +106,7 @@ void QDynEnvGridView::SetChannels(const std::vector<ChannelSeed>& channels, bool
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bScoped = true;
+        m_bCellsChanged = true;
         m_bWholeTree = bWholeTree;
         m_scope.clear();
         std::map<QString, ChannelSeed> old;
@@ -235,13 +246,18 @@ std::vector<DynEnvDataReport> QDynEnvGridView::Shown()
 
 int QDynEnvGridView::TileCount() const
 {
-    return m_tiles.size();
+    return static_cast<int>(m_cells.size());
+}
+
+int QDynEnvGridView::RealisedCount() const
+{
+    return m_inView.size();
 }
 
 QWidget* QDynEnvGridView::Tile(const QString& strChannelId) const
 {
-    auto it = m_tiles.find(strChannelId);
-    return it == m_tiles.end() ? nullptr : it->pTile;
+    auto it = m_inView.find(strChannelId);
+    return it == m_inView.end() ? nullptr : m_pool[static_cast<size_t>(*it)].pTile;
 }
 
 bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& report)
@@ -256,78 +272,62 @@ bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& repo
 
 void QDynEnvGridView::OnRefresh()
 {
-    struct One {
-        QString first;
-        DynEnvDataReport second;
-        bool bOnline;
-    };
-    std::vector<One> latest;
+    bool cells = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bPending = false;
-        for (const QString& id : ShownIdsLocked())
-            latest.push_back({id, ReportLocked(id), OnlineLocked(id)});
+        cells = m_bCellsChanged;
     }
-    // Tiles of channels no longer chosen go.
-    bool added = false;
-    for (auto it = m_tiles.begin(); it != m_tiles.end();) {
-        bool kept = false;
-        for (const One& one : latest)
-            kept = kept || one.first == it.key();
-        if (kept) {
-            ++it;
-            continue;
-        }
-        m_pLayout->removeWidget(it->pTile);
-        it->pTile->deleteLater();
-        it = m_tiles.erase(it);
-        added = true;
-    }
-    for (const auto& one : latest) {
-        const QString& id = one.first;
-        auto it = m_tiles.find(id);
-        if (it == m_tiles.end()) {
-            TileWidgets t;
-            auto* pFrame = new QFrame(this);
-            pFrame->setObjectName(QStringLiteral("DynEnvTile"));
-            pFrame->setProperty("channelId", id);
-            pFrame->setFixedSize(166, 96);
-            auto* pBox = new QVBoxLayout(pFrame);
-            pBox->setContentsMargins(6, 4, 6, 4);
-            t.pName = new QLabel(pFrame);
-            t.pValue = new QLabel(pFrame);
-            t.pState = new QLabel(pFrame);
-            for (QLabel* pLabel : {t.pName, t.pValue, t.pState}) {
-                pLabel->setTextFormat(Qt::PlainText);
-                pBox->addWidget(pLabel);
-            }
-            t.pControl = new QPushButton(tr("On/Off"), pFrame);
-            t.pControl->setObjectName(QStringLiteral("DynEnvControl"));
-            t.pControl->setFixedSize(56, 20);
-            t.pControl->move(pFrame->width() - 62, 4);
-            t.pControl->hide();
-            connect(t.pControl, &QPushButton::clicked, this,
-                    [this, id] { emit sgnDoActivedOption(id, DYN_ACTION_CONTROL); });
-            t.pPlay = new QPushButton(tr("Video"), pFrame);
-            t.pPlay->setObjectName(QStringLiteral("DynEnvPlay"));
-            t.pPlay->setFixedSize(56, 20);
-            t.pPlay->move(pFrame->width() - 62, pFrame->height() - 24);
-            connect(t.pPlay, &QPushButton::clicked, this,
-                    [this, id] { emit sgnDoActivedOption(id, DYN_ACTION_PLAY); });
-            QFont big = t.pValue->font();
-            big.setPointSize(12);
-            t.pValue->setFont(big);
-            t.pValue->setObjectName(QStringLiteral("DynEnvValue"));
-            t.pState->setObjectName(QStringLiteral("DynEnvState"));
-            t.pTile = pFrame;
-            it = m_tiles.insert(id, t);
-            added = true;
-        }
-        Show(*it, one.second, one.bOnline);
-    }
-    if (added)
+    // New values alone refresh the tiles in view; the cells are laid out again only when they changed.
+    if (cells)
         Relayout();
+    else
+        LayoutTiles();
     emit sgnRefreshed();
+}
+
+QDynEnvGridView::TileWidgets QDynEnvGridView::MakeTile(int nSlot)
+{
+    TileWidgets t;
+    auto* pFrame = new QFrame(viewport());
+    pFrame->setObjectName(QStringLiteral("DynEnvTile"));
+    pFrame->setFixedSize(kTileWidth, kTileHeight);
+    auto* pBox = new QVBoxLayout(pFrame);
+    pBox->setContentsMargins(6, 4, 6, 4);
+    t.pName = new QLabel(pFrame);
+    t.pValue = new QLabel(pFrame);
+    t.pState = new QLabel(pFrame);
+    for (QLabel* pLabel : {t.pName, t.pValue, t.pState}) {
+        pLabel->setTextFormat(Qt::PlainText);
+        pBox->addWidget(pLabel);
+    }
+    // A pooled tile shows one channel after another: the buttons act on the one it shows now.
+    t.pControl = new QPushButton(tr("On/Off"), pFrame);
+    t.pControl->setObjectName(QStringLiteral("DynEnvControl"));
+    t.pControl->setFixedSize(56, 20);
+    t.pControl->move(pFrame->width() - 62, 4);
+    t.pControl->hide();
+    connect(t.pControl, &QPushButton::clicked, this, [this, nSlot] {
+        const QString id = m_pool[static_cast<size_t>(nSlot)].strId;
+        if (!id.isEmpty())
+            emit sgnDoActivedOption(id, DYN_ACTION_CONTROL);
+    });
+    t.pPlay = new QPushButton(tr("Video"), pFrame);
+    t.pPlay->setObjectName(QStringLiteral("DynEnvPlay"));
+    t.pPlay->setFixedSize(56, 20);
+    t.pPlay->move(pFrame->width() - 62, pFrame->height() - 24);
+    connect(t.pPlay, &QPushButton::clicked, this, [this, nSlot] {
+        const QString id = m_pool[static_cast<size_t>(nSlot)].strId;
+        if (!id.isEmpty())
+            emit sgnDoActivedOption(id, DYN_ACTION_PLAY);
+    });
+    QFont big = t.pValue->font();
+    big.setPointSize(12);
+    t.pValue->setFont(big);
+    t.pValue->setObjectName(QStringLiteral("DynEnvValue"));
+    t.pState->setObjectName(QStringLiteral("DynEnvState"));
+    t.pTile = pFrame;
+    return t;
 }
 
 void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline)
@@ -360,26 +360,116 @@ void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report, bo
 
 void QDynEnvGridView::Relayout()
 {
-    std::vector<QString> order;
+    m_cells.clear();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        order = ShownIdsLocked();
+        m_bCellsChanged = false;
+        for (const QString& id : ShownIdsLocked()) {
+            auto latest = m_latest.find(id);
+            auto seed = m_seeds.find(id);
+            const int code = latest != m_latest.end() ? latest->second.m_nSensorCode
+                             : seed != m_seeds.end()  ? seed->second.nSensorCode
+                                                      : DynEnvDataReport().m_nSensorCode;
+            if (IsDynEnvCodeOfType(code, m_nType))
+                m_cells.push_back(id);
+        }
     }
-    for (auto& t : m_tiles)
-        m_pLayout->removeWidget(t.pTile);
-    int n = 0;
-    for (const QString& id : order) {
-        auto it = m_tiles.find(id);
-        if (it == m_tiles.end())
-            continue;
-        const bool shown = IsDynEnvCodeOfType(it->pTile->property("sensorCode").toInt(), m_nType);
-        it->pTile->setVisible(shown);
-        if (!shown)
-            continue;
-        m_pLayout->addWidget(it->pTile, n / kColumns, n % kColumns);
-        ++n;
+    const int width = viewport()->width() - 2 * kMargin;
+    m_nColumns = std::max(1, (width + kHSpacing) / (kTileWidth + kHSpacing));
+    const int rows = static_cast<int>((m_cells.size() + size_t(m_nColumns) - 1) / size_t(m_nColumns));
+    const int height = rows == 0 ? 0 : 2 * kMargin + rows * kRowStep - kVSpacing;
+    QScrollBar* pBar = verticalScrollBar();
+    pBar->setPageStep(viewport()->height());
+    // A change of range may move the bar, which lays the tiles out itself.
+    const int before = pBar->value();
+    pBar->setRange(0, std::max(0, height - viewport()->height()));
+    if (pBar->value() == before)
+        LayoutTiles();
+}
+
+void QDynEnvGridView::LayoutTiles()
+{
+    const int scroll = verticalScrollBar()->value();
+    const int cells = static_cast<int>(m_cells.size());
+    const int firstRow = std::max(0, (scroll - kMargin) / kRowStep);
+    const int first = std::min(cells, firstRow * m_nColumns);
+    const int end = std::min(cells, ((scroll + viewport()->height() - kMargin) / kRowStep + 1) * m_nColumns);
+    struct One {
+        int nCell;
+        DynEnvDataReport report;
+        bool bOnline;
+    };
+    std::vector<One> inView;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (int i = first; i < end; ++i)
+            inView.push_back({i, ReportLocked(m_cells[size_t(i)]), OnlineLocked(m_cells[size_t(i)])});
     }
-    m_pEmpty->setVisible(n == 0);
+    // A channel still in view keeps its tile; the others take the tiles freed.
+    QHash<QString, int> kept;
+    std::vector<int> taken(inView.size(), -1);
+    for (size_t i = 0; i < inView.size(); ++i) {
+        auto it = m_inView.find(inView[i].report.m_strChannelId);
+        if (it != m_inView.end()) {
+            taken[i] = *it;
+            kept.insert(it.key(), *it);
+        }
+    }
+    std::vector<int> free;
+    for (int slot = 0; slot < static_cast<int>(m_pool.size()); ++slot)
+        if (!kept.contains(m_pool[size_t(slot)].strId) || kept.value(m_pool[size_t(slot)].strId) != slot)
+            free.push_back(slot);
+    std::reverse(free.begin(), free.end());
+    m_inView.clear();
+    for (size_t i = 0; i < inView.size(); ++i) {
+        int slot = taken[i];
+        if (slot < 0) {
+            if (!free.empty()) {
+                slot = free.back();
+                free.pop_back();
+            } else {
+                slot = static_cast<int>(m_pool.size());
+                m_pool.push_back(MakeTile(slot));
+            }
+        }
+        TileWidgets& tile = m_pool[size_t(slot)];
+        const QString& id = inView[i].report.m_strChannelId;
+        tile.strId = id;
+        tile.pTile->setProperty("channelId", id);
+        m_inView.insert(id, slot);
+        const int cell = inView[i].nCell;
+        tile.pTile->move(kMargin + (cell % m_nColumns) * (kTileWidth + kHSpacing),
+                         kMargin + (cell / m_nColumns) * kRowStep - scroll);
+        const DynEnvDataReport& report = inView[i].report;
+        const DynEnvDataReport& was = tile.shown;
+        if (tile.nShownOnline != int(inView[i].bOnline) || was.m_strChannelId != report.m_strChannelId ||
+            was.m_strChannelName != report.m_strChannelName || was.m_fValue != report.m_fValue ||
+            was.m_nAlarmState != report.m_nAlarmState || was.m_nSensorCode != report.m_nSensorCode ||
+            was.m_strUnit != report.m_strUnit || was.m_strStatusText != report.m_strStatusText ||
+            was.m_nLimitType != report.m_nLimitType) {
+            Show(tile, report, inView[i].bOnline);
+            tile.shown = report;
+            tile.nShownOnline = int(inView[i].bOnline);
+        }
+        tile.pTile->show();
+    }
+    for (int slot : free) {
+        m_pool[size_t(slot)].strId.clear();
+        m_pool[size_t(slot)].nShownOnline = -1;
+        m_pool[size_t(slot)].pTile->hide();
+    }
+    m_pEmpty->setVisible(cells == 0);
+}
+
+void QDynEnvGridView::resizeEvent(QResizeEvent* pEvent)
+{
+    QAbstractScrollArea::resizeEvent(pEvent);
+    Relayout();
+}
+
+void QDynEnvGridView::scrollContentsBy(int, int)
+{
+    LayoutTiles();
 }
 
 }  // namespace GXM

@@ -1,10 +1,11 @@
 #pragma once
 
-// The grid of sensor tiles: one tile per channel with its latest value and
-// state. Reports arrive on the worker thread; the tiles follow on the GUI
-// thread in one refresh per event-loop turn.
+// The grid of sensor tiles: one cell per channel with its latest value and
+// state. Only the cells in view have tile widgets, taken from a pool as the
+// grid scrolls. Reports arrive on the worker thread; the tiles follow on the
+// GUI thread in one refresh per event-loop turn.
+#include <QAbstractScrollArea>
 #include <QHash>
-#include <QWidget>
 
 #include <map>
 #include <mutex>
@@ -13,7 +14,6 @@
 #include "gui/modules/dynenv/DynEnvDataReport.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 
-class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -23,18 +23,23 @@ class RWSDKCBMessage;
 
 namespace GXM {
 
-class QDynEnvGridView : public QWidget, public IUpdateDynPiePercent {
+class QDynEnvGridView : public QAbstractScrollArea, public IUpdateDynPiePercent {
     Q_OBJECT
     Q_INTERFACES(GXM::IUpdateDynPiePercent)
 public:
-    static constexpr int kColumns = 6;
+    static constexpr int kTileWidth = 166;
+    static constexpr int kTileHeight = 96;
 
     explicit QDynEnvGridView(QWidget* pParent = nullptr);
     void UpdatePercent(DynEnvDataReport report) override;
     // Shows only the channels of this sensor type (0: all).
     void SetTypeFilter(int type);
+    // The cells laid out: the channels of the type shown.
     int TileCount() const;
-    // The tile of a channel, or null.
+    // The tile widgets in view.
+    int RealisedCount() const;
+    int Columns() const { return m_nColumns; }
+    // The tile of a channel while its cell is in view, or null.
     QWidget* Tile(const QString& strChannelId) const;
     // The last report the tile shows.
     bool Latest(const QString& strChannelId, DynEnvDataReport& report);
@@ -72,20 +77,31 @@ signals:
     // The tiles were brought up to date or the type shown changed.
     void sgnRefreshed();
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private slots:
     void OnRefresh();
 
 private:
     struct TileWidgets {
+        QString strId;  // the channel shown, empty while pooled
         QWidget* pTile = nullptr;
         QLabel* pName = nullptr;
         QLabel* pValue = nullptr;
         QLabel* pState = nullptr;
         QPushButton* pControl = nullptr;
         QPushButton* pPlay = nullptr;
+        // What it shows, so that a refresh leaves an unchanged tile alone.
+        DynEnvDataReport shown;
+        int nShownOnline = -1;
     };
     void Show(TileWidgets& tile, const DynEnvDataReport& report, bool bOnline);
+    TileWidgets MakeTile(int nSlot);
+    // The cells from the channels shown and the type; then the tiles of the cells in view.
     void Relayout();
+    void LayoutTiles();
     // Under the lock: the ids shown before the type filter, and a channel's report or its seed's.
     std::vector<QString> ShownIdsLocked() const;
     DynEnvDataReport ReportLocked(const QString& strChannelId) const;
@@ -97,13 +113,17 @@ private:
     std::map<QString, DynEnvDataReport> m_latest;
     std::vector<QString> m_order;  // channels in the order they first reported
     bool m_bPending = false;
+    bool m_bCellsChanged = true;  // a channel came or went, or changed its kind
     bool m_bScoped = false;
     bool m_bWholeTree = false;
     std::vector<QString> m_scope;  // the chosen channels in the tree's order
     std::map<QString, ChannelSeed> m_seeds;
     int m_nType = DYN_TYPE_ALL;
-    QHash<QString, TileWidgets> m_tiles;
-    QGridLayout* m_pLayout = nullptr;
+    // GUI thread only.
+    std::vector<QString> m_cells;  // the channels laid out, in order
+    std::vector<TileWidgets> m_pool;
+    QHash<QString, int> m_inView;  // channel -> its tile in the pool
+    int m_nColumns = 1;
     QLabel* m_pEmpty = nullptr;
 };
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -31,6 +30,7 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
@@ -82,11 +82,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     }
     pLayout->addLayout(pBar);
     m_pStack = new QStackedWidget(this);
-    auto* pScroll = new QScrollArea(m_pStack);
-    pScroll->setWidgetResizable(true);
-    m_pGrid = new QDynEnvGridView(pScroll);
-    pScroll->setWidget(m_pGrid);
-    m_pStack->addWidget(pScroll);
+    m_pGrid = new QDynEnvGridView(m_pStack);
+    m_pStack->addWidget(m_pGrid);
     auto* pListPage = new QWidget(m_pStack);
     auto* pListLayout = new QVBoxLayout(pListPage);
     pListLayout->setContentsMargins(0, 0, 0, 0);
@@ -245,6 +242,21 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     m_pLinkCtrl = new QDynEnvLinkCtrlClt(this);
     m_pLinkCtrl->SetSdk(pEntity, pDeviceInfo);
     m_pLinkVideo->AddUserWidget(m_pLinkCtrl);
+    // The organisation's notices reach the linked cameras on the GUI thread.
+    m_pInfoListener = new QDeviceInfoListener(this);
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
+        [this](QString strId, int nNodeType, int nStatus) {
+            OnStatusChange(strId.toUtf8().constData(), nNodeType, nStatus);
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
+        [this](int nKind, QString, QString strDevId) { OnDeviceChange(strDevId.toUtf8().constData(), nKind); },
+        Qt::QueuedConnection);
+    connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QDynamicEnvironmentCtrl::OnGrantChange,
+            Qt::QueuedConnection);
+    pDeviceInfo->AddListener(m_pInfoListener);
     // The tree of units and sensors, on a worker of the page's own.
     m_pWorker.reset(new CTreeMsgTransfer);
     if (m_pWorker->SetRWSDKEntity(pEntity) == 0) {
@@ -271,6 +283,8 @@ void QDynamicEnvironmentCtrl::UnInit()
         return;
     // The list forgets the store and the worker stops first, so no report reaches a view that is going.
     m_pModel->DetachSource();
+    if (m_pInfoListener && m_pDeviceInfo)
+        m_pDeviceInfo->RemoveListener(m_pInfoListener);
     m_pAlbum->UnInit();
     m_pAlbum->Store()->RemovePieListener(m_pGrid);
     m_pAlbum->Store()->RemovePieListener(m_pPies);
@@ -298,6 +312,24 @@ int QDynamicEnvironmentCtrl::Release()
 {
     UnInit();
     return 0;
+}
+
+int QDynamicEnvironmentCtrl::OnGrantChange()
+{
+    return m_pLinkVideo ? m_pLinkVideo->OnGrantChange() : 0;
+}
+
+int QDynamicEnvironmentCtrl::OnDeviceChange(const char* pszId, int nKind)
+{
+    return m_pLinkVideo && pszId ? m_pLinkVideo->OnVideoDevChange(pszId, nKind) : 0;
+}
+
+int QDynamicEnvironmentCtrl::OnStatusChange(const char* pszId, int nNodeType, int)
+{
+    // Node type 0 or 1: a device; its cameras' cells go off or on line.
+    if (!m_pLinkVideo || !pszId || (nNodeType != 0 && nNodeType != 1))
+        return 0;
+    return m_pLinkVideo->OnDevStatusChange(pszId, 1);
 }
 
 int QDynamicEnvironmentCtrl::Disable()
@@ -536,6 +568,71 @@ void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int
     // No answer is awaited: the new state shows when the platform reports it.
     m_pPowerEnergy->ControlChannel(device.constData(), channel.constData(),
                                    nChoice == QCtrlOrderSendDlg::OPTION_ON ? 1 : 0, 1);
+}
+
+void QDynamicEnvironmentCtrl::SetAutoAdapt(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetAutoAdapt(bOn);
+}
+
+void QDynamicEnvironmentCtrl::SetStreamType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetStreamType(nType);
+}
+
+int QDynamicEnvironmentCtrl::SetMultiCast(bool bOn)
+{
+    return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
+}
+
+void QDynamicEnvironmentCtrl::SetConnectType(int nType)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetConnectType(nType);
+}
+
+void QDynamicEnvironmentCtrl::SetDelayTime(int nTime)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetDelayTime(nTime);
+}
+
+void QDynamicEnvironmentCtrl::SetPtzBtnShow(bool bShown)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPtzButtonShown(bShown);
+}
+
+void QDynamicEnvironmentCtrl::SetPlayMode(int nMode)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetPlayMode(nMode);
+}
+
+void QDynamicEnvironmentCtrl::SetShowFPS(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowFps(bOn);
+}
+
+void QDynamicEnvironmentCtrl::SetShowErrorInfo(bool bOn)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetShowErrorInfo(bOn);
+}
+
+void QDynamicEnvironmentCtrl::SetRecordMaxTime(int nSeconds)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordMaxTime(nSeconds);
+}
+
+void QDynamicEnvironmentCtrl::SetRecordPath(const QString& strPath)
+{
+    if (m_pLinkVideo)
+        m_pLinkVideo->SetRecordPath(strPath);
 }
 
 }  // namespace GXM

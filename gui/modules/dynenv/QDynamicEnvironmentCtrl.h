@@ -33,6 +33,7 @@ class TreeItem;
 class IRealStreamComponent;
 class IRenderComponent;
 class QLinkVideoPopup;
+class QDeviceInfoListener;
 class QDynEnvGridView;
 class QDynEnvLinkCtrlClt;
 struct DynEnvDataReport;
@@ -83,13 +84,28 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char*, int) override { return 0; }
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    // The linked cameras follow the rights, deleted devices and device states.
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nKind) override;
+    int OnStatusChange(const char* pszId, int nNodeType, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
 
     enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1, VIEW_THUMBNAIL = 2 };
     void ShowStyle(int nStyle);
+
+public slots:
+    // The local settings of the linked-video window, as the shell hands them on.
+    void SetAutoAdapt(bool bOn);
+    void SetStreamType(int nType);
+    int SetMultiCast(bool bOn);
+    void SetConnectType(int nType);
+    void SetDelayTime(int nTime);
+    void SetPtzBtnShow(bool bShown);
+    void SetPlayMode(int nMode);
+    void SetShowFPS(bool bOn);
+    void SetShowErrorInfo(bool bOn);
+    void SetRecordMaxTime(int nSeconds);
+    void SetRecordPath(const QString& strPath);
 
 private slots:
     void OnDoActivedOption(const QString& strChannelId, int nOption);
@@ -125,6 +141,7 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
     QLinkVideoPopup* m_pLinkVideo = nullptr;
+    QDeviceInfoListener* m_pInfoListener = nullptr;
     QDynEnvLinkCtrlClt* m_pLinkCtrl = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;

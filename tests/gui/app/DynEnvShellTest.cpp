@@ -60,6 +60,22 @@ TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
     QWidget* pTile = pPage->GridView()->Tile("DEMO-ENV-01$10$0$1");
     ASSERT_NE(nullptr, pTile);
     EXPECT_EQ("湿度", pTile->findChildren<QLabel*>().at(0)->text());
+    // Its linked-video window plays by the client's kept settings from the start.
+    const QSettingsCache& kept = app.SettingsCache();
+    ASSERT_TRUE(kept.bSwept);
+    const QLinkVideoPopup::PlaySettings& play = pPage->LinkVideoWnd()->Settings();
+    EXPECT_EQ(kept.bAutoAdapt, play.bAutoAdapt);
+    EXPECT_EQ(kept.nStreamType, play.nStreamType);
+    EXPECT_EQ(kept.bMultiCast, play.bMultiCast);
+    EXPECT_EQ(kept.nConnectType, play.nConnectType);
+    EXPECT_EQ(kept.nDelayTime, play.nDelayTime);
+    EXPECT_EQ(kept.nPlayMode, play.nPlayMode);
+    EXPECT_EQ(kept.bShowFps, play.bShowFps);
+    EXPECT_EQ(kept.bShowErrorInfo, play.bShowErrorInfo);
+    EXPECT_EQ(kept.nRecordMaxSeconds, play.nRecordMaxSeconds);
+    EXPECT_EQ(kept.bPtzBtnShow, pPage->LinkVideoWnd()->PtzButtonShown());
+    if (!kept.strRecordPath.isEmpty())
+        EXPECT_EQ(kept.strRecordPath, pPage->LinkVideoWnd()->RecordPath());
     QTest::qWait(200);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-shell.png");
@@ -71,6 +87,9 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     ASSERT_TRUE(bars.Start());
     m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(bars.Port()) + "/live");
     platformsim::InstallDemoLinks(m_sim.Groups());
+    // The operator may not view one of the temperature's cameras.
+    const QString kRefused = "DEMO-NVR-01$1$0$2";
+    ASSERT_TRUE(m_sim.SetChannelRights(kRefused.toStdString(), 0));
     QKVAClientApp app;
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Dyn-env-1"});
@@ -103,6 +122,34 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     QTest::qWait(100);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pVideo->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-linked-video.png");
+
+    // The camera the user may not view is listed, and its cell says so and plays nothing;
+    // a change of rights that leaves it so changes nothing.
+    auto note = [&](int nCell) { return pVideo->Cell(nCell)->findChild<QLabel*>("OfflineLabel"); };
+    ASSERT_EQ(kRefused, pVideo->Channels().at(1));
+    EXPECT_TRUE(pVideo->IsCellRefused(1));
+    EXPECT_EQ(QLinkVideoPopup::tr("No device right"), note(1)->text());
+    EXPECT_TRUE(note(1)->isVisible());
+    EXPECT_EQ(0, pVideo->FrameCount(1));
+    ASSERT_EQ(0, static_cast<IModuleComponent*>(pPage)->OnGrantChange());
+    EXPECT_TRUE(pVideo->IsCellRefused(1));
+    EXPECT_FALSE(pVideo->IsCellRefused(0) || pVideo->IsCellRefused(2));
+    const int nPlayed = pVideo->FrameCount(0);
+    EXPECT_TRUE(apptest::WaitFor([&] { return pVideo->FrameCount(0) > nPlayed + 5; }, 30000)) << "plays on";
+
+    // The cameras' device goes off line: their cells say so; back on line the allowed ones play again.
+    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-NVR-01", 0), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->IsCellOffline(0) && pVideo->IsCellOffline(2); }));
+    EXPECT_EQ(QLinkVideoPopup::tr("Offline"), note(0)->text());
+    EXPECT_TRUE(note(0)->isVisible());
+    EXPECT_FALSE(pVideo->ToolButton("BTN_SNAP")->isEnabled()) << "the selected cell plays nothing";
+    pVideo->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/dynenv-linked-video-offline.png");
+    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-NVR-01", 1), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return !pVideo->IsCellOffline(0) && !note(0)->isVisible(); }));
+    const int nBack = pVideo->FrameCount(2);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->FrameCount(2) > nBack + 5; }, 60000)) << "plays again";
+    EXPECT_TRUE(pVideo->IsCellRefused(1));
+    EXPECT_TRUE(note(1)->isVisible());
 
     // Another sensor replaces them; one without links leaves the window with no cameras.
     pPage->GridView()->Tile("DEMO-ENV-01$10$0$5")->findChild<QPushButton*>("DynEnvPlay")->click();

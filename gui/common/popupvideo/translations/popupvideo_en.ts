@@ -205,5 +205,9 @@
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
+    <message>
+        <source>No device right</source>
+        <translation>No device right</translation>
+    </message>
 </context>
 </TS>

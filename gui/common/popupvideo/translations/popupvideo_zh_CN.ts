@@ -205,5 +205,9 @@
         <source>Offline</source>
         <translation>离线</translation>
     </message>
+    <message>
+        <source>No device right</source>
+        <translation>没有设备权限</translation>
+    </message>
 </context>
 </TS>

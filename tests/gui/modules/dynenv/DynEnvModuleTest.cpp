@@ -305,7 +305,7 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     EXPECT_EQ(nRounds, pModel->rowCount());
     for (int row = 0; row < pModel->rowCount(); ++row)
         EXPECT_EQ(31, pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
-    EXPECT_FALSE(m_page->GridView()->Tile("DEMO-ENV-01$10$0$1")->isVisibleTo(m_page->GridView()));
+    EXPECT_EQ(nullptr, m_page->GridView()->Tile("DEMO-ENV-01$10$0$1")) << "the humidity has no cell";
     // The name row selects the whole type and clears the other pies.
     pHumid->findChild<QPushButton*>("m_coverBtn")->click();
     EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, pPie->SelectedPart());
@@ -469,8 +469,9 @@ TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
     EXPECT_EQ("Normal", pTile->findChild<QLabel*>("DynEnvState")->text());
     EXPECT_NE("(0/0)", m_page->PieBoard()->PieOfType(DYN_TYPE_OTHERS)->CountText());
     m_page->findChild<QRadioButton*>("DynEnvType6")->click();
-    EXPECT_TRUE(pTile->isVisibleTo(pGrid));
-    EXPECT_FALSE(pGrid->Tile("DEMO-ENV-01$10$0$0")->isVisibleTo(pGrid));
+    ASSERT_NE(nullptr, pGrid->Tile("DEMO-ENV-01$10$0$9"));
+    EXPECT_TRUE(pGrid->Tile("DEMO-ENV-01$10$0$9")->isVisibleTo(pGrid));
+    EXPECT_EQ(nullptr, pGrid->Tile("DEMO-ENV-01$10$0$0")) << "a temperature is no other";
 }
 
 }  // namespace

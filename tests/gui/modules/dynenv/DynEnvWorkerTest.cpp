@@ -5,6 +5,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -383,6 +385,79 @@ TEST(DynEnvGridSwitchState, OnlyAGoodAnswerForAShownSwitchSetsItsState)
     EXPECT_EQ(1.0f, valueOf("ENV-1$10$0$4"));
     QTRY_VERIFY(grid.Tile("ENV-1$10$0$4") != nullptr);
     EXPECT_EQ("DYN_STATE_NAME_SWITCH_OPEN", grid.Tile("ENV-1$10$0$4")->findChild<QLabel*>("DynEnvValue")->text());
+}
+
+// 5,000 sensors: tiles exist for the rows in view only, and scrolling hands them on.
+TEST(DynEnvGrid, OnlyTheCellsInViewHaveTilesAndAReusedTileActsOnTheChannelItShows)
+{
+    QDynEnvGridView grid;
+    grid.resize(1200, 800);
+    grid.show();
+    std::vector<QDynEnvGridView::ChannelSeed> seeds;
+    for (int i = 0; i < 5000; ++i) {
+        QDynEnvGridView::ChannelSeed seed;
+        seed.strId = QString("ENV-%1$10$0$0").arg(i);
+        seed.strName = QString("Sensor %1").arg(i);
+        seed.nSensorCode = i % 2 ? 31 : 32;
+        seeds.push_back(seed);
+    }
+    grid.SetChannels(seeds);
+    QTRY_COMPARE(grid.TileCount(), 5000);
+    const QString first = "ENV-0$10$0$0", second = "ENV-1$10$0$0", last = "ENV-4999$10$0$0";
+    const int inView = grid.RealisedCount();
+    const int rowsInView = 800 / (QDynEnvGridView::kTileHeight + 19) + 2;
+    EXPECT_GT(grid.Columns(), 1);
+    EXPECT_GT(inView, grid.Columns());
+    EXPECT_LE(inView, grid.Columns() * rowsInView);
+    ASSERT_TRUE(grid.Tile(first) && grid.Tile(second));
+    EXPECT_EQ(grid.Tile(first)->y(), grid.Tile(second)->y());
+    EXPECT_LT(grid.Tile(first)->x(), grid.Tile(second)->x());
+    EXPECT_EQ(nullptr, grid.Tile(last));
+
+    // A report for a channel out of view is shown once it scrolls in.
+    DynEnvDataReport report;
+    report.m_strChannelId = last;
+    report.m_strChannelName = "Sensor 4999";
+    report.m_nSensorCode = 31;
+    report.m_fValue = 42.5f;
+    report.m_strUnit = "C";
+    grid.UpdatePercent(report);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nullptr, grid.Tile(last));
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    EXPECT_EQ(nullptr, grid.Tile(first));
+    ASSERT_NE(nullptr, grid.Tile(last));
+    EXPECT_EQ("42.5 C", grid.Tile(last)->findChild<QLabel*>("DynEnvValue")->text());
+    EXPECT_EQ("Sensor 4999", grid.Tile(last)->findChildren<QLabel*>().at(0)->toolTip());
+    EXPECT_LE(grid.viewport()->findChildren<QFrame*>("DynEnvTile").size(), inView + grid.Columns())
+        << "scrolling reuses the tiles";
+
+    // The buttons of a reused tile name the channel it shows now.
+    QSignalSpy acted(&grid, &QDynEnvGridView::sgnDoActivedOption);
+    grid.Tile(last)->findChild<QPushButton*>("DynEnvPlay")->click();
+    ASSERT_EQ(1, acted.count());
+    EXPECT_EQ(last, acted.at(0).at(0).toString());
+    EXPECT_EQ(int(QDynEnvGridView::DYN_ACTION_PLAY), acted.at(0).at(1).toInt());
+
+    // The type shown decides the cells; none leaves the empty text.
+    struct Case {
+        int type;
+        int cells;
+    };
+    const Case cases[] = {{DYN_TYPE_TEMPERATURE, 2500}, {DYN_TYPE_OTHERS, 0}, {DYN_TYPE_ALL, 5000}};
+    for (const Case& c : cases) {
+        grid.SetTypeFilter(c.type);
+        EXPECT_EQ(c.cells, grid.TileCount()) << c.type;
+        EXPECT_EQ(c.cells == 0, grid.findChild<QLabel*>("DynEnvEmpty")->isVisible()) << c.type;
+        EXPECT_EQ(c.cells == 0, grid.RealisedCount() == 0) << c.type;
+        for (QFrame* pTile : grid.viewport()->findChildren<QFrame*>("DynEnvTile"))
+            if (pTile->isVisible())
+                EXPECT_TRUE(IsDynEnvCodeOfType(pTile->property("sensorCode").toInt(), c.type)) << c.type;
+    }
+    // A narrower grid lays its cells out in fewer columns.
+    grid.resize(400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, grid.Columns());
 }
 
 }  // namespace
