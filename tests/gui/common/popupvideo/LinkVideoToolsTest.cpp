@@ -4,6 +4,7 @@
 #include "DmsLoginTest.h"
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
+#include "net/socket/SocketTestUtil.h"
 
 #include "cfl/client/CFLCUStartTalk.h"
 #include "client/media/CDBHandler.h"
@@ -81,6 +82,16 @@ protected:
         m_sim.SetPtzCamera(kDome, m_dome.Port());
         m_relay.AddCamera(kDome, m_dome.Port());
         m_relay.Install(m_dms, &m_sim.Groups(), [this](uint32_t id) { return m_sim.UserNameOf(id); });
+        // The dome's talk goes to a peer that plays a tone back; the platform answers with the
+        // parameters the window asks for.
+        const int nPeer = socktest::FreePort(SOCK_STREAM);
+        ASSERT_TRUE(m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                                  std::to_string(nPeer), std::to_string(socktest::FreePort(SOCK_DGRAM)),
+                                  m_dir.filePath("heard.raw").toStdString()}));
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_peer.OutputSoFar().find("listening") != std::string::npos; }))
+            << m_peer.Errors();
+        m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(nPeer) + "/talk");
+        m_sim.SetTalkAudio(1, 16, 8000);
         ASSERT_NO_FATAL_FAILURE(LogIn(kDome));
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
@@ -136,6 +147,7 @@ protected:
     gui_test::PtzCameraServer m_dome;
     gui_test::BarsServer m_bars;
     platformsim::PtzCameraRelay m_relay;
+    kva_test::Process m_peer;
     GXM::Render m_render;
     GXM::CRealStreamOperation m_stream;
     GXM::CTalkStreamOperation m_talk;
@@ -198,6 +210,9 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     Tool("BTN_TALK")->click();
     EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));
+    // The platform's answer and the peer's set-up come and go; the talk stands.
+    live_test::WaitFor([] { return false; }, 1500);
+    EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/link-video-tools.png");
     Tool("BTN_TALK")->click();
