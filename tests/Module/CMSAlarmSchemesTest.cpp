@@ -206,8 +206,8 @@ TEST_F(CmsAlarmSchemes, LargeSchemeFilesAreSavedAndReadBackWhole)
         SCOPED_TRACE(c.what);
         ++n;
         const std::string file = SchemeFileOf(c.length);
-        const int saving = m_alarm->SaveSchemeFile(0, "Big", 1, 7, "", file.data(), static_cast<int>(file.size()),
-                                                   true);
+        const int saving =
+            m_alarm->SaveSchemeFile(0, "Big", 1, 7, "", file.data(), static_cast<int>(file.size()), true);
         ASSERT_GT(saving, 0);
         platformsim::Received r = Request(save, n);
         ASSERT_EQ(save, r.operation);

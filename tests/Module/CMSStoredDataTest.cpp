@@ -160,7 +160,8 @@ TEST_F(CmsStoredData, LargeFilesAreSavedAndLoadedBackWhole)
         uint32_t saveOperation;
         std::function<int()> load;
     } cases[] = {
-        {"a file of the user", [&] { return m_general->SaveOwnerFile("big.xml", data.data(), length, 3, 0, 0, "", -1); },
+        {"a file of the user",
+         [&] { return m_general->SaveOwnerFile("big.xml", data.data(), length, 3, 0, 0, "", -1); },
          CFLCUSaveDataRequest::kOperation, [&] { return m_general->GetOwnerFile("big.xml", -1); }},
         {"a calibration file", [&] { return m_general->SaveMCaliInfo("big.cal", data.data(), length); },
          CFLSaveMCaliInfoRequest::kOperation, [&] { return m_general->LoadMCaliInfo("big.cal"); }},

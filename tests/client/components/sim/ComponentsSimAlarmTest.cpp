@@ -180,7 +180,8 @@ std::string SchemeOfSources(int sources)
         "<AlarmEnable schemeID=\"302\" ruleID=\"5\" toDomain=\"\"><Type><AlarmType type=\"1\" "
         "baseType=\"1\" /></Type><Object>";
     for (int i = 0; i < sources; ++i)
-        text += "<Device id=\"SITE" + std::to_string(1000 + i) + "\"><Channel num=\"1\" /><Channel num=\"2\" "
+        text += "<Device id=\"SITE" + std::to_string(1000 + i) +
+                "\"><Channel num=\"1\" /><Channel num=\"2\" "
                 "/></Device>";
     return text + "</Object></AlarmEnable></Alarm>";
 }
@@ -247,8 +248,9 @@ TEST_F(LargeSchemeOnSim, AManySourceSchemeSavedByOneClientIsLoadedWholeByAnother
         return m_other.m_alarm->GetAlarmSchemeList(list) == 0 && list.count("all sites") == 1;
     }));
     GXM::AlarmSchemeData loaded;
-    ASSERT_TRUE(Eventually([&] { return m_other.m_alarm->GetAlarmSchemeById(list["all sites"].nDbId, &loaded) == 0; }))
-        << "the other client loaded the scheme";
+    ASSERT_TRUE(Eventually([&] {
+        return m_other.m_alarm->GetAlarmSchemeById(list["all sites"].nDbId, &loaded) == 0;
+    })) << "the other client loaded the scheme";
     ASSERT_EQ(1u, loaded.enables.size());
     const auto& devices = loaded.enables[0]->devices;
     EXPECT_EQ(static_cast<size_t>(sources), devices.size());
