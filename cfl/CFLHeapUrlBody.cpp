@@ -1,5 +1,6 @@
 #include "cfl/CFLHeapUrlBody.h"
 
+#include <cstdint>
 #include <cstring>
 
 void CFLHeapUrlBody::SetData(uint32_t length, const void* bytes)
@@ -33,6 +34,9 @@ int32_t CFLHeapUrlBody::Build(const CFLUrlForm& form, const void* packet)
         return -1;
     std::string text;
     if (CFLUrlFormAppend(form, packet, text) < 0)
+        return -1;
+    // A body past what Content-Length can state is refused, never cut.
+    if (text.size() > static_cast<size_t>(INT32_MAX))
         return -1;
     m_nBuiltLength = static_cast<int32_t>(text.size());
     m_built.assign(text.c_str(), text.c_str() + text.size() + 1);

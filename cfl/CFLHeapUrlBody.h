@@ -62,7 +62,8 @@ protected:
     ~CFLHeapUrlBody() = default;
 
     // Builds the body from the fields of packet. -1 (the old body kept) when
-    // a length is set without data, or the form refuses a value.
+    // a length is set without data, the form refuses a value or the body is
+    // longer than INT32_MAX bytes.
     int32_t Build(const CFLUrlForm& form, const void* packet);
     // Reads at most pieces pieces of text into packet (CFLUrlFormReadLeading),
     // the data first emptied. -1 for null text or a negative length, else 0.

@@ -14,6 +14,8 @@
 #include "cfl/further/CFLCUSaveSchemeFile.h"
 #include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLOption.h"
+#include "net/HTTPCommon.h"
+#include "wbl/str/DStr.h"
 
 using namespace RWSdk;
 using rwsdktest::Delivered;
@@ -140,6 +142,91 @@ TEST_F(CmsAlarmSchemes, SchemesAreSavedListedReadAndDeletedThroughTheServer)
            RWSDK_RET_CMS_ERR_NOT_FOUND, {});
     Expect("list after the delete", m_alarm->GetSchemeList(false), list, 2, {{"Param", "0"}}, 0,
            {{"count", "1"}, {"schemes", "301:Empty:8::0;"}});
+}
+
+// A file of length bytes, with "&" and "=" all through it.
+std::string SchemeFileOf(size_t length)
+{
+    std::string file;
+    for (size_t i = 0; file.size() < length; ++i)
+        file += "<Source id=\"" + std::to_string(i) + "\">a=b&c</Source>";
+    file.resize(length);
+    return file;
+}
+
+// The length of the body that carries a file of length bytes each way.
+int32_t SaveBodyLength(const std::string& file)
+{
+    CFLCUSaveSchemeFileRequest save;
+    save.m_nTemplateId = 7;
+    wbl::DStr::strcpy_x(save.m_szSchemeName, sizeof save.m_szSchemeName, "Big");
+    save.m_nStatus = 1;
+    save.m_nParam = 1;
+    save.SetData(static_cast<uint32_t>(file.size()), file.data());
+    return save.BuildBody() == 0 ? save.GetBodyLen() : -1;
+}
+
+int32_t InfoBodyLength(uint32_t id, const std::string& file)
+{
+    CFLCUGetSchemeInfoResponse info;
+    info.m_nId = id;
+    wbl::DStr::strcpy_x(info.m_szSchemeName, sizeof info.m_szSchemeName, "Big");
+    info.m_nTemplateId = 7;
+    info.m_nStatus = 1;
+    info.SetData(static_cast<uint32_t>(file.size()), file.data());
+    return info.BuildBody() == 0 ? info.GetBodyLen() : -1;
+}
+
+// Files whose bodies fall just below, at and past the size from which a body
+// travels apart from its head, and far past it, reach the server whole and
+// come back whole.
+TEST_F(CmsAlarmSchemes, LargeSchemeFilesAreSavedAndReadBackWhole)
+{
+    const int32_t apart = HTTPCommon::kBodySize;
+    const int32_t saveHead = SaveBodyLength(SchemeFileOf(1000)) - 1000;
+    const int32_t infoHead = InfoBodyLength(300, SchemeFileOf(1000)) - 1000;
+    ASSERT_GT(saveHead, 0);
+    ASSERT_GT(infoHead, 0);
+    const struct {
+        const char* what;
+        size_t length;
+    } cases[] = {
+        {"save body one short of apart", static_cast<size_t>(apart - 1 - saveHead)},
+        {"save body just apart", static_cast<size_t>(apart - saveHead)},
+        {"save body one past", static_cast<size_t>(apart + 1 - saveHead)},
+        {"answer body one short of apart", static_cast<size_t>(apart - 1 - infoHead)},
+        {"answer body just apart", static_cast<size_t>(apart - infoHead)},
+        {"many sources", 20000},
+        {"more than the reader takes at once", 300000},
+    };
+    const uint32_t save = CFLCUSaveSchemeFileRequest::kOperation;
+    const uint32_t info = CFLCUGetSchemeInfoRequest::kOperation;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        const std::string file = SchemeFileOf(c.length);
+        const int saving =
+            m_alarm->SaveSchemeFile(0, "Big", 1, 7, "", file.data(), static_cast<int>(file.size()), true);
+        ASSERT_GT(saving, 0);
+        platformsim::Received r = Request(save, n);
+        ASSERT_EQ(save, r.operation);
+        EXPECT_EQ(std::to_string(file.size()), r.fields["count"]);
+        EXPECT_EQ(file.size(), r.fields["data"].size());
+        EXPECT_TRUE(r.fields["data"] == file) << "the server keeps the file as sent";
+        Delivered saved = m_log.WaitSeq(saving);
+        ASSERT_EQ(0, saved.result);
+        const std::string id = saved.fields["id"];
+
+        const int reading = m_alarm->GetSchemeFile(std::stoi(id));
+        ASSERT_GT(reading, 0);
+        ASSERT_EQ(info, Request(info, n).operation);
+        Delivered read = m_log.WaitSeq(reading);
+        ASSERT_EQ(0, read.result);
+        EXPECT_EQ(std::to_string(file.size()), read.fields["length"]);
+        EXPECT_EQ(file.size(), read.fields["file"].size());
+        EXPECT_TRUE(read.fields["file"] == file) << "the file comes back as saved";
+    }
 }
 
 TEST_F(CmsAlarmSchemes, SchemeTextsAreCutOrRefusedBeforeAnythingIsSent)

@@ -204,4 +204,29 @@ TEST_F(CmsJsonMethods, ADeviceConfigurationDocumentGoesAsItIsAndItsAnswerComesBa
               Request(CFLGeneralJsonTransportRequest::kOperation).fields["json"]);
 }
 
+// A document far past the size from which a body travels apart from its head
+// reaches the server whole.
+TEST_F(CmsJsonMethods, ALargeDeviceConfigurationDocumentArrivesWhole)
+{
+    Listen(RWSDK_FUNC_MDL_EXTRA_M);
+    m_sim.SetJsonMethod("device.setConfig",
+                        [](platformsim::Connection&, CFLMessage* request,
+                           platformsim::Received& seen) -> CFLMessageResponse* {
+                            auto* ask = dynamic_cast<CFLGeneralJsonTransportRequest*>(request);
+                            seen.fields["osd"] = ask ? ask->m_jsonValue["params"]["osd"].asString() : "";
+                            return CFLMessage::CreateResponseFor(request, 200, "OK");
+                        });
+    const std::string osd(20000, 'o');
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_DEV_CONFIG_INFO));
+    auto* config = msg->Payload<DevConfigInfoMsg>();
+    ASSERT_NE(nullptr, config);
+    config->m_request["method"] = "device.setConfig";
+    config->m_request["params"]["osd"] = osd;
+    config->m_nSequence = m_entity->NewSequence();
+    ASSERT_EQ(0, PostMsg(m_entity->GetModule(RWSDK_MDL_CALLBACK), msg.get(),
+                         m_entity->GetModule(RWSDK_MDL_CMS), true));
+    platformsim::Received r = Request(CFLGeneralJsonTransportRequest::kOperation);
+    EXPECT_TRUE(r.fields["osd"] == osd) << r.fields["osd"].size() << " bytes arrived";
+}
+
 }  // namespace

@@ -146,6 +146,42 @@ TEST_F(CmsStoredData, FilesAreSavedAndLoadedBackWhole)
     EXPECT_EQ(user, Request(CFLCULoadDataRequest::kOperation, 1).fields["clientid"]);
 }
 
+// Files far past the size from which a body travels apart from its head
+// reach the server whole and load back whole.
+TEST_F(CmsStoredData, LargeFilesAreSavedAndLoadedBackWhole)
+{
+    std::string data;
+    while (data.size() < 20000)
+        data += "<Fav n=\"" + std::to_string(data.size()) + "\">x=y&z</Fav>";
+    const int length = static_cast<int>(data.size());
+    const struct {
+        const char* what;
+        std::function<int()> save;
+        uint32_t saveOperation;
+        std::function<int()> load;
+    } cases[] = {
+        {"a file of the user",
+         [&] { return m_general->SaveOwnerFile("big.xml", data.data(), length, 3, 0, 0, "", -1); },
+         CFLCUSaveDataRequest::kOperation, [&] { return m_general->GetOwnerFile("big.xml", -1); }},
+        {"a calibration file", [&] { return m_general->SaveMCaliInfo("big.cal", data.data(), length); },
+         CFLSaveMCaliInfoRequest::kOperation, [&] { return m_general->LoadMCaliInfo("big.cal"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int saving = c.save();
+        ASSERT_GT(saving, 0);
+        platformsim::Received r = Request(c.saveOperation);
+        EXPECT_EQ(std::to_string(data.size()), r.fields["count"]);
+        EXPECT_TRUE(r.fields["data"] == data) << r.fields["data"].size() << " bytes arrived";
+        EXPECT_EQ(0, m_log.WaitSeq(saving).result);
+        const int loading = c.load();
+        ASSERT_GT(loading, 0);
+        Delivered d = m_log.WaitSeq(loading);
+        EXPECT_EQ(0, d.result);
+        EXPECT_TRUE(d.fields["data"] == data) << d.fields["data"].size() << " bytes came back";
+    }
+}
+
 TEST_F(CmsStoredData, LogTasksSleepSettingsAndDownloadsReachTheServer)
 {
     {
