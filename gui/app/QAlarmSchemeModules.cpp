@@ -21,6 +21,8 @@ QWidget* CreateAlarmSchemeModule(QKVAClientApp* pApp, QWidget* pParent)
         pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component()) : nullptr;
     auto* pModule = new QAlarmSchemeMainDlg(pParent);
     pModule->Init(pLogin ? pLogin->OwnDeviceInfo() : nullptr, pApp->Components()->AlarmAnalyse(), pApp->Entity());
+    // The link-video page lists the linked cameras' presets.
+    pModule->SetPtzComponent(pApp->Components()->Ptz());
     return pModule;
 }
 

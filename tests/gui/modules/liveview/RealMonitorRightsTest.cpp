@@ -15,6 +15,8 @@
 #include "gui/modules/liveview/CChannelRightFilter.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 
+#include <fstream>
+#include <sstream>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -326,3 +328,24 @@ TEST_F(PageRights, ADepartmentChangeClosesTheCellsWhoseRightIsGone)
 }  // namespace
 
 #include "RealMonitorRightsTest.moc"
+
+namespace {
+
+// An organisation larger than a packet's own body (the demo site's) still
+// reaches the client whole when the platform pushes it, rights and all.
+TEST_F(PageRights, ALargeOrganisationPushedCarriesItsRights)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_GT(text.str().size(), 8192u);
+    ASSERT_TRUE(m_sim.SetOrganisation(text.str()));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_info.IsRight("DEMO-NVR-01$1$0$0", 1, 1); }))
+        << "the pushed organisation arrived";
+    SetRights("DEMO-NVR-01$1$0$0", 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return !m_info.IsRight("DEMO-NVR-01$1$0$0", 1, 1); }));
+    EXPECT_TRUE(m_info.IsRight("DEMO-NVR-01$1$0$1", 1, 1)) << "the other channels keep theirs";
+}
+
+}  // namespace
