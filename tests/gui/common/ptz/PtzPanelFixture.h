@@ -165,14 +165,16 @@ protected:
         DmsLoginTest::TearDown();
     }
     QPushButton* Button(const char* pszName) { return m_pPanel->findChild<QPushButton*>(pszName); }
-    // Everything the panel sent before this arrived once the marker did.
+    // Everything the panel sent before this arrived once the marker did. The marker's
+    // direction (8) is one no test has the panel send, so a stop of the panel's own is
+    // never taken for it.
     void Settle()
     {
         const size_t nBefore = m_seen.Count();
-        ASSERT_GT(m_ptz->ControlDirection(kSteerable.toUtf8().constData(), 2, true), 0);
+        ASSERT_GT(m_ptz->ControlDirection(kSteerable.toUtf8().constData(), 8, true), 0);
         ASSERT_TRUE(WaitFor([&] {
             std::vector<std::string> all = m_seen.All();
-            return all.size() > nBefore && all.back().find(" direct 2 ") != std::string::npos &&
+            return all.size() > nBefore && all.back().find(" direct 8 ") != std::string::npos &&
                    all.back().find(" stop 1") != std::string::npos;
         }));
         std::vector<std::string> all = m_seen.All();
