@@ -541,6 +541,9 @@ void QEmapCtrl::OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items)
 
 int QEmapCtrl::OnGrantChange()
 {
+    // The record popups play again only once opened again, with the new rights checked.
+    for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
+        pWnd->StopAllWnd();
     if (m_pInfo)
         CallPage(QStringLiteral("devRightChange"), std::string());
     return 0;
