@@ -123,6 +123,8 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pMainLayout->setRowStretch(0, 1);
 
     connect(m_pClose, &QToolButton::clicked, this, [this] {
+        // A grid on the whole screen goes back into the window first.
+        SetVideoFullScreen(false);
         StopAllWnd();
         StopPlay();
         hide();
