@@ -66,6 +66,7 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
         delete pModule;
         return nullptr;
     }
+    pPage->SetPicturePath(pApp->SettingsCache().strPicturePath);
     return pModule;
 }
 

@@ -3,7 +3,9 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/app/QSecretStore.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/modules/localconfig/CConfigParser.h"
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
@@ -39,6 +41,9 @@ void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath)
 
 QWidget* CreateLocalConfigModule(QKVAClientApp*, QWidget* pParent)
 {
+    // The FTP password of the settings is kept in the desktop's secret service, as the log-in's are.
+    CConfigParser::SetSecretStore({&QSecretStore::IsAvailable, &QSecretStore::Store, &QSecretStore::Lookup,
+                                   &QSecretStore::Remove});
     return new QLocalConfigCtrl(pParent);
 }
 

@@ -38,8 +38,27 @@ QWidget* QTalkModule::Create(QKVAClientApp* pApp, QWidget* pParent)
         delete pModule;
         return nullptr;
     }
+    pModule->m_pPage->SetWndFlag(pApp->SettingsCache().bMultiCast);
     return pModule;
 }
+
+void QTalkModule::SetAutoAdapt(bool bOn)
+{
+    if (m_pPage)
+        m_pPage->SetAutoAdapt(bOn);
+}
+
+void QTalkModule::SetStreamType(int nType)
+{
+    if (m_pPage)
+        m_pPage->SetStreamType(nType);
+}
+
+int QTalkModule::SetWndFlag(bool bMultiCast)
+{
+    return m_pPage ? m_pPage->SetWndFlag(bMultiCast) : -1;
+}
+
 
 QTalkModule::~QTalkModule()
 {

@@ -21,6 +21,10 @@ public:
     ~QTalkModule() override;
 
     QTalkMonitorCtrl* Page() const { return m_pPage; }
+    // The stream settings the page follows (the shell calls them by name).
+    Q_INVOKABLE void SetAutoAdapt(bool bOn);
+    Q_INVOKABLE void SetStreamType(int nType);
+    Q_INVOKABLE int SetWndFlag(bool bMultiCast);
 
 private:
     explicit QTalkModule(QWidget* pParent);

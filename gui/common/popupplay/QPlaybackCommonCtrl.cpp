@@ -6,13 +6,18 @@
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
+#include "gui/common/popupplay/QComPlaybackBtn.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +75,7 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pGrid = new QTimePlayBackWnd(this, kMaxCells);
     m_pGrid->setObjectName(QStringLiteral("m_pPlaybackWnd"));
     m_pGrid->SetSplitNum(1);
+    m_pGrid->SelectWnd(0);
     m_pProgress = new QPlaybackProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("m_pProgressBar"));
     m_pProgress->setFixedHeight(36);
@@ -117,6 +123,8 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pMainLayout->setRowStretch(0, 1);
 
     connect(m_pClose, &QToolButton::clicked, this, [this] {
+        // A grid on the whole screen goes back into the window first.
+        SetVideoFullScreen(false);
         StopAllWnd();
         StopPlay();
         hide();
@@ -131,6 +139,20 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     connect(m_pSound, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnSound);
     connect(m_pVolume, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnVolume);
     connect(m_pGrid, &QTimePlayBackWnd::sgnWndClick, this, &QPlaybackCommonCtrl::OnCellSelected);
+
+    m_pBar = new QComPlaybackBtn(m_pGrid);
+    m_pBar->InitBtns();
+    m_pGrid->InstallBtnMgr(m_pBar);
+    connect(m_pBar, &QComPlaybackBtn::SgnClickedPlayWndBtn, this, &QPlaybackCommonCtrl::OnBtnClickedPlayCtrl);
+    // A double click in a cell, or Escape in the grid, takes the video to the whole screen and back.
+    connect(m_pGrid, &QTimePlayBackWnd::sgnSWDbClicked, this,
+            [this] { SetVideoFullScreen(!IsVideoFullScreen()); });
+    connect(m_pGrid, &QTimePlayBackWnd::sgnKeyPressed, this, [this](QKeyEvent* pEvent) {
+        if (pEvent && pEvent->key() == Qt::Key_Escape)
+            SetVideoFullScreen(!IsVideoFullScreen());
+    });
+    connect(m_pProgress, &QPlaybackProgressBar::doubleclickSignal, this,
+            &QPlaybackCommonCtrl::OnDbClickedProgressBar);
 
     m_pSubscriber = new QPopupQuerySubscriber(this);
     connect(
@@ -149,6 +171,151 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
 QPlaybackCommonCtrl::~QPlaybackCommonCtrl()
 {
     StopPlay();
+}
+
+bool QPlaybackCommonCtrl::IsVideoFullScreen() const
+{
+    return m_pGrid->isWindow();
+}
+
+void QPlaybackCommonCtrl::SetVideoFullScreen(bool bFullScreen)
+{
+    if (bFullScreen == m_pGrid->isWindow())
+        return;
+    if (bFullScreen) {
+        // The grid stays this window's child, so it goes with it; the layout skips a window.
+        m_gridHome = m_pGrid->geometry();
+        m_pGrid->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        if (QScreen* pScreen = QGuiApplication::primaryScreen())
+            m_pGrid->setGeometry(QRect(QPoint(0, 0), pScreen->availableGeometry().size()));
+        m_pGrid->showFullScreen();
+        m_pGrid->activateWindow();
+        m_pGrid->setFocus();
+    } else {
+        m_pGrid->setWindowFlags(Qt::Widget);
+        m_pGrid->setGeometry(m_gridHome);
+        m_pGrid->showNormal();
+        m_pMainLayout->invalidate();
+    }
+    m_pBar->setFixedWidth(std::max(0, m_pGrid->width() - 4));
+}
+
+int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nButton)
+{
+    // The bar is over the cell the pointer is in; before any, the selected one.
+    const int nActive = m_pGrid->GetActiveWndIndex();
+    const int nCell = nActive >= 0 ? nActive : SelectedCell();
+    if (nButton == QComPlaybackBtn::kSound) {
+        if (nCell < 0 || nCell >= kMaxCells)
+            return nCell;
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+        if (pInfo == nullptr || pInfo->nPlayStatus == 0)
+            return -3;
+        const bool bOn = !pInfo->bAudioOpen;
+        const int nResult = m_pGrid->AudioSwitch(unsigned(nCell), bOn);
+        if (nResult == 0 && bOn)
+            OnVolume(m_pVolume->value());
+        OnCellSelected();
+        return nResult;
+    }
+    if (nButton != QComPlaybackBtn::kSnapshot)
+        return nButton;
+    if (nCell < 0 || nCell > 63)
+        return -1;
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    if (pInfo == nullptr || pInfo->nPlayStatus == 0)
+        return -3;
+    const std::string strChannel = pInfo->strCameraId.toStdString();
+    struct DeviceInfo device;
+    if (m_pInfo == nullptr || m_pInfo->GetChnlDeviceInfo(strChannel, device) != 0)
+        return -4;
+    if (m_pSnap == nullptr)
+        return -1;
+    CapturePicInfo info;
+    info.strDeviceId = QString::fromStdString(device.m_strId);
+    info.strDeviceName = QString::fromStdString(device.m_strName);
+    info.strChannelId = pInfo->strCameraId;
+    info.strChannelName = ChannelName(pInfo->strCameraId);
+    info.nDeviceType = device.m_nDevType;
+    return m_pSnap->SavePicInfo(info, pInfo->nPort);
+}
+
+int QPlaybackCommonCtrl::OnDeviceDelete(const char* pszDeviceId)
+{
+    if (pszDeviceId == nullptr)
+        return 0;
+    for (int i = 0; i < kMaxCells; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        std::string strDevice;
+        if (pInfo == nullptr || pInfo->nPlayStatus == 0 ||
+            GetDevIdFromChnlId(pInfo->strCameraId.toStdString(), strDevice) != 0 || strDevice != pszDeviceId)
+            continue;
+        if (m_pRender != nullptr)
+            StopWnd(i);
+        ShowCellText(i, tr("Device Delete"));
+    }
+    return 0;
+}
+
+int QPlaybackCommonCtrl::OnDeviceOffline(const char* pszDeviceId)
+{
+    if (m_pInfo == nullptr || pszDeviceId == nullptr)
+        return -1;
+    int nState = 1;
+    if (m_pInfo->GetDeviceState(pszDeviceId, nState) != 0 || (nState != 0 && nState != 2))
+        return -1;
+    for (int i = 0; i < kMaxCells; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        std::string strDevice;
+        // Central recordings do not need the device.
+        if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nRecordSource != 2 ||
+            GetDevIdFromChnlId(pInfo->strCameraId.toStdString(), strDevice) != 0 || strDevice != pszDeviceId)
+            continue;
+        if (m_pRender != nullptr)
+            StopWnd(i);
+        ShowCellText(i, tr("Device is offline"));
+    }
+    return 0;
+}
+
+int QPlaybackCommonCtrl::OnCmsOffline()
+{
+    StopAllWnd();
+    for (int i = 0; i < kMaxCells; ++i)
+        ShowCellText(i, tr("CMS is offline"));
+    return 0;
+}
+
+int QPlaybackCommonCtrl::OnDbClickedProgressBar(QPlaybackProgressBar* pBar, const QNoDstDateTime& time)
+{
+    if (pBar != m_pProgress || m_pRender == nullptr || m_pPlayback == nullptr || m_pInfo == nullptr)
+        return 0;
+    const int nCell = SelectedCell();
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    const CellState& cell = m_cells[nCell];
+    const int64_t t = time.isValid() ? int64_t(time.toTime_t()) : 0;
+    if (pInfo == nullptr || t < cell.nQueryBegin || t >= cell.nQueryEnd)
+        return 0;
+    bool bCovered = false;
+    for (const auto& file : pInfo->mapRecordFile)
+        if (file.second && file.second->nBegin <= t && file.second->nEnd >= t) {
+            bCovered = true;
+            break;
+        }
+    if (!bCovered) {
+        ShowMessageBoxEx(this, tr("No record at this time"), 1);
+        return 0;
+    }
+    if (m_pGrid->StartSinglePlay(unsigned(nCell), QNoDstDateTime::fromTime_t(uint32_t(t)),
+                                 QNoDstDateTime::fromTime_t(uint32_t(cell.nEnd)), 0) == 0) {
+        m_cells[nCell].strText = ChannelName(m_pGrid->Record(nCell)->strCameraId);
+        m_pGrid->ShowWndTitle(nCell, m_cells[nCell].strText);
+        m_pProgress->SetCurrentTime(QNoDstDateTime::fromTime_t(uint32_t(t)));
+        m_pProgress->DrawProgress();
+        m_pProgress->update();
+        StartTick();
+    }
+    return 0;
 }
 
 int QPlaybackCommonCtrl::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* pPlayback,
@@ -280,6 +447,8 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
             nLast = std::max<int64_t>(nLast, item.nEndTime);
             m_pProgress->AddRecordRange(std::clamp(int(item.nValue1), 0, 4), item.nBeginTime, item.nEndTime);
         }
+        cell.nQueryBegin = pSet->nBegin > 0 ? pSet->nBegin : nReqBegin;
+        cell.nQueryEnd = pSet->nEnd > 0 ? pSet->nEnd : nReqEnd;
         cell.nBegin = std::max(nReqBegin, nFirst);
         cell.nEnd = nReqEnd > cell.nBegin ? nReqEnd : nLast;
         cell.bHasRecords = true;
@@ -504,12 +673,9 @@ void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* pEvent)
 
 void QPlaybackCommonCtrl::keyPressEvent(QKeyEvent* pEvent)
 {
-    // Escape would close the dialog behind its opener's back.
-    if (pEvent->key() == Qt::Key_Escape) {
-        m_pClose->click();
-        return;
-    }
-    QBmpDialog::keyPressEvent(pEvent);
+    // Keys reaching the window itself do nothing: Escape would close the dialog
+    // behind its opener's back; in the grid it switches the full screen.
+    pEvent->accept();
 }
 
 }  // namespace GXM

@@ -2,10 +2,12 @@
 
 #include "client/media/QueryTypes.h"
 #include "gui/common/QBmpDialog.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/popupplay/EMapOpenRecord.h"
 #include "gui/common/popupplay/QPopupQuerySubscriber.h"
 
 #include <QList>
+#include <QRect>
 #include <QVector>
 
 #include <cstdint>
@@ -25,7 +27,9 @@ class IOprLogHandleComponent;
 class IPlaybackComponent;
 class IRenderComponent;
 class QPlayBackListener;
+class QComPlaybackBtn;
 class QPlaybackProgressBar;
+class QSnapPic;
 class QTimePlayBackWnd;
 
 // A small popup that plays a channel's recordings over a span: a playback
@@ -61,6 +65,24 @@ public:
     void StopAllWnd();
     // Stops every cell and lets go of the components.
     void StopPlay();
+
+    // Where the cell bar's snapshots go; without one the snapshot button does nothing.
+    void SetSnapshot(QSnapPic* pSnap) { m_pSnap = pSnap; }
+    // The cell bar's buttons: 0 the active cell's sound, 1 its snapshot (the
+    // service's answer; -3 for a stopped cell, -4 without its device).
+    int OnBtnClickedPlayCtrl(int nButton);
+    // Device and server events the opener passes on: the cells they concern
+    // stop and say why. A device gone offline stops only device recordings.
+    int OnDeviceDelete(const char* pszDeviceId);
+    int OnDeviceOffline(const char* pszDeviceId);
+    int OnCmsOffline();
+    // A double click on the time bar plays the selected cell from that time
+    // when a record of its query holds it.
+    int OnDbClickedProgressBar(QPlaybackProgressBar* pBar, const QNoDstDateTime& time);
+    // The grid on the whole primary screen, or back in the window.
+    virtual void SetVideoFullScreen(bool bFullScreen);
+    virtual bool IsVideoFullScreen() const;
+    QComPlaybackBtn* PlaybackBar() const { return m_pBar; }
 
     qint64 WndId() const { return m_nWndId; }
     const EMapOpenRecord& Request() const { return m_request; }
@@ -123,6 +145,8 @@ private:
     struct CellState {
         int64_t nBegin = 0;
         int64_t nEnd = 0;
+        int64_t nQueryBegin = 0;
+        int64_t nQueryEnd = 0;
         QString strText;
         bool bHasRecords = false;
     };
@@ -143,6 +167,9 @@ private:
     QToolButton* m_pSound = nullptr;
     QSlider* m_pVolume = nullptr;
     QLabel* m_pSpeedText = nullptr;
+    QComPlaybackBtn* m_pBar = nullptr;
+    QSnapPic* m_pSnap = nullptr;
+    QRect m_gridHome;
     EMapOpenRecord m_request;
     IDeviceInfoComponent* m_pInfo = nullptr;
     IPlaybackComponent* m_pPlayback = nullptr;

@@ -127,13 +127,8 @@ QPlaybackWnd::QPlaybackWnd(QWidget* pParent) : QPlaybackCommonCtrl(0, 200, 100, 
         StopWnd(0);
         ShowCellText(0, tr("The playback was closed"));
     });
-    // A double click on the video, or Escape in it, switches it to the whole screen and back.
-    connect(Grid(), &QTimePlayBackWnd::sgnSWDbClicked, this,
-            [this] { SetVideoFullScreen(!IsVideoFullScreen()); });
-    connect(Grid(), &QTimePlayBackWnd::sgnKeyPressed, this, [this](QKeyEvent* pEvent) {
-        if (pEvent && pEvent->key() == Qt::Key_Escape)
-            SetVideoFullScreen(!IsVideoFullScreen());
-    });
+    // A double click on the video, or Escape in it, switches it to the whole screen and back
+    // (the shared window's connections call this window's own switch).
     connect(this, &QPlaybackCommonCtrl::SgnClosePlayback, this, [this] { SetVideoFullScreen(false); });
     resize(kWidth + 160, kHeight + 50);
     m_homeSize = size();

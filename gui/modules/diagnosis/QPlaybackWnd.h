@@ -80,8 +80,8 @@ public:
     QVerdictColumn* Verdicts() const { return m_pVerdicts; }
 
     // The video on the whole screen, or back in its place in the window.
-    void SetVideoFullScreen(bool bFullScreen);
-    bool IsVideoFullScreen() const;
+    void SetVideoFullScreen(bool bFullScreen) override;
+    bool IsVideoFullScreen() const override;
     QPlaybackBtn* CellBar() const { return m_pBtnMgr; }
 
 private:

@@ -23,6 +23,7 @@
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
@@ -111,6 +112,15 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
     m_pInfo->AddListener(m_pInfoListener);
     connect(m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this, &QEmapCtrl::OnDevStatusChange,
             Qt::QueuedConnection);
+    // The shell forwards no device changes: the module hears them itself.
+    connect(
+        m_pInfoListener, &QDeviceInfoListener::SgnDeviceChange, this,
+        [this](int nKind, QString, QString strDevId) { OnDeviceChange(strDevId.toUtf8().constData(), nKind); },
+        Qt::QueuedConnection);
+
+    // The record popups' snapshots, taken from their cells' play ports.
+    m_pSnap = new QSnapPic(this);
+    m_pSnap->SetRender(pRender);
 
     m_bQuerying = m_query.SetWSdkPlayBack(pEntity) == 0;
     m_pQuerySubscriber = new QPopupQuerySubscriber(this);
@@ -369,8 +379,20 @@ void QEmapCtrl::ChangeDevStatus(int nType, const QString& strId)
     States().SendOne(nType, strId.toStdString());
 }
 
+void QEmapCtrl::SetPicturePath(const QString& strFolder)
+{
+    if (m_pSnap)
+        m_pSnap->SetUploadPath(strFolder);
+}
+
 void QEmapCtrl::OnDevStatusChange(QString strId, int nNodeType, int)
 {
+    // A record popup reads the device's state itself and stops its device recordings when it is off line.
+    if (nNodeType == 1 || nNodeType == 0) {
+        const QByteArray id = strId.toUtf8();
+        for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
+            pWnd->OnDeviceOffline(id.constData());
+    }
     if (!m_bPageReady)
         return;
     // The page is told of a device and of each of its channels it shows.
@@ -519,6 +541,9 @@ void QEmapCtrl::OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items)
 
 int QEmapCtrl::OnGrantChange()
 {
+    // The record popups play again only once opened again, with the new rights checked.
+    for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
+        pWnd->StopAllWnd();
     if (m_pInfo)
         CallPage(QStringLiteral("devRightChange"), std::string());
     return 0;
@@ -528,6 +553,9 @@ int QEmapCtrl::OnDeviceChange(const char* pszDevId, int nKind)
 {
     if (!m_pInfo || !pszDevId)
         return 0;
+    if (nKind == 1)
+        for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
+            pWnd->OnDeviceDelete(pszDevId);
     DeviceInfo device;
     int nType = 1;
     if (m_pInfo->GetDeviceInfo(pszDevId, device) == 0 &&
@@ -821,6 +849,7 @@ int QEmapCtrl::OnOpenRecord(const std::vector<EMapOpenRecord>& items)
                 delete pWnd;
                 continue;
             }
+            pWnd->SetSnapshot(m_pSnap);
             connect(pWnd, &QPlaybackCommonCtrl::SgnClosePlayback, this, &QEmapCtrl::OnClosePlayback,
                     Qt::QueuedConnection);
             m_channelPlayback[item.strChannelId] = nId;
@@ -911,6 +940,8 @@ QPlaybackCommonCtrl* QEmapCtrl::PlaybackPopupOf(const QString& strChannelId) con
 int QEmapCtrl::Release()
 {
     OnCloseAllRecord();
+    if (m_pSnap)
+        m_pSnap->Release();
     if (m_bQuerying) {
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
@@ -938,7 +969,9 @@ int QEmapCtrl::Disable()
 {
     m_bEnabled = false;
     m_bPageReady = false;
-    OnCloseAllRecord();
+    // The record popups stay, each cell saying the platform is gone.
+    for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
+        pWnd->OnCmsOffline();
     CloseAllVideo();
     ShowStatus(tr("The connection to the platform is lost; the map shows no changes until it is back."),
                false);

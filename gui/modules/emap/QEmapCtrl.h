@@ -43,6 +43,7 @@ class IRenderComponent;
 class QAlarmListener;
 class QDeviceInfoListener;
 class QRealPlayWnd;
+class QSnapPic;
 class QPlaybackCommonCtrl;
 class EmapStates;
 
@@ -71,6 +72,9 @@ public:
     void SetOprLogComponent(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
     // The playback component the page's record locks go through; its answers come back to the toast.
     void SetPlaybackComponent(IPlaybackComponent* pPlayback);
+    // The folder the record popups' snapshots go to.
+    void SetPicturePath(const QString& strFolder);
+    QSnapPic* Snapshots() const { return m_pSnap; }
     // Queues the text on the module's toast and shows it.
     void ShowNotifyText(const QString& strText);
     QNotifyDlg* NotifyDlg() const { return m_pNotify; }
@@ -183,6 +187,7 @@ private:
     QMap<QString, EMapRunPreTask> m_presets;
     IPlaybackComponent* m_pPlayback = nullptr;
     QPlayBackListener* m_pPlaybackListener = nullptr;
+    QSnapPic* m_pSnap = nullptr;
     // Lock requests waiting for their answer, by sequence number.
     std::map<int, RecordLockOperation> m_pendingLocks;
     QNotifyDlg* m_pNotify = nullptr;

@@ -130,6 +130,24 @@ QVariant IfMissing(int nKey)
 // the desktop's secret service the password lives for the run only.
 const char kProtectedMarker[] = "protected:";
 
+CConfigParser::SecretStore& Secrets()
+{
+    static CConfigParser::SecretStore s_store;
+    return s_store;
+}
+
+bool SecretsAvailable()
+{
+    return Secrets().available && Secrets().available() && Secrets().store && Secrets().lookup &&
+           Secrets().remove;
+}
+
+// Entries of the settings are told apart from the log-in's by the prefix.
+QString SecretServer(const QString& strFtpPath)
+{
+    return QStringLiteral("ftp:") + strFtpPath;
+}
+
 QString FolderDefault(int nKey)
 {
     const QString strBase = QAppPaths::RecordFolder();
@@ -146,6 +164,11 @@ QString FolderDefault(int nKey)
 }
 
 }  // namespace
+
+void CConfigParser::SetSecretStore(const SecretStore& store)
+{
+    Secrets() = store;
+}
 
 const CConfigParser::Entry* CConfigParser::Entries(int* pCount)
 {
@@ -232,6 +255,7 @@ int CConfigParser::ReadConfig(const QString& strPath)
 {
     m_strPath = strPath;
     m_strLoadProblem.clear();
+    m_bMarkerRead = false;
     // A file without a split count keeps the one held: it is still the start's.
     m_nLoadSplit = m_values.value(1).toInt();
     wbl::pugi::xml_document document;
@@ -266,7 +290,74 @@ int CConfigParser::ReadConfig(const QString& strPath)
     for (; section; section = section.next_sibling())
         if (section.type() == wbl::pugi::node_element)
             ReadSection(&section, QString::fromUtf8(section.name()));
+    ResolveSecret();
     return 0;
+}
+
+void CConfigParser::ResolveSecret()
+{
+    if (!m_bMarkerRead)
+        return;
+    const QString strServer = SecretServer(m_values.value(30).toString());
+    const QString strUser = m_values.value(31).toString();
+    const QString strOld = m_values.value(32).toString();
+    QString strPassword;
+    if (SecretsAvailable()) {
+        strPassword = Secrets().lookup(strServer, strUser);
+        m_strSecretNote =
+            strPassword.isEmpty()
+                ? QCoreApplication::translate("QObject",
+                                              "The FTP password was not found in the desktop's secret service. "
+                                              "Enter it again.")
+                : QString();
+        if (!strPassword.isEmpty()) {
+            m_strSecretServer = strServer;
+            m_strSecretUser = strUser;
+        }
+    } else if (m_bSecretInMemory) {
+        strPassword = strOld;
+    } else {
+        m_strSecretNote = QCoreApplication::translate(
+            "QObject", "No secret service runs: the FTP password was not remembered. Enter it again.");
+    }
+    if (!m_strSecretNote.isEmpty())
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the FTP password could not be read back");
+    m_changed[32] = m_changed[32] || strPassword != strOld;
+    m_values[32] = strPassword;
+}
+
+void CConfigParser::KeepSecret()
+{
+    const QString strPassword = m_values.value(32).toString();
+    const QString strServer = SecretServer(m_values.value(30).toString());
+    const QString strUser = m_values.value(31).toString();
+    m_bSecretInMemory = !strPassword.isEmpty();
+    if (!SecretsAvailable()) {
+        m_strSecretNote =
+            strPassword.isEmpty()
+                ? QString()
+                : QCoreApplication::translate(
+                      "QObject", "No secret service runs: the FTP password is kept for this run only.");
+        return;
+    }
+    // A server or account changed leaves no password behind under the old one.
+    const bool bMoved = !m_strSecretServer.isNull() && (m_strSecretServer != strServer || m_strSecretUser != strUser);
+    if (bMoved || strPassword.isEmpty())
+        Secrets().remove(bMoved ? m_strSecretServer : strServer, bMoved ? m_strSecretUser : strUser);
+    m_strSecretServer = QString();
+    m_strSecretUser = QString();
+    m_strSecretNote.clear();
+    if (strPassword.isEmpty())
+        return;
+    if (!Secrets().store(strServer, strUser, strPassword)) {
+        m_strSecretNote = QCoreApplication::translate(
+            "QObject", "The FTP password could not be stored in the desktop's secret service; it is kept for "
+                       "this run only.");
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the FTP password could not be stored");
+        return;
+    }
+    m_strSecretServer = strServer;
+    m_strSecretUser = strUser;
 }
 
 void CConfigParser::ReadSection(const void* pNode, const QString& strSection)
@@ -291,7 +382,9 @@ void CConfigParser::ReadSection(const void* pNode, const QString& strSection)
             const char* pszText = child.child_value();
             if (entry.kind == Text) {
                 QString strText = QString::fromUtf8(pszText);
-                if (entry.nKey == 32 && strText.startsWith(kProtectedMarker))
+                // The password behind the marker is looked up once the whole file is read.
+                m_bMarkerRead = entry.nKey == 32 ? strText.startsWith(kProtectedMarker) : m_bMarkerRead;
+                if (entry.nKey == 32 && m_bMarkerRead)
                     strText = m_values.value(32).toString();
                 values[entry.nKey] = strText;
             } else {
@@ -316,6 +409,7 @@ bool CConfigParser::WriteConfig()
 {
     if (m_strPath.isEmpty())
         return false;
+    KeepSecret();
     wbl::pugi::xml_document document;
     wbl::pugi::xml_node declaration = document.append_child(wbl::pugi::node_declaration);
     declaration.set_name("xml");
@@ -328,8 +422,9 @@ bool CConfigParser::WriteConfig()
                 continue;
             QByteArray text = entry.kind == Text ? m_values.value(entry.nKey).toString().toUtf8()
                                                  : QByteArray::number(m_values.value(entry.nKey).toInt());
+            // The password goes to the secret service; the file only says there is one.
             if (entry.nKey == 32)
-                text = kProtectedMarker;
+                text = text.isEmpty() ? QByteArray() : QByteArray(kProtectedMarker);
             section.append_child(entry.pszElement).text().set(text.constData());
         }
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace GXM {
 
 // The operator's local settings, in memory and in Config.xml: twelve sections
@@ -24,6 +26,18 @@ public:
     static const Entry* EntryOf(int nKey);
     static constexpr int kKeyCount = 49;
 
+    // Where the FTP password lives between runs, keyed by server and account:
+    // the program hands in the desktop's secret service. The file holds only a
+    // marker in its place; without a service the password lasts for the run.
+    struct SecretStore {
+        std::function<bool()> available;
+        std::function<bool(const QString& strServer, const QString& strUser, const QString& strSecret)> store;
+        // Empty when none is stored.
+        std::function<QString(const QString& strServer, const QString& strUser)> lookup;
+        std::function<bool(const QString& strServer, const QString& strUser)> remove;
+    };
+    static void SetSecretStore(const SecretStore& store);
+
     CConfigParser();
 
     // 0 when the file was read, or could not be read and the defaults were
@@ -33,6 +47,8 @@ public:
     bool WriteConfig();
     // Empty after a clean read.
     QString LoadProblem() const { return m_strLoadProblem; }
+    // Why the FTP password was not remembered or could not be found again; empty when all is well.
+    QString SecretNote() const { return m_strSecretNote; }
 
     // -1 for a text key or a number outside 1 to 49. Key 1 answers the split
     // count read at load: a changed count takes effect at the next start.
@@ -54,6 +70,10 @@ public:
 
 private:
     void ReadSection(const void* pNode, const QString& strSection);
+    // The password behind a marker read from the file.
+    void ResolveSecret();
+    // Puts the password in the secret service before the file gets its marker.
+    void KeepSecret();
     QVariant Normalised(int nKey, const QVariant& value) const;
 
     QMap<int, QVariant> m_values;
@@ -61,6 +81,13 @@ private:
     int m_nLoadSplit = 4;
     QString m_strPath;
     QString m_strLoadProblem;
+    QString m_strSecretNote;
+    // The file said a password is kept, and it was read in this run.
+    bool m_bMarkerRead = false;
+    // The password held was written by this store with its marker: without a service it lives here.
+    bool m_bSecretInMemory = false;
+    QString m_strSecretServer;
+    QString m_strSecretUser;
 };
 
 }  // namespace GXM

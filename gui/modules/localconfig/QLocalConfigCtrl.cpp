@@ -638,13 +638,24 @@ void QLocalConfigCtrl::ReadBack()
     }
 }
 
+void QLocalConfigCtrl::ShowProblem()
+{
+    QStringList lines;
+    if (!m_pStore->LoadProblem().isEmpty())
+        lines << m_pStore->LoadProblem();
+    // The FTP password matters only once pictures go to an FTP server.
+    if (!m_pStore->SecretNote().isEmpty() && !m_pStore->GetStrConfigInfo(30).isEmpty())
+        lines << m_pStore->SecretNote();
+    m_pProblem->setText(lines.join('\n'));
+    m_pProblem->setVisible(!lines.isEmpty());
+}
+
 int QLocalConfigCtrl::LoadConfigFile(const QString& strPath)
 {
     if (strPath.isEmpty())
         return -1;
     const int nResult = m_pStore->ReadConfig(strPath);
-    m_pProblem->setText(m_pStore->LoadProblem());
-    m_pProblem->setVisible(!m_pStore->LoadProblem().isEmpty());
+    ShowProblem();
     if (nResult != 0)
         return -1;
     m_working = StoredValues();
@@ -680,6 +691,7 @@ void QLocalConfigCtrl::OnSaveBtnClicked()
         if (m_pStore->IsConfigChanged(nKey))
             emit sgnConfigChange(nKey);
     m_pStore->WriteConfig();
+    ShowProblem();
     emit sgnGetAlarmSuspendInfo(m_working.value(39).toInt() != 0);
 }
 

@@ -84,6 +84,8 @@ private:
     QWidget* BuildSmsPage();
     // The FTP row of the capture page: never shown, its settings carried unchanged.
     void BuildFtpRow(QWidget* pPage);
+    // The file's problem and the FTP password's, in the line above the pages.
+    void ShowProblem();
     void OnBtnHideMClicked();
 
     std::unique_ptr<CConfigParser> m_pStore;

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -123,13 +124,20 @@ QString QTalkMonitorCtrl::GetDevTypeName(int nType)
 QWidget* QTalkMonitorCtrl::BuildBroadcastPage()
 {
     auto* pPage = new QWidget(this);
+    pPage->setObjectName(QStringLiteral("pgBroadcast"));
     auto* pLayout = new QVBoxLayout(pPage);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(6);
     // Up to four of the listed devices' videos play over the list.
     m_pBCVideoHost = new QWidget(pPage);
     m_pBCVideoHost->setObjectName(QStringLiteral("BroadcastVideoHost"));
     new QVBoxLayout(m_pBCVideoHost);
     m_pBCVideoHost->layout()->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pBCVideoHost, 1);
+    auto* pCaption = new QLabel(tr("Broadcasting List"), pPage);
+    pCaption->setObjectName(QStringLiteral("m_pBCListBtn"));
+    pCaption->setFixedHeight(20);
+    pLayout->addWidget(pCaption);
     m_pTableBCInfo = new QTableView(pPage);
     m_pTableBCInfo->setObjectName(QStringLiteral("m_pTableBCInfo"));
     m_pTableBCInfo->setItemDelegate(new QTalkTableDelegate(m_pTableBCInfo));

@@ -18,18 +18,27 @@
 #include "Src/IRWSDKEntity.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTalkMonitorBar.h"
+#include "wbl/doc/pugi.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QButtonGroup>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +51,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 namespace GXM {
 
@@ -93,27 +103,48 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
         QStringLiteral("QWidget#QTalkMonitorCtrl{background:#1e1f22;}"
                        "QTreeWidget{background:#2b2d31;color:#e6e6e6;border:1px solid #3a3d42;}"
                        "QRadioButton{color:#e6e6e6;}"
-                       "QLabel#TalkState{color:#e6e6e6;font-size:12pt;}"));
-    auto* pLayout = new QHBoxLayout(this);
-    auto* pLeft = new QVBoxLayout;
-    auto* pTabs = new QHBoxLayout;
+                       "QLabel#m_labelResult{color:#e6e6e6;}QLabel#m_pBCListBtn{color:#e6e6e6;}"));
+    // The pages on the left, the side switch over the trees in a column on the right, the audio bar below.
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setObjectName(QStringLiteral("verticalLayout_10"));
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    auto* pTop = new QWidget(this);
+    pTop->setObjectName(QStringLiteral("widget_4"));
+    auto* pTopLayout = new QHBoxLayout(pTop);
+    pTopLayout->setContentsMargins(0, 0, 0, 0);
+    pTopLayout->setSpacing(0);
+    auto* pColumn = new QWidget(pTop);
+    pColumn->setObjectName(QStringLiteral("widget_3"));
+    pColumn->setFixedWidth(190);
+    auto* pLeft = new QVBoxLayout(pColumn);
+    pLeft->setContentsMargins(2, 0, 0, 3);
+    pLeft->setSpacing(4);
+    auto* pSwitch = new QWidget(pColumn);
+    pSwitch->setObjectName(QStringLiteral("m_pRightBarWnd"));
+    pSwitch->setFixedHeight(30);
+    auto* pTabs = new QHBoxLayout(pSwitch);
+    pTabs->setContentsMargins(0, 5, 0, 0);
     pTabs->setSpacing(0);
-    m_pTalkTab = new QRadioButton(tr("SoundTalk"), this);
+    m_pTalkTab = new QRadioButton(tr("SoundTalk"), pSwitch);
     m_pTalkTab->setObjectName(QStringLiteral("m_pTalkRadioBtn"));
-    m_pBroadcastTab = new QRadioButton(tr("BroadCast"), this);
+    m_pBroadcastTab = new QRadioButton(tr("BroadCast"), pSwitch);
     m_pBroadcastTab->setObjectName(QStringLiteral("m_pBroadcastRadioBtn"));
     auto* pTabGroup = new QButtonGroup(this);
     pTabGroup->addButton(m_pTalkTab);
     pTabGroup->addButton(m_pBroadcastTab);
-    pTabs->addWidget(m_pTalkTab);
-    pTabs->addWidget(m_pBroadcastTab);
+    for (QRadioButton* pTab : {m_pTalkTab, m_pBroadcastTab}) {
+        pTab->setFixedHeight(25);
+        pTab->setMaximumWidth(88);
+        pTabs->addWidget(pTab);
+    }
     pTabs->addStretch(1);
-    pLeft->addLayout(pTabs);
+    pLeft->addWidget(pSwitch);
     // The organisation's tree of the side shown, or the favourites.
     auto* pTreeTabs = new QHBoxLayout;
-    m_pOrgRadioBtn = new QRadioButton(tr("org"), this);
+    m_pOrgRadioBtn = new QRadioButton(tr("org"), pColumn);
     m_pOrgRadioBtn->setObjectName(QStringLiteral("m_pOrgRadioBtn"));
-    m_pFavRadioBtn = new QRadioButton(tr("Fav"), this);
+    m_pFavRadioBtn = new QRadioButton(tr("Fav"), pColumn);
     m_pFavRadioBtn->setObjectName(QStringLiteral("m_pFavRadioBtn"));
     auto* pTreeGroup = new QButtonGroup(this);
     pTreeGroup->addButton(m_pOrgRadioBtn);
@@ -123,9 +154,13 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     pTreeTabs->addWidget(m_pFavRadioBtn);
     pTreeTabs->addStretch(1);
     pLeft->addLayout(pTreeTabs);
-    m_pListStack = new QStackedWidget(this);
+    auto* pTreeTop = new QWidget(pColumn);
+    pTreeTop->setObjectName(QStringLiteral("wgtTreeTop"));
+    auto* pTreeLayout = new QVBoxLayout(pTreeTop);
+    pTreeLayout->setContentsMargins(0, 0, 0, 0);
+    m_pListStack = new QStackedWidget(pTreeTop);
     m_pListStack->setObjectName(QStringLiteral("stkTreeWnds"));
-    m_pListStack->setFixedWidth(240);
+    pTreeLayout->addWidget(m_pListStack);
     m_pTalkTreeWnd = new QDeviceTreeWndOrg(m_pListStack);
     m_pTalkTreeWnd->setObjectName(QStringLiteral("m_pTalkTreeWnd"));
     m_pListStack->addWidget(m_pTalkTreeWnd);
@@ -143,24 +178,29 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pListStack->addWidget(m_pFavTreeWnd);
     for (QDeviceTreeWnd* pTree :
          {static_cast<QDeviceTreeWnd*>(m_pTalkTreeWnd), static_cast<QDeviceTreeWnd*>(m_pBCTreeWnd),
-          static_cast<QDeviceTreeWnd*>(m_pFavTreeWnd)})
+          static_cast<QDeviceTreeWnd*>(m_pFavTreeWnd)}) {
         connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnTreeItemDbClicked);
-    pLeft->addWidget(m_pListStack, 1);
-    pLayout->addLayout(pLeft);
+        connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QTalkMonitorCtrl::OnTreeItemDrag);
+    }
+    pLeft->addWidget(pTreeTop, 1);
 
-    m_pPageStack = new QStackedWidget(this);
+    m_pPageStack = new QStackedWidget(pTop);
+    m_pPageStack->setObjectName(QStringLiteral("stkSoundtaskBroadcast"));
     auto* pTalkPage = new QWidget(m_pPageStack);
+    pTalkPage->setObjectName(QStringLiteral("pgSoundtask"));
     auto* pRight = new QVBoxLayout(pTalkPage);
-    // The talking device's video plays over the talk's state.
+    pRight->setContentsMargins(0, 0, 0, 0);
+    pRight->setSpacing(0);
+    // The talking device's video plays over the talk's one-line state.
     m_pTalkVideoHost = new QWidget(pTalkPage);
     m_pTalkVideoHost->setObjectName(QStringLiteral("TalkVideoHost"));
     new QVBoxLayout(m_pTalkVideoHost);
     m_pTalkVideoHost->layout()->setContentsMargins(0, 0, 0, 0);
     m_pState = new QLabel(pTalkPage);
-    m_pState->setObjectName(QStringLiteral("TalkState"));
+    m_pState->setObjectName(QStringLiteral("m_labelResult"));
     m_pState->setTextFormat(Qt::PlainText);
     m_pState->setAlignment(Qt::AlignCenter);
-    m_pState->setWordWrap(true);
+    m_pState->setFixedHeight(20);
     m_pTalkButton = new QPushButton(tr("Start talk"), pTalkPage);
     m_pTalkButton->setObjectName(QStringLiteral("BTN_TALK"));
     m_pTalkButton->setCheckable(true);
@@ -169,12 +209,13 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     pRight->addWidget(m_pTalkButton, 0, Qt::AlignHCenter);
     m_pPageStack->addWidget(pTalkPage);
     m_pPageStack->addWidget(BuildBroadcastPage());
-    auto* pPages = new QVBoxLayout;
-    pPages->addWidget(m_pPageStack, 1);
+    pTopLayout->addWidget(m_pPageStack, 1);
+    pTopLayout->addWidget(pColumn);
+    pLayout->addWidget(pTop, 1);
     m_pBar = new QTalkMonitorBar(this);
+    m_pBar->setObjectName(QStringLiteral("m_pBar"));
     m_pBar->setFixedHeight(80);
-    pPages->addWidget(m_pBar);
-    pLayout->addLayout(pPages, 1);
+    pLayout->addWidget(m_pBar);
     m_pWndMenu = new QMenu(this);
     m_pWndMenu->setObjectName(QStringLiteral("TalkVideoMenu"));
     connect(m_pTalkTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowTalkPage);
@@ -183,6 +224,7 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     connect(m_pFavRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowFavTree);
     connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
     SetState(tr("Choose a device and start the talk."));
+    LoadConfig(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     // The page opens on its broadcast half.
     ShowBroadcastPage();
 }
@@ -241,6 +283,13 @@ QRealPlayWnd* QTalkMonitorCtrl::CreateVideoWnd(QWidget* pHost, int nCells)
     pWnd->SetCloseSelectedOnly(true);
     connect(pWnd, &QRealPlayWnd::SgnCellContextMenu, this,
             [this, pWnd](int nCell, QPoint at) { OnVideoContextMenu(pWnd, nCell, at); });
+    // A device dragged from the side's tree plays in the cell it is dropped on;
+    // a click in a cell shows its channel in the tree.
+    pWnd->setAcceptDrops(true);
+    pWnd->installEventFilter(this);
+    for (int i = 0; i < QRealPlayWnd::kCells; ++i)
+        if (QWidget* pCell = pWnd->Cell(i))
+            pCell->installEventFilter(this);
     pWnd->show();
     return pWnd;
 }
@@ -304,6 +353,158 @@ void QTalkMonitorCtrl::OnTreeItemDbClicked(TreeItem* pItem, QWidget* pSource)
         OpenItemVideo(pWnd, ItemChannels(pItem));
 }
 
+void QTalkMonitorCtrl::OnTreeItemDrag(TreeItem* pItem, int, int, QWidget* pSource)
+{
+    QRealPlayWnd* pWnd = m_pDropWnd;
+    const int nCell = m_nDropCell;
+    m_pDropWnd = nullptr;
+    m_nDropCell = -1;
+    // Only a drop this module took, from the tree of the window's side.
+    if (!pItem || !pWnd || !m_bEnabled ||
+        pSource != (pWnd == m_pSoundTalkMonitor ? static_cast<QWidget*>(m_pTalkTreeWnd)
+                                                : static_cast<QWidget*>(m_pBCTreeWnd)))
+        return;
+    const QStringList channels = ItemChannels(pItem);
+    if (channels.isEmpty())
+        return;
+    if (pWnd == m_pSoundTalkMonitor || nCell < 0) {
+        OpenItemVideo(pWnd, channels);
+        return;
+    }
+    // The first channel goes where it was dropped, the others to the free cells after it.
+    pWnd->OpenCell(nCell, channels.first());
+    OpenItemVideo(pWnd, channels.mid(1));
+}
+
+bool QTalkMonitorCtrl::OnVideoDrop(QRealPlayWnd* pWnd, QDropEvent* pEvent)
+{
+    quintptr nTree = 0;
+    quintptr nItem = 0;
+    if (!TreeDragPayload::FromMime(pEvent->mimeData(), nTree, nItem))
+        return false;
+    pEvent->acceptProposedAction();
+    QDeviceTreeWndOrg* pTree = pWnd == m_pSoundTalkMonitor ? m_pTalkTreeWnd : m_pBCTreeWnd;
+    m_pDropWnd = pWnd;
+    m_nDropCell = -1;
+    for (int i = 0; i < pWnd->ShownCells(); ++i) {
+        QWidget* pCell = pWnd->Cell(i);
+        if (pCell && pCell->isVisible() &&
+            QRect(pCell->mapTo(pWnd, QPoint(0, 0)), pCell->size()).contains(pEvent->pos())) {
+            m_nDropCell = i;
+            break;
+        }
+    }
+    // The tree checks that the item is its own and still there, then names it (OnTreeItemDrag).
+    pTree->OnAcceptDropEvent(nTree, nItem);
+    m_pDropWnd = nullptr;
+    m_nDropCell = -1;
+    return true;
+}
+
+void QTalkMonitorCtrl::LocateCellChannel(QRealPlayWnd* pWnd, int nCell)
+{
+    const QString strChannel = pWnd->CellChannel(nCell);
+    if (strChannel.isEmpty())
+        return;
+    QDeviceTreeWndOrg* pTree = pWnd == m_pSoundTalkMonitor ? m_pTalkTreeWnd : m_pBCTreeWnd;
+    pTree->LocateItem(strChannel.toStdString());
+}
+
+bool QTalkMonitorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
+        if (!pWnd)
+            continue;
+        if (pWatched == pWnd) {
+            if (pEvent->type() == QEvent::DragEnter || pEvent->type() == QEvent::DragMove) {
+                auto* pDrag = static_cast<QDragMoveEvent*>(pEvent);
+                if (pDrag->mimeData() && pDrag->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+                    pDrag->acceptProposedAction();
+                return false;
+            }
+            if (pEvent->type() == QEvent::Drop)
+                return OnVideoDrop(pWnd, static_cast<QDropEvent*>(pEvent));
+            return false;
+        }
+        if (pEvent->type() != QEvent::MouseButtonPress ||
+            static_cast<QMouseEvent*>(pEvent)->button() != Qt::LeftButton)
+            continue;
+        for (int i = 0; i < pWnd->ShownCells(); ++i)
+            if (pWatched == pWnd->Cell(i)) {
+                LocateCellChannel(pWnd, i);
+                return false;
+            }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void QTalkMonitorCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    SetState(m_strState);
+}
+
+void QTalkMonitorCtrl::SetAutoAdapt(bool bOn)
+{
+    m_bAutoAdapt = bOn;
+    ApplyVideoStream();
+}
+
+void QTalkMonitorCtrl::SetStreamType(int nType)
+{
+    m_nStreamType = nType >= 1 && nType <= 3 ? nType : 1;
+    ApplyVideoStream();
+}
+
+int QTalkMonitorCtrl::SetWndFlag(bool bMultiCast)
+{
+    if (!m_pSoundTalkMonitor || !m_pBroadCastMonitor)
+        return -1;
+    m_bMultiCast = bMultiCast;
+    if (m_pStream)
+        m_pStream->EnableMultiCast(bMultiCast);
+    return 0;
+}
+
+void QTalkMonitorCtrl::ApplyVideoStream()
+{
+    for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
+        if (pWnd && pWnd->StreamType() != VideoStream()) {
+            // Kept in their cells: the empty ones stay empty.
+            QStringList cells;
+            for (int i = 0; i < pWnd->ShownCells(); ++i)
+                cells << pWnd->CellChannel(i);
+            pWnd->OpenVideo({}, VideoStream());
+            for (int i = 0; i < cells.size(); ++i)
+                if (!cells[i].isEmpty())
+                    pWnd->OpenCell(i, cells[i]);
+        }
+}
+
+int QTalkMonitorCtrl::LoadConfig(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return -1;
+    wbl::pugi::xml_document document;
+    if (!document.load_file(QFile::encodeName(strPath).constData()))
+        return -1;
+    bool bAdapt = false;
+    bool bType = false;
+    for (wbl::pugi::xml_node node = document.child("BaseSettingInfo").first_child(); node && !(bAdapt && bType);
+         node = node.next_sibling()) {
+        if (std::strcmp(node.name(), "AutoAdapt") == 0) {
+            m_bAutoAdapt = node.text().as_int() != 0;
+            bAdapt = true;
+        } else if (std::strcmp(node.name(), "StreamType") == 0) {
+            m_nStreamType = node.text().as_int();
+            m_nStreamType = m_nStreamType >= 1 && m_nStreamType <= 3 ? m_nStreamType : 1;
+            bType = true;
+        }
+    }
+    ApplyVideoStream();
+    return 0;
+}
+
 void QTalkMonitorCtrl::OpenItemVideo(QRealPlayWnd* pWnd, const QStringList& channels)
 {
     if (!pWnd || channels.isEmpty())
@@ -346,6 +547,8 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
     m_pSoundTalkMonitor->setObjectName(QStringLiteral("m_pSoundTalkMonitor"));
     m_pBroadCastMonitor = CreateVideoWnd(m_pBCVideoHost, QRealPlayWnd::kCells);
     m_pBroadCastMonitor->setObjectName(QStringLiteral("m_pBroadCastMonitor"));
+    ApplyVideoStream();
+    m_pStream->EnableMultiCast(m_bMultiCast);
     if (auto* pFacade = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK)))
         pFacade->GetSendAudioFunc(&m_fnSend, &m_pSendCell);
     m_pListener = new QTalkStreamListener(this);
@@ -789,12 +992,15 @@ void QTalkMonitorCtrl::ReleasePort()
 
 void QTalkMonitorCtrl::SetState(const QString& strText)
 {
-    m_pState->setText(strText);
+    // One line: what does not fit is cut, the whole text in the tip.
+    m_strState = strText;
+    m_pState->setText(m_pState->fontMetrics().elidedText(strText, Qt::ElideRight, std::max(40, m_pState->width())));
+    m_pState->setToolTip(strText);
 }
 
 QString QTalkMonitorCtrl::StateText() const
 {
-    return m_pState->text();
+    return m_strState;
 }
 
 int QTalkMonitorCtrl::Release()
@@ -856,6 +1062,7 @@ int QTalkMonitorCtrl::Enable()
     m_pBCButton->setEnabled(true);
     m_pBar->SetBarEnabled(true);
     SetState(tr("Choose a device and start the talk."));
+    LoadConfig(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     return 0;
 }
 

@@ -14,6 +14,7 @@
 class QLabel;
 class QMenu;
 class QModelIndex;
+class QDropEvent;
 class QPoint;
 class QPushButton;
 class QRadioButton;
@@ -94,6 +95,20 @@ public:
     // again once with the device's when it refuses them. Off: the operator
     // chooses them in a dialog, and a refusal names the device's.
     void SetAutoAdjustTalk(bool bOn) { m_bAutoAdjustTalk = bOn; }
+    // The settings the module follows: on, every live video opens on the main
+    // stream; else on the stream type set (1 main, 2 sub, 3 third); multicast
+    // for the videos' streams; the talk's parameter adjusting.
+    Q_INVOKABLE void SetAutoAdapt(bool bOn);
+    Q_INVOKABLE void SetStreamType(int nType);
+    // -1 when a video window is missing.
+    Q_INVOKABLE int SetWndFlag(bool bMultiCast);
+    Q_INVOKABLE void SetAutoAdjust(bool bOn) { SetAutoAdjustTalk(bOn); }
+    // The stream the module's live videos open on.
+    int VideoStream() const { return m_bAutoAdapt ? 1 : m_nStreamType; }
+    bool MultiCast() const { return m_bMultiCast; }
+    // Reads AutoAdapt and StreamType of the file's BaseSettingInfo; -1 for an
+    // empty path or a file that is no XML (nothing changes), else 0.
+    int LoadConfig(const QString& strPath);
 
     QString TalkingDevice() const { return QString::fromStdString(m_strDevice); }
     bool IsTalking() const { return m_bTalking; }
@@ -153,9 +168,21 @@ private slots:
     void OnMenuCloseTalk();
     void OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget* pSource);
     void OnTreeItemDbClicked(TreeItem* pItem, QWidget* pSource);
+    // A tree's item dropped on the video window of its side.
+    void OnTreeItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pSource);
     void OnVideoContextMenu(QRealPlayWnd* pWnd, int nCell, const QPoint& at);
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 private:
+    // The windows' streams follow the settings: those that play open again on the new one.
+    void ApplyVideoStream();
+    // A drop on the window: the cell under it takes the item when it comes from the side's own tree.
+    bool OnVideoDrop(QRealPlayWnd* pWnd, QDropEvent* pEvent);
+    // A click in a cell finds its channel in the side's tree.
+    void LocateCellChannel(QRealPlayWnd* pWnd, int nCell);
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
     // Gives back the port and sound of the module's own talk.
     void ReleasePort();
@@ -236,6 +263,13 @@ private:
     QRealPlayWnd* m_pSoundTalkMonitor = nullptr;
     QRealPlayWnd* m_pBroadCastMonitor = nullptr;
     QMenu* m_pWndMenu = nullptr;
+    QString m_strState;
+    bool m_bAutoAdapt = false;
+    int m_nStreamType = 1;
+    bool m_bMultiCast = false;
+    // Where a drop from a tree goes, while its tree tells the item.
+    QRealPlayWnd* m_pDropWnd = nullptr;
+    int m_nDropCell = -1;
 };
 
 }  // namespace GXM

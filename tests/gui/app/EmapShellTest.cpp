@@ -37,11 +37,14 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
+#include "gui/common/popupplay/QComPlaybackBtn.h"
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
@@ -581,4 +584,127 @@ TEST_F(EmapShell, APassesLinkedRecordingsPlayInOneMultiChannelPopup)
     pQuery.reset();
     app.ExitInstance();
     QDir::setCurrent(strOldDir);
+}
+
+namespace {
+
+// The last hours of a camera's device recordings asked for by the page itself.
+void OpenDeviceRecords(QEmapCtrl* pPage, const char* pszCamera, int nHours)
+{
+    pPage->WebHost()->CallJavaScritp(
+        QStringLiteral("var now = new Date(); client('openRecord', JSON.stringify({array: [{channelId: '%1', "
+                       "source: 2, alarmType: 0, beginTime: pageTime(new Date(now.getTime() - %2 * 3600000)), "
+                       "endTime: pageTime(now), screenX: 40, screenY: 40}]}))")
+            .arg(QLatin1String(pszCamera))
+            .arg(nHours));
+}
+
+}  // namespace
+
+// A record popup from the map: the bar over its cell takes a snapshot and
+// switches the sound, a double click in the cell or Escape takes the video to
+// the whole screen and back, a double click on the time bar seeks within the
+// records found, and the platform's device and server notices stop the cells
+// they concern with the reason.
+TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
+{
+    gui_test::RecordServer records(0, true);
+    ASSERT_TRUE(records.Start());
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="11"/>
+  </UnitNodes></Device>
+</Devices></Organization>)"));
+    m_sim.SetDemoRecords(true);
+    m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(records.Port()) + "/rec/{begintime}-{endtime}");
+    QTemporaryDir pictures;
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    pPage->SetPicturePath(pictures.path());
+
+    // cam0's device recordings of three hours, cam1's central ones from its marker.
+    OpenDeviceRecords(pPage, kCam0, 3);
+    ASSERT_NO_FATAL_FAILURE(RightClick(pPage->WebHost()->View(), kAt1));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PlaybackPopups().size() == 2; }));
+    QPlaybackCommonCtrl* pDevice = pPage->PlaybackPopupOf(kCam0);
+    QPlaybackCommonCtrl* pCentre = pPage->PlaybackPopupOf(kCam1);
+    ASSERT_TRUE(pDevice && pCentre);
+    EXPECT_EQ(2, pDevice->Request().nSource);
+    for (QPlaybackCommonCtrl* pPopup : {pDevice, pCentre})
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->Grid()->CellSurface(0)->FrameCount() > 5; }, 60000))
+            << pPopup->Title().toStdString() << ": " << pPopup->CellText(0).toStdString();
+
+    // The cell bar: a snapshot of the cell lands in the pictures folder; the sound box shows the cell's sound.
+    QComPlaybackBtn* pBar = pDevice->PlaybackBar();
+    ASSERT_NE(nullptr, pBar);
+    pBar->SnapshotButton()->click();
+    ASSERT_TRUE(apptest::WaitFor([&] { return QFileInfo::exists(pPage->Snapshots()->LastFile()); }))
+        << pPage->Snapshots()->LastFile().toStdString();
+    EXPECT_TRUE(pPage->Snapshots()->LastFile().startsWith(pictures.path()));
+    pBar->SoundBox()->click();
+    EXPECT_EQ(pDevice->Grid()->Record(0)->bAudioOpen, pBar->SoundBox()->isChecked());
+
+    // Full screen by a double click in the cell, back by Escape; the popup keeps its size.
+    const QSize home = pDevice->size();
+    emit pDevice->Grid()->sgnSWDbClicked(0, 10, 10);
+    ASSERT_TRUE(pDevice->IsVideoFullScreen());
+    EXPECT_TRUE(pDevice->Grid()->isWindow());
+    EXPECT_TRUE(pDevice->Grid()->isFullScreen());
+    QTest::keyClick(pDevice->Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(pDevice->IsVideoFullScreen());
+    EXPECT_EQ(pDevice, pDevice->Grid()->parentWidget());
+    QTest::keyClick(pDevice, Qt::Key_Escape);
+    EXPECT_FALSE(pDevice->IsVideoFullScreen()) << "Escape on the window itself does not switch";
+    EXPECT_EQ(home, pDevice->size());
+
+    // Seeking: inside the first record it plays from there, in the gap after it the operator is told,
+    // and outside the query span nothing happens.
+    const Grid::PlayCtrlInfo* pCell = pDevice->Grid()->Record(0);
+    ASSERT_FALSE(pCell->mapRecordFile.empty());
+    const Grid::RecordFileEntry first = *pCell->mapRecordFile.begin()->second;
+    const int64_t nInside = std::max<int64_t>(first.nBegin, pDevice->Request().begin.toTime_t()) + 30;
+    const struct {
+        int64_t nTime;
+        bool bPlaysThere;
+        bool bTold;
+    } kSeeks[] = {{nInside, true, false},
+                  {first.nEnd + 60, false, true},
+                  {int64_t(pDevice->Request().begin.toTime_t()) - 600, false, false}};
+    for (const auto& seek : kSeeks) {
+        m_boxes.clear();
+        const int64_t nBefore = pCell->nBeginTime;
+        emit pDevice->ProgressBar()->doubleclickSignal(pDevice->ProgressBar(),
+                                                       QNoDstDateTime::fromTime_t(uint32_t(seek.nTime)));
+        EXPECT_EQ(seek.bPlaysThere ? seek.nTime : nBefore, pDevice->Grid()->Record(0)->nBeginTime) << seek.nTime;
+        EXPECT_EQ(seek.bTold, m_boxes.contains("No record at this time")) << m_boxes.join('|').toStdString();
+    }
+    const int nFrames = pDevice->Grid()->CellSurface(0)->FrameCount();
+    EXPECT_TRUE(apptest::WaitFor([&] { return pDevice->Grid()->CellSurface(0)->FrameCount() > nFrames + 5; },
+                                 60000));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pDevice->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup-seek.png");
+
+    // The device off line: its device recordings stop, the central ones go on.
+    ASSERT_GT(m_sim.PushDeviceStatus("DEV1", 2), 0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pDevice->CellText(0) == "Device is offline"; }))
+        << pDevice->CellText(0).toStdString();
+    EXPECT_FALSE(pDevice->IsPlaying(0));
+    EXPECT_TRUE(pCentre->IsPlaying(0));
+    pDevice->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup-offline.png");
+
+    // The device removed: the central recordings stop too.
+    ASSERT_GT(m_sim.PushDeviceRemoved("DEV1"), 0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pCentre->CellText(0) == "Device Delete"; }))
+        << pCentre->CellText(0).toStdString();
+    EXPECT_FALSE(pCentre->IsPlaying(0));
+
+    // The platform lost: the popups stay and say so.
+    EXPECT_EQ(0, pPage->Disable());
+    EXPECT_EQ(2, pPage->PlaybackPopups().size());
+    for (QPlaybackCommonCtrl* pPopup : {pDevice, pCentre})
+        EXPECT_EQ("CMS is offline", pPopup->CellText(0).toStdString());
+    app.ExitInstance();
 }

@@ -10,7 +10,12 @@
 #include "AppTestSupport.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QLoginConfig.h"
+#include "gui/app/QLocalModules.h"
 #include "gui/app/QSecretStore.h"
+#include "gui/modules/localconfig/CConfigParser.h"
+#include "gui/modules/localconfig/QLocalConfigCtrl.h"
+
+#include <memory>
 
 using namespace GXM;
 
@@ -128,6 +133,65 @@ TEST(SecretStore, WithoutAServiceNothingIsRememberedAndTheDialogSaysSo)
     ASSERT_NE(nullptr, pNote);
     EXPECT_TRUE(pNote->isVisibleTo(&dlg));
     EXPECT_TRUE(pNote->text().contains("not be remembered"));
+}
+
+// The local settings as the program makes them: the FTP password saved goes
+// to the keyring and comes back at the next start; Config.xml never holds it.
+// Without a service it is gone at the next start, and the settings say so.
+std::unique_ptr<QLocalConfigCtrl> SettingsModule(const QString& strPath)
+{
+    std::unique_ptr<QLocalConfigCtrl> pModule(qobject_cast<QLocalConfigCtrl*>(CreateLocalConfigModule(nullptr, nullptr)));
+    if (pModule)
+        pModule->LoadConfigFile(strPath);
+    return pModule;
+}
+
+TEST(SecretStore, TheSettingsFtpPasswordComesBackFromTheKeyringAfterARestart)
+{
+    KeyringEnv keyring;
+    if (!keyring.Start())
+        GTEST_SKIP() << "no dbus-daemon or gnome-keyring-daemon";
+    apptest::ProgramDir dir;
+    QTemporaryDir settings;
+    const QString strPath = settings.filePath("Config.xml");
+    {
+        std::unique_ptr<QLocalConfigCtrl> pFirst = SettingsModule(strPath);
+        ASSERT_NE(nullptr, pFirst);
+        pFirst->Store()->SetValues({{30, "ftp://10.0.0.9"}, {31, "pics"}, {32, "Keyr1ng-ftp"}});
+        ASSERT_TRUE(pFirst->Store()->WriteConfig());
+    }
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Keyr1ng-ftp"));
+    if (!QStandardPaths::findExecutable("secret-tool").isEmpty())
+        EXPECT_EQ(QString("Keyr1ng-ftp"), keyring.Lookup("ftp:ftp://10.0.0.9", "pics"));
+    std::unique_ptr<QLocalConfigCtrl> pNext = SettingsModule(strPath);
+    EXPECT_EQ("Keyr1ng-ftp", pNext->GetStrConfigInfo(32).toStdString());
+    EXPECT_FALSE(pNext->findChild<QLabel*>("lblLoadProblem")->isVisibleTo(pNext.get()));
+}
+
+TEST(SecretStore, WithoutAServiceTheSettingsFtpPasswordIsForgottenAndTheSettingsSaySo)
+{
+    QTemporaryDir runtime;
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QSecretStore::ResetAvailability();
+    apptest::ProgramDir dir;
+    QTemporaryDir settings;
+    const QString strPath = settings.filePath("Config.xml");
+    {
+        std::unique_ptr<QLocalConfigCtrl> pFirst = SettingsModule(strPath);
+        ASSERT_NE(nullptr, pFirst);
+        pFirst->Store()->SetValues({{30, "ftp://10.0.0.9"}, {31, "pics"}, {32, "pw-in-memory"}});
+        ASSERT_TRUE(pFirst->Store()->WriteConfig());
+        EXPECT_EQ("pw-in-memory", pFirst->GetStrConfigInfo(32).toStdString()) << "kept for the run";
+    }
+    std::unique_ptr<QLocalConfigCtrl> pNext = SettingsModule(strPath);
+    EXPECT_TRUE(pNext->GetStrConfigInfo(32).isEmpty());
+    auto* pNote = pNext->findChild<QLabel*>("lblLoadProblem");
+    ASSERT_NE(nullptr, pNote);
+    EXPECT_TRUE(pNote->isVisibleTo(pNext.get()));
+    EXPECT_TRUE(pNote->text().contains("FTP password was not remembered")) << pNote->text().toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -50,8 +51,11 @@
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/modules/localconfig/CConfigParser.h"
+#include "gui/modules/localconfig/QLocalConfigCtrl.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "platform/audio/AudioTestUtil.h"
 #include "platformsim/PlatformSim.h"
@@ -665,5 +669,86 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
         EXPECT_EQ(bOpenAfter, pBCVideo->CellHasVideo(0)) << "cell " << nCell << " selected";
         EXPECT_TRUE(pBCVideo->isVisible());
     }
+    app.ExitInstance();
+}
+
+namespace {
+
+// A tree item dropped on a video window, as the tree's drag carries it.
+void Drop(QWidget* pTarget, QWidget* pCell, QDeviceTreeWnd* pTree, TreeItem* pItem)
+{
+    QMimeData mime;
+    mime.setData(QLatin1String(TreeDragPayload::kMimeFormat),
+                 TreeDragPayload::Build(quintptr(pTree), quintptr(pItem)));
+    const QPoint at = pCell->mapTo(pTarget, pCell->rect().center());
+    QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &enter);
+    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &drop);
+}
+
+}  // namespace
+
+// The videos open on the stream type of Config.xml and follow its changes; a
+// device dragged from the side's tree plays in the cell it is dropped on (from
+// another tree nothing opens); a click in a cell finds its channel in the tree.
+TEST_F(TalkShell, SettingsChooseTheStreamAndADroppedDevicePlaysWhereItFell)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QDir().mkpath(QFileInfo(m_dir.ConfigFile("Config.xml")).absolutePath());
+    QFile config(m_dir.ConfigFile("Config.xml"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write("<?xml version=\"1.0\"?>\n<WndShowInfo/><BaseSettingInfo><StreamType>2</StreamType>"
+                 "<AutoAdapt>0</AutoAdapt></BaseSettingInfo>");
+    config.close();
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    EXPECT_EQ(2, pPage->VideoStream());
+    QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pTalkRadioBtn"), Qt::LeftButton);
+
+    // The talk tree's device onto the talk window: it plays, on the sub stream.
+    QRealPlayWnd* pTalkVideo = pPage->TalkVideo();
+    QDeviceTreeWndOrg* pTalkTree = pPage->TalkTree();
+    ASSERT_NE(nullptr, WaitForItem(pTalkTree, "DEV3"));
+    Drop(pTalkVideo, pTalkVideo->Cell(0), pTalkTree, pTalkTree->FindItemById("DEV1"));
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pTalkVideo->Channels());
+    EXPECT_EQ(2, pTalkVideo->StreamType());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pTalkVideo->FrameCount(0) > 5; }, 60000)) << "the camera plays";
+
+    // The broadcast side's tree onto the broadcast window's third cell; another side's tree opens nothing.
+    QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn"), Qt::LeftButton);
+    QRealPlayWnd* pBCVideo = pPage->BroadcastVideo();
+    QDeviceTreeWndOrg* pBCTree = pPage->BroadcastTree();
+    ASSERT_NE(nullptr, WaitForItem(pBCTree, "DEV3"));
+    Drop(pBCVideo, pBCVideo->Cell(2), pTalkTree, pTalkTree->FindItemById("DEV3"));
+    EXPECT_TRUE(pBCVideo->Channels().isEmpty()) << "the talk tree's item is not the broadcast side's";
+    Drop(pBCVideo, pBCVideo->Cell(2), pBCTree, pBCTree->FindItemById("DEV3"));
+    EXPECT_EQ("DEV3$1$0$0", pBCVideo->CellChannel(2).toStdString());
+    EXPECT_FALSE(pBCVideo->CellHasVideo(0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pBCVideo->FrameCount(2) > 5; }, 60000));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->window()->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-drop.png");
+
+    // A click in the cell selects its channel in the tree.
+    pBCTree->SetCurrentItem(pBCTree->FindItemById("DEV1"));
+    QTest::mouseClick(pBCVideo->Cell(2), Qt::LeftButton);
+    ASSERT_NE(nullptr, pBCTree->GetCurrentItem());
+    EXPECT_EQ("DEV3$1$0$0", pBCTree->GetCurrentItem()->GetId());
+
+    // The setting changed: the playing cells open again on the main stream, in their places.
+    auto* pConfig = app.Module("GXM::QLocalConfigCtrl");
+    ASSERT_NE(nullptr, pConfig);
+    auto* pLocal = dynamic_cast<QLocalConfigCtrl*>(pConfig);
+    ASSERT_NE(nullptr, pLocal);
+    pLocal->Store()->SetValues({{2, 1}});
+    app.OnConfigChange(2);
+    EXPECT_EQ(1, pPage->VideoStream());
+    EXPECT_EQ(1, pBCVideo->StreamType());
+    EXPECT_EQ("DEV3$1$0$0", pBCVideo->CellChannel(2).toStdString());
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pTalkVideo->Channels());
+    pLocal->Store()->SetValues({{4, 1}});
+    app.OnConfigChange(4);
+    EXPECT_TRUE(pPage->MultiCast());
     app.ExitInstance();
 }

@@ -55,6 +55,22 @@
             <source>Playback failed</source>
             <translation>Playback failed</translation>
         </message>
+        <message>
+            <source>Device Delete</source>
+            <translation>Device deleted</translation>
+        </message>
+        <message>
+            <source>Device is offline</source>
+            <translation>Device is offline</translation>
+        </message>
+        <message>
+            <source>CMS is offline</source>
+            <translation>CMS is offline</translation>
+        </message>
+        <message>
+            <source>No record at this time</source>
+            <translation>No record at this time</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>
@@ -76,6 +92,17 @@
         <message>
             <source>QMultiPlaybackCommonctrl</source>
             <translation>QMultiPlaybackCommonctrl</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QComPlaybackBtn</name>
+        <message>
+            <source>Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>CapturePic</source>
+            <translation>Capture picture</translation>
         </message>
 </context>
 </TS>

@@ -55,6 +55,22 @@
             <source>Playback failed</source>
             <translation>回放失败</translation>
         </message>
+        <message>
+            <source>Device Delete</source>
+            <translation>设备已删除</translation>
+        </message>
+        <message>
+            <source>Device is offline</source>
+            <translation>设备不在线</translation>
+        </message>
+        <message>
+            <source>CMS is offline</source>
+            <translation>CMS 已离线</translation>
+        </message>
+        <message>
+            <source>No record at this time</source>
+            <translation>该时间没有录像</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>
@@ -76,6 +92,17 @@
         <message>
             <source>QMultiPlaybackCommonctrl</source>
             <translation>录像回放</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QComPlaybackBtn</name>
+        <message>
+            <source>Audio</source>
+            <translation>音频</translation>
+        </message>
+        <message>
+            <source>CapturePic</source>
+            <translation>抓图</translation>
         </message>
 </context>
 </TS>

@@ -456,5 +456,21 @@
         <source>Save the settings?</source>
         <translation>Save the settings?</translation>
     </message>
+        <message>
+            <source>The FTP password was not found in the desktop&apos;s secret service. Enter it again.</source>
+            <translation>The FTP password was not found in the desktop&apos;s secret service. Enter it again.</translation>
+        </message>
+        <message>
+            <source>No secret service runs: the FTP password was not remembered. Enter it again.</source>
+            <translation>No secret service runs: the FTP password was not remembered. Enter it again.</translation>
+        </message>
+        <message>
+            <source>No secret service runs: the FTP password is kept for this run only.</source>
+            <translation>No secret service runs: the FTP password is kept for this run only.</translation>
+        </message>
+        <message>
+            <source>The FTP password could not be stored in the desktop&apos;s secret service; it is kept for this run only.</source>
+            <translation>The FTP password could not be stored in the desktop&apos;s secret service; it is kept for this run only.</translation>
+        </message>
 </context>
 </TS>

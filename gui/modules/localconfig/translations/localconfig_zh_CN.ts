@@ -456,5 +456,21 @@
         <source>Save the settings?</source>
         <translation>确定保存配置吗？</translation>
     </message>
+        <message>
+            <source>The FTP password was not found in the desktop&apos;s secret service. Enter it again.</source>
+            <translation>在桌面的密钥服务中找不到 FTP 密码，请重新输入。</translation>
+        </message>
+        <message>
+            <source>No secret service runs: the FTP password was not remembered. Enter it again.</source>
+            <translation>没有运行的密钥服务：FTP 密码未被记住，请重新输入。</translation>
+        </message>
+        <message>
+            <source>No secret service runs: the FTP password is kept for this run only.</source>
+            <translation>没有运行的密钥服务：FTP 密码只保留到本次运行结束。</translation>
+        </message>
+        <message>
+            <source>The FTP password could not be stored in the desktop&apos;s secret service; it is kept for this run only.</source>
+            <translation>FTP 密码无法存入桌面的密钥服务，只保留到本次运行结束。</translation>
+        </message>
 </context>
 </TS>

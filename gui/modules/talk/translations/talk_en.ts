@@ -279,6 +279,10 @@ Audio format:  %3</translation>
             <source>%1 talks with other audio parameters; asking again with them.</source>
             <translation>%1 talks with other audio parameters; asking again with them.</translation>
         </message>
+        <message>
+            <source>Broadcasting List</source>
+            <translation>Broadcasting List</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>

@@ -279,6 +279,10 @@ Audio Format:  %3</source>
             <source>%1 talks with other audio parameters; asking again with them.</source>
             <translation>%1 使用其他音频参数对讲，正在按这些参数重新请求。</translation>
         </message>
+        <message>
+            <source>Broadcasting List</source>
+            <translation>广播列表</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -127,6 +128,100 @@ TEST_F(ConfigStore, ElementsAndSectionsReadAsTheirRulesSay)
         if (c.pszText)
             EXPECT_EQ(QString::fromUtf8(c.pszText), store.GetStrConfigInfo(c.nKey));
     }
+}
+
+// A secret service of the test's own: entries by server and account, and whether it runs.
+struct FakeSecrets {
+    bool bRuns = true;
+    bool bStores = true;
+    std::map<std::pair<QString, QString>, QString> entries;
+    CConfigParser::SecretStore Store()
+    {
+        return {[this] { return bRuns; },
+                [this](const QString& strServer, const QString& strUser, const QString& strSecret) {
+                    if (bStores)
+                        entries[{strServer, strUser}] = strSecret;
+                    return bStores;
+                },
+                [this](const QString& strServer, const QString& strUser) {
+                    const auto it = entries.find({strServer, strUser});
+                    return it == entries.end() ? QString() : it->second;
+                },
+                [this](const QString& strServer, const QString& strUser) {
+                    return entries.erase({strServer, strUser}) > 0;
+                }};
+    }
+};
+
+// The FTP password lives in the secret service, the file holding only a marker:
+// saved, read back by a store of the next start; a password the service no
+// longer has, or no service at all, reads as empty with a note, never a crash.
+TEST_F(ConfigStore, TheFtpPasswordSurvivesARestartInTheSecretServiceOnly)
+{
+    FakeSecrets secrets;
+    CConfigParser::SetSecretStore(secrets.Store());
+    const struct {
+        const char* pszName;
+        bool bRunsAtSave;
+        bool bStores;
+        bool bRunsAtStart;
+        bool bForget;  // the service loses the entry between the runs
+        const char* pszReadBack;
+        bool bNote;
+    } cases[] = {
+        {"kept and read back", true, true, true, false, "Ftp-s3cret", false},
+        {"the service lost it", true, true, true, true, "", true},
+        {"the service refused it", true, false, true, false, "", true},
+        {"no service at the save", false, true, true, false, "", true},
+        {"no service at the start", true, true, false, false, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        secrets.entries.clear();
+        QFile::remove(Path());
+        secrets.bRuns = c.bRunsAtSave;
+        secrets.bStores = c.bStores;
+        {
+            CConfigParser store;
+            ASSERT_EQ(0, store.ReadConfig(Path()));
+            store.SetValues({{30, "ftp://10.0.0.9"}, {31, "pics"}, {32, "Ftp-s3cret"}});
+            ASSERT_TRUE(store.WriteConfig());
+            EXPECT_EQ(!c.bRunsAtSave || !c.bStores, !store.SecretNote().isEmpty()) << store.SecretNote().toStdString();
+            EXPECT_EQ("Ftp-s3cret", store.GetStrConfigInfo(32)) << "the run goes on with it";
+        }
+        const QByteArray file = Read(Path());
+        EXPECT_FALSE(file.contains("Ftp-s3cret"));
+        EXPECT_TRUE(file.contains("<FtpPassWord>protected:</FtpPassWord>"));
+        if (c.bForget)
+            secrets.entries.clear();
+        secrets.bRuns = c.bRunsAtStart;
+        secrets.bStores = true;
+        CConfigParser next;
+        ASSERT_EQ(0, next.ReadConfig(Path()));
+        EXPECT_EQ(c.pszReadBack, next.GetStrConfigInfo(32).toStdString());
+        EXPECT_EQ(c.bNote, !next.SecretNote().isEmpty());
+        EXPECT_EQ("pics", next.GetStrConfigInfo(31).toStdString());
+    }
+
+    // A plain password of an old file is read as it is and moves to the service at the next write;
+    // a new server leaves nothing under the old one, and an emptied password leaves nothing at all.
+    secrets.entries.clear();
+    secrets.bRuns = true;
+    Write(Path(), "<?xml version=\"1.0\"?>\n<WndShowInfo/><PicAccessInfo><FtpPath>ftp://a</FtpPath>"
+                  "<FtpUseName>u</FtpUseName><FtpPassWord>p4ss</FtpPassWord></PicAccessInfo>");
+    CConfigParser old;
+    ASSERT_EQ(0, old.ReadConfig(Path()));
+    EXPECT_EQ("p4ss", old.GetStrConfigInfo(32).toStdString());
+    ASSERT_TRUE(old.WriteConfig());
+    EXPECT_FALSE(Read(Path()).contains("p4ss"));
+    EXPECT_EQ((std::map<std::pair<QString, QString>, QString>{{{"ftp:ftp://a", "u"}, "p4ss"}}), secrets.entries);
+    old.SetStrConfigInfo(30, "ftp://b");
+    EXPECT_EQ((std::map<std::pair<QString, QString>, QString>{{{"ftp:ftp://b", "u"}, "p4ss"}}), secrets.entries);
+    old.SetStrConfigInfo(32, QString());
+    EXPECT_TRUE(secrets.entries.empty());
+    EXPECT_TRUE(Read(Path()).contains("<FtpPassWord />") || Read(Path()).contains("<FtpPassWord></FtpPassWord>"))
+        << Read(Path()).constData();
+    CConfigParser::SetSecretStore({});
 }
 
 TEST_F(ConfigStore, ChangeFlagsAndTheSplitCountOfTheStart)
