@@ -73,9 +73,10 @@ TEST_F(ConfigStore, FirstStartWritesTheDefaultsInTheFileFormat)
     EXPECT_TRUE(file.contains("<ShowAlarmFloatWnd>0</ShowAlarmFloatWnd>"));
     EXPECT_TRUE(file.contains("<Path>" + GXM::QAppPaths::PictureFolder().toUtf8() + "</Path>"));
     EXPECT_TRUE(file.contains("<RecPath>" + GXM::QAppPaths::RecordFolder().toUtf8() + "</RecPath>"));
-    // The password never reaches the file in plain text; in memory it is there.
+    // No password is built in; the account name is.
     EXPECT_FALSE(file.contains("<FtpPassWord>bexol"));
-    EXPECT_EQ("bexol", store.GetStrConfigInfo(32));
+    EXPECT_FALSE(file.contains("protected:")) << "no password set, none kept";
+    EXPECT_EQ("", store.GetStrConfigInfo(32));
     EXPECT_EQ("bexol", store.GetStrConfigInfo(31));
 }
 
