@@ -686,6 +686,8 @@ bool QTaskSetDlg::CommitEdit()
             pCell->setText(pBox->currentText());
         }
     }
+    // Hidden now: the view deletes it only once the event loop comes round.
+    pEditor->hide();
     m_pTable->removeCellWidget(nRow, nCol);
     return bTaken;
 }

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -480,9 +481,11 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
             EXPECT_EQ(pTable->item(0, C::ColStream)->text(), pBox->currentText())
                 << "opens on the cell's value";
             pBox->setCurrentIndex(t.index);
+            QPointer<QComboBox> box(pBox);
             emit pBox->activated(t.index);
             QApplication::processEvents();
             EXPECT_EQ(nullptr, dlg.CellEditor());
+            EXPECT_TRUE(!box || !box->isVisible()) << "the box leaves the cell";
             EXPECT_EQ(t.shown, pTable->item(0, C::ColStream)->text());
             EXPECT_EQ(*t.message ? QStringList{t.message} : QStringList{}, asked);
         }
