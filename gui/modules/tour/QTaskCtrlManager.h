@@ -43,6 +43,10 @@ public:
         m_pRender = pRender;
     }
 
+    // The application's local setting for the editor's preview: set, the preview offers the main
+    // stream only. -1 while the editor has no preview to apply it to, else 0.
+    int ApplyLocalSetting(unsigned char nOption);
+
     int Release() override;
     int Disable() override;
     int Enable() override;
@@ -68,6 +72,7 @@ private:
     IRenderComponent* m_pRender = nullptr;
     // The editor while it is open, for the application's notices.
     QTaskSetDlg* m_pEditor = nullptr;
+    bool m_bPreviewOption = false;
     std::vector<ITaskListener*> m_views;
     QTaskCtrl* m_pView = nullptr;
 };

@@ -69,6 +69,7 @@ public:
     QString PreviewChannel() const { return m_strPreviewChannel; }
     // The option handed to the preview; set, it greys out the sub and third streams.
     void SetPreviewOption(bool bOption) { m_bPreviewOption = bOption; }
+    bool PreviewOption() const { return m_bPreviewOption; }
     // An existing task to edit (its id), or a new one (-1).
     int LoadTask(int nTaskId);
     // Adds a channel to a window (0-based) with its stay time in seconds and its stream type.
