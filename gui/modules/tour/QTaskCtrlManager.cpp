@@ -95,6 +95,7 @@ void QTaskCtrlManager::EditTask(int nTaskId)
 {
     QTaskSetDlg dlg(m_pTask, this);
     dlg.SetDeviceInfo(m_pDevInfo);
+    dlg.SetPtzComponent(m_pPtz);
     dlg.InitTree(m_pEntity);
     dlg.SetVideoComponents(m_pStream, m_pRender);
     dlg.SetPreviewOption(m_bPreviewOption);

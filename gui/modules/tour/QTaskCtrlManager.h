@@ -17,6 +17,7 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRealStreamComponent;
 class IRenderComponent;
+class IPtzComponent;
 class ITaskComponent;
 class ITaskListener;
 class QTaskCtrl;
@@ -34,6 +35,8 @@ public:
     // The editors name channels with it.
     void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
     IDeviceInfoComponent* DeviceInfo() const { return m_pDevInfo; }
+    // The task editor offers the presets of dome cameras through it; may stay null.
+    void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
     // The task editor's tree and preview play through these; any may stay null.
     void SetPreviewComponents(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
                               IRenderComponent* pRender)
@@ -67,6 +70,7 @@ private:
 
     ITaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
