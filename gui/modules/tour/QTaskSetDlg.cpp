@@ -92,8 +92,7 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
         m_pTable->setColumnWidth(c, kWidths[c]);
     m_pTable->setColumnWidth(ColOperate, 90);
     m_pTable->setColumnHidden(ColId, true);
-    // One table lists every window, so its number is shown (not moved: a moved
-    // section would turn a whole-row selection into an empty range).
+    // One table lists every window, so its number is shown, last.
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_pTable, &QTableWidget::doubleClicked, this, &QTaskSetDlg::OnTableItemEdit);
