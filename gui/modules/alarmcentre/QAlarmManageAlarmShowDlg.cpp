@@ -222,10 +222,10 @@ bool QAlarmManageAlarmShowDlg::SetAlarmState(const std::string& strAlarmId, int 
             a->m_strDealText = strText.toStdString();
         pAll->AlarmChanged(a.get());
         m_models[a->m_nAlarmLevel]->AlarmChanged(a.get());
-    }
-    if (bFound)
+        // The handled alarm leaves the selection; the other ticked rows stay ticked.
         for (QAlarmTableModel* pModel : m_models)
-            pModel->CheckAll(false);
+            pModel->Uncheck(a.get());
+    }
     UpdateCounts();
     UpdateSelection();
     return bFound;

@@ -207,6 +207,15 @@ void QAlarmTableModel::CheckAll(bool bCheck)
                          {Qt::CheckStateRole});
 }
 
+void QAlarmTableModel::Uncheck(const Alarm_Info* pInfo)
+{
+    if (!m_checked.remove(pInfo))
+        return;
+    const int nRow = RowOf(pInfo);
+    if (nRow >= 0)
+        emit dataChanged(index(nRow, ColCheck), index(nRow, ColCheck), {Qt::CheckStateRole});
+}
+
 int QAlarmTableModel::UnprocessedCount() const
 {
     return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const AlarmInfoPtr& a) {

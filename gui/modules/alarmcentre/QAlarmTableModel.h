@@ -54,6 +54,8 @@ public:
     AlarmInfoPtr At(int nRow) const;
     std::vector<AlarmInfoPtr> Checked() const;
     void CheckAll(bool bCheck);
+    // Unticks this alarm's row, if it shows and is ticked.
+    void Uncheck(const Alarm_Info* pInfo);
     int CheckedCount() const { return m_checked.size(); }
     // Every row ticked (an empty table too), as the header's box shows it.
     bool AllChecked() const { return m_checked.size() == static_cast<int>(m_rows.size()); }

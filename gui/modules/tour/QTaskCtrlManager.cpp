@@ -41,6 +41,15 @@ void QTaskCtrlManager::AddTaskListener(ITaskListener* pView)
     m_pView->SetViews(m_views);
 }
 
+int QTaskCtrlManager::ApplyLocalSetting(unsigned char nOption)
+{
+    // Kept for every editor opened later, and handed to the one open now.
+    m_bPreviewOption = nOption != 0;
+    if (m_pEditor)
+        m_pEditor->SetPreviewOption(m_bPreviewOption);
+    return m_pStream && m_pRender ? 0 : -1;
+}
+
 int QTaskCtrlManager::OnStatusChange(const char* pszId, int nNodeType, int)
 {
     return m_pEditor ? m_pEditor->OnStatusChange(pszId, nNodeType) : 0;
@@ -86,8 +95,10 @@ void QTaskCtrlManager::EditTask(int nTaskId)
 {
     QTaskSetDlg dlg(m_pTask, this);
     dlg.SetDeviceInfo(m_pDevInfo);
+    dlg.SetPtzComponent(m_pPtz);
     dlg.InitTree(m_pEntity);
     dlg.SetVideoComponents(m_pStream, m_pRender);
+    dlg.SetPreviewOption(m_bPreviewOption);
     dlg.LoadTask(nTaskId);
     m_pEditor = &dlg;
     dlg.exec();

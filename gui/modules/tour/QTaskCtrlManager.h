@@ -17,6 +17,7 @@ namespace GXM {
 class IDeviceInfoComponent;
 class IRealStreamComponent;
 class IRenderComponent;
+class IPtzComponent;
 class ITaskComponent;
 class ITaskListener;
 class QTaskCtrl;
@@ -34,6 +35,8 @@ public:
     // The editors name channels with it.
     void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
     IDeviceInfoComponent* DeviceInfo() const { return m_pDevInfo; }
+    // The task editor offers the presets of dome cameras through it; may stay null.
+    void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
     // The task editor's tree and preview play through these; any may stay null.
     void SetPreviewComponents(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
                               IRenderComponent* pRender)
@@ -42,6 +45,10 @@ public:
         m_pStream = pStream;
         m_pRender = pRender;
     }
+
+    // The application's local setting for the editor's preview: set, the preview offers the main
+    // stream only. -1 while the editor has no preview to apply it to, else 0.
+    int ApplyLocalSetting(unsigned char nOption);
 
     int Release() override;
     int Disable() override;
@@ -63,11 +70,13 @@ private:
 
     ITaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
     // The editor while it is open, for the application's notices.
     QTaskSetDlg* m_pEditor = nullptr;
+    bool m_bPreviewOption = false;
     std::vector<ITaskListener*> m_views;
     QTaskCtrl* m_pView = nullptr;
 };

@@ -23,7 +23,9 @@
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
+#include "client/components/IPtzComponent.h"
 #include "client/components/ITaskComponent.h"
+#include "client/components/PtzRecords.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
@@ -39,7 +41,25 @@ namespace GXM {
 
 namespace {
 const int kCounts[] = {1, 4, 6, 8, 9, 10, 13, 16, 20, 25, 36, 64};
-enum Column { ColWindow, ColChannel, ColStay, ColStream, ColOperate, ColCount };
+constexpr int ColChannel = QTaskSetDlg::ColName;
+using Col = QTaskSetDlg::Column;
+constexpr Col ColWindow = QTaskSetDlg::ColWindow, ColStay = QTaskSetDlg::ColStay,
+              ColPreset = QTaskSetDlg::ColPreset, ColStream = QTaskSetDlg::ColStream,
+              ColNode = QTaskSetDlg::ColNode, ColOperate = QTaskSetDlg::ColOperate,
+              ColCount = QTaskSetDlg::ColCount, ColId = QTaskSetDlg::ColId;
+// The longest stay the in-place editor takes: twelve hours.
+constexpr int kMaxEditStay = 43200;
+QString NodeTypeName(int nCameraType)
+{
+    switch (nCameraType) {
+        case 1:
+            return QTaskSetDlg::tr("ball camera");
+        case 2:
+            return QTaskSetDlg::tr("half ball camera");
+        default:
+            return QTaskSetDlg::tr("normal camera");
+    }
+}
 // The tree of the task editor: encoders and the channels that open video.
 constexpr int kTaskTreeFilter = 19;
 // New bindings: the shortest stay on the main stream.
@@ -64,12 +84,18 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     auto* pTable = new QTabelViewAcceptVideoDrop(this);
     pTable->setColumnCount(ColCount);
     m_pTable = pTable;
-    m_pTable->setHorizontalHeaderLabels(
-        {tr("Window"), tr("Channel"), tr("Stay time (s)"), tr("Stream type"), tr("Operation")});
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    static const int kWidths[] = {60, 170, 90, 100};
+    m_pTable->setHorizontalHeaderLabels({tr("channel name"), tr("channel id"), tr("stop time(s)"),
+                                         tr("Pre Point"), tr("Stream Type"), tr("node type"), tr("operation"),
+                                         tr("window num")});
+    static const int kWidths[] = {130, 0, 130, 120, 130, 130};
     for (int c = 0; c < ColOperate; ++c)
         m_pTable->setColumnWidth(c, kWidths[c]);
+    m_pTable->setColumnWidth(ColOperate, 90);
+    m_pTable->setColumnHidden(ColId, true);
+    // One table lists every window, so its number is shown, last.
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_pTable, &QTableWidget::doubleClicked, this, &QTaskSetDlg::OnTableItemEdit);
     m_pTable->verticalHeader()->hide();
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -80,6 +106,8 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
         const QString strId = ChannelIdAt(index.row());
         if (!strId.isEmpty())
             m_pTree->LocateItem(strId.toStdString());
+        if (index.row() != m_nEditRow || index.column() != m_nEditCol)
+            CommitEdit();
     });
     // The organisation's tree, the table and the preview side by side.
     auto* pMiddle = new QHBoxLayout;
@@ -250,8 +278,8 @@ void QTaskSetDlg::OnWndClick(int nCell, int, int)
 void QTaskSetDlg::OnTableSelectionChanged()
 {
     std::set<int> selected;
-    for (const QModelIndex& index : m_pTable->selectionModel()->selectedRows())
-        selected.insert(index.row());
+    for (int nRow : SelectedRows())
+        selected.insert(nRow);
     for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow) {
         const bool bHas = m_pTable->cellWidget(nRow, ColOperate) != nullptr;
         const bool bWants = selected.count(nRow) > 0;
@@ -329,7 +357,10 @@ bool QTaskSetDlg::MoveRow(int nRow, int nStep)
         nOther += nStep;
     if (nOther < 0 || nOther >= m_pTable->rowCount())
         return false;
-    for (int c = 0; c < ColOperate; ++c) {
+    CommitEdit();
+    for (int c = 0; c < ColCount; ++c) {
+        if (c == ColOperate)
+            continue;
         QTableWidgetItem* pMine = m_pTable->takeItem(nRow, c);
         QTableWidgetItem* pTheirs = m_pTable->takeItem(nOther, c);
         m_pTable->setItem(nRow, c, pTheirs);
@@ -485,35 +516,191 @@ int QTaskSetDlg::LoadTask(int nTaskId)
     for (const TaskWndChannels& w : task.windows) {
         nWindows = std::max(nWindows, w.index + 1);
         for (const TaskChannel& c : w.channels)
-            AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan, c.subStream);
+            AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan, c.subStream, c.presetPos);
     }
     SetWndCount(std::max(nWindows, 1));
     return 0;
 }
 
-void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream)
+void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream, int nPreset)
 {
     // A stored type the editor does not offer opens the main stream.
     if (nStream < 1 || nStream > 3)
         nStream = 1;
     const int nRow = m_pTable->rowCount();
     m_pTable->insertRow(nRow);
-    m_pTable->setItem(nRow, ColWindow, new QTableWidgetItem(QString::number(nWindow + 1)));
+    const auto centred = [](const QString& strText) {
+        auto* pItem = new QTableWidgetItem(strText);
+        pItem->setTextAlignment(Qt::AlignCenter);
+        return pItem;
+    };
+    m_pTable->setItem(nRow, ColWindow, centred(QString::number(nWindow + 1)));
     // The channel by its device's and its own name; the id rides along for saving.
     QString strShown = strChannelId;
     std::string strChannel;
     std::string strDevice;
-    if (m_pDevInfo &&
-        m_pDevInfo->GetChannelAndDeviceName(strChannelId.toStdString().c_str(), strChannel, strDevice) == 0)
+    const QByteArray id = strChannelId.toUtf8();
+    if (m_pDevInfo && m_pDevInfo->GetChannelAndDeviceName(id.constData(), strChannel, strDevice) == 0)
         strShown = QString::fromStdString(strDevice) + QLatin1Char('-') + QString::fromStdString(strChannel);
-    auto* pChannel = new QTableWidgetItem(strShown);
+    EncChannelInfo record;
+    const bool bRecord = m_pDevInfo && m_pDevInfo->GetChannelInfo(id.constData(), record) == 0;
+    auto* pChannel = centred(strShown);
     pChannel->setData(Qt::UserRole, strChannelId);
     m_pTable->setItem(nRow, ColChannel, pChannel);
-    m_pTable->setItem(nRow, ColStay, new QTableWidgetItem(QString::number(nStay)));
-    auto* pStream = new QTableWidgetItem(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
+    m_pTable->setItem(nRow, ColId, centred(strChannelId));
+    m_pTable->setItem(nRow, ColStay, centred(QString::number(nStay)));
+    // A preset the dome no longer has reads "null", and is stored as none.
+    const bool bDome = bRecord && record.m_nCameraType == 1;
+    int nShownPreset = 0;
+    if (nPreset > 0 && bDome) {
+        const std::vector<int> presets = PresetsOf(strChannelId);
+        if (std::find(presets.begin(), presets.end(), nPreset) != presets.end())
+            nShownPreset = nPreset;
+    }
+    m_pTable->setItem(nRow, ColPreset,
+                      centred(nShownPreset > 0 ? QString::number(nShownPreset) : QStringLiteral("null")));
+    auto* pStream = centred(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
     pStream->setData(Qt::UserRole, nStream);
-    pStream->setFlags(pStream->flags() & ~Qt::ItemIsEditable);
     m_pTable->setItem(nRow, ColStream, pStream);
+    m_pTable->setItem(nRow, ColNode, centred(NodeTypeName(bRecord ? record.m_nCameraType : 0)));
+    m_pTable->setRowHeight(nRow, 20);
+}
+
+std::vector<int> QTaskSetDlg::PresetsOf(const QString& strChannel) const
+{
+    std::vector<int> numbers;
+    std::vector<PtzPrePoint> points;
+    const QByteArray id = strChannel.toUtf8();
+    if (!m_pPtz || m_pPtz->GetPrePointList(id.constData(), points) != 0)
+        return numbers;
+    for (const PtzPrePoint& p : points)
+        if (p.nNumber > 0 && std::find(numbers.begin(), numbers.end(), p.nNumber) == numbers.end())
+            numbers.push_back(p.nNumber);
+    return numbers;
+}
+
+int QTaskSetDlg::StreamCountOf(const QString& strChannel) const
+{
+    EncChannelInfo channel;
+    const QByteArray id = strChannel.toUtf8();
+    if (!m_pDevInfo || m_pDevInfo->GetChannelInfo(id.constData(), channel) != 0)
+        return 0;
+    return std::max(0, m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex));
+}
+
+QWidget* QTaskSetDlg::CellEditor() const
+{
+    if (m_nEditRow < 0 || m_nEditRow >= m_pTable->rowCount() || m_nEditCol == ColOperate)
+        return nullptr;
+    return m_pTable->cellWidget(m_nEditRow, m_nEditCol);
+}
+
+void QTaskSetDlg::OnTableItemEdit(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    CommitEdit();
+    const int nRow = index.row();
+    const int nCol = index.column();
+    QTableWidgetItem* pCell = m_pTable->item(nRow, nCol);
+    if (!pCell)
+        return;
+    if (nCol == ColStay) {
+        auto* pEdit = new QLineEdit(pCell->text(), m_pTable);
+        pEdit->setMaxLength(5);
+        pEdit->setObjectName(QStringLiteral("StayEditor"));
+        connect(pEdit, &QLineEdit::editingFinished, this, &QTaskSetDlg::EditFinished, Qt::QueuedConnection);
+        m_pTable->setCellWidget(nRow, nCol, pEdit);
+        pEdit->setFocus();
+        pEdit->selectAll();
+    } else if (nCol == ColPreset || nCol == ColStream) {
+        auto* pBox = new QComboBox(m_pTable);
+        pBox->setObjectName(nCol == ColPreset ? QStringLiteral("PresetEditor")
+                                              : QStringLiteral("StreamEditor"));
+        if (nCol == ColPreset) {
+            pBox->addItem(QStringLiteral("null"), 0);
+            EncChannelInfo record;
+            const QByteArray id = ChannelIdAt(nRow).toUtf8();
+            if (m_pDevInfo && m_pDevInfo->GetChannelInfo(id.constData(), record) == 0 &&
+                record.m_nCameraType == 1)
+                for (int n : PresetsOf(ChannelIdAt(nRow)))
+                    pBox->addItem(QString::number(n), n);
+        } else {
+            for (int n = 1; n <= 3; ++n)
+                pBox->addItem(QMultiSetStreamTypeDlg::StreamTypeName(n), n);
+        }
+        pBox->setCurrentIndex(std::max(0, pBox->findText(pCell->text())));
+        // Connected once filled: only the operator's choice commits.
+        connect(pBox, QOverload<int>::of(&QComboBox::activated), this, &QTaskSetDlg::ComBoxIndexChanged,
+                Qt::QueuedConnection);
+        m_pTable->setCellWidget(nRow, nCol, pBox);
+    }
+    m_nEditRow = nRow;
+    m_nEditCol = nCol;
+}
+
+bool QTaskSetDlg::CommitEdit()
+{
+    QWidget* pEditor = CellEditor();
+    const int nRow = m_nEditRow;
+    const int nCol = m_nEditCol;
+    m_nEditRow = m_nEditCol = -1;
+    if (!pEditor)
+        return true;
+    QTableWidgetItem* pCell = m_pTable->item(nRow, nCol);
+    bool bTaken = true;
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pEditor)) {
+        const QString strText =
+            pEdit->text().trimmed().isEmpty() ? QStringLiteral("10") : pEdit->text().trimmed();
+        bool bNumber = !strText.isEmpty();
+        for (QChar c : strText)
+            bNumber = bNumber && c.isDigit() && c.unicode() < 128;
+        const int nStay = strText.toInt();
+        // Hidden first, so the message's focus change cannot finish it twice.
+        pEdit->hide();
+        if (!bNumber) {
+            ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+            bTaken = false;
+        } else if (nStay < kMinStay || nStay > kMaxEditStay) {
+            ShowMessageBoxEx(this, tr("Be true that the stay time is not in 10s-12h"), 1);
+            bTaken = false;
+        } else {
+            pCell->setText(QString::number(nStay));
+        }
+    } else if (auto* pBox = qobject_cast<QComboBox*>(pEditor)) {
+        if (nCol == ColStream && pBox->currentText() != pCell->text()) {
+            const int nStream = pBox->currentData().toInt();
+            const int nCount = StreamCountOf(ChannelIdAt(nRow));
+            if (nStream == 2 && nCount == 1) {
+                ShowMessageBoxEx(this, QObject::tr("This device has no AssisStream!"), 1);
+                bTaken = false;
+            } else if (nStream == 3 && nCount != 3) {
+                ShowMessageBoxEx(this, QObject::tr("This device has no ThirdStream!"), 1);
+                bTaken = false;
+            } else {
+                pCell->setText(pBox->currentText());
+                pCell->setData(Qt::UserRole, nStream);
+            }
+        } else if (nCol == ColPreset) {
+            pCell->setText(pBox->currentText());
+        }
+    }
+    // Hidden now: the view deletes it only once the event loop comes round.
+    pEditor->hide();
+    m_pTable->removeCellWidget(nRow, nCol);
+    return bTaken;
+}
+
+void QTaskSetDlg::EditFinished()
+{
+    if (qobject_cast<QLineEdit*>(CellEditor()) == sender())
+        CommitEdit();
+}
+
+void QTaskSetDlg::ComBoxIndexChanged()
+{
+    if (qobject_cast<QComboBox*>(CellEditor()) == sender())
+        CommitEdit();
 }
 
 void QTaskSetDlg::SetTaskName(const QString& strName)
@@ -589,6 +776,7 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
         c.name = pChannel->text().toStdString();
         c.timeSpan = nStay;
         c.subStream = m_pTable->item(nRow, ColStream)->data(Qt::UserRole).toInt();
+        c.presetPos = m_pTable->item(nRow, ColPreset)->text().toInt();
         w.channels.push_back(c);
     }
     if (windows.empty()) {
@@ -606,6 +794,8 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
 
 int QTaskSetDlg::Save()
 {
+    // A value still in its editor counts; a refused one keeps the cell's own.
+    CommitEdit();
     TaskInfo task;
     QString strError;
     if (!BuildTask(task, strError)) {
@@ -740,11 +930,11 @@ QString QTaskSetDlg::Error() const
 
 std::vector<int> QTaskSetDlg::SelectedRows() const
 {
-    std::vector<int> rows;
-    for (const QModelIndex& index : m_pTable->selectionModel()->selectedRows())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    // By their cells: the hidden id column is never selected, so no row counts as whole.
+    std::set<int> rows;
+    for (const QModelIndex& index : m_pTable->selectionModel()->selectedIndexes())
+        rows.insert(index.row());
+    return std::vector<int>(rows.begin(), rows.end());
 }
 
 void QTaskSetDlg::ShowPanel(QWidget* pPanel, QWidget* pUnder)

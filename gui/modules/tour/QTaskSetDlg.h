@@ -25,6 +25,7 @@ class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class IRealStreamComponent;
 class IRenderComponent;
+class IPtzComponent;
 class ITaskComponent;
 class QDeviceTreeWndOrg;
 class QRealPlayWnd;
@@ -42,12 +43,16 @@ public:
     static constexpr int kMinStay = 10;
     static constexpr int kMaxStay = 86400;
     static constexpr int kMaxPerWindow = 36;
+    // The table's columns; the id is hidden, and the window's number is shown first.
+    enum Column { ColName, ColId, ColStay, ColPreset, ColStream, ColNode, ColOperate, ColWindow, ColCount };
 
     QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent = nullptr);
     ~QTaskSetDlg() override;
 
     // Names the channels and drops those the organisation no longer holds.
     void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
+    // The presets of dome cameras, offered in the preset column.
+    void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
     // The organisation's tree beside the table, fed through the entity; 0, or
     // -1 when it cannot be asked for.
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
@@ -64,10 +69,15 @@ public:
     QString PreviewChannel() const { return m_strPreviewChannel; }
     // The option handed to the preview; set, it greys out the sub and third streams.
     void SetPreviewOption(bool bOption) { m_bPreviewOption = bOption; }
+    bool PreviewOption() const { return m_bPreviewOption; }
     // An existing task to edit (its id), or a new one (-1).
     int LoadTask(int nTaskId);
     // Adds a channel to a window (0-based) with its stay time in seconds and its stream type.
-    void AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream = 1);
+    void AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream = 1, int nPreset = 0);
+    // The in-place editor of a cell (stay time, preset, stream type), as a double click opens it.
+    void OnTableItemEdit(const QModelIndex& index);
+    // The editor open in the table, if any.
+    QWidget* CellEditor() const;
     void SetTaskName(const QString& strName);
     void SetWndCount(int nCount);
     // Checks and saves; 0, or the reason's code (the reason is shown).
@@ -118,6 +128,14 @@ protected:
 
 private:
     void OnTableSelectionChanged();
+    // Writes the open editor's value into its cell and closes it; false when the value is refused.
+    bool CommitEdit();
+    void EditFinished();
+    void ComBoxIndexChanged();
+    // The preset numbers of a dome camera, in list order without repeats.
+    std::vector<int> PresetsOf(const QString& strChannel) const;
+    // The stream count of the channel's encoder unit; 0 when it cannot be read.
+    int StreamCountOf(const QString& strChannel) const;
     QWidget* MakeRowButtons(int nRow);
     bool BuildTask(TaskInfo& task, QString& strError) const;
     std::vector<int> SelectedRows() const;
@@ -141,7 +159,11 @@ private:
 
     ITaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
     int m_nTaskId = -1;
+    // The cell that holds an in-place editor (-1: none).
+    int m_nEditRow = -1;
+    int m_nEditCol = -1;
     QLineEdit* m_pName = nullptr;
     QComboBox* m_pCount = nullptr;
     QTableWidget* m_pTable = nullptr;

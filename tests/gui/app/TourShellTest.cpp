@@ -47,7 +47,7 @@ TEST(TourShell, TheModuleMadeByTheShellNamesTheDemoChannelsInItsEditor)
         QTaskSetDlg dlg(pTours->Component());
         dlg.SetDeviceInfo(pTours->DeviceInfo());
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$1", 15);
-        EXPECT_EQ("Office Recorder-Corridor", dlg.Table()->item(0, 1)->text());
+        EXPECT_EQ("Office Recorder-Corridor", dlg.Table()->item(0, GXM::QTaskSetDlg::ColName)->text());
         pModule.reset();
         app.ExitInstance();
     }

@@ -463,6 +463,71 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="87" />
+        <source>channel name</source>
+        <translation>channel name</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="87" />
+        <source>channel id</source>
+        <translation>channel id</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="87" />
+        <source>stop time(s)</source>
+        <translation>stop time(s)</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="88" />
+        <source>Pre Point</source>
+        <translation>Pre Point</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="88" />
+        <source>Stream Type</source>
+        <translation>Stream Type</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="88" />
+        <source>node type</source>
+        <translation>node type</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="88" />
+        <source>operation</source>
+        <translation>operation</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="89" />
+        <source>window num</source>
+        <translation>window num</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="60" />
+        <source>normal camera</source>
+        <translation>normal camera</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="56" />
+        <source>ball camera</source>
+        <translation>ball camera</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="58" />
+        <source>half ball camera</source>
+        <translation>half ball camera</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="660" />
+        <source>Be true that the stay time is Digital</source>
+        <translation>Be true that the stay time is Digital</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="663" />
+        <source>Be true that the stay time is not in 10s-12h</source>
+        <translation>Be true that the stay time is not in 10s-12h</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

@@ -463,6 +463,71 @@
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="87" />
+        <source>channel name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="87" />
+        <source>channel id</source>
+        <translation>通道编号</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="87" />
+        <source>stop time(s)</source>
+        <translation>停留时间(秒)</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="88" />
+        <source>Pre Point</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="88" />
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="88" />
+        <source>node type</source>
+        <translation>节点类型</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="88" />
+        <source>operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="89" />
+        <source>window num</source>
+        <translation>窗口号</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="60" />
+        <source>normal camera</source>
+        <translation>普通摄像机</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="56" />
+        <source>ball camera</source>
+        <translation>球机</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="58" />
+        <source>half ball camera</source>
+        <translation>半球</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="660" />
+        <source>Be true that the stay time is Digital</source>
+        <translation>停留时间必须为数字</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="663" />
+        <source>Be true that the stay time is not in 10s-12h</source>
+        <translation>停留时间须在 10 秒至 12 小时之间</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

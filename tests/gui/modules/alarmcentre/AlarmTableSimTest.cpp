@@ -125,6 +125,11 @@ TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlar
         EXPECT_EQ(0, dealt.count()) << m.at.x() << " " << m.button;
     }
     EXPECT_FALSE(pShow->DealWithDialog()->isVisible());
+    // The handled row is ticked together with two others.
+    for (int nRow : {0, 1, 2})
+        pAll->setData(pAll->index(nRow, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    const GXM::AlarmInfoPtr second1 = pAll->At(1);
+    const GXM::AlarmInfoPtr third = pAll->At(2);
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, top.center());
     GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = pShow->DealWithDialog();
     ASSERT_TRUE(pDeal->isVisible()) << "the icon opens the handling dialog on its row";
@@ -138,6 +143,11 @@ TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlar
         return pAll->data(pAll->index(0, QAlarmTableModel::ColState), Qt::DisplayRole).toString() ==
                "Ignored";
     }));
+    // Only the handled alarm's row loses its tick.
+    EXPECT_EQ(Qt::Unchecked, pAll->data(pAll->index(0, QAlarmTableModel::ColCheck), Qt::CheckStateRole));
+    const std::vector<GXM::AlarmInfoPtr> ticked = pAll->Checked();
+    EXPECT_EQ((std::vector<GXM::AlarmInfoPtr>{second1, third}), ticked);
+    EXPECT_EQ("2", pSelected->text());
     bool bKept = false;
     for (const auto& a : m_ads.Kept())
         if (a.alarmId == "T-3")

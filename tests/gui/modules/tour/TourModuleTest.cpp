@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -417,3 +418,20 @@ TEST(TaskNames, TheEditorRefusesNamesThePlatformCannotStore)
 }
 
 }  // namespace
+
+TEST_F(TourModule, TheLocalPreviewSettingReachesEveryEditorOpenedAfterIt)
+{
+    // Without a preview to apply it to the module says so, yet keeps the setting.
+    for (const unsigned char nOption : {1, 0}) {
+        EXPECT_EQ(-1, m_manager->ApplyLocalSetting(nOption));
+        int nSeen = -1;
+        QTimer::singleShot(0, m_manager.get(), [&] {
+            QTaskSetDlg* pEditor = m_manager->findChild<QTaskSetDlg*>();
+            ASSERT_NE(nullptr, pEditor);
+            nSeen = pEditor->PreviewOption() ? 1 : 0;
+            pEditor->reject();
+        });
+        emit m_manager->TaskView()->sgnEditTask(-1);
+        EXPECT_EQ(nOption, nSeen);
+    }
+}

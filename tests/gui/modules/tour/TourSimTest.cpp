@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -352,7 +353,7 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         pWindows->setCurrentText("3");
         dlg.MoveDialog()->OnOkBtn();
         EXPECT_FALSE(dlg.MoveDialog()->isVisible());
-        EXPECT_EQ((QStringList{"3", "3", "2"}), column(0));
+        EXPECT_EQ((QStringList{"3", "3", "2"}), column(GXM::QTaskSetDlg::ColWindow));
         dlg.MoveDialog()->OnSetComboNum(1, 1);
         EXPECT_EQ(0, pWindows->count()) << "a one-window task has nowhere to move to";
         QSignalSpy moved(dlg.MoveDialog(), &QMoveItemToOtherWnd::sgnSendChangeWnd);
@@ -360,25 +361,28 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         EXPECT_EQ(0, moved.count());
 
         // The stream panel gives the selected rows one type; cancel brings back the main stream.
-        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}), column(3));
+        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
+                  column(GXM::QTaskSetDlg::ColStream));
         dlg.AskStreamType();
         ASSERT_TRUE(dlg.StreamPanel()->isVisible());
         dlg.StreamPanel()->Combo()->setCurrentIndex(2);
         dlg.StreamPanel()->OnBtnClickedCancel();
         EXPECT_FALSE(dlg.StreamPanel()->isVisible());
         EXPECT_EQ(0, dlg.StreamPanel()->GetStreamTypeIndex());
-        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}), column(3));
+        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
+                  column(GXM::QTaskSetDlg::ColStream));
         dlg.AskStreamType();
         dlg.StreamPanel()->Combo()->setCurrentIndex(2);
         dlg.StreamPanel()->OnBtnClickedOk();
-        EXPECT_EQ((QStringList{"third stream", "third stream", "main stream"}), column(3));
+        EXPECT_EQ((QStringList{"third stream", "third stream", "main stream"}),
+                  column(GXM::QTaskSetDlg::ColStream));
 
         // "Delete all" removes the selected rows only.
         dlg.AskDelete();
         ASSERT_TRUE(dlg.DeletePanel()->isVisible());
         skin_test::Save(dlg.grab().toImage(), "tour-editor-batch");
         emit dlg.DeletePanel()->SetDeleteAllFinished();
-        EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(1));
+        EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(GXM::QTaskSetDlg::ColId));
         pTable->selectRow(0);
         dlg.AskStreamType();
         dlg.StreamPanel()->Combo()->setCurrentIndex(1);
@@ -404,6 +408,136 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         ADD_FAILURE() << "simulator: " << failure;
 }
 
+TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBackTheSame)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    using C = QTaskSetDlg;
+    int nId = -1;
+    {
+        Client client(sim.Port());
+        QTaskSetDlg dlg(client.m_task);
+        dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
+        dlg.LoadTask(-1);
+        dlg.SetTaskName("Edited");
+        // The recorder's unit has two streams.
+        dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+        dlg.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
+        ASSERT_TRUE(live_test::Show(dlg, 1000, 520));
+        QTableWidget* pTable = dlg.Table();
+        EXPECT_EQ(C::ColCount, pTable->columnCount());
+        EXPECT_TRUE(pTable->isColumnHidden(C::ColId));
+        EXPECT_EQ("DEMO-NVR-01$1$0$0", pTable->item(0, C::ColId)->text());
+        EXPECT_EQ("null", pTable->item(0, C::ColPreset)->text());
+        EXPECT_FALSE(pTable->item(0, C::ColNode)->text().isEmpty());
+        QStringList asked;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            asked << box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+        const auto clickElsewhere = [&] {
+            QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              pTable->visualItemRect(pTable->item(1, C::ColName)).center());
+            QApplication::processEvents();
+        };
+
+        // A stay time typed in place is taken when another cell is clicked, or refused with its reason.
+        const struct {
+            int row;
+            const char* typed;
+            const char* shown;
+            const char* message;
+        } stays[] = {{0, "9", "20", "Be true that the stay time is not in 10s-12h"},
+                     {0, "43201", "20", "Be true that the stay time is not in 10s-12h"},
+                     {0, "2a", "20", "Be true that the stay time is Digital"},
+                     {0, "45", "45", ""},
+                     {1, "", "10", ""}};
+        for (const auto& t : stays) {
+            asked.clear();
+            dlg.OnTableItemEdit(pTable->model()->index(t.row, C::ColStay));
+            auto* pEdit = qobject_cast<QLineEdit*>(dlg.CellEditor());
+            ASSERT_NE(nullptr, pEdit) << t.typed;
+            EXPECT_EQ(5, pEdit->maxLength());
+            pEdit->setText(t.typed);
+            clickElsewhere();
+            EXPECT_EQ(nullptr, dlg.CellEditor()) << t.typed;
+            EXPECT_EQ(t.shown, pTable->item(t.row, C::ColStay)->text()) << t.typed;
+            EXPECT_EQ(*t.message ? QStringList{t.message} : QStringList{}, asked) << t.typed;
+        }
+
+        // The stream type's box refuses a stream the unit lacks.
+        const struct {
+            int index;
+            const char* shown;
+            const char* message;
+        } streams[] = {{2, "main stream", "This device has no ThirdStream!"}, {1, "assist stream", ""}};
+        for (const auto& t : streams) {
+            asked.clear();
+            dlg.OnTableItemEdit(pTable->model()->index(0, C::ColStream));
+            auto* pBox = qobject_cast<QComboBox*>(dlg.CellEditor());
+            ASSERT_NE(nullptr, pBox);
+            EXPECT_EQ(3, pBox->count());
+            EXPECT_EQ(pTable->item(0, C::ColStream)->text(), pBox->currentText())
+                << "opens on the cell's value";
+            pBox->setCurrentIndex(t.index);
+            QPointer<QComboBox> box(pBox);
+            emit pBox->activated(t.index);
+            QApplication::processEvents();
+            EXPECT_EQ(nullptr, dlg.CellEditor());
+            EXPECT_TRUE(!box || !box->isVisible()) << "the box leaves the cell";
+            EXPECT_EQ(t.shown, pTable->item(0, C::ColStream)->text());
+            EXPECT_EQ(*t.message ? QStringList{t.message} : QStringList{}, asked);
+        }
+        // Without presets known, the preset box offers none.
+        dlg.OnTableItemEdit(pTable->model()->index(0, C::ColPreset));
+        auto* pPreset = qobject_cast<QComboBox*>(dlg.CellEditor());
+        ASSERT_NE(nullptr, pPreset);
+        EXPECT_EQ(QStringList{"null"}, QStringList{pPreset->itemText(0)});
+        EXPECT_EQ(1, pPreset->count());
+        skin_test::Save(dlg.grab().toImage(), "tour-editor-in-place");
+        QMessageBoxEx::SetAnswerer(nullptr);
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        ASSERT_TRUE(
+            live_test::WaitFor([&] { return client.m_manager->TaskView()->TaskIdOf("Edited") > 0; }, 3000));
+        // Kept by the platform before this session ends.
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            std::lock_guard<std::mutex> guard(sim.Groups().mutex);
+            for (const auto& f : sim.Groups().ownerFiles)
+                if (f.second.find("Edited") != std::string::npos)
+                    return true;
+            return false;
+        }));
+    }
+    {
+        // A new log-in reads the task the platform kept.
+        Client client(sim.Port());
+        QTaskCtrl* pView = client.m_manager->TaskView();
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            pView->Reload();
+            return pView->TaskIdOf("Edited") > 0;
+        }));
+        nId = pView->TaskIdOf("Edited");
+        QTaskSetDlg again(client.m_task);
+        again.SetDeviceInfo(client.m_init->OwnDeviceInfo());
+        ASSERT_EQ(0, again.LoadTask(nId));
+        QTableWidget* pTable = again.Table();
+        ASSERT_EQ(2, pTable->rowCount());
+        const auto row = [&](int n) {
+            return QStringList{pTable->item(n, C::ColWindow)->text(), pTable->item(n, C::ColId)->text(),
+                               pTable->item(n, C::ColStay)->text(), pTable->item(n, C::ColPreset)->text(),
+                               pTable->item(n, C::ColStream)->text()};
+        };
+        EXPECT_EQ((QStringList{"1", "DEMO-NVR-01$1$0$0", "45", "null", "assist stream"}), row(0));
+        EXPECT_EQ((QStringList{"1", "DEMO-NVR-01$1$0$1", "10", "null", "main stream"}), row(1));
+        ASSERT_TRUE(live_test::Show(again, 1000, 520));
+        skin_test::Save(again.grab().toImage(), "tour-editor-reloaded");
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
 TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLost)
 {
     platformsim::PlatformSim sim;
@@ -419,7 +553,7 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         dlg.SetTaskName("Front");
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
         dlg.AddChannel(1, "DEMO-GONE-01$1$0$0", 20);
-        EXPECT_EQ("Office Recorder-Reception", dlg.Table()->item(0, 1)->text());
+        EXPECT_EQ("Office Recorder-Reception", dlg.Table()->item(0, GXM::QTaskSetDlg::ColName)->text());
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         std::map<int, std::string> tasks;
         ASSERT_EQ(0, client.m_task->GetTaskList(&tasks));
@@ -441,7 +575,7 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         again.SetDeviceInfo(pInfo);
         ASSERT_EQ(0, again.LoadTask(nId));
         ASSERT_EQ(1, again.Table()->rowCount());
-        EXPECT_EQ("Office Recorder-Reception", again.Table()->item(0, 1)->text());
+        EXPECT_EQ("Office Recorder-Reception", again.Table()->item(0, GXM::QTaskSetDlg::ColName)->text());
 
         // The application's notices while it is open take out the rows they concern only.
         again.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
@@ -462,7 +596,8 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
             EXPECT_EQ(0, n.notice()) << n.what;
             EXPECT_EQ(n.rows, again.Table()->rowCount()) << n.what;
         }
-        EXPECT_EQ("DEMO-IPC-02$1$0$0", again.Table()->item(0, 1)->data(Qt::UserRole).toString());
+        EXPECT_EQ("DEMO-IPC-02$1$0$0",
+                  again.Table()->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
@@ -541,15 +676,16 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             // Below the rows: the first window; on a row: that row's window.
             DropOnTable(pTable, payload(pReception), below);
             ASSERT_EQ(1, pTable->rowCount());
-            EXPECT_EQ("1", pTable->item(0, 0)->text());
-            EXPECT_EQ("Office Recorder-Reception", pTable->item(0, 1)->text());
+            EXPECT_EQ("1", pTable->item(0, GXM::QTaskSetDlg::ColWindow)->text());
+            EXPECT_EQ("Office Recorder-Reception", pTable->item(0, GXM::QTaskSetDlg::ColName)->text());
             EXPECT_EQ("10", pTable->item(0, 2)->text());
-            pTable->item(0, 0)->setText("3");
-            DropOnTable(pTable, payload(pCorridor), pTable->visualItemRect(pTable->item(0, 1)).center());
+            pTable->item(0, GXM::QTaskSetDlg::ColWindow)->setText("3");
+            DropOnTable(pTable, payload(pCorridor),
+                        pTable->visualItemRect(pTable->item(0, GXM::QTaskSetDlg::ColName)).center());
             ASSERT_EQ(2, pTable->rowCount());
-            EXPECT_EQ("3", pTable->item(1, 0)->text());
-            EXPECT_EQ("Office Recorder-Corridor", pTable->item(1, 1)->text());
-            pTable->item(0, 0)->setText("1");
+            EXPECT_EQ("3", pTable->item(1, GXM::QTaskSetDlg::ColWindow)->text());
+            EXPECT_EQ("Office Recorder-Corridor", pTable->item(1, GXM::QTaskSetDlg::ColName)->text());
+            pTable->item(0, GXM::QTaskSetDlg::ColWindow)->setText("1");
 
             // The tree's menu previews the channel; it plays on the main stream.
             dlg.OnPopRCTreeMenu(pReception, pTree);
@@ -639,12 +775,13 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             // A selected row carries its buttons: its video opens on the main stream, and a click in
             // the playing preview, or on a row, shows the channel in the tree.
             const auto button = [&](int nRow, const char* pszName) {
-                QWidget* pCell = pTable->cellWidget(nRow, 4);
+                QWidget* pCell = pTable->cellWidget(nRow, GXM::QTaskSetDlg::ColOperate);
                 return pCell ? pCell->findChild<QPushButton*>(pszName) : nullptr;
             };
             pTable->selectRow(1);
             ASSERT_NE(nullptr, button(1, "openVideoBtn"));
-            EXPECT_EQ(nullptr, pTable->cellWidget(0, 4)) << "only the selected row";
+            EXPECT_EQ(nullptr, pTable->cellWidget(0, GXM::QTaskSetDlg::ColOperate))
+                << "only the selected row";
             for (const char* pszName : {"upBtn", "downBtn", "deleteBtn"})
                 EXPECT_NE(nullptr, button(1, pszName)) << pszName;
             EXPECT_EQ("OpenVideo", button(1, "openVideoBtn")->toolTip());
@@ -657,7 +794,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             QTest::mouseClick(pPreview->Cell(0), Qt::LeftButton);
             EXPECT_EQ(pCorridor, pTree->GetCurrentItem());
             QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              pTable->visualItemRect(pTable->item(0, 1)).center());
+                              pTable->visualItemRect(pTable->item(0, GXM::QTaskSetDlg::ColName)).center());
             EXPECT_EQ(pReception, pTree->GetCurrentItem());
             dlg.OnTaskMenuCloseVideo();
 
@@ -666,15 +803,19 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_FALSE(dlg.MoveRow(1, -1)) << "the only row of window 3";
             pTable->selectRow(2);
             QTest::mouseClick(button(2, "upBtn"), Qt::LeftButton);
-            ASSERT_TRUE(live_test::WaitFor(
-                [&] { return pTable->item(0, 1)->data(Qt::UserRole) == "DEMO-NVR-01$1$0$2"; }));
-            EXPECT_EQ("DEMO-NVR-01$1$0$0", pTable->item(2, 1)->data(Qt::UserRole).toString());
-            EXPECT_EQ("DEMO-NVR-01$1$0$1", pTable->item(1, 1)->data(Qt::UserRole).toString())
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                return pTable->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole) == "DEMO-NVR-01$1$0$2";
+            }));
+            EXPECT_EQ("DEMO-NVR-01$1$0$0",
+                      pTable->item(2, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
+            EXPECT_EQ("DEMO-NVR-01$1$0$1",
+                      pTable->item(1, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString())
                 << "window 3 stays";
             ASSERT_NE(nullptr, button(0, "deleteBtn")) << "the buttons follow the moved row";
             QTest::mouseClick(button(0, "deleteBtn"), Qt::LeftButton);
             ASSERT_TRUE(live_test::WaitFor([&] { return pTable->rowCount() == 2; }));
-            EXPECT_EQ("DEMO-NVR-01$1$0$1", pTable->item(0, 1)->data(Qt::UserRole).toString());
+            EXPECT_EQ("DEMO-NVR-01$1$0$1",
+                      pTable->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
             skin_test::Save(dlg.grab().toImage(), "tour-editor-row-buttons");
 
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
