@@ -161,6 +161,8 @@ protected:
         m_module.reset(new QVideoDiagnoseCtrl);
         ASSERT_EQ(0, m_module->Init(m_init->OwnDeviceInfo(), m_entity.get()));
         ASSERT_TRUE(live_test::Show(*m_module, 1000, 700));
+        // It opens on the results; most checks work in the channel list.
+        m_module->Tabs()->setCurrentWidget(m_module->ChannelList());
         ASSERT_TRUE(live_test::WaitFor([&] {
             return m_module->ChannelList()->Model()->rowCount() == nVerdictRows &&
                    !m_module->ResultStat()->Status()->text().isEmpty() && Stops() > 0;
@@ -196,6 +198,17 @@ protected:
     InitDone m_steps;
     std::unique_ptr<QVideoDiagnoseCtrl> m_module;
 };
+
+TEST(DiagnosisModule, OpensOnTheResultsWithTheChannelListBesideThem)
+{
+    QVideoDiagnoseCtrl module;
+    ASSERT_EQ(2, module.Tabs()->count());
+    EXPECT_EQ(module.ResultStat(), module.Tabs()->widget(0));
+    EXPECT_EQ(module.ChannelList(), module.Tabs()->widget(1));
+    EXPECT_EQ(0, module.Tabs()->currentIndex());
+    EXPECT_EQ("DiagnoseResult", module.Tabs()->tabText(0));
+    EXPECT_EQ("ChannelList", module.Tabs()->tabText(1));
+}
 
 TEST_F(DiagnosisOnThePlatform, TheChannelListShowsEveryVerdictTheServerHolds)
 {
@@ -239,8 +252,8 @@ TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeig
 {
     const std::vector<std::string> report = Reports();
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
-    m_module->Tabs()->setCurrentIndex(1);
     QDiagnoseRetStat* pStat = m_module->ResultStat();
+    m_module->Tabs()->setCurrentWidget(pStat);
     ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Chart()->isVisible(); }));
     std::vector<int> expected(kDiagnoseKindCount, 0);
     for (const std::string& finding : report)
