@@ -33,7 +33,10 @@
 
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/further/CFLCUGetChnDiagResultCount.h"
+#include "cfl/further/CFLCUGetDiagReportCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
 #include "client/components/COprLogHandle.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -333,6 +336,33 @@ TEST_F(DiagnosisOnThePlatform, AReportOfManyPagesIsFetchedWholeAndStoppedOnce)
             pages.push_back(r.fields.at("page"));
     EXPECT_EQ((std::vector<std::string>{"0+500", "500+500"}), pages);
     EXPECT_EQ(1, Stops());
+}
+
+// The server's "no record" is an empty result: the lists and the chart empty,
+// the history too, and no failure is told.
+TEST_F(DiagnosisOnThePlatform, NothingFoundEmptiesTheResultsWithoutAFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    const int row = 8;
+    pList->ShowHistory(row);
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+    const int kNoRecordStatus = 531;
+    for (uint32_t op : {CFLCUGetVqdChnListRequest::kOperation, CFLCUGetDiagReportCountRequest::kOperation,
+                        CFLCUGetChnDiagResultCountRequest::kOperation})
+        m_sim.SetStatus(op, kNoRecordStatus);
+    GXM::DepInfo root;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
+    ASSERT_EQ(0, m_module->QueryNode(QByteArray::fromStdString(root.m_strCoding)));
+    pList->ShowHistory(row);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pList->Model()->rowCount() == 0 && m_module->ResultStat()->Model()->rowCount() == 0 &&
+               pHistory->Model()->rowCount() == 0;
+    })) << pList->Model()->rowCount() << " " << m_module->ResultStat()->Model()->rowCount() << " "
+        << pHistory->Model()->rowCount();
+    EXPECT_EQ(QVector<int>(kDiagnoseKindCount, 0), m_module->ResultStat()->Counts());
+    EXPECT_FALSE(m_module->Notice()->isVisibleTo(m_module.get())) << m_module->Notice()->text().toStdString();
 }
 
 TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNeverACrash)
