@@ -359,8 +359,8 @@ TEST_F(DiagnosisOnThePlatform, NothingFoundEmptiesTheResultsWithoutAFailure)
     ASSERT_TRUE(live_test::WaitFor([&] {
         return pList->Model()->rowCount() == 0 && m_module->ResultStat()->Model()->rowCount() == 0 &&
                pHistory->Model()->rowCount() == 0;
-    })) << pList->Model()->rowCount() << " " << m_module->ResultStat()->Model()->rowCount() << " "
-        << pHistory->Model()->rowCount();
+    })) << pList->Model()->rowCount()
+        << " " << m_module->ResultStat()->Model()->rowCount() << " " << pHistory->Model()->rowCount();
     EXPECT_EQ(QVector<int>(kDiagnoseKindCount, 0), m_module->ResultStat()->Counts());
     EXPECT_FALSE(m_module->Notice()->isVisibleTo(m_module.get())) << m_module->Notice()->text().toStdString();
 }
