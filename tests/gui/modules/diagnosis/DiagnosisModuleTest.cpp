@@ -282,20 +282,29 @@ TEST_F(DiagnosisOnThePlatform, FiltersNarrowTheListsLocallyAndLeaveTheChartWhole
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
     const size_t asked = m_sim.Requests().size();
     QDiagnoseRetStat* pStat = m_module->ResultStat();
+    m_module->Tabs()->setCurrentWidget(pStat);
     const QVector<int> counts = pStat->Counts();
+    // How the search is asked for: the button, Return or the keypad's Enter in the keyword.
+    enum Trigger { Button, Return, Enter };
     struct Case {
         const char* kind;
         const char* key;
         int rows;
+        Trigger trigger;
     };
     const int blur = static_cast<int>(std::count_if(
         report.begin(), report.end(), [](const std::string& r) { return Fields(r)[0] == "9"; }));
-    for (const Case& c : {Case{"Blur", "", blur}, Case{"", "Dome", 2}, Case{"Blur", "dome", 1},
-                          Case{"", "nothing", 0}, Case{"", "", static_cast<int>(report.size())}}) {
+    for (const Case& c :
+         {Case{"Blur", "", blur, Return}, Case{"", "Dome", 2, Button}, Case{"Blur", "dome", 1, Enter},
+          Case{"", "nothing", 0, Return}, Case{"", "", static_cast<int>(report.size()), Button}}) {
         SCOPED_TRACE(std::string(c.kind) + "/" + c.key);
         pStat->KindBox()->setCurrentIndex(*c.kind ? pStat->KindBox()->findText(c.kind) : 0);
         pStat->KeyEdit()->setText(c.key);
-        pStat->OnBtnSearchClick();
+        if (c.trigger == Button)
+            pStat->findChild<QPushButton*>("m_btnQuery")->click();
+        else
+            QTest::keyClick(pStat->KeyEdit(), c.trigger == Return ? Qt::Key_Return : Qt::Key_Enter,
+                            c.trigger == Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(c.rows, pStat->Model()->rowCount());
         EXPECT_EQ(counts, pStat->Counts());
     }
