@@ -16,6 +16,42 @@
 
 namespace GXM {
 
+// A value that may be longer than its column: shortened with "..." to the width it
+// is given, the whole text in its tool tip.
+class QElidedValue : public QLabel {
+public:
+    explicit QElidedValue(QWidget* pParent) : QLabel(pParent)
+    {
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    void SetFullText(const QString& strText)
+    {
+        m_strFull = strText;
+        setToolTip(strText.isEmpty() ? QString()
+                                     : QStringLiteral("<p style='white-space:pre'>") +
+                                           strText.toHtmlEscaped() + QStringLiteral("</p>"));
+        Elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override
+    {
+        QLabel::resizeEvent(pEvent);
+        Elide();
+    }
+
+private:
+    void Elide()
+    {
+        QString strShown;
+        ElideText(fontMetrics(), contentsRect().width(), m_strFull, strShown);
+        setText(strShown);
+    }
+
+    QString m_strFull;
+};
+
 // The pictures of one car, each in its cell of the split layout of their count.
 class QPicArea : public QWidget {
 public:
@@ -84,12 +120,10 @@ QPicViewWnd::QPicViewWnd(QWidget* pParent)
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(9, 0, 9, 9);
     auto* pTitleRow = new QHBoxLayout;
-    m_pTitle = new QLabel(this);
+    m_pTitle = new QElidedValue(this);
     m_pTitle->setObjectName(QStringLiteral("titleLabel"));
-    m_pTitle->setTextFormat(Qt::PlainText);
     m_pTitle->setFixedHeight(32);
-    pTitleRow->addWidget(m_pTitle);
-    pTitleRow->addStretch(1);
+    pTitleRow->addWidget(m_pTitle, 1);
     const struct {
         const char* pszName;
         const char* pszTip;
@@ -136,13 +170,17 @@ QPicViewWnd::QPicViewWnd(QWidget* pParent)
     for (const Field& f : fields) {
         auto* pLabel = new QLabel(tr(f.pszText), this);
         pLabel->setObjectName(QString::fromLatin1(f.pszLabel));
-        auto* pValue = new QLabel(this);
+        const bool bElided =
+            qstrcmp(f.pszValue, "m_editCapAdress") == 0 || qstrcmp(f.pszValue, "m_editVoilateType") == 0;
+        QLabel* pValue = bElided ? new QElidedValue(this) : new QLabel(this);
         pValue->setObjectName(QString::fromLatin1(f.pszValue));
         pValue->setTextFormat(Qt::PlainText);
         pValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
         pGrid->addWidget(pLabel, f.row, f.column);
         pGrid->addWidget(pValue, f.row, f.column + 1);
     }
+    for (int nColumn : {1, 3, 5})
+        pGrid->setColumnStretch(nColumn, 1);
     pLayout->addLayout(pGrid);
     // The offence and the speed limit are filled but not shown.
     for (const char* pszName : {"label1_4", "m_editVoilateType", "label1_8", "m_editSpeedLimit"})
@@ -192,7 +230,7 @@ QLabel* QPicViewWnd::Value(const char* pszName) const
 
 void QPicViewWnd::InitPicInfo(const QCarPass& car, const QString& strBayName)
 {
-    m_pTitle->setText(strBayName);
+    static_cast<QElidedValue*>(m_pTitle)->SetFullText(strBayName);
     const QString strRegion = m_dictionary.GetRegion(car.strPlate);
     const std::pair<const char*, QString> values[] = {
         {"m_editTime", QNoDstDateTime::fromTime_t(uint32_t(car.nCaptureTime))
@@ -207,9 +245,12 @@ void QPicViewWnd::InitPicInfo(const QCarPass& car, const QString& strBayName)
         {"m_editSpeedLimit", car.nSpeedLimit ? tr("%1 Km/h").arg(car.nSpeedLimit) : QString()},
         {"m_editVoilateType", CAnprDictionary::GetPeccancyType(car.nViolations)},
     };
-    for (const auto& v : values)
-        if (QLabel* pValue = Value(v.first))
+    for (const auto& v : values) {
+        if (auto* pElided = dynamic_cast<QElidedValue*>(Value(v.first)))
+            pElided->SetFullText(v.second);
+        else if (QLabel* pValue = Value(v.first))
             pValue->setText(v.second);
+    }
 }
 
 }  // namespace GXM

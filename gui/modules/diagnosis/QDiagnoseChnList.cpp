@@ -128,6 +128,7 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     auto* pLayout = new QVBoxLayout;
     pLayout->addLayout(pItems);
     pLayout->addLayout(pFilters);
+    pLayout->addWidget(NewDiagnoseLegend(this));
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
     pTop->addLayout(pLayout, 1);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +110,13 @@ void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report)
 void QDiagnoseRetStat::OnBtnSearchClick()
 {
     FillTable();
+}
+
+void QDiagnoseRetStat::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)
+        OnBtnSearchClick();
+    QWidget::keyPressEvent(pEvent);
 }
 
 void QDiagnoseRetStat::FillTable()

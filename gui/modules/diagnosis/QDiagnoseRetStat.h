@@ -40,6 +40,10 @@ public slots:
     void OnDiagnoseReport(const GXM::ABNORMALREPORT& report);
     void OnBtnSearchClick();
 
+protected:
+    // Return and Enter search as the button does.
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
 private:
     void FillTable();
 

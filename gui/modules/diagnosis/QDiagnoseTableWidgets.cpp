@@ -3,6 +3,8 @@
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,6 +89,28 @@ bool IsVerdictColumn(int nTableType, int nColumn)
            (nTableType == QTableViewItem::HistoryTable && nColumn == 1);
 }
 }  // namespace
+
+QWidget* NewDiagnoseLegend(QWidget* pParent)
+{
+    auto* pLegend = new QWidget(pParent);
+    pLegend->setObjectName(QStringLiteral("widget_7"));
+    auto* pLayout = new QHBoxLayout(pLegend);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addStretch(1);
+    const char* names[5] = {"labelnormal", "labelwaring", "labelabnormal", "labelunknow", "labeldevoffline"};
+    for (int nState = 0; nState < 5; ++nState) {
+        auto* pPicture = new QLabel(pLegend);
+        pPicture->setObjectName(QString::fromLatin1(names[nState]));
+        pPicture->setFixedSize(18, 18);
+        pPicture->setAlignment(Qt::AlignCenter);
+        pPicture->setPixmap(StatePicture(nState));
+        auto* pName = new QLabel(DiagnoseStateName(nState), pLegend);
+        pName->setObjectName(QString::fromLatin1(names[nState]) + QStringLiteral("Text"));
+        pLayout->addWidget(pPicture);
+        pLayout->addWidget(pName);
+    }
+    return pLegend;
+}
 
 QString DiagnoseVerdictText(const DIAGNOSEVALUE& values)
 {

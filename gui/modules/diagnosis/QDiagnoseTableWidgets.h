@@ -22,6 +22,8 @@ constexpr int kVerdictRole = Qt::UserRole + 1;
 
 // The verdict in words: its worst state, or the items found wrong.
 QString DiagnoseVerdictText(const DIAGNOSEVALUE& values);
+// The five verdict pictures the tables draw, each beside its name.
+QWidget* NewDiagnoseLegend(QWidget* pParent);
 
 // The delegate of the diagnosis tables: the verdict pictures of a row, the
 // picture of a kind and the buttons of the selected row.

@@ -28,6 +28,8 @@ DIAGNOSEVALUE ValuesOf(const RWSdk::ChnDiagResultItem& r)
     v.contrast = r.nConstract;
     return v;
 }
+// The server's answer for a query that found nothing: an empty result, not a failure.
+constexpr int kNoRecord = 1000531;
 }  // namespace
 
 QVideoDiagnose::QVideoDiagnose(QObject* pParent) : QObject(pParent)
@@ -112,13 +114,13 @@ int QVideoDiagnose::Callback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
         for (const RWSdk::VqdChnItem& c : p->m_channels)
             rows.push_back({QString::fromStdString(c.strCameraId), c.values.nDiagTime, ValuesOf(c.values)});
         post([nResult, rows](QVideoDiagnose* d) {
-            if (nResult != 0) {
+            if (nResult != 0 && nResult != kNoRecord) {
                 emit d->sgnQueryFailed(
                     tr("The server could not give the channels' verdicts (%1).").arg(nResult));
                 return;
             }
-            d->m_lastVerdicts = rows;
-            emit d->sgnQueryDiagnoseChnDate(rows);
+            d->m_lastVerdicts = nResult == 0 ? rows : LASTCOUNTRES();
+            emit d->sgnQueryDiagnoseChnDate(d->m_lastVerdicts);
         });
     } else if (auto* p = dynamic_cast<RWSdk::QueryDiagnoseCountMsg*>(pMsg)) {
         const int nSession = p->m_nQuerySession, nCount = p->m_nCount;
@@ -150,6 +152,10 @@ void QVideoDiagnose::OnCount(FetchKind kind, Fetch<Row>& fetch, int nResult, int
     // Only a query that waits for its count takes one.
     if (fetch.nSession != -1 || !m_pDiagnose)
         return;
+    if (nResult == kNoRecord) {
+        Finish(kind);
+        return;
+    }
     if (nResult != 0 || nSession < 0 || nCount < 0) {
         Fail(kind, nResult);
         return;

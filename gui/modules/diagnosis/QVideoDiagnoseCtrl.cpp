@@ -22,8 +22,10 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     m_pTabs = new QTabWidget(this);
     m_pChnList = new QDiagnoseChnList(m_pTabs);
     m_pRetStat = new QDiagnoseRetStat(m_pTabs);
-    m_pTabs->addTab(m_pChnList, tr("Channel list"));
-    m_pTabs->addTab(m_pRetStat, tr("Result statistics"));
+    // The module opens on the results.
+    m_pTabs->addTab(m_pRetStat, tr("DiagnoseResult"));
+    m_pTabs->addTab(m_pChnList, tr("ChannelList"));
+    m_pTabs->setCurrentIndex(0);
     m_pNotice = new QLabel(this);
     m_pNotice->setTextFormat(Qt::PlainText);
     m_pNotice->setWordWrap(true);

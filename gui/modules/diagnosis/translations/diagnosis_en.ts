@@ -189,12 +189,12 @@
 <context>
     <name>GXM::QVideoDiagnoseCtrl</name>
     <message>
-        <source>Channel list</source>
+        <source>ChannelList</source>
         <translation>Channel list</translation>
     </message>
     <message>
-        <source>Result statistics</source>
-        <translation>Result statistics</translation>
+        <source>DiagnoseResult</source>
+        <translation>Diagnosis results</translation>
     </message>
     <message>
         <source>The diagnosis results cannot be asked for now.</source>

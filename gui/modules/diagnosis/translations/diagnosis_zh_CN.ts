@@ -189,12 +189,12 @@
 <context>
     <name>GXM::QVideoDiagnoseCtrl</name>
     <message>
-        <source>Channel list</source>
+        <source>ChannelList</source>
         <translation>通道列表</translation>
     </message>
     <message>
-        <source>Result statistics</source>
-        <translation>结果统计</translation>
+        <source>DiagnoseResult</source>
+        <translation>诊断结果</translation>
     </message>
     <message>
         <source>The diagnosis results cannot be asked for now.</source>

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTableWidget>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
 #include "support/KvaTestPaths.h"
 
 namespace {
@@ -191,6 +193,71 @@ TEST(AnprPicView, EachCountOfPicturesHasItsSplitLayout)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.rect, GXM::QPicViewWnd::PicSplitRect(c.nCount, c.nIndex)) << c.nCount << "/" << c.nIndex;
+}
+
+// The dialog on the shipped skin: its dark background and title band, and a bay name
+// too long for its column shortened with "..." with the whole name, as plain text, as its tip.
+TEST(AnprPicView, TheSkinPaintsTheDialogAndALongAddressIsShortenedWithItsTip)
+{
+    skin_test::SkinnedProgram program;
+    GXM::QPicViewWnd view;
+    EXPECT_FALSE(view.styleSheet().isEmpty()) << "the dialog's sheet was not read";
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(QColor(150, 190, 220));
+    struct Case {
+        const char* what;
+        QString strBay;
+        bool bShortened;
+    } cases[] = {
+        {"short", "Gate In", false},
+        {"long", "North car park <b>lane</b> 7 & the long ramp down to the lorry bays behind the warehouse",
+         true},
+        {"empty", "", false},
+    };
+    view.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto car = QSharedPointer<GXM::QCarPass>::create();
+        car->strPlate = "KA-0001";
+        car->pictures = {picture};
+        view.SetCar(car, c.strBay);
+        QApplication::processEvents();
+        QLabel* pAddress = view.Value("m_editCapAdress");
+        ASSERT_NE(nullptr, pAddress);
+        // The title fits its row too.
+        QLabel* pTitle = view.TitleLabel();
+        EXPECT_LE(pTitle->fontMetrics().horizontalAdvance(pTitle->text()), pTitle->contentsRect().width());
+        if (!c.bShortened)
+            EXPECT_EQ(c.strBay, pTitle->text());
+        if (c.bShortened) {
+            EXPECT_TRUE(pAddress->text().contains("...")) << pAddress->text().toStdString();
+            EXPECT_LT(pAddress->text().size(), c.strBay.size());
+            EXPECT_LE(pAddress->fontMetrics().horizontalAdvance(pAddress->text()),
+                      pAddress->contentsRect().width());
+            EXPECT_GT(pAddress->width(), 50) << "the address has a column of its own";
+        } else {
+            EXPECT_EQ(c.strBay, pAddress->text());
+        }
+        // The tip shows the name as it stands, never as markup.
+        QTextDocument tip;
+        tip.setHtml(pAddress->toolTip());
+        EXPECT_EQ(c.strBay, tip.toPlainText().trimmed());
+    }
+    auto car = QSharedPointer<GXM::QCarPass>::create();
+    car->pictures = {picture, picture};
+    view.SetCar(car, cases[1].strBay);
+    QApplication::processEvents();
+    const QImage shot = skin_test::Save(view.grab().toImage(), "anpr-picture-detail-skin");
+    EXPECT_TRUE(skin_test::Near(shot.pixelColor(view.width() / 2, view.height() - 3),
+                                skin_test::Role(GXM::QSkinPalette::Window)))
+        << skin_test::Name(shot.pixelColor(view.width() / 2, view.height() - 3));
+    EXPECT_TRUE(
+        skin_test::Near(shot.pixelColor(view.width() / 3, 2), skin_test::Role(GXM::QSkinPalette::Panel)))
+        << skin_test::Name(shot.pixelColor(view.width() / 3, 2));
+    // Wider, the same long name is shown whole.
+    view.resize(3000, view.height());
+    QApplication::processEvents();
+    EXPECT_EQ(cases[1].strBay, view.Value("m_editCapAdress")->text());
 }
 
 GXM::DeviceInfo Device(int nType, const char* pszPassword = "s3cret")

@@ -33,7 +33,10 @@
 
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/further/CFLCUGetChnDiagResultCount.h"
+#include "cfl/further/CFLCUGetDiagReportCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
 #include "client/components/COprLogHandle.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -161,6 +164,8 @@ protected:
         m_module.reset(new QVideoDiagnoseCtrl);
         ASSERT_EQ(0, m_module->Init(m_init->OwnDeviceInfo(), m_entity.get()));
         ASSERT_TRUE(live_test::Show(*m_module, 1000, 700));
+        // It opens on the results; most checks work in the channel list.
+        m_module->Tabs()->setCurrentWidget(m_module->ChannelList());
         ASSERT_TRUE(live_test::WaitFor([&] {
             return m_module->ChannelList()->Model()->rowCount() == nVerdictRows &&
                    !m_module->ResultStat()->Status()->text().isEmpty() && Stops() > 0;
@@ -196,6 +201,17 @@ protected:
     InitDone m_steps;
     std::unique_ptr<QVideoDiagnoseCtrl> m_module;
 };
+
+TEST(DiagnosisModule, OpensOnTheResultsWithTheChannelListBesideThem)
+{
+    QVideoDiagnoseCtrl module;
+    ASSERT_EQ(2, module.Tabs()->count());
+    EXPECT_EQ(module.ResultStat(), module.Tabs()->widget(0));
+    EXPECT_EQ(module.ChannelList(), module.Tabs()->widget(1));
+    EXPECT_EQ(0, module.Tabs()->currentIndex());
+    EXPECT_EQ("DiagnoseResult", module.Tabs()->tabText(0));
+    EXPECT_EQ("ChannelList", module.Tabs()->tabText(1));
+}
 
 TEST_F(DiagnosisOnThePlatform, TheChannelListShowsEveryVerdictTheServerHolds)
 {
@@ -239,8 +255,8 @@ TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeig
 {
     const std::vector<std::string> report = Reports();
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
-    m_module->Tabs()->setCurrentIndex(1);
     QDiagnoseRetStat* pStat = m_module->ResultStat();
+    m_module->Tabs()->setCurrentWidget(pStat);
     ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Chart()->isVisible(); }));
     std::vector<int> expected(kDiagnoseKindCount, 0);
     for (const std::string& finding : report)
@@ -266,20 +282,29 @@ TEST_F(DiagnosisOnThePlatform, FiltersNarrowTheListsLocallyAndLeaveTheChartWhole
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
     const size_t asked = m_sim.Requests().size();
     QDiagnoseRetStat* pStat = m_module->ResultStat();
+    m_module->Tabs()->setCurrentWidget(pStat);
     const QVector<int> counts = pStat->Counts();
+    // How the search is asked for: the button, Return or the keypad's Enter in the keyword.
+    enum Trigger { Button, Return, Enter };
     struct Case {
         const char* kind;
         const char* key;
         int rows;
+        Trigger trigger;
     };
     const int blur = static_cast<int>(std::count_if(
         report.begin(), report.end(), [](const std::string& r) { return Fields(r)[0] == "9"; }));
-    for (const Case& c : {Case{"Blur", "", blur}, Case{"", "Dome", 2}, Case{"Blur", "dome", 1},
-                          Case{"", "nothing", 0}, Case{"", "", static_cast<int>(report.size())}}) {
+    for (const Case& c :
+         {Case{"Blur", "", blur, Return}, Case{"", "Dome", 2, Button}, Case{"Blur", "dome", 1, Enter},
+          Case{"", "nothing", 0, Return}, Case{"", "", static_cast<int>(report.size()), Button}}) {
         SCOPED_TRACE(std::string(c.kind) + "/" + c.key);
         pStat->KindBox()->setCurrentIndex(*c.kind ? pStat->KindBox()->findText(c.kind) : 0);
         pStat->KeyEdit()->setText(c.key);
-        pStat->OnBtnSearchClick();
+        if (c.trigger == Button)
+            pStat->findChild<QPushButton*>("m_btnQuery")->click();
+        else
+            QTest::keyClick(pStat->KeyEdit(), c.trigger == Return ? Qt::Key_Return : Qt::Key_Enter,
+                            c.trigger == Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(c.rows, pStat->Model()->rowCount());
         EXPECT_EQ(counts, pStat->Counts());
     }
@@ -320,6 +345,33 @@ TEST_F(DiagnosisOnThePlatform, AReportOfManyPagesIsFetchedWholeAndStoppedOnce)
             pages.push_back(r.fields.at("page"));
     EXPECT_EQ((std::vector<std::string>{"0+500", "500+500"}), pages);
     EXPECT_EQ(1, Stops());
+}
+
+// The server's "no record" is an empty result: the lists and the chart empty,
+// the history too, and no failure is told.
+TEST_F(DiagnosisOnThePlatform, NothingFoundEmptiesTheResultsWithoutAFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    const int row = 8;
+    pList->ShowHistory(row);
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+    const int kNoRecordStatus = 531;
+    for (uint32_t op : {CFLCUGetVqdChnListRequest::kOperation, CFLCUGetDiagReportCountRequest::kOperation,
+                        CFLCUGetChnDiagResultCountRequest::kOperation})
+        m_sim.SetStatus(op, kNoRecordStatus);
+    GXM::DepInfo root;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
+    ASSERT_EQ(0, m_module->QueryNode(QByteArray::fromStdString(root.m_strCoding)));
+    pList->ShowHistory(row);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pList->Model()->rowCount() == 0 && m_module->ResultStat()->Model()->rowCount() == 0 &&
+               pHistory->Model()->rowCount() == 0;
+    })) << pList->Model()->rowCount()
+        << " " << m_module->ResultStat()->Model()->rowCount() << " " << pHistory->Model()->rowCount();
+    EXPECT_EQ(QVector<int>(kDiagnoseKindCount, 0), m_module->ResultStat()->Counts());
+    EXPECT_FALSE(m_module->Notice()->isVisibleTo(m_module.get())) << m_module->Notice()->text().toStdString();
 }
 
 TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNeverACrash)

@@ -2,6 +2,7 @@
 // where the pictures and buttons stand, and which clicks count.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 #include "gui/support/LiveTestSupport.h"
 
@@ -267,3 +269,32 @@ TEST(DiagnosisKindPictures, AKnownKindStandsBesideItsNameAndAnUnknownOneShowsThe
 }
 
 }  // namespace
+
+// The channel list's legend: each state's picture, in the colour the rows draw it, beside its name.
+TEST(DiagnosisLegend, EachStateShowsItsPictureBesideItsName)
+{
+    GXM::QDiagnoseChnList list;
+    const struct {
+        const char* pszName;
+        int nState;
+        const char* pszText;
+    } cases[] = {
+        {"labelnormal", 0, "Normal"},
+        {"labelwaring", 1, "Warning"},
+        {"labelabnormal", 2, "Abnormal"},
+        {"labelunknow", 3, "Unknown"},
+        {"labeldevoffline", 4, "Device offline"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        auto* pPicture = list.findChild<QLabel*>(c.pszName);
+        auto* pText = list.findChild<QLabel*>(QString(c.pszName) + "Text");
+        ASSERT_NE(nullptr, pPicture);
+        ASSERT_NE(nullptr, pText);
+        ASSERT_NE(nullptr, pPicture->pixmap());
+        const QImage picture = pPicture->pixmap()->toImage();
+        EXPECT_EQ(GXM::DiagnoseStateColour(c.nState).rgb(),
+                  picture.pixelColor(picture.width() / 2, picture.height() / 2).rgb());
+        EXPECT_EQ(c.pszText, pText->text());
+    }
+}
