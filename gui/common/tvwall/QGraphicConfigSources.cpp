@@ -387,7 +387,8 @@ int QGraphicConfigWnd::RemoveChnlFromTaskWnd(const char* pszDevId)
         std::vector<MatrixWndSource>& list = entry.second;
         for (size_t i = 0; i < list.size();) {
             const MatrixWndSource& s = list[i];
-            const bool bMatch = pszDevId != nullptr ? s.deviceId == pszDevId
+            // An id names the device or the channel itself.
+            const bool bMatch = pszDevId != nullptr ? (s.deviceId == pszDevId || s.channelId == pszDevId)
                                                     : m_pDeviceInfo != nullptr &&
                                                           !m_pDeviceInfo->IsExist(s.channelId.c_str(), 0);
             if (!bMatch) {

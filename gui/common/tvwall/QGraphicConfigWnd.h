@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <list>
@@ -63,6 +64,9 @@ public:
     void SetOnlineMode(bool bOnline);
     bool IsOnlineMode() const { return m_bOnline; }
     int LoadTVWall();
+    // The names of the screens the last load left out: outside the wall,
+    // empty, or over a screen placed before them.
+    QStringList RefusedScreens() const { return m_refused; }
     void ResetWall();
     QCommonScreenDlg* GetOrCreateScreenDlg();
     QCommonScreenDlg* FindScreenDlg(int nScreenId) const;
@@ -193,6 +197,7 @@ private:
     BandOprTaskMap m_layouts;
     MatrixWndSourceMap m_wndSources;
     QMap<int, QCommonScreenDlg*> m_screenDlgs;
+    QStringList m_refused;
     int m_nPendingRows = 1;
     int m_nPendingColumns = 1;
 };
