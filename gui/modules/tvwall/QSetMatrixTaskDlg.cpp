@@ -439,7 +439,7 @@ bool QSetMatrixTaskDlg::CheckTaskName(QString& strName)
         strRefusal = tr("Task name should be within 21");
     else if (strName == QObject::tr("Add Task"))
         strRefusal = QObject::tr("Task name is not Add Task");
-    else if (m_pTask != nullptr && m_pTask->CheckTaskName(strName.toUtf8().constData()) != 0)
+    else if (m_pTask != nullptr && m_pTask->CheckTaskName(strName.toUtf8().constData()) == 0)
         strRefusal = tr("Task name already exists");
     if (strRefusal.isEmpty())
         return true;
@@ -474,10 +474,8 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
             return;
         }
         QString strName;
-        do {
-            if (!m_askTaskName(strName))
-                return;
-        } while (!CheckTaskName(strName));
+        if (!m_askTaskName(strName) || !CheckTaskName(strName))
+            return;
         m_pWndGraphicConfig->SaveTaskToComponent();
         const int nId = m_pTask->CreateTask(strName.toUtf8().constData(), m_nCurWallId, "", m_pListener);
         if (nId < 0) {
