@@ -130,6 +130,8 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pTableSteps->setObjectName(QStringLiteral("m_tableSteps"));
     m_pTableSteps->setHorizontalHeaderLabels({tr("No."), tr("Channel Name"), tr("Stream Type"), tr("Stay Time(s)")});
     m_pTableSteps->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_pTableSteps->setColumnWidth(2, 130);
+    m_pTableSteps->setColumnWidth(3, 110);
     m_pTableSteps->verticalHeader()->hide();
     m_pTableSteps->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTableSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -346,6 +346,49 @@ TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
     straight("resized while zoomed");
 }
 
+TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    SelectWnd(1, 0);
+    Click("m_btnWnd4");
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = "Live";
+        return true;
+    };
+    SelectWnd(1, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1));
+    Click("m_btnSaveTask");
+    ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; }));
+
+    Click("m_btnModelLine");
+    EXPECT_TRUE(Editor()->IsOnline());
+    EXPECT_FALSE(Editor()->Button("m_btnMatrix")->isEnabled()) << "online, each change is sent by itself";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-0") == 1; })) << "going online sends the task";
+
+    // A binding online replaces the window's source and reaches the decoder at once.
+    SelectWnd(1, 2);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kSentry));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-2") == 1; }));
+    EXPECT_EQ(std::vector<std::string>{kSentry}, Shows().at("1-2"));
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
+    EXPECT_EQ(1, Editor()->StepTable()->rowCount()) << "online a window plays one source";
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        const auto shows = Shows();
+        return shows.count("1-2") && shows.at("1-2") == std::vector<std::string>{kLane2};
+    }));
+    EXPECT_EQ(std::vector<std::string>{kLane1}, Shows().at("1-0")) << "other windows keep theirs";
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+
+    Click("m_btnModelLine");
+    EXPECT_FALSE(Editor()->IsOnline());
+    SelectWnd(1, 1);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
+    QTest::qWait(300);
+    EXPECT_EQ(0u, Shows().count("1-1")) << "offline, nothing goes to the wall until it is sent";
+    skin_test::Save(m_page->grab().toImage(), "tvwall-online");
+}
+
 // A wall whose layout has a screen over another and one off the wall.
 class BadWallSim : public TVWallSim {
 protected:
