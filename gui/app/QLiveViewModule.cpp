@@ -26,6 +26,7 @@
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QTalkModules.h"
+#include "gui/app/QTVWallModules.h"
 #include "gui/app/QTourModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
@@ -392,6 +393,7 @@ void RegisterBuiltInModules()
     RegisterDoorModules();
     RegisterPeopleCountModules();
     RegisterAnprCarQueryModules();
+    RegisterTVWallModules();
 }
 
 }  // namespace GXM

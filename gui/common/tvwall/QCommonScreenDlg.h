@@ -78,6 +78,8 @@ public:
     int GetMaxOpenWnd() const { return m_nMaxOpenWnd; }
     int GetCurWndIndex() const { return m_nCurWnd; }
     void SetCurWndIndex(int nIndex) { m_nCurWnd = nIndex; }
+    // The next raise is reported again, even of the window raised last.
+    void ForgetRaisedWnd() { m_nTopWnd = -1; }
     int GetMode() const { return m_nMode; }
     int GetScreenId() const { return m_nScreenId; }
     QSmartWnd* Grid() const { return m_pSmartWnd; }

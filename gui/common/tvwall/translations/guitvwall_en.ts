@@ -142,4 +142,23 @@
         <translation>Restore window</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QGraphicConfigWnd</name>
+    <message>
+        <source>QGraphicConfigWnd</source>
+        <translation>TV Wall</translation>
+    </message>
+    <message>
+        <source>the max open wnd of the screen is</source>
+        <translation>The most windows this screen opens is</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear the information of this screen?</source>
+        <translation>Clear the windows and channels of this screen?</translation>
+    </message>
+</context>
 </TS>

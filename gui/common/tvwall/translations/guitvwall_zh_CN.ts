@@ -142,4 +142,23 @@
         <translation>还原窗口</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QGraphicConfigWnd</name>
+    <message>
+        <source>QGraphicConfigWnd</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>the max open wnd of the screen is</source>
+        <translation>该屏幕最多可开窗数为</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear the information of this screen?</source>
+        <translation>确定清除该屏幕的信息吗？</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,35 @@
+#include "gui/app/QTVWallModules.h"
+
+#include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+QWidget* CreateTVWallModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Entity() || !pApp->Components() || !pApp->Components()->TVMatrixTask()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "TV wall: no TV-wall task component");
+        return nullptr;
+    }
+    auto* pLogin = pApp->LoginComponent() ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
+                                          : nullptr;
+    auto* pCtrl = new QTVMatrixTaskCtrl(pParent, 0);
+    if (pCtrl->Init(pApp->Components()->TVMatrixTask(), pLogin ? pLogin->OwnDeviceInfo() : nullptr, pApp->Entity(),
+                    pApp->Components()->Ptz()) != 0) {
+        delete pCtrl;
+        return nullptr;
+    }
+    return pCtrl;
+}
+
+void RegisterTVWallModules()
+{
+    QModuleCreators::Instance().Register(QStringLiteral("GXM::QTVMatrixTaskCtrl"), &CreateTVWallModule);
+}
+
+}  // namespace GXM

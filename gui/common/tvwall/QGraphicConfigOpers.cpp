@@ -1,0 +1,408 @@
+// Window operations on the wall's screens: layouts, opening, splitting,
+// clearing, frames, start marks, decoder states, power, and the live records
+// sent to the wall while online.
+#include "gui/common/tvwall/QGraphicConfigWnd.h"
+
+#include "client/components/ITVMatrixTaskComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace GXM {
+
+namespace {
+const char kLogMod[] = "TVWall";
+
+// What AddScreenFrame takes.
+struct TVWallAddFrame {
+    char decoderId[32] = {};
+    int tvWallId = 0;
+    int screenId = 0;
+    int wndIndex = 0;
+    int output = 0;
+    int combined = 0;
+    int frame = 0;
+};
+
+// A screen's drawing area below its title bar, in its own coordinates.
+QRect DrawArea(const QCommonScreenDlg* pDlg)
+{
+    return QRect(QPoint(1, 21), QPoint(pDlg->width() - 2, pDlg->height() - 2));
+}
+}  // namespace
+
+TVWallGridPlace TVWallWindowPlace(int nIndex, int nCount, int nRows, int nColumns)
+{
+    TVWallGridPlace p;
+    if (!(nRows == 1 && nColumns == 1)) {
+        p.nRows = qMax(1, nRows);
+        p.nColumns = qMax(1, nColumns);
+    } else if (nCount == 6 || nCount == 8) {
+        const int g = nCount == 6 ? 3 : 4;
+        p.nRows = p.nColumns = g;
+        if (nIndex == 0) {
+            p.nSpan = g - 1;
+        } else if (nIndex < g) {
+            p.nRow = nIndex - 1;
+            p.nColumn = g - 1;
+        } else if (nIndex < nCount) {
+            p.nRow = g - 1;
+            p.nColumn = nIndex - g;
+        }
+        return p;
+    } else {
+        const double r = std::sqrt(double(qMax(1, nCount)));
+        p.nColumns = int(std::ceil(r));
+        p.nRows = int(r + 0.5);
+    }
+    p.nRow = (nIndex / p.nColumns) % p.nRows;
+    p.nColumn = nIndex % p.nColumns;
+    return p;
+}
+
+QRectF TVWallWindowRect(const QRect& area, int nIndex, int nCount, int nRows, int nColumns)
+{
+    const TVWallGridPlace p = TVWallWindowPlace(nIndex, nCount, nRows, nColumns);
+    const double cw = double(area.right() - area.left() + 1) / p.nColumns;
+    const double ch = double(area.bottom() - area.top() + 1) / p.nRows;
+    return QRectF(p.nColumn * cw + area.left(), p.nRow * ch + area.top(), p.nSpan * cw, p.nSpan * ch);
+}
+
+int QGraphicConfigWnd::SendOper(int nCode, int nScreenId, int nWndIndex, int nValue)
+{
+    if (!m_bOnline || m_pTask == nullptr)
+        return -1;
+    MatrixSendRequest request;
+    request.type = nCode;
+    request.tvWallId = m_nTVWallId;
+    request.screenId = nScreenId;
+    request.wndIndex = nWndIndex;
+    request.arg.value = nValue;
+    return m_pTask->SendTaskToMatrix(&request);
+}
+
+int QGraphicConfigWnd::SendOperRect(int nCode, int nScreenId, int nWndIndex, float l, float t, float w, float h)
+{
+    if (!m_bOnline || m_pTask == nullptr)
+        return -1;
+    MatrixSendRequest request;
+    request.type = nCode;
+    request.tvWallId = m_nTVWallId;
+    request.screenId = nScreenId;
+    request.wndIndex = nWndIndex;
+    request.arg.rect[0] = l < 0 ? 0 : l;
+    request.arg.rect[1] = t < 0 ? 0 : t;
+    request.arg.rect[2] = w;
+    request.arg.rect[3] = h;
+    return m_pTask->SendTaskToMatrix(&request);
+}
+
+int QGraphicConfigWnd::CreateNewWindow(int nCount, int nScreenId, bool bMovable)
+{
+    QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
+    if (pDlg == nullptr)
+        return -2;
+    if (m_screens.find(nScreenId) == m_screens.end())
+        return 0;
+    const int nFree = pDlg->GetFreeWndCount();
+    if (nFree < 0)
+        return -1;
+    if (nFree == 0 && nCount == 1)
+        return pDlg->GetMaxOpenWnd();
+    if (nCount > 1) {
+        OnClearSingleScreen(nScreenId, false);
+        m_nCurScreenNo = nScreenId;
+    }
+    const bool bNoWnd = pDlg->GetChildWndCount() == 0;
+    if (bNoWnd && !pDlg->IsWndDisplay())
+        ClearWndSources(nScreenId, -1);
+    const bool bLayout = bNoWnd && nCount > 1;
+    const int nRows = m_nPendingRows;
+    const int nColumns = m_nPendingColumns;
+    m_nPendingRows = m_nPendingColumns = 1;
+    const QRect area = DrawArea(pDlg);
+    for (int i = 0; i < nCount; ++i) {
+        float l = 0, t = 0, w = 0, h = 0;
+        if (bLayout) {
+            const QRectF r = TVWallWindowRect(area, i, nCount, nRows, nColumns);
+            l = float(r.x());
+            t = float(r.y());
+            w = float(r.width());
+            h = float(r.height());
+            WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "nIndex=%d fLef=%f fTop=%f fWidth=%f fHeight=%f", i,
+                    double(l), double(t), double(w), double(h));
+        }
+        const int nWnd = pDlg->OpenChildWnd(bLayout, l, t, w, h, bMovable);
+        if (nWnd < 0)
+            continue;
+        UpdateWndSourceCount(nScreenId, nWnd);
+        SendOperRect(4, nScreenId, nWnd, l, t, w, h);
+    }
+    OnSelectScreen(nScreenId, 0);
+    return 0;
+}
+
+void QGraphicConfigWnd::OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCount)
+{
+    QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
+    if (pDlg == nullptr || m_screens.find(nScreenId) == m_screens.end())
+        return;
+    if (pDlg->GetFreeWndCount() < nCount - 1) {
+        ShowMaxOpenMessage(pDlg->GetMaxOpenWnd());
+        return;
+    }
+    std::vector<MatrixWndSource> copied;
+    auto cur = m_wndSources.find(Key(nScreenId, nWndIndex));
+    if (cur != m_wndSources.end())
+        copied = cur->second;
+    if (pDlg->GetChildWndCount() == 0 && !pDlg->IsWndDisplay())
+        ClearWndSources(m_nCurScreenNo, -1);
+    const QRect pixel = pDlg->GetChildWndPixelRect(nWndIndex).translated(-pDlg->pos());
+    const bool bMovable = pDlg->IsChildWndMovable(nWndIndex);
+    for (int i = 0; i < nCount; ++i) {
+        const QRectF r = TVWallWindowRect(pixel, i, nCount, 1, 1);
+        float l = float(r.x()), t = float(r.y()), w = float(r.width()), h = float(r.height());
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "nIndex=%d fLef=%f fTop=%f fWidth=%f fHeight=%f", i,
+                double(l), double(t), double(w), double(h));
+        int nOpened = -1;
+        if (i == 0) {
+            if (pDlg->MoveChildWnd(nWndIndex, true, l, t, w, h))
+                continue;
+            pDlg->CloseChildWnd(nWndIndex);
+            nOpened = pDlg->OpenChildWnd(true, l, t, w, h, bMovable);
+            if (nOpened >= 0) {
+                SendOperRect(4, nScreenId, nOpened, l, t, w, h);
+                if (nOpened == nWndIndex) {
+                    AppendWndSources(nScreenId, nOpened, copied);
+                    SendWndToWall(nScreenId, nOpened);
+                }
+            }
+        } else {
+            nOpened = pDlg->OpenChildWnd(true, l, t, w, h, bMovable);
+            if (nOpened >= 0)
+                SendOperRect(4, nScreenId, nOpened, l, t, w, h);
+        }
+        if (nOpened >= 0)
+            UpdateWndSourceCount(nScreenId, nOpened);
+    }
+    OnSelectScreen(nScreenId, 0);
+}
+
+void QGraphicConfigWnd::OpenDefaultWindow(QCommonScreenDlg* pDlg, bool bSend)
+{
+    if (pDlg == nullptr)
+        return;
+    if (pDlg->GetFreeWndCount() <= 0) {
+        ShowMaxOpenMessage(pDlg->GetMaxOpenWnd());
+        return;
+    }
+    const int nScreenId = pDlg->GetScreenId();
+    if (pDlg->GetChildWndCount() == 0 && !pDlg->IsWndDisplay())
+        ClearWndSources(nScreenId, -1);
+    const QRectF r = TVWallWindowRect(DrawArea(pDlg), 0, 1, 1, 1);
+    float l = float(r.x()), t = float(r.y()), w = float(r.width()), h = float(r.height());
+    const int nWnd = pDlg->OpenChildWnd(true, l, t, w, h, true);
+    if (nWnd >= 0) {
+        UpdateWndSourceCount(nScreenId, nWnd);
+        if (bSend)
+            SendOperRect(4, nScreenId, nWnd, l, t, w, h);
+    }
+    OnSelectScreen(nScreenId, 0);
+}
+
+void QGraphicConfigWnd::OpenDefaultWindows()
+{
+    for (const auto& entry : m_screens) {
+        QCommonScreenDlg* pDlg = FindScreenDlg(entry.first);
+        if (pDlg != nullptr &&
+            GetScreenWndAbility(entry.second.channelType, entry.second.combined) == TVWallAbilityCfg::kOpenWindows)
+            OpenDefaultWindow(pDlg, false);
+    }
+}
+
+void QGraphicConfigWnd::SetScreenSplit(int nCount, int nScreenId)
+{
+    QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
+    if (pDlg == nullptr)
+        return;
+    if (pDlg->IsWndDisplay())
+        ClearWndSources(nScreenId, -1);
+    auto it = m_screens.find(nScreenId);
+    if (it == m_screens.end())
+        return;
+    nCount = qMin(nCount, it->second.maxSplit);
+    if (pDlg->SetSplitNum(nCount) != 0)
+        return;
+    for (int i = 0; i < nCount; ++i)
+        UpdateWndSourceCount(nScreenId, i);
+}
+
+void QGraphicConfigWnd::OnSplitScreenMaxChanged(int nScreenId, int nCell, bool bMaximised)
+{
+    if (nScreenId != m_nCurScreenNo) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnSplitScreenMaxChanged:nScreenId[%d] != m_nCurScreenNo[%d]",
+                nScreenId, m_nCurScreenNo);
+        return;
+    }
+    if (bMaximised)
+        SendOper(14, nScreenId, nCell, 1);
+    else
+        SendOper(3, nScreenId, 0, GetScreenSplitNum(nScreenId));
+}
+
+void QGraphicConfigWnd::OnChildWndClose(int nScreenId, int nWndIndex)
+{
+    ClearWndSources(nScreenId, nWndIndex);
+    SendOper(5, nScreenId, nWndIndex, 0);
+    emit sgnOpenWndChange();
+}
+
+void QGraphicConfigWnd::OnWndSizeChanged(int nScreenId, int nWndIndex)
+{
+    QCommonScreenDlg* pDlg = CurScreenDlg();
+    float l = 0, t = 0, w = 0, h = 0;
+    if (pDlg == nullptr || pDlg->GetChildWndRect(nWndIndex, l, t, w, h) != 0)
+        return;
+    SendOperRect(6, nScreenId, nWndIndex, l, t, w, h);
+}
+
+void QGraphicConfigWnd::OnWndZOrderChanged(int nScreenId, int nWndIndex)
+{
+    SendOper(7, nScreenId, nWndIndex, 0);
+}
+
+void QGraphicConfigWnd::OnChildWndSound(int nScreenId, int nWndIndex, bool bOn)
+{
+    SendOper(18, nScreenId, nWndIndex, bOn ? 1 : 0);
+}
+
+int QGraphicConfigWnd::AddFrame(bool bFrame)
+{
+    QCommonScreenDlg* pDlg = CurScreenDlg();
+    if (pDlg == nullptr || !pDlg->isVisible())
+        return -1;
+    pDlg->SetFrameFlag(bFrame);
+    const int nWnd = pDlg->GetCurWnd();
+    auto it = m_screens.find(m_nCurScreenNo);
+    if (nWnd < 0 || !m_bOnline || m_pTask == nullptr || it == m_screens.end())
+        return 0;
+    TVWallAddFrame frame;
+    std::strncpy(frame.decoderId, it->second.decoderChannelId.c_str(), sizeof frame.decoderId - 1);
+    frame.tvWallId = m_nTVWallId;
+    frame.screenId = m_nCurScreenNo;
+    frame.wndIndex = nWnd;
+    frame.output = it->second.combined ? m_nCurScreenNo : it->second.outputIndex;
+    frame.combined = it->second.combined ? 1 : 0;
+    frame.frame = bFrame ? 1 : 0;
+    return m_pTask->AddScreenFrame(&frame);
+}
+
+void QGraphicConfigWnd::SetTaskStartState(bool bStart, bool bAll)
+{
+    if (bAll)
+        emit sgnOnTaskStartOrStop(bStart, m_nTVWallId, -1, -1);
+    for (int i = 0; i < m_nScreenDlgCount; ++i)
+        m_screenDlgs.value(i)->SetStartState(bStart, !bAll, bAll);
+}
+
+void QGraphicConfigWnd::OnDecoderStatusChange(const QString& strDecoderId, bool bStatus, bool bOnline)
+{
+    if (m_pDeviceInfo == nullptr || strDecoderId.isEmpty())
+        return;
+    for (auto& entry : m_screens) {
+        TVWallScreen& s = entry.second;
+        if (DecoderDeviceId(s.decoderChannelId) != strDecoderId &&
+            QString::fromStdString(s.decoderChannelId) != strDecoderId)
+            continue;
+        const bool bChanged = (s.online != 0) != bOnline;
+        s.enabled = bStatus ? 1 : 0;
+        s.online = bOnline ? 1 : 0;
+        if (m_nMode == 0) {
+            if (!s.combined) {
+                DecChannelInfo output;
+                const std::string strDev = DecoderDeviceId(s.decoderChannelId).toStdString();
+                if (m_pDeviceInfo->GetChannelInfoByUnit(strDev.c_str(), 2, s.unit, s.outputIndex, output) == 0)
+                    s.maxSplit = output.m_nMaxSplitScreen > 0 ? output.m_nMaxSplitScreen : s.maxSplit;
+            }
+            if (m_pTask != nullptr)
+                m_pTask->SetScreenState(entry.first, 0, s.enabled, s.online, s.maxSplit);
+        }
+        QCommonScreenDlg* pDlg = FindScreenDlg(entry.first);
+        if (pDlg == nullptr || !bChanged)
+            continue;
+        pDlg->SetScreenInfo(s);
+        if (m_nMode == 1) {
+            if (s.combined)
+                pDlg->UpdateOnlineState();
+            pDlg->ResetCellTexts();
+        } else {
+            const int nLast = pDlg->IsWndDisplay() ? pDlg->GetMaxOpenWnd() : s.maxSplit;
+            for (int i = 0; i < nLast; ++i)
+                UpdateWndSourceCount(entry.first, i);
+        }
+    }
+}
+
+void QGraphicConfigWnd::ToggleScreenPower(int nScreenId)
+{
+    if (m_pTask == nullptr)
+        return;
+    for (int i = 0; i < m_nScreenDlgCount; ++i) {
+        QCommonScreenDlg* pDlg = m_screenDlgs.value(i);
+        const int nState = pDlg->GetPowerState();
+        if (pDlg->GetScreenId() != nScreenId || !pDlg->isVisible() || (nState != 1 && nState != 2))
+            continue;
+        pDlg->TogglePowerState();
+        auto it = m_screens.find(nScreenId);
+        const std::string strDecoder = it == m_screens.end() ? std::string() : it->second.decoderChannelId;
+        m_pTask->ControlScreenPower(strDecoder.c_str(), nScreenId, pDlg->GetPowerState() == 1 ? 1 : 0,
+                                    m_nTVWallId);
+        return;
+    }
+}
+
+void QGraphicConfigWnd::SwitchAllScreens(int nState)
+{
+    if (m_pTask == nullptr)
+        return;
+    for (int i = 0; i < m_nScreenDlgCount; ++i) {
+        QCommonScreenDlg* pDlg = m_screenDlgs.value(i);
+        const int nOld = pDlg->GetPowerState();
+        if (!pDlg->isVisible() || (nOld != 1 && nOld != 2))
+            continue;
+        pDlg->SetPowerState(nState);
+        auto it = m_screens.find(pDlg->GetScreenId());
+        const std::string strDecoder = it == m_screens.end() ? std::string() : it->second.decoderChannelId;
+        m_pTask->ControlScreenPower(strDecoder.c_str(), pDlg->GetScreenId(), nState == 1 ? 1 : 0, m_nTVWallId);
+    }
+}
+
+void QGraphicConfigWnd::OnClearSingleScreen(int nScreenId, bool bAsk)
+{
+    if (bAsk && ShowMessageBoxEx(this, tr("Are you sure to clear the information of this screen?"), 3) != 1)
+        return;
+    m_layouts.erase(nScreenId);
+    const std::string strPrefix = std::to_string(nScreenId) + "-";
+    for (auto it = m_wndSources.begin(); it != m_wndSources.end();)
+        if (it->first.compare(0, strPrefix.size(), strPrefix) == 0)
+            it = m_wndSources.erase(it);
+        else
+            ++it;
+    emit SgnClearSingleScreen(nScreenId);
+    auto it = m_screens.find(nScreenId);
+    QCommonScreenDlg* pDlg = FindScreenDlg(nScreenId);
+    if (it == m_screens.end() || pDlg == nullptr)
+        return;
+    pDlg->ClearScreen(QString::fromStdString(it->second.decoderChannelId));
+    m_nCurScreenNo = 0;
+    if (bAsk && GetScreenWndAbility(it->second.channelType, it->second.combined) == TVWallAbilityCfg::kOpenWindows)
+        OpenDefaultWindow(pDlg, true);
+}
+
+}  // namespace GXM

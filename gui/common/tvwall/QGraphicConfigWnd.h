@@ -1,0 +1,233 @@
+#pragma once
+
+#include "client/components/TVMatrixRecords.h"
+
+#include <QMap>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <list>
+#include <string>
+#include <vector>
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class IPtzComponent;
+class ITVMatrixTaskComponent;
+class QCommonScreenDlg;
+
+// The stream rules of a source by device type and camera type.
+bool IsLocalSignalAllowed(int nDevType, int nCameraType);
+bool HasEncodeStream(int nDevType, int nCameraType);
+bool IsStreamAllowedForKind(int nDevType, int nCameraType);
+
+// One window placed by a layout pattern: its cell and span in a grid.
+struct TVWallGridPlace {
+    int nRows = 1;
+    int nColumns = 1;
+    int nRow = 0;
+    int nColumn = 0;
+    int nSpan = 1;
+};
+// Where window i of n goes: a grid of rows × columns, or for 1 × 1 the
+// patterns of n (one big window for 6 and 8, else the nearest square grid).
+TVWallGridPlace TVWallWindowPlace(int nIndex, int nCount, int nRows, int nColumns);
+// The same in pixels within the rectangle (edges inclusive).
+QRectF TVWallWindowRect(const QRect& area, int nIndex, int nCount, int nRows, int nColumns);
+// A wall-relative rectangle (percent) on a reference area, edges inclusive.
+QRect TVWallRelativeToPixel(const QSize& area, float fLeft, float fTop, float fWidth, float fHeight);
+// The selected rows of a list moved up or down as one block.
+template <typename T>
+void MoveRowsUp(std::vector<T>& list, const std::vector<int>& rows);
+template <typename T>
+void MoveRowsDown(std::vector<T>& list, const std::vector<int>& rows);
+
+// The picture of one TV wall: a screen widget per screen at its place, the
+// current screen and window, the window sources of the task being edited and
+// the window operations, sent to the wall at once while online.
+class QGraphicConfigWnd : public QWidget {
+    Q_OBJECT
+public:
+    // nMode 0 edits tasks, 1 switches screens.
+    explicit QGraphicConfigWnd(QWidget* pParent = nullptr, int nMode = 0);
+    ~QGraphicConfigWnd() override;
+
+    int InitComponents(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo, IPtzComponent* pPtz);
+    void ClearComponents();
+    void SetMode(int nMode) { m_nMode = nMode; }
+    int GetMode() const { return m_nMode; }
+    void SetTVWallId(int nId) { m_nTVWallId = nId; }
+    int GetTVWallId() const { return m_nTVWallId; }
+    void SetOnlineMode(bool bOnline);
+    bool IsOnlineMode() const { return m_bOnline; }
+    int LoadTVWall();
+    // The names of the screens the last load left out: outside the wall,
+    // empty, or over a screen placed before them.
+    QStringList RefusedScreens() const { return m_refused; }
+    void ResetWall();
+    QCommonScreenDlg* GetOrCreateScreenDlg();
+    QCommonScreenDlg* FindScreenDlg(int nScreenId) const;
+    int GetScreenDlgCount() const { return m_nScreenDlgCount; }
+    const TVWallScreenMap& Screens() const { return m_screens; }
+    int GetScreenMaxOpenWnd(int nScreenId) const;
+    int GetScreenMaxSplit(int nScreenId) const;
+    int GetScreenSplitNum(int nScreenId = -1) const;
+    int GetCurScreenAndWnd(int& nScreenId, int& nWndIndex) const;
+    int GetCurScreenNo() const { return m_nCurScreenNo; }
+    QString GetCurWndKey() const { return m_strCurWndKey; }
+    int GetCurScreenDecoderId(QString& strId) const;
+    int GetCurWndName(QString& strKey, QString& strName) const;
+    int CheckScreenHasDecoder(int nScreenId) const;
+    bool IsSplitScreen(int nScreenId) const;
+    bool GetWndFrameState(int nScreenId, int nWndIndex) const;
+    struct CheckedScreen {
+        int nScreenId;
+        int nWnd;
+        int nDevType;
+        bool bCombined;
+    };
+    void GetCheckedScreens(std::list<CheckedScreen>& list) const;
+    void NotifyCurScreenClick();
+    void SelectScreenWnd(int nScreenId, int nWndIndex);
+    void SelectFirstBoundScreen();
+    int SelectScreenAtPoint(const QPoint& point);
+    void SetScreensOperateState(int nState);
+    void SetAllCheckState(bool bChecked);
+    void SetAllStartState(bool bChecked);
+
+    // Window sources of the task being edited.
+    int LoadTask(int nTaskId);
+    int SaveTaskToComponent();
+    void GetScreenLayouts(BandOprTaskMap& layouts) const;
+    void ClearTaskData();
+    void ClearWndSources(int nScreenId, int nWndIndex);
+    int GetCurWndSources(std::vector<MatrixWndSource>& list) const;
+    int AddSourceToCurWnd(const MatrixWndSource& source);
+    void AppendWndSources(int nScreenId, int nWndIndex, const std::vector<MatrixWndSource>& list);
+    int GetSource(int nRow, MatrixWndSource& source) const;
+    int DeleteSource(int nRow);
+    int SetSourceStayTime(int nRow, int nValue);
+    int SetSourceStreamType(int nRow, int nValue);
+    int SetSourcePrepoint(int nRow, int nValue);
+    int SetSourceOsdEnable(int nRow, int nValue);
+    int SetSourceOsdText(int nRow, const QString& strText);
+    bool GetSourceOsdEnable(int nRow) const;
+    int MoveSourcesUp(const std::vector<int>& rows);
+    int MoveSourcesDown(const std::vector<int>& rows);
+    void UpdateWndSourceCount(int nScreenId, int nWndIndex);
+    void RefreshCurWndSourceCount();
+    int CheckBindChannel(const std::string& strDevId, int nDevType) const;
+    void SendWndToWall(int nScreenId, int nWndIndex);
+    void SetStayTimeBatch(int nStayTime, bool& bTouched, bool bAll);
+    int SetStreamTypeBatch(int nStreamType, bool& bTouched, bool bAll);
+    int RemoveChnlFromTaskWnd(const char* pszDevId);
+    int ChannelModify(const char* pszDevId);
+    void SortDevice(MatrixWndSourceMap& sources);
+    const MatrixWndSourceMap& WndSources() const { return m_wndSources; }
+
+    // Window operations.
+    void SetPendingGrid(int nRows, int nColumns)
+    {
+        m_nPendingRows = nRows;
+        m_nPendingColumns = nColumns;
+    }
+    int CreateNewWindow(int nCount, int nScreenId, bool bMovable);
+    void OpenDefaultWindow(QCommonScreenDlg* pScreen, bool bSend);
+    void OpenDefaultWindows();
+    void SetScreenSplit(int nCount, int nScreenId);
+    int AddFrame(bool bFrame);
+    void SetTaskStartState(bool bStart, bool bAll);
+    void OnDecoderStatusChange(const QString& strDecoderId, bool bStatus, bool bOnline);
+    void ToggleScreenPower(int nScreenId);
+    void SwitchAllScreens(int nState);
+    // What a live operation sends; -1 when not online or without component.
+    int SendOper(int nCode, int nScreenId, int nWndIndex, int nValue);
+    int SendOperRect(int nCode, int nScreenId, int nWndIndex, float l, float t, float w, float h);
+
+signals:
+    void SgnReloadCurWndConfig();
+    void SgnUpdateDivision(int nSplit);
+    void SgnAcceptDropEvent(void* pFirst, void* pSecond);
+    void SgnOnScreenClick(int nDevType, bool bCombined);
+    void SgnClearSingleScreen(int nScreenId);
+    void sgnOnTaskStartOrStop(bool bStart, int nWallId, int nScreenId, int nWndIndex);
+    void sgnOpenWndChange();
+    void sgnLockBtnChange(bool bLocked);
+
+public slots:
+    void OnSelectScreen(int nScreenId, int nWndIndex);
+    void OnChildWndClose(int nScreenId, int nWndIndex);
+    void OnWndSizeChanged(int nScreenId, int nWndIndex);
+    void OnWndZOrderChanged(int nScreenId, int nWndIndex);
+    void OnClearSingleScreen(int nScreenId, bool bAsk);
+    void OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCount);
+    void OnSplitScreenMaxChanged(int nScreenId, int nCell, bool bMaximised);
+    void OnTaskStartOrStop(int nScreenId, int nWndIndex, bool bStart);
+    void OnChildWndSound(int nScreenId, int nWndIndex, bool bOn);
+    void OnCheckDialogLockClick(bool bLocked);
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    static std::string Key(int nScreenId, int nWndIndex);
+    static bool SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex);
+    QCommonScreenDlg* CurScreenDlg() const;
+    std::vector<MatrixWndSource>* CurList();
+    const std::vector<MatrixWndSource>* CurList() const;
+    bool WndTakesPart(const std::string& strKey, bool bAll, int& nScreenId, int& nWndIndex) const;
+    void PlaceScreens();
+    void ShowMaxOpenMessage(int nMax);
+    QString DecoderDeviceId(const std::string& strDecoder) const;
+
+    bool m_bOnline = false;
+    int m_nMode = 0;
+    int m_nTVWallId = -1;
+    int m_nCurScreenNo = 0;
+    int m_nScreenDlgCount = 0;
+    QString m_strCurWndKey;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    ITVMatrixTaskComponent* m_pTask = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    TVWallScreenMap m_screens;
+    BandOprTaskMap m_layouts;
+    MatrixWndSourceMap m_wndSources;
+    QMap<int, QCommonScreenDlg*> m_screenDlgs;
+    QStringList m_refused;
+    int m_nPendingRows = 1;
+    int m_nPendingColumns = 1;
+};
+
+template <typename T>
+void MoveRowsUp(std::vector<T>& list, const std::vector<int>& rows)
+{
+    if (rows.empty() || rows.front() <= 0 || rows.back() >= int(list.size()))
+        return;
+    std::vector<T> block;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        block.insert(block.begin(), list[*it]);
+        list.erase(list.begin() + *it);
+    }
+    list.insert(list.begin() + (rows.front() - 1), block.begin(), block.end());
+}
+
+template <typename T>
+void MoveRowsDown(std::vector<T>& list, const std::vector<int>& rows)
+{
+    if (rows.empty() || rows.front() < 0 || rows.back() >= int(list.size()) - 1)
+        return;
+    const int nLast = rows.back();
+    const int k = int(rows.size());
+    std::vector<T> block;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        block.insert(block.begin(), list[*it]);
+        list.erase(list.begin() + *it);
+    }
+    list.insert(list.begin() + (nLast - k + 2), block.begin(), block.end());
+}
+
+}  // namespace GXM

@@ -1,0 +1,420 @@
+// The task editor's screens and windows, channel binding, step table and
+// channel notices.
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+
+#include "client/components/IPtzComponent.h"
+#include "client/components/ITVMatrixTaskComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/common/tvwall/QGraphicConfigWnd.h"
+#include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <set>
+
+namespace GXM {
+
+namespace {
+const char kLogMod[] = "TVWall";
+}  // namespace
+
+// --- screens and windows ------------------------------------------------------
+
+void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
+{
+    QGraphicConfigWnd* pModel = m_pWndGraphicConfig;
+    const int nScreen = pModel->GetCurScreenNo();
+    if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
+        ShowMessageBoxEx(this, tr("Please select one screen with decoder"), 1);
+        return;
+    }
+    if (pModel->IsSplitScreen(nScreen)) {
+        pModel->SetScreenSplit(nCount, nScreen);
+        pModel->SelectScreenWnd(nScreen, 0);
+        m_bModified = true;
+        SendCurScreenIfOnline();
+        return;
+    }
+    const int nResult = pModel->CreateNewWindow(nCount, nScreen, true);
+    if (nResult == -1) {
+        ShowMessageBoxEx(this, tr("This screen can not open windows"), 1);
+        return;
+    }
+    if (nResult > 0) {
+        ShowMessageBoxEx(this,
+                         QString("%1%2%3%4").arg(tr("the max open wnd of the screen is"), " ",
+                                                 QString::number(nResult), tr(".")),
+                         1);
+        return;
+    }
+    m_bModified = true;
+}
+
+void QSetMatrixTaskDlg::OnClearAllScreens()
+{
+    if (ShowMessageBoxEx(this, tr("Are you sure to clear the information of all screens?"), 3) != 1)
+        return;
+    for (const auto& s : m_pWndGraphicConfig->Screens())
+        m_pWndGraphicConfig->OnClearSingleScreen(s.first, false);
+    m_pTableSteps->setRowCount(0);
+    m_bModified = true;
+}
+
+void QSetMatrixTaskDlg::OnScreenClick(int nDevType, bool bCombined)
+{
+    ShowCountButtons(nDevType, bCombined);
+}
+
+void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
+{
+    // The counts the decoder offers for the screen; the rest stay disabled.
+    const QStringList counts = GetScreenWndNumList(nDevType, bCombined ? 1 : 0);
+    for (int n : {1, 4, 9, 16})
+        if (QPushButton* p = Button(QString("m_btnWnd%1").arg(n).toLatin1().constData()))
+            p->setEnabled(counts.contains(QString::number(n)));
+}
+
+void QSetMatrixTaskDlg::SendCurScreenIfOnline()
+{
+    int nScreen = 0, nWnd = 0;
+    if (m_bOnline && m_pWndGraphicConfig->GetCurScreenAndWnd(nScreen, nWnd) == 0)
+        m_pWndGraphicConfig->SendWndToWall(nScreen, nWnd);
+}
+
+// --- binding --------------------------------------------------------------------
+
+bool QSetMatrixTaskDlg::ShowBindRefusal(int nResult, bool bAskForScreen)
+{
+    QString strText;
+    switch (nResult) {
+        case 0:
+            return false;
+        case -1:
+            strText = tr("Please select one screen with decoder");
+            break;
+        case -2:
+            strText = tr("Open window first to bind videos to Big Screen");
+            break;
+        case -3:
+            strText = tr("please bind to k5 decode channel");
+            break;
+        default:
+            if (bAskForScreen)
+                strText = tr("please selsct a Screen");
+            break;
+    }
+    if (!strText.isEmpty())
+        ShowMessageBoxEx(this, strText, 1);
+    return true;
+}
+
+void QSetMatrixTaskDlg::OnAcceptDropEvent(void* pWnd, void* pItem)
+{
+    // The tree checks that the item is its own and still alive, then reports it.
+    m_bDropPending = true;
+    m_pTree->OnAcceptDropEvent(reinterpret_cast<quintptr>(pWnd), reinterpret_cast<quintptr>(pItem));
+    m_bDropPending = false;
+}
+
+void QSetMatrixTaskDlg::OnItemDrag(TreeItem* pItem, int, int, QWidget*)
+{
+    if (!m_bDropPending || pItem == nullptr || !(pItem->IsDevice() || pItem->IsChannel()))
+        return;
+    m_bDropPending = false;
+    const QPoint at = m_pWndBk->mapFromGlobal(QCursor::pos());
+    if (!m_pWndGraphicConfig->isVisible() || !m_pWndBk->rect().contains(at))
+        return;
+    const QString strOldKey = m_pWndGraphicConfig->GetCurWndKey();
+    if (m_pWndGraphicConfig->SelectScreenAtPoint(m_pWndGraphicConfig->mapFrom(m_pWndBk, at)) != 0) {
+        ShowMessageBoxEx(this, tr("Please drag to a available screen"), 1);
+        return;
+    }
+    if (strOldKey != m_pWndGraphicConfig->GetCurWndKey())
+        ReloadStepTable();
+    OnItemDbClicked(pItem, m_pTree);
+}
+
+void QSetMatrixTaskDlg::OnItemDbClicked(TreeItem* pItem, QWidget* pWnd)
+{
+    if (pItem == nullptr || pWnd == nullptr || m_pDeviceInfo == nullptr)
+        return;
+    std::string strDevice = pItem->IsDevice() ? pItem->GetId() : std::string();
+    if (strDevice.empty() && pItem->IsChannel())
+        m_pDeviceInfo->GetDevIdByChnlId(pItem->GetId(), strDevice);
+    if (strDevice.empty()) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "%s : %d", pItem->GetId().c_str(), pItem->GetDevType());
+        return;
+    }
+    DeviceInfo device;
+    const int nDevType = m_pDeviceInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 ? device.m_nDevType : 0;
+    if (ShowBindRefusal(m_pWndGraphicConfig->CheckBindChannel(strDevice, nDevType), true))
+        return;
+    BindTreeItem(pItem, true);
+    m_pWndGraphicConfig->RefreshCurWndSourceCount();
+    SendCurScreenIfOnline();
+}
+
+int QSetMatrixTaskDlg::StreamTypeFor(const std::string& strChannelId, const DeviceInfo& device) const
+{
+    const int D = m_nDefaultStream;
+    QString strDecoder;
+    m_pWndGraphicConfig->GetCurScreenDecoderId(strDecoder);
+    std::string strDecoderDev;
+    GetDevIdFromChnlId(strDecoder.toStdString(), strDecoderDev);
+    const bool bOwnDecoder = device.m_strId == strDecoderDev;
+    const int T = device.m_nDevType;
+    if (m_pDeviceInfo->GetUnitTypeByChnlId(strChannelId) == 1) {
+        EncChannelInfo channel;
+        m_pDeviceInfo->GetChannelInfo(strChannelId.c_str(), channel);
+        const int C = channel.m_nCameraType;
+        const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
+        if (HasEncodeStream(T, C)) {
+            if (D == 2)
+                return N == 1 ? 1 : 2;
+            if (D == 3)
+                return N == 3 ? 3 : 1;
+            if (D == 5)
+                return IsLocalSignalAllowed(T, C) && bOwnDecoder ? 5 : 1;
+            return D;
+        }
+        if (IsLocalSignalAllowed(T, C))
+            return bOwnDecoder ? 5 : 1;
+        return 1;
+    }
+    if (T != 101)
+        return 1;
+    int C = 0;
+    m_pDeviceInfo->GetCameraType(strChannelId.c_str(), C);
+    if (D != 5)
+        return HasEncodeStream(101, C) ? D : 1;
+    return IsLocalSignalAllowed(101, C) ? 5 : 1;
+}
+
+void QSetMatrixTaskDlg::BindTreeItem(TreeItem* pItem, bool bTop)
+{
+    if (pItem == nullptr)
+        return;
+    if (!pItem->IsChannel()) {
+        // Online a window keeps a single source: the first channel.
+        const QList<TreeItem*> children = pItem->children();
+        for (TreeItem* pChild : children) {
+            BindTreeItem(pChild, false);
+            if (m_bOnline)
+                break;
+        }
+        return;
+    }
+    Q_UNUSED(bTop);
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(pItem->GetId().c_str(), device) != 0)
+        return;
+    if (m_pDeviceInfo->GetUnitTypeByChnlId(pItem->GetId()) == 1 && device.m_nDevType == 301) {
+        int C = 0;
+        m_pDeviceInfo->GetCameraType(pItem->GetId().c_str(), C);
+        QString strDecoder;
+        m_pWndGraphicConfig->GetCurScreenDecoderId(strDecoder);
+        std::string strDecoderDev;
+        GetDevIdFromChnlId(strDecoder.toStdString(), strDecoderDev);
+        if (!IsStreamAllowedForKind(301, C) && device.m_strId != strDecoderDev) {
+            ShowMessageBoxEx(this, QObject::tr("The channel is not support on other decoder!"), 1);
+            return;
+        }
+    }
+    MatrixWndSource source;
+    source.channelId = pItem->GetId();
+    source.name = pItem->GetName().empty() ? pItem->text(0).toStdString() : pItem->GetName();
+    source.timeSpan = m_nDefaultStay;
+    source.presetPos = 0;
+    source.no = pItem->GetChnlNo();
+    source.subStream = StreamTypeFor(source.channelId, device);
+    source.deviceId = device.m_strId;
+    BindSourceToCurWnd(source);
+}
+
+int QSetMatrixTaskDlg::BindSourceToCurWnd(const MatrixWndSource& source)
+{
+    if (m_pPtz != nullptr)
+        m_pPtz->QueryAllPrePoint(source.channelId.c_str());
+    if (m_bOnline)
+        while (m_pTableSteps->rowCount() > 0) {
+            m_pWndGraphicConfig->DeleteSource(0);
+            m_pTableSteps->removeRow(0);
+        }
+    m_bModified = true;
+    if (m_pWndGraphicConfig->AddSourceToCurWnd(source) != 0)
+        return 0;
+    const int nRow = m_pTableSteps->rowCount();
+    m_pTableSteps->insertRow(nRow);
+    FillStepRow(nRow, source);
+    return 0;
+}
+
+int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
+{
+    if (strChannelId.isEmpty() || m_pDeviceInfo == nullptr)
+        return -1;
+    const std::string strId = strChannelId.toStdString();
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "GetDevIDByChnlID error");
+        return -1;
+    }
+    if (device.m_strId.empty()) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "BoundChnlToWnd; %s", strId.c_str());
+        return -1;
+    }
+    const int nCheck = m_pWndGraphicConfig->CheckBindChannel(device.m_strId, device.m_nDevType);
+    if (nCheck != 0) {
+        ShowBindRefusal(nCheck, false);
+        return -1;
+    }
+    ChannelInfo channel;
+    if (m_pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) != 0) {
+        ShowMessageBoxEx(this, tr("This Channel not exist!"), 1);
+        return -1;
+    }
+    MatrixWndSource source;
+    source.name = channel.m_strName;
+    source.channelId = strId;
+    source.timeSpan = m_nDefaultStay;
+    source.presetPos = 0;
+    source.no = channel.m_nChannelIndex;
+    source.deviceId = device.m_strId;
+    source.subStream = 1;
+    if (m_pDeviceInfo->GetUnitTypeByChnlId(strId) == 1) {
+        const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
+        const int D = m_nDefaultStream;
+        source.subStream = D == 2 ? (N == 1 ? 1 : 2) : D == 3 ? (N == 3 ? 3 : 1)
+                                                   : D == 5 ? (device.m_nDevType == 301 ? 5 : 1) : D;
+    }
+    BindSourceToCurWnd(source);
+    m_pWndGraphicConfig->RefreshCurWndSourceCount();
+    SendCurScreenIfOnline();
+    return 0;
+}
+
+// --- channel notices ------------------------------------------------------------
+
+int QSetMatrixTaskDlg::RemoveChanlFromWnd(const QString& strId)
+{
+    if (strId.isEmpty())
+        return -1;
+    const std::string strDevice = strId.toStdString();
+    m_pWndGraphicConfig->RemoveChnlFromTaskWnd(strDevice.c_str());
+    ReloadStepTable();
+    return -1;
+}
+
+int QSetMatrixTaskDlg::ModifyChanl(const QString& strId)
+{
+    if (strId.isEmpty())
+        return -1;
+    const std::string strDevice = strId.toStdString();
+    m_pWndGraphicConfig->ChannelModify(strDevice.c_str());
+    ReloadStepTable();
+    return 0;
+}
+
+int QSetMatrixTaskDlg::RecheckChannels()
+{
+    m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
+    ReloadStepTable();
+    return 0;
+}
+
+// --- the step table ---------------------------------------------------------------
+
+void QSetMatrixTaskDlg::FillStepRow(int nRow, const MatrixWndSource& source)
+{
+    auto* pNo = new QTableWidgetItem(QString::number(nRow + 1));
+    pNo->setTextAlignment(Qt::AlignCenter);
+    m_pTableSteps->setItem(nRow, 0, pNo);
+    auto* pName = new QTableWidgetItem(QString::fromUtf8(source.name.c_str()));
+    pName->setData(Qt::UserRole, QString::fromStdString(source.channelId));
+    m_pTableSteps->setItem(nRow, 1, pName);
+    auto* pStream = new QComboBox(m_pTableSteps);
+    pStream->addItem(tr("Main Stream"), 1);
+    pStream->addItem(tr("Assist Stream"), 2);
+    pStream->addItem(tr("Third Stream"), 3);
+    pStream->addItem(tr("Local Signal"), 5);
+    pStream->setCurrentIndex(qMax(0, pStream->findData(source.subStream)));
+    connect(pStream, QOverload<int>::of(&QComboBox::activated), this, [this, pStream](int nIndex) {
+        const int nRowNow = m_pTableSteps->indexAt(pStream->pos()).row();
+        m_pWndGraphicConfig->SetSourceStreamType(nRowNow, pStream->itemData(nIndex).toInt());
+        m_bModified = true;
+        SendCurScreenIfOnline();
+    });
+    m_pTableSteps->setCellWidget(nRow, 2, pStream);
+    auto* pStay = new QSpinBox(m_pTableSteps);
+    pStay->setRange(10, 65535);
+    pStay->setValue(qBound(10, source.timeSpan, 65535));
+    connect(pStay, &QSpinBox::editingFinished, this, [this, pStay] {
+        const int nRowNow = m_pTableSteps->indexAt(pStay->pos()).row();
+        m_pWndGraphicConfig->SetSourceStayTime(nRowNow, pStay->value());
+        m_bModified = true;
+        SendCurScreenIfOnline();
+    });
+    m_pTableSteps->setCellWidget(nRow, 3, pStay);
+}
+
+void QSetMatrixTaskDlg::ReloadStepTable()
+{
+    std::vector<MatrixWndSource> list;
+    m_pWndGraphicConfig->GetCurWndSources(list);
+    m_pTableSteps->setRowCount(0);
+    for (const MatrixWndSource& s : list) {
+        const int nRow = m_pTableSteps->rowCount();
+        m_pTableSteps->insertRow(nRow);
+        FillStepRow(nRow, s);
+    }
+}
+
+void QSetMatrixTaskDlg::MoveSelectedSteps(bool bUp)
+{
+    std::set<int> picked;
+    for (const QModelIndex& index : m_pTableSteps->selectionModel()->selectedRows())
+        picked.insert(index.row());
+    if (picked.empty())
+        return;
+    const std::vector<int> rows(picked.begin(), picked.end());
+    if (bUp)
+        m_pWndGraphicConfig->MoveSourcesUp(rows);
+    else
+        m_pWndGraphicConfig->MoveSourcesDown(rows);
+    ReloadStepTable();
+    // The moved rows stay selected.
+    const int nShift = bUp ? (rows.front() > 0 ? -1 : 0) : (rows.back() < m_pTableSteps->rowCount() - 1 ? 1 : 0);
+    const int nFirst = bUp ? rows.front() + nShift : rows.back() + nShift - int(rows.size()) + 1;
+    m_pTableSteps->clearSelection();
+    for (int i = 0; i < int(rows.size()); ++i)
+        m_pTableSteps->selectRow(nFirst + i);
+    m_bModified = true;
+    SendCurScreenIfOnline();
+}
+
+void QSetMatrixTaskDlg::DeleteSelectedSteps()
+{
+    std::set<int> picked;
+    for (const QModelIndex& index : m_pTableSteps->selectionModel()->selectedRows())
+        picked.insert(index.row());
+    for (auto it = picked.rbegin(); it != picked.rend(); ++it)
+        m_pWndGraphicConfig->DeleteSource(*it);
+    if (picked.empty())
+        return;
+    ReloadStepTable();
+    m_pWndGraphicConfig->RefreshCurWndSourceCount();
+    m_bModified = true;
+    SendCurScreenIfOnline();
+}
+
+}  // namespace GXM

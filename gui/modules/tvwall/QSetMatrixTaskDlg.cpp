@@ -1,0 +1,653 @@
+// The task editor's frame, wall and task lists, saving and sending, zoom and pan.
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/RWSDKGeneral.h"
+#include "client/components/IMatrixTaskListener.h"
+#include "client/components/ITVMatrixTaskComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/common/tvwall/QGraphicConfigWnd.h"
+#include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace GXM {
+
+namespace {
+const char kLogMod[] = "TVWall";
+constexpr int kTreeFilter = 5;
+constexpr int kZoomStep = 10;  // percent of the area
+constexpr int kMaxZoom = 400;
+constexpr int kMaxTaskName = 21;
+
+QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& strText)
+{
+    auto* pButton = new QPushButton(strText, pParent);
+    pButton->setObjectName(QLatin1String(pszName));
+    return pButton;
+}
+}  // namespace
+
+QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, int nMode) : QWidget(pParent), m_nMode(nMode)
+{
+    setObjectName(QStringLiteral("QSetMatrixTaskDlg"));
+    LoadTVWallAbilityCfg();
+    QIniSettings ini(QAppPaths::SettingsFile());
+    m_nDefaultStream = ini.ReadInt(QStringLiteral("TVWallConfig"), QStringLiteral("streamType"), 1);
+    m_nDefaultStay = ini.ReadInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), 10);
+    if (m_nDefaultStay < 10 || m_nDefaultStay > 65535)
+        m_nDefaultStay = 10;
+    m_askTaskName = [this](QString& strName) {
+        bool bOk = false;
+        strName = QInputDialog::getText(this, tr("Save Task"), tr("Task name"), QLineEdit::Normal, QString(), &bOk);
+        return bOk;
+    };
+    BuildForm();
+}
+
+QSetMatrixTaskDlg::~QSetMatrixTaskDlg()
+{
+    ReleaseComponents();
+}
+
+void QSetMatrixTaskDlg::BuildForm()
+{
+    auto* pMain = new QHBoxLayout(this);
+    pMain->setContentsMargins(4, 4, 4, 4);
+    m_pTree = new QDeviceTreeWndOrg(this);
+    m_pTree->setObjectName(QStringLiteral("m_TreeWnd"));
+    m_pTree->setFixedWidth(220);
+    pMain->addWidget(m_pTree);
+
+    auto* pCentre = new QVBoxLayout;
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(new QLabel(tr("TV Wall"), this));
+    m_pComboWall = new QComboBox(this);
+    m_pComboWall->setObjectName(QStringLiteral("m_comboTVWall"));
+    m_pComboWall->setMinimumWidth(180);
+    pTop->addWidget(m_pComboWall);
+    m_pCountBar = new QWidget(this);
+    auto* pCounts = new QHBoxLayout(m_pCountBar);
+    pCounts->setContentsMargins(0, 0, 0, 0);
+    for (int n : {1, 4, 9, 16}) {
+        QPushButton* pCount = MakeButton(m_pCountBar, QString("m_btnWnd%1").arg(n).toLatin1().constData(),
+                                         QString::number(n));
+        pCount->setToolTip(tr("%1 windows on the selected screen").arg(n));
+        pCount->setFixedWidth(36);
+        connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
+        pCounts->addWidget(pCount);
+    }
+    pTop->addWidget(m_pCountBar);
+    QPushButton* pClear = MakeButton(this, "m_btnClearAll", tr("Clear All"));
+    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
+    pTop->addWidget(pClear);
+    pTop->addStretch();
+    m_pLabelZoom = new QLabel(this);
+    m_pLabelZoom->setObjectName(QStringLiteral("m_labelZoom"));
+    pTop->addWidget(m_pLabelZoom);
+    QPushButton* pZoomOut = MakeButton(this, "m_btnZoomOut", QStringLiteral("-"));
+    pZoomOut->setToolTip(tr("Zoom out"));
+    pZoomOut->setFixedWidth(28);
+    connect(pZoomOut, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomOut);
+    QPushButton* pZoomIn = MakeButton(this, "m_btnZoomIn", QStringLiteral("+"));
+    pZoomIn->setToolTip(tr("Zoom in"));
+    pZoomIn->setFixedWidth(28);
+    connect(pZoomIn, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomIn);
+    pTop->addWidget(pZoomOut);
+    pTop->addWidget(pZoomIn);
+    pCentre->addLayout(pTop);
+
+    m_pWndBk = new QWidget(this);
+    m_pWndBk->setObjectName(QStringLiteral("wgtWndBk"));
+    m_pWndBk->setMinimumSize(400, 260);
+    m_pWndBk->installEventFilter(this);
+    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pWndBk, m_nMode == 1 ? 0 : 0);
+    m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
+    m_pWndGraphicConfig->installEventFilter(this);
+    pCentre->addWidget(m_pWndBk, 3);
+
+    auto* pSteps = new QHBoxLayout;
+    m_pTableSteps = new QTableWidget(0, 4, this);
+    m_pTableSteps->setObjectName(QStringLiteral("m_tableSteps"));
+    m_pTableSteps->setHorizontalHeaderLabels({tr("No."), tr("Channel Name"), tr("Stream Type"), tr("Stay Time(s)")});
+    m_pTableSteps->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_pTableSteps->setColumnWidth(2, 130);
+    m_pTableSteps->setColumnWidth(3, 110);
+    m_pTableSteps->verticalHeader()->hide();
+    m_pTableSteps->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTableSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pSteps->addWidget(m_pTableSteps, 1);
+    auto* pStepButtons = new QVBoxLayout;
+    QPushButton* pUp = MakeButton(this, "m_btnUp", tr("Up"));
+    QPushButton* pDown = MakeButton(this, "m_btnDown", tr("Down"));
+    QPushButton* pDelete = MakeButton(this, "m_btnDeleteStep", tr("Delete"));
+    connect(pUp, &QPushButton::clicked, this, [this] { MoveSelectedSteps(true); });
+    connect(pDown, &QPushButton::clicked, this, [this] { MoveSelectedSteps(false); });
+    connect(pDelete, &QPushButton::clicked, this, &QSetMatrixTaskDlg::DeleteSelectedSteps);
+    pStepButtons->addWidget(pUp);
+    pStepButtons->addWidget(pDown);
+    pStepButtons->addWidget(pDelete);
+    pStepButtons->addStretch();
+    pSteps->addLayout(pStepButtons);
+    pCentre->addLayout(pSteps, 1);
+    pMain->addLayout(pCentre, 1);
+
+    auto* pRight = new QVBoxLayout;
+    pRight->addWidget(new QLabel(tr("Task List"), this));
+    m_pListTask = new QListWidget(this);
+    m_pListTask->setObjectName(QStringLiteral("m_listTask"));
+    m_pListTask->setFixedWidth(180);
+    connect(m_pListTask, &QListWidget::itemClicked, this, &QSetMatrixTaskDlg::OnTaskItemClicked);
+    pRight->addWidget(m_pListTask, 1);
+    QPushButton* pNew = MakeButton(this, "m_btnNewTask", tr("New Task"));
+    QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("Save Task"));
+    QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
+    QPushButton* pSend = MakeButton(this, "m_btnMatrix", tr("Send to Wall"));
+    QPushButton* pOnline = MakeButton(this, "m_btnModelLine", tr("Online"));
+    pOnline->setCheckable(true);
+    pOnline->setToolTip(tr("While online every change goes to the wall at once"));
+    connect(pNew, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickNewTask);
+    connect(pSave, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSaveTask);
+    connect(pDeleteTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickDeleteTask);
+    connect(pSend, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSendToWall);
+    connect(pOnline, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
+    for (QPushButton* p : {pNew, pSave, pDeleteTask, pSend, pOnline})
+        pRight->addWidget(p);
+    pMain->addLayout(pRight);
+
+    connect(m_pComboWall, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int nIndex) { SelectWallAt(nIndex, true); });
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnReloadCurWndConfig, this,
+            &QSetMatrixTaskDlg::ReloadStepTable);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this,
+            &QSetMatrixTaskDlg::OnAcceptDropEvent);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this, &QSetMatrixTaskDlg::OnScreenClick);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this, [this] { m_bModified = true; });
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] { m_bModified = true; });
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QSetMatrixTaskDlg::OnItemDrag);
+    UpdateButtons();
+    LayoutGraphic();
+}
+
+QPushButton* QSetMatrixTaskDlg::Button(const char* pszObjectName) const
+{
+    return findChild<QPushButton*>(QLatin1String(pszObjectName));
+}
+
+int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo,
+                            RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz, IMatrixTaskListener* pListener)
+{
+    m_pTask = pTask;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pPtz = pPtz;
+    m_pListener = pListener;
+    m_pWndGraphicConfig->InitComponents(pTask, pDeviceInfo, pPtz);
+    SetOpenWindowsCfgToTask(pTask);
+    SetBigSrcCapToTask(pTask);
+    if (pEntity != nullptr && !m_pTreeWorker)
+        InitTree(pEntity);
+    RefreshWallList();
+    return 0;
+}
+
+int QSetMatrixTaskDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
+{
+    auto pWorker = std::make_unique<CTreeMsgTransfer>();
+    if (pWorker->SetRWSDKEntity(pEntity) != 0)
+        return -1;
+    m_pTree->SetTreeMsgTransfer(pWorker.get());
+    m_pTree->SetFilterMode(kTreeFilter);
+    m_pTreeWorker = std::move(pWorker);
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                               TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+    if (m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0x7FFF, 0, false, "", 0) != 0)
+        return -1;
+    m_pTree->RequestTree();
+    // The log-in sent the organisation before this tree listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+}
+
+void QSetMatrixTaskDlg::ReleaseComponents()
+{
+    if (m_pTreeWorker) {
+        m_pTree->UnInitDeviceTreeCtrl();
+        m_pTreeWorker->UnInit();
+        m_pTreeWorker.reset();
+    }
+    m_pWndGraphicConfig->ClearComponents();
+    m_pTask = nullptr;
+    m_pDeviceInfo = nullptr;
+    m_pPtz = nullptr;
+    m_pListener = nullptr;
+}
+
+void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
+{
+    setEnabled(bEnabled);
+}
+
+void QSetMatrixTaskDlg::ResetTVWall()
+{
+    m_pWndGraphicConfig->ClearTaskData();
+    m_pWndGraphicConfig->ResetWall();
+    m_pComboWall->clear();
+    m_wallIds.clear();
+    m_pListTask->clear();
+    m_pTableSteps->setRowCount(0);
+    m_nCurWallId = m_nCurTaskId = m_nSentTaskId = -1;
+    m_bModified = false;
+    if (m_pTask != nullptr)
+        m_pTask->QueryTVWallList();
+    UpdateButtons();
+}
+
+// --- walls and tasks -------------------------------------------------------
+
+void QSetMatrixTaskDlg::RefreshWallList()
+{
+    if (m_pTask == nullptr)
+        return;
+    std::vector<TVWallItem> walls;
+    m_pTask->GetUsableTvWallList(&walls);
+    m_bSelecting = true;
+    m_pComboWall->clear();
+    m_wallIds.clear();
+    for (const TVWallItem& w : walls) {
+        m_pComboWall->addItem(QString::fromUtf8(w.name.c_str()));
+        m_wallIds.push_back(w.id);
+    }
+    m_bSelecting = false;
+    int nIndex = -1;
+    for (size_t i = 0; i < m_wallIds.size(); ++i)
+        if (m_wallIds[i] == m_nCurWallId)
+            nIndex = int(i);
+    if (nIndex < 0 && !m_wallIds.empty())
+        nIndex = 0;
+    if (nIndex >= 0 && (m_nCurWallId != m_wallIds[size_t(nIndex)] || m_nCurWallId < 0)) {
+        m_pComboWall->setCurrentIndex(nIndex);
+        SelectWallAt(nIndex, true);
+    } else if (nIndex < 0) {
+        m_pWndGraphicConfig->ResetWall();
+        m_nCurWallId = -1;
+    }
+    UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
+{
+    if (m_bSelecting || nIndex < 0 || nIndex >= int(m_wallIds.size()) || m_pTask == nullptr)
+        return;
+    const int nWall = m_wallIds[size_t(nIndex)];
+    if (nWall == m_nCurWallId && bLoad)
+        return;
+    if (!AskDiscardChanges()) {
+        const auto it = std::find(m_wallIds.begin(), m_wallIds.end(), m_nCurWallId);
+        if (it != m_wallIds.end())
+            m_pComboWall->setCurrentIndex(int(it - m_wallIds.begin()));
+        return;
+    }
+    m_nCurWallId = nWall;
+    m_nCurTaskId = -1;
+    m_bModified = false;
+    m_pListTask->clear();
+    m_pTableSteps->setRowCount(0);
+    m_pWndGraphicConfig->ClearTaskData();
+    m_pWndGraphicConfig->ResetWall();
+    m_pWndGraphicConfig->SetTVWallId(nWall);
+    if (bLoad) {
+        m_pTask->SelectTVWall(nWall);
+        m_pTask->NotifyTVWallInfoUpdate(nWall, m_pListener);
+    }
+    UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::SelectWallById(int nWallId, bool bLoad)
+{
+    for (size_t i = 0; i < m_wallIds.size(); ++i)
+        if (m_wallIds[i] == nWallId) {
+            m_pComboWall->setCurrentIndex(int(i));
+            SelectWallAt(int(i), bLoad);
+        }
+}
+
+void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
+{
+    if (m_pTask == nullptr || nWallId != m_nCurWallId)
+        return;
+    m_pWndGraphicConfig->ResetWall();
+    m_pWndGraphicConfig->SetTVWallId(nWallId);
+    LayoutGraphic();
+    m_pWndGraphicConfig->LoadTVWall();
+    const QStringList refused = m_pWndGraphicConfig->RefusedScreens();
+    if (!refused.isEmpty())
+        emit sgnShowNotify(tr("Screens outside the wall or over another screen are not shown: %1")
+                               .arg(refused.join(QStringLiteral(", "))));
+    m_pTask->QueryTaskList(nWallId);
+    UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::RefreshTaskList()
+{
+    if (m_pTask == nullptr)
+        return;
+    std::vector<TVWallTaskItem> tasks;
+    m_pTask->GetTaskList(&tasks);
+    m_pListTask->clear();
+    for (const TVWallTaskItem& t : tasks) {
+        auto* pItem = new QListWidgetItem(QString::fromUtf8(t.name.c_str()), m_pListTask);
+        pItem->setData(Qt::UserRole, t.id);
+        if (t.id == m_nSentTaskId)
+            pItem->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        if (t.id == m_nCurTaskId)
+            m_pListTask->setCurrentItem(pItem);
+    }
+}
+
+void QSetMatrixTaskDlg::OnTaskItemClicked(QListWidgetItem* pItem)
+{
+    if (pItem == nullptr)
+        return;
+    SelectTaskById(pItem->data(Qt::UserRole).toInt(), true);
+}
+
+void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
+{
+    if (m_pTask == nullptr || nTaskId == m_nCurTaskId)
+        return;
+    if (!AskDiscardChanges()) {
+        RefreshTaskList();
+        return;
+    }
+    m_nCurTaskId = nTaskId;
+    m_bModified = false;
+    m_pWndGraphicConfig->ClearTaskData();
+    m_pTableSteps->setRowCount(0);
+    if (nTaskId >= 0 && bLoad) {
+        m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId);
+        m_pTask->NotifyTaskInfoUpdate(m_nCurWallId, nTaskId, m_pListener);
+    }
+    RefreshTaskList();
+    UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::OnTaskInfo()
+{
+    if (m_pTask == nullptr || m_nCurTaskId < 0)
+        return;
+    m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
+    m_bModified = false;
+    ReloadStepTable();
+}
+
+void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
+{
+    if (nWallId != m_nCurWallId)
+        return;
+    // A task another client deleted leaves this editor without it.
+    if (nKind == 2 && nTaskId == m_nCurTaskId) {
+        m_nCurTaskId = -1;
+        m_bModified = false;
+        m_pWndGraphicConfig->ClearTaskData();
+        m_pTableSteps->setRowCount(0);
+    }
+    RefreshTaskList();
+}
+
+void QSetMatrixTaskDlg::UpdateStartButton(bool bEnabled)
+{
+    Q_UNUSED(bEnabled);
+    RefreshTaskList();
+}
+
+bool QSetMatrixTaskDlg::AskDiscardChanges()
+{
+    if (!m_bModified || !isVisible())
+        return true;
+    return ShowMessageBoxEx(this, tr("The task is modified, give up the changes?"), 3) == 1;
+}
+
+// --- saving and sending -----------------------------------------------------
+
+bool QSetMatrixTaskDlg::CheckTaskName(QString& strName)
+{
+    strName = strName.trimmed();
+    QString strRefusal;
+    if (strName.isEmpty())
+        strRefusal = tr("Task name can't be empty");
+    else if (strName.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']"))))
+        strRefusal = tr("\"&<>' can't exist in task name");
+    else if (strName.size() > kMaxTaskName)
+        strRefusal = tr("Task name should be within 21");
+    else if (strName == QObject::tr("Add Task"))
+        strRefusal = QObject::tr("Task name is not Add Task");
+    else if (m_pTask != nullptr && m_pTask->CheckTaskName(strName.toUtf8().constData()) == 0)
+        strRefusal = tr("Task name already exists");
+    if (strRefusal.isEmpty())
+        return true;
+    ShowMessageBoxEx(this, strRefusal, 1);
+    return false;
+}
+
+void QSetMatrixTaskDlg::OnBnClickNewTask()
+{
+    if (!AskDiscardChanges())
+        return;
+    m_nCurTaskId = -1;
+    m_bModified = false;
+    m_pWndGraphicConfig->ClearTaskData();
+    m_pTableSteps->setRowCount(0);
+    m_pWndGraphicConfig->SelectFirstBoundScreen();
+    RefreshTaskList();
+    m_pListTask->clearSelection();
+    UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::OnBnClickSaveTask()
+{
+    if (m_nCurWallId < 0 || m_pTask == nullptr) {
+        ShowMessageBoxEx(this, tr("No TVWall for save task!"), 1);
+        return;
+    }
+    if (m_nCurTaskId < 0) {
+        std::vector<int> bound;
+        if (m_pTask->GetBoundScreenIds(&bound) < 1) {
+            ShowMessageBoxEx(this, tr("No decoder binded"), 1);
+            return;
+        }
+        QString strName;
+        if (!m_askTaskName(strName) || !CheckTaskName(strName))
+            return;
+        m_pWndGraphicConfig->SaveTaskToComponent();
+        const int nId = m_pTask->CreateTask(strName.toUtf8().constData(), m_nCurWallId, "", m_pListener);
+        if (nId < 0) {
+            ShowMessageBoxEx(this, nId == -2 ? tr("No decoder binded") : tr("Fail to create task"), 1);
+            return;
+        }
+        m_bModified = false;
+        m_nCurTaskId = nId;
+    } else {
+        m_pWndGraphicConfig->SaveTaskToComponent();
+        if (m_pTask->SaveTask(m_nCurTaskId) < 0) {
+            ShowMessageBoxEx(this, tr("task modify failed!"), 1);
+            return;
+        }
+        m_bModified = false;
+    }
+    RefreshTaskList();
+    UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::OnBnClickDeleteTask()
+{
+    if (m_nCurTaskId < 0 || m_pTask == nullptr)
+        return;
+    if (ShowMessageBoxEx(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"), 3) !=
+        1)
+        return;
+    if (m_pTask->IsTaskInProject(m_nCurWallId, m_nCurTaskId)) {
+        ShowMessageBoxEx(this, QObject::tr("TVWall project is using current task, can not delete!"), 1);
+        return;
+    }
+    if (m_pTask->DeleteTask(m_nCurTaskId, m_pListener) < 0) {
+        ShowMessageBoxEx(this, tr("Fail to delete task"), 1);
+        return;
+    }
+    m_nCurTaskId = -1;
+    m_bModified = false;
+    m_pWndGraphicConfig->ClearTaskData();
+    m_pTableSteps->setRowCount(0);
+    RefreshTaskList();
+    UpdateButtons();
+}
+
+bool QSetMatrixTaskDlg::IsPlanRunning(int nWallId) const
+{
+    if (m_pTask == nullptr)
+        return false;
+    std::string strPlan;
+    return m_pTask->GetRunningProjectName(nWallId, &strPlan) == 0 && !strPlan.empty();
+}
+
+void QSetMatrixTaskDlg::OnBnClickSendToWall()
+{
+    if (!m_bOnline && IsPlanRunning(m_nCurWallId) &&
+        ShowMessageBoxEx(this, tr("Current TVWall has plan running,is cancel the plan?"), 3) != 1)
+        return;
+    if (m_nCurWallId < 0 || m_pTask == nullptr)
+        return;
+    m_pWndGraphicConfig->SaveTaskToComponent();
+    MatrixSendRequest request;
+    request.type = 0;
+    request.tvWallId = m_nCurWallId;
+    request.arg.value = m_nCurTaskId;
+    const int nResult = m_pTask->SendTaskToMatrix(&request);
+    // A refused send is no sent task.
+    if (nResult < 0) {
+        emit sgnShowNotify(nResult == -2 ? tr("No decoder binded") : tr("Fail to send tvwall to matrix"));
+        return;
+    }
+    emit sgnOperSequence(nResult);
+    m_nSentTaskId = m_nCurTaskId;
+    RefreshTaskList();
+}
+
+void QSetMatrixTaskDlg::OnBnClickedModeOnline()
+{
+    QPushButton* pOnline = Button("m_btnModelLine");
+    if (!m_bOnline && IsPlanRunning(m_nCurWallId) &&
+        ShowMessageBoxEx(this, tr("Current TVWall has plan running,is cancel the plan?"), 3) != 1) {
+        pOnline->setChecked(false);
+        return;
+    }
+    m_bOnline = !m_bOnline;
+    pOnline->setChecked(m_bOnline);
+    m_pWndGraphicConfig->SetOnlineMode(m_bOnline);
+    UpdateButtons();
+    if (m_bOnline)
+        OnBnClickSendToWall();
+    m_nSentTaskId = -1;
+}
+
+void QSetMatrixTaskDlg::UpdateButtons()
+{
+    const bool bWall = m_nCurWallId >= 0;
+    for (const char* name : {"m_btnNewTask", "m_btnSaveTask", "m_btnModelLine", "m_btnClearAll"})
+        if (QPushButton* p = Button(name))
+            p->setEnabled(bWall);
+    if (QPushButton* p = Button("m_btnMatrix"))
+        p->setEnabled(bWall && !m_bOnline);
+    if (QPushButton* p = Button("m_btnDeleteTask"))
+        p->setEnabled(bWall && m_nCurTaskId >= 0);
+}
+
+// --- zoom and pan -------------------------------------------------------------
+
+void QSetMatrixTaskDlg::LayoutGraphic()
+{
+    const QSize area = m_pWndBk->size();
+    const int w = area.width() * m_nZoom / 100;
+    const int h = area.height() * m_nZoom / 100;
+    // The model keeps covering the area.
+    QPoint p = m_pan;
+    p.setX(qBound(area.width() - w, p.x(), 0));
+    p.setY(qBound(area.height() - h, p.y(), 0));
+    m_pan = p;
+    m_pWndGraphicConfig->setGeometry(QRect(p, QSize(w, h)));
+    m_pLabelZoom->setText(tr("Zoom %1%").arg(m_nZoom));
+}
+
+void QSetMatrixTaskDlg::ZoomIn()
+{
+    m_nZoom = qMin(kMaxZoom, m_nZoom + kZoomStep);
+    LayoutGraphic();
+}
+
+void QSetMatrixTaskDlg::ZoomOut()
+{
+    // Zooming out stops at, and fits to, the area.
+    m_nZoom = qMax(100, m_nZoom - kZoomStep);
+    LayoutGraphic();
+}
+
+void QSetMatrixTaskDlg::PanBy(int dx, int dy)
+{
+    m_pan += QPoint(dx, dy);
+    LayoutGraphic();
+}
+
+void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    LayoutGraphic();
+}
+
+bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pWndBk && pEvent->type() == QEvent::Resize)
+        LayoutGraphic();
+    if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::Wheel) {
+        auto* pWheel = static_cast<QWheelEvent*>(pEvent);
+        if (pWheel->angleDelta().y() > 0)
+            ZoomIn();
+        else if (pWheel->angleDelta().y() < 0)
+            ZoomOut();
+        return true;
+    }
+    static QPoint s_last;
+    if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(pEvent)->button() == Qt::MiddleButton) {
+        s_last = static_cast<QMouseEvent*>(pEvent)->globalPos();
+        return true;
+    }
+    if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::MouseMove &&
+        (static_cast<QMouseEvent*>(pEvent)->buttons() & Qt::MiddleButton)) {
+        const QPoint now = static_cast<QMouseEvent*>(pEvent)->globalPos();
+        PanBy(now.x() - s_last.x(), now.y() - s_last.y());
+        s_last = now;
+        return true;
+    }
+    return QWidget::eventFilter(pObject, pEvent);
+}
+
+}  // namespace GXM

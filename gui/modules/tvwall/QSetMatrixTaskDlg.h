@@ -1,0 +1,166 @@
+#pragma once
+
+#include "client/components/TVMatrixRecords.h"
+#include "gui/common/devicetree/TreeItem.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTableWidget;
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+namespace GXM {
+
+class CTreeMsgTransfer;
+struct DeviceInfo;
+class IDeviceInfoComponent;
+class IMatrixTaskListener;
+class IPtzComponent;
+class ITVMatrixTaskComponent;
+class QDeviceTreeWndOrg;
+class QGraphicConfigWnd;
+
+// The task editor of the TV walls: the wall list, the wall's tasks, the wall
+// drawn to scale with zoom and pan, channels bound to windows from the device
+// tree, the steps of the current window, saving and sending to the wall.
+class QSetMatrixTaskDlg : public QWidget {
+    Q_OBJECT
+public:
+    QSetMatrixTaskDlg(QWidget* pParent, int nMode);
+    ~QSetMatrixTaskDlg() override;
+
+    int Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+             IPtzComponent* pPtz, IMatrixTaskListener* pListener);
+    void ReleaseComponents();
+    void SetEditEnabled(bool bEnabled);
+    void ResetTVWall();
+
+    // Answers and notices the module hands on.
+    void RefreshWallList();
+    void OnWallConfig(int nWallId);
+    void RefreshTaskList();
+    void OnTaskInfo();
+    void UpdateStartButton(bool bEnabled);
+    void OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId);
+    void SelectWallById(int nWallId, bool bLoad);
+    void SelectTaskById(int nTaskId, bool bLoad);
+
+    // Binding and channel notices.
+    int BoundChnlToWnd(const QString& strChannelId);
+    int RemoveChanlFromWnd(const QString& strId);
+    int ModifyChanl(const QString& strId);
+    int RecheckChannels();
+
+    // The stored defaults of new steps.
+    void SetDefaults(int nStreamType, int nStayTime)
+    {
+        m_nDefaultStream = nStreamType;
+        m_nDefaultStay = nStayTime;
+    }
+
+    int CurWallId() const { return m_nCurWallId; }
+    int CurTaskId() const { return m_nCurTaskId; }
+    bool IsModified() const { return m_bModified; }
+    bool IsOnline() const { return m_bOnline; }
+    QGraphicConfigWnd* Graphic() const { return m_pWndGraphicConfig; }
+    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
+    QComboBox* WallCombo() const { return m_pComboWall; }
+    QListWidget* TaskList() const { return m_pListTask; }
+    QTableWidget* StepTable() const { return m_pTableSteps; }
+    QWidget* WallArea() const { return m_pWndBk; }
+    QLabel* ZoomLabel() const { return m_pLabelZoom; }
+    QPushButton* Button(const char* pszObjectName) const;
+
+    // Zoom steps (percent of the area's width) and panning of the wall picture.
+    void ZoomIn();
+    void ZoomOut();
+    void PanBy(int dx, int dy);
+    int ZoomPercent() const { return m_nZoom; }
+
+    // The name the user gives a new task; the test replaces the prompt.
+    std::function<bool(QString&)> m_askTaskName;
+
+signals:
+    void sgnOperSequence(int nSequence);
+    void sgnShowNotify(const QString& strText);
+
+public slots:
+    void OnBnClickSaveTask();
+    void OnBnClickNewTask();
+    void OnBnClickDeleteTask();
+    void OnBnClickSendToWall();
+    void OnBnClickedModeOnline();
+    void OnWndCountClicked(int nCount);
+    void OnClearAllScreens();
+    void OnAcceptDropEvent(void* pWnd, void* pItem);
+    void OnItemDbClicked(TreeItem* pItem, QWidget* pWnd);
+    void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
+    void ReloadStepTable();
+    void OnScreenClick(int nDevType, bool bCombined);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+private:
+    void BuildForm();
+    int InitTree(RWSdk::IRWSDKEntity* pEntity);
+    void SelectWallAt(int nIndex, bool bLoad);
+    void OnTaskItemClicked(QListWidgetItem* pItem);
+    bool AskDiscardChanges();
+    bool CheckTaskName(QString& strName);
+    bool IsPlanRunning(int nWallId) const;
+    void BindTreeItem(TreeItem* pItem, bool bTop);
+    int BindSourceToCurWnd(const MatrixWndSource& source);
+    int StreamTypeFor(const std::string& strChannelId, const DeviceInfo& device) const;
+    bool ShowBindRefusal(int nResult, bool bAskForScreen);
+    void SendCurScreenIfOnline();
+    void FillStepRow(int nRow, const MatrixWndSource& source);
+    void MoveSelectedSteps(bool bUp);
+    void DeleteSelectedSteps();
+    void LayoutGraphic();
+    void UpdateButtons();
+    void ShowCountButtons(int nDevType, bool bCombined);
+
+    int m_nMode = 0;
+    ITVMatrixTaskComponent* m_pTask = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    IMatrixTaskListener* m_pListener = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
+    QDeviceTreeWndOrg* m_pTree = nullptr;
+    QComboBox* m_pComboWall = nullptr;
+    QListWidget* m_pListTask = nullptr;
+    QWidget* m_pWndBk = nullptr;
+    QGraphicConfigWnd* m_pWndGraphicConfig = nullptr;
+    QTableWidget* m_pTableSteps = nullptr;
+    QLabel* m_pLabelZoom = nullptr;
+    QWidget* m_pCountBar = nullptr;
+    std::vector<int> m_wallIds;
+    int m_nCurWallId = -1;
+    int m_nCurTaskId = -1;
+    int m_nSentTaskId = -1;
+    bool m_bModified = false;
+    bool m_bOnline = false;
+    bool m_bDropPending = false;
+    bool m_bSelecting = false;
+    int m_nDefaultStream = 1;
+    int m_nDefaultStay = 10;
+    int m_nZoom = 100;
+    QPoint m_pan;
+};
+
+}  // namespace GXM

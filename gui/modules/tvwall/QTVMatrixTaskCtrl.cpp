@@ -1,0 +1,284 @@
+#include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
+
+#include "client/components/ITVMatrixTaskComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/listeners/QMatrixTaskListener.h"
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace GXM {
+
+namespace {
+const char kLogMod[] = "TVWall";
+constexpr int kNoRecord = 1000531;
+// Answers lost for good must not make the list grow without end.
+constexpr size_t kMaxPending = 256;
+}  // namespace
+
+QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* pParent, int nMode) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QTVMatrixTaskCtrl"));
+    resize(400, 300);
+    setWindowTitle(tr("QTVMatrixTaskCtrl"));
+    qRegisterMetaType<uint32_t>("uint32_t");
+    m_pEditor = new QSetMatrixTaskDlg(this, nMode);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pEditor);
+    connect(m_pEditor, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
+    connect(m_pEditor, &QSetMatrixTaskDlg::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
+    m_pToast = new QNotifyDlg(this);
+    connect(this, &QTVMatrixTaskCtrl::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
+    m_pToast->hide();
+}
+
+QTVMatrixTaskCtrl::~QTVMatrixTaskCtrl()
+{
+    Release();
+}
+
+int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo,
+                            RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz)
+{
+    if (m_pListener == nullptr) {
+        m_pListener = new QMatrixTaskListener(this);
+        // Queued: the component calls from its own thread with its lock held.
+        connect(m_pListener, &QMatrixTaskListener::SgnTaskNotify, this, &QTVMatrixTaskCtrl::OnTaskNotify,
+                Qt::QueuedConnection);
+        connect(m_pListener, &QMatrixTaskListener::SgnNotifyTVWallInfo, this,
+                &QTVMatrixTaskCtrl::OnNotifyTVWallInfo, Qt::QueuedConnection);
+        connect(m_pListener, &QMatrixTaskListener::sgnTaskUpdateNotify, this,
+                &QTVMatrixTaskCtrl::OnTaskNotifyUpdate, Qt::QueuedConnection);
+        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVWallInfo, this,
+                [this](int nWall) {
+                    if (nWall != m_pEditor->CurWallId())
+                        m_pEditor->SelectWallById(nWall, false);
+                },
+                Qt::QueuedConnection);
+        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVTaskInfo, this,
+                [this](int nWall, int nTask) {
+                    if (nWall == m_pEditor->CurWallId())
+                        m_pEditor->SelectTaskById(nTask, false);
+                    else
+                        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "TVWall Id is different");
+                },
+                Qt::QueuedConnection);
+    }
+    if (m_pTask == nullptr && pTask != nullptr) {
+        m_pTask = pTask;
+        m_pTask->AddListener(m_pListener);
+        m_pTask->DownloadMonitorScheme();
+        m_pTask->QueryTVWallList();
+        m_pTask->QueryCurrentTasks();
+    }
+    return m_pEditor->Init(m_pTask, pDeviceInfo, pEntity, pPtz, m_pListener);
+}
+
+int QTVMatrixTaskCtrl::Init(void* const pCores[9], int)
+{
+    if (pCores == nullptr)
+        return -1;
+    return Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]), static_cast<IDeviceInfoComponent*>(pCores[2]),
+                static_cast<RWSdk::IRWSDKEntity*>(pCores[3]), static_cast<IPtzComponent*>(pCores[8]));
+}
+
+size_t QTVMatrixTaskCtrl::PendingCount() const
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_pending.size();
+}
+
+int QTVMatrixTaskCtrl::Release()
+{
+    if (m_pEditor != nullptr)
+        m_pEditor->ReleaseComponents();
+    if (m_pTask != nullptr && m_pListener != nullptr)
+        m_pTask->RemoveListener(m_pListener);
+    delete m_pListener;
+    m_pListener = nullptr;
+    m_pTask = nullptr;
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_pending.clear();
+    return 0;
+}
+
+int QTVMatrixTaskCtrl::Disable()
+{
+    m_pEditor->SetEditEnabled(false);
+    return 0;
+}
+
+int QTVMatrixTaskCtrl::Enable()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_pending.clear();
+    }
+    m_pEditor->ResetTVWall();
+    m_pEditor->SetEditEnabled(true);
+    return 0;
+}
+
+int QTVMatrixTaskCtrl::OnGrantChange()
+{
+    return m_pEditor->RecheckChannels();
+}
+
+int QTVMatrixTaskCtrl::OnDeviceChange(const char* pszId, int nValue)
+{
+    if (pszId == nullptr || *pszId == '\0')
+        return -1;
+    if (nValue == 1)
+        return m_pEditor->RemoveChanlFromWnd(QString::fromUtf8(pszId));
+    if (nValue == 2)
+        return m_pEditor->ModifyChanl(QString::fromUtf8(pszId));
+    return 0;
+}
+
+int QTVMatrixTaskCtrl::OnStatusChange(const char*, int, int)
+{
+    return 0;
+}
+
+int QTVMatrixTaskCtrl::OnGroupChange(int nType, const QString& strText)
+{
+    if ((nType == 1 || nType == 2) && !strText.startsWith(QLatin1String("001")))
+        return m_pEditor->RecheckChannels();
+    return 0;
+}
+
+int QTVMatrixTaskCtrl::ShowTVWall(const QList<int>&)
+{
+    return 0;
+}
+
+void QTVMatrixTaskCtrl::ShowTreePane(bool bShow)
+{
+    if (QWidget* pTree = reinterpret_cast<QWidget*>(m_pEditor->Tree()))
+        pTree->setVisible(bShow);
+}
+
+int QTVMatrixTaskCtrl::BoundChnlToWnd(const QString& strChannelId)
+{
+    return m_pEditor->BoundChnlToWnd(strChannelId);
+}
+
+void QTVMatrixTaskCtrl::OnOperSequence(int nSequence)
+{
+    if (nSequence <= 0)
+        return;
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_pending.size() >= kMaxPending)
+        m_pending.erase(m_pending.begin());
+    m_pending.push_back(nSequence);
+}
+
+void QTVMatrixTaskCtrl::ShowNotifyDlg(const QString& strText)
+{
+    if (m_pToast == nullptr || strText.isEmpty())
+        return;
+    m_pToast->AddNotifyText(strText);
+    m_pToast->show();
+}
+
+void QTVMatrixTaskCtrl::OnNotifyTVWallInfo(int nOperation, uint32_t nWallId)
+{
+    WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "QTVMatrixTaskCtrl::OnNotifyTVWallInfo nOptType=%d tvWallId=%d",
+            nOperation, int(nWallId));
+    // The wall list changed: the editor takes it again, moving off a wall that went.
+    if (m_pTask != nullptr)
+        m_pTask->QueryTVWallList();
+}
+
+void QTVMatrixTaskCtrl::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
+{
+    m_pEditor->OnTaskNotifyUpdate(nKind, nWallId, nTaskId);
+}
+
+void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int nWallId)
+{
+    if (nCode == 604) {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        auto it = std::find(m_pending.begin(), m_pending.end(), nSequence);
+        if (it == m_pending.end())
+            return;
+        m_pending.erase(it);
+    }
+    if (nResult == kNoRecord)
+        nResult = 0;
+    QString strText;
+    switch (nCode) {
+        case 8:
+            if (nResult == 0)
+                m_pEditor->ResetTVWall();
+            break;
+        case 11:
+            if (nResult != 0)
+                strText = nResult == 6 ? tr("Fail to parse tvwall project xml!") : tr("Fail to get tvwall project info!");
+            break;
+        case 12:
+            if (nResult != 0)
+                strText = tr("Fail to save tvwall task info");
+            break;
+        case 602:
+            if (nResult == 0) {
+                if (m_pTask != nullptr)
+                    m_pTask->PurgeTasks(false, 0);
+                m_pEditor->RefreshWallList();
+            } else {
+                strText = tr("Fail to get tvwall list");
+            }
+            break;
+        case 603:
+            if (nResult == 0)
+                m_pEditor->OnWallConfig(nWallId);
+            else if (nResult < 0)
+                strText = QString("%1%2").arg(tr("Fail to parse tvwall xml,errcode="),
+                                              QCommon::CovertErrorNameByType(nResult));
+            else
+                strText = tr("Fail to get tvwall config");
+            break;
+        case 604:
+            if (nResult == 0) {
+                m_pEditor->UpdateStartButton(true);
+            } else {
+                strText = nResult == 69 ? tr("Handle to matrix,please waiting") : tr("Fail to send tvwall to matrix");
+                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "Fail to send tvwall to matrix, result = %d", nResult);
+            }
+            break;
+        case 608:
+            if (nResult != 0)
+                strText = tr("Fail to switch screen!");
+            break;
+        case 612:
+            if (nResult == 0)
+                m_pEditor->RefreshTaskList();
+            else
+                strText = tr("Fail to get TVWall Task list");
+            break;
+        case 613:
+            if (nResult == 0)
+                m_pEditor->OnTaskInfo();
+            else if (nResult < 0)
+                strText = QString("%1%2").arg(tr("Fail to parse tvwall task xml,errcode="),
+                                              QCommon::CovertErrorNameByType(nResult));
+            else
+                strText = tr("Fail to get tvwall task info");
+            break;
+        case 615:
+            if (nResult != 0)
+                strText = tr("Fail to modify task baseinfo");
+            break;
+        default:
+            break;
+    }
+    if (nResult != 0)
+        emit sgnShowNotify(strText);
+}
+
+}  // namespace GXM

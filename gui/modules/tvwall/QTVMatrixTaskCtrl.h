@@ -1,0 +1,79 @@
+#pragma once
+
+#include "gui/common/IModuleComponent.h"
+#include "gui/common/QCommonCtrl/ITVMatrixTaskCtrl.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class IPtzComponent;
+class ITVMatrixTaskComponent;
+class QMatrixTaskListener;
+class QNotifyDlg;
+class QSetMatrixTaskDlg;
+
+// The TV-wall module: one task editor over the whole module area, the
+// component's answers turned into editor refreshes or a failure toast, and
+// the send requests of its own editor, whose answers alone it reports.
+class QTVMatrixTaskCtrl : public QWidget, public IModuleComponent, public ITVMatrixTaskCtrl {
+    Q_OBJECT
+public:
+    QTVMatrixTaskCtrl(QWidget* pParent = nullptr, int nMode = 0);
+    ~QTVMatrixTaskCtrl() override;
+
+    int Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+             IPtzComponent* pPtz);
+    QSetMatrixTaskDlg* Editor() const { return m_pEditor; }
+    QMatrixTaskListener* GetMatrixTaskListener() const { return m_pListener; }
+    QNotifyDlg* Toast() const { return m_pToast; }
+    size_t PendingCount() const;
+
+    // IModuleComponent
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nValue) override;
+    int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
+    int OnGroupChange(int nType, const QString& strText) override;
+    int HandleText(const QString&) override { return 0; }
+
+    // ITVMatrixTaskCtrl, for the e-map's matrix window.
+    int Init(void* const pCores[9], int nValue) override;
+    int ShowTVWall(const QList<int>& ids) override;
+    void SelectTVWall(int) override {}
+    int SetModuleText(int, const QString&) override { return 0; }
+    void CloseFirstCellVideo() override {}
+    void ShowTreePane(bool bShow) override;
+    int BoundChnlToWnd(const QString& strChannelId);
+
+signals:
+    void sgnShowNotify(const QString& strText);
+
+public slots:
+    void OnTaskNotify(int nCode, int nResult, int nSequence, int nWallId);
+    void OnNotifyTVWallInfo(int nOperation, uint32_t nWallId);
+    void OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId);
+    void OnOperSequence(int nSequence);
+    void ShowNotifyDlg(const QString& strText);
+
+private:
+    QSetMatrixTaskDlg* m_pEditor = nullptr;
+    ITVMatrixTaskComponent* m_pTask = nullptr;
+    QMatrixTaskListener* m_pListener = nullptr;
+    QNotifyDlg* m_pToast = nullptr;
+    mutable std::mutex m_mutex;
+    std::vector<int> m_pending;
+};
+
+}  // namespace GXM

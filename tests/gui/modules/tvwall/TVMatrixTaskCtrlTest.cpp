@@ -1,0 +1,87 @@
+// The module's answers without a platform: which answers become a toast,
+// and that a send's answer is reported only by the module that sent it.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "gui/common/QNotifyDlg.h"
+#include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
+
+using namespace GXM;
+
+namespace {
+
+TEST(TVMatrixTaskCtrl, AnswersBecomeOneToastTextOrNone)
+{
+    struct Case {
+        int code, result;
+        const char* text;  // null: nothing shown
+    };
+    const Case cases[] = {
+        {602, 0, nullptr},
+        {602, 1000531, nullptr},  // no record counts as done
+        {602, 5, "Fail to get tvwall list"},
+        {603, 2, "Fail to get tvwall config"},
+        {612, 1000531, nullptr},
+        {612, 9, "Fail to get TVWall Task list"},
+        {613, 4, "Fail to get tvwall task info"},
+        {11, 6, "Fail to parse tvwall project xml!"},
+        {11, 3, "Fail to get tvwall project info!"},
+        {12, 1, "Fail to save tvwall task info"},
+        {608, 1, "Fail to switch screen!"},
+        {615, 1, "Fail to modify task baseinfo"},
+        {8, 3, ""},
+        {999, 3, ""},
+    };
+    for (const Case& c : cases) {
+        QTVMatrixTaskCtrl module;
+        QSignalSpy shown(&module, &QTVMatrixTaskCtrl::sgnShowNotify);
+        module.OnTaskNotify(c.code, c.result, 1, -1);
+        if (c.text == nullptr) {
+            EXPECT_EQ(0, shown.count()) << c.code << "/" << c.result;
+            continue;
+        }
+        ASSERT_EQ(1, shown.count()) << c.code << "/" << c.result;
+        EXPECT_EQ(QString(c.text), shown.at(0).at(0).toString()) << c.code << "/" << c.result;
+        EXPECT_EQ(*c.text != '\0', module.Toast()->isVisible()) << c.code << "/" << c.result;
+    }
+    // A parse failure names the error.
+    QTVMatrixTaskCtrl module;
+    QSignalSpy shown(&module, &QTVMatrixTaskCtrl::sgnShowNotify);
+    module.OnTaskNotify(603, -3, 1, -1);
+    ASSERT_EQ(1, shown.count());
+    EXPECT_TRUE(shown.at(0).at(0).toString().startsWith("Fail to parse tvwall xml,errcode="));
+    EXPECT_GT(shown.at(0).at(0).toString().size(), QString("Fail to parse tvwall xml,errcode=").size());
+}
+
+TEST(TVMatrixTaskCtrl, ASendsAnswerIsReportedOnlyByItsSenderOnce)
+{
+    QTVMatrixTaskCtrl sender;
+    QTVMatrixTaskCtrl other;
+    sender.OnOperSequence(41);
+    sender.OnOperSequence(0);   // no request was made
+    sender.OnOperSequence(-2);  // refused before it left
+    EXPECT_EQ(1u, sender.PendingCount());
+    QSignalSpy senderShown(&sender, &QTVMatrixTaskCtrl::sgnShowNotify);
+    QSignalSpy otherShown(&other, &QTVMatrixTaskCtrl::sgnShowNotify);
+    other.OnTaskNotify(604, 7, 41, 1);
+    EXPECT_EQ(0, otherShown.count()) << "not its request";
+    sender.OnTaskNotify(604, 7, 41, 1);
+    ASSERT_EQ(1, senderShown.count());
+    EXPECT_EQ(QString("Fail to send tvwall to matrix"), senderShown.at(0).at(0).toString());
+    EXPECT_EQ(0u, sender.PendingCount());
+    sender.OnTaskNotify(604, 7, 41, 1);
+    EXPECT_EQ(1, senderShown.count()) << "each answer once";
+    sender.OnOperSequence(42);
+    sender.OnTaskNotify(604, 69, 42, 1);
+    ASSERT_EQ(2, senderShown.count());
+    EXPECT_EQ(QString("Handle to matrix,please waiting"), senderShown.at(1).at(0).toString());
+    // Answers that never come do not make the list grow without end.
+    for (int i = 1; i <= 1000; ++i)
+        sender.OnOperSequence(i);
+    EXPECT_LE(sender.PendingCount(), 256u);
+    EXPECT_EQ(0, sender.Release());
+    EXPECT_EQ(0u, sender.PendingCount());
+}
+
+}  // namespace

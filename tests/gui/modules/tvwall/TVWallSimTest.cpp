@@ -1,0 +1,447 @@
+// The TV-wall module logged in to the platform simulator with the demo site
+// and its control-room wall, through the SDK, the device information and the
+// TV-wall task component: the wall drawn to scale, windows opened and bound,
+// a task saved and sent, and what the decoder then shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "client/components/CTVMatrixTaskInstance.h"
+#include "client/components/ITVMatrixTaskComponent.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/common/tvwall/QGraphicConfigWnd.h"
+#include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+#include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
+#include "gui/support/ClientLoginTest.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimTvWallDemo.h"
+#include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
+
+using namespace GXM;
+
+namespace {
+
+const char* const kLane1 = "DEMO-ENC-01$1$0$0";
+const char* const kLane2 = "DEMO-ENC-01$1$0$1";
+const char* const kSentry = "DEMO-ENC-01$1$0$2";
+
+// The shipped settings, read once per process: the demo decoder splits its screens.
+void LoadShippedAbilities()
+{
+    static kva_test::UserFolders* s_pFolders = nullptr;
+    if (s_pFolders != nullptr)
+        return;
+    s_pFolders = new kva_test::UserFolders;
+    QFile::remove(QAppPaths::SettingsFile());
+    QDir().mkpath(QFileInfo(QAppPaths::SettingsFile()).path());
+    QFile::copy(QString(KVA_SOURCE_DIR) + "/gui/app/Localcfg.ini", QAppPaths::SettingsFile());
+    LoadTVWallAbilityCfg();
+}
+
+// Answers every message box with OK and keeps its text.
+class BoxAnswers : public QObject {
+public:
+    BoxAnswers()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* pBox = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+            if (pBox == nullptr)
+                return;
+            if (QLabel* pText = pBox->findChild<QLabel*>(QStringLiteral("m_txtMsg")))
+                m_texts << pText->text();
+            pBox->done(1);
+        });
+        m_timer.start();
+    }
+    QStringList m_texts;
+
+private:
+    QTimer m_timer;
+};
+
+class TVWallSim : public gui_test::ClientLoginTest {
+protected:
+    void SetUp() override
+    {
+        LoadShippedAbilities();
+        ASSERT_NO_FATAL_FAILURE(StartDemoSim());
+        platformsim::InstallDemoTvWall(m_sim.Groups());
+        ConfigureWall();
+        ASSERT_NO_FATAL_FAILURE(LogIn(false));
+        m_wall = m_holder.CreateTVMatrixTaskInstance();
+        ASSERT_EQ(0, m_wall->Init(m_init, m_entity.get(), DeviceInfo()));
+        m_page = MakePage();
+    }
+    void TearDown() override
+    {
+        m_second.reset();
+        m_page.reset();
+        if (m_wall)
+            m_wall->UnInit();
+        ClientLoginTest::TearDown();
+    }
+    virtual void ConfigureWall() {}
+
+    std::unique_ptr<QTVMatrixTaskCtrl> MakePage()
+    {
+        std::unique_ptr<QTVMatrixTaskCtrl> pPage(new QTVMatrixTaskCtrl(nullptr, 0));
+        EXPECT_EQ(0, pPage->Init(m_wall, DeviceInfo(), m_entity.get(), nullptr));
+        EXPECT_TRUE(live_test::Show(*pPage, 1280, 760));
+        return pPage;
+    }
+    QSetMatrixTaskDlg* Editor() const { return m_page->Editor(); }
+    QGraphicConfigWnd* Model() const { return Editor()->Graphic(); }
+
+    bool WallLoaded(QTVMatrixTaskCtrl& page, int nScreens)
+    {
+        return live_test::WaitFor([&] {
+            return page.Editor()->WallCombo()->count() == 1 &&
+                   page.Editor()->Graphic()->GetScreenDlgCount() == nScreens;
+        });
+    }
+    void Click(const char* pszButton)
+    {
+        QPushButton* pButton = Editor()->Button(pszButton);
+        ASSERT_NE(nullptr, pButton) << pszButton;
+        ASSERT_TRUE(pButton->isEnabled()) << pszButton;
+        QTest::mouseClick(pButton, Qt::LeftButton);
+    }
+    void SelectWnd(int nScreen, int nWnd)
+    {
+        Model()->OnSelectScreen(nScreen, nWnd);
+        QCoreApplication::processEvents();
+    }
+    std::map<std::string, std::vector<std::string>> Shows()
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().wallShows[platformsim::kDemoTvWallId];
+    }
+    size_t TaskCount()
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().wallTasks[platformsim::kDemoTvWallId].size();
+    }
+    TreeItem* TreeItemOf(const char* pszId)
+    {
+        TreeItem* pItem = nullptr;
+        live_test::WaitFor([&] { return (pItem = Editor()->Tree()->FindItemById(pszId)) != nullptr; });
+        return pItem;
+    }
+
+    GXM::CTVMatrixTaskInstance m_holder;
+    ITVMatrixTaskComponent* m_wall = nullptr;
+    std::unique_ptr<QTVMatrixTaskCtrl> m_page;
+    std::unique_ptr<QTVMatrixTaskCtrl> m_second;
+};
+
+// A tree item's payload dropped on the screen's cell under the point (model
+// coordinates), the cursor there as the user's would be. A drop event made
+// here has no drag source, which the cell refuses as coming from outside the
+// process; so the cell reports the drop as it does for a drag from the tree.
+void DropOnModel(QGraphicConfigWnd* pModel, const QByteArray& payload, const QPoint& at)
+{
+    QWidget* pTarget = pModel->childAt(at);
+    ASSERT_NE(nullptr, pTarget) << "nothing under the drop point";
+    while (pTarget != nullptr && qobject_cast<QSmartPlayMgr*>(pTarget) == nullptr)
+        pTarget = pTarget->parentWidget();
+    ASSERT_NE(nullptr, pTarget) << "no cell under the drop point";
+    auto* pCell = static_cast<QSmartPlayMgr*>(pTarget);
+    QCursor::setPos(pModel->mapToGlobal(at));
+    emit pCell->sgnChildActive(pCell, SmartWnd_TreeDrop, QVariant(payload));
+}
+
+TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3)) << "the demo wall with its three screens";
+    EXPECT_EQ(QString::fromUtf8("Control Room Wall 监控墙"), Editor()->WallCombo()->currentText());
+    // The two decoder screens side by side, the spare below, all to scale.
+    const QSize model = Model()->size();
+    const QRect left = Model()->FindScreenDlg(1)->geometry();
+    const QRect right = Model()->FindScreenDlg(2)->geometry();
+    EXPECT_EQ(TVWallRelativeToPixel(model, 0, 0, 50, 60), left);
+    EXPECT_EQ(TVWallRelativeToPixel(model, 50, 0, 50, 60), right);
+    EXPECT_EQ(left.top(), right.top());
+    EXPECT_EQ(left.right(), right.left());
+    skin_test::Save(m_page->grab().toImage(), "tvwall-demo-wall");
+
+    // Four cells on each decoder screen; two channels bound on each.
+    BoxAnswers boxes;
+    QSignalSpy notices(m_page.get(), &QTVMatrixTaskCtrl::sgnShowNotify);
+    struct Bind {
+        int screen, wnd;
+        const char* channel;
+    };
+    for (int nScreen : {1, 2}) {
+        SelectWnd(nScreen, 0);
+        Click("m_btnWnd4");
+        EXPECT_EQ(4, Model()->FindScreenDlg(nScreen)->GetShownSplitNum()) << nScreen;
+    }
+    for (const Bind& b : {Bind{1, 0, kLane1}, Bind{1, 3, kLane2}, Bind{2, 1, kSentry}, Bind{2, 2, kLane1}}) {
+        SelectWnd(b.screen, b.wnd);
+        EXPECT_EQ(0, m_page->BoundChnlToWnd(b.channel)) << b.channel;
+        EXPECT_EQ(1, Editor()->StepTable()->rowCount()) << b.screen << "-" << b.wnd;
+    }
+    // A second step on one window, by double-click in the tree.
+    SelectWnd(1, 0);
+    TreeItem* pSentry = TreeItemOf(kSentry);
+    ASSERT_NE(nullptr, pSentry) << "the organisation reaches the editor's tree";
+    Editor()->OnItemDbClicked(pSentry, Editor()->Tree());
+    ASSERT_EQ(2, Editor()->StepTable()->rowCount());
+    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepTable()->item(0, 1)->text());
+    EXPECT_EQ("Sentry", Editor()->StepTable()->item(1, 1)->text());
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = QString::fromUtf8("Morning 早班");
+        return true;
+    };
+    Click("m_btnSaveTask");
+    ASSERT_GT(Editor()->CurTaskId(), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; })) << "the platform keeps the task";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
+    EXPECT_EQ(QString::fromUtf8("Morning 早班"), Editor()->TaskList()->item(0)->text());
+
+    Click("m_btnMatrix");
+    ASSERT_TRUE(live_test::WaitFor([&] { return Shows().size() == 4; })) << "the decoder took the task";
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"1-0", {kLane1, kSentry}}, {"1-3", {kLane2}}, {"2-1", {kSentry}}, {"2-2", {kLane1}}};
+    EXPECT_EQ(expected, Shows());
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        EXPECT_EQ(Editor()->CurTaskId(), m_sim.Groups().wallRunning[platformsim::kDemoTvWallId]);
+    }
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_page->PendingCount() == 0; })) << "the send was answered";
+    EXPECT_TRUE(notices.isEmpty()) << notices.first().first().toString().toStdString();
+    skin_test::Save(m_page->grab().toImage(), "tvwall-task-sent");
+
+    // A second editor on the same component lists the task and loads it back.
+    m_second = MakePage();
+    ASSERT_TRUE(WallLoaded(*m_second, 3));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_second->Editor()->TaskList()->count() == 1; }));
+    QListWidget* pList = m_second->Editor()->TaskList();
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pList->visualItemRect(pList->item(0)).center());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_second->Editor()->StepTable()->rowCount() == 2; }))
+        << "the task's first window shows its steps";
+    EXPECT_EQ(4, m_second->Editor()->Graphic()->FindScreenDlg(2)->GetShownSplitNum());
+    skin_test::Save(m_second->grab().toImage(), "tvwall-task-loaded");
+}
+
+TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothing)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    SelectWnd(2, 0);
+    Click("m_btnWnd4");
+    TreeItem* pLane = TreeItemOf(kLane2);
+    ASSERT_NE(nullptr, pLane);
+    QDeviceTreeWnd* pTree = Editor()->Tree();
+    // The bottom-right cell of the right screen.
+    const QRect right = Model()->FindScreenDlg(2)->geometry();
+    const QPoint cell3(right.left() + right.width() * 3 / 4, right.top() + 21 + (right.height() - 21) * 3 / 4);
+
+    struct Stale {
+        const char* what;
+        QByteArray payload;
+    };
+    for (const Stale& s : {Stale{"another window", TreeDragPayload::Build(quintptr(this), quintptr(pLane))},
+                           Stale{"an item the tree lacks", TreeDragPayload::Build(quintptr(pTree), quintptr(&boxes))}}) {
+        DropOnModel(Model(), s.payload, cell3);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Model()->WndSources().empty()) << s.what;
+    }
+    DropOnModel(Model(), TreeDragPayload::Build(quintptr(pTree), quintptr(pLane)), cell3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ("2-3", Model()->GetCurWndKey().toStdString()) << "the cell under the drop became current";
+    ASSERT_EQ(1, Editor()->StepTable()->rowCount());
+    EXPECT_EQ(QString::fromUtf8("车道 2"), Editor()->StepTable()->item(0, 1)->text());
+    ASSERT_EQ(1u, Model()->WndSources().count("2-3"));
+    EXPECT_EQ(kLane2, Model()->WndSources().at("2-3").front().channelId);
+    EXPECT_TRUE(Editor()->IsModified());
+
+    // The spare screen has no decoder: a drop there is refused with the reason.
+    const QRect spare = Model()->FindScreenDlg(3)->geometry();
+    DropOnModel(Model(), TreeDragPayload::Build(quintptr(pTree), quintptr(pLane)), spare.center());
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
+    EXPECT_EQ("Please select one screen with decoder", boxes.m_texts.last().toStdString());
+    EXPECT_EQ(1u, Model()->WndSources().size());
+    skin_test::Save(m_page->grab().toImage(), "tvwall-dropped");
+}
+
+TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    const QWidget* pArea = Editor()->WallArea();
+    const auto straight = [&](const char* what) {
+        const QSize model = Model()->size();
+        const QRect left = Model()->FindScreenDlg(1)->geometry();
+        const QRect right = Model()->FindScreenDlg(2)->geometry();
+        const QRect spare = Model()->FindScreenDlg(3)->geometry();
+        EXPECT_EQ(TVWallRelativeToPixel(model, 0, 0, 50, 60), left) << what;
+        EXPECT_EQ(TVWallRelativeToPixel(model, 50, 0, 50, 60), right) << what;
+        EXPECT_EQ(TVWallRelativeToPixel(model, 25, 60, 50, 40), spare) << what;
+        EXPECT_EQ(left.top(), right.top()) << what;
+        EXPECT_EQ(left.height(), right.height()) << what;
+        EXPECT_EQ(left.right(), right.left()) << what;
+        EXPECT_EQ(left.bottom(), spare.top()) << what;
+        // The model covers the area whatever the pan.
+        const QRect g = Model()->geometry();
+        EXPECT_LE(g.left(), 0) << what;
+        EXPECT_LE(g.top(), 0) << what;
+        EXPECT_GE(g.right(), pArea->width() - 1) << what;
+        EXPECT_GE(g.bottom(), pArea->height() - 1) << what;
+    };
+    straight("at first");
+    const QSize first = Model()->size();
+    for (int i = 0; i < 3; ++i)
+        Editor()->ZoomIn();
+    EXPECT_EQ(130, Editor()->ZoomPercent());
+    EXPECT_GT(Model()->width(), first.width());
+    straight("zoomed in");
+    Editor()->PanBy(-5000, -5000);
+    straight("panned past the end");
+    EXPECT_EQ(pArea->width() - Model()->width(), Model()->x());
+    Editor()->PanBy(80, 40);
+    straight("panned back a little");
+    skin_test::Save(m_page->grab().toImage(), "tvwall-zoomed");
+    for (int i = 0; i < 10; ++i)
+        Editor()->ZoomOut();
+    EXPECT_EQ(100, Editor()->ZoomPercent()) << "zooming out stops at the area";
+    EXPECT_EQ(first, Model()->size());
+    EXPECT_EQ(QPoint(0, 0), Model()->pos());
+    straight("zoomed out");
+    // The area resized while zoomed: the model fits again.
+    Editor()->ZoomIn();
+    m_page->resize(1000, 640);
+    QCoreApplication::processEvents();
+    straight("resized while zoomed");
+}
+
+TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    SelectWnd(1, 0);
+    Click("m_btnWnd4");
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = "Live";
+        return true;
+    };
+    SelectWnd(1, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1));
+    Click("m_btnSaveTask");
+    ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; }));
+
+    Click("m_btnModelLine");
+    EXPECT_TRUE(Editor()->IsOnline());
+    EXPECT_FALSE(Editor()->Button("m_btnMatrix")->isEnabled()) << "online, each change is sent by itself";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-0") == 1; })) << "going online sends the task";
+
+    // A binding online replaces the window's source and reaches the decoder at once.
+    SelectWnd(1, 2);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kSentry));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-2") == 1; }));
+    EXPECT_EQ(std::vector<std::string>{kSentry}, Shows().at("1-2"));
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
+    EXPECT_EQ(1, Editor()->StepTable()->rowCount()) << "online a window plays one source";
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        const auto shows = Shows();
+        return shows.count("1-2") && shows.at("1-2") == std::vector<std::string>{kLane2};
+    }));
+    EXPECT_EQ(std::vector<std::string>{kLane1}, Shows().at("1-0")) << "other windows keep theirs";
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+
+    Click("m_btnModelLine");
+    EXPECT_FALSE(Editor()->IsOnline());
+    SelectWnd(1, 1);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
+    QTest::qWait(300);
+    EXPECT_EQ(0u, Shows().count("1-1")) << "offline, nothing goes to the wall until it is sent";
+    skin_test::Save(m_page->grab().toImage(), "tvwall-online");
+}
+
+// A wall whose layout has a screen over another and one off the wall.
+class BadWallSim : public TVWallSim {
+protected:
+    void ConfigureWall() override
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().wallConfigs["1"] =
+            "<tvwall id=\"1\" name=\"Bad\">"
+            "<screen id=\"1\" type=\"0\" code=\"DEMO-DEC-01$2$0$0\" name=\"Good\" seq=\"0\" unit=\"0\" "
+            "left=\"0\" top=\"0\" width=\"50\" height=\"100\"/>"
+            "<screen id=\"2\" type=\"0\" code=\"DEMO-DEC-01$2$0$1\" name=\"Over\" seq=\"1\" unit=\"0\" "
+            "left=\"40\" top=\"20\" width=\"30\" height=\"30\"/>"
+            "<screen id=\"3\" type=\"0\" code=\"\" name=\"Off\" seq=\"0\" unit=\"0\" "
+            "left=\"80\" top=\"0\" width=\"40\" height=\"50\"/>"
+            "<screen id=\"4\" type=\"0\" code=\"\" name=\"Empty\" seq=\"0\" unit=\"0\" "
+            "left=\"60\" top=\"60\" width=\"0\" height=\"20\"/>"
+            "</tvwall>";
+        // A stored task that names a channel the organisation no longer holds.
+        platformsim::GroupState::WallTask task;
+        task.id = 7;
+        task.name = "Old";
+        task.text =
+            "<TVWallScheme><Tasks><Task id=\"7\" name=\"Old\" screen=\"1\" tvWallCfgId=\"1\">"
+            "<Screen wndNo=\"0\" decodeId=\"DEMO-DEC-01$2$0$0\" tvIdx=\"0\" splitNum=\"1\" screenId=\"1\" "
+            "screenMode=\"1\" isCombined=\"0\" name=\"Good\">"
+            "<SubTv id=\"0\"><Channel id=\"DEMO-GONE-01$1$0$0\" deviceId=\"DEMO-GONE-01\" subStream=\"1\" "
+            "timeSpan=\"10\"/><Channel id=\"DEMO-ENC-01$1$0$0\" deviceId=\"DEMO-ENC-01\" subStream=\"1\" "
+            "timeSpan=\"15\"/></SubTv></Screen></Task></Tasks></TVWallScheme>";
+        m_sim.Groups().wallTasks[1].push_back(task);
+    }
+};
+
+TEST_F(BadWallSim, ScreensOffTheWallOrOverAnotherAreLeftOutAndARemovedChannelIsDropped)
+{
+    ASSERT_TRUE(live_test::WaitFor([&] { return Model()->GetScreenDlgCount() == 1; }))
+        << "only the screen that lies on the wall alone";
+    EXPECT_EQ((QStringList{"Over", "Off", "Empty"}), Model()->RefusedScreens());
+    EXPECT_TRUE(m_page->Toast()->isVisible()) << "the operator is told";
+    std::vector<int> bound;
+    m_wall->GetBoundScreenIds(&bound);
+    EXPECT_EQ(std::vector<int>{1}, bound) << "tasks use only the screens shown";
+
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
+    QListWidget* pList = Editor()->TaskList();
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pList->visualItemRect(pList->item(0)).center());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepTable()->rowCount() == 1; }, 5000))
+        << Editor()->CurTaskId() << " " << Model()->WndSources().size() << " "
+        << Model()->GetCurWndKey().toStdString();
+    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepTable()->item(0, 1)->text())
+        << "the removed channel's step is gone";
+    ASSERT_EQ(1u, Model()->WndSources().at("1-0").size());
+    skin_test::Save(m_page->grab().toImage(), "tvwall-bad-wall");
+}
+
+}  // namespace
