@@ -94,6 +94,7 @@ void QCruiseTabwndDlg::ClearCruise()
 void QCruiseTabwndDlg::SetCruiseState(bool bRunning, int nNumber)
 {
     m_nCurrent = nNumber;
+    m_nRunning = bRunning ? nNumber : -1;
     SetRunning(bRunning);
 }
 
@@ -208,9 +209,10 @@ void QCruiseTabwndDlg::Inform(const char* pszText)
 void QCruiseTabwndDlg::OnCbnSelchangeCruise(int nIndex)
 {
     const int nNumber = NumberOf(nIndex);
-    // The running cruise stays the current one until it is stopped.
-    if (nNumber >= 0 && !m_bRunning)
-        m_nCurrent = nNumber;
+    if (nNumber < 0 || nIndex == IndexOf(m_nCurrent) || m_pCtrl == nullptr)
+        return;
+    m_nCurrent = nNumber;
+    emit sgnQueryCruiseRequest();
 }
 
 void QCruiseTabwndDlg::Start(int nNumber)
@@ -220,6 +222,7 @@ void QCruiseTabwndDlg::Start(int nNumber)
     m_pCtrl->Ptz()->EnableCruise(m_pCtrl->CameraIdText().c_str(), true, nNumber, true);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Enable Cruise").toUtf8().constData());
     m_nCurrent = nNumber;
+    m_nRunning = nNumber;
     SetRunning(true);
     m_pCtrl->SetPtzFuncState(1, nNumber);
 }
@@ -227,10 +230,11 @@ void QCruiseTabwndDlg::Start(int nNumber)
 // The cruise that runs is the one stopped, whatever entry is selected.
 void QCruiseTabwndDlg::Stop(int nNumber)
 {
-    const int nRunning = m_bRunning ? m_nCurrent : nNumber;
+    const int nRunning = m_bRunning && m_nRunning >= 0 ? m_nRunning : nNumber;
     m_pCtrl->Ptz()->EnableCruise(m_pCtrl->CameraIdText().c_str(), false, nRunning, true);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Disabel Cruise").toUtf8().constData());
     m_nCurrent = nNumber;
+    m_nRunning = -1;
     SetRunning(false);
     m_pCtrl->SetPtzFuncState(0, nRunning);
 }

@@ -44,6 +44,10 @@ public:
     const std::vector<PtzCruise>& Cruises() const { return m_cruises; }
     QComboBox* CruiseCombo() const { return m_pCombo; }
 
+signals:
+    // The operator chose another cruise: the panel asks the camera's cruises again.
+    void sgnQueryCruiseRequest();
+
 public slots:
     void OnBnClickedDel();
     void OnBnClickedStart();
@@ -69,6 +73,8 @@ private:
     std::vector<PtzCruise> m_cruises;
     bool m_bRunning = false;
     int m_nCurrent = -1;
+    // The cruise started here, which Stop ends whatever entry is chosen.
+    int m_nRunning = -1;
     QComboBox* m_pCombo = nullptr;
     QPushButton* m_pStart = nullptr;
     QPushButton* m_pStop = nullptr;
