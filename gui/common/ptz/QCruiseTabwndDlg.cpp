@@ -136,6 +136,15 @@ void QCruiseTabwndDlg::OnBnClickedModify()
     pDlg->open();
 }
 
+int QCruiseTabwndDlg::SelectCruise(int nIndex)
+{
+    if (m_pCombo->count() == 0)
+        return -1;
+    m_nCurrent = -1;
+    m_pCombo->setCurrentIndex(nIndex);
+    return 0;
+}
+
 int QCruiseTabwndDlg::FindCruise(int nNumber, PtzCruise& out) const
 {
     if (nNumber <= 0)
@@ -302,7 +311,7 @@ int QCruiseTabwndDlg::DoCruiseCmd(int nCmd, int, int nValue)
             }
             const int nIndex = IndexOf(nValue);
             if (nIndex >= 0 && nIndex != m_pCombo->currentIndex())
-                m_pCombo->setCurrentIndex(nIndex);
+                SelectCruise(nIndex);
             Start(nValue);
             return 0;
         }

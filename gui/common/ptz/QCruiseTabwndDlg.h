@@ -30,6 +30,9 @@ public:
     void ClearCruise();
     // The running state the panel keeps for the camera it switched to.
     void SetCruiseState(bool bRunning, int nNumber);
+    // Chooses the entry (-1: none) afresh, which asks the camera's cruises again;
+    // -1 while there are no entries.
+    int SelectCruise(int nIndex);
     int FindCruise(int nNumber, PtzCruise& out) const;
     void RemoveCruise(int nNumber);
     // A cruise the edit dialog saved joins the list and is selected.
