@@ -100,8 +100,8 @@ int CIvsFDlg::IvsAlarmDone(int)
 }
 
 int CIvsFDlg::AddFacePic(const QString& strChannelId, int nType, int nValue, const QString& strChannelName,
-                         const QString& strDeviceName, long long nTime, const QString&, const QByteArray& data,
-                         int nLength, const QByteArray& pictures, int nPictureLength)
+                         const QString& strDeviceName, long long nTime, const QString&,
+                         const QByteArray& data, int nLength, const QByteArray& pictures, int nPictureLength)
 {
     if (nType != kFaceAlarm)
         return -1;

@@ -415,8 +415,9 @@ TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
         m_sim.Groups().cruises["DEV1$1"] = xml;
     };
     std::string withHall = kCruises;
-    withHall.insert(withHall.find("</CruiseConfig>"),
-                    "<Cruise id=\"3\" name=\"hall\" pointId=\"0\"><PrePoint id=\"1\" code=\"3\" stay=\"4\" /></Cruise>");
+    withHall.insert(
+        withHall.find("</CruiseConfig>"),
+        "<Cruise id=\"3\" name=\"hall\" pointId=\"0\"><PrePoint id=\"1\" code=\"3\" stay=\"4\" /></Cruise>");
     cameraKeeps(withHall);
     QSignalSpy queries(pPage, &GXM::QCruiseTabwndDlg::sgnQueryCruiseRequest);
     pPage->CruiseCombo()->setCurrentIndex(1);

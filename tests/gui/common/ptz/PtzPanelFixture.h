@@ -185,9 +185,10 @@ protected:
         const std::string number = std::to_string(nPoint);
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         std::vector<std::string>& list = m_sim.Groups().presets[camera];
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const std::string& p) { return p.compare(0, p.find(':'), number) == 0; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(),
+                           [&](const std::string& p) { return p.compare(0, p.find(':'), number) == 0; }),
+            list.end());
         if (pszSavedName != nullptr)
             list.push_back(number + ":" + pszSavedName);
     }
