@@ -68,19 +68,20 @@ struct DemoSource {
     uint32_t type;
     const char* message;
     const char* deviceName;
+    const char* channelName;
 };
 
 // Motion, video loss, alarm input, intelligent video and a device alarm, in turn.
 const DemoSource kDemoSources[] = {
-    {"DEMO-NVR-01", 0, 3, "Motion in the reception area", "Office Recorder"},
-    {"DEMO-NVR-01", 1, 1, "Video signal lost", "Office Recorder"},
-    {"DEMO-AH-01", 0, 2, "Door contact opened", "Alarm Host"},
-    {"DEMO-NVR-01", 2, 301, "Tripwire crossed", "Office Recorder"},
-    {"DEMO-NVR-01", 3, 3, "Motion in the corridor", "Office Recorder"},
-    {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host"},
-    {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder"},
-    {"DEMO-AH-01", 2, 85, "Zone 3 intrusion", "Alarm Host"},
-    {"DEMO-NVR-01", 0, 579, "Face recognised at the reception", "Office Recorder"},
+    {"DEMO-NVR-01", 0, 3, "Motion in the reception area", "Office Recorder", "Reception"},
+    {"DEMO-NVR-01", 1, 1, "Video signal lost", "Office Recorder", "Corridor"},
+    {"DEMO-AH-01", 0, 2, "Door contact opened", "Alarm Host", "防区 1"},
+    {"DEMO-NVR-01", 2, 301, "Tripwire crossed", "Office Recorder", "Meeting Room"},
+    {"DEMO-NVR-01", 3, 3, "Motion in the corridor", "Office Recorder", "Server Room"},
+    {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host", "防区 2"},
+    {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder", ""},
+    {"DEMO-AH-01", 2, 85, "Zone 3 intrusion", "Alarm Host", "Zone 3"},
+    {"DEMO-NVR-01", 0, 579, "Face recognised at the reception", "Office Recorder", "Reception"},
 };
 
 // A drawn face, its colours picked by n: a skin oval with eyes and mouth on a backdrop, as JPEG.
@@ -250,7 +251,9 @@ int SimAlarmServer::Push(Alarm alarm)
     report->AddRef();
     report->m_strAlarmID = alarm.alarmId;
     report->m_strDeviceID = alarm.deviceId;
+    report->m_strDeviceName = alarm.deviceName;
     report->m_nChannel = alarm.channel;
+    report->m_strChannelName = alarm.channelName;
     report->m_nType = alarm.type;
     report->m_nStatus = alarm.status;
     report->m_nTime = alarm.time;
@@ -285,6 +288,7 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     a.type = s.type;
     a.message = s.message;
     a.deviceName = s.deviceName;
+    a.channelName = s.channelName;
     a.level = 2;
     if (a.type == 579)
         FillFaceAlarm(a, static_cast<int>(m_nDemoStep / n));

@@ -27,6 +27,8 @@ public:
         std::string message;
         // The device's name, which the records of device alarms (types 201 to 299) carry.
         std::string deviceName;
+        // The channel's name, which a report carries with the device's.
+        std::string channelName;
         // Handling: the mask of the last update (16: unprocessed) and its text.
         int64_t dealMask = 16;
         std::string dealText;

@@ -39,8 +39,8 @@ const double kTargetPerFloor = 1.5;
 void Feed(GXM::CIvsFDlg& panel, const FaceAlarm& alarm, int nAlarms)
 {
     for (int i = 0; i < nAlarms; ++i)
-        panel.HandleIvsAlarm("DEV$1$0$0", GXM::CIvsFDlg::kFaceAlarm, 1, "Gate", "Faces", 1700000000 + i,
-                             "face", alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
+        panel.AddFacePic("DEV$1$0$0", GXM::CIvsFDlg::kFaceAlarm, 1, "Gate", "Faces", 1700000000 + i, "face",
+                         alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
     // Sleeps until the writer's next report: the wait itself costs the GUI thread nothing.
     while (panel.PendingAlarms() > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -94,6 +94,7 @@ void QCruiseTabwndDlg::ClearCruise()
 void QCruiseTabwndDlg::SetCruiseState(bool bRunning, int nNumber)
 {
     m_nCurrent = nNumber;
+    m_nRunning = bRunning ? nNumber : -1;
     SetRunning(bRunning);
 }
 
@@ -133,6 +134,15 @@ void QCruiseTabwndDlg::OnBnClickedModify()
     QCruiseSetDlg* pDlg = m_pCtrl->CreateCruiseSetDlg();
     pDlg->InitModifyCruise(nNumber, true);
     pDlg->open();
+}
+
+int QCruiseTabwndDlg::SelectCruise(int nIndex)
+{
+    if (m_pCombo->count() == 0)
+        return -1;
+    m_nCurrent = -1;
+    m_pCombo->setCurrentIndex(nIndex);
+    return 0;
 }
 
 int QCruiseTabwndDlg::FindCruise(int nNumber, PtzCruise& out) const
@@ -208,9 +218,10 @@ void QCruiseTabwndDlg::Inform(const char* pszText)
 void QCruiseTabwndDlg::OnCbnSelchangeCruise(int nIndex)
 {
     const int nNumber = NumberOf(nIndex);
-    // The running cruise stays the current one until it is stopped.
-    if (nNumber >= 0 && !m_bRunning)
-        m_nCurrent = nNumber;
+    if (nNumber < 0 || nIndex == IndexOf(m_nCurrent) || m_pCtrl == nullptr)
+        return;
+    m_nCurrent = nNumber;
+    emit sgnQueryCruiseRequest();
 }
 
 void QCruiseTabwndDlg::Start(int nNumber)
@@ -220,6 +231,7 @@ void QCruiseTabwndDlg::Start(int nNumber)
     m_pCtrl->Ptz()->EnableCruise(m_pCtrl->CameraIdText().c_str(), true, nNumber, true);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Enable Cruise").toUtf8().constData());
     m_nCurrent = nNumber;
+    m_nRunning = nNumber;
     SetRunning(true);
     m_pCtrl->SetPtzFuncState(1, nNumber);
 }
@@ -227,10 +239,11 @@ void QCruiseTabwndDlg::Start(int nNumber)
 // The cruise that runs is the one stopped, whatever entry is selected.
 void QCruiseTabwndDlg::Stop(int nNumber)
 {
-    const int nRunning = m_bRunning ? m_nCurrent : nNumber;
+    const int nRunning = m_bRunning && m_nRunning >= 0 ? m_nRunning : nNumber;
     m_pCtrl->Ptz()->EnableCruise(m_pCtrl->CameraIdText().c_str(), false, nRunning, true);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Disabel Cruise").toUtf8().constData());
     m_nCurrent = nNumber;
+    m_nRunning = -1;
     SetRunning(false);
     m_pCtrl->SetPtzFuncState(0, nRunning);
 }
@@ -298,7 +311,7 @@ int QCruiseTabwndDlg::DoCruiseCmd(int nCmd, int, int nValue)
             }
             const int nIndex = IndexOf(nValue);
             if (nIndex >= 0 && nIndex != m_pCombo->currentIndex())
-                m_pCombo->setCurrentIndex(nIndex);
+                SelectCruise(nIndex);
             Start(nValue);
             return 0;
         }

@@ -30,6 +30,9 @@ public:
     void ClearCruise();
     // The running state the panel keeps for the camera it switched to.
     void SetCruiseState(bool bRunning, int nNumber);
+    // Chooses the entry (-1: none) afresh, which asks the camera's cruises again;
+    // -1 while there are no entries.
+    int SelectCruise(int nIndex);
     int FindCruise(int nNumber, PtzCruise& out) const;
     void RemoveCruise(int nNumber);
     // A cruise the edit dialog saved joins the list and is selected.
@@ -43,6 +46,10 @@ public:
     int CurrentCruise() const { return m_nCurrent; }
     const std::vector<PtzCruise>& Cruises() const { return m_cruises; }
     QComboBox* CruiseCombo() const { return m_pCombo; }
+
+signals:
+    // The operator chose another cruise: the panel asks the camera's cruises again.
+    void sgnQueryCruiseRequest();
 
 public slots:
     void OnBnClickedDel();
@@ -69,6 +76,8 @@ private:
     std::vector<PtzCruise> m_cruises;
     bool m_bRunning = false;
     int m_nCurrent = -1;
+    // The cruise started here, which Stop ends whatever entry is chosen.
+    int m_nRunning = -1;
     QComboBox* m_pCombo = nullptr;
     QPushButton* m_pStart = nullptr;
     QPushButton* m_pStop = nullptr;

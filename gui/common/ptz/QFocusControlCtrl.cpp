@@ -40,12 +40,7 @@ QFocusControlCtrl::QFocusControlCtrl(QWidget* pParent) : QWidget(pParent)
         pSlider->setRange(0, 100);
         pSlider->setPageStep(kStep);
         pSlider->setMaximumHeight(30);
-        connect(pSlider, &QSlider::valueChanged, this, [this] {
-            if (m_pPtz == nullptr || m_strChannelId.empty())
-                return;
-            BeginBusy();
-            SendPositions(m_pZoom->value(), m_pFocus->value());
-        });
+        connect(pSlider, &QSlider::valueChanged, this, &QFocusControlCtrl::OnChangeFocus);
         return pSlider;
     };
     m_pZoomDec = AddButton("m_btnZoomDec", QString(), "tooltip_scaledown");
@@ -102,6 +97,14 @@ int QFocusControlCtrl::ReleasePtzComponent()
 {
     DropPtzListener(m_pPtz, m_nListenerId);
     return 0;
+}
+
+void QFocusControlCtrl::OnChangeFocus(int)
+{
+    if (m_pPtz == nullptr || m_strChannelId.empty())
+        return;
+    BeginBusy();
+    SendPositions(m_pZoom->value(), m_pFocus->value());
 }
 
 void QFocusControlCtrl::SetCameraId(const char* pszChannelId)

@@ -42,6 +42,8 @@ public:
 
 private:
     void OnBtnClick(QPushButton* pButton);
+    // The operator moved a slider: both positions go to the camera.
+    void OnChangeFocus(int nValue);
     void SendPositions(int nZoom, int nFocus);
     void OnQueryFocusStatue(QString strChannelId, float fZoom, float fFocus, int nBusy);
     void BeginBusy();

@@ -163,12 +163,15 @@ void QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint(int nIndex)
 {
     if (nIndex < 0)
         return;
-    m_nRemembered = nIndex;
     // A set then saves the position under the chosen preset.
     int nNumber = 0;
     QString strName;
     if (SplitEntry(nIndex, nNumber, strName) && nNumber >= 1 && nNumber <= 255)
         m_pNumber->setValue(nNumber);
+    if (nIndex == m_nRemembered)
+        return;
+    m_nRemembered = nIndex;
+    emit sgnQueryPresetposRequest();
 }
 
 void QPresetposTabwndDlg::GotoPreset(int nNumber, const QString& strName)

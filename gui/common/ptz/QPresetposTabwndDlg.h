@@ -41,6 +41,10 @@ public:
     QComboBox* PresetCombo() const { return m_pCombo; }
     QSpinBox* NumberBox() const { return m_pNumber; }
 
+signals:
+    // The operator chose another preset: the panel asks the camera's list again.
+    void sgnQueryPresetposRequest();
+
 public slots:
     void OnBnClickedAdd();
     void OnBnClickedDel();

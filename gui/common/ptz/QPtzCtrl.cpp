@@ -706,14 +706,8 @@ int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
 {
     if (m_pPtz == nullptr || m_strCameraId.empty() || m_pPtz->HasPtzRight(m_strCameraId.c_str()) <= 0)
         return -1;
-    if (nCmd >= 0 && nCmd < kPadCount) {
-        if (nCmd <= 7 && nFlag != -1 && m_pSlider->isEnabled())
-            m_pSlider->setValue(nSpeed);
-        const PadButton& pad = m_pads[nCmd];
-        if (pad.pButton->isEnabled())
-            PtzCtrl(pad, nFlag == -1 ? 2 : 1);
-        return 0;
-    }
+    if (nCmd >= 0 && nCmd < kPadCount)
+        return DoPtzDirectCmd(nCmd, nSpeed, nFlag);
     // The keyboard's release of a key that only presses: the held button lets go.
     if (nCmd == kKeyReleased) {
         if (m_pHoldTimer->isActive())
@@ -721,6 +715,17 @@ int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
         return 0;
     }
     return DoPtzFuncCmd(nCmd, nSpeed, nFlag);
+}
+
+// A pad button pressed (or let go, nFlag -1) as if by the operator.
+int QPtzCtrl::DoPtzDirectCmd(int nCmd, int nSpeed, int nFlag)
+{
+    if (nCmd <= 7 && nFlag != -1 && m_pSlider->isEnabled())
+        m_pSlider->setValue(nSpeed);
+    const PadButton& pad = m_pads[nCmd];
+    if (pad.pButton->isEnabled())
+        PtzCtrl(pad, nFlag == -1 ? 2 : 1);
+    return 0;
 }
 
 int QPtzCtrl::UploadPtzOprLog(const char* pszText)

@@ -174,6 +174,8 @@ private:
     void BuildLock(QWidget* pParent, QHBoxLayout* pLayout);
     // The box shows what the component's lock list says of the selected camera.
     void RefreshLockBox();
+    // The lock button's check (Qt::Checked or Qt::Unchecked) and its tool-tip.
+    void SetLockCheckState(int nState);
     QPushButton* MakeButton(const char* pszName, const char* pszToolTip);
     const PadButton* FindPad(QObject* pObject) const;
     bool PtzCtrl(const PadButton& pad, int nAction);
@@ -188,6 +190,7 @@ private:
     // The step above the slider, where the pointer is; hidden for a value outside its range.
     void ShowStepTip(int nValue);
     void ShowMoreFun(bool bShow);
+    int DoPtzDirectCmd(int nCmd, int nSpeed, int nFlag);
     int DoPtzFuncCmd(int nCmd, int nA, int nB);
     // The assistant's copy of the current camera's state.
     void RefreshAssistant();

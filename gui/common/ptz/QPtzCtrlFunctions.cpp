@@ -114,10 +114,14 @@ void QPtzCtrl::BuildMoreFun()
         if (row.nKind == Page_Preset) {
             m_pPresetPage = new QPresetposTabwndDlg(m_pStkOptions);
             m_pPresetPage->SetPtzCtrl(this);
+            connect(m_pPresetPage, &QPresetposTabwndDlg::sgnQueryPresetposRequest, this,
+                    &QPtzCtrl::OnQryPrepointRequest);
             pPage = m_pPresetPage;
         } else if (row.nKind == Page_Cruise) {
             m_pCruisePage = new QCruiseTabwndDlg(m_pStkOptions);
             m_pCruisePage->SetPtzCtrl(this);
+            connect(m_pCruisePage, &QCruiseTabwndDlg::sgnQueryCruiseRequest, this,
+                    &QPtzCtrl::OnQryCruiseRequest);
             pPage = m_pCruisePage;
         } else {
             pPage = new QWidget(m_pStkOptions);

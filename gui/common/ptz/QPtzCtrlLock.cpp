@@ -59,6 +59,12 @@ void QPtzCtrl::RefreshLockBox()
 {
     const bool bLocked =
         m_pPtz != nullptr && !m_strCameraId.empty() && m_pPtz->IsPtzLocked(m_strCameraId.c_str());
+    SetLockCheckState(bLocked ? Qt::Checked : Qt::Unchecked);
+}
+
+void QPtzCtrl::SetLockCheckState(int nState)
+{
+    const bool bLocked = nState == Qt::Checked;
     m_pBtnLock->setChecked(bLocked);
     m_pBtnLock->setToolTip(bLocked ? QObject::tr("tooltip_ptzUnlock") : QObject::tr("tooltip_ptzLock"));
 }

@@ -96,8 +96,17 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pP
     pButtons->addWidget(m_pSend);
     pButtons->addWidget(pCancel);
     pLayout->addLayout(pButtons);
-    connect(pClose, &QPushButton::clicked, this, &QRealMonitorUserNotify::CancelUserNotify);
-    connect(pCancel, &QPushButton::clicked, this, &QRealMonitorUserNotify::CancelUserNotify);
+    m_pClose = pClose;
+    m_pCancel = pCancel;
+    InitUserNotifyDialog();
+    LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
+    hide();
+}
+
+void QRealMonitorUserNotify::InitUserNotifyDialog()
+{
+    connect(m_pClose, &QPushButton::clicked, this, &QRealMonitorUserNotify::CancelUserNotify);
+    connect(m_pCancel, &QPushButton::clicked, this, &QRealMonitorUserNotify::CancelUserNotify);
     connect(m_pSend, &QPushButton::clicked, this, &QRealMonitorUserNotify::OnOkBtnClicked);
     // A click scrolls the tree sideways to the item; the operator keeps the place he was at.
     connect(m_pTree, &QTreeWidget::itemClicked, this, [this] {
@@ -108,8 +117,6 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* pParent) : QBmpDialog(pP
     });
     connect(m_pTree->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &QRealMonitorUserNotify::OnScrollbarchange);
-    LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
-    hide();
 }
 
 void QRealMonitorUserNotify::SetUserOrgInfo(const QString& strDocument)

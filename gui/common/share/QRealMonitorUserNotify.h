@@ -61,11 +61,16 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    // Wires the buttons and the tree's sideways scroll; once, from the constructor.
+    void InitUserNotifyDialog();
+
     QUserOrgTree* m_pTree = nullptr;
     QLineEdit* m_pDevice = nullptr;
     QLineEdit* m_pChannel = nullptr;
     QPlainTextEdit* m_pRemark = nullptr;
     QPushButton* m_pSend = nullptr;
+    QPushButton* m_pClose = nullptr;
+    QPushButton* m_pCancel = nullptr;
     QVector<RWSdk::ShareVideoInfo> m_records;
     int m_nShareType = 1;
     bool m_bKeepScroll = false;

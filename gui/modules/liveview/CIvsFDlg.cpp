@@ -99,10 +99,9 @@ int CIvsFDlg::IvsAlarmDone(int)
     return 0;
 }
 
-int CIvsFDlg::HandleIvsAlarm(const QString& strChannelId, int nType, int nValue,
-                             const QString& strChannelName, const QString& strDeviceName, long long nTime,
-                             const QString&, const QByteArray& data, int nLength,
-                             const QByteArray& pictures, int nPictureLength)
+int CIvsFDlg::AddFacePic(const QString& strChannelId, int nType, int nValue, const QString& strChannelName,
+                         const QString& strDeviceName, long long nTime, const QString&,
+                         const QByteArray& data, int nLength, const QByteArray& pictures, int nPictureLength)
 {
     if (nType != kFaceAlarm)
         return -1;

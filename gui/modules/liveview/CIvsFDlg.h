@@ -39,9 +39,9 @@ public:
     // A face alarm: the event record (data, nLength) and the picture blob (pictures, nPictureLength) are
     // copied from as needed. 0 when posted to the writer, -1 for another alarm type, no pictures, or a
     // writer that refused them.
-    int HandleIvsAlarm(const QString& strChannelId, int nType, int nValue, const QString& strChannelName,
-                       const QString& strDeviceName, long long nTime, const QString& strText,
-                       const QByteArray& data, int nLength, const QByteArray& pictures, int nPictureLength);
+    int AddFacePic(const QString& strChannelId, int nType, int nValue, const QString& strChannelName,
+                   const QString& strDeviceName, long long nTime, const QString& strText,
+                   const QByteArray& data, int nLength, const QByteArray& pictures, int nPictureLength);
     CIVSAlarmPicThread* Writer() const { return m_pWriter; }
     CFaceListDlg* FaceStrip() const { return m_pFaces; }
     CMatchListDlg* MatchList() const { return m_pMatches; }

@@ -35,8 +35,8 @@ int QRealMonitorIVSF::OnAlarmIvsNotify(QString strChannelId, int nType, int nVal
         return QRealMonitorCtrl::OnAlarmIvsNotify(strChannelId, nType, nValue, strText1, strText2, nTime,
                                                   strText3, data, nLength, data2, nLength2);
     // The panel copies what it keeps; the buffers are shared and go with the last holder.
-    return m_pFaceDlg->HandleIvsAlarm(strChannelId, nType, nValue, strText1, strText2, nTime, strText3, data,
-                                      nLength, data2, nLength2);
+    return m_pFaceDlg->AddFacePic(strChannelId, nType, nValue, strText1, strText2, nTime, strText3, data,
+                                  nLength, data2, nLength2);
 }
 
 }  // namespace GXM

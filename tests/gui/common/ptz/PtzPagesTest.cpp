@@ -126,8 +126,9 @@ TEST_F(PtzPages, KeyboardCodesReachTheCameraThroughTheirPages)
     for (const Row& row : rows) {
         m_boxes.clear();
         if (row.nCode == 28 && !m_pPanel->CruisePage()->IsRunning()) {
-            // Preset 3 left cruise 1 with its delete; cruise 2 is still there.
-            ASSERT_EQ(CruisePoints(), "1[7] 2[7]");
+            // Preset 3 left cruise 1 with its delete; cruise 2 is still there. Choosing
+            // cruise 2 asked the camera again, which lists cruise 1 after its save.
+            ASSERT_TRUE(WaitFor([&] { return CruisePoints() == "2[7] 1[7]"; })) << CruisePoints();
         }
         EXPECT_EQ(m_pPanel->DoPtzCmd(row.nCode, 0, row.nValue), 0) << row.nCode;
         EXPECT_EQ(Sent(), row.sent) << row.nCode << " " << row.nValue;
@@ -150,22 +151,31 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     EXPECT_GT(DrawnPixels(GrabShot(pPage->PresetCombo(), "ptz-preset-list")), 20) << "the entry is drawn";
     Sent();
 
+    // Choosing another preset asks the camera's list once, so a preset saved on the
+    // camera meanwhile shows; the refill asks nothing and keeps the choice.
+    KeepPreset("DEV1$1", 5, "Hall");
+    QSignalSpy queries(pPage, &GXM::QPresetposTabwndDlg::sgnQueryPresetposRequest);
     pPage->PresetCombo()->setCurrentIndex(1);
+    EXPECT_EQ(queries.count(), 1);
+    ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 3; }));
+    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate", "5 Hall"}));
+    EXPECT_EQ(pPage->PresetCombo()->currentIndex(), 1);
+    EXPECT_EQ(queries.count(), 1);
     EXPECT_EQ(pPage->NumberBox()->value(), 7) << "a set saves under the chosen preset";
     pPage->findChild<QPushButton*>("fixButton")->click();
     EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 1"});
 
     pPage->NumberBox()->setValue(9);
     pPage->findChild<QPushButton*>("addButton")->click();
-    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate", "9 9"}));
+    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate", "5 Hall", "9 9"}));
     EXPECT_EQ(Sent(), Lines{"point DEV1 9 type 2"});
 
     // The camera refuses preset 11: listed when sent, gone with the answer.
     m_nRefusedPoint = 11;
     pPage->NumberBox()->setValue(11);
     pPage->findChild<QPushButton*>("addButton")->click();
-    EXPECT_EQ(pPage->PresetCount(), 4);
-    ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 3; }));
+    EXPECT_EQ(pPage->PresetCount(), 5);
+    ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 4; }));
     ASSERT_NE(m_pPanel->NotifyDlg(), nullptr);
     EXPECT_EQ(m_pPanel->NotifyDlg()->CurrentText(), "Add PrePoint failed");
     EXPECT_EQ(Sent(), Lines{"point DEV1 11 type 2"});
@@ -176,8 +186,8 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     EXPECT_EQ(m_boxes, QStringList{"Are you sure to delete this prepoint?"});
     EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 3"});
     EXPECT_EQ(CruisePoints(), "1[3] 2[]") << "both cruises lose preset 7";
-    ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 2; }));
-    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "9 9"}));
+    ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 3; }));
+    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "5 Hall", "9 9"}));
 
     // A camera the panel may not steer empties the page.
     m_cells.m_cells[1] = {kNoRight, 3};
@@ -398,7 +408,25 @@ TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
     auto* pDelete = pPage->findChild<QPushButton*>("m_btnCruiseTabWndDel");
     Sent();
 
+    // Choosing another cruise asks the camera's cruises once: one saved on the camera
+    // meanwhile shows, and the choice stays.
+    const auto cameraKeeps = [this](const std::string& xml) {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().cruises["DEV1$1"] = xml;
+    };
+    std::string withHall = kCruises;
+    withHall.insert(
+        withHall.find("</CruiseConfig>"),
+        "<Cruise id=\"3\" name=\"hall\" pointId=\"0\"><PrePoint id=\"1\" code=\"3\" stay=\"4\" /></Cruise>");
+    cameraKeeps(withHall);
+    QSignalSpy queries(pPage, &GXM::QCruiseTabwndDlg::sgnQueryCruiseRequest);
     pPage->CruiseCombo()->setCurrentIndex(1);
+    EXPECT_EQ(queries.count(), 1);
+    ASSERT_TRUE(WaitFor([&] { return pPage->Cruises().size() == 3; }));
+    EXPECT_EQ(Entries(pPage->CruiseCombo()), (QStringList{"1 round", "2 gate", "3 hall"}));
+    EXPECT_EQ(pPage->CruiseCombo()->currentIndex(), 1);
+    EXPECT_EQ(pPage->CurrentCruise(), 2);
+    EXPECT_EQ(queries.count(), 1) << "a refill asks nothing";
     pPage->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
     EXPECT_EQ(Sent(), Lines{Ptz(35, 2, 0)});
     EXPECT_TRUE(pPage->IsRunning());
@@ -413,6 +441,7 @@ TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
     EXPECT_EQ(m_pPanel->NotifyDlg()->CurrentText(), "ptz cruise is running!");
 
     // The running state belongs to the camera: another cell and back keeps it.
+    cameraKeeps(kCruises);
     m_cells.m_cells[1] = {kNoRight, 3};
     m_pPanel->OnClick(1, -1, -1, &m_cells);
     EXPECT_FALSE(pPage->IsRunning());
@@ -420,8 +449,13 @@ TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
     EXPECT_TRUE(pPage->IsRunning());
     EXPECT_EQ(pPage->CurrentCruise(), 2);
 
-    // Stop ends the cruise that runs, whatever entry is chosen.
+    // Stop ends the cruise that runs, whatever entry is chosen (the choice asked
+    // the camera again, which has cruise 3 back).
+    cameraKeeps(withHall);
     pPage->CruiseCombo()->setCurrentIndex(0);
+    ASSERT_TRUE(WaitFor([&] { return pPage->Cruises().size() == 3; }));
+    EXPECT_EQ(pPage->CurrentCruise(), 1);
+    EXPECT_TRUE(pPage->IsRunning());
     pPage->findChild<QPushButton*>("m_btnCruiseTabWndStop")->click();
     EXPECT_EQ(Sent(), Lines{Ptz(35, 2, 1)});
     EXPECT_TRUE(pDelete->isEnabled());
@@ -429,8 +463,8 @@ TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
     m_boxes.clear();
     pDelete->click();
     EXPECT_EQ(m_boxes, QStringList{"Are you sure to delete this cruise?"});
-    EXPECT_EQ(Entries(pPage->CruiseCombo()), QStringList{"2 gate"});
-    EXPECT_EQ(CruisePoints(), "2[7]");
+    EXPECT_EQ(Entries(pPage->CruiseCombo()), (QStringList{"2 gate", "3 hall"}));
+    EXPECT_EQ(CruisePoints(), "2[7] 3[3]");
 }
 
 TEST_F(PtzPages, TheLineScanAndTrackPagesToggleAndKeepOneTrack)

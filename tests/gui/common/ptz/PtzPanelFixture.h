@@ -10,6 +10,7 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
+#include "cfl/client/CFLCUSaveCruise.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/ptz/IPtzCellSource.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
@@ -28,6 +29,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -141,6 +143,18 @@ protected:
             auto* p = dynamic_cast<CFLCUPointRequest*>(pRequest);
             if (p != nullptr && p->m_nPoint == m_nRefusedPoint)
                 return CFLMessage::CreateResponseFor(pRequest, 400, "Bad Request");
+            if (p != nullptr && (p->m_nType == 2 || p->m_nType == 3))
+                KeepPreset(std::string(p->m_szDevId) + "$" + std::to_string(p->m_nChannelNo), p->m_nPoint,
+                           p->m_nType == 2 ? p->m_szFileName : nullptr);
+            return CFLMessage::CreateResponseFor(pRequest, 200, "OK");
+        });
+        // The camera keeps the cruises saved on it; the platform lists them.
+        m_dms.SetHandler(CFLCUSaveCruiseRequest::kOperation, [this](CFLMessage* pRequest) {
+            if (auto* p = dynamic_cast<CFLCUSaveCruiseRequest*>(pRequest)) {
+                std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+                m_sim.Groups().cruises[std::string(p->m_szDevId) + "$" + std::to_string(p->m_nChannelNo)] =
+                    p->m_szXml;
+            }
             return CFLMessage::CreateResponseFor(pRequest, 200, "OK");
         });
         ASSERT_NO_FATAL_FAILURE(LogIn("DEV1$1$0$2"));
@@ -163,6 +177,20 @@ protected:
             m_pPanel->ReleasePtz();
         m_pPanel.reset();
         DmsLoginTest::TearDown();
+    }
+    // The camera keeps what it saved and forgets what it cleared, so the
+    // platform's next list shows it.
+    void KeepPreset(const std::string& camera, int nPoint, const char* pszSavedName)
+    {
+        const std::string number = std::to_string(nPoint);
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        std::vector<std::string>& list = m_sim.Groups().presets[camera];
+        list.erase(
+            std::remove_if(list.begin(), list.end(),
+                           [&](const std::string& p) { return p.compare(0, p.find(':'), number) == 0; }),
+            list.end());
+        if (pszSavedName != nullptr)
+            list.push_back(number + ":" + pszSavedName);
     }
     QPushButton* Button(const char* pszName) { return m_pPanel->findChild<QPushButton*>(pszName); }
     // Everything the panel sent before this arrived once the marker did. The marker's

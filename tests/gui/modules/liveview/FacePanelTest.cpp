@@ -207,12 +207,11 @@ TEST(FacePage, FaceAlarmsReachTheStripAndTheMatchListAndOthersGoToTheCells)
 
     // An alarm without pictures and one of another type: nothing for the panel, the cells take the other.
     send(579, QByteArray(), 0, QByteArray(), 0);
-    EXPECT_EQ(pPanel->HandleIvsAlarm("DEV9$1$0$0", 579, 1, "", "", 0, "", {}, 0, {}, 0), -1);
+    EXPECT_EQ(pPanel->AddFacePic("DEV9$1$0$0", 579, 1, "", "", 0, "", {}, 0, {}, 0), -1);
     const QByteArray tripwire(2000, '\0');
     EXPECT_EQ(page.OnAlarmIvsNotify("DEV9$1$0$0", 302, 1, "", "", 0, "", tripwire, tripwire.size(), {}, 0),
               0);
-    EXPECT_EQ(pPanel->HandleIvsAlarm("DEV9$1$0$0", 302, 1, "", "", 0, "", tripwire, tripwire.size(), {}, 0),
-              -1);
+    EXPECT_EQ(pPanel->AddFacePic("DEV9$1$0$0", 302, 1, "", "", 0, "", tripwire, tripwire.size(), {}, 0), -1);
     QApplication::processEvents();
     EXPECT_EQ(pPanel->PendingAlarms(), 0);
     EXPECT_TRUE(TakenBy(*pPanel) == taken);
@@ -227,8 +226,8 @@ TEST(FacePage, AHiddenPanelKeepsTheNewestFacesAndMatches)
     FaceAlarm alarm(1);
     const int nAlarms = GXM::CFaceListDlg::kMaxQueued + 5;
     for (int i = 0; i < nAlarms; ++i)
-        ASSERT_EQ(panel.HandleIvsAlarm("DEV9$1$0$0", 579, 1, QString("cam%1").arg(i), "dev", 0, "",
-                                       alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size()),
+        ASSERT_EQ(panel.AddFacePic("DEV9$1$0$0", 579, 1, QString("cam%1").arg(i), "dev", 0, "", alarm.event,
+                                   alarm.event.size(), alarm.blob, alarm.blob.size()),
                   0);
     EXPECT_TRUE(live_test::WaitFor([&] { return panel.PendingAlarms() == 0; }, 60000));
     EXPECT_TRUE(live_test::WaitFor([&] { return TakenBy(panel) == Taken{nAlarms, nAlarms}; }, 60000));

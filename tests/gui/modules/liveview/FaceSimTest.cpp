@@ -180,6 +180,10 @@ TEST_F(FaceSim, AFaceAlarmsPicturesAreWrittenAndShownAndOthersAreNotDecoded)
     EXPECT_TRUE(QStringList({"Li Wei", "Anna Berg", "Zhang Min", "Tom Reed"}).contains(pItem->Values().first()))
         << pItem->Values().first().toStdString();
     EXPECT_TRUE(pItem->Caption(1).startsWith("candidate(conform:"));
+    // The names come with the alarm's report, as the platform keeps them.
+    ASSERT_EQ(pItem->Values().size(), 6);
+    EXPECT_EQ(pItem->Values()[3].toStdString(), "Office Recorder");
+    EXPECT_EQ(pItem->Values()[4].toStdString(), "Reception");
     EXPECT_TRUE(pItem->Picture(0)->HasPicture() && pItem->Picture(1)->HasPicture());
     QApplication::processEvents();
     pPanel->grab().save(QString(KVA_ARTEFACT_DIR) + "/face-panel-demo.png");
