@@ -118,7 +118,7 @@ int QLinkVideoPopup::SetVideoComponents(IRealStreamComponent* pStream, IRenderCo
     connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this, &QLinkVideoPopup::OnGetStreamResult,
             Qt::QueuedConnection);
     m_pStream->AddListen(m_pListener, m_nKey);
-    if (m_play.nConnectType == 0 || m_play.nConnectType == 1)
+    if (m_bConnectTypeSet && (m_play.nConnectType == 0 || m_play.nConnectType == 1))
         m_pStream->SetDefaultMediaTran(m_play.nConnectType, 3);
     return 0;
 }
@@ -498,6 +498,7 @@ void QLinkVideoPopup::SetStreamType(int nType)
 void QLinkVideoPopup::SetConnectType(int nType)
 {
     m_play.nConnectType = nType;
+    m_bConnectTypeSet = true;
     if (m_pStream && (nType == 0 || nType == 1))
         m_pStream->SetDefaultMediaTran(nType, 3);
 }

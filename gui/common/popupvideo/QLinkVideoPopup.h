@@ -95,7 +95,7 @@ public:
         bool bAutoAdapt = false;
         int nStreamType = 0;  // 1 main, 2 assist, 3 third; others are taken as main
         bool bMultiCast = false;
-        int nConnectType = 0;  // 1 TCP, 0 UDP
+        int nConnectType = 1;  // 1 TCP, 0 UDP
         int nDelayTime = 0;  // milliseconds, for play mode 4
         int nPlayMode = 0;  // 1 quality, 2 smooth, 3 balanced, 4 user defined
         bool bShowFps = false;
@@ -219,6 +219,7 @@ private:
     QLocalRecord* m_pRecorder = nullptr;
     QString m_strRecordPath;
     IRecordAccessComponent* m_pRecordAccess = nullptr;
+    bool m_bConnectTypeSet = false;  // the live-stream component keeps its own until told
     QTimer* m_pInfoTimer = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;

@@ -191,7 +191,7 @@ TEST_F(LinkVideoPlaySettings, PlayModeDelayErrorTextsAndStreamLines)
     ASSERT_EQ(2, m_wnd.OpenLinkVideo({Camera(1, 0), Camera(1, 1)}));
     ASSERT_TRUE(live_test::WaitFor([&] { return !m_wnd.CellNote(1).isEmpty(); }));
     EXPECT_EQ(QLinkVideoPopup::tr("Video open failed"), m_wnd.CellNote(1));
-    EXPECT_TRUE(m_wnd.CellNote(0).isEmpty());
+    EXPECT_TRUE(m_wnd.CellNote(0).isEmpty()) << m_wnd.CellNote(0).toStdString();
     Picture("linkvideo_error_info");
     m_wnd.SetShowErrorInfo(false);
     EXPECT_TRUE(m_wnd.CellNote(1).isEmpty());
