@@ -5,9 +5,9 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/listeners/QLocalRecord.h"
+#include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/ptz/QPtzCtrl.h"
-#include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -236,13 +236,14 @@ void QLinkVideoPopup::PlayCell(CellState& cell)
     const int nSession = m_pStream->GetStream(id.constData(), cell.nStreamType, m_pRender->GetDataCallback(),
                                               m_pRender, m_nKey, m_play.bMultiCast);
     int nPort = 0;
-    if (nSession > 0 && m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+    // A multicast stream comes unframed.
+    if (nSession > 0 && m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, m_play.bMultiCast) != 0) {
         m_pStream->CloseStream(nSession);
         nPort = 0;
     }
     if (nPort == 0) {
-        WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)", id.constData(),
-                nSession);
+        WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)",
+                id.constData(), nSession);
         cell.nStreamType = 0;
         cell.bFailed = true;
         ShowNote(cell);
@@ -299,7 +300,7 @@ bool QLinkVideoPopup::MayView(const QString& strChannel) const
 
 void QLinkVideoPopup::ShowNote(CellState& cell)
 {
-    cell.pOffline->setText(cell.bRefused  ? tr("No device right")
+    cell.pOffline->setText(cell.bRefused   ? tr("No device right")
                            : cell.bOffline ? tr("Offline")
                                            : tr("Video open failed"));
     cell.pOffline->adjustSize();
@@ -486,7 +487,8 @@ void QLinkVideoPopup::SetStreamType(int nType)
     if (m_play.bAutoAdapt || !CanPlay())
         return;
     for (CellState& cell : m_cells) {
-        if (cell.nSession <= 0 || cell.nStreamType == 0 || cell.nStreamType == StreamTypeFor(cell.strChannel, true))
+        if (cell.nSession <= 0 || cell.nStreamType == 0 ||
+            cell.nStreamType == StreamTypeFor(cell.strChannel, true))
             continue;
         // The cell asks for the new stream in place of the one it plays.
         CloseCell(cell);
@@ -573,7 +575,8 @@ int QLinkVideoPopup::CellStreamType(int nCell) const
 
 int QLinkVideoPopup::CellDelayLevel(int nCell) const
 {
-    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].nPort != 0 ? m_cells[nCell].nDelayLevel : -1;
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].nPort != 0 ? m_cells[nCell].nDelayLevel
+                                                                             : -1;
 }
 
 QString QLinkVideoPopup::CellNote(int nCell) const

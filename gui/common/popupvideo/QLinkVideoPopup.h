@@ -96,8 +96,8 @@ public:
         int nStreamType = 0;  // 1 main, 2 assist, 3 third; others are taken as main
         bool bMultiCast = false;
         int nConnectType = 1;  // 1 TCP, 0 UDP
-        int nDelayTime = 0;  // milliseconds, for play mode 4
-        int nPlayMode = 0;  // 1 quality, 2 smooth, 3 balanced, 4 user defined
+        int nDelayTime = 0;    // milliseconds, for play mode 4
+        int nPlayMode = 0;     // 1 quality, 2 smooth, 3 balanced, 4 user defined
         bool bShowFps = false;
         bool bShowErrorInfo = true;
         int nRecordMaxSeconds = 0;
@@ -175,11 +175,11 @@ private:
         int nRecord = 0;  // the recording's stream session
         bool bOffline = false;
         bool bRefused = false;  // no view right on the camera
-        bool bFailed = false;  // its stream did not open
-        int nStreamType = 0;  // the stream asked for
+        bool bFailed = false;   // its stream did not open
+        int nStreamType = 0;    // the stream asked for
         int nDelayLevel = 2;
         QLabel* pOffline = nullptr;  // the cell's note: offline, no right or failed
-        QLabel* pInfo = nullptr;  // stream, frame rate and size
+        QLabel* pInfo = nullptr;     // stream, frame rate and size
     };
     int StreamTypeFor(const QString& strChannel, bool bTell);
     int StreamCountOf(const QString& strChannel) const;

@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,7 +72,8 @@ protected:
     {
         return live_test::WaitFor([&] {
             int nState = 0;
-            return m_wnd.PtzCellInfo(nCell, nullptr, &nState, nullptr) && nState == 3 && m_wnd.FrameCount(nCell) > 0;
+            return m_wnd.PtzCellInfo(nCell, nullptr, &nState, nullptr) && nState == 3 &&
+                   m_wnd.FrameCount(nCell) > 0;
         });
     }
     void Picture(const char* pszName)
@@ -197,6 +200,64 @@ TEST_F(LinkVideoPlaySettings, PlayModeDelayErrorTextsAndStreamLines)
     EXPECT_TRUE(m_wnd.CellNote(1).isEmpty());
     m_wnd.SetShowErrorInfo(true);
     EXPECT_EQ(QLinkVideoPopup::tr("Video open failed"), m_wnd.CellNote(1));
+}
+
+// A camera that offers nothing but its multicast group: a cell opened under
+// the multicast setting draws its bars, so they came through the group.
+class LinkVideoMulticast : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Outside the namespace the case only runs itself again there.
+        if (!live_test::InPrivateNetwork())
+            return;
+        live_test::LivePeers::Server camera;
+        camera.strGroup = "239.1.1.1:5000";
+        m_pPeers = live_test::LivePeers::Start(
+            R"(<Organization><Department coding="001"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1" multicastIp="239.1.1.1" multicastPort="5000"/>
+  </UnitNodes></Device></Devices></Organization>)",
+            {camera});
+        ASSERT_NE(m_pPeers, nullptr);
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_pPeers->Entity()));
+        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, m_pPeers->Entity()));
+        ASSERT_TRUE(live_test::Show(m_wnd, 700, 500));
+        ASSERT_EQ(0, m_wnd.SetVideoComponents(&m_stream, &m_render, &m_info));
+    }
+    void TearDown() override
+    {
+        if (!m_pPeers)
+            return;
+        m_wnd.CloseAll();
+        m_stream.DetachComponent();
+        m_info.UnInit();
+        m_render.UnInit();
+        m_pPeers->ReportFailures();
+        m_pPeers.reset();
+    }
+
+    std::unique_ptr<live_test::LivePeers> m_pPeers;
+    GXM::Render m_render;
+    GXM::CRealStreamOperation m_stream;
+    GXM::CDeviceInfoOper m_info;
+    QLinkVideoPopup m_wnd;
+};
+
+TEST_F(LinkVideoMulticast, ACellOpenedUnderTheMulticastSettingPlaysFromTheGroup)
+{
+    if (!live_test::InPrivateNetwork()) {
+        live_test::RunInPrivateNetwork();
+        return;
+    }
+    ASSERT_EQ(0, m_wnd.SetMultiCast(true));
+    ASSERT_EQ(1, m_wnd.OpenLinkVideo({"DEV1$1$0$0"}));
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] { return m_wnd.FrameCount(0) > 5 && live_test::ShowsBars(m_wnd.Cell(0)->grab().toImage()); },
+        60000))
+        << "the bars come through the group";
+    EXPECT_EQ(1, m_pPeers->Camera(0).CountOf("PLAY"));
 }
 
 }  // namespace
