@@ -78,8 +78,8 @@ protected:
     }
     void Picture(const char* pszName)
     {
-        QDir().mkpath("screenshots");
-        m_wnd.grab().save(QString("screenshots/%1.png").arg(pszName));
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        m_wnd.grab().save(QString(KVA_ARTEFACT_DIR) + "/" + pszName + ".png");
     }
 
     QLinkVideoPopup m_wnd;
@@ -195,6 +195,7 @@ TEST_F(LinkVideoPlaySettings, PlayModeDelayErrorTextsAndStreamLines)
     ASSERT_TRUE(live_test::WaitFor([&] { return !m_wnd.CellNote(1).isEmpty(); }));
     EXPECT_EQ(QLinkVideoPopup::tr("Video open failed"), m_wnd.CellNote(1));
     EXPECT_TRUE(m_wnd.CellNote(0).isEmpty()) << m_wnd.CellNote(0).toStdString();
+    EXPECT_TRUE(Plays(0)) << "the other camera plays";
     Picture("linkvideo_error_info");
     m_wnd.SetShowErrorInfo(false);
     EXPECT_TRUE(m_wnd.CellNote(1).isEmpty());
