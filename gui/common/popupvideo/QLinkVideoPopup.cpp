@@ -5,9 +5,9 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/listeners/QLocalRecord.h"
+#include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/ptz/QPtzCtrl.h"
-#include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +30,13 @@ namespace {
 // The live-view right on a video channel.
 const int kViewRight = 1;
 const int kVideoUnit = 1;
+// The split above which auto-adapt asks for the assist stream.
+const int kMainStreamCells = 9;
+// The delay level of a play mode (1 quality .. 4 user defined); balanced otherwise.
+int DelayLevelOf(int nPlayMode)
+{
+    return nPlayMode >= 1 && nPlayMode <= 4 ? nPlayMode - 1 : 2;
+}
 
 int NextCallerKey()
 {
@@ -88,6 +96,9 @@ QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
     BuildTools(pColumn, pSide);
     Divide(1);
     connect(m_pClose, &QToolButton::clicked, this, &QWidget::close);
+    m_pInfoTimer = new QTimer(this);
+    m_pInfoTimer->setInterval(1000);
+    connect(m_pInfoTimer, &QTimer::timeout, this, &QLinkVideoPopup::UpdateInfo);
 }
 
 QLinkVideoPopup::~QLinkVideoPopup()
@@ -107,6 +118,8 @@ int QLinkVideoPopup::SetVideoComponents(IRealStreamComponent* pStream, IRenderCo
     connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this, &QLinkVideoPopup::OnGetStreamResult,
             Qt::QueuedConnection);
     m_pStream->AddListen(m_pListener, m_nKey);
+    if (m_bConnectTypeSet && (m_play.nConnectType == 0 || m_play.nConnectType == 1))
+        m_pStream->SetDefaultMediaTran(m_play.nConnectType, 3);
     return 0;
 }
 
@@ -132,6 +145,12 @@ void QLinkVideoPopup::Divide(int nCount)
         cell.pOffline->setStyleSheet(QStringLiteral("color:#9a9ea6;background:transparent;"));
         cell.pOffline->move(8, 8);
         cell.pOffline->hide();
+        cell.pInfo = new QLabel(cell.pWidget);
+        cell.pInfo->setObjectName(QStringLiteral("StreamInfoLabel"));
+        cell.pInfo->setTextFormat(Qt::PlainText);
+        cell.pInfo->setStyleSheet(QStringLiteral("color:#d8dce3;background:transparent;"));
+        cell.pInfo->move(8, 28);
+        cell.pInfo->hide();
         m_pGrid->addWidget(cell.pWidget, i / nSide, i % nSide);
         cell.pWidget->show();
         m_cells.append(cell);
@@ -178,23 +197,64 @@ int QLinkVideoPopup::OpenLinkVideo(const std::vector<std::string>& cameras)
     return int(known.size());
 }
 
+int QLinkVideoPopup::StreamCountOf(const QString& strChannel) const
+{
+    if (!m_pInfo)
+        return -1;
+    const QByteArray id = strChannel.toUtf8();
+    DeviceInfo device;
+    EncChannelInfo channel;
+    if (m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0 ||
+        m_pInfo->GetChannelInfo(id.constData(), channel) != 0)
+        return -1;
+    return m_pInfo->GetUnitStreamType(device.m_strId.c_str(), kVideoUnit, channel.m_nUnitIndex);
+}
+
+int QLinkVideoPopup::StreamTypeFor(const QString& strChannel, bool bTell)
+{
+    int nType = 1;
+    if (m_play.bAutoAdapt)
+        nType = m_cells.size() > kMainStreamCells ? 2 : 1;
+    else if (m_play.nStreamType == 2 || m_play.nStreamType == 3)
+        nType = m_play.nStreamType;
+    // A unit that does not state its streams is taken at its word.
+    const int nStreams = nType > 1 ? StreamCountOf(strChannel) : -1;
+    if (nStreams >= 0 && nStreams < nType) {
+        if (bTell && !m_play.bAutoAdapt)
+            Notify(nType == 3 ? tr("No ThirdStream Right") : tr("No AssisStream Right"));
+        nType = 1;
+    }
+    return nType;
+}
+
 void QLinkVideoPopup::PlayCell(CellState& cell)
 {
     const QByteArray id = cell.strChannel.toUtf8();
     cell.pSurface->Accept();
-    const int nSession = m_pStream->GetStream(id.constData(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
-    if (nSession <= 0) {
-        WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)", id.constData(),
-                nSession);
-        return;
-    }
+    cell.bFailed = false;
+    cell.nStreamType = StreamTypeFor(cell.strChannel, true);
+    const int nSession = m_pStream->GetStream(id.constData(), cell.nStreamType, m_pRender->GetDataCallback(),
+                                              m_pRender, m_nKey, m_play.bMultiCast);
     int nPort = 0;
-    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+    // A multicast stream comes unframed.
+    if (nSession > 0 && m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, m_play.bMultiCast) != 0) {
         m_pStream->CloseStream(nSession);
+        nPort = 0;
+    }
+    if (nPort == 0) {
+        WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: no stream for %s (%d)",
+                id.constData(), nSession);
+        cell.nStreamType = 0;
+        cell.bFailed = true;
+        ShowNote(cell);
         return;
     }
+    // The player takes the level when the stream's head arrives.
+    cell.nDelayLevel = DelayLevelOf(m_play.nPlayMode);
+    m_pRender->SetDelayLevel(nPort, cell.nDelayLevel, m_play.nDelayTime);
     cell.nSession = nSession;
     cell.nPort = nPort;
+    ShowNote(cell);
 }
 
 int QLinkVideoPopup::OnDevStatusChange(const char* pszDeviceId, int nKind)
@@ -240,9 +300,11 @@ bool QLinkVideoPopup::MayView(const QString& strChannel) const
 
 void QLinkVideoPopup::ShowNote(CellState& cell)
 {
-    cell.pOffline->setText(cell.bRefused ? tr("No device right") : tr("Offline"));
+    cell.pOffline->setText(cell.bRefused   ? tr("No device right")
+                           : cell.bOffline ? tr("Offline")
+                                           : tr("Video open failed"));
     cell.pOffline->adjustSize();
-    cell.pOffline->setVisible(cell.bRefused || cell.bOffline);
+    cell.pOffline->setVisible(m_play.bShowErrorInfo && (cell.bRefused || cell.bOffline || cell.bFailed));
 }
 
 int QLinkVideoPopup::OnGrantChange()
@@ -280,8 +342,11 @@ void QLinkVideoPopup::OnGetStreamResult(int nResult, long nSession, long nKey)
             WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "linked video: stream %ld did not open (%d)",
                     nSession, nResult);
             CloseCell(cell);
+            cell.bFailed = true;
+            ShowNote(cell);
         }
     }
+    UpdateInfo();
 }
 
 void QLinkVideoPopup::CloseCell(CellState& cell)
@@ -302,7 +367,11 @@ void QLinkVideoPopup::CloseCell(CellState& cell)
         m_pStream->CloseStream(cell.nSession);
     cell.nPort = 0;
     cell.nSession = 0;
+    cell.nStreamType = 0;
     cell.bBound = false;
+    cell.bFailed = false;
+    if (cell.pInfo)
+        cell.pInfo->hide();
     if (cell.pSurface)
         cell.pSurface->Clear();
 }
@@ -410,6 +479,118 @@ void QLinkVideoPopup::closeEvent(QCloseEvent* pEvent)
     CloseVideos();
     QDialog::closeEvent(pEvent);
     emit SgnCloseRealPlay(0);
+}
+
+void QLinkVideoPopup::SetStreamType(int nType)
+{
+    m_play.nStreamType = nType;
+    if (m_play.bAutoAdapt || !CanPlay())
+        return;
+    for (CellState& cell : m_cells) {
+        if (cell.nSession <= 0 || cell.nStreamType == 0 ||
+            cell.nStreamType == StreamTypeFor(cell.strChannel, true))
+            continue;
+        // The cell asks for the new stream in place of the one it plays.
+        CloseCell(cell);
+        PlayCell(cell);
+    }
+    UpdateTools();
+}
+
+void QLinkVideoPopup::SetConnectType(int nType)
+{
+    m_play.nConnectType = nType;
+    m_bConnectTypeSet = true;
+    if (m_pStream && (nType == 0 || nType == 1))
+        m_pStream->SetDefaultMediaTran(nType, 3);
+}
+
+void QLinkVideoPopup::SetDelayTime(int nTime)
+{
+    if (nTime < 0)
+        return;
+    m_play.nDelayTime = nTime;
+    if (!m_pRender)
+        return;
+    for (const CellState& cell : m_cells)
+        if (cell.nPort != 0 && cell.nDelayLevel == 3) {
+            m_pRender->SetDelayLevel(cell.nPort, 3, nTime);
+            m_pRender->SetDelayTime(cell.nPort, nTime);
+        }
+}
+
+void QLinkVideoPopup::SetShowFps(bool bOn)
+{
+    m_play.bShowFps = bOn;
+    UpdateInfo();
+}
+
+void QLinkVideoPopup::SetShowErrorInfo(bool bOn)
+{
+    m_play.bShowErrorInfo = bOn;
+    for (CellState& cell : m_cells)
+        ShowNote(cell);
+}
+
+void QLinkVideoPopup::SetRecordMaxTime(int nSeconds)
+{
+    if (nSeconds <= 0)
+        return;
+    m_play.nRecordMaxSeconds = nSeconds;
+    if (m_pRecordAccess)
+        m_pRecordAccess->SetRecordTime(nSeconds);
+}
+
+void QLinkVideoPopup::UpdateInfo()
+{
+    bool bAny = false;
+    for (CellState& cell : m_cells) {
+        if (!m_play.bShowFps || !cell.bBound || !m_pRender) {
+            cell.pInfo->hide();
+            continue;
+        }
+        bAny = true;
+        const QString strKind = cell.nStreamType == 3   ? tr("Third Stream")
+                                : cell.nStreamType == 2 ? tr("Assist Stream")
+                                                        : tr("Main Stream");
+        int nFps = 0;
+        int nWidth = 0;
+        int nHeight = 0;
+        m_pRender->QueryPlayInfoType2(cell.nPort, &nFps);
+        m_pRender->GetPictureSize(cell.nPort, &nWidth, &nHeight);
+        cell.pInfo->setText(tr("%1  %2 fps  %3*%4").arg(strKind).arg(qMax(0, nFps)).arg(nWidth).arg(nHeight));
+        cell.pInfo->adjustSize();
+        cell.pInfo->show();
+    }
+    if (bAny && !m_pInfoTimer->isActive())
+        m_pInfoTimer->start();
+    else if (!bAny)
+        m_pInfoTimer->stop();
+}
+
+int QLinkVideoPopup::CellStreamType(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() ? m_cells[nCell].nStreamType : 0;
+}
+
+int QLinkVideoPopup::CellDelayLevel(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].nPort != 0 ? m_cells[nCell].nDelayLevel
+                                                                             : -1;
+}
+
+QString QLinkVideoPopup::CellNote(int nCell) const
+{
+    if (nCell < 0 || nCell >= m_cells.size() || !m_cells[nCell].pOffline->isVisibleTo(m_cells[nCell].pWidget))
+        return QString();
+    return m_cells[nCell].pOffline->text();
+}
+
+QString QLinkVideoPopup::CellInfo(int nCell) const
+{
+    if (nCell < 0 || nCell >= m_cells.size() || !m_cells[nCell].pInfo->isVisibleTo(m_cells[nCell].pWidget))
+        return QString();
+    return m_cells[nCell].pInfo->text();
 }
 
 }  // namespace GXM

@@ -13,6 +13,7 @@
 class QGridLayout;
 class QLabel;
 class QListWidget;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
@@ -92,26 +93,41 @@ public:
     // The local settings the window's cells play by, as the client's pages keep them.
     struct PlaySettings {
         bool bAutoAdapt = false;
-        int nStreamType = 0;
+        int nStreamType = 0;  // 1 main, 2 assist, 3 third; others are taken as main
         bool bMultiCast = false;
-        int nConnectType = 0;
-        int nDelayTime = 0;
-        int nPlayMode = 0;
+        int nConnectType = 1;  // 1 TCP, 0 UDP
+        int nDelayTime = 0;    // milliseconds, for play mode 4
+        int nPlayMode = 0;     // 1 quality, 2 smooth, 3 balanced, 4 user defined
         bool bShowFps = false;
-        bool bShowErrorInfo = false;
+        bool bShowErrorInfo = true;
         int nRecordMaxSeconds = 0;
     };
     const PlaySettings& Settings() const { return m_play; }
     bool PtzButtonShown() const { return m_bPtzShown; }
+    // Taken at the next opening: a split above 9 cells asks for the assist stream.
     void SetAutoAdapt(bool bOn) { m_play.bAutoAdapt = bOn; }
-    void SetStreamType(int nType) { m_play.nStreamType = nType; }
+    // Cells that play another stream change to it at once, unless auto-adapt chooses.
+    void SetStreamType(int nType);
+    // Taken at the next opening.
     int SetMultiCast(bool bOn) { return m_play.bMultiCast = bOn, 0; }
-    void SetConnectType(int nType) { m_play.nConnectType = nType; }
-    void SetDelayTime(int nTime) { m_play.nDelayTime = nTime; }
+    // The transport of the streams the live-stream component opens next.
+    void SetConnectType(int nType);
+    // Applied at once to the cells that play in the user-defined mode.
+    void SetDelayTime(int nTime);
+    // Taken at the next opening.
     void SetPlayMode(int nMode) { m_play.nPlayMode = nMode; }
-    void SetShowFps(bool bOn) { m_play.bShowFps = bOn; }
-    void SetShowErrorInfo(bool bOn) { m_play.bShowErrorInfo = bOn; }
-    void SetRecordMaxTime(int nSeconds) { m_play.nRecordMaxSeconds = nSeconds; }
+    // Whether the playing cells tell their stream, frame rate and picture size.
+    void SetShowFps(bool bOn);
+    // Whether the cells say why they play nothing.
+    void SetShowErrorInfo(bool bOn);
+    // The recording component ends a local recording that reaches it.
+    void SetRecordMaxTime(int nSeconds);
+    // The stream a cell plays (0 for none) and its delay level (0 quality .. 3 user defined).
+    int CellStreamType(int nCell) const;
+    int CellDelayLevel(int nCell) const;
+    // What a cell says of itself: its note (why it plays nothing) and its stream line, empty when hidden.
+    QString CellNote(int nCell) const;
+    QString CellInfo(int nCell) const;
 
     // The cell the tools work on; -1 for one that is out of range.
     int SelectCell(int nCell);
@@ -159,8 +175,15 @@ private:
         int nRecord = 0;  // the recording's stream session
         bool bOffline = false;
         bool bRefused = false;  // no view right on the camera
-        QLabel* pOffline = nullptr;  // the cell's note: offline or no right
+        bool bFailed = false;   // its stream did not open
+        int nStreamType = 0;    // the stream asked for
+        int nDelayLevel = 2;
+        QLabel* pOffline = nullptr;  // the cell's note: offline, no right or failed
+        QLabel* pInfo = nullptr;     // stream, frame rate and size
     };
+    int StreamTypeFor(const QString& strChannel, bool bTell);
+    int StreamCountOf(const QString& strChannel) const;
+    void UpdateInfo();
     void PlayCell(CellState& cell);
     bool MayView(const QString& strChannel) const;
     void ShowNote(CellState& cell);
@@ -195,6 +218,9 @@ private:
     QSnapPic* m_pSnap = nullptr;
     QLocalRecord* m_pRecorder = nullptr;
     QString m_strRecordPath;
+    IRecordAccessComponent* m_pRecordAccess = nullptr;
+    bool m_bConnectTypeSet = false;  // the live-stream component keeps its own until told
+    QTimer* m_pInfoTimer = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
     void* m_pSendAudioCell = nullptr;

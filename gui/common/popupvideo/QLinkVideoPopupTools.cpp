@@ -162,13 +162,19 @@ int QLinkVideoPopup::SetRecordAccessComponent(IRecordAccessComponent* pRecord)
     m_pRecorder = new QLocalRecord(this);
     m_pRecorder->SetRealStreamComponent(m_pStream);
     m_pRecorder->SetRecordAccessComponent(pRecord);
+    m_pRecordAccess = pRecord;
+    if (m_play.nRecordMaxSeconds > 0)
+        pRecord->SetRecordTime(m_play.nRecordMaxSeconds);
     connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, &QLinkVideoPopup::OnRecordResult);
-    connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info) {
+    connect(m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info nInfo) {
+        // 0: the recording reached its maximum length; 1 writing failed; 2 the file did not open.
+        static const char* const kReasons[] = {"Record is Finished", "Record can not be Written,Please check Disk",
+                                               "Record File Open Err"};
         for (CellState& cell : m_cells)
-            if (uint(cell.nRecord) == nSession) {
+            if (nSession != 0 && uint(cell.nRecord) == nSession) {
                 m_pRecorder->StopRecord(cell.nRecord);
                 cell.nRecord = 0;
-                Notify(tr("Record can not be Written,Please check Disk"));
+                Notify(int(nInfo) >= 0 && int(nInfo) < 3 ? tr(kReasons[int(nInfo)]) : tr("Record Unkown Err"));
             }
         UpdateTools();
     });

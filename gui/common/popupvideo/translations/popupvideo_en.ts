@@ -209,5 +209,45 @@
         <source>No device right</source>
         <translation>No device right</translation>
     </message>
+    <message>
+        <source>No AssisStream Right</source>
+        <translation>This camera has no assist stream.</translation>
+    </message>
+    <message>
+        <source>No ThirdStream Right</source>
+        <translation>This camera has no third stream.</translation>
+    </message>
+    <message>
+        <source>Video open failed</source>
+        <translation>The video did not open</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>Assist Stream</source>
+        <translation>Assist stream</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>%1  %2 fps  %3*%4</source>
+        <translation>%1  %2 fps  %3×%4</translation>
+    </message>
+    <message>
+        <source>Record is Finished</source>
+        <translation>The recording reached its maximum length and was stopped.</translation>
+    </message>
+    <message>
+        <source>Record File Open Err</source>
+        <translation>The recording file could not be opened.</translation>
+    </message>
+    <message>
+        <source>Record Unkown Err</source>
+        <translation>The recording stopped for an unknown reason.</translation>
+    </message>
 </context>
 </TS>

@@ -209,5 +209,45 @@
         <source>No device right</source>
         <translation>没有设备权限</translation>
     </message>
+    <message>
+        <source>No AssisStream Right</source>
+        <translation>该摄像机没有辅码流。</translation>
+    </message>
+    <message>
+        <source>No ThirdStream Right</source>
+        <translation>该摄像机没有第三码流。</translation>
+    </message>
+    <message>
+        <source>Video open failed</source>
+        <translation>视频打开失败</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Assist Stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>%1  %2 fps  %3*%4</source>
+        <translation>%1  %2 帧/秒  %3×%4</translation>
+    </message>
+    <message>
+        <source>Record is Finished</source>
+        <translation>录像已达最长时间，已停止。</translation>
+    </message>
+    <message>
+        <source>Record File Open Err</source>
+        <translation>录像文件无法打开。</translation>
+    </message>
+    <message>
+        <source>Record Unkown Err</source>
+        <translation>录像因未知原因停止。</translation>
+    </message>
 </context>
 </TS>

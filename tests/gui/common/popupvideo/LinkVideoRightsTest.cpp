@@ -65,8 +65,9 @@ TEST(LinkVideoRights, ACameraWithoutTheViewRightIsListedNotPlayedAndFollowsTheRi
             ASSERT_EQ(0, wnd.OnGrantChange()) << c.why;
         EXPECT_FALSE(wnd.IsCellRefused(0)) << c.why;
         EXPECT_EQ(c.bSecondRefused, wnd.IsCellRefused(1)) << c.why;
-        EXPECT_EQ(c.bSecondRefused, note(1)->isVisibleTo(&wnd)) << c.why;
-        EXPECT_FALSE(note(0)->isVisibleTo(&wnd)) << c.why;
+        // Without a stream the cells also say that their video did not open.
+        EXPECT_EQ(c.bSecondRefused, wnd.CellNote(1) == QLinkVideoPopup::tr("No device right")) << c.why;
+        EXPECT_NE(QLinkVideoPopup::tr("No device right"), wnd.CellNote(0)) << c.why;
         if (c.bSecondRefused)
             EXPECT_EQ(QLinkVideoPopup::tr("No device right"), note(1)->text()) << c.why;
         EXPECT_EQ((QStringList{"D1$1$0$0", "D1$1$0$1"}), wnd.Channels()) << c.why << ": the cells keep their cameras";

@@ -229,4 +229,21 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     EXPECT_FALSE(Tool("BTN_SNAP")->isEnabled());
 }
 
+TEST_F(LinkVideoTools, ALocalRecordingEndsAtTheMaximumLengthAndSaysSo)
+{
+    m_pWnd->SetRecordMaxTime(120);
+    m_pWnd->SetRecordMaxTime(0);
+    EXPECT_EQ(120, m_pWnd->Settings().nRecordMaxSeconds) << "no length is refused";
+    m_pWnd->SetRecordMaxTime(1);
+    ASSERT_EQ(1, m_pWnd->OpenLinkVideo({kDome}));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Tool("BTN_RECORD")->isEnabled(); }, 30000));
+    Tool("BTN_RECORD")->click();
+    ASSERT_TRUE(m_pWnd->IsRecording(0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_pWnd->IsRecording(0); }, 30000)) << "the recording ends by itself";
+    EXPECT_EQ(QLinkVideoPopup::tr("Record is Finished"), m_pWnd->NoticeText());
+    EXPECT_FALSE(Tool("BTN_RECORD")->isChecked());
+    EXPECT_GT(BytesUnder(m_dir.path() + "/Videos"), 0) << "what was recorded is kept";
+    EXPECT_TRUE(Tool("BTN_RECORD")->isEnabled()) << "the cell plays on and may record again";
+}
+
 }  // namespace
