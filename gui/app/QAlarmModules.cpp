@@ -91,6 +91,8 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
                 "alarm linkage: linked videos cannot play in the window; its links still open the live view");
     // Its outputs are switched through the platform; presets through the PTZ component.
     pCtrl->SetPlatform(pApp->Entity(), pApp->Components()->Ptz());
+    // The operator talks to a linked cell's device.
+    pCtrl->SetTalkComponent(pApp->Components()->Talk(), pApp->Entity());
     RouteLinkVideo(pApp, pCtrl);
     // Its linked videos are shared through the shell's one sharing service.
     QObject::connect(pCtrl, &QAlarmLinkCtrl::sgnAlarmSendChannelID, QLiveViewModule::SharingService(pApp),

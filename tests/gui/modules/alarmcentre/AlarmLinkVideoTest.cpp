@@ -3,7 +3,10 @@
 // simulator's media address), switches its linked siren on the demo recorder's
 // device server, and plays the alarm type's wave file into the sound layer's
 // file sink; the operator then switches the siren off from the output table.
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -15,12 +18,15 @@
 #include "audio/WavFile.h"
 #include "audio/WavFileBackend.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUStartTalk.h"
 #include "client/media/CRealStreamOperation.h"
+#include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/AlarmWavePlayer.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
@@ -29,6 +35,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "net/socket/SocketTestUtil.h"
 #include "platformsim/ServerRoleSim.h"
 #include "platformsim/SimAlarmOutputs.h"
 
@@ -317,6 +324,127 @@ TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
     EXPECT_EQ("Device has been removed", pGrid->CellNotice(0));
     EXPECT_TRUE(pGrid->GetWndInfo(0)->strChannel.isEmpty());
     wnd.Release();
+}
+
+// The linkage window's talk, with the platform's talk answered by a peer that
+// plays a tone back: from the bottom bar to the selected cell's device, and
+// from a cell's own bar; a closing window ends its talk.
+class AlarmLinkTalk : public AlarmLinkVideo {
+protected:
+    void BeforeLogIn() override
+    {
+        AlarmLinkVideo::BeforeLogIn();
+        ASSERT_TRUE(m_dir.isValid());
+        const int nPeer = socktest::FreePort(SOCK_STREAM);
+        ASSERT_TRUE(m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                                  std::to_string(nPeer), std::to_string(socktest::FreePort(SOCK_DGRAM)),
+                                  m_dir.filePath("heard.raw").toStdString()}));
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_peer.OutputSoFar().find("listening") != std::string::npos; }))
+            << m_peer.Errors();
+        m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(nPeer) + "/talk");
+        m_sim.SetTalkAudio(1, 16, 8000);
+    }
+    void SetUp() override
+    {
+        AlarmLinkVideo::SetUp();
+        ASSERT_EQ(0, m_talk.Init(m_entity.get()));
+        ASSERT_EQ(0, m_link->SetTalkComponent(&m_talk, m_entity.get()));
+        EXPECT_NE(0, m_link->SetTalkComponent(&m_talk, m_entity.get())) << "given once";
+        GXM::QTalkMediaTranDlg::SetAnswerer([](GXM::QTalkMediaTranDlg&) { return true; });
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes.push_back(box.m_txtMsg->text().toStdString());
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
+        m_link.reset();
+        m_talk.DetachComponent();
+        AlarmLinkVideo::TearDown();
+    }
+    int Talks() { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation); }
+
+    QTemporaryDir m_dir;
+    kva_test::Process m_peer;
+    GXM::CTalkStreamOperation m_talk;
+    std::vector<std::string> m_boxes;
+};
+
+TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoCloses)
+{
+    GXM::QAlarmLinkVideoWndDlg* pVideo = m_link->VideoPanel();
+    GXM::QAlarmLinkCellGrid* pGrid = pVideo->Grid();
+    QPushButton* pTalk = m_link->ButtonBar()->TalkButton();
+    m_link->show();
+    // The entrance camera's device may be talked to; the reception camera's may not.
+    const char kEntrance[] = "DEMO-IPC-01$1$0$0";
+    const char kReception[] = "DEMO-NVR-01$1$0$0";
+    pVideo->OnOpenVideo({kEntrance, 3}, "Entrance", 0, kEntrance);
+    pVideo->OnOpenVideo({kReception, 3}, "Reception", 0, kReception);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pGrid->GetWndInfo(0)->nVideoState == 3 && pGrid->GetWndInfo(1)->nVideoState == 3; }));
+
+    // Refusals: a free window, a device without the talk right.
+    struct Refusal {
+        int nWnd;
+        const char* pszBox;
+    };
+    for (const Refusal& c : {Refusal{2, "This window has no playing video!"},
+                             Refusal{1, "Device have not talk right!"}}) {
+        m_boxes.clear();
+        const int nBefore = Talks();
+        pVideo->OnSetSelectWnd(c.nWnd);
+        pVideo->OnTalkBtnClicked();
+        EXPECT_FALSE(pGrid->IsTalking()) << c.pszBox;
+        ASSERT_FALSE(m_boxes.empty()) << c.pszBox;
+        EXPECT_EQ(c.pszBox, m_boxes.back());
+        EXPECT_EQ(nBefore, Talks()) << c.pszBox;
+        EXPECT_EQ("Open Talk", pTalk->text().toStdString()) << c.pszBox;
+    }
+
+    // The bottom bar talks to the selected cell's device; the talk stands after the platform's answer.
+    QSignalSpy raised(pVideo, &GXM::QAlarmLinkVideoWndDlg::sgnRaiseToShowAlarmLink);
+    pVideo->OnSetSelectWnd(0);
+    EXPECT_TRUE(pTalk->isEnabled());
+    const int nTalks = Talks();
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    EXPECT_TRUE(pGrid->IsTalking());
+    EXPECT_EQ(0, pGrid->TalkCell());
+    EXPECT_EQ("Close Talk", pTalk->text().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Talks() > nTalks; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return raised.count() > 0; })) << "the start result raises the window";
+    EXPECT_TRUE(pGrid->IsTalking());
+    EXPECT_EQ("Close Talk", pTalk->text().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->FrameCount(0) > 5; }, 60000));
+    skin_test::Save(m_link->grab().toImage(), "alarmcentre-linkage-talk");
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    EXPECT_FALSE(pGrid->IsTalking());
+    EXPECT_EQ("Open Talk", pTalk->text().toStdString());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_talk.RunStatus() == 0; })) << "the talk component is free again";
+
+    // The cell's own bar switches the talk of the cell under the mouse and shows it.
+    pGrid->SetHoverWnd(0);
+    ASSERT_TRUE(pGrid->BarTalk()->isEnabled());
+    pGrid->BarTalk()->click();
+    EXPECT_TRUE(pGrid->IsTalking());
+    EXPECT_TRUE(pGrid->BarTalk()->isChecked());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Talks() > nTalks + 1; }));
+    // Another cell cannot talk while one does.
+    m_boxes.clear();
+    pGrid->SetHoverWnd(1);
+    pGrid->BarTalk()->click();
+    EXPECT_EQ(0, pGrid->TalkCell());
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ("Other device is  talking!", m_boxes.back());
+    // The list closes the window: its talk ends with it, and the button is reset.
+    pVideo->OnSetSelectWnd(0);
+    pVideo->OnListDlgCloseVideo(0);
+    EXPECT_FALSE(pGrid->IsTalking());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_talk.RunStatus() == 0; }));
+    EXPECT_EQ("Open Talk", pTalk->text().toStdString());
+    EXPECT_FALSE(pTalk->isEnabled());
 }
 
 }  // namespace alarmtest
