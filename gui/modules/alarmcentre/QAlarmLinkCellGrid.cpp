@@ -488,33 +488,36 @@ int QAlarmLinkCellGrid::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRW
     m_pTalk = pTalk;
     if (!m_pTalkListener) {
         m_pTalkListener = new QTalkStreamListener(this);
-        connect(m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
-                [this](int nResult, QString strDevice, int, long, long, long, long nKey) {
-                    if (nKey != m_nKey)
-                        return;
-                    // A talk the device refused ends here.
-                    if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
-                        StopTalk();
-                        ShowMessageBoxEx(this, tr("Fail to open SoundTalk!"), 1);
-                    }
-                    emit sgnStartTalkResult(nResult, strDevice);
-                },
-                Qt::QueuedConnection);
-        connect(m_pTalkListener, &QTalkStreamListener::sgnStopTalkResult, this,
-                [this](int nResult, QString strDevice, long nKey) {
-                    if (nKey == m_nKey)
-                        emit sgnStopTalkResult(nResult, strDevice);
-                },
-                Qt::QueuedConnection);
-        connect(m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
-                [this](int nResult, long, QString strDevice, long nKey) {
-                    if (nKey != m_nKey)
-                        return;
-                    if (strDevice.toStdString() == m_strTalkDevice)
-                        StopTalk();
-                    emit sgnTalkStreamException(nResult, strDevice);
-                },
-                Qt::QueuedConnection);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
+            [this](int nResult, QString strDevice, int, long, long, long, long nKey) {
+                if (nKey != m_nKey)
+                    return;
+                // A talk the device refused ends here.
+                if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
+                    StopTalk();
+                    ShowMessageBoxEx(this, tr("Fail to open SoundTalk!"), 1);
+                }
+                emit sgnStartTalkResult(nResult, strDevice);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnStopTalkResult, this,
+            [this](int nResult, QString strDevice, long nKey) {
+                if (nKey == m_nKey)
+                    emit sgnStopTalkResult(nResult, strDevice);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
+            [this](int nResult, long, QString strDevice, long nKey) {
+                if (nKey != m_nKey)
+                    return;
+                if (strDevice.toStdString() == m_strTalkDevice)
+                    StopTalk();
+                emit sgnTalkStreamException(nResult, strDevice);
+            },
+            Qt::QueuedConnection);
     }
     m_pTalk->AddListen(m_pTalkListener, m_nKey);
     return 0;
@@ -571,8 +574,8 @@ int QAlarmLinkCellGrid::SelectAndOpenSound(int n)
         dlg.GetParam(nRate, nBits, nAudioType);
         m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
     }
-    const int nSession =
-        m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
+    const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,
+                                            m_pRender->GetDataCallback(), m_pRender, m_nKey);
     if (nSession < 0)
         return refuse("Fail to open SoundTalk!");
     int nPort = 0;

@@ -6,11 +6,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AlarmCentreSimFixture.h"
@@ -25,12 +25,12 @@
 #include "gui/common/AlarmWavePlayer.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QTalkMediaTranDlg.h"
-#include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
-#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
@@ -336,11 +336,13 @@ protected:
         AlarmLinkVideo::BeforeLogIn();
         ASSERT_TRUE(m_dir.isValid());
         const int nPeer = socktest::FreePort(SOCK_STREAM);
-        ASSERT_TRUE(m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
-                                  std::to_string(nPeer), std::to_string(socktest::FreePort(SOCK_DGRAM)),
-                                  m_dir.filePath("heard.raw").toStdString()}));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_peer.OutputSoFar().find("listening") != std::string::npos; }))
-            << m_peer.Errors();
+        ASSERT_TRUE(
+            m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                          std::to_string(nPeer), std::to_string(socktest::FreePort(SOCK_DGRAM)),
+                          m_dir.filePath("heard.raw").toStdString()}));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return m_peer.OutputSoFar().find("listening") != std::string::npos;
+        })) << m_peer.Errors();
         m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(nPeer) + "/talk");
         m_sim.SetTalkAudio(1, 16, 8000);
     }
@@ -391,8 +393,8 @@ TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoClo
         int nWnd;
         const char* pszBox;
     };
-    for (const Refusal& c : {Refusal{2, "This window has no playing video!"},
-                             Refusal{1, "Device have not talk right!"}}) {
+    for (const Refusal& c :
+         {Refusal{2, "This window has no playing video!"}, Refusal{1, "Device have not talk right!"}}) {
         m_boxes.clear();
         const int nBefore = Talks();
         pVideo->OnSetSelectWnd(c.nWnd);
@@ -414,7 +416,8 @@ TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoClo
     EXPECT_EQ(0, pGrid->TalkCell());
     EXPECT_EQ("Close Talk", pTalk->text().toStdString());
     ASSERT_TRUE(live_test::WaitFor([&] { return Talks() > nTalks; }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return raised.count() > 0; })) << "the start result raises the window";
+    ASSERT_TRUE(live_test::WaitFor([&] { return raised.count() > 0; }))
+        << "the start result raises the window";
     EXPECT_TRUE(pGrid->IsTalking());
     EXPECT_EQ("Close Talk", pTalk->text().toStdString());
     ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->FrameCount(0) > 5; }, 60000));
@@ -422,7 +425,8 @@ TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoClo
     QTest::mouseClick(pTalk, Qt::LeftButton);
     EXPECT_FALSE(pGrid->IsTalking());
     EXPECT_EQ("Open Talk", pTalk->text().toStdString());
-    EXPECT_TRUE(live_test::WaitFor([&] { return m_talk.RunStatus() == 0; })) << "the talk component is free again";
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_talk.RunStatus() == 0; }))
+        << "the talk component is free again";
 
     // The cell's own bar switches the talk of the cell under the mouse and shows it.
     pGrid->SetHoverWnd(0);
