@@ -93,6 +93,7 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
     pCtrl->SetPlatform(pApp->Entity(), pApp->Components()->Ptz());
     // The operator talks to a linked cell's device.
     pCtrl->SetTalkComponent(pApp->Components()->Talk(), pApp->Entity());
+    pCtrl->SetIvsDrawComponent(pApp->Components()->IvsDraw());
     RouteLinkVideo(pApp, pCtrl);
     // Its linked videos are shared through the shell's one sharing service.
     QObject::connect(pCtrl, &QAlarmLinkCtrl::sgnAlarmSendChannelID, QLiveViewModule::SharingService(pApp),

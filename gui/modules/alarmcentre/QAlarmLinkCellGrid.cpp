@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -15,6 +17,7 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKTalk.h"
 #include "Src/RWSDKDefine.h"
+#include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
@@ -34,6 +37,9 @@ const int kTalkToDevice = 1;
 // The channel right of voice talk, on the device's video unit.
 const int kTalkRight = 0x4000;
 const int kVideoUnit = 1;
+// The overlay kinds of the IVS draw component.
+const int kKindRule = 1;
+const int kKindObject = 2;
 
 int NextCallerKey()
 {
@@ -334,6 +340,9 @@ void QAlarmLinkCellGrid::ReleaseCell(int n)
     // A cell that goes takes its talk with it.
     if (n == m_nTalkCell)
         StopTalk();
+    if (cell.info.bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->DetachPort(cell.info.nPort);
+    cell.info.bIvsAttached = false;
     if (cell.info.nPort != 0 && m_pRender) {
         if (cell.info.bSound)
             m_pRender->CloseSound(cell.info.nPort, false);
@@ -424,6 +433,7 @@ void QAlarmLinkCellGrid::OnGetStreamResult(int nResult, long nSession, long nKey
             cell.info.bBound = true;
             cell.info.nVideoState = kVideoComplete;
             SetNotice(i, QString());
+            AttachIvs(i);
         } else {
             m_pRender->ClosePort(cell.info.nPort, false);
             m_pStream->CloseStream(cell.info.nSession);
@@ -627,6 +637,121 @@ void QAlarmLinkCellGrid::OnTalkAudio(const uint8_t* pData, int nLength, void* pU
         pGrid->m_fnSendAudio(pData, nLength, &pGrid->m_pSendAudioCell);
 }
 
+int QAlarmLinkCellGrid::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    if (!pIvsDraw)
+        return -1;
+    m_pIvsDraw = pIvsDraw;
+    return 0;
+}
+
+bool QAlarmLinkCellGrid::IsSpecialDevChannel(const QString& strChannel) const
+{
+    DeviceInfo device;
+    return m_pInfo && !strChannel.isEmpty() &&
+           m_pInfo->GetDeviceInfoByChnlId(strChannel.toUtf8().constData(), device) == 0 &&
+           IsSpecialPlaybackDevType(device.m_nDevType);
+}
+
+void QAlarmLinkCellGrid::AttachIvs(int n)
+{
+    Cell_t& cell = m_cells[n];
+    DeviceInfo device;
+    if (!m_pIvsDraw || !m_pRender || !m_pInfo || cell.info.nPort <= 0 ||
+        m_pInfo->GetDeviceInfoByChnlId(cell.info.strChannel.toUtf8().constData(), device) != 0 ||
+        !IsSpecialPlaybackDevType(device.m_nDevType))
+        return;
+    const int nPort = cell.info.nPort;
+    if (m_pIvsDraw->AttachPort(nPort, PlayWnd(cell.pSurface->Handle()), m_pRender->GetPlayer(nPort),
+                               device.m_nDevType) != 0)
+        return;
+    m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
+    m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
+    cell.info.bIvsAttached = true;
+    // A cell opened again keeps the overlays the operator switched off.
+    if (cell.info.nIvsRuleShow != 1)
+        m_pIvsDraw->SetIvsShowFlag(nPort, kKindRule, cell.info.nIvsRuleShow);
+    if (cell.info.nIvsObjShow != 1)
+        m_pIvsDraw->SetIvsShowFlag(nPort, kKindObject, cell.info.nIvsObjShow);
+}
+
+int QAlarmLinkCellGrid::SetIvsRule(int n)
+{
+    if (n == -1)
+        n = m_nSelected;
+    if (n < 0 || n >= kCells || m_cells[n].info.nVideoState != kVideoComplete)
+        return -1;
+    LinkCellInfo& info = m_cells[n].info;
+    info.nIvsRuleShow = info.nIvsRuleShow == 1 ? 0 : 1;
+    if (info.bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->SetIvsShowFlag(info.nPort, kKindRule, info.nIvsRuleShow);
+    return 0;
+}
+
+int QAlarmLinkCellGrid::SetIvsObj(int n)
+{
+    if (n == -1)
+        n = m_nSelected;
+    if (n < 0 || n >= kCells || m_cells[n].info.nVideoState != kVideoComplete)
+        return -1;
+    LinkCellInfo& info = m_cells[n].info;
+    info.nIvsObjShow = info.nIvsObjShow == 1 ? 0 : 1;
+    if (info.bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->SetIvsShowFlag(info.nPort, kKindObject, info.nIvsObjShow);
+    return 0;
+}
+
+void QAlarmLinkCellGrid::SetMenuState(QMenu* pMenu, bool bPlaying, bool bIvsAvailable, bool bRuleShown,
+                                      bool bObjShown)
+{
+    if (!pMenu)
+        return;
+    pMenu->clear();
+    QMenu* pCover = pMenu->addMenu(QObject::tr("IVS Cover"));
+    pCover->menuAction()->setEnabled(bPlaying && bIvsAvailable);
+    QAction* pRule = pCover->addAction(QObject::tr("IVS Rule"));
+    pRule->setData(kCmdIvsRule);
+    QAction* pObject = pCover->addAction(QObject::tr("IVS Object"));
+    pObject->setData(kCmdIvsObj);
+    if (bIvsAvailable) {
+        pRule->setCheckable(true);
+        pRule->setChecked(bRuleShown);
+        pObject->setCheckable(true);
+        pObject->setChecked(bObjShown);
+    }
+}
+
+void QAlarmLinkCellGrid::FillCellMenu(int n, QMenu* pMenu) const
+{
+    const LinkCellInfo* pInfo = GetWndInfo(n);
+    if (!pInfo)
+        return;
+    const bool bIvs = IsSpecialDevChannel(pInfo->strChannel);
+    SetMenuState(pMenu, pInfo->nVideoState == kVideoComplete, bIvs, pInfo->nIvsRuleShow == 1,
+                 pInfo->nIvsObjShow == 1);
+}
+
+int QAlarmLinkCellGrid::ExecMenuAction(int nCommand)
+{
+    if (nCommand == kCmdIvsRule)
+        return SetIvsRule(-1);
+    if (nCommand == kCmdIvsObj)
+        return SetIvsObj(-1);
+    return 0;
+}
+
+void QAlarmLinkCellGrid::ShowCellMenu(int n, const QPoint& at)
+{
+    // The overlays act on the selected cell: the one right-clicked.
+    SelectWnd(n);
+    emit sgnWndClick(n, 0, 0);
+    QMenu menu(this);
+    FillCellMenu(n, &menu);
+    QAction* pChosen = menu.exec(at);
+    if (pChosen)
+        ExecMenuAction(pChosen->data().toInt());
+}
+
 void QAlarmLinkCellGrid::SetHoverWnd(int n)
 {
     m_nHover = n >= 0 && n < m_nSplit ? n : -1;
@@ -661,6 +786,9 @@ bool QAlarmLinkCellGrid::eventFilter(QObject* pObject, QEvent* pEvent)
             continue;
         if (pEvent->type() == QEvent::Enter) {
             SetHoverWnd(i);
+        } else if (pEvent->type() == QEvent::ContextMenu) {
+            ShowCellMenu(i, static_cast<QContextMenuEvent*>(pEvent)->globalPos());
+            return true;
         } else if (pEvent->type() == QEvent::MouseButtonPress) {
             auto* pMouse = static_cast<QMouseEvent*>(pEvent);
             emit sgnWndClick(i, pMouse->x(), pMouse->y());

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace RWSdk {
@@ -24,6 +25,7 @@ class QCellVideoSurface;
 class QRealStreamListener;
 class QTalkStreamListener;
 class ITalkStreamComponent;
+class IIvsDrawComponent;
 
 // What a cell of the linkage grid plays.
 struct LinkCellInfo {
@@ -39,6 +41,10 @@ struct LinkCellInfo {
     bool bSound = false;
     // The operator talks to this cell's device.
     bool bTalk = false;
+    // The intelligent-video overlays of the cell: 1 shown.
+    int nIvsRuleShow = 1;
+    int nIvsObjShow = 1;
+    bool bIvsAttached = false;
     // Closed while its device was off line; opened again when it is back.
     bool bReconnect = false;
 };
@@ -75,6 +81,21 @@ public:
     bool IsTalking() const { return m_nTalkCell >= 0; }
     int TalkCell() const { return m_nTalkCell; }
     void StopTalk();
+    // Overlays of intelligent-video devices' rules and objects on their cells.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    // The channel's device draws rules and objects on its pictures.
+    bool IsSpecialDevChannel(const QString& strChannel) const;
+    // Toggle the overlay of cell n (-1: the selected one) when it plays: 0, -1 otherwise.
+    int SetIvsRule(int n);
+    int SetIvsObj(int n);
+    // Fills the cell menu: "IVS Cover" with its rule (21) and object (22) entries.
+    static void SetMenuState(QMenu* pMenu, bool bPlaying, bool bIvsAvailable, bool bRuleShown, bool bObjShown);
+    // The menu of cell n as a right click shows it.
+    void FillCellMenu(int n, QMenu* pMenu) const;
+    // Runs a chosen entry's command; 0 for none or another.
+    int ExecMenuAction(int nCommand);
+    static constexpr int kCmdIvsRule = 21;
+    static constexpr int kCmdIvsObj = 22;
 
     // Shows this many cells (one of the ten layouts), focusing cell 0.
     int SetSplitNum(int nCount);
@@ -122,6 +143,8 @@ private:
     void SetNotice(int n, const QString& strText);
     void ReleaseCell(int n);
     void UpdateBar();
+    void ShowCellMenu(int n, const QPoint& at);
+    void AttachIvs(int n);
     static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 
     struct Cell_t {
@@ -153,6 +176,7 @@ private:
     std::string m_strTalkDevice;
     int m_nTalkPort = 0;
     int m_nTalkCell = -1;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
 };
 
 }  // namespace GXM

@@ -152,6 +152,11 @@ int QAlarmLinkCtrl::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKE
     return m_pAlarmLinkVideoWndDlg->SetTalkComponent(pTalk, pEntity);
 }
 
+int QAlarmLinkCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    return m_pAlarmLinkVideoWndDlg->SetIvsDrawComponent(pIvsDraw);
+}
+
 int QAlarmLinkCtrl::Release()
 {
     m_bListening = false;

@@ -26,6 +26,7 @@ class IAlarmAnalyse;
 class IDeviceInfoComponent;
 class IPtzComponent;
 class ITalkStreamComponent;
+class IIvsDrawComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QAlarmLinkControlBtnDlg;
@@ -53,6 +54,8 @@ public:
     void SetPlatform(RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz);
     // The video window's talk to a cell's device.
     int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
+    // Rule and object overlays on the cells of intelligent-video devices.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
 
     int Release() override;
     int Disable() override;

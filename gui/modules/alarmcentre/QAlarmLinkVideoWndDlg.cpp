@@ -73,6 +73,11 @@ int QAlarmLinkVideoWndDlg::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::
     return m_pRealMonitorWnd->SetTalkComponent(pTalk, pEntity);
 }
 
+int QAlarmLinkVideoWndDlg::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    return m_pRealMonitorWnd->SetIvsDrawComponent(pIvsDraw);
+}
+
 void QAlarmLinkVideoWndDlg::CloseAllVideo()
 {
     m_pRealMonitorWnd->CloseAllVideo();

@@ -19,6 +19,7 @@ class IDeviceInfoComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
+class IIvsDrawComponent;
 class QAlarmLinkCellGrid;
 class QNotifyDlg;
 
@@ -60,6 +61,7 @@ public:
     void Init(IRealStreamComponent* pRealStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
     // Talk to the selected cell's device; 0, -1 when the grid cannot take it.
     int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
     void CloseAllVideo();
     void Release();
     // 1 when the operator kept the window open, 0 when every window was closed.

@@ -527,6 +527,18 @@ Description: %7</translation>
         <source>Batch Process</source>
         <translation>Batch Process</translation>
     </message>
+    <message>
+        <source>IVS Cover</source>
+        <translation>Analysis areas</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>Analysis rules</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>Analysis objects</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>

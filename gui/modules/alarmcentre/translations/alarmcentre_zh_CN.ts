@@ -527,6 +527,18 @@ Description: %7</source>
         <source>Batch Process</source>
         <translation>批量处理</translation>
     </message>
+    <message>
+        <source>IVS Cover</source>
+        <translation>智能区域</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>智能目标</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -19,6 +20,7 @@
 #include "audio/WavFileBackend.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUStartTalk.h"
+#include "client/components/ivs/CIvsDraw.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
@@ -323,6 +325,86 @@ TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
     wnd.OnChangeDevice("DEMO-NVR-01", 1);
     EXPECT_EQ("Device has been removed", pGrid->CellNotice(0));
     EXPECT_TRUE(pGrid->GetWndInfo(0)->strChannel.isEmpty());
+    wnd.Release();
+}
+
+// The cell menu's "IVS Cover": enabled only on a playing cell of an analysis device, its two
+// entries checked as the cell shows them and switching them; a cell dragged onto another
+// exchanges nothing.
+TEST_F(AlarmLinkVideo, TheCellMenuSwitchesTheOverlaysOfAnAnalysisCellAndDragsExchangeNothing)
+{
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    GXM::CIvsDraw ivs;
+    ASSERT_EQ(0, wnd.SetIvsDrawComponent(&ivs));
+    GXM::QAlarmLinkCellGrid* pGrid = wnd.Grid();
+    QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnSplitChangeNotify, &wnd,
+                     &GXM::QAlarmLinkVideoWndDlg::OnSetSplitNum);
+    // The people counter is an analysis device; the recorder is not.
+    const char kCounter[] = "DEMO-PC-01$1$0$0";
+    const char kReception[] = "DEMO-NVR-01$1$0$0";
+    wnd.OnOpenVideo({kCounter, 3}, "Front Door", 0, kCounter);
+    wnd.OnOpenVideo({kReception, 3}, "Reception", 0, kReception);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pGrid->GetWndInfo(0)->nVideoState == 3 && pGrid->GetWndInfo(1)->nVideoState == 3; }));
+    EXPECT_TRUE(pGrid->IsSpecialDevChannel(kCounter));
+    EXPECT_FALSE(pGrid->IsSpecialDevChannel(kReception));
+
+    struct MenuCase {
+        int nCell;
+        bool bEnabled;
+        bool bCheckable;
+    };
+    auto cover = [&](int nCell, QMenu& menu) {
+        pGrid->FillCellMenu(nCell, &menu);
+        return menu.actions().value(0);
+    };
+    for (const MenuCase& c : {MenuCase{0, true, true}, MenuCase{1, false, false}, MenuCase{2, false, false}}) {
+        QMenu menu;
+        QAction* pCover = cover(c.nCell, menu);
+        ASSERT_NE(nullptr, pCover) << c.nCell;
+        EXPECT_EQ("IVS Cover", pCover->text().toStdString());
+        EXPECT_EQ(c.bEnabled, pCover->isEnabled()) << c.nCell;
+        const QList<QAction*> entries = pCover->menu()->actions();
+        ASSERT_EQ(2, entries.size());
+        EXPECT_EQ(21, entries[0]->data().toInt());
+        EXPECT_EQ(22, entries[1]->data().toInt());
+        for (QAction* pEntry : entries) {
+            EXPECT_EQ(c.bCheckable, pEntry->isCheckable()) << c.nCell;
+            EXPECT_EQ(c.bCheckable, pEntry->isChecked()) << c.nCell << " shown from the start";
+        }
+    }
+
+    // The rule entry switches the selected cell's rule overlay off and on; the object stays.
+    wnd.OnSetSelectWnd(0);
+    EXPECT_TRUE(pGrid->GetWndInfo(0)->bIvsAttached);
+    EXPECT_EQ(0, pGrid->ExecMenuAction(21));
+    {
+        QMenu menu;
+        const QList<QAction*> entries = cover(0, menu)->menu()->actions();
+        EXPECT_FALSE(entries[0]->isChecked());
+        EXPECT_TRUE(entries[1]->isChecked());
+    }
+    EXPECT_EQ(0, pGrid->ExecMenuAction(22));
+    EXPECT_EQ(0, pGrid->GetWndInfo(0)->nIvsObjShow);
+    EXPECT_EQ(0, pGrid->ExecMenuAction(21));
+    EXPECT_EQ(1, pGrid->GetWndInfo(0)->nIvsRuleShow);
+    EXPECT_EQ(0, pGrid->ExecMenuAction(0)) << "no entry chosen";
+    wnd.OnSetSelectWnd(2);
+    EXPECT_EQ(-1, pGrid->ExecMenuAction(21)) << "a free cell has nothing to overlay";
+
+    // A drag from the counter's cell onto the recorder's leaves both where they are.
+    QWidget* pFrom = pGrid->Cell(0);
+    QWidget* pTo = pGrid->Cell(1);
+    const QPoint to = pFrom->mapFromGlobal(pTo->mapToGlobal(pTo->rect().center()));
+    QTest::mousePress(pFrom, Qt::LeftButton, Qt::NoModifier, pFrom->rect().center());
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pFrom, &move);
+    QTest::mouseRelease(pTo, Qt::LeftButton, Qt::NoModifier, pTo->rect().center());
+    EXPECT_EQ(kCounter, pGrid->GetWndInfo(0)->strChannel.toStdString());
+    EXPECT_EQ(kReception, pGrid->GetWndInfo(1)->strChannel.toStdString());
+    EXPECT_EQ(kCounter, wnd.WndInfo(0).strCameraId);
+    EXPECT_EQ(kReception, wnd.WndInfo(1).strCameraId);
     wnd.Release();
 }
 
