@@ -400,8 +400,10 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
     }
     m_strChannel = QString::fromStdString(strChannelId);
     m_pCell->Surface()->Accept();
+    const int nType = ChooseStreamType(strChannelId);
+    m_nOpenedType = nType;
     const int nSession =
-        m_pStream->GetStream(strChannelId.c_str(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+        m_pStream->GetStream(strChannelId.c_str(), nType, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
     if (nSession <= 0) {
         m_pCell->SetText(tr("The live video cannot be requested."));
         m_strChannel.clear();
@@ -423,6 +425,27 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
     m_pCell->SetText(tr("Video requesting"));
     m_pCell->setToolTip(QString::fromStdString(strName));
     return nSession;
+}
+
+int QFAlarmManageRealVideoDlg::SetStreamParam(int nStreamType)
+{
+    if (nStreamType != 1 && nStreamType != 2)
+        return -1;
+    m_nStreamType = nStreamType;
+    return 0;
+}
+
+int QFAlarmManageRealVideoDlg::ChooseStreamType(const std::string& strChannelId) const
+{
+    // One cell is a split of nine or fewer: the main stream unless the operator chose the sub-stream.
+    if (m_bAutoStreamType || m_nStreamType != 2)
+        return 1;
+    DeviceInfo device;
+    EncChannelInfo channel;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0 ||
+        m_pDeviceInfo->GetChannelInfo(strChannelId.c_str(), channel) != 0)
+        return 1;
+    return m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex) == 2 ? 2 : 1;
 }
 
 void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, long nKey)

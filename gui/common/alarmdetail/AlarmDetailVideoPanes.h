@@ -121,6 +121,13 @@ public:
     QString Channel() const { return m_strChannel; }
     QString Wanted() const { return m_strWanted; }
     bool IsBound() const { return m_bBound; }
+    // The stream asked for: the main one (1), or with automatic choice off and
+    // type 2 set, the sub-stream where the channel's unit has one.
+    int SetStreamParam(int nStreamType);
+    void SetAutoStreamType(bool bAuto) { m_bAutoStreamType = bAuto; }
+    int StreamType() const { return m_nStreamType; }
+    // The stream type the last open asked for.
+    int OpenedStreamType() const { return m_nOpenedType; }
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
     QPushButton* CloseButton() const { return m_pBtnClose; }
@@ -130,6 +137,7 @@ private slots:
 
 private:
     void CloseStreams();
+    int ChooseStreamType(const std::string& strChannelId) const;
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -143,6 +151,9 @@ private:
     int m_nSession = 0;
     int m_nPort = 0;
     bool m_bBound = false;
+    int m_nStreamType = 1;
+    bool m_bAutoStreamType = true;
+    int m_nOpenedType = 0;
 };
 
 // The alarm picture page: the downloaded picture of the alarm, saved on request.

@@ -190,6 +190,27 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_TRUE(pLive->Channel().isEmpty());
     EXPECT_TRUE(pLive->Wanted().isEmpty()) << "the operator's close forgets it";
 
+    // The stream asked for: the main one unless the automatic choice is off and the
+    // sub-stream set, and then only where the camera's unit has one (the recorder's has).
+    struct StreamCase {
+        bool bAuto;
+        int nType;
+        const char* pszChannel;
+        int nOpened;
+    };
+    for (const StreamCase& c : {StreamCase{true, 2, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-NVR-01$1$0$1", 2},
+                                StreamCase{false, 1, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-IPC-01$1$0$0", 1}}) {
+        pLive->SetAutoStreamType(c.bAuto);
+        ASSERT_EQ(0, pLive->SetStreamParam(c.nType));
+        EXPECT_GT(pLive->OpenRealVideo(c.pszChannel, 0), 0) << c.pszChannel;
+        EXPECT_EQ(c.nOpened, pLive->OpenedStreamType()) << c.bAuto << " " << c.nType << " " << c.pszChannel;
+        ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+        pLive->CloseVideo();
+    }
+    EXPECT_EQ(-1, pLive->SetStreamParam(3));
+    EXPECT_EQ(2, pLive->StreamType()) << "a refused type keeps the last";
+    pLive->SetAutoStreamType(true);
+
     // The picture page: a downloaded picture shows and may be saved; a failed one says so.
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
     GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
