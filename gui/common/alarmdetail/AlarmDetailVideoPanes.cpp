@@ -344,9 +344,15 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent)
     pBar->addStretch(1);
     m_pBtnClose = new QPushButton(tr("Close video"), this);
     m_pBtnClose->setObjectName(QStringLiteral("BTN_CLOSE"));
+    m_pBtnVoice = new QCheckBox(tr("Audio"), this);
+    m_pBtnVoice->setObjectName(QStringLiteral("BTN_VOICE"));
+    m_pBtnVoice->setToolTip(tr("Audio"));
+    pBar->addWidget(m_pBtnVoice);
     pBar->addWidget(m_pBtnClose);
     pLayout->addLayout(pBar);
     connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
+    connect(m_pBtnVoice, &QCheckBox::clicked, this, [this] { SwitchSound(); });
+    UpdateSoundBox();
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
@@ -455,6 +461,7 @@ void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, lo
     if (nResult == 0 && m_pRender->BindSession(m_nPort, m_nSession) == 0) {
         m_bBound = true;
         m_pCell->SetText(QString());
+        UpdateSoundBox();
         return;
     }
     WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "alarm detail: live stream %ld did not open (%d)", nSession,
@@ -469,8 +476,32 @@ void QFAlarmManageRealVideoDlg::CloseVideo()
     m_strWanted.clear();
 }
 
+int QFAlarmManageRealVideoDlg::SwitchSound()
+{
+    if (!m_bBound || !m_pRender || m_nPort == 0) {
+        UpdateSoundBox();
+        return -1;
+    }
+    if (m_bSound)
+        m_pRender->CloseSound(m_nPort, false);
+    else
+        m_pRender->OpenSound(m_nPort);
+    m_bSound = !m_bSound;
+    UpdateSoundBox();
+    return 0;
+}
+
+void QFAlarmManageRealVideoDlg::UpdateSoundBox()
+{
+    m_pBtnVoice->setEnabled(m_bBound);
+    m_pBtnVoice->setChecked(m_bSound);
+}
+
 void QFAlarmManageRealVideoDlg::CloseStreams()
 {
+    if (m_nPort != 0 && m_pRender && m_bSound)
+        m_pRender->CloseSound(m_nPort, false);
+    m_bSound = false;
     if (m_nPort != 0 && m_pRender)
         m_pRender->ClosePort(m_nPort, false);
     if (m_nSession > 0 && m_pStream)
@@ -478,6 +509,7 @@ void QFAlarmManageRealVideoDlg::CloseStreams()
     m_nPort = 0;
     m_nSession = 0;
     m_bBound = false;
+    UpdateSoundBox();
     m_strChannel.clear();
     m_pCell->Surface()->Clear();
     m_pCell->SetText(QString());

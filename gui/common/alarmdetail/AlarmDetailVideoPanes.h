@@ -131,12 +131,17 @@ public:
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
     QPushButton* CloseButton() const { return m_pBtnClose; }
+    QCheckBox* SoundBox() const { return m_pBtnVoice; }
+    // Switches the playing video's sound: 0, -1 when nothing plays.
+    int SwitchSound();
+    bool SoundOn() const { return m_bSound; }
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
 
 private:
     void CloseStreams();
+    void UpdateSoundBox();
     int ChooseStreamType(const std::string& strChannelId) const;
 
     IRealStreamComponent* m_pStream = nullptr;
@@ -146,6 +151,8 @@ private:
     int m_nKey;
     QAlarmDetailCell* m_pCell = nullptr;
     QPushButton* m_pBtnClose = nullptr;
+    QCheckBox* m_pBtnVoice = nullptr;
+    bool m_bSound = false;
     QString m_strChannel;
     QString m_strWanted;
     int m_nSession = 0;

@@ -367,6 +367,10 @@
         <source>The live video did not open.</source>
         <translation>The live video did not open.</translation>
     </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sound</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

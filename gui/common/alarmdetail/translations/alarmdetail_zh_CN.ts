@@ -367,6 +367,10 @@
         <source>The live video did not open.</source>
         <translation>实时视频未能打开。</translation>
     </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -186,7 +186,20 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     m_centre->OnGrantChange();
     EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
     ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    // The sound box switches the playing video's sound and goes with it.
+    ASSERT_TRUE(pLive->SoundBox()->isEnabled());
+    QTest::mouseClick(pLive->SoundBox(), Qt::LeftButton);
+    EXPECT_TRUE(pLive->SoundOn());
+    EXPECT_TRUE(pLive->SoundBox()->isChecked());
+    int nSoundPort = 0;
+    EXPECT_EQ(0, m_render.GetSoundPort(&nSoundPort));
+    EXPECT_GE(nSoundPort, 1) << "the render plays the cell's sound";
+    QTest::mouseClick(pLive->SoundBox(), Qt::LeftButton);
+    EXPECT_FALSE(pLive->SoundOn());
+    QTest::mouseClick(pLive->SoundBox(), Qt::LeftButton);
     QTest::mouseClick(pLive->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(pLive->SoundOn());
+    EXPECT_FALSE(pLive->SoundBox()->isEnabled());
     EXPECT_TRUE(pLive->Channel().isEmpty());
     EXPECT_TRUE(pLive->Wanted().isEmpty()) << "the operator's close forgets it";
 
