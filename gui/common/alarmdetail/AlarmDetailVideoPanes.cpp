@@ -1,5 +1,7 @@
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 
+#include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
+
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
@@ -562,6 +564,11 @@ QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent) : QWidget(pPa
     m_labelPic->setMinimumSize(320, 240);
     pLayout->addWidget(m_labelPic, 1);
     auto* pBar = new QHBoxLayout;
+    m_cbxRule = new QCheckBox(tr("show Rule"), this);
+    m_cbxRule->setObjectName(QStringLiteral("m_cbxRule"));
+    m_cbxRule->setFixedSize(80, 23);
+    pBar->addWidget(m_cbxRule);
+    m_pDrawer = new QIvsPicRuleDrawer(this);
     m_labelDescription = new QLabel(this);
     m_labelDescription->setObjectName(QStringLiteral("m_labelDescription"));
     m_labelDescription->setTextFormat(Qt::PlainText);
@@ -572,6 +579,7 @@ QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent) : QWidget(pPa
     pLayout->addLayout(pBar);
     m_pNotifyDlg = new QNotifyDlg(this);
     connect(m_btnSave, &QPushButton::clicked, this, &QFAlarmManagePicShowDlg::OnBtnSaveClick);
+    connect(m_cbxRule, &QCheckBox::clicked, this, &QFAlarmManagePicShowDlg::OnBtnRuleClicked);
     ResetPicture();
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
@@ -581,6 +589,10 @@ void QFAlarmManagePicShowDlg::ResetPicture()
     m_bytes.clear();
     m_image = QImage();
     m_scaled = QImage();
+    m_pDrawer->Clear();
+    m_bShowRule = false;
+    m_cbxRule->setChecked(false);
+    m_cbxRule->setEnabled(false);
     m_labelDescription->setText(tr("No picture of this alarm yet."));
     m_btnSave->setEnabled(false);
     update();
@@ -608,7 +620,25 @@ void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QStrin
         m_image = reader.read();
     m_labelDescription->setText(m_image.isNull() ? tr("The picture is too large, load fail !") : QString());
     m_btnSave->setEnabled(true);
+    // A stored alarm picture carries its rule: drawn from the start.
+    const bool bRule = !m_image.isNull() && m_pDrawer->LoadPicture(strLocalPath.toLocal8Bit().constData()) == 0;
+    if (!bRule)
+        m_pDrawer->Clear();
+    m_bShowRule = bRule;
+    m_cbxRule->setEnabled(bRule);
+    m_cbxRule->setChecked(bRule);
     update();
+}
+
+void QFAlarmManagePicShowDlg::OnBtnRuleClicked()
+{
+    m_bShowRule = m_cbxRule->isChecked() && m_pDrawer->HasPicture();
+    update();
+}
+
+void QFAlarmManagePicShowDlg::SetDescription(const QString& strText)
+{
+    m_labelDescription->setText(strText);
 }
 
 int QFAlarmManagePicShowDlg::SavePicture(const QString& strPath) const
@@ -643,6 +673,8 @@ void QFAlarmManagePicShowDlg::paintEvent(QPaintEvent* pEvent)
         if (m_scaled.size() != rect.size())
             m_scaled = m_image.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         painter.drawImage(rect.topLeft(), m_scaled);
+        if (m_bShowRule && m_pDrawer->HasPicture())
+            m_pDrawer->DrawRules(&painter, rect.left(), rect.top(), rect.right(), rect.bottom(), this);
         return;
     }
     painter.fillRect(rect, QColor(0x5c, 0x65, 0x76));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/media/RenderMsg.h"
+#include "gui/common/QCommonCtrl/IDrawDescription.h"
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
 
 class QCheckBox;
@@ -20,6 +21,7 @@ class IPlaybackComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QCellVideoSurface;
+class QIvsPicRuleDrawer;
 class QNotifyDlg;
 class QPlayBackListener;
 class QRealStreamListener;
@@ -164,7 +166,7 @@ private:
 };
 
 // The alarm picture page: the downloaded picture of the alarm, saved on request.
-class QFAlarmManagePicShowDlg : public QWidget {
+class QFAlarmManagePicShowDlg : public QWidget, public IDrawDescription {
     Q_OBJECT
 public:
     // Larger pictures are not decoded.
@@ -184,14 +186,22 @@ public:
     QLabel* PictureArea() const { return m_labelPic; }
     QPushButton* SaveButton() const { return m_btnSave; }
     QNotifyDlg* Toast() const { return m_pNotifyDlg; }
+    // Draws the alarm's rule and objects over the picture while checked.
+    QCheckBox* RuleBox() const { return m_cbxRule; }
+    bool ShowRule() const { return m_bShowRule; }
+    void SetDescription(const QString& strText) override;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
 private slots:
     void OnBtnSaveClick();
+    void OnBtnRuleClicked();
 
 private:
+    QCheckBox* m_cbxRule = nullptr;
+    bool m_bShowRule = false;
+    QIvsPicRuleDrawer* m_pDrawer = nullptr;
     QLabel* m_labelPic = nullptr;
     QLabel* m_labelDescription = nullptr;
     QPushButton* m_btnSave = nullptr;

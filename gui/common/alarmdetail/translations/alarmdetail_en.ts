@@ -300,6 +300,10 @@
         <source>No picture</source>
         <translation>No picture</translation>
     </message>
+    <message>
+        <source>show Rule</source>
+        <translation>Show rule</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>

@@ -300,6 +300,10 @@
         <source>No picture</source>
         <translation>无图片</translation>
     </message>
+    <message>
+        <source>show Rule</source>
+        <translation>显示规则</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>
