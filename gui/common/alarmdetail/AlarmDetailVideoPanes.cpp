@@ -1,9 +1,12 @@
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 
+#include "client/components/ivs/IIvsDrawComponent.h"
 #include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -104,6 +107,16 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopA
     pBar->addStretch(1);
     pLayout->addLayout(pBar);
     connect(m_pBtnStopPlay, &QPushButton::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked);
+    m_pCell->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Only the alarm centre's pane, which draws overlays, has the menu.
+    connect(m_pCell, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!m_pIvsDraw)
+            return;
+        QMenu menu(this);
+        FillCellMenu(&menu);
+        if (QAction* pChosen = menu.exec(m_pCell->mapToGlobal(at)))
+            ExecMenuAction(pChosen->data().toInt());
+    });
     connect(m_pcbxPlayPause, &QCheckBox::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnPlayPauseClicked);
     connect(this, &QFAlarmManagePlaybackDlg::sgnRenderDataNotify, this,
             &QFAlarmManagePlaybackDlg::OnRenderDataNotify, Qt::QueuedConnection);
@@ -195,6 +208,15 @@ int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId,
     m_nSession = nSession;
     m_nPort = nPort;
     m_nPlayStatus = 1;
+    DeviceInfo device;
+    if (m_pIvsDraw && m_pDeviceInfo && m_pDeviceInfo->GetDeviceInfoByChnlId(strCameraId.c_str(), device) == 0 &&
+        IsSpecialPlaybackDevType(device.m_nDevType) &&
+        m_pIvsDraw->AttachPort(nPort, m_pCell->Surface()->Handle(), m_pRender->GetPlayer(nPort),
+                               device.m_nDevType) == 0) {
+        m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
+        m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
+        m_bIvsAttached = true;
+    }
     m_pCell->SetText(tr("Video requesting"));
     UpdatePlayPauseBtn();
     return nSession;
@@ -208,13 +230,75 @@ int QFAlarmManagePlaybackDlg::StopWnd()
     if (m_nPort > 0) {
         m_pRender->Stop(m_nPort);
         m_pRender->ClosePort(m_nPort, false);
+        if (m_bIvsAttached && m_pIvsDraw)
+            m_pIvsDraw->DetachPort(m_nPort);
     }
+    m_bIvsAttached = false;
+    m_nShowRule = 1;
+    m_nShowObj = 1;
     m_nSession = 0;
     m_nPort = 0;
     m_nPlayStatus = 0;
     m_pCell->Surface()->Clear();
     m_pCell->SetText(QString());
     UpdatePlayPauseBtn();
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    if (!pIvsDraw)
+        return -1;
+    m_pIvsDraw = pIvsDraw;
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::SetIvsRule(int n)
+{
+    if ((n != -1 && n != 0) || m_nPlayStatus == 0)
+        return -1;
+    m_nShowRule = m_nShowRule == 1 ? 0 : 1;
+    if (m_bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->SetIvsShowFlag(m_nPort, 1, m_nShowRule);
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::SetIvsObj(int n)
+{
+    if ((n != -1 && n != 0) || m_nPlayStatus == 0)
+        return -1;
+    m_nShowObj = m_nShowObj == 1 ? 0 : 1;
+    if (m_bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->SetIvsShowFlag(m_nPort, 2, m_nShowObj);
+    return 0;
+}
+
+void QFAlarmManagePlaybackDlg::FillCellMenu(QMenu* pMenu) const
+{
+    if (!pMenu)
+        return;
+    const bool bPlaying = m_nPlayStatus != 0;
+    pMenu->clear();
+    QMenu* pCover = pMenu->addMenu(QObject::tr("IVS Cover"));
+    pCover->menuAction()->setEnabled(bPlaying);
+    QAction* pRule = pCover->addAction(QObject::tr("IVS Rule"));
+    pRule->setData(21);
+    QAction* pObject = pCover->addAction(QObject::tr("IVS Object"));
+    pObject->setData(22);
+    if (bPlaying) {
+        pRule->setCheckable(true);
+        pRule->setChecked(m_nShowRule == 1);
+        pObject->setCheckable(true);
+        pObject->setChecked(m_nShowObj == 1);
+    }
+}
+
+int QFAlarmManagePlaybackDlg::ExecMenuAction(int nCommand)
+{
+    if (nCommand == 21)
+        return SetIvsRule(-1);
+    if (nCommand == 22)
+        return SetIvsObj(-1);
     return 0;
 }
 

@@ -11,12 +11,14 @@
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
 
 class QCheckBox;
+class QMenu;
 class QLabel;
 class QPushButton;
 
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IIvsDrawComponent;
 class IPlaybackComponent;
 class IRealStreamComponent;
 class IRenderComponent;
@@ -61,6 +63,16 @@ public:
     int OpenRecordFile(const std::string& strCameraId, const RWSdk::RecordQueryItem& file);
     int StopWnd();
     int PlayStatus() const { return m_nPlayStatus; }
+    // Rule and object overlays of records of intelligent-video devices.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    // Toggle the playing record's overlay: 0, -1 when nothing plays.
+    int SetIvsRule(int n);
+    int SetIvsObj(int n);
+    int ShowRule() const { return m_nShowRule; }
+    int ShowObj() const { return m_nShowObj; }
+    // The cell menu: "IVS Cover" with its rule (21) and object (22) entries.
+    void FillCellMenu(QMenu* pMenu) const;
+    int ExecMenuAction(int nCommand);
     static QString ErrorText(int nCode);
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
@@ -97,6 +109,10 @@ private:
     int m_nPort = 0;
     int m_nPlayStatus = 0;  // 0 idle, 1 playing, 2 paused
     bool m_bStopAtEnd;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    bool m_bIvsAttached = false;
+    int m_nShowRule = 1;
+    int m_nShowObj = 1;
 };
 
 // The live video page: one cell with a linked camera's live video.

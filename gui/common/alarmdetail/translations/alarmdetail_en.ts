@@ -433,5 +433,17 @@
         <source>Playback Error Reason: </source>
         <translation>Playback failed: </translation>
     </message>
+    <message>
+        <source>IVS Cover</source>
+        <translation>Analysis areas</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>Analysis rules</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>Analysis objects</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,17 @@
         <source>Playback Error Reason: </source>
         <translation>回放失败原因：</translation>
     </message>
+    <message>
+        <source>IVS Cover</source>
+        <translation>智能区域</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>智能目标</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 
@@ -140,11 +141,29 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_TRUE(m_records.WaitRequest("PLAY", 0)) << m_records.Log();
     const size_t nSeen = m_records.Requests().size();
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-record");
+    // The cell menu's overlays: on while playing, switched by their entries, gone with a stop.
+    const auto menuState = [&] {
+        QMenu menu;
+        pBack->FillCellMenu(&menu);
+        QAction* pCover = menu.actions().value(0);
+        std::string state = pCover && pCover->isEnabled() ? "on" : "off";
+        for (QAction* pEntry : pCover ? pCover->menu()->actions() : QList<QAction*>())
+            state += pEntry->isCheckable() ? (pEntry->isChecked() ? " x" : " o") : " -";
+        return state;
+    };
+    EXPECT_EQ("on x x", menuState());
+    EXPECT_EQ(0, pBack->ExecMenuAction(21));
+    EXPECT_EQ("on o x", menuState());
+    EXPECT_EQ(0, pBack->ExecMenuAction(22));
+    EXPECT_EQ(0, pBack->ExecMenuAction(21));
+    EXPECT_EQ("on x o", menuState());
     QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
     EXPECT_EQ(2, pBack->PlayStatus()) << "paused";
     EXPECT_TRUE(m_records.WaitRequest("PAUSE", nSeen)) << m_records.Log();
     QTest::mouseClick(pBack->StopButton(), Qt::LeftButton);
     EXPECT_EQ(0, pBack->PlayStatus());
+    EXPECT_EQ("off - -", menuState());
+    EXPECT_EQ(-1, pBack->SetIvsRule(-1)) << "nothing plays";
 
     // Live video: the linked cameras are listed; a double click plays one.
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
