@@ -63,6 +63,7 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
         pCtrl->SetDetailComponents(&pVideo->m_stream, &pVideo->m_render, pOwn->OwnDeviceInfo(),
                                    &pRecords->m_playback, &pRecords->m_query) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: the detail window cannot play");
+    pCtrl->SetDetailIvsDraw(pApp->Components()->IvsDraw());
     if (pCtrl->InitHistory(pApp->Entity()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm centre: the history's channel tree cannot load");
