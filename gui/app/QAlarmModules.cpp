@@ -63,6 +63,7 @@ QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
         pCtrl->SetDetailComponents(&pVideo->m_stream, &pVideo->m_render, pOwn->OwnDeviceInfo(),
                                    &pRecords->m_playback, &pRecords->m_query) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: the detail window cannot play");
+    pCtrl->SetDetailIvsDraw(pApp->Components()->IvsDraw());
     if (pCtrl->InitHistory(pApp->Entity()) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "alarm centre: the history's channel tree cannot load");
@@ -91,6 +92,9 @@ QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
                 "alarm linkage: linked videos cannot play in the window; its links still open the live view");
     // Its outputs are switched through the platform; presets through the PTZ component.
     pCtrl->SetPlatform(pApp->Entity(), pApp->Components()->Ptz());
+    // The operator talks to a linked cell's device.
+    pCtrl->SetTalkComponent(pApp->Components()->Talk(), pApp->Entity());
+    pCtrl->SetIvsDrawComponent(pApp->Components()->IvsDraw());
     RouteLinkVideo(pApp, pCtrl);
     // Its linked videos are shared through the shell's one sharing service.
     QObject::connect(pCtrl, &QAlarmLinkCtrl::sgnAlarmSendChannelID, QLiveViewModule::SharingService(pApp),

@@ -1,7 +1,12 @@
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 
+#include "client/components/ivs/IIvsDrawComponent.h"
+#include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
+
 #include <QBuffer>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -102,6 +107,16 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopA
     pBar->addStretch(1);
     pLayout->addLayout(pBar);
     connect(m_pBtnStopPlay, &QPushButton::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked);
+    m_pCell->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Only the alarm centre's pane, which draws overlays, has the menu.
+    connect(m_pCell, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!m_pIvsDraw)
+            return;
+        QMenu menu(this);
+        FillCellMenu(&menu);
+        if (QAction* pChosen = menu.exec(m_pCell->mapToGlobal(at)))
+            ExecMenuAction(pChosen->data().toInt());
+    });
     connect(m_pcbxPlayPause, &QCheckBox::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnPlayPauseClicked);
     connect(this, &QFAlarmManagePlaybackDlg::sgnRenderDataNotify, this,
             &QFAlarmManagePlaybackDlg::OnRenderDataNotify, Qt::QueuedConnection);
@@ -193,6 +208,15 @@ int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId,
     m_nSession = nSession;
     m_nPort = nPort;
     m_nPlayStatus = 1;
+    DeviceInfo device;
+    if (m_pIvsDraw && m_pDeviceInfo && m_pDeviceInfo->GetDeviceInfoByChnlId(strCameraId.c_str(), device) == 0 &&
+        IsSpecialPlaybackDevType(device.m_nDevType) &&
+        m_pIvsDraw->AttachPort(nPort, m_pCell->Surface()->Handle(), m_pRender->GetPlayer(nPort),
+                               device.m_nDevType) == 0) {
+        m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
+        m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
+        m_bIvsAttached = true;
+    }
     m_pCell->SetText(tr("Video requesting"));
     UpdatePlayPauseBtn();
     return nSession;
@@ -206,13 +230,75 @@ int QFAlarmManagePlaybackDlg::StopWnd()
     if (m_nPort > 0) {
         m_pRender->Stop(m_nPort);
         m_pRender->ClosePort(m_nPort, false);
+        if (m_bIvsAttached && m_pIvsDraw)
+            m_pIvsDraw->DetachPort(m_nPort);
     }
+    m_bIvsAttached = false;
+    m_nShowRule = 1;
+    m_nShowObj = 1;
     m_nSession = 0;
     m_nPort = 0;
     m_nPlayStatus = 0;
     m_pCell->Surface()->Clear();
     m_pCell->SetText(QString());
     UpdatePlayPauseBtn();
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    if (!pIvsDraw)
+        return -1;
+    m_pIvsDraw = pIvsDraw;
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::SetIvsRule(int n)
+{
+    if ((n != -1 && n != 0) || m_nPlayStatus == 0)
+        return -1;
+    m_nShowRule = m_nShowRule == 1 ? 0 : 1;
+    if (m_bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->SetIvsShowFlag(m_nPort, 1, m_nShowRule);
+    return 0;
+}
+
+int QFAlarmManagePlaybackDlg::SetIvsObj(int n)
+{
+    if ((n != -1 && n != 0) || m_nPlayStatus == 0)
+        return -1;
+    m_nShowObj = m_nShowObj == 1 ? 0 : 1;
+    if (m_bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->SetIvsShowFlag(m_nPort, 2, m_nShowObj);
+    return 0;
+}
+
+void QFAlarmManagePlaybackDlg::FillCellMenu(QMenu* pMenu) const
+{
+    if (!pMenu)
+        return;
+    const bool bPlaying = m_nPlayStatus != 0;
+    pMenu->clear();
+    QMenu* pCover = pMenu->addMenu(QObject::tr("IVS Cover"));
+    pCover->menuAction()->setEnabled(bPlaying);
+    QAction* pRule = pCover->addAction(QObject::tr("IVS Rule"));
+    pRule->setData(21);
+    QAction* pObject = pCover->addAction(QObject::tr("IVS Object"));
+    pObject->setData(22);
+    if (bPlaying) {
+        pRule->setCheckable(true);
+        pRule->setChecked(m_nShowRule == 1);
+        pObject->setCheckable(true);
+        pObject->setChecked(m_nShowObj == 1);
+    }
+}
+
+int QFAlarmManagePlaybackDlg::ExecMenuAction(int nCommand)
+{
+    if (nCommand == 21)
+        return SetIvsRule(-1);
+    if (nCommand == 22)
+        return SetIvsObj(-1);
     return 0;
 }
 
@@ -344,9 +430,15 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent)
     pBar->addStretch(1);
     m_pBtnClose = new QPushButton(tr("Close video"), this);
     m_pBtnClose->setObjectName(QStringLiteral("BTN_CLOSE"));
+    m_pBtnVoice = new QCheckBox(tr("Audio"), this);
+    m_pBtnVoice->setObjectName(QStringLiteral("BTN_VOICE"));
+    m_pBtnVoice->setToolTip(tr("Audio"));
+    pBar->addWidget(m_pBtnVoice);
     pBar->addWidget(m_pBtnClose);
     pLayout->addLayout(pBar);
     connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
+    connect(m_pBtnVoice, &QCheckBox::clicked, this, [this] { SwitchSound(); });
+    UpdateSoundBox();
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
 
@@ -400,8 +492,10 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
     }
     m_strChannel = QString::fromStdString(strChannelId);
     m_pCell->Surface()->Accept();
+    const int nType = ChooseStreamType(strChannelId);
+    m_nOpenedType = nType;
     const int nSession =
-        m_pStream->GetStream(strChannelId.c_str(), 1, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+        m_pStream->GetStream(strChannelId.c_str(), nType, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
     if (nSession <= 0) {
         m_pCell->SetText(tr("The live video cannot be requested."));
         m_strChannel.clear();
@@ -425,6 +519,27 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
     return nSession;
 }
 
+int QFAlarmManageRealVideoDlg::SetStreamParam(int nStreamType)
+{
+    if (nStreamType != 1 && nStreamType != 2)
+        return -1;
+    m_nStreamType = nStreamType;
+    return 0;
+}
+
+int QFAlarmManageRealVideoDlg::ChooseStreamType(const std::string& strChannelId) const
+{
+    // One cell is a split of nine or fewer: the main stream unless the operator chose the sub-stream.
+    if (m_bAutoStreamType || m_nStreamType != 2)
+        return 1;
+    DeviceInfo device;
+    EncChannelInfo channel;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0 ||
+        m_pDeviceInfo->GetChannelInfo(strChannelId.c_str(), channel) != 0)
+        return 1;
+    return m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex) == 2 ? 2 : 1;
+}
+
 void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, long nKey)
 {
     if (nKey != m_nKey || !m_pRender || nSession != m_nSession || m_bBound)
@@ -432,6 +547,7 @@ void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, lo
     if (nResult == 0 && m_pRender->BindSession(m_nPort, m_nSession) == 0) {
         m_bBound = true;
         m_pCell->SetText(QString());
+        UpdateSoundBox();
         return;
     }
     WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "alarm detail: live stream %ld did not open (%d)", nSession,
@@ -446,8 +562,32 @@ void QFAlarmManageRealVideoDlg::CloseVideo()
     m_strWanted.clear();
 }
 
+int QFAlarmManageRealVideoDlg::SwitchSound()
+{
+    if (!m_bBound || !m_pRender || m_nPort == 0) {
+        UpdateSoundBox();
+        return -1;
+    }
+    if (m_bSound)
+        m_pRender->CloseSound(m_nPort, false);
+    else
+        m_pRender->OpenSound(m_nPort);
+    m_bSound = !m_bSound;
+    UpdateSoundBox();
+    return 0;
+}
+
+void QFAlarmManageRealVideoDlg::UpdateSoundBox()
+{
+    m_pBtnVoice->setEnabled(m_bBound);
+    m_pBtnVoice->setChecked(m_bSound);
+}
+
 void QFAlarmManageRealVideoDlg::CloseStreams()
 {
+    if (m_nPort != 0 && m_pRender && m_bSound)
+        m_pRender->CloseSound(m_nPort, false);
+    m_bSound = false;
     if (m_nPort != 0 && m_pRender)
         m_pRender->ClosePort(m_nPort, false);
     if (m_nSession > 0 && m_pStream)
@@ -455,6 +595,7 @@ void QFAlarmManageRealVideoDlg::CloseStreams()
     m_nPort = 0;
     m_nSession = 0;
     m_bBound = false;
+    UpdateSoundBox();
     m_strChannel.clear();
     m_pCell->Surface()->Clear();
     m_pCell->SetText(QString());
@@ -507,6 +648,11 @@ QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent) : QWidget(pPa
     m_labelPic->setMinimumSize(320, 240);
     pLayout->addWidget(m_labelPic, 1);
     auto* pBar = new QHBoxLayout;
+    m_cbxRule = new QCheckBox(tr("show Rule"), this);
+    m_cbxRule->setObjectName(QStringLiteral("m_cbxRule"));
+    m_cbxRule->setFixedSize(80, 23);
+    pBar->addWidget(m_cbxRule);
+    m_pDrawer = new QIvsPicRuleDrawer(this);
     m_labelDescription = new QLabel(this);
     m_labelDescription->setObjectName(QStringLiteral("m_labelDescription"));
     m_labelDescription->setTextFormat(Qt::PlainText);
@@ -517,6 +663,7 @@ QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent) : QWidget(pPa
     pLayout->addLayout(pBar);
     m_pNotifyDlg = new QNotifyDlg(this);
     connect(m_btnSave, &QPushButton::clicked, this, &QFAlarmManagePicShowDlg::OnBtnSaveClick);
+    connect(m_cbxRule, &QCheckBox::clicked, this, &QFAlarmManagePicShowDlg::OnBtnRuleClicked);
     ResetPicture();
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
@@ -526,6 +673,10 @@ void QFAlarmManagePicShowDlg::ResetPicture()
     m_bytes.clear();
     m_image = QImage();
     m_scaled = QImage();
+    m_pDrawer->Clear();
+    m_bShowRule = false;
+    m_cbxRule->setChecked(false);
+    m_cbxRule->setEnabled(false);
     m_labelDescription->setText(tr("No picture of this alarm yet."));
     m_btnSave->setEnabled(false);
     update();
@@ -553,7 +704,25 @@ void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QStrin
         m_image = reader.read();
     m_labelDescription->setText(m_image.isNull() ? tr("The picture is too large, load fail !") : QString());
     m_btnSave->setEnabled(true);
+    // A stored alarm picture carries its rule: drawn from the start.
+    const bool bRule = !m_image.isNull() && m_pDrawer->LoadPicture(strLocalPath.toLocal8Bit().constData()) == 0;
+    if (!bRule)
+        m_pDrawer->Clear();
+    m_bShowRule = bRule;
+    m_cbxRule->setEnabled(bRule);
+    m_cbxRule->setChecked(bRule);
     update();
+}
+
+void QFAlarmManagePicShowDlg::OnBtnRuleClicked()
+{
+    m_bShowRule = m_cbxRule->isChecked() && m_pDrawer->HasPicture();
+    update();
+}
+
+void QFAlarmManagePicShowDlg::SetDescription(const QString& strText)
+{
+    m_labelDescription->setText(strText);
 }
 
 int QFAlarmManagePicShowDlg::SavePicture(const QString& strPath) const
@@ -588,6 +757,8 @@ void QFAlarmManagePicShowDlg::paintEvent(QPaintEvent* pEvent)
         if (m_scaled.size() != rect.size())
             m_scaled = m_image.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         painter.drawImage(rect.topLeft(), m_scaled);
+        if (m_bShowRule && m_pDrawer->HasPicture())
+            m_pDrawer->DrawRules(&painter, rect.left(), rect.top(), rect.right(), rect.bottom(), this);
         return;
     }
     painter.fillRect(rect, QColor(0x5c, 0x65, 0x76));

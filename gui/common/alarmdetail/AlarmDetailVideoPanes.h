@@ -7,19 +7,23 @@
 #include <string>
 
 #include "client/media/RenderMsg.h"
+#include "gui/common/QCommonCtrl/IDrawDescription.h"
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
 
 class QCheckBox;
+class QMenu;
 class QLabel;
 class QPushButton;
 
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IIvsDrawComponent;
 class IPlaybackComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QCellVideoSurface;
+class QIvsPicRuleDrawer;
 class QNotifyDlg;
 class QPlayBackListener;
 class QRealStreamListener;
@@ -59,6 +63,16 @@ public:
     int OpenRecordFile(const std::string& strCameraId, const RWSdk::RecordQueryItem& file);
     int StopWnd();
     int PlayStatus() const { return m_nPlayStatus; }
+    // Rule and object overlays of records of intelligent-video devices.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    // Toggle the playing record's overlay: 0, -1 when nothing plays.
+    int SetIvsRule(int n);
+    int SetIvsObj(int n);
+    int ShowRule() const { return m_nShowRule; }
+    int ShowObj() const { return m_nShowObj; }
+    // The cell menu: "IVS Cover" with its rule (21) and object (22) entries.
+    void FillCellMenu(QMenu* pMenu) const;
+    int ExecMenuAction(int nCommand);
     static QString ErrorText(int nCode);
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
@@ -95,6 +109,10 @@ private:
     int m_nPort = 0;
     int m_nPlayStatus = 0;  // 0 idle, 1 playing, 2 paused
     bool m_bStopAtEnd;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    bool m_bIvsAttached = false;
+    int m_nShowRule = 1;
+    int m_nShowObj = 1;
 };
 
 // The live video page: one cell with a linked camera's live video.
@@ -121,15 +139,28 @@ public:
     QString Channel() const { return m_strChannel; }
     QString Wanted() const { return m_strWanted; }
     bool IsBound() const { return m_bBound; }
+    // The stream asked for: the main one (1), or with automatic choice off and
+    // type 2 set, the sub-stream where the channel's unit has one.
+    int SetStreamParam(int nStreamType);
+    void SetAutoStreamType(bool bAuto) { m_bAutoStreamType = bAuto; }
+    int StreamType() const { return m_nStreamType; }
+    // The stream type the last open asked for.
+    int OpenedStreamType() const { return m_nOpenedType; }
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
     QPushButton* CloseButton() const { return m_pBtnClose; }
+    QCheckBox* SoundBox() const { return m_pBtnVoice; }
+    // Switches the playing video's sound: 0, -1 when nothing plays.
+    int SwitchSound();
+    bool SoundOn() const { return m_bSound; }
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
 
 private:
     void CloseStreams();
+    void UpdateSoundBox();
+    int ChooseStreamType(const std::string& strChannelId) const;
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -138,15 +169,20 @@ private:
     int m_nKey;
     QAlarmDetailCell* m_pCell = nullptr;
     QPushButton* m_pBtnClose = nullptr;
+    QCheckBox* m_pBtnVoice = nullptr;
+    bool m_bSound = false;
     QString m_strChannel;
     QString m_strWanted;
     int m_nSession = 0;
     int m_nPort = 0;
     bool m_bBound = false;
+    int m_nStreamType = 1;
+    bool m_bAutoStreamType = true;
+    int m_nOpenedType = 0;
 };
 
 // The alarm picture page: the downloaded picture of the alarm, saved on request.
-class QFAlarmManagePicShowDlg : public QWidget {
+class QFAlarmManagePicShowDlg : public QWidget, public IDrawDescription {
     Q_OBJECT
 public:
     // Larger pictures are not decoded.
@@ -166,14 +202,22 @@ public:
     QLabel* PictureArea() const { return m_labelPic; }
     QPushButton* SaveButton() const { return m_btnSave; }
     QNotifyDlg* Toast() const { return m_pNotifyDlg; }
+    // Draws the alarm's rule and objects over the picture while checked.
+    QCheckBox* RuleBox() const { return m_cbxRule; }
+    bool ShowRule() const { return m_bShowRule; }
+    void SetDescription(const QString& strText) override;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
 private slots:
     void OnBtnSaveClick();
+    void OnBtnRuleClicked();
 
 private:
+    QCheckBox* m_cbxRule = nullptr;
+    bool m_bShowRule = false;
+    QIvsPicRuleDrawer* m_pDrawer = nullptr;
     QLabel* m_labelPic = nullptr;
     QLabel* m_labelDescription = nullptr;
     QPushButton* m_btnSave = nullptr;

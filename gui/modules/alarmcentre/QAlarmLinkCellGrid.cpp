@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -12,16 +14,32 @@
 
 #include <atomic>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKTalk.h"
+#include "Src/RWSDKDefine.h"
+#include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QRealStreamListener.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 
 namespace GXM {
 
 namespace {
 const int kLayouts[10] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
+// Talk to the cell's device (not to one of its channels).
+const int kTalkToDevice = 1;
+// The channel right of voice talk, on the device's video unit.
+const int kTalkRight = 0x4000;
+const int kVideoUnit = 1;
+// The overlay kinds of the IVS draw component.
+const int kKindRule = 1;
+const int kKindObject = 2;
 
 int NextCallerKey()
 {
@@ -135,6 +153,9 @@ QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_n
     m_pBarLock = new QCheckBox(m_pBar);
     m_pBarLock->setObjectName(QStringLiteral("BTN_LOCK"));
     m_pBarLock->setToolTip(tr("lock"));
+    m_pBarTalk = new QCheckBox(m_pBar);
+    m_pBarTalk->setObjectName(QStringLiteral("BTN_TALK"));
+    m_pBarTalk->setToolTip(tr("SoundTalk"));
     m_pBarSound = new QCheckBox(m_pBar);
     m_pBarSound->setObjectName(QStringLiteral("BTN_VOICE"));
     m_pBarSound->setToolTip(tr("Audio"));
@@ -142,10 +163,12 @@ QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_n
     m_pBarShare->setObjectName(QStringLiteral("BTN_ALARMSEND"));
     m_pBarShare->setToolTip(tr("Share Video"));
     pBarLayout->addWidget(m_pBarLock);
+    pBarLayout->addWidget(m_pBarTalk);
     pBarLayout->addWidget(m_pBarSound);
     pBarLayout->addWidget(m_pBarShare);
     m_pBar->hide();
     connect(m_pBarLock, &QCheckBox::clicked, this, [this] { SwitchHoverWndLock(); });
+    connect(m_pBarTalk, &QCheckBox::clicked, this, [this] { SelectAndOpenSound(-1); });
     connect(m_pBarSound, &QCheckBox::clicked, this, [this] { SwitchSound(m_nHover); });
     connect(m_pBarShare, &QPushButton::clicked, this, [this] {
         const LinkCellInfo* pInfo = GetWndInfo(m_nHover);
@@ -179,6 +202,10 @@ void QAlarmLinkCellGrid::SetComponents(IRealStreamComponent* pStream, IRenderCom
 void QAlarmLinkCellGrid::UnInit()
 {
     CloseAllVideo();
+    StopTalk();
+    if (m_pTalk && m_pTalkListener)
+        m_pTalk->DeleteListen(m_pTalkListener, m_nKey);
+    m_pTalk = nullptr;
     if (m_pStream && m_pListener)
         m_pStream->DeleteListen(m_pListener, m_nKey);
     delete m_pListener;
@@ -310,6 +337,12 @@ int QAlarmLinkCellGrid::OpenVideo(const QString& strChannel, int nStreamType, in
 void QAlarmLinkCellGrid::ReleaseCell(int n)
 {
     Cell_t& cell = m_cells[n];
+    // A cell that goes takes its talk with it.
+    if (n == m_nTalkCell)
+        StopTalk();
+    if (cell.info.bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->DetachPort(cell.info.nPort);
+    cell.info.bIvsAttached = false;
     if (cell.info.nPort != 0 && m_pRender) {
         if (cell.info.bSound)
             m_pRender->CloseSound(cell.info.nPort, false);
@@ -400,6 +433,7 @@ void QAlarmLinkCellGrid::OnGetStreamResult(int nResult, long nSession, long nKey
             cell.info.bBound = true;
             cell.info.nVideoState = kVideoComplete;
             SetNotice(i, QString());
+            AttachIvs(i);
         } else {
             m_pRender->ClosePort(cell.info.nPort, false);
             m_pStream->CloseStream(cell.info.nSession);
@@ -454,6 +488,270 @@ int QAlarmLinkCellGrid::SwitchSound(int n)
     return 0;
 }
 
+int QAlarmLinkCellGrid::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)
+{
+    if (!pTalk || !pEntity || m_pTalk)
+        return -1;
+    auto* pFacade = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
+    if (!pFacade || pFacade->GetSendAudioFunc(&m_fnSendAudio, &m_pSendAudioCell) != 0)
+        return -1;
+    m_pTalk = pTalk;
+    if (!m_pTalkListener) {
+        m_pTalkListener = new QTalkStreamListener(this);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
+            [this](int nResult, QString strDevice, int, long, long, long, long nKey) {
+                if (nKey != m_nKey)
+                    return;
+                // A talk the device refused ends here.
+                if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
+                    StopTalk();
+                    ShowMessageBoxEx(this, tr("Fail to open SoundTalk!"), 1);
+                }
+                emit sgnStartTalkResult(nResult, strDevice);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnStopTalkResult, this,
+            [this](int nResult, QString strDevice, long nKey) {
+                if (nKey == m_nKey)
+                    emit sgnStopTalkResult(nResult, strDevice);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
+            [this](int nResult, long, QString strDevice, long nKey) {
+                if (nKey != m_nKey)
+                    return;
+                if (strDevice.toStdString() == m_strTalkDevice)
+                    StopTalk();
+                emit sgnTalkStreamException(nResult, strDevice);
+            },
+            Qt::QueuedConnection);
+    }
+    m_pTalk->AddListen(m_pTalkListener, m_nKey);
+    return 0;
+}
+
+int QAlarmLinkCellGrid::SelectAndOpenSound(int n)
+{
+    if (n == -1)
+        n = m_nHover;
+    if (n < 0 || n >= kCells)
+        return -1;
+    SelectWnd(n);
+    auto done = [this](int nResult) {
+        UpdateBar();
+        return nResult;
+    };
+    if (m_nTalkCell == n) {
+        StopTalk();
+        return done(0);
+    }
+    auto refuse = [&](const char* pszText) {
+        if (pszText)
+            ShowMessageBoxEx(this, tr(pszText), 1);
+        return done(-1);
+    };
+    const LinkCellInfo& info = m_cells[n].info;
+    if (!m_pTalk || !m_pRender || !m_pInfo || info.nVideoState != kVideoComplete)
+        return refuse(nullptr);
+    const QByteArray channel = info.strChannel.toUtf8();
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfoByChnlId(channel.constData(), device) != 0 || device.m_strId.empty())
+        return refuse(nullptr);
+    // One talk at a time for the whole client, and none while a sound plays.
+    if (m_nTalkCell >= 0 || m_pTalk->RunStatus() == 1)
+        return refuse("Other device is  talking!");
+    if (m_pTalk->RunStatus() == 2)
+        return refuse("Client is broadcasting !");
+    int nSoundPort = 0;
+    if (m_pRender->GetSoundPort(&nSoundPort) != 0 || nSoundPort >= 1)
+        return refuse("Audio is open,can't open soundtalk!");
+    if (!m_pInfo->IsRight(channel.constData(), kTalkRight, kVideoUnit))
+        return refuse("Device have not talk right!");
+    int nAudioType = 1;
+    int nBits = 16;
+    int nRate = 8000;
+    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
+    uint8_t byAuto = 0;
+    m_pTalk->GetAutoAdjust(&byAuto);
+    if (byAuto == 0) {
+        QTalkMediaTranDlg dlg(this);
+        dlg.SetParam(nRate, nBits, nAudioType, 0);
+        if (!dlg.Ask())
+            return refuse(nullptr);
+        dlg.GetParam(nRate, nBits, nAudioType);
+        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    }
+    const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,
+                                            m_pRender->GetDataCallback(), m_pRender, m_nKey);
+    if (nSession < 0)
+        return refuse("Fail to open SoundTalk!");
+    int nPort = 0;
+    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) != 0 || nPort <= 0) {
+        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
+        return refuse("Fail to open SoundTalk!");
+    }
+    m_pRender->OpenSound(nPort);
+    if (m_pRender->BindSession(nPort, nSession) != 0) {
+        m_pRender->CloseSound(nPort, false);
+        m_pRender->ClosePort(nPort, false);
+        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
+        return refuse("Fail to open SoundTalk!");
+    }
+    m_pRender->SetTalkDataCallBack(nPort, &QAlarmLinkCellGrid::OnTalkAudio, this);
+    m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
+    m_strTalkDevice = device.m_strId;
+    m_nTalkPort = nPort;
+    m_nTalkCell = n;
+    m_cells[n].info.bTalk = true;
+    return done(0);
+}
+
+void QAlarmLinkCellGrid::StopTalk()
+{
+    if (m_nTalkCell < 0)
+        return;
+    const int nPort = m_nTalkPort;
+    const int nCell = m_nTalkCell;
+    m_nTalkPort = 0;
+    m_nTalkCell = -1;
+    m_cells[nCell].info.bTalk = false;
+    if (m_pRender) {
+        m_pRender->CloseAudioCapture(nPort);
+        m_pRender->CloseSound(nPort, false);
+        m_pRender->ClosePort(nPort, false);
+    }
+    if (m_pTalk)
+        m_pTalk->StopTalk(m_strTalkDevice.c_str(), kTalkToDevice);
+    m_strTalkDevice.clear();
+    if (nCell == m_nHover)
+        UpdateBar();
+}
+
+void QAlarmLinkCellGrid::OnTalkAudio(const uint8_t* pData, int nLength, void* pUser)
+{
+    auto* pGrid = static_cast<QAlarmLinkCellGrid*>(pUser);
+    if (pGrid && pData && nLength > 0 && pGrid->m_fnSendAudio)
+        pGrid->m_fnSendAudio(pData, nLength, &pGrid->m_pSendAudioCell);
+}
+
+int QAlarmLinkCellGrid::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    if (!pIvsDraw)
+        return -1;
+    m_pIvsDraw = pIvsDraw;
+    return 0;
+}
+
+bool QAlarmLinkCellGrid::IsSpecialDevChannel(const QString& strChannel) const
+{
+    DeviceInfo device;
+    return m_pInfo && !strChannel.isEmpty() &&
+           m_pInfo->GetDeviceInfoByChnlId(strChannel.toUtf8().constData(), device) == 0 &&
+           IsSpecialPlaybackDevType(device.m_nDevType);
+}
+
+void QAlarmLinkCellGrid::AttachIvs(int n)
+{
+    Cell_t& cell = m_cells[n];
+    DeviceInfo device;
+    if (!m_pIvsDraw || !m_pRender || !m_pInfo || cell.info.nPort <= 0 ||
+        m_pInfo->GetDeviceInfoByChnlId(cell.info.strChannel.toUtf8().constData(), device) != 0 ||
+        !IsSpecialPlaybackDevType(device.m_nDevType))
+        return;
+    const int nPort = cell.info.nPort;
+    if (m_pIvsDraw->AttachPort(nPort, PlayWnd(cell.pSurface->Handle()), m_pRender->GetPlayer(nPort),
+                               device.m_nDevType) != 0)
+        return;
+    m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
+    m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
+    cell.info.bIvsAttached = true;
+    // A cell opened again keeps the overlays the operator switched off.
+    if (cell.info.nIvsRuleShow != 1)
+        m_pIvsDraw->SetIvsShowFlag(nPort, kKindRule, cell.info.nIvsRuleShow);
+    if (cell.info.nIvsObjShow != 1)
+        m_pIvsDraw->SetIvsShowFlag(nPort, kKindObject, cell.info.nIvsObjShow);
+}
+
+int QAlarmLinkCellGrid::SetIvsRule(int n)
+{
+    if (n == -1)
+        n = m_nSelected;
+    if (n < 0 || n >= kCells || m_cells[n].info.nVideoState != kVideoComplete)
+        return -1;
+    LinkCellInfo& info = m_cells[n].info;
+    info.nIvsRuleShow = info.nIvsRuleShow == 1 ? 0 : 1;
+    if (info.bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->SetIvsShowFlag(info.nPort, kKindRule, info.nIvsRuleShow);
+    return 0;
+}
+
+int QAlarmLinkCellGrid::SetIvsObj(int n)
+{
+    if (n == -1)
+        n = m_nSelected;
+    if (n < 0 || n >= kCells || m_cells[n].info.nVideoState != kVideoComplete)
+        return -1;
+    LinkCellInfo& info = m_cells[n].info;
+    info.nIvsObjShow = info.nIvsObjShow == 1 ? 0 : 1;
+    if (info.bIvsAttached && m_pIvsDraw)
+        m_pIvsDraw->SetIvsShowFlag(info.nPort, kKindObject, info.nIvsObjShow);
+    return 0;
+}
+
+void QAlarmLinkCellGrid::SetMenuState(QMenu* pMenu, bool bPlaying, bool bIvsAvailable, bool bRuleShown,
+                                      bool bObjShown)
+{
+    if (!pMenu)
+        return;
+    pMenu->clear();
+    QMenu* pCover = pMenu->addMenu(QObject::tr("IVS Cover"));
+    pCover->menuAction()->setEnabled(bPlaying && bIvsAvailable);
+    QAction* pRule = pCover->addAction(QObject::tr("IVS Rule"));
+    pRule->setData(kCmdIvsRule);
+    QAction* pObject = pCover->addAction(QObject::tr("IVS Object"));
+    pObject->setData(kCmdIvsObj);
+    if (bIvsAvailable) {
+        pRule->setCheckable(true);
+        pRule->setChecked(bRuleShown);
+        pObject->setCheckable(true);
+        pObject->setChecked(bObjShown);
+    }
+}
+
+void QAlarmLinkCellGrid::FillCellMenu(int n, QMenu* pMenu) const
+{
+    const LinkCellInfo* pInfo = GetWndInfo(n);
+    if (!pInfo)
+        return;
+    const bool bIvs = IsSpecialDevChannel(pInfo->strChannel);
+    SetMenuState(pMenu, pInfo->nVideoState == kVideoComplete, bIvs, pInfo->nIvsRuleShow == 1,
+                 pInfo->nIvsObjShow == 1);
+}
+
+int QAlarmLinkCellGrid::ExecMenuAction(int nCommand)
+{
+    if (nCommand == kCmdIvsRule)
+        return SetIvsRule(-1);
+    if (nCommand == kCmdIvsObj)
+        return SetIvsObj(-1);
+    return 0;
+}
+
+void QAlarmLinkCellGrid::ShowCellMenu(int n, const QPoint& at)
+{
+    // The overlays act on the selected cell: the one right-clicked.
+    SelectWnd(n);
+    emit sgnWndClick(n, 0, 0);
+    QMenu menu(this);
+    FillCellMenu(n, &menu);
+    QAction* pChosen = menu.exec(at);
+    if (pChosen)
+        ExecMenuAction(pChosen->data().toInt());
+}
+
 void QAlarmLinkCellGrid::SetHoverWnd(int n)
 {
     m_nHover = n >= 0 && n < m_nSplit ? n : -1;
@@ -471,6 +769,8 @@ void QAlarmLinkCellGrid::UpdateBar()
     m_pBarSound->setChecked(info.bSound);
     const bool bPlaying = info.nVideoState == kVideoComplete;
     m_pBarSound->setEnabled(bPlaying);
+    m_pBarTalk->setChecked(info.bTalk);
+    m_pBarTalk->setEnabled(bPlaying && m_pTalk);
     m_pBarShare->setEnabled(!info.strChannel.isEmpty());
     QWidget* pCell = m_cells[m_nHover].pWidget;
     m_pBar->adjustSize();
@@ -486,6 +786,9 @@ bool QAlarmLinkCellGrid::eventFilter(QObject* pObject, QEvent* pEvent)
             continue;
         if (pEvent->type() == QEvent::Enter) {
             SetHoverWnd(i);
+        } else if (pEvent->type() == QEvent::ContextMenu) {
+            ShowCellMenu(i, static_cast<QContextMenuEvent*>(pEvent)->globalPos());
+            return true;
         } else if (pEvent->type() == QEvent::MouseButtonPress) {
             auto* pMouse = static_cast<QMouseEvent*>(pEvent);
             emit sgnWndClick(i, pMouse->x(), pMouse->y());

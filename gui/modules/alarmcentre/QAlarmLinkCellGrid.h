@@ -4,10 +4,17 @@
 #include <QVector>
 #include <QWidget>
 
+#include <string>
+
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QMenu;
 class QPushButton;
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
 
 namespace GXM {
 
@@ -16,6 +23,9 @@ class IRealStreamComponent;
 class IRenderComponent;
 class QCellVideoSurface;
 class QRealStreamListener;
+class QTalkStreamListener;
+class ITalkStreamComponent;
+class IIvsDrawComponent;
 
 // What a cell of the linkage grid plays.
 struct LinkCellInfo {
@@ -29,6 +39,12 @@ struct LinkCellInfo {
     int nNumber = 0;
     bool bLock = false;
     bool bSound = false;
+    // The operator talks to this cell's device.
+    bool bTalk = false;
+    // The intelligent-video overlays of the cell: 1 shown.
+    int nIvsRuleShow = 1;
+    int nIvsObjShow = 1;
+    bool bIvsAttached = false;
     // Closed while its device was off line; opened again when it is back.
     bool bReconnect = false;
 };
@@ -57,6 +73,29 @@ public:
     // Opens every playing cell again, with the right check.
     void ReOpenPlayingVideo();
     void UnInit();
+    // The talk goes through the SDK's sender of captured sound; 0, -1 without one.
+    int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
+    // Selects cell n (-1: the cell under the bar) and starts or stops the talk
+    // to its device; failures are told in a message box. 0, -1 when refused.
+    int SelectAndOpenSound(int n);
+    bool IsTalking() const { return m_nTalkCell >= 0; }
+    int TalkCell() const { return m_nTalkCell; }
+    void StopTalk();
+    // Overlays of intelligent-video devices' rules and objects on their cells.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    // The channel's device draws rules and objects on its pictures.
+    bool IsSpecialDevChannel(const QString& strChannel) const;
+    // Toggle the overlay of cell n (-1: the selected one) when it plays: 0, -1 otherwise.
+    int SetIvsRule(int n);
+    int SetIvsObj(int n);
+    // Fills the cell menu: "IVS Cover" with its rule (21) and object (22) entries.
+    static void SetMenuState(QMenu* pMenu, bool bPlaying, bool bIvsAvailable, bool bRuleShown, bool bObjShown);
+    // The menu of cell n as a right click shows it.
+    void FillCellMenu(int n, QMenu* pMenu) const;
+    // Runs a chosen entry's command; 0 for none or another.
+    int ExecMenuAction(int nCommand);
+    static constexpr int kCmdIvsRule = 21;
+    static constexpr int kCmdIvsObj = 22;
 
     // Shows this many cells (one of the ten layouts), focusing cell 0.
     int SetSplitNum(int nCount);
@@ -76,6 +115,7 @@ public:
     QWidget* CellBar() const { return m_pBar; }
     QCheckBox* BarLock() const { return m_pBarLock; }
     QCheckBox* BarSound() const { return m_pBarSound; }
+    QCheckBox* BarTalk() const { return m_pBarTalk; }
     QPushButton* BarShare() const { return m_pBarShare; }
 
     // The position 0..9 of a cell count, or -1.
@@ -89,6 +129,10 @@ signals:
     void sgnWndClick(int nWndIndex, int nPointX, int nPointY);
     void sgnLockStateChanged(int nWndIndex, bool bLock);
     void sgnAlarmSendChannelID(QString strChannelId, int nStreamType, int nVideoState);
+    // Talk reports name the device talked to.
+    void sgnStartTalkResult(int nResult, QString strDeviceId);
+    void sgnStopTalkResult(int nResult, QString strDeviceId);
+    void sgnTalkStreamException(int nResult, QString strDeviceId);
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
@@ -99,6 +143,9 @@ private:
     void SetNotice(int n, const QString& strText);
     void ReleaseCell(int n);
     void UpdateBar();
+    void ShowCellMenu(int n, const QPoint& at);
+    void AttachIvs(int n);
+    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 
     struct Cell_t {
         QWidget* pWidget = nullptr;
@@ -121,6 +168,15 @@ private:
     QCheckBox* m_pBarLock = nullptr;
     QCheckBox* m_pBarSound = nullptr;
     QPushButton* m_pBarShare = nullptr;
+    QCheckBox* m_pBarTalk = nullptr;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    QTalkStreamListener* m_pTalkListener = nullptr;
+    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
+    void* m_pSendAudioCell = nullptr;
+    std::string m_strTalkDevice;
+    int m_nTalkPort = 0;
+    int m_nTalkCell = -1;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
 };
 
 }  // namespace GXM

@@ -147,6 +147,16 @@ void QAlarmLinkCtrl::SetPlatform(RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pP
     m_pAlarmLinkListShowDlg->Init(pEntity, pPtz, m_pAlarmLinkListShowDlg->DeviceInfo());
 }
 
+int QAlarmLinkCtrl::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)
+{
+    return m_pAlarmLinkVideoWndDlg->SetTalkComponent(pTalk, pEntity);
+}
+
+int QAlarmLinkCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    return m_pAlarmLinkVideoWndDlg->SetIvsDrawComponent(pIvsDraw);
+}
+
 int QAlarmLinkCtrl::Release()
 {
     m_bListening = false;

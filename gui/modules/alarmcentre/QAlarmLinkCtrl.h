@@ -25,6 +25,8 @@ class CAlarmWavePlayer;
 class IAlarmAnalyse;
 class IDeviceInfoComponent;
 class IPtzComponent;
+class ITalkStreamComponent;
+class IIvsDrawComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class QAlarmLinkControlBtnDlg;
@@ -50,6 +52,10 @@ public:
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pInfo);
     // The platform the outputs are switched through and the presets driven by.
     void SetPlatform(RWSdk::IRWSDKEntity* pEntity, IPtzComponent* pPtz);
+    // The video window's talk to a cell's device.
+    int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
+    // Rule and object overlays on the cells of intelligent-video devices.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
 
     int Release() override;
     int Disable() override;

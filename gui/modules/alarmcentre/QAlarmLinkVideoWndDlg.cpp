@@ -35,6 +35,12 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* pParent) : QWidget(pParent
     connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnWndClick, this, &QAlarmLinkVideoWndDlg::OnWndClick);
     connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnRealStreamResult, this,
             &QAlarmLinkVideoWndDlg::OnHandleGetStreamNotify);
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnStartTalkResult, this,
+            &QAlarmLinkVideoWndDlg::OnHandleStartTalkResult);
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnStopTalkResult, this,
+            &QAlarmLinkVideoWndDlg::OnHandleStopTalkResult);
+    connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnTalkStreamException, this,
+            &QAlarmLinkVideoWndDlg::OnTalkStreamException);
     connect(m_pRealMonitorWnd, &QAlarmLinkCellGrid::sgnAlarmSendChannelID, this,
             &QAlarmLinkVideoWndDlg::OnSendALarmInfoChannel);
     m_pTimer = new QTimer(this);
@@ -60,6 +66,16 @@ void QAlarmLinkVideoWndDlg::Init(IRealStreamComponent* pRealStream, IRenderCompo
     m_pRender = pRender;
     m_pDeviceInfo = pDeviceInfo;
     m_pRealMonitorWnd->SetComponents(pRealStream, pRender, pDeviceInfo);
+}
+
+int QAlarmLinkVideoWndDlg::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)
+{
+    return m_pRealMonitorWnd->SetTalkComponent(pTalk, pEntity);
+}
+
+int QAlarmLinkVideoWndDlg::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    return m_pRealMonitorWnd->SetIvsDrawComponent(pIvsDraw);
 }
 
 void QAlarmLinkVideoWndDlg::CloseAllVideo()
@@ -393,7 +409,41 @@ void QAlarmLinkVideoWndDlg::UpdateTalkBtnBySelWnd()
     const LinkCellInfo* pCell = m_pRealMonitorWnd->GetWndInfo(m_pRealMonitorWnd->SelectedWnd());
     const bool bEnable = pCell && !pCell->strChannel.isEmpty() &&
                          pCell->nVideoState == QAlarmLinkCellGrid::kVideoComplete;
-    emit sgnUpdateTalkBtnText(tr("Open Talk"), bEnable);
+    const bool bTalking = pCell && pCell->bTalk;
+    emit sgnUpdateTalkBtnText(bTalking ? tr("Close Talk") : tr("Open Talk"), bEnable);
+}
+
+void QAlarmLinkVideoWndDlg::UpdateTalkBtnByDevice(bool bTalking, const QString& strDeviceId)
+{
+    if (!m_pDeviceInfo)
+        return;
+    const int nSelected = m_pRealMonitorWnd->SelectedWnd();
+    for (int i = 0; i < m_nSplitNum && i < kWnds; ++i) {
+        const LinkCellInfo* pCell = m_pRealMonitorWnd->GetWndInfo(i);
+        std::string strDev;
+        if (i != nSelected || !pCell || pCell->strChannel.isEmpty() ||
+            m_pDeviceInfo->GetDevIdByChnlId(pCell->strChannel.toStdString(), strDev) != 0 ||
+            QString::fromStdString(strDev) != strDeviceId)
+            continue;
+        emit sgnUpdateTalkBtnText(bTalking ? tr("Close Talk") : tr("Open Talk"), true);
+    }
+}
+
+void QAlarmLinkVideoWndDlg::OnHandleStartTalkResult(int nResult, QString strDeviceId)
+{
+    UpdateTalkBtnByDevice(nResult == 0, strDeviceId);
+    emit sgnRaiseToShowAlarmLink();
+}
+
+void QAlarmLinkVideoWndDlg::OnHandleStopTalkResult(int nResult, QString strDeviceId)
+{
+    UpdateTalkBtnByDevice(nResult != 0, strDeviceId);
+}
+
+void QAlarmLinkVideoWndDlg::OnTalkStreamException(int, QString strDeviceId)
+{
+    UpdateTalkBtnByDevice(false, strDeviceId);
+    emit sgnRaiseToShowAlarmLink();
 }
 
 void QAlarmLinkVideoWndDlg::OnTalkBtnClicked()
@@ -407,6 +457,7 @@ void QAlarmLinkVideoWndDlg::OnTalkBtnClicked()
         ShowMessageBoxEx(this, tr("This window has no playing video!"), 1);
         return;
     }
+    m_pRealMonitorWnd->SelectAndOpenSound(n);
     UpdateTalkBtnBySelWnd();
 }
 

@@ -9,11 +9,17 @@
 
 class QTimer;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class IDeviceInfoComponent;
 class IRealStreamComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
+class IIvsDrawComponent;
 class QAlarmLinkCellGrid;
 class QNotifyDlg;
 
@@ -53,6 +59,9 @@ public:
     ~QAlarmLinkVideoWndDlg() override;
 
     void Init(IRealStreamComponent* pRealStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
+    // Talk to the selected cell's device; 0, -1 when the grid cannot take it.
+    int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
     void CloseAllVideo();
     void Release();
     // 1 when the operator kept the window open, 0 when every window was closed.
@@ -87,6 +96,9 @@ public slots:
     void OnChangeGrant();
     void OnSendALarmInfoChannel(QString str, int nStreamType, int nType);
     void OnHandleGetStreamNotify(QString szCarmerId, int nResult, long nSessionId, long nCallbackState);
+    void OnHandleStartTalkResult(int nResult, QString strDeviceId);
+    void OnHandleStopTalkResult(int nResult, QString strDeviceId);
+    void OnTalkStreamException(int nResult, QString strDeviceId);
     void OnTalkBtnClicked();
     void OnSetSplitNum(int nNum);
     void OnLockScreenDivision(bool bLock);
@@ -109,6 +121,7 @@ private:
     void SwitchWndLock(int n);
     bool IsSourceAllLocked(const AlarmSource_t& source) const;
     void UpdateTalkBtnBySelWnd();
+    void UpdateTalkBtnByDevice(bool bTalking, const QString& strDeviceId);
     void PushToWndQueue(int n) { m_listWndQueue.push_back(n); }
     int RemoveFromWndQueue(int n);
     void StopTimerIfIdle();

@@ -338,6 +338,11 @@ int QAlarmManageCtrl::SetDetailComponents(IRealStreamComponent* pStream, IRender
     return m_pDetail->Init(pStream, pRender, pDeviceInfo, pPlayback, pQuery);
 }
 
+int QAlarmManageCtrl::SetDetailIvsDraw(IIvsDrawComponent* pIvsDraw)
+{
+    return m_pDetail->PlayPane()->PlaybackPane()->SetIvsDrawComponent(pIvsDraw);
+}
+
 int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
 {
     if (!info || !m_bListening)

@@ -23,6 +23,7 @@ namespace GXM {
 class CQueryImp;
 class CTreeMsgTransfer;
 class IPlaybackComponent;
+class IIvsDrawComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class IAlarmAnalyse;
@@ -53,6 +54,8 @@ public:
     // and the real-time table its device names.
     void SetHistoryDeviceInfo(IDeviceInfoComponent* pDeviceInfo);
     // What the detail window plays and queries through; 0, or -1 when one is missing.
+    // The detail's record page draws the overlays of intelligent-video records.
+    int SetDetailIvsDraw(IIvsDrawComponent* pIvsDraw);
     int SetDetailComponents(IRealStreamComponent* pStream, IRenderComponent* pRender,
                             IDeviceInfoComponent* pDeviceInfo, IPlaybackComponent* pPlayback,
                             CQueryImp* pQuery);

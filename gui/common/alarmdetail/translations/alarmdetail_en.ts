@@ -300,6 +300,10 @@
         <source>No picture</source>
         <translation>No picture</translation>
     </message>
+    <message>
+        <source>show Rule</source>
+        <translation>Show rule</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>
@@ -367,6 +371,10 @@
         <source>The live video did not open.</source>
         <translation>The live video did not open.</translation>
     </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sound</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -424,6 +432,18 @@
         <location filename="../AlarmDetailVideoPanes.cpp" line="280"/>
         <source>Playback Error Reason: </source>
         <translation>Playback failed: </translation>
+    </message>
+    <message>
+        <source>IVS Cover</source>
+        <translation>Analysis areas</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>Analysis rules</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>Analysis objects</translation>
     </message>
 </context>
 </TS>

@@ -300,6 +300,10 @@
         <source>No picture</source>
         <translation>无图片</translation>
     </message>
+    <message>
+        <source>show Rule</source>
+        <translation>显示规则</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QFAlarmManagePlaybackDlg</name>
@@ -367,6 +371,10 @@
         <source>The live video did not open.</source>
         <translation>实时视频未能打开。</translation>
     </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -424,6 +432,18 @@
         <location filename="../AlarmDetailVideoPanes.cpp" line="280"/>
         <source>Playback Error Reason: </source>
         <translation>回放失败原因：</translation>
+    </message>
+    <message>
+        <source>IVS Cover</source>
+        <translation>智能区域</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>智能目标</translation>
     </message>
 </context>
 </TS>

@@ -527,6 +527,18 @@ Description: %7</translation>
         <source>Batch Process</source>
         <translation>Batch Process</translation>
     </message>
+    <message>
+        <source>IVS Cover</source>
+        <translation>Analysis areas</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>Analysis rules</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>Analysis objects</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
@@ -757,6 +769,30 @@ Description: %7</translation>
     <message>
         <source>lock</source>
         <translation>Lock</translation>
+    </message>
+    <message>
+        <source>SoundTalk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>Fail to open SoundTalk!</source>
+        <translation>Could not start the talk.</translation>
+    </message>
+    <message>
+        <source>Other device is  talking!</source>
+        <translation>Another device is talking.</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting !</source>
+        <translation>The client is broadcasting.</translation>
+    </message>
+    <message>
+        <source>Audio is open,can&apos;t open soundtalk!</source>
+        <translation>Sound is on, so talk cannot start.</translation>
+    </message>
+    <message>
+        <source>Device have not talk right!</source>
+        <translation>You may not talk to this device.</translation>
     </message>
 </context>
 </TS>

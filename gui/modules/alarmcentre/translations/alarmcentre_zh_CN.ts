@@ -527,6 +527,18 @@ Description: %7</source>
         <source>Batch Process</source>
         <translation>批量处理</translation>
     </message>
+    <message>
+        <source>IVS Cover</source>
+        <translation>智能区域</translation>
+    </message>
+    <message>
+        <source>IVS Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <source>IVS Object</source>
+        <translation>智能目标</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageAlarmDealWithDlgEx</name>
@@ -757,6 +769,30 @@ Description: %7</source>
     <message>
         <source>lock</source>
         <translation>锁定</translation>
+    </message>
+    <message>
+        <source>SoundTalk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Fail to open SoundTalk!</source>
+        <translation>打开对讲失败！</translation>
+    </message>
+    <message>
+        <source>Other device is  talking!</source>
+        <translation>其他设备正在对讲！</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting !</source>
+        <translation>客户端正在广播！</translation>
+    </message>
+    <message>
+        <source>Audio is open,can&apos;t open soundtalk!</source>
+        <translation>音频已打开，无法开启对讲！</translation>
+    </message>
+    <message>
+        <source>Device have not talk right!</source>
+        <translation>没有该设备的对讲权限！</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,9 +14,11 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QtEndian>
 
+#include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -323,3 +328,82 @@ TEST(AlarmDetailPicture, APictureThatDeclaresAHugeSizeIsNotDecodedButCanStillBeS
 }
 
 }  // namespace
+
+// A stored alarm picture carries its rule: the line is drawn over the picture from the start,
+// the box takes it away and back, and a picture without a stored rule offers no box.
+TEST(AlarmDetailPicture, TheStoredRuleIsDrawnOverThePictureWhileItsBoxIsChecked)
+{
+    QTemporaryDir dir;
+    QImage white(320, 240, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(white.save(&buffer, "JPG"));
+    // A cross-line rule (302) across the middle of the picture.
+    QByteArray rule(20000, '\0');
+    auto put32 = [&](int nOffset, int32_t nValue) {
+        for (int i = 0; i < 4; ++i)
+            rule[nOffset + i] = char((uint32_t(nValue) >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&](int nOffset, int nValue) {
+        rule[nOffset] = char(nValue & 0xFF);
+        rule[nOffset + 1] = char((nValue >> 8) & 0xFF);
+    };
+    put32(988, 2);
+    put16(908, 1024);
+    put16(910, 4096);
+    put16(912, 7168);
+    put16(914, 4096);
+    GXM::QIvsPicRuleDrawer::SetRuleInfoReader(
+        [&](const QByteArray&, qint64, const GXM::QIvsPicRuleDrawer::RecordCallback& callback) {
+            callback(2, rule.constData(), rule.size());
+        });
+    const QString strPath = dir.filePath("alarm.jpg");
+    {
+        QFile file(strPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(jpeg);
+        file.write(QByteArray(GXM::QIvsPicRuleDrawer::kRuleSize, 'i'));
+        file.write(QByteArray::number(jpeg.size()).rightJustified(8, '0'));
+    }
+    GXM::QFAlarmManagePicShowDlg pane;
+    pane.resize(495, 395);
+    pane.show();
+    EXPECT_FALSE(pane.RuleBox()->isEnabled());
+    pane.QueryPicDataResultNotify(0, strPath);
+    ASSERT_TRUE(pane.PictureLoaded());
+    EXPECT_TRUE(pane.RuleBox()->isEnabled());
+    EXPECT_TRUE(pane.RuleBox()->isChecked());
+    const auto bluePixels = [&] {
+        const QImage shot = pane.grab(pane.PictureArea()->geometry()).toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                n += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+            }
+        return n;
+    };
+    EXPECT_GT(bluePixels(), 100) << "the rule's line over the picture";
+    QTest::mouseClick(pane.RuleBox(), Qt::LeftButton);
+    EXPECT_FALSE(pane.ShowRule());
+    EXPECT_EQ(0, bluePixels());
+    QTest::mouseClick(pane.RuleBox(), Qt::LeftButton);
+    EXPECT_GT(bluePixels(), 100);
+
+    // A plain picture has no stored rule to draw.
+    GXM::QIvsPicRuleDrawer::SetRuleInfoReader(nullptr);
+    const QString strPlain = dir.filePath("plain.jpg");
+    {
+        QFile file(strPlain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(jpeg);
+    }
+    pane.QueryPicDataResultNotify(0, strPlain);
+    EXPECT_TRUE(pane.PictureLoaded());
+    EXPECT_EQ(0, bluePixels());
+    pane.ResetPicture();
+    EXPECT_FALSE(pane.RuleBox()->isChecked());
+    EXPECT_FALSE(pane.RuleBox()->isEnabled());
+}

@@ -12,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 
@@ -140,11 +141,29 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_TRUE(m_records.WaitRequest("PLAY", 0)) << m_records.Log();
     const size_t nSeen = m_records.Requests().size();
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-record");
+    // The cell menu's overlays: on while playing, switched by their entries, gone with a stop.
+    const auto menuState = [&] {
+        QMenu menu;
+        pBack->FillCellMenu(&menu);
+        QAction* pCover = menu.actions().value(0);
+        std::string state = pCover && pCover->isEnabled() ? "on" : "off";
+        for (QAction* pEntry : pCover ? pCover->menu()->actions() : QList<QAction*>())
+            state += pEntry->isCheckable() ? (pEntry->isChecked() ? " x" : " o") : " -";
+        return state;
+    };
+    EXPECT_EQ("on x x", menuState());
+    EXPECT_EQ(0, pBack->ExecMenuAction(21));
+    EXPECT_EQ("on o x", menuState());
+    EXPECT_EQ(0, pBack->ExecMenuAction(22));
+    EXPECT_EQ(0, pBack->ExecMenuAction(21));
+    EXPECT_EQ("on x o", menuState());
     QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
     EXPECT_EQ(2, pBack->PlayStatus()) << "paused";
     EXPECT_TRUE(m_records.WaitRequest("PAUSE", nSeen)) << m_records.Log();
     QTest::mouseClick(pBack->StopButton(), Qt::LeftButton);
     EXPECT_EQ(0, pBack->PlayStatus());
+    EXPECT_EQ("off - -", menuState());
+    EXPECT_EQ(-1, pBack->SetIvsRule(-1)) << "nothing plays";
 
     // Live video: the linked cameras are listed; a double click plays one.
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
@@ -186,9 +205,43 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     m_centre->OnGrantChange();
     EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
     ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    // The sound box switches the playing video's sound and goes with it.
+    ASSERT_TRUE(pLive->SoundBox()->isEnabled());
+    QTest::mouseClick(pLive->SoundBox(), Qt::LeftButton);
+    EXPECT_TRUE(pLive->SoundOn());
+    EXPECT_TRUE(pLive->SoundBox()->isChecked());
+    int nSoundPort = 0;
+    EXPECT_EQ(0, m_render.GetSoundPort(&nSoundPort));
+    EXPECT_GE(nSoundPort, 1) << "the render plays the cell's sound";
+    QTest::mouseClick(pLive->SoundBox(), Qt::LeftButton);
+    EXPECT_FALSE(pLive->SoundOn());
+    QTest::mouseClick(pLive->SoundBox(), Qt::LeftButton);
     QTest::mouseClick(pLive->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(pLive->SoundOn());
+    EXPECT_FALSE(pLive->SoundBox()->isEnabled());
     EXPECT_TRUE(pLive->Channel().isEmpty());
     EXPECT_TRUE(pLive->Wanted().isEmpty()) << "the operator's close forgets it";
+
+    // The stream asked for: the main one unless the automatic choice is off and the
+    // sub-stream set, and then only where the camera's unit has one (the recorder's has).
+    struct StreamCase {
+        bool bAuto;
+        int nType;
+        const char* pszChannel;
+        int nOpened;
+    };
+    for (const StreamCase& c : {StreamCase{true, 2, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-NVR-01$1$0$1", 2},
+                                StreamCase{false, 1, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-IPC-01$1$0$0", 1}}) {
+        pLive->SetAutoStreamType(c.bAuto);
+        ASSERT_EQ(0, pLive->SetStreamParam(c.nType));
+        EXPECT_GT(pLive->OpenRealVideo(c.pszChannel, 0), 0) << c.pszChannel;
+        EXPECT_EQ(c.nOpened, pLive->OpenedStreamType()) << c.bAuto << " " << c.nType << " " << c.pszChannel;
+        ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+        pLive->CloseVideo();
+    }
+    EXPECT_EQ(-1, pLive->SetStreamParam(3));
+    EXPECT_EQ(2, pLive->StreamType()) << "a refused type keeps the last";
+    pLive->SetAutoStreamType(true);
 
     // The picture page: a downloaded picture shows and may be saved; a failed one says so.
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);

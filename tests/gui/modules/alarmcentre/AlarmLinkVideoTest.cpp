@@ -3,11 +3,15 @@
 // simulator's media address), switches its linked siren on the demo recorder's
 // device server, and plays the alarm type's wave file into the sound layer's
 // file sink; the operator then switches the siren off from the output table.
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AlarmCentreSimFixture.h"
@@ -15,20 +19,25 @@
 #include "audio/WavFile.h"
 #include "audio/WavFileBackend.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUStartTalk.h"
+#include "client/components/ivs/CIvsDraw.h"
 #include "client/media/CRealStreamOperation.h"
+#include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/AlarmWavePlayer.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
-#include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "net/socket/SocketTestUtil.h"
 #include "platformsim/ServerRoleSim.h"
 #include "platformsim/SimAlarmOutputs.h"
 
@@ -317,6 +326,211 @@ TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
     EXPECT_EQ("Device has been removed", pGrid->CellNotice(0));
     EXPECT_TRUE(pGrid->GetWndInfo(0)->strChannel.isEmpty());
     wnd.Release();
+}
+
+// The cell menu's "IVS Cover": enabled only on a playing cell of an analysis device, its two
+// entries checked as the cell shows them and switching them; a cell dragged onto another
+// exchanges nothing.
+TEST_F(AlarmLinkVideo, TheCellMenuSwitchesTheOverlaysOfAnAnalysisCellAndDragsExchangeNothing)
+{
+    GXM::QAlarmLinkVideoWndDlg wnd;
+    wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
+    GXM::CIvsDraw ivs;
+    ASSERT_EQ(0, wnd.SetIvsDrawComponent(&ivs));
+    GXM::QAlarmLinkCellGrid* pGrid = wnd.Grid();
+    QObject::connect(&wnd, &GXM::QAlarmLinkVideoWndDlg::sgnSplitChangeNotify, &wnd,
+                     &GXM::QAlarmLinkVideoWndDlg::OnSetSplitNum);
+    // The people counter is an analysis device; the recorder is not.
+    const char kCounter[] = "DEMO-PC-01$1$0$0";
+    const char kReception[] = "DEMO-NVR-01$1$0$0";
+    wnd.OnOpenVideo({kCounter, 3}, "Front Door", 0, kCounter);
+    wnd.OnOpenVideo({kReception, 3}, "Reception", 0, kReception);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pGrid->GetWndInfo(0)->nVideoState == 3 && pGrid->GetWndInfo(1)->nVideoState == 3; }));
+    EXPECT_TRUE(pGrid->IsSpecialDevChannel(kCounter));
+    EXPECT_FALSE(pGrid->IsSpecialDevChannel(kReception));
+
+    struct MenuCase {
+        int nCell;
+        bool bEnabled;
+        bool bCheckable;
+    };
+    auto cover = [&](int nCell, QMenu& menu) {
+        pGrid->FillCellMenu(nCell, &menu);
+        return menu.actions().value(0);
+    };
+    for (const MenuCase& c : {MenuCase{0, true, true}, MenuCase{1, false, false}, MenuCase{2, false, false}}) {
+        QMenu menu;
+        QAction* pCover = cover(c.nCell, menu);
+        ASSERT_NE(nullptr, pCover) << c.nCell;
+        EXPECT_EQ("IVS Cover", pCover->text().toStdString());
+        EXPECT_EQ(c.bEnabled, pCover->isEnabled()) << c.nCell;
+        const QList<QAction*> entries = pCover->menu()->actions();
+        ASSERT_EQ(2, entries.size());
+        EXPECT_EQ(21, entries[0]->data().toInt());
+        EXPECT_EQ(22, entries[1]->data().toInt());
+        for (QAction* pEntry : entries) {
+            EXPECT_EQ(c.bCheckable, pEntry->isCheckable()) << c.nCell;
+            EXPECT_EQ(c.bCheckable, pEntry->isChecked()) << c.nCell << " shown from the start";
+        }
+    }
+
+    // The rule entry switches the selected cell's rule overlay off and on; the object stays.
+    wnd.OnSetSelectWnd(0);
+    EXPECT_TRUE(pGrid->GetWndInfo(0)->bIvsAttached);
+    EXPECT_EQ(0, pGrid->ExecMenuAction(21));
+    {
+        QMenu menu;
+        const QList<QAction*> entries = cover(0, menu)->menu()->actions();
+        EXPECT_FALSE(entries[0]->isChecked());
+        EXPECT_TRUE(entries[1]->isChecked());
+    }
+    EXPECT_EQ(0, pGrid->ExecMenuAction(22));
+    EXPECT_EQ(0, pGrid->GetWndInfo(0)->nIvsObjShow);
+    EXPECT_EQ(0, pGrid->ExecMenuAction(21));
+    EXPECT_EQ(1, pGrid->GetWndInfo(0)->nIvsRuleShow);
+    EXPECT_EQ(0, pGrid->ExecMenuAction(0)) << "no entry chosen";
+    wnd.OnSetSelectWnd(2);
+    EXPECT_EQ(-1, pGrid->ExecMenuAction(21)) << "a free cell has nothing to overlay";
+
+    // A drag from the counter's cell onto the recorder's leaves both where they are.
+    QWidget* pFrom = pGrid->Cell(0);
+    QWidget* pTo = pGrid->Cell(1);
+    const QPoint to = pFrom->mapFromGlobal(pTo->mapToGlobal(pTo->rect().center()));
+    QTest::mousePress(pFrom, Qt::LeftButton, Qt::NoModifier, pFrom->rect().center());
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pFrom, &move);
+    QTest::mouseRelease(pTo, Qt::LeftButton, Qt::NoModifier, pTo->rect().center());
+    EXPECT_EQ(kCounter, pGrid->GetWndInfo(0)->strChannel.toStdString());
+    EXPECT_EQ(kReception, pGrid->GetWndInfo(1)->strChannel.toStdString());
+    EXPECT_EQ(kCounter, wnd.WndInfo(0).strCameraId);
+    EXPECT_EQ(kReception, wnd.WndInfo(1).strCameraId);
+    wnd.Release();
+}
+
+// The linkage window's talk, with the platform's talk answered by a peer that
+// plays a tone back: from the bottom bar to the selected cell's device, and
+// from a cell's own bar; a closing window ends its talk.
+class AlarmLinkTalk : public AlarmLinkVideo {
+protected:
+    void BeforeLogIn() override
+    {
+        AlarmLinkVideo::BeforeLogIn();
+        ASSERT_TRUE(m_dir.isValid());
+        const int nPeer = socktest::FreePort(SOCK_STREAM);
+        ASSERT_TRUE(
+            m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                          std::to_string(nPeer), std::to_string(socktest::FreePort(SOCK_DGRAM)),
+                          m_dir.filePath("heard.raw").toStdString()}));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return m_peer.OutputSoFar().find("listening") != std::string::npos;
+        })) << m_peer.Errors();
+        m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(nPeer) + "/talk");
+        m_sim.SetTalkAudio(1, 16, 8000);
+    }
+    void SetUp() override
+    {
+        AlarmLinkVideo::SetUp();
+        ASSERT_EQ(0, m_talk.Init(m_entity.get()));
+        ASSERT_EQ(0, m_link->SetTalkComponent(&m_talk, m_entity.get()));
+        EXPECT_NE(0, m_link->SetTalkComponent(&m_talk, m_entity.get())) << "given once";
+        GXM::QTalkMediaTranDlg::SetAnswerer([](GXM::QTalkMediaTranDlg&) { return true; });
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes.push_back(box.m_txtMsg->text().toStdString());
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
+        m_link.reset();
+        m_talk.DetachComponent();
+        AlarmLinkVideo::TearDown();
+    }
+    int Talks() { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation); }
+
+    QTemporaryDir m_dir;
+    kva_test::Process m_peer;
+    GXM::CTalkStreamOperation m_talk;
+    std::vector<std::string> m_boxes;
+};
+
+TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoCloses)
+{
+    GXM::QAlarmLinkVideoWndDlg* pVideo = m_link->VideoPanel();
+    GXM::QAlarmLinkCellGrid* pGrid = pVideo->Grid();
+    QPushButton* pTalk = m_link->ButtonBar()->TalkButton();
+    m_link->show();
+    // The entrance camera's device may be talked to; the reception camera's may not.
+    const char kEntrance[] = "DEMO-IPC-01$1$0$0";
+    const char kReception[] = "DEMO-NVR-01$1$0$0";
+    pVideo->OnOpenVideo({kEntrance, 3}, "Entrance", 0, kEntrance);
+    pVideo->OnOpenVideo({kReception, 3}, "Reception", 0, kReception);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pGrid->GetWndInfo(0)->nVideoState == 3 && pGrid->GetWndInfo(1)->nVideoState == 3; }));
+
+    // Refusals: a free window, a device without the talk right.
+    struct Refusal {
+        int nWnd;
+        const char* pszBox;
+    };
+    for (const Refusal& c :
+         {Refusal{2, "This window has no playing video!"}, Refusal{1, "Device have not talk right!"}}) {
+        m_boxes.clear();
+        const int nBefore = Talks();
+        pVideo->OnSetSelectWnd(c.nWnd);
+        pVideo->OnTalkBtnClicked();
+        EXPECT_FALSE(pGrid->IsTalking()) << c.pszBox;
+        ASSERT_FALSE(m_boxes.empty()) << c.pszBox;
+        EXPECT_EQ(c.pszBox, m_boxes.back());
+        EXPECT_EQ(nBefore, Talks()) << c.pszBox;
+        EXPECT_EQ("Open Talk", pTalk->text().toStdString()) << c.pszBox;
+    }
+
+    // The bottom bar talks to the selected cell's device; the talk stands after the platform's answer.
+    QSignalSpy raised(pVideo, &GXM::QAlarmLinkVideoWndDlg::sgnRaiseToShowAlarmLink);
+    pVideo->OnSetSelectWnd(0);
+    EXPECT_TRUE(pTalk->isEnabled());
+    const int nTalks = Talks();
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    EXPECT_TRUE(pGrid->IsTalking());
+    EXPECT_EQ(0, pGrid->TalkCell());
+    EXPECT_EQ("Close Talk", pTalk->text().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Talks() > nTalks; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return raised.count() > 0; }))
+        << "the start result raises the window";
+    EXPECT_TRUE(pGrid->IsTalking());
+    EXPECT_EQ("Close Talk", pTalk->text().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->FrameCount(0) > 5; }, 60000));
+    skin_test::Save(m_link->grab().toImage(), "alarmcentre-linkage-talk");
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    EXPECT_FALSE(pGrid->IsTalking());
+    EXPECT_EQ("Open Talk", pTalk->text().toStdString());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_talk.RunStatus() == 0; }))
+        << "the talk component is free again";
+
+    // The cell's own bar switches the talk of the cell under the mouse and shows it.
+    pGrid->SetHoverWnd(0);
+    ASSERT_TRUE(pGrid->BarTalk()->isEnabled());
+    pGrid->BarTalk()->click();
+    EXPECT_TRUE(pGrid->IsTalking());
+    EXPECT_TRUE(pGrid->BarTalk()->isChecked());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Talks() > nTalks + 1; }));
+    // Another cell cannot talk while one does.
+    m_boxes.clear();
+    pGrid->SetHoverWnd(1);
+    pGrid->BarTalk()->click();
+    EXPECT_EQ(0, pGrid->TalkCell());
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ("Other device is  talking!", m_boxes.back());
+    // The list closes the window: its talk ends with it, and the button is reset.
+    pVideo->OnSetSelectWnd(0);
+    pVideo->OnListDlgCloseVideo(0);
+    EXPECT_FALSE(pGrid->IsTalking());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_talk.RunStatus() == 0; }));
+    EXPECT_EQ("Open Talk", pTalk->text().toStdString());
+    EXPECT_FALSE(pTalk->isEnabled());
 }
 
 }  // namespace alarmtest
