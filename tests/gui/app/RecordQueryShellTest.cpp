@@ -100,7 +100,12 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
         SCOPED_TRACE(row.row);
         pPage->SourceBox()->setCurrentIndex(row.nSourceIndex);
         ASSERT_TRUE(rectype_test::ClickTypeRow(pPage->RecordTypeBox(), row.row));
-        pPage->SearchButton()->click();
+        // The last search's set can reach the page a moment before the query is idle again: a
+        // search then is told to wait, as an operator would be, and is asked again.
+        ASSERT_TRUE(apptest::WaitFor([&] {
+            pPage->SearchButton()->click();
+            return pPage->StatusText() != QString("A query is running, please wait");
+        }));
         ++nListed;
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == nListed; }));
         const int nFound = listed.back()[0].toInt();
