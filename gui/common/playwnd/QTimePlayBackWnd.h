@@ -32,6 +32,8 @@ class QVideoColorAdjustCtrl;
 namespace TimePlayBackWndResult {
 // A cell has no record, or the operation log component is missing.
 constexpr int kMissing = -7001;
+// The playback component could not send the speed request (no stream, no server).
+constexpr int kSpeedNotSent = -7002;
 }  // namespace TimePlayBackWndResult
 
 // The grid that plays recorded video, one channel per cell, 1 to 36 cells:
@@ -71,6 +73,7 @@ public:
     int PauseWnd(unsigned nIndex);
     int ResumeWnd(unsigned nIndex);
     int StepWnd(unsigned nIndex);
+    // 0 once the server is asked; kSpeedNotSent leaves the cell's speed and the player's pace as they were.
     int SetWndSpeed(unsigned nIndex, int nSpeed);
     int AudioSwitch(unsigned nIndex, bool bOn);
     int SetWndVolume(unsigned nIndex, int nLevel);

@@ -265,6 +265,14 @@ int QTimePlayBackWnd::SetWndSpeed(unsigned nIndex, int nSpeed)
     // Any other target would never be reached by doubling and halving.
     if (!IsPlaybackSpeed(nSpeed))
         return -1;
+    // The server is asked first: a request it never gets leaves the player's pace as it was.
+    const float fSpeed = float(nSpeed) / 1024.0f;
+    const int nAsked = m_pPlayback->SetPlaybackSpeed(pInfo->nSessionId, fSpeed);
+    if (nAsked < 0) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "window %u: speed %d not sent to the server: %d", nIndex,
+                nSpeed, nAsked);
+        return TimePlayBackWndResult::kSpeedNotSent;
+    }
     if (pInfo->nSpeed != 1024) {
         m_pRender->Play(pInfo->nPort);
         pInfo->nSpeed = 1024;
@@ -283,8 +291,6 @@ int QTimePlayBackWnd::SetWndSpeed(unsigned nIndex, int nSpeed)
             pInfo->nSpeed /= 2;
         }
     }
-    const float fSpeed = float(pInfo->nSpeed) / 1024.0f;
-    m_pPlayback->SetPlaybackSpeed(pInfo->nSessionId, fSpeed);
     if (m_pTvMatrix != nullptr && pInfo->bMatrixPlay)
         FollowMatrixSpeed(*pInfo, fSpeed);
     return 0;

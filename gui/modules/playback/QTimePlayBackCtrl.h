@@ -127,6 +127,7 @@ public:
 
     QTimePlayBackWnd* Grid() const { return m_pGrid; }
     QPlayBackCtrlBar* CtrlBarWidget() const { return m_pBar; }
+    IPlaybackComponent* PlaybackComponent() { return &m_playback; }
     QPlaybackProgressModule* TimeLine() const { return m_pTimeLine; }
     QQueryRecordCtrl* QueryEntry() const { return m_pQueryEntry; }
     QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }

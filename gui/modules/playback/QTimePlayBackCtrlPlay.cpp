@@ -641,12 +641,22 @@ void QTimePlayBackCtrl::OnSpeedChanged(int nPos)
     if (pSelected == nullptr || pSelected->nPlayStatus == 0)
         return;
     const int nSpeed = SpeedOfSliderPos(nPos);
+    bool bRefused = false;
     for (int i = 0; i < kMaxWnd; ++i) {
         const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
         if (pInfo == nullptr || pInfo->nPlayStatus == 0 || (!m_bSyncPlay && i != SelectedWnd()))
             continue;
-        m_pGrid->SetWndSpeed(unsigned(i), nSpeed);
+        if (m_pGrid->SetWndSpeed(unsigned(i), nSpeed) != 0) {
+            WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "window %d: speed %d not set", i, nSpeed);
+            bRefused = true;
+        }
     }
+    if (!bRefused)
+        return;
+    // The bar goes back to the speed the selected window still plays at.
+    UpdateCtrlBar();
+    Notify(tr("The playback speed could not be changed. Try again in a moment; if it still fails, play "
+              "the record again."));
 }
 
 void QTimePlayBackCtrl::OnVolumeChanged(int nValue)

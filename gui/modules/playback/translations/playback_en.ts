@@ -744,6 +744,10 @@
             <source>Local playback cannot start</source>
             <translation>Local playback cannot start</translation>
         </message>
+        <message>
+            <source>The playback speed could not be changed. Try again in a moment; if it still fails, play the record again.</source>
+            <translation>The playback speed could not be changed. Try again in a moment; if it still fails, play the record again.</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>

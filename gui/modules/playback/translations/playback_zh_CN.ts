@@ -744,6 +744,10 @@
             <source>Local playback cannot start</source>
             <translation>本地回放无法启动</translation>
         </message>
+        <message>
+            <source>The playback speed could not be changed. Try again in a moment; if it still fails, play the record again.</source>
+            <translation>无法更改回放速度。请稍后再试；如仍失败，请重新播放录像。</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>

@@ -24,10 +24,25 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using GXM::Grid::PlayCtrlInfo;
+
+// The idle component, with the speed request answered as the test says:
+// a sequence number when it went out, a negative result when it could not.
+class SpeedAnswers : public GXM::CPlayback {
+public:
+    int SetPlaybackSpeed(int nPlaybackId, float fSpeed) override
+    {
+        asked.push_back({nPlaybackId, fSpeed});
+        return nAnswer;
+    }
+    int nAnswer = 1;
+    std::vector<std::pair<int, float>> asked;
+};
 
 class PlaybackGrid : public ::testing::Test {
 protected:
@@ -62,7 +77,7 @@ protected:
     }
 
     GXM::Render m_render;
-    GXM::CPlayback m_playback;
+    SpeedAnswers m_playback;
     GXM::COprLogHandle m_oprLog;
     GXM::CDeviceInfoOper m_info;
     std::unique_ptr<GXM::QTimePlayBackWnd> m_pGrid;
@@ -131,6 +146,40 @@ TEST_F(PlaybackGrid, SpeedStepsVolumeAndStepArithmeticOfAPlayingCell)
     }
     EXPECT_EQ(-1, m_pGrid->SetWndVolume(0, 6));
     EXPECT_TRUE(m_pGrid->IsAnyWndPlaying());
+}
+
+// A speed the server is not asked for is no speed of the cell: it keeps its
+// speed, its stepping and its player's pace, and says so.
+TEST_F(PlaybackGrid, ASpeedRequestThatCannotBeSentChangesNothing)
+{
+    SetCell(0, "DEV1$1$0$2", 1);
+    PlayCtrlInfo* pCell = m_pGrid->Record(0);
+    pCell->nSessionId = 42;
+    ASSERT_EQ(0, m_pGrid->SetWndSpeed(0, 2048));
+    ASSERT_EQ(1u, m_playback.asked.size());
+    EXPECT_EQ(42, m_playback.asked[0].first);
+    EXPECT_FLOAT_EQ(2.0f, m_playback.asked[0].second);
+
+    struct Row {
+        const char* what;
+        int answer;
+        int status;
+    } rows[] = {
+        {"no stream of the session (-7004)", -7004, 1},
+        {"logged out of the platform (-1)", -1, 1},
+        {"a stepping cell stays stepping", -7004, 3},
+    };
+    for (const Row& row : rows) {
+        m_playback.nAnswer = row.answer;
+        pCell->nPlayStatus = row.status;
+        EXPECT_EQ(GXM::TimePlayBackWndResult::kSpeedNotSent, m_pGrid->SetWndSpeed(0, 8192)) << row.what;
+        EXPECT_EQ(2048, pCell->nSpeed) << row.what;
+        EXPECT_EQ(row.status, pCell->nPlayStatus) << row.what;
+    }
+    m_playback.nAnswer = 7;
+    pCell->nPlayStatus = 1;
+    EXPECT_EQ(0, m_pGrid->SetWndSpeed(0, 512));
+    EXPECT_EQ(512, pCell->nSpeed) << "from where it was, not from the refused speed";
 }
 
 // The two stops: the user's, and the one for a channel whose playback right went away.

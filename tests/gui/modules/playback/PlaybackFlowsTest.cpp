@@ -119,6 +119,37 @@ TEST_F(PlaybackFlows, SpeedsReachTheServerForwardAsSpeedAndBackwardsAsScaleAndSt
     EXPECT_TRUE(pBar->PlayButton()->isEnabled()) << "the window still holds its records";
 }
 
+// A speed the record server cannot be asked for leaves the window at its
+// speed: the slider goes back and the page says so.
+TEST_F(PlaybackFlows, ASpeedTheServerCannotBeAskedForKeepsTheWindowsSpeedAndSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(QueryCameras(1, 0, 3));
+    GXM::QPlayBackCtrlBar* pBar = m_pPage->CtrlBarWidget();
+    pBar->PlayButton()->click();
+    ASSERT_TRUE(AllShowPictures(1)) << m_server.Log();
+    pBar->SpeedSlider()->setValue(6);
+    ASSERT_EQ(2048, Grid()->Record(0)->nSpeed);
+    ASSERT_TRUE(m_server.WaitRequest("Speed=2", 0)) << m_server.Log();
+
+    // The stream goes away under the window before any notice of it arrives.
+    GXM::IPlaybackComponent* pPlayback = m_pPage->PlaybackComponent();
+    const int nSession = Grid()->Record(0)->nSessionId;
+    ASSERT_EQ(0, pPlayback->CloseStream(nSession));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pPlayback->IsPlaybackOpen(nSession); }));
+    ASSERT_EQ(1, Grid()->Record(0)->nPlayStatus) << "the window has not heard of it";
+    const size_t nSeen = m_server.Requests().size();
+    pBar->SpeedSlider()->setValue(8);
+    EXPECT_EQ(2048, Grid()->Record(0)->nSpeed);
+    EXPECT_EQ(6, pBar->SpeedSlider()->value());
+    EXPECT_EQ(QString("2x"), pBar->SpeedLabel()->text());
+    EXPECT_TRUE(m_pPage->LastNotice().startsWith("The playback speed could not be changed"))
+        << m_pPage->LastNotice().toStdString();
+    Save("playback-flows-speed-refused");
+    const std::vector<std::string> asked = m_server.Requests();
+    for (size_t i = nSeen; i < asked.size(); ++i)
+        EXPECT_EQ(std::string::npos, asked[i].find("Speed=8")) << asked[i];
+}
+
 TEST_F(PlaybackFlows, FourAndSixteenWindowsPlayAndPlayInStep)
 {
     for (int nCount : {4, 16}) {
