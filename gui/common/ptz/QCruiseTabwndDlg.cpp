@@ -2,14 +2,19 @@
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/ptz/PtzNames.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
+#include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstring>
@@ -60,7 +65,67 @@ QCruiseTabwndDlg::QCruiseTabwndDlg(QWidget* pParent) : QWidget(pParent)
     connect(m_pDelete, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedDel);
     connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QCruiseTabwndDlg::OnCbnSelchangeCruise);
+    m_pTable = new QTableView(this);
+    m_pTable->setObjectName("m_tabviewCruise");
+    pGrid->addWidget(m_pTable, 3, 0, 1, 3);
+    InitTableView();
     LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
+}
+
+void QCruiseTabwndDlg::InitTableView()
+{
+    if (m_pPointModel == nullptr) {
+        m_pPointModel = new QStandardItemModel(0, 3, this);
+        m_pPointModel->setHorizontalHeaderLabels(
+            {QObject::tr("No."), QObject::tr("Cruise"), QObject::tr("Launch time")});
+        for (int i = 0; i < 3; ++i)
+            m_pPointModel->horizontalHeaderItem(i)->setTextAlignment(Qt::AlignCenter);
+    }
+    m_pTable->setModel(m_pPointModel);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setDefaultSectionSize(23);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->setColumnWidth(0, 35);
+    m_pTable->setColumnWidth(1, 50);
+    m_pTable->setColumnWidth(2, 120);
+    m_pTable->setMaximumHeight(0);
+    m_pTable->hide();
+    ClearCruise();
+}
+
+void QCruiseTabwndDlg::ClearPoints()
+{
+    m_pPointModel->removeRows(0, m_pPointModel->rowCount());
+}
+
+void QCruiseTabwndDlg::AddPointRows(const PtzCruise& cruise, bool bInFront)
+{
+    QPresetposTabwndDlg* pPresets = m_pCtrl != nullptr ? m_pCtrl->PresetPage() : nullptr;
+    if (pPresets == nullptr)
+        return;
+    int nRow = bInFront ? 0 : m_pPointModel->rowCount();
+    int nPosition = 0;
+    for (const PtzCruisePoint& point : cruise.points) {
+        PtzPrePoint preset;
+        if (pPresets->FindPresetPos(point.nCode, preset) != 0)
+            continue;
+        auto* pNumber = new QStandardItem(QString::number(++nPosition));
+        pNumber->setData(point.nCode, Qt::UserRole);
+        // Names are the camera's: shown as plain text.
+        m_pPointModel->insertRow(nRow++, {pNumber, new QStandardItem(PtzNames::FromField(preset.szName)),
+                                          new QStandardItem(QString::number(point.nStay))});
+    }
+}
+
+void QCruiseTabwndDlg::UpdatePresetName(int nPreset, const QString& strName)
+{
+    if (nPreset < 0)
+        return;
+    for (int i = 0; i < m_pPointModel->rowCount(); ++i)
+        if (m_pPointModel->item(i, 0)->data(Qt::UserRole).toInt() == nPreset)
+            m_pPointModel->item(i, 1)->setText(strName);
 }
 
 void QCruiseTabwndDlg::OnQueryCruiseAck(IPtzComponent* pPtz)
@@ -81,6 +146,10 @@ void QCruiseTabwndDlg::OnQueryCruiseAck(IPtzComponent* pPtz)
         m_nCurrent = m_cruises.front().nNumber;
     }
     m_pCombo->setCurrentIndex(nIndex);
+    ClearPoints();
+    PtzCruise shown;
+    if (FindCruise(NumberOf(nIndex), shown) == 0)
+        AddPointRows(shown, false);
 }
 
 void QCruiseTabwndDlg::ClearCruise()
@@ -89,6 +158,7 @@ void QCruiseTabwndDlg::ClearCruise()
     m_cruises.clear();
     const QSignalBlocker block(m_pCombo);
     m_pCombo->clear();
+    ClearPoints();
 }
 
 void QCruiseTabwndDlg::SetCruiseState(bool bRunning, int nNumber)
@@ -113,6 +183,7 @@ void QCruiseTabwndDlg::OnCruiseSaved(const PtzCruise& cruise)
     m_pCombo->addItem(EntryOf(cruise));
     m_pCombo->setCurrentIndex(m_pCombo->count() - 1);
     m_nCurrent = cruise.nNumber;
+    AddPointRows(cruise, true);
 }
 
 void QCruiseTabwndDlg::OnBnClickedAdd()
@@ -140,6 +211,7 @@ int QCruiseTabwndDlg::SelectCruise(int nIndex)
 {
     if (m_pCombo->count() == 0)
         return -1;
+    ClearPoints();
     m_nCurrent = -1;
     m_pCombo->setCurrentIndex(nIndex);
     return 0;
@@ -203,6 +275,7 @@ void QCruiseTabwndDlg::RemovePresetFromCruises(int nPreset)
         m_pCtrl->Ptz()->SetCruise(pszId, &cruise, true);
         m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set Cruise").toUtf8().constData());
     }
+    SelectCruise(-1);
 }
 
 bool QCruiseTabwndDlg::Ready() const

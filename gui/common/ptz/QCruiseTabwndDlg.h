@@ -9,6 +9,8 @@
 
 class QComboBox;
 class QPushButton;
+class QStandardItemModel;
+class QTableView;
 
 namespace GXM {
 
@@ -18,10 +20,15 @@ class QPtzCtrl;
 // The cruise page of the PTZ panel: the current camera's cruises in a combo
 // box (number, blank, name), start and stop on the camera, and delete. While
 // a cruise started here runs, delete and every preset change are refused.
+// The points of the current cruise are kept in a table model (number, preset
+// name, stay time) whose view stays hidden.
 class QCruiseTabwndDlg : public QWidget {
     Q_OBJECT
 public:
     explicit QCruiseTabwndDlg(QWidget* pParent = nullptr);
+
+    // Builds the point table and hides its view.
+    virtual void InitTableView();
 
     void SetPtzCtrl(QPtzCtrl* pCtrl) { m_pCtrl = pCtrl; }
     // Refills the list from the component's cruises of the panel's camera.
@@ -31,14 +38,16 @@ public:
     // The running state the panel keeps for the camera it switched to.
     void SetCruiseState(bool bRunning, int nNumber);
     // Chooses the entry (-1: none) afresh, which asks the camera's cruises again;
-    // -1 while there are no entries.
+    // the point table is emptied first. -1 while there are no entries.
     int SelectCruise(int nIndex);
     int FindCruise(int nNumber, PtzCruise& out) const;
     void RemoveCruise(int nNumber);
     // A cruise the edit dialog saved joins the list and is selected.
     void OnCruiseSaved(const PtzCruise& cruise);
-    // A preset deleted on the camera leaves every cruise that used it.
+    // A preset deleted on the camera leaves every cruise that used it; then no cruise is selected.
     void RemovePresetFromCruises(int nPreset);
+    // The point rows of preset nPreset show its new name; a negative number does nothing.
+    void UpdatePresetName(int nPreset, const QString& strName);
     // Keyboard: 24 start cruise nValue, 25 stop, 28 delete cruise nValue.
     int DoCruiseCmd(int nCmd, int nParam, int nValue);
 
@@ -46,6 +55,7 @@ public:
     int CurrentCruise() const { return m_nCurrent; }
     const std::vector<PtzCruise>& Cruises() const { return m_cruises; }
     QComboBox* CruiseCombo() const { return m_pCombo; }
+    QStandardItemModel* PointModel() const { return m_pPointModel; }
 
 signals:
     // The operator chose another cruise: the panel asks the camera's cruises again.
@@ -71,6 +81,9 @@ private:
     void Stop(int nNumber);
     void DeleteCruise(int nNumber);
     void SetRunning(bool bRunning);
+    void ClearPoints();
+    // One row per point whose preset the preset page knows, at the end or in front.
+    void AddPointRows(const PtzCruise& cruise, bool bInFront);
 
     QPtzCtrl* m_pCtrl = nullptr;
     std::vector<PtzCruise> m_cruises;
@@ -84,6 +97,8 @@ private:
     QPushButton* m_pDelete = nullptr;
     QPushButton* m_pAdd = nullptr;
     QPushButton* m_pModify = nullptr;
+    QTableView* m_pTable = nullptr;
+    QStandardItemModel* m_pPointModel = nullptr;
 };
 
 }  // namespace GXM

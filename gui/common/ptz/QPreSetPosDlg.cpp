@@ -4,6 +4,7 @@
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
@@ -104,11 +105,15 @@ void QPreSetPosDlg::OnBnClickedOk()
             if (ShowMessageBoxEx(this, QObject::tr("Number exists,cover or not!"), 3) != 1)
                 return;
             pPage->RemovePresetPos(old);
+            if (m_pCtrl->CruisePage() != nullptr)
+                m_pCtrl->CruisePage()->UpdatePresetName(nNumber, strName);
         }
         m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Add PrePoint").toUtf8().constData());
     } else {
         if (pPage->FindPresetPos(m_nModified, old) == 0)
             pPage->RemovePresetPos(old);
+        if (m_pCtrl->CruisePage() != nullptr)
+            m_pCtrl->CruisePage()->UpdatePresetName(nNumber, strName);
         SetModifyState(false, -1);
         m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Change PrePoint").toUtf8().constData());
     }

@@ -202,8 +202,11 @@ void QPresetposTabwndDlg::SetPreset(int nNumber)
 {
     const std::string strName = std::to_string(nNumber);
     PtzPrePoint old;
-    if (FindPresetPos(nNumber, old) == 0)
+    if (FindPresetPos(nNumber, old) == 0) {
         RemovePresetPos(old);
+        if (m_pCtrl->CruisePage() != nullptr)
+            m_pCtrl->CruisePage()->UpdatePresetName(nNumber, QString::fromStdString(strName));
+    }
     AddPresetPos(MakePoint(nNumber, QString::fromStdString(strName)));
     m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, strName.c_str());
 }

@@ -3594,6 +3594,14 @@
             <source>Other Record</source>
             <translation>Other Record</translation>
         </message>
+        <message>
+            <source>No.</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>Cruise</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>

@@ -3594,6 +3594,14 @@
             <source>Other Record</source>
             <translation>其他录像</translation>
         </message>
+        <message>
+            <source>No.</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>巡航</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>

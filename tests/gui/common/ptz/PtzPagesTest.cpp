@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <memory>
@@ -50,6 +51,17 @@ protected:
                 text += (i == 0 ? "" : ",") + std::to_string(cruise.points[i].nCode);
             text += "]";
         }
+        return text;
+    }
+    // The cruise page's point table: "1:3 Door 5" a row (position:preset name stay).
+    std::string PointRows()
+    {
+        const QStandardItemModel* pModel = m_pPanel->CruisePage()->PointModel();
+        std::string text;
+        for (int i = 0; i < pModel->rowCount(); ++i)
+            text += (i == 0 ? "" : " | ") + pModel->item(i, 0)->text().toStdString() + ":" +
+                    std::to_string(pModel->item(i, 0)->data(Qt::UserRole).toInt()) + " " +
+                    pModel->item(i, 1)->text().toStdString() + " " + pModel->item(i, 2)->text().toStdString();
         return text;
     }
 };
@@ -186,6 +198,9 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     EXPECT_EQ(m_boxes, QStringList{"Are you sure to delete this prepoint?"});
     EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 3"});
     EXPECT_EQ(CruisePoints(), "1[3] 2[]") << "both cruises lose preset 7";
+    EXPECT_EQ(PointRows(), "") << "no cruise is selected after the delete";
+    EXPECT_EQ(m_pPanel->CruisePage()->CurrentCruise(), -1);
+    EXPECT_EQ(m_pPanel->CruisePage()->CruiseCombo()->currentIndex(), -1);
     ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 3; }));
     EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "5 Hall", "9 9"}));
 
@@ -202,6 +217,8 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     GXM::QPresetposTabwndDlg* pPage = m_pPanel->PresetPage();
     m_pPanel->OnBtnMoreFunClicked();
     Sent();
+    ASSERT_TRUE(WaitFor([&] { return PointRows() == "1:3 Door 5 | 2:7 Gate 5"; })) << PointRows();
+    EXPECT_FALSE(m_pPanel->CruisePage()->findChild<QTableView*>("m_tabviewCruise")->isVisible());
     pPage->findChild<QPushButton*>("addNamedButton")->click();
     GXM::QPreSetPosDlg* pDlg = m_pPanel->GetPreSetPosDlg();
     ASSERT_TRUE(WaitFor([&] { return pDlg->isVisible(); }));
@@ -259,6 +276,7 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     EXPECT_EQ(Entries(pPage->PresetCombo()),
               (QStringList{"7 Gate", QString::fromUtf8("5 北门gate-100"), "3 Porch"}));
     EXPECT_EQ(Sent(), Lines{"point DEV1 3 type 2"});
+    EXPECT_EQ(PointRows(), "1:3 Porch 5 | 2:7 Gate 5") << "the cruise's point shows the new name";
 
     // Renaming the selected preset keeps its number fixed.
     pPage->PresetCombo()->setCurrentIndex(0);
@@ -272,6 +290,10 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     EXPECT_EQ(Entries(pPage->PresetCombo()),
               (QStringList{QString::fromUtf8("5 北门gate-100"), "3 Porch", "7 Yard"}));
     EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 2"});
+    EXPECT_EQ(PointRows(), "1:3 Porch 5 | 2:7 Yard 5");
+    // A preset set again from the keyboard is named by its number.
+    EXPECT_EQ(0, pPage->DoPresetCmd(18, 0, 3));
+    EXPECT_EQ(PointRows(), "1:3 3 5 | 2:7 Yard 5");
 }
 
 GXM::QCruiseSetDlg* OpenCruiseDialog(GXM::QPtzCtrl& panel, const char* pszButton)
@@ -426,6 +448,7 @@ TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
     EXPECT_EQ(Entries(pPage->CruiseCombo()), (QStringList{"1 round", "2 gate", "3 hall"}));
     EXPECT_EQ(pPage->CruiseCombo()->currentIndex(), 1);
     EXPECT_EQ(pPage->CurrentCruise(), 2);
+    EXPECT_EQ(PointRows(), "1:7 Gate 9") << "the chosen cruise's points";
     EXPECT_EQ(queries.count(), 1) << "a refill asks nothing";
     pPage->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
     EXPECT_EQ(Sent(), Lines{Ptz(35, 2, 0)});
