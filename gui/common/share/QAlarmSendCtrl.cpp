@@ -52,9 +52,9 @@ void QAlarmSendCtrl::InitDialogs()
     if (m_pList == nullptr) {
         m_pList = new CFLSendAlarmListDlg;
         connect(m_pList, &CFLSendAlarmListDlg::sgnOpenVideoByChannelID, this,
-                [this](QStringList ids) { emit sngOpenShareVideo(ids, m_pShareSource); });
+                &QAlarmSendCtrl::OnOpenShareVideoByChannelID);
         connect(m_pList, &CFLSendAlarmListDlg::sgnOpenPlayBackByChannelID, this,
-                &QAlarmSendCtrl::sngOpenSharePlaybackVideo);
+                &QAlarmSendCtrl::OnOpenSharePlaybackVideo);
         connect(m_pList, &CFLSendAlarmListDlg::sgnOpenANPRByChannelID, this,
                 &QAlarmSendCtrl::sngOpenANPRPicVideo);
     }
@@ -63,6 +63,16 @@ void QAlarmSendCtrl::InitDialogs()
         connect(m_pUserNotify, &QRealMonitorUserNotify::sgnVideoShareInfo, this,
                 &QAlarmSendCtrl::OnVideoShare);
     }
+}
+
+void QAlarmSendCtrl::OnOpenShareVideoByChannelID(QStringList ids)
+{
+    emit sngOpenShareVideo(ids, m_pShareSource);
+}
+
+void QAlarmSendCtrl::OnOpenSharePlaybackVideo(QString strChannelId, int nSrcType, QString strTime)
+{
+    emit sngOpenSharePlaybackVideo(strChannelId, nSrcType, strTime);
 }
 
 int QAlarmSendCtrl::RegisterCallBack(RWSdk::IRWSDKEntity* pEntity)

@@ -64,6 +64,10 @@ public slots:
     void OnsetUserOrgInfo(const QString& strDocument);
     void OnChangeUserSatus(int nUserId, int nState);
     void OnSetVideoShareInfo(QVector<RWSdk::ShareVideoInfo> records, QString strRemark, QString strSender);
+    // The list's ticked live shares, to the page they were shown for.
+    void OnOpenShareVideoByChannelID(QStringList ids);
+    // The list's recorded-video share, passed on unchanged.
+    void OnOpenSharePlaybackVideo(QString strChannelId, int nSrcType, QString strTime);
 
 private:
     void HandOverDocument();

@@ -115,7 +115,7 @@ void QSnapPic::Release()
     m_pPictures = nullptr;
     if (m_pDialog != nullptr && m_pDialog->isVisible())
         m_pDialog->close();
-    EndSeries();
+    SetMultiSnapingValue();
 }
 
 int QSnapPic::SetUploadPath(const QString& strPath)
@@ -522,7 +522,7 @@ int QSnapPic::MultiSnapPic(const CapturePicInfo& info, int nPort)
     if (m_pSeriesTimer == nullptr) {
         m_pSeriesTimer = new QTimer(this);
         m_pSeriesTimer->setSingleShot(true);
-        connect(m_pSeriesTimer, &QTimer::timeout, this, &QSnapPic::EndSeries);
+        connect(m_pSeriesTimer, &QTimer::timeout, this, &QSnapPic::SetMultiSnapingValue);
     }
     m_pSeriesTimer->start(std::max(1, m_nSeriesCount) * m_nSeriesSpanMs + kSeriesBusyMs);
     if (nSeries < 0) {
@@ -535,12 +535,12 @@ int QSnapPic::MultiSnapPic(const CapturePicInfo& info, int nPort)
 
 void QSnapPic::OnMultiCaptureResult(int, GXM::PicAccess_Ret_e eResult)
 {
-    EndSeries();
+    SetMultiSnapingValue();
     if (eResult != PicAccess_Ret_Success)
         emit sgnPictureFailed(QString(), QObject::tr("Continue Capture Pic failed"));
 }
 
-void QSnapPic::EndSeries()
+void QSnapPic::SetMultiSnapingValue()
 {
     if (m_pSeriesTimer != nullptr)
         m_pSeriesTimer->stop();

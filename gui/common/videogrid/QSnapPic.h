@@ -143,6 +143,8 @@ public slots:
     void OnShowSaveResult(QString strText);
     // An FTP answer: its sequence number and result.
     void OnUploadResult(int nSeq, int nResult);
+    // The continuous series is over (its result came, or its wait ran out): the next one may start.
+    void SetMultiSnapingValue();
 
 private:
     static int SdkCallBack(int nValue, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
@@ -153,7 +155,6 @@ private:
              const QString& strRemark, PicCaptureInfo* pRow);
     void OnSavePicInfo(const SnapPicture* pPicture, const QString& strReason, const QString& strRemark);
     void Upload(const PicCaptureInfo& row);
-    void EndSeries();
 
     IPicAccessComponent* m_pPictures = nullptr;
     std::unique_ptr<CDBHandler> m_pOwnDb;

@@ -186,6 +186,26 @@ TEST_F(ShareBetweenUsers, AShareReachesTheOnlineReceiverWhoseListOpensItAndLogou
     EXPECT_TRUE(live_test::WaitFor([&] { return !pTree->IsOnline(OperatorId()); }, 15000));
 }
 
+// The service passes a ticked recorded-video share on as it stands.
+TEST(ReceivedShares, TheServiceRelaysARecordedVideoShareWithItsSourceAndTime)
+{
+    GXM::QAlarmSendCtrl service;
+    service.InitDialogs();
+    GXM::CFLSendAlarmListDlg* pList = service.List();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->OnInsertSendAlarm("C3", "admin", "", "yard", 2, 3), 1);
+    pList->Model()->item(0, 0)->setCheckState(Qt::Checked);
+    const QString strTime = pList->Model()->item(0, GXM::CFLSendAlarmListDlg::Col_Time)->text();
+    QSignalSpy playback(&service, &GXM::QAlarmSendCtrl::sngOpenSharePlaybackVideo);
+    QSignalSpy live(&service, &GXM::QAlarmSendCtrl::sngOpenShareVideo);
+    pList->OnOkBtnClick();
+    ASSERT_EQ(playback.count(), 1);
+    EXPECT_EQ(playback.at(0).at(0).toString(), "C3");
+    EXPECT_EQ(playback.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(playback.at(0).at(2).toString(), strTime);
+    EXPECT_EQ(live.count(), 0);
+}
+
 TEST(ReceivedShares, TheListKeepsTheNewestHundredAndSortsTicksByKind)
 {
     GXM::CFLSendAlarmListDlg list;

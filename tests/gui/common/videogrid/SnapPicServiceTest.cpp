@@ -229,6 +229,21 @@ TEST(SnapPicServiceSetUp, WithoutAComponentNothingIsAskedAndBadSettingsAreRefuse
     EXPECT_EQ(snap.SetSdkEntity(nullptr), -1);
 }
 
+// A series keeps the next one off until its wait ends (the busy timer's slot).
+TEST_F(SnapPicService, ASeriesRefusesTheNextUntilItsWaitEnds)
+{
+    QSignalSpy failed(&m_snap, &GXM::QSnapPic::sgnPictureFailed);
+    m_snap.MultiSnapPic(m_info, 3);
+    const int nFirst = failed.count();
+    EXPECT_EQ(m_snap.MultiSnapPic(m_info, 3), -1);
+    ASSERT_EQ(failed.count(), nFirst + 1);
+    EXPECT_EQ(failed.last().at(1).toString(), "Be multisnaping ,please wait!");
+    m_snap.SetMultiSnapingValue();
+    m_snap.MultiSnapPic(m_info, 3);
+    for (int i = nFirst + 1; i < failed.count(); ++i)
+        EXPECT_NE(failed.at(i).at(1).toString(), "Be multisnaping ,please wait!") << "free again";
+}
+
 TEST_F(SnapPicService, NegativeSeriesSettingsChangeNothing)
 {
     EXPECT_EQ(m_snap.SetContinuousCount(-1, 3), -1);
