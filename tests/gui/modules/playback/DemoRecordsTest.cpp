@@ -5,6 +5,12 @@
 // downloads a file ffprobe reads, and says when a period holds no records.
 #include "RecordPageFixture.h"
 
+#include "cfl/further/CFLCUMatrixPlaybackControl.h"
+#include "client/components/TVMatrixTask.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimMatrixPlayback.h"
+#include "platformsim/SimTvWallDemo.h"
+
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
@@ -20,6 +26,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <set>
+#include <unistd.h>
+#include <mutex>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -294,6 +303,101 @@ TEST_F(DemoRecordPage, APeriodWithoutRecordsSaysSo)
     EXPECT_EQ(QString("No records in this period"), m_pPage->StatusText());
     EXPECT_FALSE(PlayButton()->isEnabled());
     Save("demo-records-none");
+}
+
+// The demo wall's decoder on a loopback address of its own, its two outputs
+// taking what the page sends them, and the wall it drives; the page has the
+// video wall component, as the program gives it.
+class DemoWallPage : public DemoRecordPage {
+protected:
+    void SetUp() override
+    {
+        platformsim::InstallDemoTvWall(m_sim.Groups());
+        for (int n = 0; n < 32 && m_strDecoderIp.empty(); ++n) {
+            const int nHost = int(getpid() + n) % 60000 + 2;
+            const std::string strIp =
+                "127.53." + std::to_string(nHost / 250) + "." + std::to_string(nHost % 250 + 1);
+            if (m_outputs.Start("DEMO-DEC-01", strIp, 2) == 0)
+                m_strDecoderIp = strIp;
+        }
+        ASSERT_FALSE(m_strDecoderIp.empty()) << "no loopback address for the decoder";
+        DemoRecordPage::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(0, m_tvMatrix.Init(&m_login, m_entity.get(), &m_info));
+        m_pPage->SetTvMatrixComponent(&m_tvMatrix);
+    }
+    void TearDown() override
+    {
+        if (m_pPage) {
+            m_pPage->UnInit();
+            m_pPage.reset();
+        }
+        m_tvMatrix.UnInit();
+        DemoRecordPage::TearDown();
+        m_outputs.Stop();
+    }
+    std::string Organisation() const override
+    {
+        std::string text = DemoRecordPage::Organisation();
+        const std::string strDemo = "deviceIp=\"127.0.0.1\"";
+        const size_t nAt = text.find(strDemo, text.find("<Device id=\"DEMO-DEC-01\" type="));
+        if (nAt != std::string::npos)
+            text.replace(nAt, strDemo.size(), "deviceIp=\"" + m_strDecoderIp + "\"");
+        return text;
+    }
+    // What the decoder reports on the demo wall's screens: "screen-window" to what it plays.
+    std::map<std::string, std::vector<std::string>> Shows()
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().wallShows[platformsim::kDemoTvWallId];
+    }
+
+    std::string m_strDecoderIp;
+    platformsim::SimMatrixPlayback m_outputs{m_sim.Groups()};
+    GXM::TVMatrixTask m_tvMatrix;
+};
+
+// The operator sends a playing window to the wall's right screen: the decoder
+// shows the playback there and is told the window's speed; sent again, the
+// window leaves the wall.
+TEST_F(DemoWallPage, APlaybackSentToTheWallShowsOnTheChosenScreen)
+{
+    const uint32_t nFirst = uint32_t(time(nullptr)) / 3600 * 3600 - 2 * 3600;
+    ASSERT_EQ(0, QueryDemo(nFirst, nFirst + 600).first);
+    PlayButton()->click();
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    m_pPage->OnPlaybackMatrix(0);
+    GXM::QUDSChnlSelTreeWnd* pPicker = m_pPage->MatrixSelWnd();
+    ASSERT_NE(nullptr, pPicker);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPicker->ItemOf("DEMO-DEC-01$2$0$1") != nullptr; }));
+    pPicker->TreeWnd()->SetCurrentItem(pPicker->ItemOf("DEMO-DEC-01$2$0$1"));
+    pPicker->OkButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Grid()->Record(0)->bMatrixPlay; }))
+        << "notice: " << m_pPage->LastNotice().toStdString();
+    EXPECT_EQ("DEMO-DEC-01$2$0$1", Grid()->Record(0)->strMatrixChnlId.toStdString());
+
+    // The right screen (2) shows the playback; the left one nothing of it.
+    const std::map<std::string, std::vector<std::string>> shown{{"2-0", {"playback"}}};
+    ASSERT_TRUE(live_test::WaitFor([&] { return Shows() == shown; })) << "the decoder reports the playback";
+    const uint64_t nBytes = m_outputs.Bytes(1);
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_outputs.Bytes(1) > nBytes; })) << "the recording flows on";
+    EXPECT_EQ(0u, m_outputs.Bytes(0));
+    Save("demo-records-matrix-playing");
+
+    // Twice the speed: the decoder is told it for the output's port.
+    m_pPage->CtrlBarWidget()->SpeedSlider()->setValue(6);
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return !Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "speed").empty(); }));
+    EXPECT_EQ("2", Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "speed").back());
+    EXPECT_EQ("9502", Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "port").back());
+    EXPECT_EQ("DEMO-DEC-01", Asked(CFLCUMatrixPlaybackControlRequest::kOperation, "devid").back());
+
+    // Asked again, the window leaves the wall and the screen is free.
+    m_pPage->OnPlaybackMatrix(0);
+    EXPECT_FALSE(Grid()->Record(0)->bMatrixPlay);
+    EXPECT_TRUE(live_test::WaitFor([&] { return Shows().empty(); })) << "the decoder shows it no more";
+    EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus) << "the window itself plays on";
 }
 
 TEST_F(DemoRecordPage, TheMatrixPickerListsTheDecodersOutputs)
