@@ -218,6 +218,9 @@ public slots:
     void OnCloseAllVideo();
     void OnClearPlayBackInfo(int nWnd);
     void OnBarShowDownloadByDlg();
+    // The tag dialog holds the picture while it is open: the selected window, every one in step.
+    void OnTagPause();
+    void OnTagContinuePlay();
     // The row menu of the time line: cut positions for a download, lock positions for a lock.
     void OnRightClickedProgressBar(int nWnd, int64_t nTime);
     void OnCutPosMenuClick(QAction* pAction);

@@ -126,7 +126,31 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     dialog.SetPlayCtrl(&calls, m_pListener);
     dialog.SetChannelID(pInfo->strCameraId);
     connect(&dialog, &QTagDlg::SgnOnRecordTagNotify, this, [this] { Notify(tr("Fail to tag")); });
+    connect(&dialog, &QTagDlg::sgnPause, this, &QTimePlayBackCtrl::OnTagPause);
+    connect(&dialog, &QTagDlg::sgnContinuePlay, this, &QTimePlayBackCtrl::OnTagContinuePlay);
+    // The picture holds while the operator writes; the dialog resumes it when it goes.
+    OnTagPause();
     dialog.exec();
+}
+
+void QTimePlayBackCtrl::OnTagPause()
+{
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if ((m_bSyncPlay || i == SelectedWnd()) && pInfo != nullptr && pInfo->nPlayStatus == 1)
+            m_pGrid->PauseWnd(unsigned(i));
+    }
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnTagContinuePlay()
+{
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if ((m_bSyncPlay || i == SelectedWnd()) && pInfo != nullptr && pInfo->nPlayStatus == 2)
+            m_pGrid->ResumeWnd(unsigned(i));
+    }
+    UpdateCtrlBar();
 }
 
 void QTimePlayBackCtrl::SetClientInit(IClientInitComponent* pClientInit)

@@ -99,13 +99,16 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
         ASSERT_NE(nullptr, pEditor);
         EXPECT_TRUE(pEditor->NameEdit()->text().startsWith("Tag"));
         EXPECT_EQ("Device:dev1:Channel:yard", pEditor->ContentEdit()->text());
+        EXPECT_EQ(2, Grid()->Record(0)->nPlayStatus) << "the picture holds while the tag is written";
         pEditor->NameEdit()->setText("van at the gate");
         pEditor->OkButton()->click();
         pEditor->NameEdit()->setText("van_at_the_gate");
         pEditor->OkButton()->click();
     });
+    ASSERT_EQ(1, Grid()->Record(0)->nPlayStatus);
     CellButton(0, QTimePlayBackWndBtnMgr::BtnTag)->click();
     EXPECT_EQ(QStringList{"Space can't exist in tag name"}, refused);
+    EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus) << "and plays on once the dialog is gone";
     QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 1));
     EXPECT_EQ((std::vector<std::string>{"1"}),
