@@ -83,9 +83,17 @@ int QQueryBaseCtrl::InitCtrl(IDeviceInfoComponent* pDeviceInfo, IOprLogHandleCom
     m_pOprLog = pOprLog;
     m_pQueryImp = CreateQueryImp();
     m_pTreeWnd = GetTreeWnd();
+    if (m_pTreeWnd != nullptr && m_pTreeMsgTransfer != nullptr)
+        m_pTreeWnd->SetTreeMsgTransfer(m_pTreeMsgTransfer);
+    // Given its components again, the panel is wired once.
+    if (m_bWired) {
+        if (m_pTreeRClickAction != nullptr)
+            m_pTreeRClickAction->SetDeviceInfo(pDeviceInfo);
+        ShowCalendar(true);
+        return 0;
+    }
+    m_bWired = true;
     if (m_pTreeWnd != nullptr) {
-        if (m_pTreeMsgTransfer != nullptr)
-            m_pTreeWnd->SetTreeMsgTransfer(m_pTreeMsgTransfer);
         connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemCheck, this, &QQueryBaseCtrl::OnTreeItemCheckClicked);
         m_treeActions = DeviceTree::QDevTreeWndActions(m_pTreeWnd);
         m_pTreeRClickAction = new DeviceTree::QDevTreeRClickAction(this);
@@ -296,7 +304,7 @@ void QQueryBaseCtrl::OnBnClickedBtnSearch()
     pCond->pSubscriber = m_pSubsscriber;
     emit sgnBtnSearchClickedWithoutRes();
     const int nResult = m_pQueryImp->Query(pCond.get());
-    if (nResult == kRecordBusy || nResult == kLockBusy)
+    if (nResult == kRecordBusy || nResult == kLockBusy || nResult == kTagBusy)
         emit sgnQueryBusy();
     else
         emit sgnBnSearchClicked(int(pCond->channelIds.size()));

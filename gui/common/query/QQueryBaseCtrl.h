@@ -52,6 +52,8 @@ public:
     // The core's answers while a search is still pending.
     static constexpr int kRecordBusy = -7308;
     static constexpr int kLockBusy = -7314;
+    // A tag search is still pending too: the same as busy, not a failure.
+    static constexpr int kTagBusy = -7311;
     // A channel whose device is offline.
     static constexpr int kChannelOffline = -7305;
 
@@ -142,6 +144,7 @@ protected:
     RWSdk::IRWSDKEntity* m_pWSDK = nullptr;
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
+    bool m_bWired = false;
 };
 
 }  // namespace GXM

@@ -27,7 +27,7 @@ namespace GXM {
 namespace {
 const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 // The module kind the tree filters by: channels the user may play back.
-const int kTreeFilterPlayback = 2;
+const int kRecordPanelFilter = 2;
 }
 
 QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
@@ -194,7 +194,7 @@ int QQueryRecordCtrl::InitTree()
 {
     if (m_pTreeWnd == nullptr)
         return -1;
-    m_pTreeWnd->SetFilterMode(kTreeFilterPlayback);
+    m_pTreeWnd->SetFilterMode(kRecordPanelFilter);
     m_pTreeWnd->InitDeviceTreeCtrl(TreeKinds({32, 33, 34}), true, false, 2, 0, true, "", 0x7FFF);
     return 0;
 }

@@ -2,6 +2,7 @@
 // controls, seeking, reverse play, the one-second tick and stream events.
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
