@@ -13,7 +13,7 @@
 #include "gui/common/query/QQueryTagImp.h"
 
 #include <QDateTimeEdit>
-#include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -91,10 +91,11 @@ QQueryMarkCtrl::QQueryMarkCtrl(QWidget* pParent, const QString& strObjectName) :
         pEdit->setDisplayFormat(QLatin1String(kMarkPanelTimeFormat));
         pEdit->setCalendarPopup(true);
     }
-    auto* pPeriod = new QFormLayout;
-    pPeriod->addRow(QCoreApplication::translate("GXM::QRecordTagCtrl", "Begin time"), m_pBegin);
-    pPeriod->addRow(QCoreApplication::translate("GXM::QRecordTagCtrl", "End time"), m_pEnd);
-    pMainLayout->addLayout(pPeriod);
+    // Each time's name above it: the strip is too narrow for both on a row.
+    pMainLayout->addWidget(new QLabel(QCoreApplication::translate("GXM::QRecordTagCtrl", "Begin time"), pMain));
+    pMainLayout->addWidget(m_pBegin);
+    pMainLayout->addWidget(new QLabel(QCoreApplication::translate("GXM::QRecordTagCtrl", "End time"), pMain));
+    pMainLayout->addWidget(m_pEnd);
     m_pCondLayout = new QVBoxLayout;
     m_pCondLayout->setContentsMargins(0, 0, 0, 0);
     pMainLayout->addLayout(m_pCondLayout);
