@@ -69,6 +69,7 @@ protected:
         m_panels.clear();
         m_lock.reset();
         m_record.reset();
+        m_tag.reset();
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
         m_worker.UnInit();
@@ -112,6 +113,7 @@ protected:
     GXM::CQueryImp m_query;
     std::unique_ptr<GXM::QQueryRecordLockCtrl> m_lock = std::make_unique<GXM::QQueryRecordLockCtrl>();
     std::unique_ptr<RecordSearchPanel> m_record = std::make_unique<RecordSearchPanel>();
+    std::unique_ptr<GXM::QQueryTagCtrl> m_tag = std::make_unique<GXM::QQueryTagCtrl>();
     std::vector<GXM::QQueryBaseCtrl*> m_panels;
 };
 
@@ -209,6 +211,26 @@ TEST_F(QueryPanelBaseSim, ARecordSearchFromDevicesLeavesOutAnOfflineDevicesChann
         asked.insert(strId);
     EXPECT_EQ((std::set<std::string>{"DEV1$1", "DEV1$2"}), asked);
     EXPECT_EQ(panel.QueryEnd() - panel.QueryBegin(), 86399);
+}
+
+// A tag search the platform has not answered yet: the next one is refused as
+// busy, not reported as started.
+TEST_F(QueryPanelBaseSim, ATagSearchWhileOneIsUnansweredIsBusy)
+{
+    GXM::QQueryTagCtrl& panel = *m_tag;
+    ASSERT_NO_FATAL_FAILURE(Start(panel));
+    m_sim.SetNoAnswer(CFLCUQueryRecordTagRequest::kOperation, true);
+    ASSERT_TRUE(panel.GetTreeWnd()->SetItemCheckById("DEV1$1$0$1", true));
+    QSignalSpy searched(&panel, &GXM::QQueryBaseCtrl::sgnBnSearchClicked);
+    QSignalSpy busy(&panel, &GXM::QQueryBaseCtrl::sgnQueryBusy);
+    EXPECT_EQ(QStringList{}, Told(panel));
+    ASSERT_EQ(1, searched.count());
+    EXPECT_EQ(1, searched[0][0].toInt());
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordTagRequest::kOperation, 1));
+    EXPECT_EQ(QStringList{}, Told(panel));
+    EXPECT_EQ(1, searched.count()) << "the second search did not start";
+    EXPECT_EQ(1, busy.count());
+    m_sim.SetNoAnswer(CFLCUQueryRecordTagRequest::kOperation, false);
 }
 
 }  // namespace
