@@ -11,6 +11,7 @@
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/query/QQueryBaseImp.h"
 #include "gui/common/query/QueryTree.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
@@ -39,7 +40,7 @@ bool LeftOutType(int nType)
 }
 }  // namespace
 
-QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
+QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
 {
     qRegisterMetaType<std::vector<RWSdk::AlarmInfo>>("std::vector<RWSdk::AlarmInfo>");
     qRegisterMetaType<std::vector<RWSdk::AlarmInfoEx>>("std::vector<RWSdk::AlarmInfoEx>");
@@ -49,6 +50,7 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
     m_pTree = new QDeviceTreeWndOrg(this);
     m_pTree->setObjectName(QStringLiteral("m_pTreeWnd"));
     pLayout->addWidget(m_pTree, 1);
+    m_pTreeWnd = m_pTree;
 
     auto* pForm = new QFormLayout;
     m_pType = new QComboBox(this);
@@ -88,7 +90,7 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QWidget(pParent)
     m_pWatch = new QTimer(this);
     m_pWatch->setInterval(kWatchMs);
     connect(m_pWatch, &QTimer::timeout, this, &QQueryAlarmCtrl::OnWatchTimeout);
-    connect(m_pSearch, &QPushButton::clicked, this, [this] { Search(); });
+    connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch, Qt::UniqueConnection);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemCheck, this, [this] { m_ticked = CheckedChannelIds(m_pTree); });
     connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QQueryAlarmCtrl::KeepTicks);
 
@@ -134,6 +136,16 @@ std::vector<int> QQueryAlarmCtrl::OfferedAlarmTypes(int nLanguage)
         if (!LeftOutType(entry.first))
             types.push_back(entry.first);
     return types;
+}
+
+std::unique_ptr<QueryCondition> QQueryAlarmCtrl::CreateQueryCond()
+{
+    return std::make_unique<QueryCondition>(QueryCondition::kAlarm);
+}
+
+QDeviceTreeWnd* QQueryAlarmCtrl::GetTreeWnd()
+{
+    return m_pTree;
 }
 
 void QQueryAlarmCtrl::SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo)

@@ -3,6 +3,7 @@
 #include "Src/msg/AlarmRecords.h"
 #include "client/components/IAlarmListener.h"
 #include "gui/common/devicetree/QDevTreeWndActions.h"
+#include "gui/common/query/QQueryBaseCtrl.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,7 @@ class TreeItem;
 // component for the records of one channel after the other, a page at a
 // time; every request is watched, so a server that does not answer ends the
 // search with a reason instead of leaving it hanging.
-class QQueryAlarmCtrl : public QWidget, public IAlarmListener {
+class QQueryAlarmCtrl : public QQueryBaseCtrl, public IAlarmListener {
     Q_OBJECT
 public:
     static constexpr int kMaxChannels = 10;
@@ -57,7 +58,20 @@ public:
     void SetEntity(RWSdk::IRWSDKEntity* pEntity) { m_pEntity = pEntity; }
     // 2 for a channel of an alarm host or a door controller, else 1.
     int DeviceKind(const QString& strChannelId) const;
-    void UnInit();
+    void UnInit() override;
+
+    // The panel interface: the alarm component answers, not the query core,
+    // and the period is the editors'.
+    QQueryBaseImp* CreateQueryImp() override { return nullptr; }
+    QQueryCondBaseWnd* InitCondWnd() override { return nullptr; }
+    QQueryCalendarWnd* InitCalendar() override { return nullptr; }
+    std::unique_ptr<QueryCondition> CreateQueryCond() override;
+    QDeviceTreeWnd* GetTreeWnd() override;
+    QPushButton* GetSearchButton() override { return m_pSearch; }
+    QPushButton* GetShowButton() override { return nullptr; }
+    QPushButton* GetHideButton() override { return nullptr; }
+    void ShowCalendar(bool) override {}
+    void OnBnClickedBtnSearch() override { Search(); }
 
     // Starts a search of the ticked channels; 0 when the first page was asked,
     // -1 for no channel, too many or an empty span, else the component's result.
@@ -128,7 +142,6 @@ private:
     void OnTreeRClicked(TreeItem* pItem);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     DeviceTree::QDevTreeWndActions m_treeActions;
     DeviceTree::QDevTreeRClickAction* m_pTreeAction = nullptr;

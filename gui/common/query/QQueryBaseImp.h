@@ -17,6 +17,8 @@ struct QueryCondition {
     enum Kind { kRecord = 1, kTag = 2, kAlarm = 3, kLocalRes = 4, kLock = 5 };
     explicit QueryCondition(Kind eKind) : nKind(eKind) {}
     virtual ~QueryCondition() = default;
+    // A local-resource condition that asks for nothing ends the search unsent.
+    virtual bool AsksNothing() const { return false; }
 
     std::vector<std::string> channelIds;
     int64_t nBegin = 0;  // seconds

@@ -3,6 +3,7 @@
 #include "client/media/IPicAccessComponent.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/query/QQueryBaseImp.h"
 #include "gui/common/query/QueryTree.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ namespace {
 const int kTreeFilterLocalRes = 14;
 }  // namespace
 
-QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QWidget(pParent)
+QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
 {
     qRegisterMetaType<PicCaptureInfoSet>("GXM::PicCaptureInfoSet");
     qRegisterMetaType<RecordInfoSet>("GXM::RecordInfoSet");
@@ -33,6 +34,7 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QWidget(pParent)
     m_pTree = new QDeviceTreeWndOrg(this);
     m_pTree->setObjectName(QStringLiteral("m_pTreeWnd"));
     pLayout->addWidget(m_pTree, 1);
+    m_pTreeWnd = m_pTree;
 
     auto* pForm = new QFormLayout;
     const QDate today = QDate::currentDate();
@@ -92,7 +94,26 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QWidget(pParent)
         m_pReason->setEnabled(bReason);
         m_pRemark->setEnabled(!bReason);
     });
-    connect(m_pSearch, &QPushButton::clicked, this, [this] { Search(); });
+    connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch, Qt::UniqueConnection);
+}
+
+namespace {
+// Neither pictures nor recordings: a search that asks for nothing.
+struct LocalResCondition : QueryCondition {
+    explicit LocalResCondition(bool bNothing) : QueryCondition(kLocalRes), m_bNothing(bNothing) {}
+    bool AsksNothing() const override { return m_bNothing; }
+    bool m_bNothing;
+};
+}  // namespace
+
+std::unique_ptr<QueryCondition> QQueryLocalResCtrl::CreateQueryCond()
+{
+    return std::make_unique<LocalResCondition>(!m_pPictures->isChecked() && !m_pRecords->isChecked());
+}
+
+QDeviceTreeWnd* QQueryLocalResCtrl::GetTreeWnd()
+{
+    return m_pTree;
 }
 
 int QQueryLocalResCtrl::InitLocalResQuery(IPicAccessComponent* pPictures, IRecordAccessComponent* pRecords,

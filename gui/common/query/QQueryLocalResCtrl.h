@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/media/LocalResRecords.h"
+#include "gui/common/query/QQueryBaseCtrl.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ class QDeviceTreeWndOrg;
 // keeps in its local database, of the channels ticked in the organisation
 // tree, from a first to a last day; pictures may be narrowed by a capture
 // reason or a word of their remark.
-class QQueryLocalResCtrl : public QWidget {
+class QQueryLocalResCtrl : public QQueryBaseCtrl {
     Q_OBJECT
 public:
     // Longest reason or remark word the database is asked for, in bytes.
@@ -36,6 +37,19 @@ public:
                           CTreeMsgTransfer* pTreeWorker);
     // 0 with the results handed on; -1 for a bad condition (told in the status line).
     int Search();
+
+    // The panel interface: the local database answers, not the query core,
+    // and the period is the editors'.
+    QQueryBaseImp* CreateQueryImp() override { return nullptr; }
+    QQueryCondBaseWnd* InitCondWnd() override { return nullptr; }
+    QQueryCalendarWnd* InitCalendar() override { return nullptr; }
+    std::unique_ptr<QueryCondition> CreateQueryCond() override;
+    QDeviceTreeWnd* GetTreeWnd() override;
+    QPushButton* GetSearchButton() override { return m_pSearch; }
+    QPushButton* GetShowButton() override { return nullptr; }
+    QPushButton* GetHideButton() override { return nullptr; }
+    void ShowCalendar(bool) override {}
+    void OnBnClickedBtnSearch() override { Search(); }
 
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     QDateEdit* BeginDate() const { return m_pBegin; }

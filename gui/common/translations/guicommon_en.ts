@@ -4463,4 +4463,51 @@
         <translation>Alarm speech</translation>
     </message>
 </context>
+<context>
+    <name>QQueryBaseCtrl</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Please select one channel at least!</source>
+        <translation>Please select one channel at least!</translation>
+    </message>
+    <message>
+        <source>Please select 10 channels at most!</source>
+        <translation>Please select 10 channels at most!</translation>
+    </message>
+    <message>
+        <source>Please select 36 channels at most!</source>
+        <translation>Please select 36 channels at most!</translation>
+    </message>
+    <message>
+        <source>Please check the time!</source>
+        <translation>Please check the time!</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation> offline</translation>
+    </message>
+    <message>
+        <source>DevName</source>
+        <translation>Device: </translation>
+    </message>
+    <message>
+        <source>ChannelName</source>
+        <translation>Channel: </translation>
+    </message>
+    <message>
+        <source>Query Record in Device</source>
+        <translation>Query Record in Device</translation>
+    </message>
+    <message>
+        <source>Query Record in Center</source>
+        <translation>Query Record in Center</translation>
+    </message>
+    <message>
+        <source>Query Record in All</source>
+        <translation>Query Record in All</translation>
+    </message>
+</context>
 </TS>

@@ -4463,4 +4463,51 @@
         <translation>报警语音</translation>
     </message>
 </context>
+<context>
+    <name>QQueryBaseCtrl</name>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Please select one channel at least!</source>
+        <translation>请至少选择一个通道！</translation>
+    </message>
+    <message>
+        <source>Please select 10 channels at most!</source>
+        <translation>最多只能选择10个通道！</translation>
+    </message>
+    <message>
+        <source>Please select 36 channels at most!</source>
+        <translation>最多只能选择36个通道！</translation>
+    </message>
+    <message>
+        <source>Please check the time!</source>
+        <translation>请检查时间！</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation> 离线</translation>
+    </message>
+    <message>
+        <source>DevName</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>ChannelName</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Query Record in Device</source>
+        <translation>查询设备录像</translation>
+    </message>
+    <message>
+        <source>Query Record in Center</source>
+        <translation>查询中心录像</translation>
+    </message>
+    <message>
+        <source>Query Record in All</source>
+        <translation>查询全部录像</translation>
+    </message>
+</context>
 </TS>

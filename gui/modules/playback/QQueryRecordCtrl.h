@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/query/QQueryBaseCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
 #include <QHash>
@@ -15,22 +16,28 @@ class QCheckBox;
 class QRadioButton;
 class QDateTimeEdit;
 class QPushButton;
+class QTimeEdit;
 
 namespace GXM {
 
 class CQueryImp;
 class IDeviceInfoComponent;
 class QCalendarCtrl;
+class QDeviceTreeWndOrg;
 class QQueryRecordCondWnd;
+class QQueryRecordImp;
 class QRecTypeComboBox;
 
-// The record query panel of the playback page: where the records are kept,
-// which types, the period, and a month calendar on which the days that hold
-// records of the chosen channel are marked; a day picked on it becomes the
-// period. Date answers are kept per channel, source, year and month, so going
-// back to a month asks nothing again, and an answer for a month no longer
-// shown is kept but not drawn. The channels come from the page's tree.
-class QQueryRecordCtrl : public QWidget {
+// The record query panel of the playback page: the organisation tree whose
+// ticked channels are searched, where the records are kept, which types, the
+// period, and a month calendar on which the days that hold records of the
+// chosen channel are marked; a day picked on it becomes the period. Date
+// answers are kept per channel, source, year and month, so going back to a
+// month asks nothing again, and an answer for a month no longer shown is kept
+// but not drawn. Centre records may be searched in time slices: one channel's
+// period of the picked day, from the begin to the end time, split over the
+// windows of the grid; the slice box is remembered per source.
+class QQueryRecordCtrl : public QQueryBaseCtrl {
     Q_OBJECT
 public:
     static constexpr int kSourceDevice = 2;
@@ -38,6 +45,30 @@ public:
 
     explicit QQueryRecordCtrl(QWidget* pParent = nullptr);
     ~QQueryRecordCtrl() override;
+
+    // -1 when one is null (nothing wired then).
+    int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
+    // Checks a time-slice search of these channels over so many windows and
+    // tells a refused one; 0 with the period of the picked day, else -1.
+    int CheckTimeSlice(const QStringList& channels, int nSlices, QNoDstDateTime* pBegin, QNoDstDateTime* pEnd);
+    // One operation-log entry per channel of a search from this source.
+    void LogRecordQuery(const QStringList& channels, int nSource);
+    int GetSelectedDate(int* pYear, int* pMonth, int* pDay) const;
+    void LocateChannel(const char* pszId);
+    bool IsTreeOptionFlagSet() const;
+    int WndDivision() const { return m_nWndDivision; }
+
+    // The panel interface.
+    int InitTree() override;
+    QQueryBaseImp* CreateQueryImp() override;
+    QQueryCondBaseWnd* InitCondWnd() override;
+    QQueryCalendarWnd* InitCalendar() override;
+    std::unique_ptr<QueryCondition> CreateQueryCond() override;
+    void GetQueryTime() override;
+    QDeviceTreeWnd* GetTreeWnd() override;
+    QPushButton* GetSearchButton() override { return m_pQueryBtn; }
+    QPushButton* GetShowButton() override { return m_pBtnShow; }
+    QPushButton* GetHideButton() override { return m_pBtnHide; }
 
     // -1 without a query component.
     int SetComponents(CQueryImp* pQuery);
@@ -65,7 +96,7 @@ public:
     void Reset();
     // Makes a day the period: its first to its last second.
     void PickDay(const QDate& day);
-    void ShowCalendar(bool bShow);
+    void ShowCalendar(bool bShow) override;
     bool IsCalendarShown() const;
 
     QCalendarCtrl* Calendar() const { return m_pCalendar; }
@@ -78,7 +109,7 @@ public:
     // Asks whether a query still running should be dropped for the new one.
     bool AskCancelBusyQuery();
 
-    QQueryRecordCondWnd* CondWnd() const { return m_pCondWnd; }
+    QQueryRecordCondWnd* CondWnd() const { return m_pRecordCondWnd; }
     // The radio button of a source (2 device, 3 centre).
     QRadioButton* SourceButton(int nSource) const;
     QRecTypeComboBox* RecordTypeBox() const { return m_pRecType; }
@@ -87,12 +118,27 @@ public:
     QPushButton* QueryButton() const { return m_pQueryBtn; }
     // One channel's period split over the windows of the grid, one part each.
     QCheckBox* TimeSliceBox() const { return m_pTimeSlice; }
+    // The remembered slice state of the current source.
     bool IsTimeSlice() const;
+    QWidget* TimeSliceRow() const { return m_pTimeSliceRow; }
+    QWidget* TimeRows() const { return m_pTimeRows; }
+    QTimeEdit* SliceBeginEdit() const { return m_pSliceBegin; }
+    QTimeEdit* SliceEndEdit() const { return m_pSliceEnd; }
     QPushButton* ShowButton() const { return m_pBtnShow; }
     QPushButton* HideButton() const { return m_pBtnHide; }
+    QDeviceTreeWndOrg* TreeWnd() const { return m_pTree; }
 
 signals:
     void sgnQueryClicked();
+    // A time-slice search was asked for: it fills the grid from its first window.
+    void SgnSelectFirstWnd();
+
+public slots:
+    // The search button: the page sends the search.
+    void OnBnClickedBtnSearch() override { emit sgnQueryClicked(); }
+    void OnChangeRecSrc(int nSource);
+    void OnShowTimeSlice();
+    void OnGetCurWndDivision(int nDivision) { m_nWndDivision = nDivision; }
 
 private:
     struct MonthKey {
@@ -118,10 +164,8 @@ private:
     void Draw();
 
     CQueryImp* m_pQuery = nullptr;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QQuerySubsscriber* m_pSubscriber = nullptr;
     QCalendarCtrl* m_pCalendar = nullptr;
-    QWidget* m_pCalendarBox = nullptr;
     QString m_strChannelId;
     int m_nSource = kSourceDevice;
     QHash<MonthKey, QSet<int>> m_days;
@@ -129,7 +173,20 @@ private:
     int m_nSent = 0;
     int m_nSelectedWnd = 0;
 
-    QQueryRecordCondWnd* m_pCondWnd = nullptr;
+    QQueryRecordCondWnd* m_pRecordCondWnd = nullptr;
+    QQueryRecordImp* m_pRecordImp = nullptr;
+    QDeviceTreeWndOrg* m_pTree = nullptr;
+    QQueryCalendarWnd* m_pCalendarView = nullptr;
+    QWidget* m_pCalendarSub = nullptr;
+    QWidget* m_pBtnShowRow = nullptr;
+    QWidget* m_pTimeSliceRow = nullptr;
+    QWidget* m_pTimeRows = nullptr;
+    QTimeEdit* m_pSliceBegin = nullptr;
+    QTimeEdit* m_pSliceEnd = nullptr;
+    int m_nRecSource = kSourceCenter;
+    int m_nWndDivision = 0;
+    bool m_bTimeSliceDev = false;
+    bool m_bTimeSliceCenter = false;
     QRecTypeComboBox* m_pRecType = nullptr;
     QDateTimeEdit* m_pBegin = nullptr;
     QDateTimeEdit* m_pEnd = nullptr;

@@ -9,6 +9,7 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryBaseImp.h"
 #include "gui/common/query/QQueryTagCondWnd.h"
+#include "gui/modules/playback/QQueryMarkCtrls.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -109,6 +110,23 @@ QVBoxLayout* QRecordMarkPage::BuildQueryStrip(const QString& strObjectName)
     return pQueryLayout;
 }
 
+QVBoxLayout* QRecordMarkPage::AdoptPanel(QQueryMarkCtrl* pPanel)
+{
+    auto* pQuery = new QWidget(this);
+    pQuery->setFixedWidth(190);
+    auto* pQueryLayout = new QVBoxLayout(pQuery);
+    pQueryLayout->setContentsMargins(0, 0, 0, 0);
+    pPanel->setParent(pQuery);
+    pQueryLayout->addWidget(pPanel, 1);
+    m_pPanel = pPanel;
+    m_pTree = pPanel->TreeWndOrg();
+    m_pBegin = pPanel->BeginEdit();
+    m_pEnd = pPanel->EndEdit();
+    m_pSearch = pPanel->SearchButton();
+    layout()->addWidget(pQuery);
+    return pQueryLayout;
+}
+
 int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                                      IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
                                      CTreeMsgTransfer* pTreeWorker)
@@ -134,15 +152,27 @@ int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCo
             m_pOwnTreeWorker.reset();
     }
     m_pTreeWorker = pTreeWorker;
-    if (m_pTreeWorker != nullptr) {
+    if (m_pPanel != nullptr) {
+        // The panel's tree, search and log through the page's components.
+        m_pPanel->SetWSDK(pEntity);
+        m_pPanel->SetTreeMsgTransfer(m_pTreeWorker);
+        if (auto* pTag = qobject_cast<QQueryTagCtrl*>(m_pPanel))
+            pTag->InitQuery(pDeviceInfo, &m_query, pOprLog);
+        else if (auto* pLock = qobject_cast<QQueryRecordLockCtrl*>(m_pPanel))
+            pLock->InitQuery(pDeviceInfo, &m_query, pOprLog);
+    }
+    if (m_pTreeWorker == nullptr) {
+        WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR, "%s: no tree worker, the tree stays empty",
+                metaObject()->className());
+    } else if (m_pPanel != nullptr) {
+        m_pPanel->InitTree();
+        m_pTree->RequestTree();
+    } else {
         m_pTree->SetTreeMsgTransfer(m_pTreeWorker);
         m_pTree->SetFilterMode(kTreeFilterPlayback);
         // Channels are checked to query several at once.
         m_pTree->InitDeviceTreeCtrl(kTreeKinds, true, true, 1, 0, false, "", 0);
         m_pTree->RequestTree();
-    } else {
-        WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR, "%s: no tree worker, the tree stays empty",
-                metaObject()->className());
     }
     return 0;
 }
@@ -160,7 +190,11 @@ void QRecordMarkPage::ForgetComponents()
         m_bStarted = false;
     }
     // The worker must not call a tree that is gone.
-    if (m_pTreeWorker != nullptr) {
+    if (m_pPanel != nullptr) {
+        m_pPanel->UnInit();
+        m_pPanel->SetTreeMsgTransfer(nullptr);
+        m_pTreeWorker = nullptr;
+    } else if (m_pTreeWorker != nullptr) {
         m_pTree->UnInitDeviceTreeCtrl();
         m_pTreeWorker = nullptr;
     }
@@ -224,12 +258,15 @@ QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
     pLeftLayout->addWidget(m_pTagMgrDlg);
     pLayout->addWidget(pLeft, 1);
 
-    QVBoxLayout* pQueryLayout = BuildQueryStrip(QStringLiteral("m_pQueryTagCtrl"));
-    // The tag name goes above the search button.
-    m_pTagCond = new QQueryTagCondWnd(pQueryLayout->parentWidget());
-    m_pTagCond->setFixedHeight(31);
-    pQueryLayout->insertWidget(pQueryLayout->indexOf(m_pSearch), m_pTagCond);
-    connect(m_pSearch, &QPushButton::clicked, this, [this] { QueryTags(); });
+    m_pTagPanel = new QQueryTagCtrl(this);
+    m_pTagPanel->setObjectName(QStringLiteral("m_pQueryTagCtrl"));
+    AdoptPanel(m_pTagPanel);
+    m_pTagCond = m_pTagPanel->TagCondWnd();
+    connect(m_pTagPanel, &QQueryTagCtrl::SgnTagQueryNotify, this, [this](RecordTagSetPtr pSet) {
+        OnQueryRecordTagNotify(std::shared_ptr<const QueryRecTagSet_t>(pSet.data(), [pSet](const QueryRecTagSet_t*) {}));
+    });
+    connect(m_pTagPanel, &QQueryBaseCtrl::sgnQueryBusy, this,
+            [this] { ShowNotify(tr("A tag query is still running, please wait.")); });
 
     QString strSheet;
     if (ReadFileToString(QStringLiteral("skin/theme/QPlayBackCtrl/") + objectName() + QStringLiteral(".qss"),
@@ -270,28 +307,12 @@ int QRecordTagCtrl::QueryTags()
 {
     if (!m_bStarted)
         return -1;
-    RecordTagRequest request;
-    request.cameraIds = PickedChannels();
-    if (request.cameraIds.empty()) {
-        ShowMessageBoxEx(this, tr("Please select one channel at least!"), 1);
-        return -1;
-    }
-    request.nBegin = m_pBegin->dateTime().toSecsSinceEpoch();
-    request.nEnd = m_pEnd->dateTime().toSecsSinceEpoch();
-    if (request.nEnd <= request.nBegin) {
-        ShowMessageBoxEx(this, tr("endtime must bigger than begintime!"), 1);
-        return -1;
-    }
-    TagQueryCondition condition;
-    m_pTagCond->GetCondition(&condition);
-    request.strKeyWord = condition.strTagName;
-    request.nSource = condition.nSource;
-    request.nUserId = condition.nOwnerId;
-    request.pSubscriber = m_pSubscriber.get();
-    const int nResult = m_query.QueryRecordTag(&request);
-    if (nResult == RecordQueryResult::kTagQueryBusy)
-        ShowNotify(tr("A tag query is still running, please wait."));
-    return nResult;
+    int nChannels = -1;
+    const QMetaObject::Connection counted =
+        connect(m_pTagPanel, &QQueryBaseCtrl::sgnBnSearchClicked, this, [&nChannels](int n) { nChannels = n; });
+    m_pTagPanel->OnBnClickedBtnSearch();
+    disconnect(counted);
+    return nChannels > 0 ? 0 : -1;
 }
 
 QString QRecordTagCtrl::ChannelFailureText(IDeviceInfoComponent* pDeviceInfo, const std::string& strChannelId,
@@ -309,7 +330,7 @@ QString QRecordTagCtrl::ChannelFailureText(IDeviceInfoComponent* pDeviceInfo, co
            strReason;
 }
 
-void QRecordTagCtrl::OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set)
+void QRecordTagCtrl::OnQueryRecordTagNotify(std::shared_ptr<const QueryRecTagSet_t> set)
 {
     if (!set || !m_bStarted)
         return;

@@ -27,7 +27,9 @@ class IOprLogHandleComponent;
 class IQuerySubsscriber;
 class QDeviceTreeWndOrg;
 class QNotifyDlg;
+class QQueryMarkCtrl;
 class QQueryTagCondWnd;
+class QQueryTagCtrl;
 class QRecordSpanWnd;
 class QTagMgrDlgEx;
 
@@ -67,6 +69,9 @@ protected:
     void CloseAllPopups();
     // The strip on the right; its layout takes a page's own buttons below the search button.
     QVBoxLayout* BuildQueryStrip(const QString& strObjectName);
+    // The query panel on the right in place of the strip: its tree, period and
+    // search button are the page's. Returns the layout below the panel.
+    QVBoxLayout* AdoptPanel(QQueryMarkCtrl* pPanel);
     // -1 when one is null (nothing kept), -7001 when the playback component does not start.
     // Without a tree worker the page runs one of its own on the entity.
     int StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
@@ -94,6 +99,7 @@ protected:
     bool m_bStarted = false;
     QNotifyDlg* m_pNotifyDlg = nullptr;
     QDeviceTreeWndOrg* m_pTree = nullptr;
+    QQueryMarkCtrl* m_pPanel = nullptr;
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pOwnTreeWorker;
     QDateTimeEdit* m_pBegin = nullptr;
@@ -146,6 +152,7 @@ public:
 
     QTagMgrDlgEx* TagList() const { return m_pTagMgrDlg; }
     QQueryTagCondWnd* TagCondition() const { return m_pTagCond; }
+    QQueryTagCtrl* QueryPanel() const { return m_pTagPanel; }
 
 signals:
     // A tag to play; the shell's playback page plays it.
@@ -154,7 +161,7 @@ signals:
     void sgnTagsListed(int nCount);
 
 public slots:
-    void OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set);
+    void OnQueryRecordTagNotify(std::shared_ptr<const QueryRecTagSet_t> set);
     int OnStartTagPlayback(RecordTagItem tag, int nStreamType);
     void OnBnClickedBtnDelBatch();
 
@@ -164,6 +171,7 @@ protected:
 private:
     QTagMgrDlgEx* m_pTagMgrDlg = nullptr;
     QQueryTagCondWnd* m_pTagCond = nullptr;
+    QQueryTagCtrl* m_pTagPanel = nullptr;
 };
 
 }  // namespace GXM

@@ -8,6 +8,7 @@
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/query/QQueryBaseImp.h"
 #include "gui/common/query/QQueryLockRecCondWnd.h"
+#include "gui/modules/playback/QQueryMarkCtrls.h"
 #include "gui/modules/playback/QRecordLockListDlg.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -53,16 +54,20 @@ QReocrdLockCtrl::QReocrdLockCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
     pLeftLayout->addWidget(m_pLockListDlg);
     pLayout->addWidget(pLeft, 1);
 
-    QVBoxLayout* pQueryLayout = BuildQueryStrip(QStringLiteral("m_pQueryRecordLockCtrl"));
-    // The source and the reason go above the search button.
-    m_pLockCond = new QQueryLockRecCondWnd(pQueryLayout->parentWidget());
-    m_pLockCond->setFixedHeight(54);
-    pQueryLayout->insertWidget(pQueryLayout->indexOf(m_pSearch), m_pLockCond);
+    m_pLockPanel = new QQueryRecordLockCtrl(this);
+    m_pLockPanel->setObjectName(QStringLiteral("m_pQueryRecordLockCtrl"));
+    QVBoxLayout* pQueryLayout = AdoptPanel(m_pLockPanel);
+    m_pLockCond = m_pLockPanel->LockCondWnd();
     m_pForce = new QPushButton(tr("ForceUnLock"), pQueryLayout->parentWidget());
     m_pForce->setObjectName(QStringLiteral("btnUnlockForce"));
     pQueryLayout->addWidget(m_pForce);
-    connect(m_pSearch, &QPushButton::clicked, this, [this] { QueryLocks(); });
     connect(m_pForce, &QPushButton::clicked, this, &QReocrdLockCtrl::OnUnLockRecordForce);
+    connect(m_pLockPanel, &QQueryRecordLockCtrl::sgnLockQueryResult, this, [this](RecordLockSetPtr pSet) {
+        OnQueryRecordLockNotify(
+            std::shared_ptr<const QueryRecLockSet_t>(pSet.data(), [pSet](const QueryRecLockSet_t*) {}));
+    });
+    // The tree's menu force-unlocks the ticked channels, as the button does.
+    connect(m_pLockPanel, &QQueryRecordLockCtrl::sgnForceUnLockRecord, this, &QReocrdLockCtrl::OnUnLockRecordForce);
 
     setObjectName(QStringLiteral("QReocrdLockCtrl"));
     QString strSheet;
@@ -131,37 +136,15 @@ int QReocrdLockCtrl::QueryLocks()
 {
     if (!m_bStarted)
         return -1;
-    RecordLockRequest request;
-    request.channelIds = PickedChannels();
-    if (request.channelIds.empty()) {
-        ShowMessageBoxEx(this, tr("Please select one channel at least!"), 1);
-        return -1;
-    }
-    if (request.channelIds.size() > size_t(kMaxForceChannels)) {
-        ShowMessageBoxEx(this, tr("Please select 10 channels at most!"), 1);
-        return -1;
-    }
-    if (m_pEnd->dateTime() <= m_pBegin->dateTime()) {
-        ShowMessageBoxEx(
-            this, QCoreApplication::translate("GXM::QRecordTagCtrl", "endtime must bigger than begintime!"),
-            1);
-        return -1;
-    }
-    request.strBeginTime = m_pBegin->dateTime().toString(QLatin1String(kLockPageTimeFormat)).toStdString();
-    request.strEndTime = m_pEnd->dateTime().toString(QLatin1String(kLockPageTimeFormat)).toStdString();
-    LockQueryCondition condition;
-    m_pLockCond->GetCondition(&condition);
-    request.strReason = condition.strReason;
-    request.nRecordSource = condition.nRecordSource;
-    request.nOwnerId = condition.nOwnerId;
-    request.pSubscriber = m_pSubscriber.get();
-    const int nResult = m_query.QueryRecordLock(&request);
-    if (nResult == RecordQueryResult::kLockQueryBusy)
-        ShowNotifyDlg(tr("A lock query is still running, please wait."));
-    return nResult;
+    int nChannels = -1;
+    const QMetaObject::Connection counted =
+        connect(m_pLockPanel, &QQueryBaseCtrl::sgnBnSearchClicked, this, [&nChannels](int n) { nChannels = n; });
+    m_pLockPanel->OnBnClickedBtnSearch();
+    disconnect(counted);
+    return nChannels > 0 ? 0 : -1;
 }
 
-void QReocrdLockCtrl::OnQueryRecordLockNotify(std::shared_ptr<QueryRecLockSet_t> set)
+void QReocrdLockCtrl::OnQueryRecordLockNotify(std::shared_ptr<const QueryRecLockSet_t> set)
 {
     if (!set || !m_bStarted)
         return;

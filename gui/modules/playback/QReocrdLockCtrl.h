@@ -21,6 +21,7 @@ namespace GXM {
 
 class QPlayBackListener;
 class QQueryLockRecCondWnd;
+class QQueryRecordLockCtrl;
 class QRecordLockListDlg;
 
 // The record lock page: the locks of the channels picked on the right over a
@@ -53,6 +54,7 @@ public:
     QRecordLockListDlg* LockList() const { return m_pLockListDlg; }
     QPushButton* ForceUnlockButton() const { return m_pForce; }
     QQueryLockRecCondWnd* LockCondition() const { return m_pLockCond; }
+    QQueryRecordLockCtrl* QueryPanel() const { return m_pLockPanel; }
     QTimer* LockTimer() const { return m_pLockTimer; }
     QPlayBackListener* OwnListener() const { return m_pPlaybackListener; }
     int PendingCount() const { return m_pending.Count(); }
@@ -64,7 +66,7 @@ signals:
     void sgnLocksListed(int nCount);
 
 public slots:
-    void OnQueryRecordLockNotify(std::shared_ptr<QueryRecLockSet_t> set);
+    void OnQueryRecordLockNotify(std::shared_ptr<const QueryRecLockSet_t> set);
     void OnGeneralJsonTransNotify(int nResult, int nSequence, GXM::IPlaybackListener* pListener);
     void OnUnLockRecordForce();
     int OnLockRecordPlay(GXM::RecordLockItem lock, int nStreamType);
@@ -83,6 +85,7 @@ private:
     QPlayBackListener* m_pPlaybackListener = nullptr;
     QPushButton* m_pForce = nullptr;
     QQueryLockRecCondWnd* m_pLockCond = nullptr;
+    QQueryRecordLockCtrl* m_pLockPanel = nullptr;
 };
 
 }  // namespace GXM

@@ -140,18 +140,21 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pSide->setFixedWidth(280);
     auto* pSideLayout = new QVBoxLayout(m_pSide);
     pSideLayout->setContentsMargins(0, 0, 0, 0);
-    // The three trees share the side: a button row picks the one shown.
+    // The three trees share the side: a button row picks the one shown. The
+    // organisation is the query panel's own tree; the others take its place.
     auto* pTreeButtons = new QHBoxLayout;
     pTreeButtons->setSpacing(0);
     auto* pTreeGroup = new QButtonGroup(m_pSide);
     m_pTreeTabs = new QStackedWidget(m_pSide);
-    m_pOrgTree = new QDeviceTreeWndOrg(m_pTreeTabs);
+    m_pQueryEntry = new QQueryRecordCtrl(m_pSide);
+    m_pOrgTree = m_pQueryEntry->TreeWnd();
     m_pFavTree = new QDeviceTreeWndFav(m_pTreeTabs);
     m_pHistoryTree = new QDeviceTreeWndHistory(m_pTreeTabs);
     const std::pair<QDeviceTreeWnd*, QString> trees[] = {
         {m_pOrgTree, tr("Organization")}, {m_pFavTree, tr("Favorites")}, {m_pHistoryTree, tr("History")}};
     for (const auto& tree : trees) {
-        m_pTreeTabs->addWidget(tree.first);
+        if (tree.first != m_pOrgTree)
+            m_pTreeTabs->addWidget(tree.first);
         auto* pBtn = new QPushButton(tree.second, m_pSide);
         pBtn->setToolTip(tree.second);
         pBtn->setMinimumWidth(0);
@@ -161,12 +164,13 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
         pTreeGroup->addButton(pBtn);
         pTreeButtons->addWidget(pBtn);
         QDeviceTreeWnd* pTree = tree.first;
-        connect(pBtn, &QPushButton::clicked, this, [this, pTree] { m_pTreeTabs->setCurrentWidget(pTree); });
+        connect(pBtn, &QPushButton::clicked, this, [this, pTree] { ShowTree(pTree); });
+        m_treeButtons[pTree] = pBtn;
     }
     pSideLayout->addLayout(pTreeButtons);
     pSideLayout->addWidget(m_pTreeTabs, 1);
-    m_pQueryEntry = new QQueryRecordCtrl(m_pSide);
-    pSideLayout->addWidget(m_pQueryEntry);
+    pSideLayout->addWidget(m_pQueryEntry, 1);
+    ShowTree(m_pOrgTree);
     auto* pDownloadsBtn = new QPushButton(tr("Downloads"), m_pSide);
     pDownloadsBtn->setObjectName("BTN_DOWNLOADS");
     pSideLayout->addWidget(pDownloadsBtn);
@@ -308,6 +312,7 @@ int QTimePlayBackCtrl::InitConnect()
                 [this](TreeItem* pItem, int, int, QWidget*) { OnTreeItemOpened(pItem); });
     }
     connect(m_pQueryEntry, &QQueryRecordCtrl::sgnQueryClicked, this, &QTimePlayBackCtrl::OnQueryClicked);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnSelectFirstWnd, this, [this] { m_pGrid->SelectWnd(0); });
     // The calendar marks the record days of the channel the operator picks or ticks.
     const auto showDays = [this](TreeItem* pItem) {
         const QString strId = pItem != nullptr ? QString::fromStdString(pItem->GetId()) : QString();
@@ -407,6 +412,9 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     m_query.SetWSdkPlayBack(pEntity);
     m_pQueryEntry->SetComponents(&m_query);
     m_pQueryEntry->SetDeviceInfo(pDeviceInfo);
+    m_pQueryEntry->SetWSDK(pEntity);
+    // Without an operation log the panel still shows and checks, but logs nothing.
+    m_pQueryEntry->InitQuery(pDeviceInfo, &m_query, pOprLog);
     m_bQuerying = true;
     m_pEntity = pEntity;
     m_pDeviceInfo = pDeviceInfo;
@@ -437,12 +445,14 @@ void QTimePlayBackCtrl::BuildTrees()
     if (m_pTreeWorker == nullptr)
         return;
     const std::string strHistory = QAppPaths::DataFile("PlaybackHistory.xml").toStdString();
-    for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree}) {
+    for (QDeviceTreeWnd* pTree : {m_pFavTree, m_pHistoryTree}) {
         pTree->SetTreeMsgTransfer(m_pTreeWorker);
         pTree->SetFilterMode(kTreeFilterPlayback);
     }
-    // Channels are checked in the organisation to query several at once.
-    m_pOrgTree->InitDeviceTreeCtrl(kTreeKinds, true, true, 1, 0, false, "", 0);
+    // Channels are ticked in the query panel's organisation to query several at once.
+    m_pQueryEntry->SetTreeMsgTransfer(m_pTreeWorker);
+    m_pOrgTree->SetTreeMsgTransfer(m_pTreeWorker);
+    m_pQueryEntry->InitTree();
     m_pFavTree->InitDeviceTreeCtrl(kTreeKinds, false, false, 1, 0, false, "", 0);
     m_pHistoryTree->InitDeviceTreeCtrl(kTreeKinds, false, false, 1, 0, false, strHistory, 0);
     m_pTreeWorker->LoadFavourite();

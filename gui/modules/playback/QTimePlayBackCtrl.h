@@ -13,6 +13,7 @@
 #include "gui/modules/playback/QCutPosMenu.h"
 #include "gui/modules/playback/QPlayBackBaseDlg.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QVector>
@@ -272,6 +273,8 @@ protected:
 private slots:
     void OnQueryClicked();
     void OnTreeItemOpened(TreeItem* pItem);
+    // The tree the side shows: the query panel's organisation, or the favourites or history in its place.
+    void ShowTree(QDeviceTreeWnd* pTree);
     void OnTimeOut();
     void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
     void OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin, GXM::IPlaybackListener* pOwner);
@@ -371,6 +374,8 @@ private:
     QDeviceTreeWnd* m_pOrgTree = nullptr;
     QDeviceTreeWnd* m_pFavTree = nullptr;
     QDeviceTreeWnd* m_pHistoryTree = nullptr;
+    QDeviceTreeWnd* m_pShownTree = nullptr;
+    QHash<QDeviceTreeWnd*, QPushButton*> m_treeButtons;
     QQueryRecordCtrl* m_pQueryEntry = nullptr;
     QWidget* m_pView = nullptr;
     QTimePlayBackWnd* m_pGrid = nullptr;

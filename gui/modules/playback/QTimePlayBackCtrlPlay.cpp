@@ -2,6 +2,7 @@
 // controls, seeking, reverse play, the one-second tick and stream events.
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -17,6 +18,8 @@
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -97,7 +100,7 @@ QStringList QTimePlayBackCtrl::ChosenChannels() const
             channels << strId;
     }
     if (channels.isEmpty()) {
-        auto* pWnd = qobject_cast<QDeviceTreeWnd*>(m_pTreeTabs->currentWidget());
+        QDeviceTreeWnd* pWnd = m_pShownTree;
         if (TreeItem* pItem = pWnd != nullptr ? pWnd->GetCurrentItem() : nullptr) {
             const QString strId = QString::fromStdString(pItem->GetId());
             if (strId.contains('$'))
@@ -107,12 +110,29 @@ QStringList QTimePlayBackCtrl::ChosenChannels() const
     return channels;
 }
 
+void QTimePlayBackCtrl::ShowTree(QDeviceTreeWnd* pTree)
+{
+    const bool bOrg = pTree == m_pOrgTree;
+    m_pTreeTabs->setVisible(!bOrg);
+    m_pOrgTree->setVisible(bOrg);
+    if (!bOrg)
+        m_pTreeTabs->setCurrentWidget(pTree);
+    // The panel's tree fills the side; without it the other tree does.
+    if (auto* pSideLayout = qobject_cast<QBoxLayout*>(m_pSide->layout())) {
+        pSideLayout->setStretchFactor(m_pTreeTabs, bOrg ? 0 : 1);
+        pSideLayout->setStretchFactor(m_pQueryEntry, bOrg ? 1 : 0);
+    }
+    if (QPushButton* pButton = m_treeButtons.value(pTree))
+        pButton->setChecked(true);
+    m_pShownTree = pTree;
+}
+
 bool QTimePlayBackCtrl::SelectChannel(const QString& strChannelId)
 {
     TreeItem* pItem = m_pOrgTree->FindItemById(strChannelId.toStdString());
     if (pItem == nullptr)
         return false;
-    m_pTreeTabs->setCurrentWidget(m_pOrgTree);
+    ShowTree(m_pOrgTree);
     m_pOrgTree->SetCurrentItem(pItem);
     return true;
 }
@@ -143,28 +163,32 @@ void QTimePlayBackCtrl::OnQueryClicked()
         Notify(tr("please choose record video type."));
         return;
     }
-    if (channels.size() > kMaxWnd) {
-        Notify(tr("Check Item too More, query the first device's record Date"));
-        channels = channels.mid(0, kMaxWnd);
-    }
     const bool bSlice = m_pQueryEntry->IsTimeSlice();
+    QNoDstDateTime begin = m_pQueryEntry->Begin();
+    QNoDstDateTime end = m_pQueryEntry->End();
     if (bSlice) {
-        // Every window of the grid gets a part of the first channel's period, from window 0.
+        // Every window of the grid gets a part of one channel's period of the picked day, from window 0.
         const int nParts = qBound(1, m_pGrid->SmartWnd()->GetSplitNum(), int(kMaxWnd));
+        m_pQueryEntry->OnGetCurWndDivision(nParts);
+        if (m_pQueryEntry->CheckTimeSlice(channels, nParts, &begin, &end) != 0)
+            return;
         const QString strChannel = channels.front();
         channels.clear();
         for (int i = 0; i < nParts; ++i)
             channels << strChannel;
-        m_pGrid->SelectWnd(0);
+    } else {
+        if (channels.size() > kMaxWnd) {
+            Notify(tr("Check Item too More, query the first device's record Date"));
+            channels = channels.mid(0, kMaxWnd);
+        }
+        m_pQueryEntry->LogRecordQuery(channels, m_pQueryEntry->Source());
     }
     m_pQueryEntry->SetSelectedWnd(SelectedWnd());
-    int nResult =
-        QueryRecords(channels, m_pQueryEntry->Source(), m_pQueryEntry->Begin(), m_pQueryEntry->End());
+    int nResult = QueryRecords(channels, m_pQueryEntry->Source(), begin, end);
     // Asked with nothing held; a yes drops what runs and asks again.
     if (nResult == RecordQueryResult::kBusy && m_pQueryEntry->AskCancelBusyQuery()) {
         m_query.CanncelQueryRequest();
-        nResult =
-            QueryRecords(channels, m_pQueryEntry->Source(), m_pQueryEntry->Begin(), m_pQueryEntry->End());
+        nResult = QueryRecords(channels, m_pQueryEntry->Source(), begin, end);
     }
     if (nResult == 0)
         m_bSliceQuery = bSlice;

@@ -1608,6 +1608,34 @@
     <context>
         <name>GXM::QQueryRecordCtrl</name>
         <message>
+            <source>TimeSlice</source>
+            <translation>Time slice</translation>
+        </message>
+        <message>
+            <source>begin time</source>
+            <translation>Begin time</translation>
+        </message>
+        <message>
+            <source>end time</source>
+            <translation>End time</translation>
+        </message>
+        <message>
+            <source>SearchRecord</source>
+            <translation>Query</translation>
+        </message>
+        <message>
+            <source>Begintime must bigger than endtime</source>
+            <translation>Begintime must bigger than endtime</translation>
+        </message>
+        <message>
+            <source>TimeSlice Query:you can only select one channel!</source>
+            <translation>TimeSlice Query:you can only select one channel!</translation>
+        </message>
+        <message>
+            <source>record length is too short!</source>
+            <translation>record length is too short!</translation>
+        </message>
+        <message>
             <source>Time slice</source>
             <translation>Time slice</translation>
         </message>

@@ -1608,6 +1608,34 @@
     <context>
         <name>GXM::QQueryRecordCtrl</name>
         <message>
+            <source>TimeSlice</source>
+            <translation>时间分段</translation>
+        </message>
+        <message>
+            <source>begin time</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>end time</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>SearchRecord</source>
+            <translation>查询</translation>
+        </message>
+        <message>
+            <source>Begintime must bigger than endtime</source>
+            <translation>开始时间必须早于结束时间！</translation>
+        </message>
+        <message>
+            <source>TimeSlice Query:you can only select one channel!</source>
+            <translation>时间分段查询：只能选择一个通道！</translation>
+        </message>
+        <message>
+            <source>record length is too short!</source>
+            <translation>录像时段太短，不够分给各窗口！</translation>
+        </message>
+        <message>
             <source>Time slice</source>
             <translation>时间分段</translation>
         </message>

@@ -254,13 +254,22 @@ TEST_F(DemoRecordPage, TimeSliceWindowsShowTheirOwnPartsAndKeepThemWhenCellsSwap
 {
     // Four hours over the four windows: each holds its hour's record, the record types' pictures in turn.
     const auto now = uint32_t(time(nullptr));
-    const uint32_t nFirst = now / 3600 * 3600 - 5 * 3600;
+    uint32_t nFirst = now / 3600 * 3600 - 5 * 3600;
+    // A time slice is of one day: four hours that end by midnight.
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(nFirst);
+    if (first.addSecs(4 * 3600 - 1).date() != first.date())
+        nFirst = uint32_t(QDateTime(first.date().addDays(1), QTime(0, 0)).toSecsSinceEpoch()) - 4 * 3600;
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kDemoChannel); }));
     GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
-    pEntry->SourceButton(2)->click();
-    pEntry->TimeSliceBox()->setChecked(true);
-    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nFirst));
-    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nFirst + 4 * 3600));
+    // Time slices are offered for centre records.
+    if (!pEntry->SourceButton(3)->isChecked())
+        pEntry->SourceButton(3)->click();
+    pEntry->TimeSliceBox()->click();
+    ASSERT_TRUE(pEntry->IsTimeSlice());
+    const QDateTime from = QDateTime::fromSecsSinceEpoch(nFirst);
+    pEntry->PickDay(from.date());
+    pEntry->SliceBeginEdit()->setTime(from.time());
+    pEntry->SliceEndEdit()->setTime(from.addSecs(4 * 3600 - 1).time());
     QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
     pEntry->QueryButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));

@@ -13,6 +13,8 @@ namespace {
 
 using namespace playback_test;
 using GXM::QRecordSpanWnd;
+using GXM::RecordLockItem;
+using GXM::RecordTagItem;
 
 class RecordMarkPopup : public RecordPage {
 protected:

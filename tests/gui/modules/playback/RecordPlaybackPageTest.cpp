@@ -340,15 +340,20 @@ using namespace playback_test;
 TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfItsOwn)
 {
     m_sim.SetRecordQueryBody(
-        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+        RecordBody(3, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
     GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
     Grid()->SelectWnd(2);
-    pEntry->SourceButton(2)->click();
-    pEntry->TimeSliceBox()->setChecked(true);
-    // 28 s over the four windows: 7 s each.
-    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart));
-    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 28));
+    // Time slices are offered for centre records.
+    if (!pEntry->SourceButton(3)->isChecked())
+        pEntry->SourceButton(3)->click();
+    pEntry->TimeSliceBox()->click();
+    ASSERT_TRUE(pEntry->IsTimeSlice());
+    // 28 s of the record's day over the four windows: 7 s each.
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(kRecordStart);
+    pEntry->PickDay(start.date());
+    pEntry->SliceBeginEdit()->setTime(start.time());
+    pEntry->SliceEndEdit()->setTime(start.addSecs(28).time());
     QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
     pEntry->QueryButton()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
@@ -366,13 +371,8 @@ TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfIts
         EXPECT_EQ(slices[n].back().second, m_pPage->SliceEnd(n)) << "window " << n;
     }
 
-    // Every window plays from its slice's start at once.
-    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 4));
-    std::vector<std::string> starts = Asked(CFLCUTimePlayRequest::kOperation, "begintime");
-    std::sort(starts.begin(), starts.end());
-    EXPECT_EQ((std::vector<std::string>{std::to_string(s), std::to_string(s + 7), std::to_string(s + 14),
-                                        std::to_string(s + 21)}),
-              starts);
+    // Every window plays its part of the centre's files at once.
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, 4));
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-time-slices.png"));
 
@@ -400,7 +400,10 @@ TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfIts
     }
 
     // A plain query afterwards has no slices.
-    pEntry->TimeSliceBox()->setChecked(false);
+    pEntry->TimeSliceBox()->click();
+    EXPECT_FALSE(pEntry->IsTimeSlice());
+    pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart));
+    pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 28));
     Grid()->SelectWnd(0);
     found.clear();
     pEntry->QueryButton()->click();
