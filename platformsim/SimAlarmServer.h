@@ -58,6 +58,11 @@ public:
     void StartDemo(int periodMs, int burst, int burstPeriodMs);
     std::vector<Alarm> Kept();
 
+    // The demo's tripwire alarms name one of these pictures, in turn, as their message.
+    static constexpr int kTripwirePictures = 4;
+    static std::string TripwirePicturePath(int n);
+    static std::string TripwireJpeg(int n);
+
 private:
     void InstallHandlers();
     void DemoLoop(int periodMs, int burst, int burstPeriodMs);

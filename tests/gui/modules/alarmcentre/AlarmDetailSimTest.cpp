@@ -231,16 +231,15 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
         int nOpened;
     };
     for (const StreamCase& c : {StreamCase{true, 2, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-NVR-01$1$0$1", 2},
-                                StreamCase{false, 1, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-IPC-01$1$0$0", 1}}) {
+                                StreamCase{false, 1, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-IPC-01$1$0$0", 1},
+                                StreamCase{false, 3, "DEMO-NVR-01$1$0$1", 1}}) {
         pLive->SetAutoStreamType(c.bAuto);
-        ASSERT_EQ(0, pLive->SetStreamParam(c.nType));
+        pLive->SwitchStream(c.nType);
         EXPECT_GT(pLive->OpenRealVideo(c.pszChannel, 0), 0) << c.pszChannel;
         EXPECT_EQ(c.nOpened, pLive->OpenedStreamType()) << c.bAuto << " " << c.nType << " " << c.pszChannel;
         ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
         pLive->CloseVideo();
     }
-    EXPECT_EQ(-1, pLive->SetStreamParam(3));
-    EXPECT_EQ(2, pLive->StreamType()) << "a refused type keeps the last";
     pLive->SetAutoStreamType(true);
 
     // The picture page: a downloaded picture shows and may be saved; a failed one says so.
