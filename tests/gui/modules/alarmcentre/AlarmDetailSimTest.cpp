@@ -3,6 +3,9 @@
 // linked camera's live video, its picture, and its handling sent to the
 // alarm server and followed back.
 #include <QApplication>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
@@ -19,13 +22,14 @@
 #include <ctime>
 
 #include "AlarmCentreSimFixture.h"
-#include "Module/FtpTestServer.h"
+#include "client/components/ivs/CIvsDraw.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
@@ -38,6 +42,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "platformsim/SimFtpServer.h"
 
 namespace alarmtest {
 
@@ -89,6 +94,37 @@ protected:
         emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
         return m_centre->Detail();
     }
+    // Right-clicks the cell and picks the entries in turn, as an operator with the
+    // keyboard: the menu runs its own loop until an entry is chosen.
+    static void ChooseFromCellMenu(QWidget* pCell, const QStringList& path)
+    {
+        int nStep = 0;
+        QTimer walker;
+        walker.setInterval(50);
+        QObject::connect(&walker, &QTimer::timeout, [&] {
+            auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!pMenu || nStep >= path.size())
+                return;
+            for (QAction* pAction : pMenu->actions())
+                if (pAction->text() == path[nStep] && pAction->isEnabled()) {
+                    pMenu->setActiveAction(pAction);
+                    QTest::keyClick(pMenu, pAction->menu() ? Qt::Key_Right : Qt::Key_Return);
+                    ++nStep;
+                    return;
+                }
+        });
+        // A menu that never offers the entry is closed, so the test goes on and fails.
+        QTimer::singleShot(10000, pCell, [] {
+            while (QWidget* pPopup = QApplication::activePopupWidget())
+                pPopup->close();
+        });
+        walker.start();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, pCell->rect().center(),
+                                pCell->mapToGlobal(pCell->rect().center()));
+        QApplication::sendEvent(pCell, &click);
+        walker.stop();
+        EXPECT_EQ(path.size(), nStep) << "entries chosen";
+    }
     static bool Plays(GXM::QAlarmDetailCell* pCell)
     {
         const int nBefore = pCell->Surface()->FrameCount();
@@ -102,6 +138,8 @@ protected:
     GXM::CPlayback m_playback;
     GXM::CQueryImp m_query;
     QStringList m_boxes;
+    // The tear-down drops the centre, which keeps it, first.
+    GXM::CIvsDraw m_ivs;
 };
 }  // namespace
 
@@ -157,6 +195,10 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_EQ(0, pBack->ExecMenuAction(22));
     EXPECT_EQ(0, pBack->ExecMenuAction(21));
     EXPECT_EQ("on x o", menuState());
+    // The real menu, opened by a right click on the cell and walked with the keys.
+    ASSERT_EQ(0, m_centre->SetDetailIvsDraw(&m_ivs));
+    ChooseFromCellMenu(pBack->Cell(), {QObject::tr("IVS Cover"), QObject::tr("IVS Object")});
+    EXPECT_EQ("on x x", menuState()) << "the chosen entry switched the object overlay back on";
     QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
     EXPECT_EQ(2, pBack->PlayStatus()) << "paused";
     EXPECT_TRUE(m_records.WaitRequest("PAUSE", nSeen)) << m_records.Log();
@@ -241,6 +283,11 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
         pLive->CloseVideo();
     }
     pLive->SetAutoStreamType(true);
+    // The shell hands its multicast setting on by name: the live page opens by it from then on.
+    EXPECT_TRUE(GXM::CallByName(m_centre.get(), "SetMultiCast", {true}));
+    EXPECT_TRUE(pLive->LiveWndFlag());
+    EXPECT_EQ(0, m_centre->SetMultiCast(false));
+    EXPECT_FALSE(pLive->LiveWndFlag());
 
     // The picture page: a downloaded picture shows and may be saved; a failed one says so.
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
@@ -337,15 +384,31 @@ class AlarmPictureSim : public AlarmCentreSim {
 protected:
     void SetUp() override
     {
-        if (!kva_test::FtpTestServer::Available())
-            GTEST_SKIP() << "pyftpdlib is not installed";
-        ASSERT_TRUE(m_ftp.Start("kva", "pic-pass")) << m_ftp.Log();
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_ftp.Root()) + "/pics"));
+        m_ftp.SetLogin("kva", "pic-pass");
+        ASSERT_EQ(0, m_ftp.Start());
         QImage picture(480, 270, QImage::Format_RGB32);
         picture.fill(QColor(0x3d, 0x8b, 0xfd));
-        ASSERT_TRUE(picture.save(QString::fromStdString(m_ftp.Root()) + "/pics/ivs-1.jpg"));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG"));
+        m_ftp.AddFile("pics/ivs-1.jpg", bytes.toStdString());
+        for (int i = 0; i < platformsim::SimAlarmServer::kTripwirePictures; ++i)
+            m_ftp.AddFile("pics/" + platformsim::SimAlarmServer::TripwirePicturePath(i),
+                          platformsim::SimAlarmServer::TripwireJpeg(i));
         m_sim.SetFtpConfig(1, m_ftp.Url("pics"), "kva", "pic-pass");
         AlarmCentreSim::SetUp();
+    }
+    void TearDown() override
+    {
+        AlarmCentreSim::TearDown();
+        m_ftp.Stop();
+    }
+    std::string Log()
+    {
+        std::string strLog = "asked:";
+        for (const std::string& path : m_ftp.Requests())
+            strLog += " " + path;
+        return strLog;
     }
     // Opens the pushed alarm as the intelligent-video alarm whose picture is strPicture.
     void OpenAsIvs(const std::string& strId, const std::string& strPicture)
@@ -360,7 +423,7 @@ protected:
         emit m_centre->RealTime()->sgnDbClickedAlarmInfo(alarm);
     }
 
-    kva_test::FtpTestServer m_ftp;
+    platformsim::SimFtpServer m_ftp;
 };
 }  // namespace
 
@@ -373,7 +436,7 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
     QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
     GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << m_ftp.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << Log();
     EXPECT_TRUE(pPic->SaveButton()->isEnabled());
     QApplication::processEvents();
     const QImage shot = skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-ivs-picture");
@@ -388,6 +451,34 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
         [&] { return pPic->Toast()->CurrentText() == "Download IVS alarm picture failed!"; }, 15000));
     EXPECT_FALSE(pPic->PictureLoaded());
     EXPECT_FALSE(pPic->SaveButton()->isEnabled());
+}
+
+TEST_F(AlarmPictureSim, TheDemosTripwireAlarmShowsThePictureItNamesOnThePlatformsPictureServer)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    platformsim::SimAlarmServer::Alarm tripwire = m_ads.NextDemoAlarm();
+    while (tripwire.type != 301)
+        tripwire = m_ads.NextDemoAlarm();
+    tripwire.alarmId = "TRIP-1";
+    ASSERT_EQ(1, m_ads.Push(tripwire));
+    GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == "TRIP-1"; }));
+    emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
+    QFAlarmManageDetailPlayDlg* pPlay = m_centre->Detail()->PlayPane();
+    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
+    GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << Log();
+    const std::vector<std::string> asked = m_ftp.Requests();
+    ASSERT_FALSE(asked.empty());
+    for (const std::string& path : asked)
+        EXPECT_EQ("pics/" + tripwire.message, path) << "the picture the alarm names";
+    QApplication::processEvents();
+    const QImage shot = skin_test::Save(m_centre->Detail()->grab().toImage(), "alarmcentre-detail-tripwire-picture");
+    const QRect area(pPic->PictureArea()->mapTo(m_centre->Detail(), QPoint(0, 0)), pPic->PictureArea()->size());
+    EXPECT_GT(skin_test::CountNear(shot, area, QColor(230, 40, 40), 50), 50) << "the tripwire is drawn";
+    EXPECT_GT(skin_test::CountNear(shot, area, QColor(176, 168, 150), 30), area.width() * area.height() / 5)
+        << "the room's back wall";
 }
 
 }  // namespace alarmtest
