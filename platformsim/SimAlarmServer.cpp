@@ -211,6 +211,22 @@ std::string SimAlarmServer::TripwireJpeg(int n)
     return EncodeJpeg(px, w, h);
 }
 
+std::string SimAlarmServer::FacePicturePath(int n)
+{
+    return "faces/face-" + std::to_string(n % 4) + ".jpg";
+}
+
+std::vector<std::pair<std::string, std::string>> SimAlarmServer::DemoPictures()
+{
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (int i = 0; i < kTripwirePictures; ++i)
+        pictures.emplace_back(TripwirePicturePath(i), TripwireJpeg(i));
+    // The face drawn for n repeats every four.
+    for (int i = 0; i < 4; ++i)
+        pictures.emplace_back(FacePicturePath(i), FaceJpeg(i));
+    return pictures;
+}
+
 SimAlarmServer::SimAlarmServer() : m_role(CFLLoginRequest::kOperation, kAdsSession)
 {
     InstallHandlers();
@@ -338,8 +354,10 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     a.deviceName = s.deviceName;
     a.channelName = s.channelName;
     a.level = 2;
-    if (a.type == 579)
+    if (a.type == 579) {
         FillFaceAlarm(a, static_cast<int>(m_nDemoStep / n));
+        a.message = FacePicturePath(static_cast<int>(m_nDemoStep / n));
+    }
     // An intelligent-video alarm names its picture on the platform's picture server.
     if (a.type == 301)
         a.message = TripwirePicturePath(static_cast<int>(m_nDemoStep / n));

@@ -261,7 +261,8 @@ void SimFtpServer::Serve(int fd)
                 const int peer =
                     ::poll(&p, 1, 5000) > 0 ? ::accept4(data, nullptr, nullptr, SOCK_CLOEXEC) : -1;
                 closeData();
-                const bool bDone = peer >= 0 && ServerRoleSimSocket::SendAll(peer, bytes.data(), bytes.size());
+                const bool bDone =
+                    peer >= 0 && ServerRoleSimSocket::SendAll(peer, bytes.data(), bytes.size());
                 if (peer >= 0)
                     ::close(peer);
                 bSent = bSent && Reply(fd, bDone ? "226 Transfer complete" : "426 Transfer aborted");

@@ -508,8 +508,8 @@ int QFAlarmManageRealVideoDlg::OpenStream(const std::string& strChannelId, int n
     m_strChannel = QString::fromStdString(strChannelId);
     m_pCell->Surface()->Accept();
     m_nOpenedType = nType;
-    const int nSession = m_pStream->GetStream(strChannelId.c_str(), nType, m_pRender->GetDataCallback(), m_pRender,
-                                              m_nKey, m_bStreamFlag);
+    const int nSession = m_pStream->GetStream(strChannelId.c_str(), nType, m_pRender->GetDataCallback(),
+                                              m_pRender, m_nKey, m_bStreamFlag);
     if (nSession <= 0) {
         CellText(tr("The live video cannot be requested."));
         m_strChannel.clear();

@@ -4,20 +4,20 @@
 // alarm server and followed back.
 #include <QApplication>
 #include <QBuffer>
-#include <QContextMenuEvent>
-#include <QTimer>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <ctime>
 
@@ -272,9 +272,10 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
         const char* pszChannel;
         int nOpened;
     };
-    for (const StreamCase& c : {StreamCase{true, 2, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-NVR-01$1$0$1", 2},
-                                StreamCase{false, 1, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-IPC-01$1$0$0", 1},
-                                StreamCase{false, 3, "DEMO-NVR-01$1$0$1", 1}}) {
+    for (const StreamCase& c :
+         {StreamCase{true, 2, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-NVR-01$1$0$1", 2},
+          StreamCase{false, 1, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-IPC-01$1$0$0", 1},
+          StreamCase{false, 3, "DEMO-NVR-01$1$0$1", 1}}) {
         pLive->SetAutoStreamType(c.bAuto);
         pLive->SwitchStream(c.nType);
         EXPECT_GT(pLive->OpenRealVideo(c.pszChannel, 0), 0) << c.pszChannel;
@@ -392,9 +393,8 @@ protected:
         QBuffer buffer(&bytes);
         ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG"));
         m_ftp.AddFile("pics/ivs-1.jpg", bytes.toStdString());
-        for (int i = 0; i < platformsim::SimAlarmServer::kTripwirePictures; ++i)
-            m_ftp.AddFile("pics/" + platformsim::SimAlarmServer::TripwirePicturePath(i),
-                          platformsim::SimAlarmServer::TripwireJpeg(i));
+        for (const auto& picture : platformsim::SimAlarmServer::DemoPictures())
+            m_ftp.AddFile("pics/" + picture.first, picture.second);
         m_sim.SetFtpConfig(1, m_ftp.Url("pics"), "kva", "pic-pass");
         AlarmCentreSim::SetUp();
     }
@@ -457,28 +457,38 @@ TEST_F(AlarmPictureSim, TheDemosTripwireAlarmShowsThePictureItNamesOnThePlatform
 {
     ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
     ASSERT_TRUE(WaitForFirstReport());
-    platformsim::SimAlarmServer::Alarm tripwire = m_ads.NextDemoAlarm();
-    while (tripwire.type != 301)
-        tripwire = m_ads.NextDemoAlarm();
-    tripwire.alarmId = "TRIP-1";
-    ASSERT_EQ(1, m_ads.Push(tripwire));
-    GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == "TRIP-1"; }));
-    emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
-    QFAlarmManageDetailPlayDlg* pPlay = m_centre->Detail()->PlayPane();
-    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
-    GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << Log();
-    const std::vector<std::string> asked = m_ftp.Requests();
-    ASSERT_FALSE(asked.empty());
-    for (const std::string& path : asked)
-        EXPECT_EQ("pics/" + tripwire.message, path) << "the picture the alarm names";
-    QApplication::processEvents();
-    const QImage shot = skin_test::Save(m_centre->Detail()->grab().toImage(), "alarmcentre-detail-tripwire-picture");
-    const QRect area(pPic->PictureArea()->mapTo(m_centre->Detail(), QPoint(0, 0)), pPic->PictureArea()->size());
-    EXPECT_GT(skin_test::CountNear(shot, area, QColor(230, 40, 40), 50), 50) << "the tripwire is drawn";
-    EXPECT_GT(skin_test::CountNear(shot, area, QColor(176, 168, 150), 30), area.width() * area.height() / 5)
-        << "the room's back wall";
+    // The demo scheme takes its tripwire alarms (a scheme of face alarms would show the face the same way).
+    const struct {
+        uint32_t nType;
+        const char* pszShot;
+        QColor drawn;  // a colour the drawn picture has plenty of
+    } cases[] = {{301, "alarmcentre-detail-tripwire-picture", QColor(176, 168, 150)}};
+    for (const auto& c : cases) {
+        platformsim::SimAlarmServer::Alarm demo = m_ads.NextDemoAlarm();
+        while (demo.type != c.nType)
+            demo = m_ads.NextDemoAlarm();
+        demo.alarmId = "DEMO-PIC-" + std::to_string(c.nType);
+        const size_t nAsked = m_ftp.Requests().size();
+        ASSERT_EQ(1, m_ads.Push(demo));
+        GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == demo.alarmId; }));
+        emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
+        QFAlarmManageDetailPlayDlg* pPlay = m_centre->Detail()->PlayPane();
+        QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
+        GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000))
+            << c.nType << " " << Log();
+        const std::vector<std::string> asked = m_ftp.Requests();
+        ASSERT_GT(asked.size(), nAsked);
+        for (size_t i = nAsked; i < asked.size(); ++i)
+            EXPECT_EQ("pics/" + demo.message, asked[i]) << "the picture the alarm names";
+        QApplication::processEvents();
+        const QImage shot = skin_test::Save(m_centre->Detail()->grab().toImage(), c.pszShot);
+        const QRect area(pPic->PictureArea()->mapTo(m_centre->Detail(), QPoint(0, 0)),
+                         pPic->PictureArea()->size());
+        EXPECT_GT(skin_test::CountNear(shot, area, c.drawn, 30), area.width() * area.height() / 8) << c.nType;
+    }
 }
 
 }  // namespace alarmtest

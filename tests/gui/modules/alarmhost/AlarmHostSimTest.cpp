@@ -25,9 +25,9 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
-#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
@@ -527,7 +527,8 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     QFAlarmManageRealVideoDlg* pLive = pPlay->RealVideoPane();
     const auto plays = [&] {
         const int nBefore = pLive->Cell()->Surface()->FrameCount();
-        return live_test::WaitFor([&] { return pLive->Cell()->Surface()->FrameCount() > nBefore + 3; }, 60000);
+        return live_test::WaitFor([&] { return pLive->Cell()->Surface()->FrameCount() > nBefore + 3; },
+                                  60000);
     };
     ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
     pDetail->SetWndTitle(QString::fromUtf8("防区 1"));
