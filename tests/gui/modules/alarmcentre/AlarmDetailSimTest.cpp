@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <ctime>
 
@@ -94,37 +92,6 @@ protected:
         emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
         return m_centre->Detail();
     }
-    // Right-clicks the cell and picks the entries in turn, as an operator with the
-    // keyboard: the menu runs its own loop until an entry is chosen.
-    static void ChooseFromCellMenu(QWidget* pCell, const QStringList& path)
-    {
-        int nStep = 0;
-        QTimer walker;
-        walker.setInterval(50);
-        QObject::connect(&walker, &QTimer::timeout, [&] {
-            auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!pMenu || nStep >= path.size())
-                return;
-            for (QAction* pAction : pMenu->actions())
-                if (pAction->text() == path[nStep] && pAction->isEnabled()) {
-                    pMenu->setActiveAction(pAction);
-                    QTest::keyClick(pMenu, pAction->menu() ? Qt::Key_Right : Qt::Key_Return);
-                    ++nStep;
-                    return;
-                }
-        });
-        // A menu that never offers the entry is closed, so the test goes on and fails.
-        QTimer::singleShot(10000, pCell, [] {
-            while (QWidget* pPopup = QApplication::activePopupWidget())
-                pPopup->close();
-        });
-        walker.start();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, pCell->rect().center(),
-                                pCell->mapToGlobal(pCell->rect().center()));
-        QApplication::sendEvent(pCell, &click);
-        walker.stop();
-        EXPECT_EQ(path.size(), nStep) << "entries chosen";
-    }
     static bool Plays(GXM::QAlarmDetailCell* pCell)
     {
         const int nBefore = pCell->Surface()->FrameCount();
@@ -197,7 +164,7 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_EQ("on x o", menuState());
     // The real menu, opened by a right click on the cell and walked with the keys.
     ASSERT_EQ(0, m_centre->SetDetailIvsDraw(&m_ivs));
-    ChooseFromCellMenu(pBack->Cell(), {QObject::tr("IVS Cover"), QObject::tr("IVS Object")});
+    EXPECT_EQ(2, ChooseFromContextMenu(pBack->Cell(), {QObject::tr("IVS Cover"), QObject::tr("IVS Object")}));
     EXPECT_EQ("on x x", menuState()) << "the chosen entry switched the object overlay back on";
     QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
     EXPECT_EQ(2, pBack->PlayStatus()) << "paused";
