@@ -553,7 +553,11 @@ void QFAlarmManageRealVideoDlg::SwitchStream(int nStreamType)
 
 int QFAlarmManageRealVideoDlg::SetStreamParam(int nValue)
 {
-    return m_pStream ? (m_pStream->SetDefaultMediaTran(nValue, 3), 0) : -1;
+    if (!m_pStream)
+        return -1;
+    // The live streams' own answer (a transport they do not know) is theirs to log.
+    m_pStream->SetDefaultMediaTran(nValue, 3);
+    return 0;
 }
 
 void QFAlarmManageRealVideoDlg::SetWndTitle(const QString& strTitle)
