@@ -84,6 +84,8 @@ const DemoSource kDemoSources[] = {
     {"DEMO-NVR-01", 0, 579, "Face recognised at the reception", "Office Recorder", "Reception"},
 };
 
+std::string EncodeJpeg(const std::vector<uint8_t>& px, int w, int h);
+
 // A drawn face, its colours picked by n: a skin oval with eyes and mouth on a backdrop, as JPEG.
 std::string FaceJpeg(int n)
 {
@@ -112,6 +114,11 @@ std::string FaceJpeg(int n)
             }
             std::memcpy(&px[(static_cast<size_t>(y) * w + x) * 3], c, 3);
         }
+    return EncodeJpeg(px, w, h);
+}
+
+std::string EncodeJpeg(const std::vector<uint8_t>& px, int w, int h)
+{
     jpeg_compress_struct info;
     jpeg_error_mgr err;
     info.err = jpeg_std_error(&err);
@@ -127,7 +134,7 @@ std::string FaceJpeg(int n)
     jpeg_set_quality(&info, 85, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = &px[static_cast<size_t>(info.next_scanline) * w * 3];
+        JSAMPROW row = const_cast<uint8_t*>(&px[static_cast<size_t>(info.next_scanline) * w * 3]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -162,6 +169,63 @@ void FillFaceAlarm(SimAlarmServer::Alarm& alarm, int n)
     alarm.picture = "IVSPIC" + std::string(122, '\0') + face + candidate;
 }
 }  // namespace
+
+std::string SimAlarmServer::TripwirePicturePath(int n)
+{
+    return "ivs/tripwire-" + std::to_string(n % kTripwirePictures) + ".jpg";
+}
+
+std::string SimAlarmServer::TripwireJpeg(int n)
+{
+    // A room seen from above the door: floor, a back wall, the red tripwire
+    // across the floor and a walker who crossed it, further along each picture.
+    const int w = 640;
+    const int h = 360;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
+    const int nWalker = 120 + (n % kTripwirePictures) * 110;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t c[3] = {96, 104, 112};
+            if (y < 110) {
+                c[0] = 176;
+                c[1] = 168;
+                c[2] = 150;
+            }
+            const int nLine = 250 - x / 8;
+            if (y >= nLine - 2 && y <= nLine + 2) {
+                c[0] = 230;
+                c[1] = 40;
+                c[2] = 40;
+            }
+            const double dx = (x - nWalker) / 22.0;
+            const double dy = (y - 150) / 22.0;
+            const bool head = dx * dx + dy * dy <= 1.0;
+            const bool body = x > nWalker - 26 && x < nWalker + 26 && y > 172 && y < 300;
+            if (head || body) {
+                c[0] = head ? 232 : 40;
+                c[1] = head ? 190 : 70;
+                c[2] = head ? 160 : 150;
+            }
+            std::memcpy(&px[(static_cast<size_t>(y) * w + x) * 3], c, 3);
+        }
+    return EncodeJpeg(px, w, h);
+}
+
+std::string SimAlarmServer::FacePicturePath(int n)
+{
+    return "faces/face-" + std::to_string(n % 4) + ".jpg";
+}
+
+std::vector<std::pair<std::string, std::string>> SimAlarmServer::DemoPictures()
+{
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (int i = 0; i < kTripwirePictures; ++i)
+        pictures.emplace_back(TripwirePicturePath(i), TripwireJpeg(i));
+    // The face drawn for n repeats every four.
+    for (int i = 0; i < 4; ++i)
+        pictures.emplace_back(FacePicturePath(i), FaceJpeg(i));
+    return pictures;
+}
 
 SimAlarmServer::SimAlarmServer() : m_role(CFLLoginRequest::kOperation, kAdsSession)
 {
@@ -290,8 +354,13 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     a.deviceName = s.deviceName;
     a.channelName = s.channelName;
     a.level = 2;
-    if (a.type == 579)
+    if (a.type == 579) {
         FillFaceAlarm(a, static_cast<int>(m_nDemoStep / n));
+        a.message = FacePicturePath(static_cast<int>(m_nDemoStep / n));
+    }
+    // An intelligent-video alarm names its picture on the platform's picture server.
+    if (a.type == 301)
+        a.message = TripwirePicturePath(static_cast<int>(m_nDemoStep / n));
     return a;
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platformsim/ServerRoleSim.h"
@@ -57,6 +58,15 @@ public:
     // when burst > 0, that many at once every burstPeriodMs.
     void StartDemo(int periodMs, int burst, int burstPeriodMs);
     std::vector<Alarm> Kept();
+
+    // The demo's tripwire and face alarms name one of these pictures, in turn,
+    // as their message: the platform's picture server holds them.
+    static constexpr int kTripwirePictures = 4;
+    static std::string TripwirePicturePath(int n);
+    static std::string TripwireJpeg(int n);
+    static std::string FacePicturePath(int n);
+    // Every picture the demo alarms name: its path and its JPEG bytes.
+    static std::vector<std::pair<std::string, std::string>> DemoPictures();
 
 private:
     void InstallHandlers();

@@ -418,12 +418,17 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
 
 // ---- live video ----
 
-QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent)
+QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCentre)
     : QWidget(pParent), m_nKey(NextCallerKey())
 {
     setObjectName(QStringLiteral("QFAlarmManageRealVideoDlg"));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTitle = new QLabel(this);
+    m_pTitle->setObjectName(QStringLiteral("m_labelWndTitle"));
+    m_pTitle->setTextFormat(Qt::PlainText);
+    m_pTitle->hide();
+    pLayout->addWidget(m_pTitle);
     m_pCell = new QAlarmDetailCell(this);
     pLayout->addWidget(m_pCell, 1);
     auto* pBar = new QHBoxLayout;
@@ -438,6 +443,11 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent)
     pLayout->addLayout(pBar);
     connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
     connect(m_pBtnVoice, &QCheckBox::clicked, this, [this] { SwitchSound(); });
+    if (!bCentre) {
+        m_pNotifyDlg = new QNotifyDlg(this);
+        connect(this, &QFAlarmManageRealVideoDlg::sgnshowNotify, this,
+                &QFAlarmManageRealVideoDlg::OnShowRecordResult);
+    }
     UpdateSoundBox();
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
 }
@@ -482,30 +492,34 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
     CloseVideo();
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0) {
-        m_pCell->SetText(tr("device is delete!"));
+        CellText(tr("device is delete!"));
         return -1;
     }
+    return OpenStream(strChannelId, ChooseStreamType(strChannelId));
+}
+
+int QFAlarmManageRealVideoDlg::OpenStream(const std::string& strChannelId, int nType)
+{
     m_strWanted = QString::fromStdString(strChannelId);
     if (!m_pDeviceInfo->IsRight(strChannelId.c_str(), 1, 1)) {
-        m_pCell->SetText(tr("You have no right to view this camera."));
+        CellText(tr("You have no right to view this camera."));
         return -1;
     }
     m_strChannel = QString::fromStdString(strChannelId);
     m_pCell->Surface()->Accept();
-    const int nType = ChooseStreamType(strChannelId);
     m_nOpenedType = nType;
-    const int nSession =
-        m_pStream->GetStream(strChannelId.c_str(), nType, m_pRender->GetDataCallback(), m_pRender, m_nKey, false);
+    const int nSession = m_pStream->GetStream(strChannelId.c_str(), nType, m_pRender->GetDataCallback(),
+                                              m_pRender, m_nKey, m_bStreamFlag);
     if (nSession <= 0) {
-        m_pCell->SetText(tr("The live video cannot be requested."));
+        CellText(tr("The live video cannot be requested."));
         m_strChannel.clear();
         return -1;
     }
     int nPort = 0;
     if (m_pRender->OpenPort(PlayerType(m_pDeviceInfo, strChannelId.c_str()), m_pCell->Surface()->Handle(),
-                            &nPort, false) != 0) {
+                            &nPort, m_bStreamFlag) != 0) {
         m_pStream->CloseStream(nSession);
-        m_pCell->SetText(tr("The live video cannot be requested."));
+        CellText(tr("The live video cannot be requested."));
         m_strChannel.clear();
         return -1;
     }
@@ -514,16 +528,71 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
     std::string strName;
     std::string strDevice;
     m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.c_str(), strName, strDevice);
-    m_pCell->SetText(tr("Video requesting"));
+    CellText(tr("Video requesting"));
     m_pCell->setToolTip(QString::fromStdString(strName));
     return nSession;
 }
 
-int QFAlarmManageRealVideoDlg::SetStreamParam(int nStreamType)
+void QFAlarmManageRealVideoDlg::SwitchStream(int nStreamType)
 {
-    if (nStreamType != 1 && nStreamType != 2)
-        return -1;
     m_nStreamType = nStreamType;
+    if (!m_bBound || m_strChannel.isEmpty() || (nStreamType != 1 && nStreamType != 2) ||
+        nStreamType == m_nOpenedType)
+        return;
+    const std::string strChannel = m_strChannel.toStdString();
+    if (nStreamType == 2 && !SubStreamOffered(strChannel)) {
+        if (m_pNotifyDlg) {
+            m_pNotifyDlg->AddNotifyText(QObject::tr("No AssisStream Right"));
+            m_pNotifyDlg->show();
+        }
+        return;
+    }
+    CloseStreams();
+    OpenStream(strChannel, nStreamType);
+}
+
+int QFAlarmManageRealVideoDlg::SetStreamParam(int nValue)
+{
+    if (!m_pStream)
+        return -1;
+    // The live streams' own answer (a transport they do not know) is theirs to log.
+    m_pStream->SetDefaultMediaTran(nValue, 3);
+    return 0;
+}
+
+void QFAlarmManageRealVideoDlg::SetWndTitle(const QString& strTitle)
+{
+    if (strTitle.isEmpty())
+        return;
+    m_strTitle = strTitle;
+    m_pTitle->setText(strTitle);
+    m_pTitle->show();
+}
+
+int QFAlarmManageRealVideoDlg::SetLiveWndFlag(bool bFlag)
+{
+    m_bStreamFlag = bFlag;
+    return 0;
+}
+
+void QFAlarmManageRealVideoDlg::SetWndFlagB(bool bFlag)
+{
+    m_bShowTexts = bFlag;
+    if (!bFlag)
+        m_pCell->SetText(QString());
+}
+
+void QFAlarmManageRealVideoDlg::CellText(const QString& strText)
+{
+    m_pCell->SetText(m_bShowTexts ? strText : QString());
+}
+
+int QFAlarmManageRealVideoDlg::OnShowRecordResult(QString strText)
+{
+    if (strText.isEmpty() || !m_pNotifyDlg)
+        return -1;
+    m_pNotifyDlg->AddNotifyText(strText);
+    m_pNotifyDlg->show();
     return 0;
 }
 
@@ -532,12 +601,17 @@ int QFAlarmManageRealVideoDlg::ChooseStreamType(const std::string& strChannelId)
     // One cell is a split of nine or fewer: the main stream unless the operator chose the sub-stream.
     if (m_bAutoStreamType || m_nStreamType != 2)
         return 1;
+    return SubStreamOffered(strChannelId) ? 2 : 1;
+}
+
+bool QFAlarmManageRealVideoDlg::SubStreamOffered(const std::string& strChannelId) const
+{
     DeviceInfo device;
     EncChannelInfo channel;
-    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0 ||
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0 ||
         m_pDeviceInfo->GetChannelInfo(strChannelId.c_str(), channel) != 0)
-        return 1;
-    return m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex) == 2 ? 2 : 1;
+        return false;
+    return m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex) == 2;
 }
 
 void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, long nKey)
@@ -553,7 +627,7 @@ void QFAlarmManageRealVideoDlg::OnGetStreamResult(int nResult, long nSession, lo
     WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "alarm detail: live stream %ld did not open (%d)", nSession,
             nResult);
     CloseVideo();
-    m_pCell->SetText(tr("The live video did not open."));
+    CellText(tr("The live video did not open."));
 }
 
 void QFAlarmManageRealVideoDlg::CloseVideo()
@@ -568,10 +642,13 @@ int QFAlarmManageRealVideoDlg::SwitchSound()
         UpdateSoundBox();
         return -1;
     }
-    if (m_bSound)
+    if (m_bSound) {
         m_pRender->CloseSound(m_nPort, false);
-    else
-        m_pRender->OpenSound(m_nPort);
+    } else if (m_pRender->OpenSound(m_nPort) != 0) {
+        UpdateSoundBox();
+        emit sgnshowNotify(tr("Open sound failed"));
+        return -1;
+    }
     m_bSound = !m_bSound;
     UpdateSoundBox();
     return 0;
@@ -613,7 +690,7 @@ void QFAlarmManageRealVideoDlg::OnStatusChange(const char* pszDeviceId)
         const QString strWanted = m_strWanted;
         CloseStreams();
         m_strWanted = strWanted;
-        m_pCell->SetText(tr("Device is offline"));
+        CellText(tr("Device is offline"));
     } else if (m_strChannel.isEmpty()) {
         OpenRealVideo(m_strWanted.toStdString(), 1);
     }
@@ -631,7 +708,7 @@ void QFAlarmManageRealVideoDlg::OnChangeDevice(const char* pszDeviceId, int nKin
         return;
     if (m_strChannel.startsWith(QString::fromUtf8(pszDeviceId) + QLatin1Char('$'))) {
         CloseVideo();
-        m_pCell->SetText(tr("device is delete!"));
+        CellText(tr("device is delete!"));
     }
 }
 

@@ -119,7 +119,8 @@ private:
 class QFAlarmManageRealVideoDlg : public QWidget {
     Q_OBJECT
 public:
-    explicit QFAlarmManageRealVideoDlg(QWidget* pParent = nullptr);
+    // bCentre: the alarm centre's form, whose notices have no toast of their own.
+    explicit QFAlarmManageRealVideoDlg(QWidget* pParent = nullptr, bool bCentre = false);
     ~QFAlarmManageRealVideoDlg() override;
 
     int Init(IRealStreamComponent* pStream, IRenderComponent* pRender, IDeviceInfoComponent* pDeviceInfo);
@@ -140,12 +141,33 @@ public:
     QString Wanted() const { return m_strWanted; }
     bool IsBound() const { return m_bBound; }
     // The stream asked for: the main one (1), or with automatic choice off and
-    // type 2 set, the sub-stream where the channel's unit has one.
-    int SetStreamParam(int nStreamType);
+    // type 2 set, the sub-stream where the channel's unit has one. A playing
+    // video moves to the stream chosen; without a sub-stream it stays and says so.
+    void SwitchStream(int nStreamType);
     void SetAutoStreamType(bool bAuto) { m_bAutoStreamType = bAuto; }
     int StreamType() const { return m_nStreamType; }
     // The stream type the last open asked for.
     int OpenedStreamType() const { return m_nOpenedType; }
+    // The transport of the live streams: 0, -1 without a live-stream component.
+    int SetStreamParam(int nValue);
+    // The caption over the cell; an empty text keeps the one shown.
+    void SetWndTitle(const QString& strTitle);
+    QString WndTitle() const { return m_strTitle; }
+    // The multicast setting: streams opened from now on come unframed.
+    int SetLiveWndFlag(bool bFlag);
+    bool LiveWndFlag() const { return m_bStreamFlag; }
+    // Options of the live window kept for its opens; the second decides
+    // whether the cell shows why it has no picture.
+    void SetWndFlagA(bool bFlag) { m_bWndFlagA = bFlag; }
+    void SetWndFlagB(bool bFlag);
+    bool WndFlagA() const { return m_bWndFlagA; }
+    bool WndFlagB() const { return m_bShowTexts; }
+    void SetWndCtrlParam(int nValue) { m_nCtrlParam = nValue; }
+    void SetWndExtra(void* pValue) { m_pExtra = pValue; }
+    int WndCtrlParam() const { return m_nCtrlParam; }
+    void* WndExtra() const { return m_pExtra; }
+    QNotifyDlg* Toast() const { return m_pNotifyDlg; }
+    QLabel* TitleLabel() const { return m_pTitle; }
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
     QPushButton* CloseButton() const { return m_pBtnClose; }
@@ -154,6 +176,14 @@ public:
     int SwitchSound();
     bool SoundOn() const { return m_bSound; }
 
+signals:
+    // A notice of the live window for its host.
+    void sgnshowNotify(QString strText);
+
+public slots:
+    // Shows a notice in the toast: 0, or -1 for an empty one.
+    int OnShowRecordResult(QString strText);
+
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
 
@@ -161,6 +191,10 @@ private:
     void CloseStreams();
     void UpdateSoundBox();
     int ChooseStreamType(const std::string& strChannelId) const;
+    bool SubStreamOffered(const std::string& strChannelId) const;
+    int OpenStream(const std::string& strChannelId, int nStreamType);
+    // Why the cell has no picture, while the window shows such texts.
+    void CellText(const QString& strText);
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -179,6 +213,14 @@ private:
     int m_nStreamType = 1;
     bool m_bAutoStreamType = true;
     int m_nOpenedType = 0;
+    QLabel* m_pTitle = nullptr;
+    QString m_strTitle;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    bool m_bStreamFlag = false;
+    bool m_bWndFlagA = false;
+    bool m_bShowTexts = true;
+    int m_nCtrlParam = 0;
+    void* m_pExtra = nullptr;
 };
 
 // The alarm picture page: the downloaded picture of the alarm, saved on request.

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
@@ -14,7 +17,8 @@
 
 namespace GXM {
 
-QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bCentre) : QBmpDialog(pParent)
+QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bCentre)
+    : QBmpDialog(pParent), m_bCentre(bCentre)
 {
     setWindowFlags(windowFlags() | Qt::Dialog);
     setObjectName(bCentre ? QStringLiteral("QAlarmManageDetailInfoDlg")
@@ -76,6 +80,7 @@ int QFAlarmManageDetailInfoDlg::Init(IRealStreamComponent* pStream, IRenderCompo
     if (!pStream || !pRender || !pDeviceInfo || !pPlayback || !pQuery)
         return -1;
     m_pQueryComponent = pQuery;
+    m_pDeviceInfo = pDeviceInfo;
     m_pAlarmManageDetailPlayDlg->Init(pStream, pRender, pDeviceInfo, pPlayback);
     m_pAlarmManageDetailListDlg->SetDeviceInfoComponent(pDeviceInfo);
     return 0;
@@ -87,6 +92,7 @@ void QFAlarmManageDetailInfoDlg::Release()
     if (m_pQueryComponent)
         m_pQueryComponent->DetachComponent();
     m_pQueryComponent = nullptr;
+    m_pDeviceInfo = nullptr;
     m_pAlarmManageDetailPlayDlg->Release();
     m_pAlarmManageDetailListDlg->ClearDeviceInfoComponent();
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -118,7 +124,15 @@ void QFAlarmManageDetailInfoDlg::ShowAlarmInfo(const AlarmDetailInfo& alarm)
 void QFAlarmManageDetailInfoDlg::OpenAlarm(const AlarmDetailInfo& alarm)
 {
     ResetPanes();
-    SetLinkChannels(alarm.linkRes);
+    std::vector<std::string> links = alarm.linkRes;
+    // A zone or a door of the alarm-host and door lists: the cameras the platform links to it too.
+    std::list<std::string> linked;
+    if (!m_bCentre && m_pDeviceInfo && !alarm.strChnId.empty() &&
+        m_pDeviceInfo->GetLinkResource(alarm.strChnId.c_str(), linked) == 0)
+        for (const std::string& id : linked)
+            if (std::find(links.begin(), links.end(), id) == links.end())
+                links.push_back(id);
+    SetLinkChannels(links);
     ShowAlarmInfo(alarm);
     show();
     raise();
@@ -169,6 +183,46 @@ void QFAlarmManageDetailInfoDlg::OnConfirmAlarmResult(const std::string& strAlar
 void QFAlarmManageDetailInfoDlg::OnChangeDevice(const char* pszDeviceId, int nKind)
 {
     m_pAlarmManageDetailPlayDlg->OnChangeDevice(pszDeviceId, nKind);
+}
+
+void QFAlarmManageDetailInfoDlg::SetWndTitle(const QString& strTitle)
+{
+    m_pAlarmManageDetailPlayDlg->SetWndTitle(strTitle);
+}
+
+void QFAlarmManageDetailInfoDlg::SetWndCtrlParam(int nValue)
+{
+    m_pAlarmManageDetailPlayDlg->SetWndCtrlParam(nValue);
+}
+
+void QFAlarmManageDetailInfoDlg::SwitchStream(int nStreamType)
+{
+    m_pAlarmManageDetailPlayDlg->SwitchStream(nStreamType);
+}
+
+void QFAlarmManageDetailInfoDlg::SetWndFlagA(bool bFlag)
+{
+    m_pAlarmManageDetailPlayDlg->SetWndFlagA(bFlag);
+}
+
+void QFAlarmManageDetailInfoDlg::SetWndFlagB(bool bFlag)
+{
+    m_pAlarmManageDetailPlayDlg->SetWndFlagB(bFlag);
+}
+
+void QFAlarmManageDetailInfoDlg::SetAutoStreamType(bool bAuto)
+{
+    m_pAlarmManageDetailPlayDlg->SetAutoStreamType(bAuto);
+}
+
+void QFAlarmManageDetailInfoDlg::SetWndExtra(void* pValue)
+{
+    m_pAlarmManageDetailPlayDlg->SetWndExtra(pValue);
+}
+
+int QFAlarmManageDetailInfoDlg::SetStreamParam(int nValue)
+{
+    return m_pAlarmManageDetailPlayDlg ? m_pAlarmManageDetailPlayDlg->SetStreamParam(nValue) : -1;
 }
 
 void QFAlarmManageDetailInfoDlg::OnClose()

@@ -53,6 +53,15 @@ public:
     void OnConfirmAlarmResult(const std::string& strAlarmId, int nState, const QString& strIdea, int nResult);
     // A device of the shell was deleted (kind 1).
     void OnChangeDevice(const char* pszDeviceId, int nKind);
+    // The modules' live-view settings for the live page.
+    void SetWndTitle(const QString& strTitle);
+    void SetWndCtrlParam(int nValue);
+    void SwitchStream(int nStreamType);
+    void SetWndFlagA(bool bFlag);
+    void SetWndFlagB(bool bFlag);
+    void SetAutoStreamType(bool bAuto);
+    void SetWndExtra(void* pValue);
+    int SetStreamParam(int nValue);
 
     // IQuerySubsscriber, on the query component's thread.
     void OnQueryInfoNotify(const QueryRecFileSet_t* pSet) override;
@@ -72,7 +81,9 @@ public slots:
     void OnHandleQueryAlarmRecordNotify();
 
 private:
+    bool m_bCentre;
     CQueryImp* m_pQueryComponent = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QLabel* m_labelTitle = nullptr;
     QPushButton* m_btnClose = nullptr;
     QFAlarmManageDetailListDlg* m_pAlarmManageDetailListDlg = nullptr;

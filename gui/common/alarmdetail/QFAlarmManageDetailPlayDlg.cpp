@@ -37,7 +37,7 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
     auto* pBox = new QGroupBox(this);
     pBox->setObjectName(QStringLiteral("m_groupBoxDetailPlayBk"));
     auto* pPanes = new QHBoxLayout(pBox);
-    m_pAlarmManageRealVideoDlg = new QFAlarmManageRealVideoDlg(pBox);
+    m_pAlarmManageRealVideoDlg = new QFAlarmManageRealVideoDlg(pBox, bCentre);
     m_pAlarmManagePicShowDlg = new QFAlarmManagePicShowDlg(pBox);
     m_pAlarmManagePlaybackDlg = new QFAlarmManagePlaybackDlg(pBox, bCentre);
     pPanes->addWidget(m_pAlarmManageRealVideoDlg);
@@ -132,6 +132,52 @@ void QFAlarmManageDetailPlayDlg::OnResetPlayBtn()
 void QFAlarmManageDetailPlayDlg::OnChangeDevice(const char* pszDeviceId, int nKind)
 {
     m_pAlarmManageRealVideoDlg->OnChangeDevice(pszDeviceId, nKind);
+}
+
+void QFAlarmManageDetailPlayDlg::SetWndTitle(const QString& strTitle)
+{
+    m_pAlarmManageRealVideoDlg->SetWndTitle(strTitle);
+}
+
+int QFAlarmManageDetailPlayDlg::SetStreamParam(int nValue)
+{
+    m_pAlarmManageRealVideoDlg->SetStreamParam(nValue);
+    return 0;
+}
+
+void QFAlarmManageDetailPlayDlg::SwitchStream(int nStreamType)
+{
+    m_pAlarmManageRealVideoDlg->SwitchStream(nStreamType);
+}
+
+void QFAlarmManageDetailPlayDlg::SetAutoStreamType(bool bAuto)
+{
+    m_pAlarmManageRealVideoDlg->SetAutoStreamType(bAuto);
+}
+
+void QFAlarmManageDetailPlayDlg::SetWndFlagA(bool bFlag)
+{
+    m_pAlarmManageRealVideoDlg->SetWndFlagA(bFlag);
+}
+
+void QFAlarmManageDetailPlayDlg::SetWndFlagB(bool bFlag)
+{
+    m_pAlarmManageRealVideoDlg->SetWndFlagB(bFlag);
+}
+
+void QFAlarmManageDetailPlayDlg::SetWndCtrlParam(int nValue)
+{
+    m_pAlarmManageRealVideoDlg->SetWndCtrlParam(nValue);
+}
+
+void QFAlarmManageDetailPlayDlg::SetWndExtra(void* pValue)
+{
+    m_pAlarmManageRealVideoDlg->SetWndExtra(pValue);
+}
+
+int QFAlarmManageDetailPlayDlg::SetLiveWndFlag(bool bFlag)
+{
+    return m_pAlarmManageRealVideoDlg->SetLiveWndFlag(bFlag);
 }
 
 }  // namespace GXM

@@ -35,6 +35,17 @@ public:
     void SetShowType(int nShowType);
     // A device of the shell was deleted (kind 1).
     void OnChangeDevice(const char* pszDeviceId, int nKind);
+    // The live page's settings, handed to it as the modules give them.
+    void SetWndTitle(const QString& strTitle);
+    int SetStreamParam(int nValue);
+    void SwitchStream(int nStreamType);
+    void SetAutoStreamType(bool bAuto);
+    void SetWndFlagA(bool bFlag);
+    void SetWndFlagB(bool bFlag);
+    void SetWndCtrlParam(int nValue);
+    void SetWndExtra(void* pValue);
+    // The multicast setting of the alarm centre's live page.
+    int SetLiveWndFlag(bool bFlag);
 
     QFAlarmManagePlaybackDlg* PlaybackPane() const { return m_pAlarmManagePlaybackDlg; }
     QFAlarmManageRealVideoDlg* RealVideoPane() const { return m_pAlarmManageRealVideoDlg; }

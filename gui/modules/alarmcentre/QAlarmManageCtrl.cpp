@@ -147,6 +147,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     m_pStack->addWidget(m_pState);
     pLayout->addWidget(m_pStack, 1);
     m_pDetail = new QAlarmManageDetailInfoDlg(this);
+    m_pDetail->PlayPane()->SetLiveWndFlag(m_bMultiCast);
     m_pBayPic.reset(new QAlarmManageBayPicShowDlg);
     m_pToastTimer = new QTimer(this);
     m_pToastTimer->setSingleShot(true);
@@ -518,6 +519,12 @@ void QAlarmManageCtrl::OnIvsPicture(int nSequence, int nResult, const QString& s
         return;
     m_nIvsPicSeq = -1;
     m_pDetail->PlayPane()->PicturePane()->QueryPicDataResultNotify(nResult, strLocalPath);
+}
+
+int QAlarmManageCtrl::SetMultiCast(bool bMultiCast)
+{
+    m_bMultiCast = bMultiCast;
+    return m_pDetail->PlayPane()->SetLiveWndFlag(bMultiCast);
 }
 
 void QAlarmManageCtrl::Toast(const QString& strText)

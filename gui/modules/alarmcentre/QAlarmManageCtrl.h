@@ -112,6 +112,8 @@ public slots:
     void OnBtnStateEventListClicked();
     void OnRefreshChanged(bool bPause);
     void CloseSound();
+    // The multicast setting of the shell: the detail window's live video follows it.
+    int SetMultiCast(bool bMultiCast);
 
 private:
     void ShowPage(int nPage);
@@ -154,6 +156,7 @@ private:
     bool m_bDisabled = false;
     // The picture download the detail window waits for.
     int m_nIvsPicSeq = -1;
+    bool m_bMultiCast = false;
 };
 
 }  // namespace GXM

@@ -337,6 +337,10 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Open sound failed</source>
+        <translation>The sound could not be opened.</translation>
+    </message>
+    <message>
         <source>You have no right to view this camera.</source>
         <translation>You have no right to view this camera.</translation>
     </message>
@@ -378,6 +382,10 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>No AssisStream Right</source>
+        <translation>This camera has no assist stream.</translation>
+    </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="258"/>
         <source>Fail to parse protocol</source>

@@ -337,6 +337,10 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Open sound failed</source>
+        <translation>打开声音失败</translation>
+    </message>
+    <message>
         <source>You have no right to view this camera.</source>
         <translation>您没有查看该摄像机的权限。</translation>
     </message>
@@ -378,6 +382,10 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>No AssisStream Right</source>
+        <translation>无辅码流权限</translation>
+    </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="258"/>
         <source>Fail to parse protocol</source>

@@ -25,6 +25,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 
 namespace {
 
@@ -233,6 +234,40 @@ TEST(AlarmDetailList, PlayWithoutASelectionOpensTheFirstFileAndWithoutFilesSaysS
     EXPECT_EQ(0, pane.RecordModel()->rowCount());
     EXPECT_EQ("77", pane.BaseModel()->item(0, 1)->text().toStdString())
         << "the base information is not touched";
+}
+
+// The modules' live settings reach the live page each to its own option, also
+// before the window has its components.
+TEST(AlarmDetailWindow, TheLiveSettingsReachTheLivePageEachToItsOption)
+{
+    QFAlarmManageDetailInfoDlg wnd;
+    GXM::QFAlarmManageRealVideoDlg* pLive = wnd.PlayPane()->RealVideoPane();
+    EXPECT_TRUE(pLive->WndFlagB()) << "the cell tells why it shows nothing";
+    int nExtra = 0;
+    wnd.SetWndTitle(QStringLiteral("Zone 2"));
+    wnd.SetWndFlagA(true);
+    wnd.SetWndFlagB(false);
+    wnd.SetWndCtrlParam(7);
+    wnd.SetWndExtra(&nExtra);
+    wnd.SetAutoStreamType(false);
+    wnd.SwitchStream(2);
+    EXPECT_EQ("Zone 2", pLive->WndTitle().toStdString());
+    EXPECT_EQ("Zone 2", pLive->TitleLabel()->text().toStdString());
+    EXPECT_TRUE(pLive->WndFlagA());
+    EXPECT_FALSE(pLive->WndFlagB());
+    EXPECT_EQ(7, pLive->WndCtrlParam());
+    EXPECT_EQ(&nExtra, pLive->WndExtra());
+    EXPECT_EQ(2, pLive->StreamType()) << "kept for the next open";
+    // The window answers for its play pane; the page cannot hand a transport on without streams.
+    EXPECT_EQ(0, wnd.SetStreamParam(1));
+    EXPECT_EQ(-1, pLive->SetStreamParam(1));
+    // The alarm-host and door form has a toast for the page's notices; the centre's has none.
+    EXPECT_NE(nullptr, pLive->Toast());
+    QFAlarmManageDetailInfoDlg centre(nullptr, true);
+    EXPECT_EQ(nullptr, centre.PlayPane()->RealVideoPane()->Toast());
+    EXPECT_EQ(-1, centre.PlayPane()->RealVideoPane()->OnShowRecordResult(QStringLiteral("x")));
+    EXPECT_EQ(0, centre.PlayPane()->SetLiveWndFlag(true));
+    EXPECT_TRUE(centre.PlayPane()->RealVideoPane()->LiveWndFlag());
 }
 
 TEST(AlarmDetailWindow, RecordAnswersAreListedInOrderAndOnlyForTheShownAlarm)

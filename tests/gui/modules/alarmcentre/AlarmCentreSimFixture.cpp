@@ -1,6 +1,13 @@
 #include "AlarmCentreSimFixture.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QMenu>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
 
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
@@ -12,6 +19,35 @@
 #include "support/KvaTestPaths.h"
 
 namespace alarmtest {
+
+int ChooseFromContextMenu(QWidget* pTarget, const QStringList& path)
+{
+    int nStep = 0;
+    QTimer walker;
+    walker.setInterval(50);
+    QObject::connect(&walker, &QTimer::timeout, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu || nStep >= path.size())
+            return;
+        for (QAction* pAction : pMenu->actions())
+            if (pAction->text() == path[nStep] && pAction->isEnabled()) {
+                pMenu->setActiveAction(pAction);
+                QTest::keyClick(pMenu, pAction->menu() ? Qt::Key_Right : Qt::Key_Return);
+                ++nStep;
+                return;
+            }
+    });
+    // A menu that never offers the entry is closed, so the caller goes on and fails.
+    QTimer::singleShot(10000, pTarget, [] {
+        while (QWidget* pPopup = QApplication::activePopupWidget())
+            pPopup->close();
+    });
+    walker.start();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, pTarget->rect().center(),
+                            pTarget->mapToGlobal(pTarget->rect().center()));
+    QApplication::sendEvent(pTarget, &click);
+    return nStep;
+}
 
 void AlarmCentreSim::SetUp()
 {

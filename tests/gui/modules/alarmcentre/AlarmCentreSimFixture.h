@@ -23,7 +23,14 @@
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
 
+class QWidget;
+class QStringList;
+
 namespace alarmtest {
+
+// Right-clicks the widget and picks the menu's entries in turn by their texts, as an
+// operator with the keyboard while the menu runs its own loop; how many were picked.
+int ChooseFromContextMenu(QWidget* pTarget, const QStringList& path);
 
 using InitDone = gui_test::ClientInitDone;
 

@@ -3,29 +3,31 @@
 // linked camera's live video, its picture, and its handling sent to the
 // alarm server and followed back.
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 
 #include <ctime>
 
 #include "AlarmCentreSimFixture.h"
-#include "Module/FtpTestServer.h"
+#include "client/components/ivs/CIvsDraw.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
@@ -38,6 +40,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "platformsim/SimFtpServer.h"
 
 namespace alarmtest {
 
@@ -102,6 +105,8 @@ protected:
     GXM::CPlayback m_playback;
     GXM::CQueryImp m_query;
     QStringList m_boxes;
+    // The tear-down drops the centre, which keeps it, first.
+    GXM::CIvsDraw m_ivs;
 };
 }  // namespace
 
@@ -157,6 +162,10 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     EXPECT_EQ(0, pBack->ExecMenuAction(22));
     EXPECT_EQ(0, pBack->ExecMenuAction(21));
     EXPECT_EQ("on x o", menuState());
+    // The real menu, opened by a right click on the cell and walked with the keys.
+    ASSERT_EQ(0, m_centre->SetDetailIvsDraw(&m_ivs));
+    EXPECT_EQ(2, ChooseFromContextMenu(pBack->Cell(), {QObject::tr("IVS Cover"), QObject::tr("IVS Object")}));
+    EXPECT_EQ("on x x", menuState()) << "the chosen entry switched the object overlay back on";
     QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
     EXPECT_EQ(2, pBack->PlayStatus()) << "paused";
     EXPECT_TRUE(m_records.WaitRequest("PAUSE", nSeen)) << m_records.Log();
@@ -230,18 +239,23 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
         const char* pszChannel;
         int nOpened;
     };
-    for (const StreamCase& c : {StreamCase{true, 2, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-NVR-01$1$0$1", 2},
-                                StreamCase{false, 1, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-IPC-01$1$0$0", 1}}) {
+    for (const StreamCase& c :
+         {StreamCase{true, 2, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-NVR-01$1$0$1", 2},
+          StreamCase{false, 1, "DEMO-NVR-01$1$0$1", 1}, StreamCase{false, 2, "DEMO-IPC-01$1$0$0", 1},
+          StreamCase{false, 3, "DEMO-NVR-01$1$0$1", 1}}) {
         pLive->SetAutoStreamType(c.bAuto);
-        ASSERT_EQ(0, pLive->SetStreamParam(c.nType));
+        pLive->SwitchStream(c.nType);
         EXPECT_GT(pLive->OpenRealVideo(c.pszChannel, 0), 0) << c.pszChannel;
         EXPECT_EQ(c.nOpened, pLive->OpenedStreamType()) << c.bAuto << " " << c.nType << " " << c.pszChannel;
         ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
         pLive->CloseVideo();
     }
-    EXPECT_EQ(-1, pLive->SetStreamParam(3));
-    EXPECT_EQ(2, pLive->StreamType()) << "a refused type keeps the last";
     pLive->SetAutoStreamType(true);
+    // The shell hands its multicast setting on by name: the live page opens by it from then on.
+    EXPECT_TRUE(GXM::CallByName(m_centre.get(), "SetMultiCast", {true}));
+    EXPECT_TRUE(pLive->LiveWndFlag());
+    EXPECT_EQ(0, m_centre->SetMultiCast(false));
+    EXPECT_FALSE(pLive->LiveWndFlag());
 
     // The picture page: a downloaded picture shows and may be saved; a failed one says so.
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
@@ -338,15 +352,30 @@ class AlarmPictureSim : public AlarmCentreSim {
 protected:
     void SetUp() override
     {
-        if (!kva_test::FtpTestServer::Available())
-            GTEST_SKIP() << "pyftpdlib is not installed";
-        ASSERT_TRUE(m_ftp.Start("kva", "pic-pass")) << m_ftp.Log();
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_ftp.Root()) + "/pics"));
+        m_ftp.SetLogin("kva", "pic-pass");
+        ASSERT_EQ(0, m_ftp.Start());
         QImage picture(480, 270, QImage::Format_RGB32);
         picture.fill(QColor(0x3d, 0x8b, 0xfd));
-        ASSERT_TRUE(picture.save(QString::fromStdString(m_ftp.Root()) + "/pics/ivs-1.jpg"));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG"));
+        m_ftp.AddFile("pics/ivs-1.jpg", bytes.toStdString());
+        for (const auto& picture : platformsim::SimAlarmServer::DemoPictures())
+            m_ftp.AddFile("pics/" + picture.first, picture.second);
         m_sim.SetFtpConfig(1, m_ftp.Url("pics"), "kva", "pic-pass");
         AlarmCentreSim::SetUp();
+    }
+    void TearDown() override
+    {
+        AlarmCentreSim::TearDown();
+        m_ftp.Stop();
+    }
+    std::string Log()
+    {
+        std::string strLog = "asked:";
+        for (const std::string& path : m_ftp.Requests())
+            strLog += " " + path;
+        return strLog;
     }
     // Opens the pushed alarm as the intelligent-video alarm whose picture is strPicture.
     void OpenAsIvs(const std::string& strId, const std::string& strPicture)
@@ -361,7 +390,7 @@ protected:
         emit m_centre->RealTime()->sgnDbClickedAlarmInfo(alarm);
     }
 
-    kva_test::FtpTestServer m_ftp;
+    platformsim::SimFtpServer m_ftp;
 };
 }  // namespace
 
@@ -374,7 +403,7 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
     QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
     GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << m_ftp.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << Log();
     EXPECT_TRUE(pPic->SaveButton()->isEnabled());
     QApplication::processEvents();
     const QImage shot = skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-ivs-picture");
@@ -389,6 +418,44 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
         [&] { return pPic->Toast()->CurrentText() == "Download IVS alarm picture failed!"; }, 15000));
     EXPECT_FALSE(pPic->PictureLoaded());
     EXPECT_FALSE(pPic->SaveButton()->isEnabled());
+}
+
+TEST_F(AlarmPictureSim, TheDemosTripwireAlarmShowsThePictureItNamesOnThePlatformsPictureServer)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    // The demo scheme takes its tripwire alarms (a scheme of face alarms would show the face the same way).
+    const struct {
+        uint32_t nType;
+        const char* pszShot;
+        QColor drawn;  // a colour the drawn picture has plenty of
+    } cases[] = {{301, "alarmcentre-detail-tripwire-picture", QColor(176, 168, 150)}};
+    for (const auto& c : cases) {
+        platformsim::SimAlarmServer::Alarm demo = m_ads.NextDemoAlarm();
+        while (demo.type != c.nType)
+            demo = m_ads.NextDemoAlarm();
+        demo.alarmId = "DEMO-PIC-" + std::to_string(c.nType);
+        const size_t nAsked = m_ftp.Requests().size();
+        ASSERT_EQ(1, m_ads.Push(demo));
+        GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == demo.alarmId; }));
+        emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
+        QFAlarmManageDetailPlayDlg* pPlay = m_centre->Detail()->PlayPane();
+        QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
+        GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000))
+            << c.nType << " " << Log();
+        const std::vector<std::string> asked = m_ftp.Requests();
+        ASSERT_GT(asked.size(), nAsked);
+        for (size_t i = nAsked; i < asked.size(); ++i)
+            EXPECT_EQ("pics/" + demo.message, asked[i]) << "the picture the alarm names";
+        QApplication::processEvents();
+        const QImage shot = skin_test::Save(m_centre->Detail()->grab().toImage(), c.pszShot);
+        const QRect area(pPic->PictureArea()->mapTo(m_centre->Detail(), QPoint(0, 0)),
+                         pPic->PictureArea()->size());
+        EXPECT_GT(skin_test::CountNear(shot, area, c.drawn, 30), area.width() * area.height() / 8) << c.nType;
+    }
 }
 
 }  // namespace alarmtest

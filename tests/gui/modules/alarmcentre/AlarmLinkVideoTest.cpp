@@ -390,6 +390,11 @@ TEST_F(AlarmLinkVideo, TheCellMenuSwitchesTheOverlaysOfAnAnalysisCellAndDragsExc
     EXPECT_EQ(0, pGrid->ExecMenuAction(21));
     EXPECT_EQ(1, pGrid->GetWndInfo(0)->nIvsRuleShow);
     EXPECT_EQ(0, pGrid->ExecMenuAction(0)) << "no entry chosen";
+    // The real menu of a right click on the cell: its object entry brings the overlay back.
+    EXPECT_EQ(2,
+              ChooseFromContextMenu(pGrid->Cell(0), {QObject::tr("IVS Cover"), QObject::tr("IVS Object")}));
+    EXPECT_EQ(1, pGrid->GetWndInfo(0)->nIvsObjShow);
+    EXPECT_EQ(1, pGrid->GetWndInfo(0)->nIvsRuleShow);
     wnd.OnSetSelectWnd(2);
     EXPECT_EQ(-1, pGrid->ExecMenuAction(21)) << "a free cell has nothing to overlay";
 

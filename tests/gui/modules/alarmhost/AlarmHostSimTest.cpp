@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <memory>
 
@@ -18,11 +19,15 @@
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
 #include "gui/common/QAlarmHandleDlg.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
@@ -471,6 +476,100 @@ TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyI
     EXPECT_TRUE(pList->DetailWnd()->isVisible());
     EXPECT_FALSE(pVideo->isVisible()) << "a zone without links opens no video";
     EXPECT_TRUE(pVideo->Channels().isEmpty());
+}
+
+TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePageFollowsTheSettings)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    platformsim::SimAlarmServer::Alarm linked;
+    linked.alarmId = "AH-L1";
+    linked.deviceId = "DEMO-AH-01";
+    linked.channel = 0;
+    linked.type = 85;
+    linked.message = "Zone 1 intrusion";
+    ASSERT_EQ(1, m_ads.Push(linked));
+    platformsim::SimAlarmServer::Alarm unlinked = linked;
+    unlinked.alarmId = "AH-L3";
+    unlinked.channel = 2;
+    ASSERT_EQ(1, m_ads.Push(unlinked));
+    QAlarmInfoWnd* pList = m_page->AlarmWnd();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Model()->rowCount() == 2; }));
+    auto rowOf = [&](const QString& strKey) {
+        QAbstractItemModel* pShown = pList->Table()->model();
+        for (int i = 0; i < pShown->rowCount(); ++i)
+            if (pShown->index(i, QAlarmInfoWnd::ColAddress).data(Qt::UserRole).toString() == strKey)
+                return pShown->index(i, QAlarmInfoWnd::ColName);
+        return QModelIndex();
+    };
+    QFAlarmManageDetailInfoDlg* pDetail = pList->DetailWnd();
+    QStandardItemModel* pLinks = pDetail->ListPane()->RealModel();
+    const auto linkIds = [&] {
+        QStringList ids;
+        for (int i = 0; i < pLinks->rowCount(); ++i)
+            ids << pLinks->item(i, 2)->text();
+        return ids;
+    };
+    // The platform's links come after the log-in: the zone's cameras are listed once they are in.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        emit pList->Table()->doubleClicked(rowOf("AH-L1"));
+        return pLinks->rowCount() > 0;
+    }));
+    m_page->LinkVideoWnd()->close();
+    EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1"}), linkIds());
+    EXPECT_FALSE(pLinks->item(0, 1)->text().isEmpty()) << "the camera's name";
+
+    // The live page plays a listed camera and follows the module's settings.
+    QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
+    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
+    emit pDetail->ListPane()->RealTable()->doubleClicked(pLinks->index(1, 1));
+    QFAlarmManageRealVideoDlg* pLive = pPlay->RealVideoPane();
+    const auto plays = [&] {
+        const int nBefore = pLive->Cell()->Surface()->FrameCount();
+        return live_test::WaitFor([&] { return pLive->Cell()->Surface()->FrameCount() > nBefore + 3; },
+                                  60000);
+    };
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    pDetail->SetWndTitle(QString::fromUtf8("防区 1"));
+    pDetail->SetWndTitle(QString());
+    EXPECT_TRUE(pLive->TitleLabel()->isVisible());
+    EXPECT_EQ(QString::fromUtf8("防区 1"), pLive->TitleLabel()->text()) << "an empty title keeps the caption";
+    EXPECT_EQ(0, pDetail->SetStreamParam(0));
+    // The recorder's unit has a sub-stream: the playing video moves to it and back.
+    pDetail->SwitchStream(2);
+    EXPECT_EQ(2, pLive->OpenedStreamType());
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    skin_test::Save(pDetail->grab().toImage(), "alarmhost-alarm-detail-live");
+    pDetail->SwitchStream(1);
+    EXPECT_EQ(1, pLive->OpenedStreamType());
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    // The camera offers none: it stays on the main stream and the toast says so.
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-IPC-01$1$0$0", 1), 0);
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    pDetail->SwitchStream(2);
+    EXPECT_EQ(1, pLive->OpenedStreamType());
+    EXPECT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
+    EXPECT_EQ(QObject::tr("No AssisStream Right"), pLive->Toast()->CurrentText());
+    // The window's notices reach the toast; an empty one is not shown.
+    const int nQueued = pLive->Toast()->QueuedCount();
+    emit pLive->sgnshowNotify(QStringLiteral("Start Record Succeed"));
+    EXPECT_EQ(nQueued + 1, pLive->Toast()->QueuedCount()) << "queued behind the shown text";
+    EXPECT_EQ(-1, pLive->OnShowRecordResult(QString()));
+    EXPECT_EQ(nQueued + 1, pLive->Toast()->QueuedCount());
+    // Without the text option the cell tells nothing of a camera it cannot open.
+    pDetail->SetWndFlagB(false);
+    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
+    EXPECT_TRUE(pLive->Cell()->Text().isEmpty());
+    pDetail->SetWndFlagB(true);
+    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
+    EXPECT_EQ(QFAlarmManageRealVideoDlg::tr("device is delete!"), pLive->Cell()->Text());
+
+    // A zone the platform links nothing to lists no camera.
+    emit pList->Table()->doubleClicked(rowOf("AH-L3"));
+    EXPECT_EQ("AH-L3", pDetail->AlarmInfo().strAlarmId);
+    EXPECT_EQ(QStringList(), linkIds());
 }
 
 TEST_F(AlarmHostVideo, TheLinkedVideoWindowOpensKnownCamerasOnlyAndDropsADeletedDevicesCells)
