@@ -84,7 +84,7 @@ protected:
         m_manager.reset(new QTaskCtrlManager);
         // The live view registers itself with the component, as the real one does.
         ASSERT_EQ(0, m_task->SetListener(&m_live.m_listener));
-        ASSERT_EQ(0, m_manager->Init(m_task, {&m_live.m_listener}));
+        ASSERT_EQ(0, m_manager->Init(m_task, nullptr, nullptr, nullptr, nullptr, nullptr, {&m_live.m_listener}));
     }
     void TearDown() override
     {
@@ -240,7 +240,7 @@ TEST(TourView, BeforeInitOnlyTheTwoAddCardsShowAndNoticesAreIgnored)
     QTaskCtrl view;
     EXPECT_EQ(1, view.TaskContainer()->GetItemCount());
     EXPECT_EQ(1, view.ProjContainer()->GetItemCount());
-    QSignalSpy edits(&view, &QTaskCtrl::sgnEditTask);
+    QSignalSpy edits(&view, &QTaskCtrl::ChangeShowWnd);
     view.AddTaskCard()->AddButton()->click();
     EXPECT_EQ(0, edits.count()) << "no component, no editor";
     QMetaObject::invokeMethod(&view, "OnTaskNotifyMessage", Q_ARG(int, 3), Q_ARG(int, 0), Q_ARG(QString, ""));
@@ -258,9 +258,9 @@ TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
     ASSERT_EQ(3, pView->TaskContainer()->GetItemCount());
     EXPECT_EQ(pView->TaskCard(nHall), pView->TaskContainer()->GetThumbItem(1))
         << "the newest next to the add card";
-    // The editor would open modally; here only the view's requests count.
-    QObject::disconnect(pView, &QTaskCtrl::sgnEditTask, m_manager.get(), nullptr);
-    QSignalSpy edits(pView, &QTaskCtrl::sgnEditTask);
+    // Here only the view's requests count, not the editor page they open.
+    QObject::disconnect(pView, &QTaskCtrl::ChangeShowWnd, m_manager.get(), nullptr);
+    QSignalSpy edits(pView, &QTaskCtrl::ChangeShowWnd);
     pView->AddTaskCard()->AddButton()->click();
     pView->TaskCard(nGate)->SettingButton()->click();
     EXPECT_EQ(QList<QVariant>({-1}), edits.takeFirst());
@@ -324,7 +324,7 @@ TEST_F(TourModule, AStartWithoutAFreeLiveViewTurnsTheSwitchBackOff)
     EXPECT_EQ(QStringList({"Task is running!"}), answers.texts);
     EXPECT_FALSE(pHall->isChecked());
     // A running task is not opened in the editor, nor is the store imported over it.
-    QSignalSpy edits(pView, &QTaskCtrl::sgnEditTask);
+    QSignalSpy edits(pView, &QTaskCtrl::ChangeShowWnd);
     pView->TaskCard(nGate)->SettingButton()->click();
     pView->ImportButton(0)->click();
     EXPECT_EQ(0, edits.count());
@@ -419,19 +419,13 @@ TEST(TaskNames, TheEditorRefusesNamesThePlatformCannotStore)
 
 }  // namespace
 
-TEST_F(TourModule, TheLocalPreviewSettingReachesEveryEditorOpenedAfterIt)
+TEST_F(TourModule, TheLocalPreviewSettingReachesTheEditorPage)
 {
     // Without a preview to apply it to the module says so, yet keeps the setting.
     for (const unsigned char nOption : {1, 0}) {
         EXPECT_EQ(-1, m_manager->ApplyLocalSetting(nOption));
-        int nSeen = -1;
-        QTimer::singleShot(0, m_manager.get(), [&] {
-            QTaskSetDlg* pEditor = m_manager->findChild<QTaskSetDlg*>();
-            ASSERT_NE(nullptr, pEditor);
-            nSeen = pEditor->PreviewOption() ? 1 : 0;
-            pEditor->reject();
-        });
-        emit m_manager->TaskView()->sgnEditTask(-1);
-        EXPECT_EQ(nOption, nSeen);
+        emit m_manager->TaskView()->ChangeShowWnd(-1);
+        EXPECT_EQ(nOption != 0, m_manager->TaskEditor()->PreviewOption());
+        m_manager->ShowTaskCtrlSetDlg(-2);
     }
 }

@@ -39,17 +39,21 @@
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
+#include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
@@ -90,7 +94,8 @@ struct Client {
         m_task = static_cast<Task*>(m_taskHolder.CreateTaskInstance());
         EXPECT_EQ(0, m_task->Init(m_init, m_ptzHolder.CreatePtzInstance(), m_entity.get()));
         m_manager.reset(new QTaskCtrlManager);
-        EXPECT_EQ(0, m_manager->Init(m_task, {&m_view}));
+        EXPECT_EQ(0, m_manager->Init(m_task, m_ptzHolder.CreatePtzInstance(), nullptr, nullptr, nullptr,
+                                     m_init->OwnDeviceInfo(), {&m_view}));
     }
     ~Client()
     {
@@ -205,6 +210,7 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
             QTaskSetDlg dlg(client.m_task);
             dlg.LoadTask(-1);
             dlg.SetTaskName(pszName);
+            dlg.SetWndCount(4);
             dlg.AddChannel(0, "DEV1$1$0$1", 20);
             dlg.AddChannel(1, "DEV1$1$0$2", 20);
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
@@ -286,7 +292,7 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         ADD_FAILURE() << "simulator: " << failure;
 }
 
-TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
+TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
 {
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
@@ -295,10 +301,11 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         QTaskSetDlg dlg(client.m_task);
         dlg.LoadTask(-1);
         dlg.SetTaskName("Batch");
+        dlg.SetWndCount(4);
         dlg.AddChannel(0, "DEV1$1$0$1", 20);
         dlg.AddChannel(0, "DEV1$1$0$2", 20);
         dlg.AddChannel(1, "DEV1$1$0$3", 30);
-        ASSERT_TRUE(live_test::Show(dlg, 700, 520));
+        ASSERT_TRUE(live_test::Show(dlg, 927, 646));
         QTableWidget* pTable = dlg.Table();
         const auto column = [&](int nColumn) {
             QStringList out;
@@ -306,14 +313,17 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
                 out << pTable->item(n, nColumn)->text();
             return out;
         };
-        dlg.AskStayTime();
-        EXPECT_FALSE(dlg.StayPanel()->isVisible()) << "nothing selected";
-        pTable->selectRow(0);
-        pTable->selectionModel()->select(pTable->model()->index(1, 0),
-                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        // The table lists the grid's chosen window only.
+        EXPECT_EQ(1, dlg.ShownWindow());
+        EXPECT_FALSE(pTable->isRowHidden(0));
+        EXPECT_TRUE(pTable->isRowHidden(2));
+        auto* pHeader = qobject_cast<QButtonHeader*>(pTable->horizontalHeader());
+        ASSERT_NE(nullptr, pHeader);
+        for (int nSection : {2, 4, 6})
+            EXPECT_TRUE(pHeader->HasBox(nSection) && pHeader->IsBoxOff(nSection)) << nSection;
 
-        // The stay time panel takes 10 s to 12 h in digits only.
-        dlg.AskStayTime();
+        // The stay time panel, opened by its header box, takes 10 s to 12 h in digits only.
+        pHeader->Clicked(QTaskSetDlg::ColStay);
         ASSERT_TRUE(dlg.StayPanel()->isVisible());
         QString strTold;
         QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
@@ -338,12 +348,15 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         }
         QMessageBoxEx::SetAnswerer(nullptr);
         EXPECT_EQ((QStringList{"15", "15", "30"}), column(2))
-            << "the last taken value, 015, on the selected rows";
+            << "the last taken value, 015, on the shown window's rows, selected or not";
         dlg.StayPanel()->OnBtnClickedCancel();
         EXPECT_FALSE(dlg.StayPanel()->isVisible());
         EXPECT_EQ("15", dlg.StayPanel()->GetStayTimeText()) << "cancel puts the first value back";
 
-        // Moving offers the other windows; the chosen one takes the selected rows.
+        // Moving offers the other windows; the chosen one takes the selected rows at its end.
+        pTable->selectRow(0);
+        pTable->selectionModel()->select(pTable->model()->index(1, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         dlg.AskMove();
         QComboBox* pWindows = dlg.MoveDialog()->Windows();
         QStringList offered;
@@ -353,14 +366,20 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         pWindows->setCurrentText("3");
         dlg.MoveDialog()->OnOkBtn();
         EXPECT_FALSE(dlg.MoveDialog()->isVisible());
-        EXPECT_EQ((QStringList{"3", "3", "2"}), column(GXM::QTaskSetDlg::ColWindow));
+        EXPECT_EQ((QStringList{"2", "3", "3"}), column(GXM::QTaskSetDlg::ColWindow));
+        EXPECT_EQ((QStringList{"DEV1$1$0$3", "DEV1$1$0$1", "DEV1$1$0$2"}), column(GXM::QTaskSetDlg::ColId));
+        EXPECT_EQ(0, dlg.ChannelCount(1));
+        EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(0));
+        EXPECT_EQ("2 video binded", dlg.Grid()->GetWndTitle(2));
         dlg.MoveDialog()->OnSetComboNum(1, 1);
         EXPECT_EQ(0, pWindows->count()) << "a one-window task has nowhere to move to";
         QSignalSpy moved(dlg.MoveDialog(), &QMoveItemToOtherWnd::sgnSendChangeWnd);
         dlg.MoveDialog()->OnOkBtn();
         EXPECT_EQ(0, moved.count());
 
-        // The stream panel gives the selected rows one type; cancel brings back the main stream.
+        // The stream panel gives the rows one type; cancel brings back the main stream. A unit
+        // without three streams keeps its type, and the toast says so.
+        dlg.ShowWindow(3);
         EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
                   column(GXM::QTaskSetDlg::ColStream));
         dlg.AskStreamType();
@@ -369,21 +388,28 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         dlg.StreamPanel()->OnBtnClickedCancel();
         EXPECT_FALSE(dlg.StreamPanel()->isVisible());
         EXPECT_EQ(0, dlg.StreamPanel()->GetStreamTypeIndex());
-        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
-                  column(GXM::QTaskSetDlg::ColStream));
         dlg.AskStreamType();
         dlg.StreamPanel()->Combo()->setCurrentIndex(2);
         dlg.StreamPanel()->OnBtnClickedOk();
-        EXPECT_EQ((QStringList{"third stream", "third stream", "main stream"}),
+        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
+                  column(GXM::QTaskSetDlg::ColStream));
+        auto* pToast = dlg.findChild<QNotifyDlg*>();
+        ASSERT_NE(nullptr, pToast);
+        EXPECT_EQ("Some devices have not set sub stream 2!", pToast->CurrentText());
+        dlg.AskStreamType();
+        dlg.StreamPanel()->Combo()->setCurrentIndex(1);
+        dlg.StreamPanel()->OnBtnClickedOk();
+        EXPECT_EQ((QStringList{"main stream", "assist stream", "assist stream"}),
                   column(GXM::QTaskSetDlg::ColStream));
 
-        // "Delete all" removes the selected rows only.
+        // "Delete all" empties the shown window only.
         dlg.AskDelete();
         ASSERT_TRUE(dlg.DeletePanel()->isVisible());
         skin_test::Save(dlg.grab().toImage(), "tour-editor-batch");
         emit dlg.DeletePanel()->SetDeleteAllFinished();
         EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(GXM::QTaskSetDlg::ColId));
-        pTable->selectRow(0);
+        EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(2));
+        dlg.ShowWindow(2);
         dlg.AskStreamType();
         dlg.StreamPanel()->Combo()->setCurrentIndex(1);
         dlg.StreamPanel()->OnBtnClickedOk();
@@ -551,6 +577,7 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         dlg.SetDeviceInfo(pInfo);
         dlg.LoadTask(-1);
         dlg.SetTaskName("Front");
+        dlg.SetWndCount(4);
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
         dlg.AddChannel(1, "DEMO-GONE-01$1$0$0", 20);
         EXPECT_EQ("Office Recorder-Reception", dlg.Table()->item(0, GXM::QTaskSetDlg::ColName)->text());
@@ -643,7 +670,8 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ(-1, dlg.SetVideoComponents(&stream, &render)) << "one preview";
             dlg.LoadTask(-1);
             dlg.SetTaskName("Dragged");
-            ASSERT_TRUE(live_test::Show(dlg, 1000, 560));
+            dlg.SetWndCount(4);
+            ASSERT_TRUE(live_test::Show(dlg, 1000, 646));
             QDeviceTreeWnd* pTree = dlg.Tree();
             TreeItem* pReception = nullptr;
             TreeItem* pCorridor = nullptr;
@@ -673,19 +701,22 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                 EXPECT_EQ(0, pTable->rowCount()) << c.what;
             }
 
-            // Below the rows: the first window; on a row: that row's window.
+            // On the table: the shown window; on the grid: its chosen cell, whose caption counts it.
             DropOnTable(pTable, payload(pReception), below);
             ASSERT_EQ(1, pTable->rowCount());
             EXPECT_EQ("1", pTable->item(0, GXM::QTaskSetDlg::ColWindow)->text());
             EXPECT_EQ("Office Recorder-Reception", pTable->item(0, GXM::QTaskSetDlg::ColName)->text());
             EXPECT_EQ("10", pTable->item(0, 2)->text());
-            pTable->item(0, GXM::QTaskSetDlg::ColWindow)->setText("3");
-            DropOnTable(pTable, payload(pCorridor),
-                        pTable->visualItemRect(pTable->item(0, GXM::QTaskSetDlg::ColName)).center());
+            dlg.Grid()->SetFocusWnd(2);
+            emit dlg.Grid()->sgnAcceptDropEvent(pTree, pCorridor);
             ASSERT_EQ(2, pTable->rowCount());
+            EXPECT_EQ(3, dlg.ShownWindow());
             EXPECT_EQ("3", pTable->item(1, GXM::QTaskSetDlg::ColWindow)->text());
             EXPECT_EQ("Office Recorder-Corridor", pTable->item(1, GXM::QTaskSetDlg::ColName)->text());
-            pTable->item(0, GXM::QTaskSetDlg::ColWindow)->setText("1");
+            EXPECT_TRUE(pTable->isRowHidden(0)) << "window 1's row is not listed with window 3";
+            EXPECT_EQ("1 video binded", dlg.Grid()->GetWndTitle(2));
+            EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(1));
+            dlg.ShowWindow(1);
 
             // The tree's menu previews the channel; it plays on the main stream.
             dlg.OnPopRCTreeMenu(pReception, pTree);
@@ -778,6 +809,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                 QWidget* pCell = pTable->cellWidget(nRow, GXM::QTaskSetDlg::ColOperate);
                 return pCell ? pCell->findChild<QPushButton*>(pszName) : nullptr;
             };
+            dlg.ShowWindow(3);
             pTable->selectRow(1);
             ASSERT_NE(nullptr, button(1, "openVideoBtn"));
             EXPECT_EQ(nullptr, pTable->cellWidget(0, GXM::QTaskSetDlg::ColOperate))
@@ -793,6 +825,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ(pReception, pTree->GetCurrentItem()) << "an empty cell locates nothing";
             QTest::mouseClick(pPreview->Cell(0), Qt::LeftButton);
             EXPECT_EQ(pCorridor, pTree->GetCurrentItem());
+            dlg.ShowWindow(1);
             QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
                               pTable->visualItemRect(pTable->item(0, GXM::QTaskSetDlg::ColName)).center());
             EXPECT_EQ(pReception, pTree->GetCurrentItem());
