@@ -613,7 +613,7 @@ int QTaskSetDlg::LoadTask(int nTaskId)
     }
     m_nTaskId = nTaskId;
     RemoveMissingChannels(m_pDevInfo, task.windows);
-    m_strOldName = QString::fromStdString(task.name);
+    m_strOldName = QString::fromStdString(m_pTask->GetTaskName(nTaskId));
     m_strOldDesc = QString::fromStdString(m_pTask->GetTaskDesc(nTaskId));
     m_pName->setText(m_strOldName);
     m_pDesc->setText(m_strOldDesc);
