@@ -371,8 +371,11 @@ void QTaskSetDlg::OnTableSelectionChanged()
     for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow) {
         const bool bHas = m_pTable->cellWidget(nRow, ColOperate) != nullptr;
         const bool bWants = selected.count(nRow) > 0;
-        if (bHas && !bWants)
+        if (bHas && !bWants) {
+            // Hidden now: the view deletes it only once the event loop comes round.
+            m_pTable->cellWidget(nRow, ColOperate)->hide();
             m_pTable->removeCellWidget(nRow, ColOperate);
+        }
         else if (bWants && !bHas)
             m_pTable->setCellWidget(nRow, ColOperate, MakeRowButtons(nRow));
     }

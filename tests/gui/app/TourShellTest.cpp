@@ -75,7 +75,9 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         std::unique_ptr<QWidget> pModule(CreateTourModule(&app, &host));
         auto* pTours = qobject_cast<QTaskCtrlManager*>(pModule.get());
         ASSERT_NE(nullptr, pTours);
-        ASSERT_TRUE(live_test::Show(*pTours, 1024, 768));
+        pTours->setGeometry(0, 0, 1024, 768);
+        pTours->show();
+        ASSERT_TRUE(live_test::Show(host, 1024, 768));
         EXPECT_NE(nullptr, pTours->PtzComponent()) << "the shell hands the module its PTZ component";
         // The add card of the task tab turns the module to the editor page, the lists hidden.
         QPushButton* pNew = pTours->TaskView()->AddTaskCard()->AddButton();

@@ -63,6 +63,7 @@
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
 
 namespace {
 
@@ -625,6 +626,114 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         }
         EXPECT_EQ("DEMO-IPC-02$1$0$0",
                   again.Table()->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlock)
+{
+    kva_test::UserFolders folders;
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    {
+        Client client(sim.Port());
+        QTaskSetDlg dlg(client.m_task);
+        dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
+        ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
+        dlg.LoadTask(-1);
+        dlg.SetTaskName("Full");
+        dlg.SetWndCount(4);
+        ASSERT_TRUE(live_test::Show(dlg, 927, 646));
+        QDeviceTreeWnd* pTree = dlg.Tree();
+        TreeItem* pRecorder = nullptr;
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            pRecorder = pTree->FindItemById("DEMO-NVR-01");
+            return pRecorder && pTree->FindItemById("DEMO-NVR-01$1$0$3");
+        }));
+        QTableWidget* pTable = dlg.Table();
+        const auto id = [&](int nRow) { return pTable->item(nRow, QTaskSetDlg::ColId)->text(); };
+        QStringList told;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            told << box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+
+        // A double click on the recorder adds its channels in tree order until the window holds 36.
+        for (int n = 0; n < 34; ++n)
+            dlg.AddChannel(0, "DEMO-IPC-01$1$0$0", 20);
+        emit pTree->sgnItemDbClicked(pRecorder, pTree);
+        EXPECT_EQ(36, dlg.ChannelCount(1));
+        EXPECT_EQ("DEMO-NVR-01$1$0$0", id(34));
+        EXPECT_EQ("DEMO-NVR-01$1$0$1", id(35));
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit!"}, told) << "said once";
+        EXPECT_EQ("36 video binded", dlg.Grid()->GetWndTitle(0));
+
+        // The defaults give way where the unit lacks the stream; the dome reads as one.
+        told.clear();
+        dlg.DefaultStreamBox()->setCurrentIndex(2);
+        dlg.Grid()->SetFocusWnd(1);
+        emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$2"), pTree);
+        EXPECT_EQ(2, dlg.ShownWindow());
+        dlg.DefaultStreamBox()->setCurrentIndex(1);
+        emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$3"), pTree);
+        dlg.AddChannel(1, "DEMO-PTZ-01$1$0$0", 20);
+        ASSERT_EQ(39, pTable->rowCount());
+        EXPECT_EQ("main stream", pTable->item(36, QTaskSetDlg::ColStream)->text()) << "two streams, third asked";
+        EXPECT_EQ("assist stream", pTable->item(37, QTaskSetDlg::ColStream)->text());
+        EXPECT_EQ("normal camera", pTable->item(37, QTaskSetDlg::ColNode)->text());
+        EXPECT_EQ("ball camera", pTable->item(38, QTaskSetDlg::ColNode)->text()) << "the organisation's dome";
+        EXPECT_TRUE(told.isEmpty());
+
+        // Up and down take a block of rows, refused with a gap or at an end.
+        dlg.ShowWindow(1);
+        const auto select = [&](std::initializer_list<int> rows) {
+            pTable->clearSelection();
+            for (int nRow : rows)
+                pTable->selectionModel()->select(pTable->model()->index(nRow, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        const struct {
+            std::initializer_list<int> rows;
+            int step;
+            const char* message;
+        } refused[] = {{{33, 35}, -1, "the selection is not continuum!"},
+                       {{0}, -1, "the selection has on the top of list!"},
+                       {{35}, 1, "the selection has on the bottom of list!"}};
+        for (const auto& c : refused) {
+            told.clear();
+            select(c.rows);
+            EXPECT_FALSE(dlg.MoveSelectedRows(c.step)) << c.message;
+            EXPECT_EQ(QStringList{c.message}, told);
+        }
+        EXPECT_EQ("DEMO-NVR-01$1$0$0", id(34));
+        select({34, 35});
+        EXPECT_TRUE(dlg.MoveSelectedRows(-1));
+        EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-IPC-01$1$0$0"}),
+                  (QStringList{id(33), id(34), id(35)}));
+        EXPECT_TRUE(pTable->selectionModel()->isRowSelected(33, QModelIndex()));
+        EXPECT_TRUE(pTable->selectionModel()->isRowSelected(34, QModelIndex()));
+
+        // Five rows to a window with 34 entries: two move, the limit is said, three stay.
+        for (int n = 0; n < 31; ++n)
+            dlg.AddChannel(1, "DEMO-IPC-02$1$0$0", 20);
+        ASSERT_EQ(34, dlg.ChannelCount(2));
+        told.clear();
+        select({0, 1, 2, 3, 4});
+        emit dlg.MoveDialog()->sgnSendChangeWnd(2);
+        EXPECT_EQ(36, dlg.ChannelCount(2));
+        EXPECT_EQ(34, dlg.ChannelCount(1));
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit!"}, told);
+        told.clear();
+        select({0});
+        emit dlg.MoveDialog()->sgnSendChangeWnd(2);
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit,move failed!"}, told);
+        EXPECT_EQ(34, dlg.ChannelCount(1));
+        QMessageBoxEx::SetAnswerer(nullptr);
+        skin_test::Save(dlg.grab().toImage(), "tour-editor-full-window");
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
