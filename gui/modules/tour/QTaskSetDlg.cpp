@@ -31,6 +31,8 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -83,9 +85,11 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QWidget(pPar
     m_pName->setFixedWidth(178);
     m_pCount = new QComboBox(this);
     m_pCount->setObjectName(QStringLiteral("m_cmbWindowNum"));
-    m_pCount->setFixedWidth(110);
+    m_pCount->setFixedWidth(130);
     for (int n : kCounts)
         m_pCount->addItem(QString::number(n), n);
+    m_pCount->addItem(tr("Custom Layout"), -1);
+    m_scheme.count = -1;
     m_pDesc = new QLineEdit(this);
     m_pDesc->setObjectName(QStringLiteral("m_editDescription"));
     m_pDesc->setMinimumSize(379, 20);
@@ -625,6 +629,17 @@ int QTaskSetDlg::LoadTask(int nTaskId)
         nWindows = std::max(nWindows, w.index + 1);
     m_nOldWndCount = std::max<int>(nWindows, static_cast<int>(task.windows.size()));
     SetWndCount(std::max(nWindows, 1));
+    if (task.scheme.count >= 1 && task.scheme.count <= 64 && task.scheme.IsValid()) {
+        // A custom layout: its windows as the layout places them.
+        m_scheme = task.scheme;
+        m_nWndCount = task.scheme.count;
+        m_nOldWndCount = task.scheme.count;
+        for (int nRow = m_pTable->rowCount() - 1; nRow >= 0; --nRow)
+            if (WindowOfRow(nRow) > m_nWndCount)
+                m_pTable->removeRow(nRow);
+        m_pCount->setCurrentIndex(m_pCount->findData(-1));
+        LayoutGrid();
+    }
     for (const TaskWndChannels& w : task.windows)
         if (w.index < m_nWndCount)
             for (const TaskChannel& c : w.channels)
@@ -715,10 +730,17 @@ void QTaskSetDlg::UpdateWndTitle(int nWindow)
 
 void QTaskSetDlg::LayoutGrid()
 {
-    m_pGrid->SetForceSplitFlag(true);
-    if (m_pGrid->SetSplitNum(m_nWndCount, true) != 0)
+    if (m_scheme.count >= 1) {
+        m_pGrid->SetCustomSplit(m_scheme);
+        m_pGrid->SetCustomSplitFlag(true);
         m_pGrid->ForceSplitNum(m_nWndCount, true);
-    m_pGrid->SetForceSplitFlag(false);
+    } else {
+        m_pGrid->SetCustomSplitFlag(false);
+        m_pGrid->SetForceSplitFlag(true);
+        if (m_pGrid->SetSplitNum(m_nWndCount, true) != 0)
+            m_pGrid->ForceSplitNum(m_nWndCount, true);
+        m_pGrid->SetForceSplitFlag(false);
+    }
     for (int n = 1; n <= m_nWndCount; ++n)
         UpdateWndTitle(n);
 }
@@ -748,7 +770,18 @@ QMenu* QTaskSetDlg::GridMenu() const
 void QTaskSetDlg::OnWindowCountChosen(int nIndex)
 {
     const int nCount = m_pCount->itemData(nIndex).toInt();
-    if (nCount < 1 || nCount == m_nWndCount)
+    if (nCount == -1) {
+        // The dialog's choice arrives as its signal; cancelled, the combo shows the layout in use.
+        if (!m_pCustomSplit) {
+            m_pCustomSplit = new QCustomSplitDlg(&CWndSplitStore::Instance(), this, 64);
+            connect(m_pCustomSplit, &QCustomSplitDlg::sgnOnCustomSplit, this, &QTaskSetDlg::OnCustomSplitChanged);
+        }
+        m_pCustomSplit->exec();
+        if (m_scheme.count < 1)
+            m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_nWndCount)));
+        return;
+    }
+    if (nCount < 1 || (nCount == m_nWndCount && m_scheme.count < 1))
         return;
     // The channels of the windows that go are asked for before they are dropped.
     int nLost = 0;
@@ -763,6 +796,40 @@ void QTaskSetDlg::OnWindowCountChosen(int nIndex)
         return;
     }
     SetWndCount(nCount);
+    m_bChanged = true;
+}
+
+void QTaskSetDlg::OnCustomSplitChanged(int nId)
+{
+    if (nId < 100 || nId >= 100 + CWndSplitStore::kLayouts)
+        return;
+    const TaskWndScheme layout = CWndSplitStore::Instance().m_custom[nId - 100];
+    const int nCount = layout.CountWindows();
+    if (!layout.IsValid() || nCount < 1 || nCount > 64)
+        return;
+    int nLost = 0;
+    for (int n = nCount + 1; n <= m_nWndCount; ++n)
+        nLost += ChannelCount(n);
+    if (nLost > 0 &&
+        ShowMessageBoxEx(this, tr("The channels of windows %1 to %2 will be removed. Continue?")
+                                   .arg(nCount + 1)
+                                   .arg(m_nWndCount),
+                         2) != QDialog::Accepted) {
+        if (m_scheme.count < 1)
+            m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_nWndCount)));
+        return;
+    }
+    CommitEdit();
+    for (int nRow = m_pTable->rowCount() - 1; nRow >= 0; --nRow)
+        if (WindowOfRow(nRow) > nCount)
+            m_pTable->removeRow(nRow);
+    m_scheme = layout;
+    m_scheme.count = nCount;
+    m_nWndCount = nCount;
+    m_pCount->setCurrentIndex(m_pCount->findData(-1));
+    LayoutGrid();
+    m_nShowWnd = -1;
+    ShowWindow(1);
     m_bChanged = true;
 }
 
@@ -1191,11 +1258,14 @@ void QTaskSetDlg::SetWndCount(int nCount)
     nCount = std::max(1, nCount);
     int nIndex = m_pCount->findData(nCount);
     if (nIndex < 0) {
-        m_pCount->addItem(QString::number(nCount), nCount);
-        nIndex = m_pCount->count() - 1;
+        nIndex = m_pCount->findData(-1);
+        m_pCount->insertItem(nIndex, QString::number(nCount), nCount);
     }
     m_pCount->setCurrentIndex(nIndex);
-    if (nCount == m_nWndCount)
+    const bool bWasCustom = m_scheme.count >= 1;
+    m_scheme.Clear();
+    m_scheme.count = -1;
+    if (nCount == m_nWndCount && !bWasCustom)
         return;
     CommitEdit();
     // The channels of windows beyond the count leave at once.
@@ -1246,6 +1316,7 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
             }
     }
     task.id = m_nTaskId;
+    task.scheme = m_scheme;
     task.name = m_pName->text().trimmed().toStdString();
     task.description = strDesc.toStdString();
     const int nWindows = m_nWndCount;

@@ -28,6 +28,7 @@ class IRealStreamComponent;
 class IRenderComponent;
 class IPtzComponent;
 class ITaskComponent;
+class QCustomSplitDlg;
 class QDeviceTreeWndOrg;
 class QNotifyDlg;
 class QRealPlayWnd;
@@ -99,6 +100,9 @@ public:
     // A tree item into a window (1-based), a device's or a group's channels
     // one by one, with the defaults; false once the window is full.
     bool AddTreeItem(TreeItem* pItem, int nWindow);
+    // The custom layout of that id (100 and on) from the layout store, as its dialog picks it.
+    void OnCustomSplitChanged(int nId);
+    const TaskWndScheme& Scheme() const { return m_scheme; }
     // The window (1-based) whose channels the table lists, as a click in the grid picks it.
     void ShowWindow(int nWindow);
     int ShownWindow() const { return m_nShowWnd; }
@@ -248,6 +252,9 @@ private:
     int m_nDefaultStreamType = 1;
     int m_nDefaultStayTime = 10;
     bool m_bChanged = false;
+    // The task's layout: count -1 for a standard one, else the custom layout.
+    TaskWndScheme m_scheme;
+    QCustomSplitDlg* m_pCustomSplit = nullptr;
     QString m_strOldName;
     QString m_strOldDesc;
     int m_nOldWndCount = 0;

@@ -668,6 +668,11 @@
         <source>the window bind channel num is over %1 limit,move failed!</source>
         <translation>the window bind channel num is over %1 limit,move failed!</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="91" />
+        <source>Custom Layout</source>
+        <translation>Custom Layout</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

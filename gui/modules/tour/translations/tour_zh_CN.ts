@@ -668,6 +668,11 @@
         <source>the window bind channel num is over %1 limit,move failed!</source>
         <translation>窗口绑定的通道数超过%1个的上限，移动失败!</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="91" />
+        <source>Custom Layout</source>
+        <translation>自定义布局</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

@@ -27,6 +27,7 @@
 #include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QTaskListener.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
@@ -543,7 +544,7 @@ TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
     QStringList counts;
     for (int i = 0; i < pCount->count(); ++i)
         counts << pCount->itemText(i);
-    EXPECT_EQ((QStringList{"1", "4", "6", "8", "9", "13", "16", "20", "25", "36", "64"}), counts);
+    EXPECT_EQ((QStringList{"1", "4", "6", "8", "9", "13", "16", "20", "25", "36", "64", "Custom Layout"}), counts);
     EXPECT_EQ(1, pEditor->WindowCount());
     EXPECT_EQ(1, pEditor->Grid()->GetSplitNum());
     EXPECT_EQ("No video binded", pEditor->Grid()->GetWndTitle(0));
@@ -648,4 +649,47 @@ TEST_F(TourModule, TheEditorChecksTheDescriptionAndStoresOnlyWhatChanged)
     EXPECT_EQ(0, again.Save());
     EXPECT_EQ("save success!", again.Error());
     EXPECT_EQ("one line", m_task->GetTaskDesc(nBack));
+}
+
+TEST_F(TourModule, ATaskOnACustomLayoutKeepsItsLayoutAndWindows)
+{
+    // Five windows: the top row's two unit cells merged, three single cells below.
+    TaskWndScheme layout = TaskWndScheme::Uniform(2, 3);
+    layout.Merge(0, 0, 2, 1);
+    layout.count = layout.CountWindows();
+    ASSERT_EQ(5, layout.count);
+    const TaskWndScheme kept = CWndSplitStore::Instance().m_custom[1];
+    CWndSplitStore::Instance().m_custom[1] = layout;
+    ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
+    m_manager->ShowTaskCtrlSetDlg(-1);
+    QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    pEditor->SetTaskName("Custom");
+    pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+    pEditor->OnCustomSplitChanged(99);
+    pEditor->OnCustomSplitChanged(112);
+    EXPECT_EQ(1, pEditor->WindowCount()) << "ids outside the store change nothing";
+    pEditor->OnCustomSplitChanged(101);
+    EXPECT_EQ(5, pEditor->WindowCount());
+    EXPECT_EQ(5, pEditor->Grid()->GetSplitNum());
+    EXPECT_TRUE(pEditor->Grid()->GetCustomSplitFlag());
+    EXPECT_EQ("Custom Layout", pEditor->WindowCountBox()->currentText());
+    EXPECT_EQ(1, pEditor->ChannelCount(1)) << "the first window keeps its channel";
+    pEditor->AddChannel(4, "DEMO-IPC-01$1$0$0", 20);
+    skin_test::Save(m_manager->grab().toImage(), "tour-editor-custom-layout");
+    ASSERT_EQ(0, pEditor->Save()) << pEditor->Error().toStdString();
+    m_manager->TaskView()->Reload();
+    const int nId = m_manager->TaskView()->TaskIdOf("Custom");
+    ASSERT_GT(nId, 0);
+
+    QTaskSetDlg again(m_task);
+    ASSERT_EQ(0, again.LoadTask(nId));
+    EXPECT_EQ(5, again.WindowCount());
+    EXPECT_EQ(5, again.Scheme().count);
+    EXPECT_EQ("Custom Layout", again.WindowCountBox()->currentText());
+    EXPECT_EQ(1, again.ChannelCount(5));
+    // Back to a standard count: the layout goes with it.
+    again.SetWndCount(4);
+    EXPECT_EQ(-1, again.Scheme().count);
+    EXPECT_FALSE(again.Grid()->GetCustomSplitFlag());
+    CWndSplitStore::Instance().m_custom[1] = kept;
 }
