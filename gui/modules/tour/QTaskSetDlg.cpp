@@ -132,6 +132,8 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QWidget(pPar
     m_pGrid = new QSmartWnd(this);
     m_pGrid->setObjectName(QStringLiteral("m_bTaskCtrlWnd"));
     m_pGrid->SetTaskMode(false);
+    // A double click picks the window as a click does; no cell fills the grid.
+    m_pGrid->SetDBClickMode(0);
     m_pGrid->setMinimumHeight(200);
     pLeft->addWidget(m_pGrid, 1);
     auto* pBar = new QWidget(this);
@@ -792,7 +794,8 @@ void QTaskSetDlg::OnWindowCountChosen(int nIndex)
                                    .arg(nCount + 1)
                                    .arg(m_nWndCount),
                          2) != QDialog::Accepted) {
-        SetWndCount(m_nWndCount);
+        // The combo shows the layout in use again.
+        m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_scheme.count >= 1 ? -1 : m_nWndCount)));
         return;
     }
     SetWndCount(nCount);
