@@ -25,9 +25,11 @@
 #include <mutex>
 
 #include "Module/RWSDKModuleFactory.h"
+#include "cfl/client/CFLCUQueryPoint.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/CTaskInstance.h"
+#include "client/components/IPtzComponent.h"
 #include "client/components/Task.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
@@ -92,15 +94,19 @@ struct Client {
         EXPECT_EQ(0, m_init->SetListener(&m_steps));
         EXPECT_EQ(0, m_init->Login("127.0.0.1", nPort, "admin", "admin"));
         EXPECT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        // The PTZ component asks the platform as the shell's does.
+        m_pPtz = m_ptzHolder.CreatePtzInstance();
+        m_pPtz->Init(m_entity.get());
+        m_pPtz->SetDeviceInfoComponent(m_init->OwnDeviceInfo());
         m_task = static_cast<Task*>(m_taskHolder.CreateTaskInstance());
-        EXPECT_EQ(0, m_task->Init(m_init, m_ptzHolder.CreatePtzInstance(), m_entity.get()));
+        EXPECT_EQ(0, m_task->Init(m_init, m_pPtz, m_entity.get()));
         m_manager.reset(new QTaskCtrlManager);
-        EXPECT_EQ(0, m_manager->Init(m_task, m_ptzHolder.CreatePtzInstance(), nullptr, nullptr, nullptr,
-                                     m_init->OwnDeviceInfo(), {&m_view}));
+        EXPECT_EQ(0, m_manager->Init(m_task, m_pPtz, nullptr, nullptr, nullptr, m_init->OwnDeviceInfo(), {&m_view}));
     }
     ~Client()
     {
         m_manager.reset();
+        m_pPtz->UnInit();
         m_task->UnInit();
         m_init->DetachComponent();
         m_entity.reset();
@@ -109,6 +115,7 @@ struct Client {
     CClientInitInstance m_initHolder;
     CLoginOperation* m_init = nullptr;
     CPtzInstance m_ptzHolder;
+    IPtzComponent* m_pPtz = nullptr;
     CTaskInstance m_taskHolder;
     Task* m_task = nullptr;
     InitDone m_steps;
@@ -734,6 +741,73 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         QMessageBoxEx::SetAnswerer(nullptr);
         skin_test::Save(dlg.grab().toImage(), "tour-editor-full-window");
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, TheListsAskForEachChannelsPresetsOnceAndTheEditorOffersTheDomes)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    {
+        std::lock_guard<std::mutex> guard(sim.Groups().mutex);
+        sim.Groups().presets["DEMO-PTZ-01$0"] = {"3:Gate", "5:Door"};
+    }
+    {
+        Client client(sim.Port());
+        for (const char* pszName : {"Dome one", "Dome two"}) {
+            QTaskSetDlg dlg(client.m_task);
+            dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
+            dlg.LoadTask(-1);
+            dlg.SetTaskName(pszName);
+            dlg.AddChannel(0, "DEMO-PTZ-01$1$0$0", 20);
+            dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+            ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        }
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            std::lock_guard<std::mutex> guard(sim.Groups().mutex);
+            for (const auto& f : sim.Groups().ownerFiles)
+                if (f.first.second == "task.xml" && f.second.find("Dome two") != std::string::npos)
+                    return true;
+            return false;
+        })) << "the platform keeps both tasks";
+    }
+    const auto asked = [&] {
+        int n = 0;
+        for (const platformsim::Received& r : sim.Requests())
+            if (r.operation == CFLCUQueryPointRequest::kOperation && r.fields.count("devid") &&
+                r.fields.at("devid") == "DEMO-PTZ-01")
+                ++n;
+        return n;
+    };
+    const int nBefore = asked();
+    {
+        // A new log-in: the lists ask for the dome's presets once, though two tasks hold it.
+        Client client(sim.Port());
+        QTaskCtrl* pView = client.m_manager->TaskView();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskIdOf("Dome two") > 0; }));
+        ASSERT_TRUE(live_test::WaitFor([&] { return asked() > nBefore; }));
+        live_test::WaitFor([&] { return false; }, 300);
+        EXPECT_EQ(nBefore + 1, asked());
+
+        // The module's editor has the PTZ component: the dome's presets are offered, a stored one shown.
+        QTaskSetDlg* pEditor = client.m_manager->TaskEditor();
+        client.m_manager->ShowTaskCtrlSetDlg(pView->TaskIdOf("Dome two"));
+        pEditor->AddChannel(0, "DEMO-PTZ-01$1$0$0", 20, 1, 5);
+        QTableWidget* pTable = pEditor->Table();
+        const int nRow = pTable->rowCount() - 1;
+        EXPECT_EQ("ball camera", pTable->item(nRow, QTaskSetDlg::ColNode)->text());
+        EXPECT_EQ("5", pTable->item(nRow, QTaskSetDlg::ColPreset)->text());
+        pEditor->OnTableItemEdit(pTable->model()->index(nRow, QTaskSetDlg::ColPreset));
+        auto* pBox = qobject_cast<QComboBox*>(pEditor->CellEditor());
+        ASSERT_NE(nullptr, pBox);
+        QStringList offered;
+        for (int i = 0; i < pBox->count(); ++i)
+            offered << pBox->itemText(i);
+        EXPECT_EQ((QStringList{"null", "3", "5"}), offered);
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
