@@ -170,6 +170,7 @@ TEST(TourOnThePlatform, TheDemoSitesToursShowAsCardsAndRunOnTheLiveView)
 {
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/task.xml", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(sim.SetOwnerFile("admin", "task.xml", text));
@@ -202,6 +203,24 @@ TEST(TourOnThePlatform, TheDemoSitesToursShowAsCardsAndRunOnTheLiveView)
         skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-projects");
         pNight->Switch()->click();
         ASSERT_TRUE(live_test::WaitFor([&] { return !pNight->Switch()->isChecked(); }));
+
+        // The car park's task opens on its own layout with its description and its dome.
+        pView->Tabs()->setCurrentIndex(0);
+        const int nCarPark = pView->TaskIdOf("Car park");
+        ASSERT_GT(nCarPark, 0);
+        pView->TaskCard(nCarPark)->SettingButton()->click();
+        QTaskSetDlg* pEditor = client.m_manager->TaskEditor();
+        ASSERT_TRUE(pEditor->isVisible());
+        EXPECT_EQ(5, pEditor->WindowCount());
+        EXPECT_EQ("Custom Layout", pEditor->WindowCountBox()->currentText());
+        EXPECT_EQ("Gate wide, dome and levels below", pEditor->DescriptionEdit()->text());
+        EXPECT_EQ("1 video binded", pEditor->Grid()->GetWndTitle(1));
+        pEditor->Grid()->EmitClick(1, 5, 5);
+        EXPECT_EQ(2, pEditor->ShownWindow());
+        QApplication::processEvents();
+        skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-editor-car-park");
+        pEditor->CancelButton()->click();
+        EXPECT_TRUE(pView->isVisible());
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
