@@ -139,7 +139,8 @@ void QAlarmTableModel::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
     if (alarms.empty())
         return;
     if (m_bAppend) {
-        const size_t nRoom = static_cast<size_t>(m_nLimit) - std::min(m_rows.size(), static_cast<size_t>(m_nLimit));
+        const size_t nRoom =
+            static_cast<size_t>(m_nLimit) - std::min(m_rows.size(), static_cast<size_t>(m_nLimit));
         const size_t nTake = std::min(alarms.size(), nRoom);
         if (nTake == 0)
             return;

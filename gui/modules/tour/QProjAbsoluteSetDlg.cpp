@@ -1,11 +1,11 @@
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
 
-#include <QPushButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>

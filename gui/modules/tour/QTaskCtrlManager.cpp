@@ -30,8 +30,9 @@ QTaskCtrlManager::QTaskCtrlManager(QWidget* pParent) : QWidget(pParent)
 }
 
 int QTaskCtrlManager::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
-                           IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevInfo,
-                           const std::vector<ITaskListener*>& views, void*, void*)
+                           IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity,
+                           IDeviceInfoComponent* pDevInfo, const std::vector<ITaskListener*>& views, void*,
+                           void*)
 {
     if (!pTask)
         return -1;

@@ -31,13 +31,13 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNotifyDlg.h"
-#include "gui/common/smartwnd/CWndSplitStore.h"
-#include "gui/common/smartwnd/QCustomSplitDlg.h"
-#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
@@ -381,8 +381,7 @@ void QTaskSetDlg::OnTableSelectionChanged()
             // Hidden now: the view deletes it only once the event loop comes round.
             m_pTable->cellWidget(nRow, ColOperate)->hide();
             m_pTable->removeCellWidget(nRow, ColOperate);
-        }
-        else if (bWants && !bHas)
+        } else if (bWants && !bHas)
             m_pTable->setCellWidget(nRow, ColOperate, MakeRowButtons(nRow));
     }
 }
@@ -726,7 +725,8 @@ void QTaskSetDlg::UpdateWndTitle(int nWindow)
     if (nWindow < 1 || nWindow > m_nWndCount)
         return;
     const int nCount = ChannelCount(nWindow);
-    m_pGrid->SetWndTitle(nWindow - 1, nCount == 0 ? tr("No video binded") : tr("%1 video binded").arg(nCount));
+    m_pGrid->SetWndTitle(nWindow - 1,
+                         nCount == 0 ? tr("No video binded") : tr("%1 video binded").arg(nCount));
     m_pGrid->SetWndBgColor(nWindow - 1, nCount == 0 ? kEmpty : kBound);
 }
 
@@ -776,7 +776,8 @@ void QTaskSetDlg::OnWindowCountChosen(int nIndex)
         // The dialog's choice arrives as its signal; cancelled, the combo shows the layout in use.
         if (!m_pCustomSplit) {
             m_pCustomSplit = new QCustomSplitDlg(&CWndSplitStore::Instance(), this, 64);
-            connect(m_pCustomSplit, &QCustomSplitDlg::sgnOnCustomSplit, this, &QTaskSetDlg::OnCustomSplitChanged);
+            connect(m_pCustomSplit, &QCustomSplitDlg::sgnOnCustomSplit, this,
+                    &QTaskSetDlg::OnCustomSplitChanged);
         }
         m_pCustomSplit->exec();
         if (m_scheme.count < 1)
@@ -789,11 +790,11 @@ void QTaskSetDlg::OnWindowCountChosen(int nIndex)
     int nLost = 0;
     for (int n = nCount + 1; n <= m_nWndCount; ++n)
         nLost += ChannelCount(n);
-    if (nLost > 0 &&
-        ShowMessageBoxEx(this, tr("The channels of windows %1 to %2 will be removed. Continue?")
-                                   .arg(nCount + 1)
-                                   .arg(m_nWndCount),
-                         2) != QDialog::Accepted) {
+    if (nLost > 0 && ShowMessageBoxEx(this,
+                                      tr("The channels of windows %1 to %2 will be removed. Continue?")
+                                          .arg(nCount + 1)
+                                          .arg(m_nWndCount),
+                                      2) != QDialog::Accepted) {
         // The combo shows the layout in use again.
         m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_scheme.count >= 1 ? -1 : m_nWndCount)));
         return;
@@ -813,11 +814,11 @@ void QTaskSetDlg::OnCustomSplitChanged(int nId)
     int nLost = 0;
     for (int n = nCount + 1; n <= m_nWndCount; ++n)
         nLost += ChannelCount(n);
-    if (nLost > 0 &&
-        ShowMessageBoxEx(this, tr("The channels of windows %1 to %2 will be removed. Continue?")
-                                   .arg(nCount + 1)
-                                   .arg(m_nWndCount),
-                         2) != QDialog::Accepted) {
+    if (nLost > 0 && ShowMessageBoxEx(this,
+                                      tr("The channels of windows %1 to %2 will be removed. Continue?")
+                                          .arg(nCount + 1)
+                                          .arg(m_nWndCount),
+                                      2) != QDialog::Accepted) {
         if (m_scheme.count < 1)
             m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_nWndCount)));
         return;
@@ -886,8 +887,8 @@ void QTaskSetDlg::OnBtnClicked()
             m_pNotify->show();
         }
     } else if (sender() == m_btnCancel) {
-        if (m_bChanged && ShowMessageBoxEx(this, tr("The task has changed. Leave without saving?"), 2) !=
-                              QDialog::Accepted)
+        if (m_bChanged &&
+            ShowMessageBoxEx(this, tr("The task has changed. Leave without saving?"), 2) != QDialog::Accepted)
             return;
         ResetForNewTask();
     } else {
@@ -1029,8 +1030,8 @@ bool QTaskSetDlg::MoveSelectedRows(int nStep)
 
 void QTaskSetDlg::OnSelectAllSchemeRows(int nSection, bool)
 {
-    QWidget* pPanel = nSection == ColStay     ? static_cast<QWidget*>(m_pStayPanel)
-                      : nSection == ColStream ? static_cast<QWidget*>(m_pStreamPanel)
+    QWidget* pPanel = nSection == ColStay      ? static_cast<QWidget*>(m_pStayPanel)
+                      : nSection == ColStream  ? static_cast<QWidget*>(m_pStreamPanel)
                       : nSection == ColOperate ? static_cast<QWidget*>(m_pDeletePanel)
                                                : nullptr;
     if (!pPanel)
@@ -1391,15 +1392,16 @@ int QTaskSetDlg::Save()
     }
     const int nWindows = m_nWndCount;
     const QString strName = m_pName->text().trimmed();
-    if (m_nTaskId >= 0 && !m_bChanged && strName == m_strOldName && task.description == m_strOldDesc.toStdString() &&
-        nWindows == m_nOldWndCount) {
+    if (m_nTaskId >= 0 && !m_bChanged && strName == m_strOldName &&
+        task.description == m_strOldDesc.toStdString() && nWindows == m_nOldWndCount) {
         // Nothing to store: the page is left as it is saved.
         m_pError->clear();
         return 0;
     }
-    const int r = m_nTaskId < 0
-                      ? m_pTask->AddTaskEx(task.name.c_str(), nWindows, task.description.c_str(), &task)
-                      : m_pTask->ModifyTaskEx(m_nTaskId, task.name.c_str(), nWindows, task.description.c_str(), &task);
+    const int r =
+        m_nTaskId < 0
+            ? m_pTask->AddTaskEx(task.name.c_str(), nWindows, task.description.c_str(), &task)
+            : m_pTask->ModifyTaskEx(m_nTaskId, task.name.c_str(), nWindows, task.description.c_str(), &task);
     if (r != 0) {
         m_pError->setText(tr("The task was not saved (error %1).").arg(r));
         return r;
@@ -1571,7 +1573,8 @@ void QTaskSetDlg::MoveSelected(int nWindow)
         return;
     int nThere = ChannelCount(nWindow);
     if (nThere >= kMaxPerWindow) {
-        ShowMessageBoxEx(this, tr("the window bind channel num is over %1 limit,move failed!").arg(kMaxPerWindow), 1);
+        ShowMessageBoxEx(
+            this, tr("the window bind channel num is over %1 limit,move failed!").arg(kMaxPerWindow), 1);
         return;
     }
     CommitEdit();

@@ -17,8 +17,8 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
-#include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
@@ -95,7 +95,8 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
                             });
         ASSERT_TRUE(bReady) << "the shell gives the editor its tree and preview";
         QMimeData mime;
-        mime.setData(TreeDragPayload::kMimeFormat, TreeDragPayload::Build(quintptr(pDlg->Tree()), quintptr(pItem)));
+        mime.setData(TreeDragPayload::kMimeFormat,
+                     TreeDragPayload::Build(quintptr(pDlg->Tree()), quintptr(pItem)));
         QWidget* pPort = pDlg->Table()->viewport();
         const QPoint at(20, 20);
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -108,7 +109,8 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
         pDlg->TreeMenu()->hide();
         pDlg->OnTaskMenuOpenVideo();
-        EXPECT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 5; }, 60000)) << "the preview plays";
+        EXPECT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 5; }, 60000))
+            << "the preview plays";
         pDlg->SetTaskName("Meeting");
         skin_test::Save(pTours->grab().toImage(), "tour-shell-editor-preview");
         // The kept preview setting reaches the editor's menu, and a change of it too.

@@ -19,10 +19,10 @@
 #include <QTextEdit>
 #include "AlarmCentreSimFixture.h"
 
-#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
-#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
@@ -92,7 +92,8 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     // The linkage window shows the alarm's source and its two linked videos; a double-clicked link
     // opens its channel.
     GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; }));
     ASSERT_TRUE(live_test::WaitFor([&] { return pList->VideoModel()->rowCount() == 2; }));
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pList->VideoModel()->index(0, 2).data().toString());
     QSignalSpy opened(m_link.get(), &GXM::QAlarmLinkCtrl::sgnOpenLinkVideo);
@@ -179,7 +180,8 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     }));
     EXPECT_EQ(Qt::Unchecked,
               pHistory->data(pHistory->index(nRow, QAlarmTableModel::ColCheck), Qt::CheckStateRole).toInt());
-    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Ignored), Cell(pAll, 0, QAlarmTableModel::ColState))
+    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Ignored),
+              Cell(pAll, 0, QAlarmTableModel::ColState))
         << "the real-time row follows the same answer";
     bool bIgnored = false;
     for (const auto& a : m_ads.Kept())

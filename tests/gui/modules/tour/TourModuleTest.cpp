@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMenu>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -23,8 +23,8 @@
 #include "client/components/Task.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
-#include "gui/common/QIniSettings.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
@@ -93,7 +93,8 @@ protected:
         m_manager.reset(new QTaskCtrlManager);
         // The live view registers itself with the component, as the real one does.
         ASSERT_EQ(0, m_task->SetListener(&m_live.m_listener));
-        ASSERT_EQ(0, m_manager->Init(m_task, nullptr, nullptr, nullptr, nullptr, nullptr, {&m_live.m_listener}));
+        ASSERT_EQ(0,
+                  m_manager->Init(m_task, nullptr, nullptr, nullptr, nullptr, nullptr, {&m_live.m_listener}));
     }
     void TearDown() override
     {
@@ -544,7 +545,8 @@ TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
     QStringList counts;
     for (int i = 0; i < pCount->count(); ++i)
         counts << pCount->itemText(i);
-    EXPECT_EQ((QStringList{"1", "4", "6", "8", "9", "13", "16", "20", "25", "36", "64", "Custom Layout"}), counts);
+    EXPECT_EQ((QStringList{"1", "4", "6", "8", "9", "13", "16", "20", "25", "36", "64", "Custom Layout"}),
+              counts);
     EXPECT_EQ(1, pEditor->WindowCount());
     EXPECT_EQ(1, pEditor->Grid()->GetSplitNum());
     EXPECT_EQ("No video binded", pEditor->Grid()->GetWndTitle(0));
@@ -593,7 +595,8 @@ TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
             QApplication::processEvents();
         }
         EXPECT_EQ((QStringList{"Be true that the stay time is not in 10s-12h",
-                               "Be true that the stay time is not in 10s-12h", "Be true that the stay time is Digital"}),
+                               "Be true that the stay time is not in 10s-12h",
+                               "Be true that the stay time is Digital"}),
                   told.texts);
     }
     pStay->setText("43200");

@@ -25,8 +25,8 @@
 #include <mutex>
 
 #include "Module/RWSDKModuleFactory.h"
-#include "cfl/client/CFLCUQueryPoint.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/client/CFLCUQueryPoint.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/IPtzComponent.h"
@@ -56,7 +56,6 @@
 #include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
-#include "gui/modules/tour/QTaskSetDlg.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
@@ -101,7 +100,8 @@ struct Client {
         m_task = static_cast<Task*>(m_taskHolder.CreateTaskInstance());
         EXPECT_EQ(0, m_task->Init(m_init, m_pPtz, m_entity.get()));
         m_manager.reset(new QTaskCtrlManager);
-        EXPECT_EQ(0, m_manager->Init(m_task, m_pPtz, nullptr, nullptr, nullptr, m_init->OwnDeviceInfo(), {&m_view}));
+        EXPECT_EQ(0, m_manager->Init(m_task, m_pPtz, nullptr, nullptr, nullptr, m_init->OwnDeviceInfo(),
+                                     {&m_view}));
     }
     ~Client()
     {
@@ -707,7 +707,8 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$3"), pTree);
         dlg.AddChannel(1, "DEMO-PTZ-01$1$0$0", 20);
         ASSERT_EQ(39, pTable->rowCount());
-        EXPECT_EQ("main stream", pTable->item(36, QTaskSetDlg::ColStream)->text()) << "two streams, third asked";
+        EXPECT_EQ("main stream", pTable->item(36, QTaskSetDlg::ColStream)->text())
+            << "two streams, third asked";
         EXPECT_EQ("assist stream", pTable->item(37, QTaskSetDlg::ColStream)->text());
         EXPECT_EQ("normal camera", pTable->item(37, QTaskSetDlg::ColNode)->text());
         EXPECT_EQ("ball camera", pTable->item(38, QTaskSetDlg::ColNode)->text()) << "the organisation's dome";
