@@ -122,6 +122,17 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
         EXPECT_TRUE(pDlg->SubStreamAction()->isEnabled());
         pDlg->TreeMenu()->hide();
+        // The connection lost: the buttons are off, the tree and the preview empty; back, both return.
+        pTours->Disable();
+        EXPECT_FALSE(pDlg->SaveButton()->isEnabled());
+        EXPECT_EQ(nullptr, pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2"));
+        EXPECT_TRUE(pPreview->Channels().isEmpty());
+        pTours->Enable();
+        EXPECT_TRUE(pDlg->SaveButton()->isEnabled());
+        EXPECT_TRUE(live_test::WaitFor([&] {
+            return pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2") != nullptr;
+        })) << "the tree comes back";
+        EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$2"}, pPreview->Channels()) << "the preview plays again";
         // Saved, the module turns back to the lists.
         pDlg->SaveButton()->click();
         EXPECT_FALSE(pDlg->isVisible());
