@@ -696,3 +696,49 @@ TEST_F(TourModule, ATaskOnACustomLayoutKeepsItsLayoutAndWindows)
     EXPECT_FALSE(again.Grid()->GetCustomSplitFlag());
     CWndSplitStore::Instance().m_custom[1] = kept;
 }
+
+TEST_F(TourModule, StoredWindowCountsTheListLacksOpenAsTheyAreAndMoreThanTheGridHoldsAreCut)
+{
+    const auto store = [&](const char* pszName, int nWindows) {
+        TaskInfo task;
+        task.name = pszName;
+        task.scheme.count = -1;
+        for (int n = 0; n < nWindows; ++n) {
+            TaskWndChannels w;
+            w.index = n;
+            TaskChannel c;
+            c.id = "DEMO-NVR-01$1$0$" + std::to_string(n % 4);
+            c.timeSpan = 20;
+            w.channels.push_back(c);
+            task.windows.push_back(w);
+        }
+        EXPECT_EQ(0, m_task->AddTaskEx(pszName, nWindows, "", &task)) << pszName;
+        m_manager->TaskView()->Reload();
+        return m_manager->TaskView()->TaskIdOf(pszName);
+    };
+    const struct {
+        const char* name;
+        int stored;
+        int shown;
+        const char* combo;
+        bool told;
+    } cases[] = {
+        {"Two", 2, 2, "2", false}, {"Sixty-four", 64, 64, "64", false}, {"Hundred", 100, 64, "64", true}};
+    for (const auto& c : cases) {
+        const int nId = store(c.name, c.stored);
+        ASSERT_GT(nId, 0) << c.name;
+        QTaskSetDlg dlg(m_task);
+        ASSERT_EQ(0, dlg.LoadTask(nId)) << c.name;
+        EXPECT_EQ(c.shown, dlg.WindowCount()) << c.name;
+        EXPECT_EQ(c.shown, dlg.Grid()->GetSplitNum()) << c.name;
+        EXPECT_EQ(c.combo, dlg.WindowCountBox()->currentText()) << c.name;
+        EXPECT_EQ(c.shown, dlg.Table()->rowCount()) << c.name;
+        EXPECT_EQ(c.told, dlg.Error().contains("64")) << c.name << ": " << dlg.Error().toStdString();
+        // What is saved is what the editor shows.
+        dlg.SetDescription("again");
+        ASSERT_EQ(0, dlg.Save()) << c.name << ": " << dlg.Error().toStdString();
+        TaskInfo saved;
+        ASSERT_EQ(0, m_task->LoadTaskToInfoListEx(nId, &saved));
+        EXPECT_EQ(size_t(c.shown), saved.windows.size()) << c.name;
+    }
+}
