@@ -51,7 +51,7 @@ public:
     static constexpr int kMaxPerWindow = 36;
     static constexpr int kMaxDesc = 80;
     static constexpr int kMaxEditStay = 43200;
-    // The table's columns; the id is hidden, and the window's number is shown first.
+    // The table's columns; the id and the window's number are hidden (the grid shows the window).
     enum Column { ColName, ColId, ColStay, ColPreset, ColStream, ColNode, ColOperate, ColWindow, ColCount };
 
     QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent = nullptr);
