@@ -32,17 +32,23 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
     auto* pLogin = pApp->LoginComponent()
                        ? dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component())
                        : nullptr;
-    pCtrl->SetDeviceInfo(pLogin ? pLogin->OwnDeviceInfo() : nullptr);
-    if (pCtrl->Init(pApp->Components()->Task(), views) != 0) {
+    // The task editor's tree and preview.
+    auto* pVideo = new QPopupVideoComponents(pCtrl);
+    const bool bVideo = pVideo->Start(pApp->Entity());
+    if (!bVideo)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: the task editor's preview cannot play");
+    if (pCtrl->Init(pApp->Components()->Task(), pApp->Components()->Ptz(),
+                    bVideo ? &pVideo->m_stream : nullptr, bVideo ? &pVideo->m_render : nullptr,
+                    pApp->Entity(), pLogin ? pLogin->OwnDeviceInfo() : nullptr, views) != 0) {
         delete pCtrl;
         return nullptr;
     }
-    // The task editor's tree and preview.
-    auto* pVideo = new QPopupVideoComponents(pCtrl);
-    if (pVideo->Start(pApp->Entity()))
-        pCtrl->SetPreviewComponents(pApp->Entity(), &pVideo->m_stream, &pVideo->m_render);
-    else
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: the task editor's preview cannot play");
+    // Starts go first to the live view its module marks.
+    pCtrl->SetPreferenceTest([](ITaskListener* pView) {
+        auto* pListener = dynamic_cast<QRealMonitorTaskListener*>(pView);
+        return pListener && pListener->HelperFlag();
+    });
+    pCtrl->ApplyLocalSetting(pApp->SettingsCache().bMultiCast ? 1 : 0);
     return pCtrl;
 }
 

@@ -42,6 +42,8 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     SetPeriod(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addSecs(3600));
     m_pModel = new QAlarmTableModel(kHistoryRows, this);
     m_pModel->SetNumberByLevel(false);
+    // Pages follow one another down the table, numbered as they came.
+    m_pModel->SetAppendAtEnd(true);
     m_pView = new QAlarmManageTableView(this);
     auto* pDelegate = new QAlarmManageAlarmDelegate(m_pView);
     pDelegate->SetProcessColumn(QAlarmTableModel::ColOperation);
@@ -106,6 +108,29 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
 }
 
 QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg() = default;
+
+void QAlarmManageAlarmQueryDlg::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    FitColumns();
+}
+
+void QAlarmManageAlarmQueryDlg::FitColumns()
+{
+    const int nExtra = m_pView->width() - 600;
+    const int p = nExtra > 0 ? nExtra / 8 : 0;
+    const int r = nExtra > 0 ? nExtra % 8 : 0;
+    const struct {
+        int column;
+        int width;
+    } widths[] = {{QAlarmTableModel::ColSN, 60},     {QAlarmTableModel::ColState, 80},
+                  {QAlarmTableModel::ColType, 80},   {QAlarmTableModel::ColTime, 120},
+                  {QAlarmTableModel::ColStatus, 60}, {QAlarmTableModel::ColDevice, 60},
+                  {QAlarmTableModel::ColChannel, 60}};
+    for (const auto& w : widths)
+        m_pView->setColumnWidth(w.column, w.width + p);
+    m_pView->setColumnWidth(QAlarmTableModel::ColOperation, 60 + p + r);
+}
 
 void QAlarmManageAlarmQueryDlg::SetOutputContext(RWSdk::IRWSDKEntity* pEntity,
                                                  IDeviceInfoComponent* pDeviceInfo)
@@ -210,6 +235,7 @@ QPushButton* QAlarmManageAlarmQueryDlg::QueryButton() const
 void QAlarmManageAlarmQueryDlg::OnQueryStarted()
 {
     m_records.clear();
+    m_shownIds.clear();
     m_pModel->Reset(m_records);
     m_pStatus->setText(tr("Querying..."));
 }
@@ -221,11 +247,19 @@ void QAlarmManageAlarmQueryDlg::OnQueryResult(int nResult, const std::vector<Ala
             tr("The query failed (error %1). Check the alarm server and try again.").arg(nResult));
         return;
     }
+    // An alarm is shown once per search, whichever page brings it again.
+    std::vector<AlarmInfoPtr> fresh;
+    fresh.reserve(records.size());
     for (const AlarmInfoPtr& a : records) {
+        if (m_records.size() >= static_cast<size_t>(kHistoryRows))
+            break;
+        if (!a || !m_shownIds.insert(a->m_strAlarmId).second)
+            continue;
         a->m_nSN = static_cast<int64_t>(m_records.size()) + 1;
         m_records.push_back(a);
+        fresh.push_back(a);
     }
-    m_pModel->AddAlarms(records);
+    m_pModel->AddAlarms(fresh);
     m_pStatus->setText(m_records.empty() ? tr("No records in this period")
                                          : tr("%1 records").arg(m_records.size()));
 }

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "gui/common/query/QQueryAlarmCtrl.h"
@@ -67,7 +69,12 @@ signals:
     // A row was double-clicked: its alarm in full.
     void sgnDbClickedAlarmInfo(GXM::AlarmInfoPtr info);
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 private:
+    // The columns share the table's width past 600 pixels.
+    void FitColumns();
     void OnBatchDealWith();
     void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
     void OnDealWithChosen(int nSender, int nState, const QString& strText);
@@ -81,6 +88,8 @@ private:
     QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
     QAlarmTableModel* m_pModel = nullptr;
     std::vector<AlarmInfoPtr> m_records;
+    // The ids of the rows of this search.
+    std::set<std::string> m_shownIds;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
 };

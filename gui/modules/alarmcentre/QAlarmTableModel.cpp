@@ -138,6 +138,19 @@ void QAlarmTableModel::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
 {
     if (alarms.empty())
         return;
+    if (m_bAppend) {
+        const size_t nRoom =
+            static_cast<size_t>(m_nLimit) - std::min(m_rows.size(), static_cast<size_t>(m_nLimit));
+        const size_t nTake = std::min(alarms.size(), nRoom);
+        if (nTake == 0)
+            return;
+        const int nAt = static_cast<int>(m_rows.size());
+        beginInsertRows(QModelIndex(), nAt, nAt + static_cast<int>(nTake) - 1);
+        for (size_t i = 0; i < nTake; ++i)
+            m_rows.push_back(alarms[i]);
+        endInsertRows();
+        return;
+    }
     // Of a batch larger than the table only the newest fit.
     const size_t nTake = std::min(alarms.size(), static_cast<size_t>(m_nLimit));
     const size_t nFirst = alarms.size() - nTake;
@@ -162,8 +175,11 @@ void QAlarmTableModel::Reset(const std::vector<AlarmInfoPtr>& alarms)
     m_rows.clear();
     m_checked.clear();
     const size_t nTake = std::min(alarms.size(), static_cast<size_t>(m_nLimit));
-    for (size_t i = alarms.size() - nTake; i < alarms.size(); ++i)
-        m_rows.push_front(alarms[i]);
+    if (m_bAppend)
+        m_rows.insert(m_rows.end(), alarms.begin(), alarms.begin() + static_cast<std::ptrdiff_t>(nTake));
+    else
+        for (size_t i = alarms.size() - nTake; i < alarms.size(); ++i)
+            m_rows.push_front(alarms[i]);
     endResetModel();
 }
 

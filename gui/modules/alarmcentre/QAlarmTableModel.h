@@ -66,6 +66,9 @@ public:
     void SetNumberByLevel(bool bByLevel) { m_bNumberByLevel = bByLevel; }
     // Rows with a box in their SN cell; on by default in the alarm layout.
     void SetCheckable(bool bCheckable) { m_bCheckable = bCheckable; }
+    // Rows in arrival order, new ones at the end (a history), rather than the newest on top;
+    // a full table then takes no more.
+    void SetAppendAtEnd(bool bAppend) { m_bAppend = bAppend; }
 
 private:
     int RowOf(const Alarm_Info* pInfo) const;
@@ -94,6 +97,7 @@ private:
     bool m_bNumberByLevel = true;
     Layout m_layout;
     bool m_bCheckable = true;
+    bool m_bAppend = false;
 };
 
 }  // namespace GXM

@@ -1,10 +1,11 @@
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@
 namespace GXM {
 
 QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent)
-    : QDialog(pParent), m_pTask(pTask)
+    : QWidget(pParent), m_pTask(pTask)
 {
     setWindowTitle(tr("Project by time of day"));
     auto* pLayout = new QVBoxLayout(this);
@@ -31,13 +32,39 @@ QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent
     m_pError = new QLabel(this);
     m_pError->setTextFormat(Qt::PlainText);
     pLayout->addWidget(m_pError);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-    pLayout->addWidget(pButtons);
-    connect(pButtons, &QDialogButtonBox::accepted, this, [this] {
-        if (Save() == 0)
-            accept();
-    });
-    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch(1);
+    m_btnOK = new QPushButton(tr("Save"), this);
+    m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    for (QPushButton* pButton : {m_btnOK, m_btnCancel}) {
+        pButtons->addWidget(pButton);
+        connect(pButton, &QPushButton::clicked, this, &QProjAbsoluteSetDlg::OnBtnClicked);
+    }
+    pLayout->addLayout(pButtons);
+}
+
+void QProjAbsoluteSetDlg::OnBtnClicked()
+{
+    if (sender() == m_btnOK && Save() != 0)
+        return;
+    emit sgnShowTaskCtrl();
+}
+
+void QProjAbsoluteSetDlg::SetCtrlEnabled(bool bEnabled)
+{
+    m_btnOK->setEnabled(bEnabled);
+    m_btnCancel->setEnabled(bEnabled);
+}
+
+void QProjAbsoluteSetDlg::NewProject()
+{
+    m_pName->clear();
+    m_pName->setReadOnly(false);
+    m_pTable->setRowCount(0);
+    m_pError->clear();
+    m_bLoaded = false;
 }
 
 void QProjAbsoluteSetDlg::SetProjectName(const QString& strName)

@@ -1,7 +1,6 @@
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -21,7 +20,7 @@
 namespace GXM {
 
 QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent)
-    : QDialog(pParent), m_pTask(pTask)
+    : QWidget(pParent), m_pTask(pTask)
 {
     setObjectName(QStringLiteral("QProjRelativeSetDlg"));
     setWindowTitle(tr("Project by spin time"));
@@ -56,19 +55,23 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
     m_pError->setObjectName(QStringLiteral("ProjectError"));
     m_pError->setTextFormat(Qt::PlainText);
     pLayout->addWidget(m_pError);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-    pLayout->addWidget(pButtons);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch(1);
+    m_btnOK = new QPushButton(tr("Save"), this);
+    m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    for (QPushButton* pButton : {m_btnOK, m_btnCancel}) {
+        pButtons->addWidget(pButton);
+        connect(pButton, &QPushButton::clicked, this, &QProjRelativeSetDlg::OnBtnClicked);
+    }
+    pLayout->addLayout(pButtons);
     connect(pAdd, &QPushButton::clicked, this,
             [this] { AddTask(m_pTaskList->currentText(), m_pSpin->text().toInt()); });
     connect(m_pTaskList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int n) {
         if (n >= 0)
             m_pTaskList->setToolTip(m_pTaskList->currentText());
     });
-    connect(pButtons, &QDialogButtonBox::accepted, this, [this] {
-        if (Save() == 0)
-            accept();
-    });
-    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ReloadTasks();
 }
 
@@ -123,6 +126,19 @@ int QProjRelativeSetDlg::LoadProject(const QString& strName)
         MakeCard(entry, entry.bDeletedTask ? tr("(deleted task)") : QString::fromStdString(task->second));
     }
     return 0;
+}
+
+void QProjRelativeSetDlg::OnBtnClicked()
+{
+    if (sender() == m_btnOK && Save() != 0)
+        return;
+    emit sgnShowTaskCtrl();
+}
+
+void QProjRelativeSetDlg::SetCtrlEnabled(bool bEnabled)
+{
+    m_btnOK->setEnabled(bEnabled);
+    m_btnCancel->setEnabled(bEnabled);
 }
 
 void QProjRelativeSetDlg::SetProjectName(const QString& strName)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 #include <list>
 #include <map>
@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace GXM {
 
@@ -21,7 +22,7 @@ class QThumbContainer;
 
 // A project by spin time: tasks in order, each staying on for its spin time
 // (minutes here, seconds in the component), one card per entry.
-class QProjRelativeSetDlg : public QDialog {
+class QProjRelativeSetDlg : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxNameBytes = 60;
@@ -41,9 +42,20 @@ public:
     int Save();
     QString Error() const;
 
+    // The page's component; cleared when the module releases it.
+    void SetTaskComponent(ITaskComponent* pTask) { m_pTask = pTask; }
+    void ClearTaskComponent() { m_pTask = nullptr; }
+    void SetCtrlEnabled(bool bEnabled);
+    QPushButton* SaveButton() const { return m_btnOK; }
+    QPushButton* CancelButton() const { return m_btnCancel; }
+
     QThumbContainer* Container() const { return m_pContainer; }
     QProjRelativeSetThumb* Card(int n) const;
     int CardCount() const;
+
+signals:
+    // Saved or cancelled: the module shows the lists again.
+    void sgnShowTaskCtrl();
 
 private:
     // A card's entry: edits of a card change its own entry, whatever else was removed.
@@ -57,7 +69,11 @@ private:
     void OnCardEvent(QWidget* pCard, int nEvent, const QString& strText);
     QString CheckName(const QString& strName) const;
 
+    void OnBtnClicked();
+
     ITaskComponent* m_pTask = nullptr;
+    QPushButton* m_btnOK = nullptr;
+    QPushButton* m_btnCancel = nullptr;
     bool m_bEdit = false;
     std::map<int, std::string> m_tasks;
     std::map<QWidget*, Entry> m_entries;

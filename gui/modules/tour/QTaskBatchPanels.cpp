@@ -90,7 +90,7 @@ QMultiDelete::QMultiDelete(QWidget* pParent) : QWidget(pParent)
     QPushButton* pCancel = nullptr;
     QHBoxLayout* pContent =
         PanelFrame(this, QStringLiteral("QMultiDelete"), tr("Sure"), tr("Cancel"), &pOk, &pCancel);
-    pContent->addWidget(new QLabel(tr("Delete all the selected channels?"), this));
+    pContent->addWidget(new QLabel(tr("Delete all"), this));
     connect(pOk, &QPushButton::clicked, this, &QMultiDelete::SetDeleteAllFinished);
     connect(pCancel, &QPushButton::clicked, this, &QWidget::hide);
 }

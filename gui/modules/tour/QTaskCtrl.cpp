@@ -391,6 +391,9 @@ void QTaskCtrl::OnTaskNotifyMessage(int nId, int nCode, QString strName)
             } else if (QThumbProjCtrl* pCard = ProjCard(strName)) {
                 pCard->SetProjState(true, m_pTask->GetTaskName(nId));
             }
+            // A start brings the lists to the front of the module.
+            if (isHidden())
+                emit ChangeShowWnd(-2);
             break;
         case 5:
             if (strName.isEmpty()) {
@@ -438,6 +441,8 @@ void QTaskCtrl::OnProjNotifyMessage(QString strName, int nCode)
         case 19:
             if (QThumbProjCtrl* pCard = ProjCard(strName))
                 pCard->SetProjState(true, std::string());
+            if (isHidden())
+                emit ChangeShowWnd(-2);
             break;
         case 20:
             if (QThumbProjCtrl* pCard = ProjCard(strName))
@@ -455,7 +460,7 @@ void QTaskCtrl::OnHandleTaskThumbEvent(QWidget* pCardWidget, int nEvent, QString
         return;
     if (nEvent == Thumb_Add) {
         if (pCard == m_pAddTask)
-            emit sgnEditTask(-1);
+            emit ChangeShowWnd(-1);
         return;
     }
     if (m_pThumbContainer->IndexOfItem(pCard) < 1)
@@ -474,7 +479,7 @@ void QTaskCtrl::OnHandleTaskThumbEvent(QWidget* pCardWidget, int nEvent, QString
             break;
         case Thumb_Setting:
             if (nId > 0 && !CheckTaskRunning(nId, 1))
-                emit sgnEditTask(nId);
+                emit ChangeShowWnd(nId);
             break;
         case Thumb_Delete:
             DeleteTask(nId);
@@ -521,10 +526,16 @@ void QTaskCtrl::OnHandleProjThumbEvent(QWidget* pCardWidget, int nEvent, QString
 
 ITaskListener* QTaskCtrl::FreeView() const
 {
+    // The first free view its module prefers, else the first free one.
+    ITaskListener* pFirst = nullptr;
     for (ITaskListener* v : m_views)
-        if (m_pTask->GetRunningTaskId(v) < 1 && m_pTask->GetRunningProjName(v).empty())
-            return v;
-    return nullptr;
+        if (m_pTask->GetRunningTaskId(v) < 1 && m_pTask->GetRunningProjName(v).empty()) {
+            if (m_preferred && m_preferred(v))
+                return v;
+            if (!pFirst)
+                pFirst = v;
+        }
+    return pFirst;
 }
 
 bool QTaskCtrl::IsTaskPlaying(int nTaskId) const

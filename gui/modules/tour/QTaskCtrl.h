@@ -36,7 +36,9 @@ public:
 
     // The PTZ component, when given, is asked for the presets of the tasks' channels.
     int Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views, IPtzComponent* pPtz = nullptr);
-    void SetViews(const std::vector<ITaskListener*>& views) { m_views = views; }
+    void AddTaskListener(ITaskListener* pView) { m_views.push_back(pView); }
+    // Which live views carry their module's preference for starts.
+    void SetPreferenceTest(std::function<bool(ITaskListener*)> test) { m_preferred = std::move(test); }
     // Channels the organisation lost leave the cards' tasks.
     void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
     void Release();
@@ -77,7 +79,8 @@ public:
     static void SetFileChooser(FileChooser chooser);
 
 signals:
-    void sgnEditTask(int nTaskId);
+    // -1 a new task, above 0 a task to edit; -2 the lists to the front.
+    void ChangeShowWnd(int nTaskId);
     void sgnNewProject();
     void sgnNewSpinProject();
     // A project to edit; a running one is refused before this.
@@ -119,6 +122,7 @@ private:
     QThumbProjCtrl* m_pAddProj = nullptr;
     ITaskComponent* m_pTask = nullptr;
     std::vector<ITaskListener*> m_views;
+    std::function<bool(ITaskListener*)> m_preferred;
     bool m_bTaskTab = true;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
     IPtzComponent* m_pPtz = nullptr;

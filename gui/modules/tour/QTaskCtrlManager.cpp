@@ -1,7 +1,5 @@
 #include "gui/modules/tour/QTaskCtrlManager.h"
 
-#include <QVBoxLayout>
-
 #include "client/components/ITaskComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
@@ -14,127 +12,199 @@ namespace GXM {
 QTaskCtrlManager::QTaskCtrlManager(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QTaskCtrlManager"));
-    auto* pLayout = new QVBoxLayout(this);
     m_pView = new QTaskCtrl(this);
-    pLayout->addWidget(m_pView);
-    connect(m_pView, &QTaskCtrl::sgnEditTask, this, &QTaskCtrlManager::EditTask);
+    connect(m_pView, &QTaskCtrl::ChangeShowWnd, this, &QTaskCtrlManager::ShowTaskCtrlSetDlg);
     connect(m_pView, &QTaskCtrl::sgnNewProject, this, &QTaskCtrlManager::NewProject);
     connect(m_pView, &QTaskCtrl::sgnNewSpinProject, this, &QTaskCtrlManager::NewSpinProject);
     connect(m_pView, &QTaskCtrl::sgnEditProject, this, &QTaskCtrlManager::EditProject);
+    m_pView->show();
+    m_pEditor = new QTaskSetDlg(nullptr, this);
+    connect(m_pEditor, &QTaskSetDlg::sgnChangeShowWnd, this, &QTaskCtrlManager::ShowTaskCtrlDlg);
+    m_pEditor->hide();
+    m_pRelative = new QProjRelativeSetDlg(nullptr, this);
+    connect(m_pRelative, &QProjRelativeSetDlg::sgnShowTaskCtrl, this, &QTaskCtrlManager::OnProjShowTaskCtrl);
+    m_pRelative->hide();
+    m_pAbsolute = new QProjAbsoluteSetDlg(nullptr, this);
+    connect(m_pAbsolute, &QProjAbsoluteSetDlg::sgnShowTaskCtrl, this, &QTaskCtrlManager::OnProjShowTaskCtrl);
+    m_pAbsolute->hide();
 }
 
-int QTaskCtrlManager::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views)
+int QTaskCtrlManager::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
+                           IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity,
+                           IDeviceInfoComponent* pDevInfo, const std::vector<ITaskListener*>& views, void*,
+                           void*)
 {
     if (!pTask)
         return -1;
     m_pTask = pTask;
-    m_views = views;
-    m_pView->SetDeviceInfo(m_pDevInfo);
-    return m_pView->Init(pTask, m_views);
+    m_pPtz = pPtz;
+    m_pDevInfo = pDevInfo;
+    m_pRelative->SetTaskComponent(pTask);
+    m_pAbsolute->SetTaskComponent(pTask);
+    m_pView->SetDeviceInfo(pDevInfo);
+    m_pView->Init(pTask, views, pPtz);
+    m_pEditor->SetTaskComponent(pTask);
+    m_pEditor->Init(pTask, pPtz, pStream, pRender, pEntity, pDevInfo);
+    return 0;
 }
 
 void QTaskCtrlManager::AddTaskListener(ITaskListener* pView)
 {
-    if (!pView)
-        return;
-    m_views.push_back(pView);
-    m_pView->SetViews(m_views);
+    if (pView)
+        m_pView->AddTaskListener(pView);
+}
+
+void QTaskCtrlManager::SetPreferenceTest(std::function<bool(ITaskListener*)> test)
+{
+    m_pView->SetPreferenceTest(std::move(test));
 }
 
 int QTaskCtrlManager::ApplyLocalSetting(unsigned char nOption)
 {
-    // Kept for every editor opened later, and handed to the one open now.
-    m_bPreviewOption = nOption != 0;
-    if (m_pEditor)
-        m_pEditor->SetPreviewOption(m_bPreviewOption);
-    return m_pStream && m_pRender ? 0 : -1;
+    m_pEditor->SetPreviewOption(nOption != 0);
+    return m_pEditor->Preview() ? 0 : -1;
+}
+
+void QTaskCtrlManager::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    // Hidden pages too, so that the next one shown fills the module at once.
+    for (QWidget* pPage : {static_cast<QWidget*>(m_pView), static_cast<QWidget*>(m_pEditor),
+                           static_cast<QWidget*>(m_pRelative), static_cast<QWidget*>(m_pAbsolute)})
+        pPage->setGeometry(rect());
+}
+
+void QTaskCtrlManager::ShowTaskCtrlSetDlg(int n)
+{
+    if (n == -1 || n > 0) {
+        m_pView->hide();
+        m_pEditor->ResetForNewTask();
+        if (n > 0)
+            m_pEditor->LoadTask(n);
+        m_pEditor->setGeometry(rect());
+        m_pEditor->show();
+    } else if (n == -2) {
+        m_pEditor->hide();
+        m_pEditor->ClearTreeSearch();
+        m_pEditor->ResetForNewTask();
+        m_pRelative->hide();
+        m_pAbsolute->hide();
+        m_pView->show();
+    }
+}
+
+void QTaskCtrlManager::ShowTaskCtrlDlg()
+{
+    m_pEditor->hide();
+    m_pEditor->ClearTreeSearch();
+    m_pRelative->hide();
+    m_pAbsolute->hide();
+    m_pView->show();
+}
+
+void QTaskCtrlManager::OnShowProjSetDlg(int n)
+{
+    if (n != 0 && n != 1)
+        return;
+    m_pView->hide();
+    QWidget* pPage = n == 0 ? static_cast<QWidget*>(m_pAbsolute) : static_cast<QWidget*>(m_pRelative);
+    pPage->setGeometry(m_pView->geometry());
+    pPage->show();
+}
+
+void QTaskCtrlManager::OnProjShowTaskCtrl()
+{
+    QRect geometry = m_pRelative->geometry();
+    m_pRelative->hide();
+    geometry = m_pAbsolute->geometry();
+    m_pAbsolute->hide();
+    m_pView->setGeometry(geometry);
+    m_pView->show();
+}
+
+void QTaskCtrlManager::NewProject()
+{
+    m_pAbsolute->NewProject();
+    OnShowProjSetDlg(0);
+}
+
+void QTaskCtrlManager::NewSpinProject()
+{
+    if (m_pRelative->NewProject() == 0)
+        OnShowProjSetDlg(1);
+    else
+        ShowMessageBoxEx(this, m_pRelative->Error(), 1);
+}
+
+void QTaskCtrlManager::EditProject(const QString& strName)
+{
+    // Each kind of project opens its own editor on the stored project.
+    if (m_pAbsolute->LoadProject(strName) == 0)
+        OnShowProjSetDlg(0);
+    else if (m_pRelative->LoadProject(strName) == 0)
+        OnShowProjSetDlg(1);
 }
 
 int QTaskCtrlManager::OnStatusChange(const char* pszId, int nNodeType, int)
 {
-    return m_pEditor ? m_pEditor->OnStatusChange(pszId, nNodeType) : 0;
+    m_pEditor->OnStatusChange(pszId, nNodeType);
+    return 0;
 }
 
 int QTaskCtrlManager::OnGrantChange()
 {
-    return m_pEditor ? m_pEditor->OnGrantChange() : 0;
+    m_pEditor->OnGrantChange();
+    return 0;
 }
 
 int QTaskCtrlManager::OnDeviceChange(const char* pszId, int nKind)
 {
     if (!pszId)
         return -1;
-    return m_pEditor ? m_pEditor->OnDeviceChange(pszId, nKind) : 0;
+    m_pEditor->OnDeviceChange(pszId, nKind);
+    return 0;
 }
 
 int QTaskCtrlManager::OnGroupChange(int nKind, const QString& strCode)
 {
-    return m_pEditor ? m_pEditor->OnGroupChange(nKind, strCode) : HandleText(strCode);
+    return m_pEditor->OnGroupChange(nKind, strCode);
 }
 
 int QTaskCtrlManager::Release()
 {
     m_pView->Release();
+    m_pEditor->Release();
+    m_pRelative->ClearTaskComponent();
+    m_pAbsolute->ClearTaskComponent();
     m_pTask = nullptr;
+    m_pPtz = nullptr;
+    m_pDevInfo = nullptr;
     return 0;
 }
 
 int QTaskCtrlManager::Disable()
 {
+    if (m_bDisabled)
+        return 0;
+    m_bDisabled = true;
     m_pView->SetCtrlEnabled(false);
+    m_pEditor->SetCtrlEnabled(false);
+    m_pRelative->SetCtrlEnabled(false);
+    m_pAbsolute->SetCtrlEnabled(false);
     return 0;
 }
 
 int QTaskCtrlManager::Enable()
 {
+    if (!m_bDisabled)
+        return 0;
+    m_bDisabled = false;
     m_pView->SetCtrlEnabled(true);
+    m_pEditor->SetCtrlEnabled(true);
+    m_pEditor->RestorePreview();
+    m_pRelative->SetCtrlEnabled(true);
+    m_pAbsolute->SetCtrlEnabled(true);
     return 0;
-}
-
-void QTaskCtrlManager::EditTask(int nTaskId)
-{
-    QTaskSetDlg dlg(m_pTask, this);
-    dlg.SetDeviceInfo(m_pDevInfo);
-    dlg.SetPtzComponent(m_pPtz);
-    dlg.InitTree(m_pEntity);
-    dlg.SetVideoComponents(m_pStream, m_pRender);
-    dlg.SetPreviewOption(m_bPreviewOption);
-    dlg.LoadTask(nTaskId);
-    m_pEditor = &dlg;
-    dlg.exec();
-    m_pEditor = nullptr;
-    m_pView->Reload();
-}
-
-void QTaskCtrlManager::NewProject()
-{
-    QProjAbsoluteSetDlg dlg(m_pTask, this);
-    dlg.exec();
-    m_pView->Reload();
-}
-
-void QTaskCtrlManager::NewSpinProject()
-{
-    QProjRelativeSetDlg dlg(m_pTask, this);
-    if (dlg.NewProject() == 0)
-        dlg.exec();
-    else
-        ShowMessageBoxEx(this, dlg.Error(), 1);
-    m_pView->Reload();
-}
-
-void QTaskCtrlManager::EditProject(const QString& strName)
-{
-    // Each kind of project opens its own editor on the stored project.
-    QProjAbsoluteSetDlg byTime(m_pTask, this);
-    if (byTime.LoadProject(strName) == 0) {
-        byTime.exec();
-    } else {
-        QProjRelativeSetDlg bySpin(m_pTask, this);
-        if (bySpin.LoadProject(strName) == 0)
-            bySpin.exec();
-    }
-    m_pView->Reload();
 }
 
 }  // namespace GXM

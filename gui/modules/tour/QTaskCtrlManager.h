@@ -2,11 +2,10 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "gui/common/IModuleComponent.h"
-
-class QStackedWidget;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -20,35 +19,36 @@ class IRenderComponent;
 class IPtzComponent;
 class ITaskComponent;
 class ITaskListener;
+class QProjAbsoluteSetDlg;
+class QProjRelativeSetDlg;
 class QTaskCtrl;
 class QTaskSetDlg;
 
-// The tour task module: the task and project lists, with the editors opened from them.
+// The tour task module: four pages over the same area, one shown at a time:
+// the task and project lists, the task editor and the two project editors.
 class QTaskCtrlManager : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
     explicit QTaskCtrlManager(QWidget* pParent = nullptr);
 
-    // The live views tasks run on, in the order they are tried.
-    int Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views);
+    // The components of the pages and the live views tasks run on, in the
+    // order they are tried. Any but the task component may be null. 0, or -1
+    // without the task component.
+    virtual int Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
+                     IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevInfo,
+                     const std::vector<ITaskListener*>& views, void* pOperationLog = nullptr,
+                     void* pTreeTransfer = nullptr);
     void AddTaskListener(ITaskListener* pView);
-    // The editors name channels with it.
-    void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
+    // Whether a live view is the one to take starts first (its live-view module's flag).
+    void SetPreferenceTest(std::function<bool(ITaskListener*)> test);
     IDeviceInfoComponent* DeviceInfo() const { return m_pDevInfo; }
-    // The task editor offers the presets of dome cameras through it; may stay null.
-    void SetPtzComponent(IPtzComponent* pPtz) { m_pPtz = pPtz; }
-    // The task editor's tree and preview play through these; any may stay null.
-    void SetPreviewComponents(RWSdk::IRWSDKEntity* pEntity, IRealStreamComponent* pStream,
-                              IRenderComponent* pRender)
-    {
-        m_pEntity = pEntity;
-        m_pStream = pStream;
-        m_pRender = pRender;
-    }
+    IPtzComponent* PtzComponent() const { return m_pPtz; }
 
     // The application's local setting for the editor's preview: set, the preview offers the main
     // stream only. -1 while the editor has no preview to apply it to, else 0.
     int ApplyLocalSetting(unsigned char nOption);
+    // The shell's by-name form of the same setting.
+    Q_INVOKABLE int SetMultiCast(bool bMultiCast) { return ApplyLocalSetting(bMultiCast ? 1 : 0); }
 
     int Release() override;
     int Disable() override;
@@ -60,25 +60,37 @@ public:
     int HandleText(const QString&) override { return 0; }
 
     QTaskCtrl* TaskView() const { return m_pView; }
+    QTaskSetDlg* TaskEditor() const { return m_pEditor; }
+    QProjRelativeSetDlg* RelativeEditor() const { return m_pRelative; }
+    QProjAbsoluteSetDlg* AbsoluteEditor() const { return m_pAbsolute; }
     ITaskComponent* Component() const { return m_pTask; }
+    bool IsDisabled() const { return m_bDisabled; }
+
+public slots:
+    // The lists again, the editor kept as it is.
+    void ShowTaskCtrlDlg();
+    // -1 a new task, above 0 the task of that id in the editor; -2 back to the lists.
+    void ShowTaskCtrlSetDlg(int n);
+    // 0 the project editor by time of day, 1 the one by spin time, where the lists were.
+    void OnShowProjSetDlg(int n);
+    void OnProjShowTaskCtrl();
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    void EditTask(int nTaskId);
     void NewProject();
     void NewSpinProject();
     void EditProject(const QString& strName);
 
+    QTaskCtrl* m_pView = nullptr;
+    QTaskSetDlg* m_pEditor = nullptr;
+    bool m_bDisabled = false;
+    QProjRelativeSetDlg* m_pRelative = nullptr;
+    QProjAbsoluteSetDlg* m_pAbsolute = nullptr;
     ITaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
     IPtzComponent* m_pPtz = nullptr;
-    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
-    IRealStreamComponent* m_pStream = nullptr;
-    IRenderComponent* m_pRender = nullptr;
-    // The editor while it is open, for the application's notices.
-    QTaskSetDlg* m_pEditor = nullptr;
-    bool m_bPreviewOption = false;
-    std::vector<ITaskListener*> m_views;
-    QTaskCtrl* m_pView = nullptr;
 };
 
 }  // namespace GXM

@@ -3,8 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
-#include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,11 +27,17 @@
 #include "client/components/PtzRecords.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
@@ -40,15 +45,16 @@
 namespace GXM {
 
 namespace {
-const int kCounts[] = {1, 4, 6, 8, 9, 10, 13, 16, 20, 25, 36, 64};
+const int kCounts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 64};
+// Cell fills of a window with channels and of an empty one.
+const QColor kBound(115, 139, 187);
+const QColor kEmpty(92, 101, 118);
 constexpr int ColChannel = QTaskSetDlg::ColName;
 using Col = QTaskSetDlg::Column;
 constexpr Col ColWindow = QTaskSetDlg::ColWindow, ColStay = QTaskSetDlg::ColStay,
               ColPreset = QTaskSetDlg::ColPreset, ColStream = QTaskSetDlg::ColStream,
               ColNode = QTaskSetDlg::ColNode, ColOperate = QTaskSetDlg::ColOperate,
               ColCount = QTaskSetDlg::ColCount, ColId = QTaskSetDlg::ColId;
-// The longest stay the in-place editor takes: twelve hours.
-constexpr int kMaxEditStay = 43200;
 QString NodeTypeName(int nCameraType)
 {
     switch (nCameraType) {
@@ -64,26 +70,87 @@ QString NodeTypeName(int nCameraType)
 constexpr int kTaskTreeFilter = 19;
 // New bindings: the shortest stay on the main stream.
 constexpr int kBindStay = 10;
-constexpr int kBindStream = 1;
 }  // namespace
 
-QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pParent), m_pTask(pTask)
+QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QWidget(pParent), m_pTask(pTask)
 {
-    setWindowTitle(tr("Task"));
+    setObjectName(QStringLiteral("QTaskSetDlg"));
+    setWindowTitle(tr("QMonitorProjSetDlg"));
     auto* pLayout = new QVBoxLayout(this);
-    auto* pForm = new QFormLayout;
+    // The task's name, window count and description, and the defaults of new channels.
+    auto* pTop = new QGridLayout;
     m_pName = new QLineEdit(this);
+    m_pName->setObjectName(QStringLiteral("m_editTaskName"));
     m_pName->setMaxLength(kMaxName);
+    m_pName->setFixedWidth(178);
     m_pCount = new QComboBox(this);
+    m_pCount->setObjectName(QStringLiteral("m_cmbWindowNum"));
+    m_pCount->setFixedWidth(130);
     for (int n : kCounts)
         m_pCount->addItem(QString::number(n), n);
-    m_pCount->setCurrentIndex(1);
-    pForm->addRow(tr("Name"), m_pName);
-    pForm->addRow(tr("Windows"), m_pCount);
-    pLayout->addLayout(pForm);
+    m_pCount->addItem(tr("Custom Layout"), -1);
+    m_scheme.count = -1;
+    m_pDesc = new QLineEdit(this);
+    m_pDesc->setObjectName(QStringLiteral("m_editDescription"));
+    m_pDesc->setMinimumSize(379, 20);
+    m_pDefaultStream = new QComboBox(this);
+    m_pDefaultStream->setObjectName(QStringLiteral("cmbStreamType"));
+    m_pDefaultStream->setFixedWidth(120);
+    for (int n = 1; n <= 3; ++n)
+        m_pDefaultStream->addItem(QMultiSetStreamTypeDlg::StreamTypeName(n), n);
+    m_pDefaultStay = new QLineEdit(this);
+    m_pDefaultStay->setObjectName(QStringLiteral("lineEditSpinTimes"));
+    m_pDefaultStay->setFixedWidth(100);
+    pTop->addWidget(new QLabel(tr("task name"), this), 0, 0);
+    pTop->addWidget(m_pName, 0, 1);
+    pTop->addWidget(new QLabel(tr("wind num"), this), 0, 2);
+    pTop->addWidget(m_pCount, 0, 3);
+    pTop->addWidget(new QLabel(tr("stream type"), this), 0, 4);
+    pTop->addWidget(m_pDefaultStream, 0, 5);
+    pTop->addWidget(new QLabel(tr("task description"), this), 1, 0);
+    pTop->addWidget(m_pDesc, 1, 1, 1, 3);
+    pTop->addWidget(new QLabel(tr("spin times"), this), 1, 4);
+    pTop->addWidget(m_pDefaultStay, 1, 5);
+    pTop->setColumnStretch(6, 1);
+    pLayout->addLayout(pTop);
+    {
+        QIniSettings ini(QAppPaths::SettingsFile());
+        m_nDefaultStreamType = ini.ReadInt(QStringLiteral("TaskConfig"), QStringLiteral("streamType"), 1);
+        m_nDefaultStayTime = ini.ReadInt(QStringLiteral("TaskConfig"), QStringLiteral("spinTimes"), 10);
+    }
+    // Stored values the editor would refuse give way to the first choices.
+    if (m_nDefaultStreamType < 1 || m_nDefaultStreamType > 3)
+        m_nDefaultStreamType = 1;
+    if (m_nDefaultStayTime < kMinStay || m_nDefaultStayTime > kMaxEditStay)
+        m_nDefaultStayTime = kBindStay;
+    m_pDefaultStream->setCurrentIndex(m_nDefaultStreamType - 1);
+    m_pDefaultStay->setText(QString::number(m_nDefaultStayTime));
+
+    // The window grid over the chosen window's channels, the tree and the preview at the right.
+    auto* pMiddle = new QHBoxLayout;
+    auto* pLeft = new QVBoxLayout;
+    m_pGrid = new QSmartWnd(this);
+    m_pGrid->setObjectName(QStringLiteral("m_bTaskCtrlWnd"));
+    m_pGrid->SetTaskMode(false);
+    // A double click picks the window as a click does; no cell fills the grid.
+    m_pGrid->SetDBClickMode(0);
+    m_pGrid->setMinimumHeight(200);
+    pLeft->addWidget(m_pGrid, 1);
+    auto* pBar = new QWidget(this);
+    pBar->setObjectName(QStringLiteral("m_bTaskCtrlHideWidget"));
+    pBar->setFixedHeight(26);
+    auto* pBarLayout = new QHBoxLayout(pBar);
+    pBarLayout->setContentsMargins(4, 0, 4, 0);
+    pBarLayout->addWidget(new QLabel(tr("Window detail"), pBar));
+    pBarLayout->addStretch(1);
+    pBarLayout->addWidget(new QLabel(tr("drag video to window"), pBar));
+    pLeft->addWidget(pBar);
     auto* pTable = new QTabelViewAcceptVideoDrop(this);
+    pTable->setObjectName(QStringLiteral("m_listWndInfo"));
     pTable->setColumnCount(ColCount);
     m_pTable = pTable;
+    auto* pHeader = new QButtonHeader(Qt::Horizontal, m_pTable);
+    m_pTable->setHorizontalHeader(pHeader);
     m_pTable->setHorizontalHeaderLabels({tr("channel name"), tr("channel id"), tr("stop time(s)"),
                                          tr("Pre Point"), tr("Stream Type"), tr("node type"), tr("operation"),
                                          tr("window num")});
@@ -92,8 +159,17 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
         m_pTable->setColumnWidth(c, kWidths[c]);
     m_pTable->setColumnWidth(ColOperate, 90);
     m_pTable->setColumnHidden(ColId, true);
-    // One table lists every window, so its number is shown, last.
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    // The table lists one window, the grid's chosen one.
+    m_pTable->setColumnHidden(ColWindow, true);
+    pHeader->setMinimumSectionSize(50);
+    pHeader->setHighlightSections(false);
+    pHeader->setStretchLastSection(true);
+    m_pTable->setTextElideMode(Qt::ElideRight);
+    m_pTable->setFixedHeight(200);
+    for (int nSection : {int(ColStay), int(ColStream), int(ColOperate)})
+        pHeader->SetSectionChecked(nSection, false);
+    connect(pHeader, &QButtonHeader::checkAllRows, this, &QTaskSetDlg::OnSelectAllSchemeRows);
+    pLeft->addWidget(m_pTable);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_pTable, &QTableWidget::doubleClicked, this, &QTaskSetDlg::OnTableItemEdit);
     m_pTable->verticalHeader()->hide();
@@ -109,22 +185,39 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
         if (index.row() != m_nEditRow || index.column() != m_nEditCol)
             CommitEdit();
     });
-    // The organisation's tree, the table and the preview side by side.
-    auto* pMiddle = new QHBoxLayout;
+    pMiddle->addLayout(pLeft, 1);
+    auto* pRight = new QVBoxLayout;
     m_pTree = new QDeviceTreeWndOrg(this);
     m_pTree->setObjectName(QStringLiteral("m_TreeWnd"));
-    m_pTree->setFixedWidth(200);
-    pMiddle->addWidget(m_pTree);
-    pMiddle->addWidget(m_pTable, 1);
+    m_pTree->setFixedWidth(190);
+    pRight->addWidget(m_pTree, 1);
+    auto* pPreviewLabel = new QLabel(tr("video preview"), this);
+    pPreviewLabel->setObjectName(QStringLiteral("m_videoPreview"));
+    pRight->addWidget(pPreviewLabel);
     m_pPreviewHolder = new QWidget(this);
+    m_pPreviewHolder->setFixedSize(190, 150);
     auto* pPreviewLayout = new QVBoxLayout(m_pPreviewHolder);
     pPreviewLayout->setContentsMargins(0, 0, 0, 0);
-    m_pPreviewHolder->hide();
-    pMiddle->addWidget(m_pPreviewHolder, 0, Qt::AlignTop);
+    pRight->addWidget(m_pPreviewHolder);
+    pMiddle->addLayout(pRight);
     pLayout->addLayout(pMiddle, 1);
     connect(pTable, &QTabelViewAcceptVideoDrop::sgnTabelViewActive, this, &QTaskSetDlg::OnTableDrop);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QTaskSetDlg::OnItemDrag);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QTaskSetDlg::OnPopRCTreeMenu);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTaskSetDlg::OnDbClickAddItem);
+    // A drop on the grid reaches the tree, which reports it back as a drag of its item.
+    connect(m_pGrid, &QSmartWnd::sgnAcceptDropEvent, this, [this](void* pWnd, void* pItem) {
+        m_nDropRow = -1;
+        m_pTree->OnAcceptDropEvent(reinterpret_cast<quintptr>(pWnd), reinterpret_cast<quintptr>(pItem));
+        m_nDropRow = -2;
+    });
+    connect(m_pGrid, &QSmartWnd::sgnClick, this, [this](int nCell, int, int) { ShowWindow(nCell + 1); });
+    connect(m_pGrid, &QSmartWnd::sgnRClick, this, &QTaskSetDlg::OnGridRClick);
+    m_pGridMenu = new QTaskSetMenu(this);
+    connect(m_pGridMenu, &QMenu::triggered, this, [this](QAction* pAction) {
+        if (pAction->data().toInt() == 1)
+            DeleteAllRows();
+    });
     m_pTreeMenu = new QMenu(this);
     m_pOpenMenu = m_pTreeMenu->addMenu(tr("Open Video"));
     m_pActOpen = m_pOpenMenu->menuAction();
@@ -136,75 +229,76 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pPar
     connect(m_pActSub, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoBySub);
     connect(m_pActThird, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuOpenVideoByThree);
     connect(m_pActClose, &QAction::triggered, this, &QTaskSetDlg::OnTaskMenuCloseVideo);
-    m_pBatchBar = new QWidget(this);
-    auto* pRows = new QHBoxLayout(m_pBatchBar);
-    pRows->setContentsMargins(0, 0, 0, 0);
-    auto* pStay = new QPushButton(tr("Stay time of selected"), m_pBatchBar);
-    pStay->setObjectName(QStringLiteral("BtnBatchStay"));
-    auto* pMove = new QPushButton(tr("Move selected to window"), m_pBatchBar);
-    pMove->setObjectName(QStringLiteral("BtnBatchMove"));
-    auto* pStream = new QPushButton(tr("Stream type of selected"), m_pBatchBar);
-    pStream->setObjectName(QStringLiteral("BtnBatchStream"));
-    auto* pDeleteAll = new QPushButton(tr("Delete selected"), m_pBatchBar);
-    pDeleteAll->setObjectName(QStringLiteral("BtnBatchDelete"));
-    auto* pRemove = new QPushButton(tr("Remove channel"), m_pBatchBar);
-    pRows->addWidget(pStay);
-    pRows->addWidget(pMove);
-    pRows->addWidget(pStream);
-    pRows->addWidget(pDeleteAll);
-    pRows->addStretch(1);
-    pRows->addWidget(pRemove);
-    pLayout->addWidget(m_pBatchBar);
     m_pStayPanel = new QMultiDealWith(this);
     m_pDeletePanel = new QMultiDelete(this);
     m_pStreamPanel = new QMultiSetStreamTypeDlg(this);
     m_pMove = new QMoveItemToOtherWnd(this);
-    connect(pStay, &QPushButton::clicked, this, &QTaskSetDlg::AskStayTime);
-    connect(pMove, &QPushButton::clicked, this, &QTaskSetDlg::AskMove);
-    connect(pDeleteAll, &QPushButton::clicked, this, &QTaskSetDlg::AskDelete);
-    connect(pStream, &QPushButton::clicked, this, &QTaskSetDlg::AskStreamType);
+    m_pStayPanel->hide();
+    m_pDeletePanel->hide();
+    m_pStreamPanel->hide();
+    // The batch panels set every channel of the shown window.
     connect(m_pStreamPanel, &QMultiSetStreamTypeDlg::SetSteamTypeFinished, this, [this] {
         const int nStream = m_pStreamPanel->GetStreamType();
-        for (int nRow : SelectedRows()) {
+        bool bRefused = false;
+        for (int nRow : RowsOf(m_nShowWnd)) {
+            const int nCount = StreamCountOf(ChannelIdAt(nRow));
+            if ((nStream == 2 && nCount == 1) || (nStream == 3 && nCount != 3)) {
+                bRefused = true;
+                continue;
+            }
             QTableWidgetItem* pItem = m_pTable->item(nRow, ColStream);
             pItem->setText(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
             pItem->setData(Qt::UserRole, nStream);
+            m_bChanged = true;
         }
         m_pStreamPanel->hide();
+        if (bRefused && nStream > 1) {
+            if (!m_pNotify)
+                m_pNotify = new QNotifyDlg(this);
+            m_pNotify->AddNotifyText(nStream == 2 ? tr("Some devices have not set sub stream!")
+                                                  : tr("Some devices have not set sub stream 2!"));
+            m_pNotify->show();
+        }
     });
     connect(m_pStayPanel, &QMultiDealWith::SetFinished, this, [this] {
-        for (int nRow : SelectedRows())
+        for (int nRow : RowsOf(m_nShowWnd))
             m_pTable->item(nRow, ColStay)->setText(QString::number(m_pStayPanel->GetStayTimeText().toInt()));
+        m_bChanged = true;
         m_pStayPanel->hide();
     });
     connect(m_pDeletePanel, &QMultiDelete::SetDeleteAllFinished, this, [this] {
-        const std::vector<int> rows = SelectedRows();
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            m_pTable->removeRow(*it);
+        DeleteAllRows();
         m_pDeletePanel->hide();
     });
     // A right press on a row moves it (and the rows selected with it) once the press has selected it.
     connect(pTable, &QTabelViewAcceptVideoDrop::sgnMoveItemToOtherWnd, this, [this](int nRow) {
-        if (nRow >= 0)
+        if (nRow >= 0 && m_nWndCount > 1 && ChannelCount(m_nShowWnd) > 0)
             QTimer::singleShot(0, this, &QTaskSetDlg::AskMove);
     });
     connect(m_pMove, &QMoveItemToOtherWnd::sgnSendChangeWnd, this, &QTaskSetDlg::MoveSelected);
+    connect(m_pCount, QOverload<int>::of(&QComboBox::activated), this, &QTaskSetDlg::OnWindowCountChosen);
+    connect(m_pDefaultStream, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QTaskSetDlg::OnDefaultStreamChosen);
+    connect(m_pDefaultStay, &QLineEdit::editingFinished, this, &QTaskSetDlg::OnDefaultStayFinished,
+            Qt::QueuedConnection);
     m_pError = new QLabel(this);
     m_pError->setTextFormat(Qt::PlainText);
     m_pError->setObjectName(QStringLiteral("TaskError"));
-    pLayout->addWidget(m_pError);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-    pLayout->addWidget(pButtons);
-    connect(pRemove, &QPushButton::clicked, this, [this] {
-        if (m_pTable->currentRow() >= 0)
-            m_pTable->removeRow(m_pTable->currentRow());
-    });
-    connect(pButtons, &QDialogButtonBox::accepted, this, [this] {
-        if (Save() == 0)
-            accept();
-    });
-    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    resize(1000, 520);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_pError, 1);
+    m_btnOK = new QPushButton(tr("Save"), this);
+    m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    for (QPushButton* pButton : {m_btnOK, m_btnCancel}) {
+        pButton->setFixedSize(75, 24);
+        pButtons->addWidget(pButton);
+        connect(pButton, &QPushButton::clicked, this, &QTaskSetDlg::OnBtnClicked);
+    }
+    pLayout->addLayout(pButtons);
+    LoadModuleStyleSheet(this, QStringLiteral("QTaskCtrl"), objectName());
+    resize(927, 646);
+    ResetForNewTask();
 }
 
 QTaskSetDlg::~QTaskSetDlg()
@@ -266,7 +360,7 @@ bool QTaskSetDlg::eventFilter(QObject* pObject, QEvent* pEvent)
                 const QPoint at = static_cast<QMouseEvent*>(pEvent)->pos();
                 OnWndClick(n, at.x(), at.y());
             }
-    return QDialog::eventFilter(pObject, pEvent);
+    return QWidget::eventFilter(pObject, pEvent);
 }
 
 void QTaskSetDlg::OnWndClick(int nCell, int, int)
@@ -283,9 +377,11 @@ void QTaskSetDlg::OnTableSelectionChanged()
     for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow) {
         const bool bHas = m_pTable->cellWidget(nRow, ColOperate) != nullptr;
         const bool bWants = selected.count(nRow) > 0;
-        if (bHas && !bWants)
+        if (bHas && !bWants) {
+            // Hidden now: the view deletes it only once the event loop comes round.
+            m_pTable->cellWidget(nRow, ColOperate)->hide();
             m_pTable->removeCellWidget(nRow, ColOperate);
-        else if (bWants && !bHas)
+        } else if (bWants && !bHas)
             m_pTable->setCellWidget(nRow, ColOperate, MakeRowButtons(nRow));
     }
 }
@@ -322,16 +418,23 @@ QWidget* QTaskSetDlg::MakeRowButtons(int nRow)
     };
     connect(pMade[0], &QPushButton::clicked, this, [this, rowOf] { OnBnClickedOpenVideo(rowOf()); });
     // Queued: the cell goes with the row it moves or removes.
+    // The selected rows move or go together, as the row's own buttons are on every selected row.
     connect(
-        pMade[1], &QPushButton::clicked, this, [this, rowOf] { MoveRow(rowOf(), -1); }, Qt::QueuedConnection);
+        pMade[1], &QPushButton::clicked, this, [this] { MoveSelectedRows(-1); }, Qt::QueuedConnection);
     connect(
-        pMade[2], &QPushButton::clicked, this, [this, rowOf] { MoveRow(rowOf(), 1); }, Qt::QueuedConnection);
+        pMade[2], &QPushButton::clicked, this, [this] { MoveSelectedRows(1); }, Qt::QueuedConnection);
     connect(
         pMade[3], &QPushButton::clicked, this,
         [this, rowOf] {
+            std::vector<int> rows = SelectedRows();
             const int nAt = rowOf();
-            if (nAt >= 0)
-                m_pTable->removeRow(nAt);
+            if (rows.empty() && nAt >= 0)
+                rows.push_back(nAt);
+            CommitEdit();
+            for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+                m_pTable->removeRow(*it);
+            m_bChanged = m_bChanged || !rows.empty();
+            UpdateWndTitle(m_nShowWnd);
             OnTableSelectionChanged();
         },
         Qt::QueuedConnection);
@@ -358,14 +461,7 @@ bool QTaskSetDlg::MoveRow(int nRow, int nStep)
     if (nOther < 0 || nOther >= m_pTable->rowCount())
         return false;
     CommitEdit();
-    for (int c = 0; c < ColCount; ++c) {
-        if (c == ColOperate)
-            continue;
-        QTableWidgetItem* pMine = m_pTable->takeItem(nRow, c);
-        QTableWidgetItem* pTheirs = m_pTable->takeItem(nOther, c);
-        m_pTable->setItem(nRow, c, pTheirs);
-        m_pTable->setItem(nOther, c, pMine);
-    }
+    SwapRows(nRow, nOther);
     m_pTable->clearSelection();
     m_pTable->selectRow(nOther);
     OnTableSelectionChanged();
@@ -459,50 +555,64 @@ void QTaskSetDlg::OnTableDrop(void* pWnd, void* pItem, int nRow)
 
 void QTaskSetDlg::OnItemDrag(TreeItem* pItem, int, int, QWidget* pWnd)
 {
+    // Only drops on the grid or the table, reported by this editor's own tree.
     if (pWnd != m_pTree || m_nDropRow == -2 || !pItem)
         return;
-    // On a row: that row's window; below the rows: the first window.
-    int nWindow = 0;
-    if (m_nDropRow >= 0 && m_pTable->item(m_nDropRow, ColWindow))
-        nWindow = m_pTable->item(m_nDropRow, ColWindow)->text().toInt() - 1;
-    nWindow = std::max(0, nWindow);
-    if (!BindItem(pItem, nWindow))
-        m_pError->setText(tr("A window holds at most %1 channels.").arg(kMaxPerWindow));
+    int nWindow = m_nShowWnd;
+    if (m_nDropRow == -1 && m_pGrid->GetFocusWnd() >= 0)
+        nWindow = m_pGrid->GetFocusWnd() + 1;
+    ShowWindow(nWindow);
+    if (!AddTreeItem(pItem, nWindow))
+        ShowMessageBoxEx(this, tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow), 1);
+    m_pTable->setCurrentIndex(m_pTable->model()->index(m_pTable->rowCount(), 0));
 }
 
-bool QTaskSetDlg::BindItem(TreeItem* pItem, int nWindow)
+void QTaskSetDlg::OnDbClickAddItem(TreeItem* pItem, QWidget*)
 {
-    std::vector<TreeItem*> items;
-    if (pItem->IsChannel() && pItem->IsInTypeSetC())
-        items.push_back(pItem);
-    else if (pItem->IsDevice())
-        for (int i = 0; i < pItem->childCount(); ++i)
-            if (pItem->child(i)->IsChannel() && pItem->child(i)->IsInTypeSetC())
-                items.push_back(pItem->child(i));
-    int nThere = 0;
-    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow)
-        if (m_pTable->item(nRow, ColWindow)->text().toInt() == nWindow + 1)
-            ++nThere;
-    for (TreeItem* pChannel : items) {
-        if (nThere >= kMaxPerWindow)
-            return false;
-        AddChannel(nWindow, QString::fromStdString(pChannel->GetId()), kBindStay, kBindStream);
-        ++nThere;
+    if (!pItem)
+        return;
+    if (m_pGrid->GetFocusWnd() < 0)
+        m_pGrid->SetFocusWnd(0);
+    const int nWindow = m_pGrid->GetFocusWnd() + 1;
+    ShowWindow(nWindow);
+    if (!AddTreeItem(pItem, nWindow))
+        ShowMessageBoxEx(this, tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow), 1);
+    m_pTable->setCurrentIndex(m_pTable->model()->index(m_pTable->rowCount(), 0));
+}
+
+bool QTaskSetDlg::AddTreeItem(TreeItem* pItem, int nWindow)
+{
+    if (!pItem || nWindow < 1 || nWindow > m_nWndCount)
+        return false;
+    // A device or a group: its children in tree order, until the window is full.
+    if (!pItem->IsInTypeSetC()) {
+        bool bAdded = true;
+        for (int i = 0; i < pItem->childCount() && bAdded; ++i)
+            bAdded = AddTreeItem(pItem->child(i), nWindow);
+        return bAdded;
     }
-    if (!items.empty()) {
-        m_pTable->setCurrentCell(m_pTable->rowCount() - 1, ColChannel);
-        m_pError->clear();
-    }
+    if (ChannelCount(nWindow) >= kMaxPerWindow)
+        return false;
+    const QString strId = QString::fromStdString(pItem->GetId());
+    // A default stream the channel's unit lacks falls back to the main stream.
+    int nStream = m_nDefaultStreamType;
+    const int nCount = StreamCountOf(strId);
+    if ((nStream == 2 && nCount == 1) || (nStream == 3 && nCount != 3))
+        nStream = 1;
+    if (m_pPtz)
+        m_pPtz->QueryAllPrePoint(strId.toUtf8().constData());
+    AddChannel(nWindow - 1, strId, m_nDefaultStayTime, nStream);
+    m_pError->clear();
     return true;
 }
 
 int QTaskSetDlg::LoadTask(int nTaskId)
 {
-    m_nTaskId = -1;
-    m_pTable->setRowCount(0);
-    m_pName->clear();
-    if (nTaskId < 0 || !m_pTask)
+    ResetForNewTask();
+    if (nTaskId < 0)
         return 0;
+    if (!m_pTask)
+        return -1;
     TaskInfo task;
     if (int r = m_pTask->LoadTaskToInfoListEx(nTaskId, &task)) {
         // A task that does not load is edited as a new one.
@@ -511,15 +621,446 @@ int QTaskSetDlg::LoadTask(int nTaskId)
     }
     m_nTaskId = nTaskId;
     RemoveMissingChannels(m_pDevInfo, task.windows);
-    m_pName->setText(QString::fromStdString(task.name));
+    m_strOldName = QString::fromStdString(m_pTask->GetTaskName(nTaskId));
+    m_strOldDesc = QString::fromStdString(m_pTask->GetTaskDesc(nTaskId));
+    m_pName->setText(m_strOldName);
+    m_pDesc->setText(m_strOldDesc);
     int nWindows = 0;
-    for (const TaskWndChannels& w : task.windows) {
+    for (const TaskWndChannels& w : task.windows)
         nWindows = std::max(nWindows, w.index + 1);
-        for (const TaskChannel& c : w.channels)
-            AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan, c.subStream, c.presetPos);
-    }
+    m_nOldWndCount = std::max<int>(nWindows, static_cast<int>(task.windows.size()));
     SetWndCount(std::max(nWindows, 1));
+    if (task.scheme.count >= 1 && task.scheme.count <= 64 && task.scheme.IsValid()) {
+        // A custom layout: its windows as the layout places them.
+        m_scheme = task.scheme;
+        m_nWndCount = task.scheme.count;
+        m_nOldWndCount = task.scheme.count;
+        for (int nRow = m_pTable->rowCount() - 1; nRow >= 0; --nRow)
+            if (WindowOfRow(nRow) > m_nWndCount)
+                m_pTable->removeRow(nRow);
+        m_pCount->setCurrentIndex(m_pCount->findData(-1));
+        LayoutGrid();
+    }
+    for (const TaskWndChannels& w : task.windows)
+        if (w.index < m_nWndCount)
+            for (const TaskChannel& c : w.channels)
+                AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan, c.subStream, c.presetPos);
+    ShowWindow(1);
+    m_bChanged = false;
     return 0;
+}
+
+int QTaskSetDlg::ResetForNewTask()
+{
+    CommitEdit();
+    m_nTaskId = -1;
+    m_pTable->setRowCount(0);
+    m_pName->clear();
+    m_pDesc->clear();
+    m_pError->clear();
+    m_strOldName.clear();
+    m_strOldDesc.clear();
+    m_nOldWndCount = 0;
+    m_nWndCount = 0;
+    SetWndCount(1);
+    m_bChanged = false;
+    return 0;
+}
+
+QString QTaskSetDlg::DescriptionText() const
+{
+    // Stored on one line.
+    QString strDesc = m_pDesc->text();
+    strDesc.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return strDesc;
+}
+
+void QTaskSetDlg::SetDescription(const QString& strDesc)
+{
+    m_pDesc->setText(strDesc);
+}
+
+int QTaskSetDlg::ChannelCount(int nWindow) const
+{
+    return static_cast<int>(RowsOf(nWindow).size());
+}
+
+int QTaskSetDlg::WindowOfRow(int nRow) const
+{
+    QTableWidgetItem* pItem = m_pTable->item(nRow, ColWindow);
+    return pItem ? pItem->text().toInt() : 0;
+}
+
+std::vector<int> QTaskSetDlg::RowsOf(int nWindow) const
+{
+    std::vector<int> rows;
+    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow)
+        if (WindowOfRow(nRow) == nWindow)
+            rows.push_back(nRow);
+    return rows;
+}
+
+void QTaskSetDlg::ShowRowsOf(int nWindow)
+{
+    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow)
+        m_pTable->setRowHidden(nRow, WindowOfRow(nRow) != nWindow);
+}
+
+void QTaskSetDlg::ShowWindow(int nWindow)
+{
+    if (nWindow < 1 || nWindow > m_nWndCount)
+        return;
+    if (nWindow != m_nShowWnd) {
+        CommitEdit();
+        m_pTable->clearSelection();
+    }
+    m_nShowWnd = nWindow;
+    m_pGrid->SetFocusWnd(nWindow - 1);
+    ShowRowsOf(nWindow);
+    UpdateWndTitle(nWindow);
+}
+
+void QTaskSetDlg::UpdateWndTitle(int nWindow)
+{
+    if (nWindow < 1 || nWindow > m_nWndCount)
+        return;
+    const int nCount = ChannelCount(nWindow);
+    m_pGrid->SetWndTitle(nWindow - 1,
+                         nCount == 0 ? tr("No video binded") : tr("%1 video binded").arg(nCount));
+    m_pGrid->SetWndBgColor(nWindow - 1, nCount == 0 ? kEmpty : kBound);
+}
+
+void QTaskSetDlg::LayoutGrid()
+{
+    if (m_scheme.count >= 1) {
+        m_pGrid->SetCustomSplit(m_scheme);
+        m_pGrid->SetCustomSplitFlag(true);
+        m_pGrid->ForceSplitNum(m_nWndCount, true);
+    } else {
+        m_pGrid->SetCustomSplitFlag(false);
+        m_pGrid->SetForceSplitFlag(true);
+        if (m_pGrid->SetSplitNum(m_nWndCount, true) != 0)
+            m_pGrid->ForceSplitNum(m_nWndCount, true);
+        m_pGrid->SetForceSplitFlag(false);
+    }
+    for (int n = 1; n <= m_nWndCount; ++n)
+        UpdateWndTitle(n);
+}
+
+void QTaskSetDlg::DeleteAllRows()
+{
+    CommitEdit();
+    const std::vector<int> rows = RowsOf(m_nShowWnd);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        m_pTable->removeRow(*it);
+    m_bChanged = m_bChanged || !rows.empty();
+    UpdateWndTitle(m_nShowWnd);
+}
+
+void QTaskSetDlg::OnGridRClick(int nCell, int, int)
+{
+    ShowWindow(nCell + 1);
+    m_pGridMenu->BuildMenu();
+    m_pGridMenu->popup(QCursor::pos());
+}
+
+QMenu* QTaskSetDlg::GridMenu() const
+{
+    return m_pGridMenu;
+}
+
+void QTaskSetDlg::OnWindowCountChosen(int nIndex)
+{
+    const int nCount = m_pCount->itemData(nIndex).toInt();
+    if (nCount == -1) {
+        // The dialog's choice arrives as its signal; cancelled, the combo shows the layout in use.
+        if (!m_pCustomSplit) {
+            m_pCustomSplit = new QCustomSplitDlg(&CWndSplitStore::Instance(), this, 64);
+            connect(m_pCustomSplit, &QCustomSplitDlg::sgnOnCustomSplit, this,
+                    &QTaskSetDlg::OnCustomSplitChanged);
+        }
+        m_pCustomSplit->exec();
+        if (m_scheme.count < 1)
+            m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_nWndCount)));
+        return;
+    }
+    if (nCount < 1 || (nCount == m_nWndCount && m_scheme.count < 1))
+        return;
+    // The channels of the windows that go are asked for before they are dropped.
+    int nLost = 0;
+    for (int n = nCount + 1; n <= m_nWndCount; ++n)
+        nLost += ChannelCount(n);
+    if (nLost > 0 && ShowMessageBoxEx(this,
+                                      tr("The channels of windows %1 to %2 will be removed. Continue?")
+                                          .arg(nCount + 1)
+                                          .arg(m_nWndCount),
+                                      2) != QDialog::Accepted) {
+        // The combo shows the layout in use again.
+        m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_scheme.count >= 1 ? -1 : m_nWndCount)));
+        return;
+    }
+    SetWndCount(nCount);
+    m_bChanged = true;
+}
+
+void QTaskSetDlg::OnCustomSplitChanged(int nId)
+{
+    if (nId < 100 || nId >= 100 + CWndSplitStore::kLayouts)
+        return;
+    const TaskWndScheme layout = CWndSplitStore::Instance().m_custom[nId - 100];
+    const int nCount = layout.CountWindows();
+    if (!layout.IsValid() || nCount < 1 || nCount > 64)
+        return;
+    int nLost = 0;
+    for (int n = nCount + 1; n <= m_nWndCount; ++n)
+        nLost += ChannelCount(n);
+    if (nLost > 0 && ShowMessageBoxEx(this,
+                                      tr("The channels of windows %1 to %2 will be removed. Continue?")
+                                          .arg(nCount + 1)
+                                          .arg(m_nWndCount),
+                                      2) != QDialog::Accepted) {
+        if (m_scheme.count < 1)
+            m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_nWndCount)));
+        return;
+    }
+    CommitEdit();
+    for (int nRow = m_pTable->rowCount() - 1; nRow >= 0; --nRow)
+        if (WindowOfRow(nRow) > nCount)
+            m_pTable->removeRow(nRow);
+    m_scheme = layout;
+    m_scheme.count = nCount;
+    m_nWndCount = nCount;
+    m_pCount->setCurrentIndex(m_pCount->findData(-1));
+    LayoutGrid();
+    m_nShowWnd = -1;
+    ShowWindow(1);
+    m_bChanged = true;
+}
+
+void QTaskSetDlg::OnDefaultStreamChosen(int nIndex)
+{
+    if (nIndex < 0)
+        return;
+    m_nDefaultStreamType = m_pDefaultStream->itemData(nIndex).toInt();
+    QIniSettings(QAppPaths::SettingsFile())
+        .WriteInt(QStringLiteral("TaskConfig"), QStringLiteral("streamType"), m_nDefaultStreamType);
+}
+
+void QTaskSetDlg::OnDefaultStayFinished()
+{
+    {
+        const QSignalBlocker block(m_pDefaultStay);
+        m_pDefaultStay->clearFocus();
+    }
+    const QString strText = m_pDefaultStay->text().trimmed();
+    bool bNumber = !strText.isEmpty();
+    for (QChar c : strText)
+        bNumber = bNumber && c.isDigit() && c.unicode() < 128;
+    const int nStay = strText.toInt();
+    QString strError;
+    if (!bNumber)
+        strError = tr("Be true that the stay time is Digital");
+    else if (nStay < kMinStay || nStay > kMaxEditStay)
+        strError = tr("Be true that the stay time is not in 10s-12h");
+    if (!strError.isEmpty()) {
+        ShowMessageBoxEx(this, strError, 1);
+        m_pDefaultStay->setFocus();
+        m_pDefaultStay->selectAll();
+        return;
+    }
+    m_nDefaultStayTime = nStay;
+    m_pDefaultStay->setText(QString::number(nStay));
+    QIniSettings(QAppPaths::SettingsFile())
+        .WriteInt(QStringLiteral("TaskConfig"), QStringLiteral("spinTimes"), m_nDefaultStayTime);
+}
+
+void QTaskSetDlg::OnBtnClicked()
+{
+    if (sender() == m_btnOK) {
+        if (Save() != 0)
+            return;
+        if (Error() == tr("save success!")) {
+            // Shown on the page the module goes back to.
+            if (!m_pNotify)
+                m_pNotify = new QNotifyDlg(parentWidget() ? parentWidget() : this);
+            m_pNotify->AddNotifyText(tr("save success!"));
+            m_pNotify->show();
+        }
+    } else if (sender() == m_btnCancel) {
+        if (m_bChanged &&
+            ShowMessageBoxEx(this, tr("The task has changed. Leave without saving?"), 2) != QDialog::Accepted)
+            return;
+        ResetForNewTask();
+    } else {
+        return;
+    }
+    ClosePreview();
+    emit sgnChangeShowWnd();
+}
+
+int QTaskSetDlg::Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
+                      IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevInfo)
+{
+    if (!pTask || !pDevInfo)
+        return -1;
+    m_pTask = pTask;
+    m_pPtz = pPtz;
+    m_pDevInfo = pDevInfo;
+    InitTree(pEntity);
+    SetVideoComponents(pStream, pRender);
+    return 0;
+}
+
+void QTaskSetDlg::ClearTreeSearch()
+{
+    m_pTree->ClearSearchText();
+}
+
+void QTaskSetDlg::Release()
+{
+    ClosePreview();
+    if (m_pTreeWorker) {
+        m_pTree->UnInitDeviceTreeCtrl();
+        m_pTreeWorker->UnInit();
+        m_pTreeWorker.reset();
+    }
+    m_pTask = nullptr;
+    m_pPtz = nullptr;
+    m_pDevInfo = nullptr;
+}
+
+void QTaskSetDlg::SetCtrlEnabled(bool bEnabled)
+{
+    m_btnOK->setEnabled(bEnabled);
+    m_btnCancel->setEnabled(bEnabled);
+    if (bEnabled)
+        return;
+    m_pTree->ClearTree();
+    // What played is kept to be played again once enabled.
+    if (!m_strPreviewChannel.isEmpty() && m_pPreview) {
+        m_strOfflineChannel.clear();
+        m_strRestoreChannel = m_strPreviewChannel;
+        m_nRestoreStream = m_pPreview->StreamType();
+    }
+    ClosePreview();
+}
+
+void QTaskSetDlg::RestorePreview()
+{
+    if (m_pTreeWorker)
+        m_pTree->RequestTree();
+    const QString strChannel = m_strRestoreChannel;
+    m_strRestoreChannel.clear();
+    if (!strChannel.isEmpty())
+        OpenPreview(strChannel, m_nRestoreStream);
+}
+
+void QTaskSetDlg::hideEvent(QHideEvent* pEvent)
+{
+    m_pStayPanel->hide();
+    m_pDeletePanel->hide();
+    m_pStreamPanel->hide();
+    QWidget::hideEvent(pEvent);
+}
+
+void QTaskSetDlg::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    if (m_pStayPanel->isVisible())
+        PlacePanel(m_pStayPanel, ColStay);
+    if (m_pStreamPanel->isVisible())
+        PlacePanel(m_pStreamPanel, ColStream);
+    if (m_pDeletePanel->isVisible())
+        PlacePanel(m_pDeletePanel, ColOperate);
+}
+
+void QTaskSetDlg::SwapRows(int nRow, int nOther)
+{
+    for (int c = 0; c < ColCount; ++c) {
+        if (c == ColOperate)
+            continue;
+        QTableWidgetItem* pMine = m_pTable->takeItem(nRow, c);
+        QTableWidgetItem* pTheirs = m_pTable->takeItem(nOther, c);
+        m_pTable->setItem(nRow, c, pTheirs);
+        m_pTable->setItem(nOther, c, pMine);
+    }
+    m_bChanged = true;
+}
+
+bool QTaskSetDlg::MoveSelectedRows(int nStep)
+{
+    const std::vector<int> window = RowsOf(m_nShowWnd);
+    std::vector<int> places;
+    for (int nRow : SelectedRows()) {
+        auto it = std::find(window.begin(), window.end(), nRow);
+        if (it != window.end())
+            places.push_back(static_cast<int>(it - window.begin()));
+    }
+    if (places.empty())
+        return false;
+    QString strError;
+    for (size_t i = 1; i < places.size(); ++i)
+        if (places[i] != places[i - 1] + 1)
+            strError = tr("the selection is not continuum!");
+    if (strError.isEmpty() && nStep < 0 && places.front() == 0)
+        strError = tr("the selection has on the top of list!");
+    if (strError.isEmpty() && nStep > 0 && places.back() == static_cast<int>(window.size()) - 1)
+        strError = tr("the selection has on the bottom of list!");
+    if (!strError.isEmpty()) {
+        ShowMessageBoxEx(this, strError, 1);
+        return false;
+    }
+    CommitEdit();
+    if (nStep < 0)
+        for (int nPlace : places)
+            SwapRows(window[nPlace], window[nPlace - 1]);
+    else
+        for (auto it = places.rbegin(); it != places.rend(); ++it)
+            SwapRows(window[*it], window[*it + 1]);
+    m_pTable->clearSelection();
+    QItemSelection selection;
+    for (int nPlace : places) {
+        const int nRow = window[nPlace + nStep];
+        selection.select(m_pTable->model()->index(nRow, 0), m_pTable->model()->index(nRow, ColCount - 1));
+    }
+    m_pTable->selectionModel()->select(selection, QItemSelectionModel::Select);
+    OnTableSelectionChanged();
+    return true;
+}
+
+void QTaskSetDlg::OnSelectAllSchemeRows(int nSection, bool)
+{
+    QWidget* pPanel = nSection == ColStay      ? static_cast<QWidget*>(m_pStayPanel)
+                      : nSection == ColStream  ? static_cast<QWidget*>(m_pStreamPanel)
+                      : nSection == ColOperate ? static_cast<QWidget*>(m_pDeletePanel)
+                                               : nullptr;
+    if (!pPanel)
+        return;
+    if (RowsOf(m_nShowWnd).empty()) {
+        m_pError->setText(tr("Bind channels to the window first."));
+        return;
+    }
+    m_pError->clear();
+    if (pPanel == m_pStayPanel)
+        m_pStayPanel->ResetStayTime();
+    else if (pPanel == m_pStreamPanel)
+        m_pStreamPanel->ResetStreamType();
+    PlacePanel(pPanel, nSection);
+    for (QWidget* pOther : {static_cast<QWidget*>(m_pStayPanel), static_cast<QWidget*>(m_pDeletePanel),
+                            static_cast<QWidget*>(m_pStreamPanel)})
+        if (pOther != pPanel)
+            pOther->hide();
+}
+
+void QTaskSetDlg::PlacePanel(QWidget* pPanel, int nSection)
+{
+    // Under the header box of its section, over the table's top rows.
+    const int nRight = m_pTable->columnViewportPosition(nSection) + m_pTable->columnWidth(nSection);
+    const int nLeft = std::max(0, std::min(nRight - pPanel->width(), m_pTable->width() - pPanel->width()));
+    const QPoint at = m_pTable->mapTo(this, QPoint(nLeft, m_pTable->horizontalHeader()->height()));
+    pPanel->move(at);
+    pPanel->show();
+    pPanel->raise();
 }
 
 void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream, int nPreset)
@@ -564,6 +1105,9 @@ void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay
     m_pTable->setItem(nRow, ColStream, pStream);
     m_pTable->setItem(nRow, ColNode, centred(NodeTypeName(bRecord ? record.m_nCameraType : 0)));
     m_pTable->setRowHeight(nRow, 20);
+    m_pTable->setRowHidden(nRow, nWindow + 1 != m_nShowWnd);
+    m_bChanged = true;
+    UpdateWndTitle(nWindow + 1);
 }
 
 std::vector<int> QTaskSetDlg::PresetsOf(const QString& strChannel) const
@@ -710,14 +1254,32 @@ void QTaskSetDlg::SetTaskName(const QString& strName)
 
 void QTaskSetDlg::SetWndCount(int nCount)
 {
-    // A count the list lacks shows the next larger one, never fewer windows than the task has.
-    for (int i = 0; i < m_pCount->count(); ++i)
-        if (m_pCount->itemData(i).toInt() >= nCount) {
-            m_pCount->setCurrentIndex(i);
-            return;
-        }
-    m_pCount->setCurrentIndex(m_pCount->count() - 1);
-    m_pError->setText(tr("The task has more windows than the editor shows; only the first 64 are kept."));
+    // A count above the grid's is cut to it, and said; one the list lacks is shown as it is.
+    if (nCount > 64) {
+        nCount = 64;
+        m_pError->setText(tr("The task has more windows than the editor shows; only the first 64 are kept."));
+    }
+    nCount = std::max(1, nCount);
+    int nIndex = m_pCount->findData(nCount);
+    if (nIndex < 0) {
+        nIndex = m_pCount->findData(-1);
+        m_pCount->insertItem(nIndex, QString::number(nCount), nCount);
+    }
+    m_pCount->setCurrentIndex(nIndex);
+    const bool bWasCustom = m_scheme.count >= 1;
+    m_scheme.Clear();
+    m_scheme.count = -1;
+    if (nCount == m_nWndCount && !bWasCustom)
+        return;
+    CommitEdit();
+    // The channels of windows beyond the count leave at once.
+    for (int nRow = m_pTable->rowCount() - 1; nRow >= 0; --nRow)
+        if (WindowOfRow(nRow) > nCount)
+            m_pTable->removeRow(nRow);
+    m_nWndCount = nCount;
+    LayoutGrid();
+    m_nShowWnd = -1;
+    ShowWindow(1);
 }
 
 QString QTaskSetDlg::CheckName(const QString& strName)
@@ -737,9 +1299,31 @@ bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
     strError = CheckName(m_pName->text());
     if (!strError.isEmpty())
         return false;
+    const QString strDesc = DescriptionText();
+    if (strDesc.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']")))) {
+        strError = tr("Be true that the schemedes is not include \\%\"&<>'");
+        return false;
+    }
+    if (strDesc.size() > kMaxDesc) {
+        strError = tr("Task description is not longer than 80!");
+        return false;
+    }
+    // Another task of the same name cannot be told apart in the lists.
+    if (m_pTask) {
+        std::map<int, std::string> tasks;
+        m_pTask->GetTaskList(&tasks);
+        const std::string strName = m_pName->text().trimmed().toStdString();
+        for (const auto& t : tasks)
+            if (t.first != m_nTaskId && t.second == strName) {
+                strError = tr("task cannot be renamed!");
+                return false;
+            }
+    }
     task.id = m_nTaskId;
+    task.scheme = m_scheme;
     task.name = m_pName->text().trimmed().toStdString();
-    const int nWindows = m_pCount->currentData().toInt();
+    task.description = strDesc.toStdString();
+    const int nWindows = m_nWndCount;
     std::map<int, TaskWndChannels> windows;
     for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow) {
         bool bWnd = false;
@@ -806,14 +1390,27 @@ int QTaskSetDlg::Save()
         m_pError->setText(tr("Tours are not available."));
         return -1;
     }
-    const int nWindows = m_pCount->currentData().toInt();
-    const int r = m_nTaskId < 0 ? m_pTask->AddTaskEx(task.name.c_str(), nWindows, "", &task)
-                                : m_pTask->ModifyTaskEx(m_nTaskId, task.name.c_str(), nWindows, "", &task);
+    const int nWindows = m_nWndCount;
+    const QString strName = m_pName->text().trimmed();
+    if (m_nTaskId >= 0 && !m_bChanged && strName == m_strOldName &&
+        task.description == m_strOldDesc.toStdString() && nWindows == m_nOldWndCount) {
+        // Nothing to store: the page is left as it is saved.
+        m_pError->clear();
+        return 0;
+    }
+    const int r =
+        m_nTaskId < 0
+            ? m_pTask->AddTaskEx(task.name.c_str(), nWindows, task.description.c_str(), &task)
+            : m_pTask->ModifyTaskEx(m_nTaskId, task.name.c_str(), nWindows, task.description.c_str(), &task);
     if (r != 0) {
         m_pError->setText(tr("The task was not saved (error %1).").arg(r));
         return r;
     }
     m_pError->setText(tr("save success!"));
+    m_strOldName = strName;
+    m_strOldDesc = QString::fromStdString(task.description);
+    m_nOldWndCount = nWindows;
+    m_bChanged = false;
     return 0;
 }
 
@@ -835,6 +1432,11 @@ int QTaskSetDlg::RemoveRows(Gone gone)
             m_pTable->removeRow(nRow);
             ++nRemoved;
         }
+    if (nRemoved > 0) {
+        m_bChanged = true;
+        for (int n = 1; n <= m_nWndCount; ++n)
+            UpdateWndTitle(n);
+    }
     return nRemoved;
 }
 
@@ -937,42 +1539,19 @@ std::vector<int> QTaskSetDlg::SelectedRows() const
     return std::vector<int>(rows.begin(), rows.end());
 }
 
-void QTaskSetDlg::ShowPanel(QWidget* pPanel, QWidget* pUnder)
-{
-    // Over the row of buttons, at its left end, in front of the table.
-    pPanel->move(pUnder->x(), std::max(0, pUnder->y() - pPanel->height()));
-    pPanel->show();
-    pPanel->raise();
-}
-
-void QTaskSetDlg::AskPanel(QWidget* pPanel)
-{
-    if (SelectedRows().empty()) {
-        m_pError->setText(tr("Select the channels first."));
-        return;
-    }
-    m_pError->clear();
-    // One panel at a time over the button row.
-    for (QWidget* pOther : {static_cast<QWidget*>(m_pStayPanel), static_cast<QWidget*>(m_pDeletePanel),
-                            static_cast<QWidget*>(m_pStreamPanel)})
-        if (pOther != pPanel)
-            pOther->hide();
-    ShowPanel(pPanel, m_pBatchBar);
-}
-
 void QTaskSetDlg::AskStayTime()
 {
-    AskPanel(m_pStayPanel);
+    OnSelectAllSchemeRows(ColStay, true);
 }
 
 void QTaskSetDlg::AskDelete()
 {
-    AskPanel(m_pDeletePanel);
+    OnSelectAllSchemeRows(ColOperate, true);
 }
 
 void QTaskSetDlg::AskStreamType()
 {
-    AskPanel(m_pStreamPanel);
+    OnSelectAllSchemeRows(ColStream, true);
 }
 
 void QTaskSetDlg::AskMove()
@@ -983,26 +1562,49 @@ void QTaskSetDlg::AskMove()
         return;
     }
     m_pError->clear();
-    m_pMove->OnSetComboNum(m_pCount->currentData().toInt(),
-                           m_pTable->item(rows.front(), ColWindow)->text().toInt());
+    m_pMove->OnSetComboNum(m_nWndCount, m_nShowWnd);
     // Window-modal and without a nested loop: the editor goes on drawing meanwhile.
     m_pMove->open();
 }
 
 void QTaskSetDlg::MoveSelected(int nWindow)
 {
-    const std::vector<int> rows = SelectedRows();
-    int nThere = 0;
-    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow)
-        if (m_pTable->item(nRow, ColWindow)->text().toInt() == nWindow &&
-            std::find(rows.begin(), rows.end(), nRow) == rows.end())
-            ++nThere;
-    if (nThere + static_cast<int>(rows.size()) > kMaxPerWindow) {
-        m_pError->setText(tr("A window holds at most %1 channels.").arg(kMaxPerWindow));
+    if (nWindow == m_nShowWnd || nWindow < 1 || nWindow > m_nWndCount)
+        return;
+    int nThere = ChannelCount(nWindow);
+    if (nThere >= kMaxPerWindow) {
+        ShowMessageBoxEx(
+            this, tr("the window bind channel num is over %1 limit,move failed!").arg(kMaxPerWindow), 1);
         return;
     }
-    for (int nRow : rows)
-        m_pTable->item(nRow, ColWindow)->setText(QString::number(nWindow));
+    CommitEdit();
+    // In their order until the target is full; the rest stay where they are.
+    for (int nRow : SelectedRows()) {
+        if (WindowOfRow(nRow) != m_nShowWnd)
+            continue;
+        if (nThere >= kMaxPerWindow) {
+            ShowMessageBoxEx(this, tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow), 1);
+            break;
+        }
+        // Moved to the end of the target's order.
+        const int nTo = m_pTable->rowCount();
+        m_pTable->insertRow(nTo);
+        for (int c = 0; c < ColCount; ++c)
+            if (c != ColOperate)
+                m_pTable->setItem(nTo, c, m_pTable->takeItem(nRow, c));
+        m_pTable->setRowHeight(nTo, 20);
+        m_pTable->item(nTo, ColWindow)->setText(QString::number(nWindow));
+        m_pTable->setRowHidden(nTo, true);
+        ++nThere;
+        m_bChanged = true;
+    }
+    // The rows left empty by the move go.
+    for (int nRow = m_pTable->rowCount() - 1; nRow >= 0; --nRow)
+        if (!m_pTable->item(nRow, ColWindow))
+            m_pTable->removeRow(nRow);
+    m_pTable->clearSelection();
+    UpdateWndTitle(nWindow);
+    UpdateWndTitle(m_nShowWnd);
 }
 
 }  // namespace GXM

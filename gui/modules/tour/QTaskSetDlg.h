@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QLineEdit;
 class QMultiSetStreamTypeDlg;
+class QPushButton;
 class QTableWidget;
 
 namespace RWSdk {
@@ -27,28 +28,50 @@ class IRealStreamComponent;
 class IRenderComponent;
 class IPtzComponent;
 class ITaskComponent;
+class QCustomSplitDlg;
 class QDeviceTreeWndOrg;
+class QNotifyDlg;
 class QRealPlayWnd;
+class QSmartWnd;
+class QTaskSetMenu;
 class TreeItem;
 class QMoveItemToOtherWnd;
 class QMultiDealWith;
 class QMultiDelete;
 
-// The task editor: name, window count and the channels of each window with
-// their stay times. Saves through the component and stays open on a failure.
-class QTaskSetDlg : public QDialog {
+// The task editor page: name, description, window count, a grid of the
+// windows and the channels of the window chosen in it, with their stay times.
+// Saves through the component and stays open on a failure.
+class QTaskSetDlg : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxName = 20;
     static constexpr int kMinStay = 10;
     static constexpr int kMaxStay = 86400;
     static constexpr int kMaxPerWindow = 36;
-    // The table's columns; the id is hidden, and the window's number is shown first.
+    static constexpr int kMaxDesc = 80;
+    static constexpr int kMaxEditStay = 43200;
+    // The table's columns; the id and the window's number are hidden (the grid shows the window).
     enum Column { ColName, ColId, ColStay, ColPreset, ColStream, ColNode, ColOperate, ColWindow, ColCount };
 
     QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent = nullptr);
     ~QTaskSetDlg() override;
 
+    // The module's components; -1, keeping nothing, without the task component or
+    // the device information. The tree is fed through the entity.
+    int Init(ITaskComponent* pTask, IPtzComponent* pPtz, IRealStreamComponent* pStream,
+             IRenderComponent* pRender, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevInfo);
+    // Empties the page for a new task: one window, no channels, no name.
+    int ResetForNewTask();
+    void ClearTreeSearch();
+    // The tree and the preview let go; the components are forgotten.
+    void Release();
+    // Off: the buttons, the tree and the preview's cells; on: the buttons again.
+    void SetCtrlEnabled(bool bEnabled);
+    // Plays again what the preview played before it was disabled.
+    void RestorePreview();
+
+    void SetTaskComponent(ITaskComponent* pTask) { m_pTask = pTask; }
     // Names the channels and drops those the organisation no longer holds.
     void SetDeviceInfo(IDeviceInfoComponent* pDevInfo) { m_pDevInfo = pDevInfo; }
     // The presets of dome cameras, offered in the preset column.
@@ -74,6 +97,37 @@ public:
     int LoadTask(int nTaskId);
     // Adds a channel to a window (0-based) with its stay time in seconds and its stream type.
     void AddChannel(int nWindow, const QString& strChannelId, int nStay, int nStream = 1, int nPreset = 0);
+    // A tree item into a window (1-based), a device's or a group's channels
+    // one by one, with the defaults; false once the window is full.
+    bool AddTreeItem(TreeItem* pItem, int nWindow);
+    // The custom layout of that id (100 and on) from the layout store, as its dialog picks it.
+    void OnCustomSplitChanged(int nId);
+    const TaskWndScheme& Scheme() const { return m_scheme; }
+    // The window (1-based) whose channels the table lists, as a click in the grid picks it.
+    void ShowWindow(int nWindow);
+    int ShownWindow() const { return m_nShowWnd; }
+    int WindowCount() const { return m_nWndCount; }
+    // The channels bound to a window (1-based).
+    int ChannelCount(int nWindow) const;
+    // Every channel of the shown window leaves it.
+    void DeleteAllRows();
+    // The selected rows of the shown window one place up (-1) or down (1); false with a message when refused.
+    bool MoveSelectedRows(int nStep);
+    // The batch panel of a header section (2 stay time, 4 stream type, 6 delete) over the table.
+    void OnSelectAllSchemeRows(int nSection, bool bOn);
+    void SetDescription(const QString& strDesc);
+    // Whether the edit differs from the task as it was loaded.
+    bool IsChanged() const { return m_bChanged; }
+    int DefaultStreamType() const { return m_nDefaultStreamType; }
+    int DefaultStayTime() const { return m_nDefaultStayTime; }
+    QSmartWnd* Grid() const { return m_pGrid; }
+    QComboBox* WindowCountBox() const { return m_pCount; }
+    QComboBox* DefaultStreamBox() const { return m_pDefaultStream; }
+    QLineEdit* DefaultStayEdit() const { return m_pDefaultStay; }
+    QLineEdit* DescriptionEdit() const { return m_pDesc; }
+    QMenu* GridMenu() const;
+    QPushButton* SaveButton() const { return m_btnOK; }
+    QPushButton* CancelButton() const { return m_btnCancel; }
     // The in-place editor of a cell (stay time, preset, stream type), as a double click opens it.
     void OnTableItemEdit(const QModelIndex& index);
     // The editor open in the table, if any.
@@ -88,7 +142,8 @@ public:
     QMultiDelete* DeletePanel() const { return m_pDeletePanel; }
     QMultiSetStreamTypeDlg* StreamPanel() const { return m_pStreamPanel; }
     QMoveItemToOtherWnd* MoveDialog() const { return m_pMove; }
-    // The batch operations on the selected rows, as the panels' buttons start them.
+    // The batch panels over every channel of the shown window, as the header boxes open them;
+    // the move dialog for the selected rows.
     void AskStayTime();
     void AskDelete();
     void AskStreamType();
@@ -106,6 +161,10 @@ public:
 
     // The first fault of a name ("" when it is sound).
     static QString CheckName(const QString& strName);
+
+signals:
+    // Saved or cancelled: the module shows the task list again.
+    void sgnChangeShowWnd();
 
 public slots:
     // The tree's context menu for a video item, at the cursor.
@@ -125,8 +184,25 @@ public:
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    void OnBtnClicked();
+    void OnWindowCountChosen(int nIndex);
+    void OnDefaultStreamChosen(int nIndex);
+    void OnDefaultStayFinished();
+    void OnGridRClick(int nCell, int nX, int nY);
+    void OnDbClickAddItem(TreeItem* pItem, QWidget* pWnd);
+    // The grid's cells: count, captions and fills.
+    void LayoutGrid();
+    void UpdateWndTitle(int nWindow);
+    void ShowRowsOf(int nWindow);
+    int WindowOfRow(int nRow) const;
+    // The rows of a window (1-based) in their order.
+    std::vector<int> RowsOf(int nWindow) const;
+    void PlacePanel(QWidget* pPanel, int nSection);
+    void SwapRows(int nRow, int nOther);
     void OnTableSelectionChanged();
     // Writes the open editor's value into its cell and closes it; false when the value is refused.
     bool CommitEdit();
@@ -143,8 +219,7 @@ private:
     // Removes the rows whose channel the test picks; how many went.
     template <class Gone>
     int RemoveRows(Gone gone);
-    void ShowPanel(QWidget* pPanel, QWidget* pUnder);
-    void AskPanel(QWidget* pPanel);
+    QString DescriptionText() const;
     void MoveSelected(int nWindow);
     // Plays the channel in the preview on the stream; nothing when it plays there already.
     void OpenPreview(const QString& strChannel, int nStream);
@@ -154,8 +229,6 @@ private:
     // A drop on the table reaches the tree, which answers with the item.
     void OnTableDrop(void* pWnd, void* pItem, int nRow);
     void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
-    // Binds a video item (or a device's video channels) to a window; false when the window is full.
-    bool BindItem(TreeItem* pItem, int nWindow);
 
     ITaskComponent* m_pTask = nullptr;
     IDeviceInfoComponent* m_pDevInfo = nullptr;
@@ -165,14 +238,32 @@ private:
     int m_nEditRow = -1;
     int m_nEditCol = -1;
     QLineEdit* m_pName = nullptr;
+    QLineEdit* m_pDesc = nullptr;
     QComboBox* m_pCount = nullptr;
+    QComboBox* m_pDefaultStream = nullptr;
+    QLineEdit* m_pDefaultStay = nullptr;
+    QSmartWnd* m_pGrid = nullptr;
+    QTaskSetMenu* m_pGridMenu = nullptr;
+    QPushButton* m_btnOK = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+    QNotifyDlg* m_pNotify = nullptr;
+    int m_nShowWnd = 1;
+    int m_nWndCount = 1;
+    int m_nDefaultStreamType = 1;
+    int m_nDefaultStayTime = 10;
+    bool m_bChanged = false;
+    // The task's layout: count -1 for a standard one, else the custom layout.
+    TaskWndScheme m_scheme;
+    QCustomSplitDlg* m_pCustomSplit = nullptr;
+    QString m_strOldName;
+    QString m_strOldDesc;
+    int m_nOldWndCount = 0;
     QTableWidget* m_pTable = nullptr;
     QLabel* m_pError = nullptr;
     QMultiDealWith* m_pStayPanel = nullptr;
     QMultiDelete* m_pDeletePanel = nullptr;
     QMultiSetStreamTypeDlg* m_pStreamPanel = nullptr;
     QMoveItemToOtherWnd* m_pMove = nullptr;
-    QWidget* m_pBatchBar = nullptr;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     QRealPlayWnd* m_pPreview = nullptr;
@@ -188,6 +279,9 @@ private:
     bool m_bPreviewOption = false;
     // The preview closed because its device went offline, and its stream, to play again.
     QString m_strOfflineChannel;
+    // What the preview played when the page was disabled, to play again.
+    QString m_strRestoreChannel;
+    int m_nRestoreStream = 1;
     int m_nOfflineStream = 1;
     // The row a table drop landed on while the tree answers it (-2: no drop).
     int m_nDropRow = -2;

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QAppPaths.h"
 
 namespace GXM {
 
@@ -134,9 +135,18 @@ void QButtonHeader::paintSection(QPainter* pPainter, const QRect& rect, int nLog
     QStyleOptionButton* pOption = it->second;
     pOption->rect =
         QRect(QPoint(rect.right() - 20, rect.top() + 3), QPoint(rect.right() - 6, rect.top() + 17));
-    if (pOption->state & QStyle::State_Off)
-        pPainter->drawPixmap(pOption->rect.topLeft(),
-                             QPixmap(QStringLiteral("./skin/theme/QTaskCtrl/pic.png")));
+    if (!(pOption->state & QStyle::State_Off))
+        return;
+    // The skin's picture, or the style's own arrow without a skin.
+    const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTaskCtrl/pic.png")));
+    if (!picture.isNull()) {
+        pPainter->drawPixmap(pOption->rect.topLeft(), picture);
+    } else {
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        arrow.rect = pOption->rect;
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, pPainter, this);
+    }
 }
 
 QTaskTableOperateWidget::QTaskTableOperateWidget(QWidget* pParent, int nRow) : QWidget(pParent), m_nRow(nRow)

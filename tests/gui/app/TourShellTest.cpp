@@ -17,8 +17,8 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
-#include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
@@ -75,57 +75,68 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
         std::unique_ptr<QWidget> pModule(CreateTourModule(&app, &host));
         auto* pTours = qobject_cast<QTaskCtrlManager*>(pModule.get());
         ASSERT_NE(nullptr, pTours);
-        // The add card of the task tab opens the editor for a new task.
+        pTours->setGeometry(0, 0, 1024, 768);
+        pTours->show();
+        ASSERT_TRUE(live_test::Show(host, 1024, 768));
+        EXPECT_NE(nullptr, pTours->PtzComponent()) << "the shell hands the module its PTZ component";
+        // The add card of the task tab turns the module to the editor page, the lists hidden.
         QPushButton* pNew = pTours->TaskView()->AddTaskCard()->AddButton();
         ASSERT_NE(nullptr, pNew);
-
-        // The editor runs modally: it is driven from inside its own loop.
-        bool bDriven = false;
-        QTimer::singleShot(0, [&] {
-            QTaskSetDlg* pDlg = nullptr;
-            ASSERT_TRUE(live_test::WaitFor([&] {
-                for (QWidget* p : QApplication::topLevelWidgets())
-                    if (auto* pEditor = qobject_cast<QTaskSetDlg*>(p))
-                        if (pEditor->isVisible())
-                            pDlg = pEditor;
-                return pDlg != nullptr;
-            }));
-            QRealPlayWnd* pPreview = pDlg->Preview();
-            TreeItem* pItem = nullptr;
-            const bool bReady = pPreview && live_test::WaitFor([&] {
-                                    pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
-                                    return pItem != nullptr;
-                                });
-            EXPECT_TRUE(bReady) << "the shell gives the editor its tree and preview";
-            if (bReady) {
-                QMimeData mime;
-                mime.setData(TreeDragPayload::kMimeFormat,
-                             TreeDragPayload::Build(quintptr(pDlg->Tree()), quintptr(pItem)));
-                QWidget* pPort = pDlg->Table()->viewport();
-                const QPoint at(20, 20);
-                QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(pPort, &enter);
-                QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(pPort, &move);
-                QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(pPort, &drop);
-                EXPECT_EQ(1, pDlg->Table()->rowCount());
-                pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
-                pDlg->TreeMenu()->hide();
-                pDlg->OnTaskMenuOpenVideo();
-                EXPECT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 5; }, 60000))
-                    << "the preview plays";
-                skin_test::Save(pDlg->grab().toImage(), "tour-shell-editor-preview");
-                pDlg->SetTaskName("Meeting");
-                bDriven = true;
-            }
-            QDialogButtonBox* pButtons = pDlg->findChild<QDialogButtonBox*>();
-            pButtons->button(bDriven ? QDialogButtonBox::Save : QDialogButtonBox::Cancel)->click();
-            if (pDlg->isVisible())
-                pDlg->reject();
-        });
         pNew->click();
-        EXPECT_TRUE(bDriven);
+        QTaskSetDlg* pDlg = pTours->TaskEditor();
+        ASSERT_TRUE(pDlg->isVisible());
+        EXPECT_FALSE(pTours->TaskView()->isVisible());
+        EXPECT_EQ(pTours->rect(), pDlg->geometry()) << "the page fills the module";
+        QRealPlayWnd* pPreview = pDlg->Preview();
+        TreeItem* pItem = nullptr;
+        const bool bReady = pPreview && live_test::WaitFor([&] {
+                                pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
+                                return pItem != nullptr;
+                            });
+        ASSERT_TRUE(bReady) << "the shell gives the editor its tree and preview";
+        QMimeData mime;
+        mime.setData(TreeDragPayload::kMimeFormat,
+                     TreeDragPayload::Build(quintptr(pDlg->Tree()), quintptr(pItem)));
+        QWidget* pPort = pDlg->Table()->viewport();
+        const QPoint at(20, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pPort, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pPort, &move);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pPort, &drop);
+        EXPECT_EQ(1, pDlg->Table()->rowCount());
+        pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
+        pDlg->TreeMenu()->hide();
+        pDlg->OnTaskMenuOpenVideo();
+        EXPECT_TRUE(live_test::WaitFor([&] { return pPreview->FrameCount(0) > 5; }, 60000))
+            << "the preview plays";
+        pDlg->SetTaskName("Meeting");
+        skin_test::Save(pTours->grab().toImage(), "tour-shell-editor-preview");
+        // The kept preview setting reaches the editor's menu, and a change of it too.
+        EXPECT_EQ(0, pTours->ApplyLocalSetting(1));
+        pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
+        EXPECT_FALSE(pDlg->SubStreamAction()->isEnabled());
+        pDlg->TreeMenu()->hide();
+        EXPECT_TRUE(QMetaObject::invokeMethod(pTours, "SetMultiCast", Q_ARG(bool, false)));
+        pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
+        EXPECT_TRUE(pDlg->SubStreamAction()->isEnabled());
+        pDlg->TreeMenu()->hide();
+        // The connection lost: the buttons are off, the tree and the preview empty; back, both return.
+        pTours->Disable();
+        EXPECT_FALSE(pDlg->SaveButton()->isEnabled());
+        EXPECT_EQ(nullptr, pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2"));
+        EXPECT_TRUE(pPreview->Channels().isEmpty());
+        pTours->Enable();
+        EXPECT_TRUE(pDlg->SaveButton()->isEnabled());
+        EXPECT_TRUE(live_test::WaitFor([&] {
+            return pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2") != nullptr;
+        })) << "the tree comes back";
+        EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$2"}, pPreview->Channels()) << "the preview plays again";
+        // Saved, the module turns back to the lists.
+        pDlg->SaveButton()->click();
+        EXPECT_FALSE(pDlg->isVisible());
+        EXPECT_TRUE(pTours->TaskView()->isVisible());
         int nId = -1;
         ASSERT_TRUE(live_test::WaitFor([&] {
             nId = pTours->TaskView()->TaskIdOf("Meeting");

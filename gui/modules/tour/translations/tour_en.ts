@@ -67,6 +67,16 @@
         <source>save success!</source>
         <translation>save success!</translation>
     </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="37" />
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="39" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskCtrl</name>
@@ -528,6 +538,141 @@
         <source>Be true that the stay time is not in 10s-12h</source>
         <translation>Be true that the stay time is not in 10s-12h</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="76" />
+        <source>QMonitorProjSetDlg</source>
+        <translation>QMonitorProjSetDlg</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="100" />
+        <source>task name</source>
+        <translation>task name</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="102" />
+        <source>wind num</source>
+        <translation>wind num</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="104" />
+        <source>stream type</source>
+        <translation>stream type</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="106" />
+        <source>task description</source>
+        <translation>task description</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="108" />
+        <source>spin times</source>
+        <translation>spin times</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="138" />
+        <source>Window detail</source>
+        <translation>Window detail</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="140" />
+        <source>drag video to window</source>
+        <translation>drag video to window</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="188" />
+        <source>video preview</source>
+        <translation>video preview</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="252" />
+        <source>Some devices have not set sub stream!</source>
+        <translation>Some devices have not set sub stream!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="253" />
+        <source>Some devices have not set sub stream 2!</source>
+        <translation>Some devices have not set sub stream 2!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="283" />
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="285" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="561" />
+        <source>the window bind channel num is over %1 limit!</source>
+        <translation>the window bind channel num is over %1 limit!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="712" />
+        <source>No video binded</source>
+        <translation>No video binded</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="712" />
+        <source>%1 video binded</source>
+        <translation>%1 video binded</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="758" />
+        <source>The channels of windows %1 to %2 will be removed. Continue?</source>
+        <translation>The channels of windows %1 to %2 will be removed. Continue?</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="819" />
+        <source>The task has changed. Leave without saving?</source>
+        <translation>The task has changed. Leave without saving?</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="933" />
+        <source>the selection is not continuum!</source>
+        <translation>the selection is not continuum!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="935" />
+        <source>the selection has on the top of list!</source>
+        <translation>the selection has on the top of list!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="937" />
+        <source>the selection has on the bottom of list!</source>
+        <translation>the selection has on the bottom of list!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="969" />
+        <source>Bind channels to the window first.</source>
+        <translation>Bind channels to the window first.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1230" />
+        <source>Be true that the schemedes is not include \%"&amp;&lt;&gt;'</source>
+        <translation>Be true that the schemedes is not include \%"&amp;&lt;&gt;'</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1234" />
+        <source>Task description is not longer than 80!</source>
+        <translation>Task description is not longer than 80!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1244" />
+        <source>task cannot be renamed!</source>
+        <translation>task cannot be renamed!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1500" />
+        <source>the window bind channel num is over %1 limit,move failed!</source>
+        <translation>the window bind channel num is over %1 limit,move failed!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="91" />
+        <source>Custom Layout</source>
+        <translation>Custom Layout</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -599,6 +744,16 @@
         <source>save success!</source>
         <translation>save success!</translation>
     </message>
+    <message>
+        <location filename="../QProjRelativeSetDlg.cpp" line="60" />
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../QProjRelativeSetDlg.cpp" line="62" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetThumb</name>
@@ -659,6 +814,11 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../QTaskBatchPanels.cpp" line="93" />
+        <source>Delete all</source>
+        <translation>Delete all</translation>
     </message>
 </context>
 <context>

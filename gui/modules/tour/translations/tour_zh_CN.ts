@@ -67,6 +67,16 @@
         <source>save success!</source>
         <translation>保存成功！</translation>
     </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="37" />
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="39" />
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskCtrl</name>
@@ -528,6 +538,141 @@
         <source>Be true that the stay time is not in 10s-12h</source>
         <translation>停留时间须在 10 秒至 12 小时之间</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="76" />
+        <source>QMonitorProjSetDlg</source>
+        <translation>任务设置</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="100" />
+        <source>task name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="102" />
+        <source>wind num</source>
+        <translation>窗口数</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="104" />
+        <source>stream type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="106" />
+        <source>task description</source>
+        <translation>任务描述</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="108" />
+        <source>spin times</source>
+        <translation>停留时间(秒)</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="138" />
+        <source>Window detail</source>
+        <translation>窗口详情</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="140" />
+        <source>drag video to window</source>
+        <translation>拖动视频到窗口</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="188" />
+        <source>video preview</source>
+        <translation>视频预览</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="252" />
+        <source>Some devices have not set sub stream!</source>
+        <translation>部分设备没有辅码流!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="253" />
+        <source>Some devices have not set sub stream 2!</source>
+        <translation>部分设备没有三码流!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="283" />
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="285" />
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="561" />
+        <source>the window bind channel num is over %1 limit!</source>
+        <translation>窗口绑定的通道数超过%1个的上限!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="712" />
+        <source>No video binded</source>
+        <translation>未绑定视频</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="712" />
+        <source>%1 video binded</source>
+        <translation>已绑定%1路视频</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="758" />
+        <source>The channels of windows %1 to %2 will be removed. Continue?</source>
+        <translation>窗口%1到%2的通道将被删除，是否继续?</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="819" />
+        <source>The task has changed. Leave without saving?</source>
+        <translation>任务已修改，是否不保存就离开?</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="933" />
+        <source>the selection is not continuum!</source>
+        <translation>所选行不连续!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="935" />
+        <source>the selection has on the top of list!</source>
+        <translation>所选行已在列表顶部!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="937" />
+        <source>the selection has on the bottom of list!</source>
+        <translation>所选行已在列表底部!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="969" />
+        <source>Bind channels to the window first.</source>
+        <translation>请先为窗口绑定通道。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1230" />
+        <source>Be true that the schemedes is not include \%"&amp;&lt;&gt;'</source>
+        <translation>任务描述不能包含 \%"&amp;&lt;&gt;'</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1234" />
+        <source>Task description is not longer than 80!</source>
+        <translation>任务描述不能超过80个字符!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1244" />
+        <source>task cannot be renamed!</source>
+        <translation>任务名称不能重复!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="1500" />
+        <source>the window bind channel num is over %1 limit,move failed!</source>
+        <translation>窗口绑定的通道数超过%1个的上限，移动失败!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="91" />
+        <source>Custom Layout</source>
+        <translation>自定义布局</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -599,6 +744,16 @@
         <source>save success!</source>
         <translation>保存成功！</translation>
     </message>
+    <message>
+        <location filename="../QProjRelativeSetDlg.cpp" line="60" />
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../QProjRelativeSetDlg.cpp" line="62" />
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetThumb</name>
@@ -659,6 +814,11 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../QTaskBatchPanels.cpp" line="93" />
+        <source>Delete all</source>
+        <translation>全部删除</translation>
     </message>
 </context>
 <context>

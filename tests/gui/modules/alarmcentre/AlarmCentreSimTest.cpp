@@ -13,15 +13,16 @@
 #include <QTableView>
 #include <QTest>
 
+#include <set>
 #include <thread>
 
 #include <QTextEdit>
 #include "AlarmCentreSimFixture.h"
 
-#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
-#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
@@ -91,7 +92,8 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     // The linkage window shows the alarm's source and its two linked videos; a double-clicked link
     // opens its channel.
     GXM::QAlarmLinkListShowDlg* pList = m_link->ListPanel();
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_link->isVisible() && pList->SourceModel()->rowCount() > 0; }));
     ASSERT_TRUE(live_test::WaitFor([&] { return pList->VideoModel()->rowCount() == 2; }));
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pList->VideoModel()->index(0, 2).data().toString());
     QSignalSpy opened(m_link.get(), &GXM::QAlarmLinkCtrl::sgnOpenLinkVideo);
@@ -178,7 +180,8 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     }));
     EXPECT_EQ(Qt::Unchecked,
               pHistory->data(pHistory->index(nRow, QAlarmTableModel::ColCheck), Qt::CheckStateRole).toInt());
-    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Ignored), Cell(pAll, 0, QAlarmTableModel::ColState))
+    EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_Ignored),
+              Cell(pAll, 0, QAlarmTableModel::ColState))
         << "the real-time row follows the same answer";
     bool bIgnored = false;
     for (const auto& a : m_ads.Kept())
@@ -233,6 +236,56 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     for (int n = 0; n < pRows->rowCount(); ++n) {
         EXPECT_EQ("Office Recorder", Cell(pRows, n, QAlarmTableModel::ColDevice)) << n;
         EXPECT_NE("DEMO-NVR-01$1$0$0", Cell(pRows, n, QAlarmTableModel::ColChannel)) << n;
+    }
+}
+
+TEST_F(AlarmCentreSim, TheHistoryPagesThroughAFullChannelAndShowsEachAlarmOnce)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    // Five hundred alarms fill the first page; the same alarm ending comes on the second.
+    for (int n = 0; n < 500; ++n)
+        m_ads.Push(Motion("P-" + std::to_string(n)));
+    platformsim::SimAlarmServer::Alarm ended = Motion("P-7");
+    ended.status = 2;
+    m_ads.Push(ended);
+    m_centre->OnBtnQueryListClicked();
+    GXM::QAlarmManageAlarmQueryDlg* pHistory = m_centre->History();
+    ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$0"));
+    QSignalSpy finished(pHistory->Panel(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
+    QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() > 0; }, 60000));
+    EXPECT_EQ(0, finished.front().at(0).toInt());
+    const int nAnswered = finished.front().at(1).toInt();
+    EXPECT_GE(nAnswered, 501) << "both pages were asked for";
+    QAlarmTableModel* pRows = pHistory->Model();
+    std::set<std::string> ids;
+    int nEnded = 0;
+    for (int n = 0; n < pRows->rowCount(); ++n) {
+        ids.insert(pRows->At(n)->m_strAlarmId);
+        if (pRows->At(n)->m_strAlarmId == "P-7") {
+            ++nEnded;
+            EXPECT_EQ(1, pRows->At(n)->m_nAlarmStatus) << "the first record stays";
+        }
+        EXPECT_EQ(n + 1, pRows->At(n)->m_nSN) << "numbered in arrival order";
+    }
+    EXPECT_EQ(size_t(pRows->rowCount()), ids.size()) << "no alarm twice";
+    EXPECT_EQ(nAnswered - 1, pRows->rowCount()) << "only the repeated alarm left out";
+    EXPECT_EQ(1, nEnded);
+    EXPECT_EQ(1u, ids.count("P-499"));
+    skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-pages");
+
+    // The columns share the width past 600 pixels.
+    QTableView* pView = pHistory->View();
+    for (const int nWidth : {600, 613}) {
+        pView->setFixedWidth(nWidth);
+        QApplication::sendPostedEvents();
+        pHistory->resize(pHistory->width() + 1, pHistory->height());
+        QApplication::processEvents();
+        const int p = (nWidth - 600) / 8;
+        EXPECT_EQ(60 + p, pView->columnWidth(QAlarmTableModel::ColSN)) << nWidth;
+        EXPECT_EQ(120 + p, pView->columnWidth(QAlarmTableModel::ColTime)) << nWidth;
+        EXPECT_GE(pView->columnWidth(QAlarmTableModel::ColOperation), 60 + p + (nWidth - 600) % 8)
+            << "the last column stretches over what is left";
     }
 }
 

@@ -3,10 +3,13 @@
 // its times of day; the component's clock is the test's.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -18,11 +21,16 @@
 
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QTaskListener.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
+#include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
@@ -30,6 +38,7 @@
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
+#include "support/UserFolders.h"
 
 namespace {
 
@@ -84,7 +93,8 @@ protected:
         m_manager.reset(new QTaskCtrlManager);
         // The live view registers itself with the component, as the real one does.
         ASSERT_EQ(0, m_task->SetListener(&m_live.m_listener));
-        ASSERT_EQ(0, m_manager->Init(m_task, {&m_live.m_listener}));
+        ASSERT_EQ(0,
+                  m_manager->Init(m_task, nullptr, nullptr, nullptr, nullptr, nullptr, {&m_live.m_listener}));
     }
     void TearDown() override
     {
@@ -240,7 +250,7 @@ TEST(TourView, BeforeInitOnlyTheTwoAddCardsShowAndNoticesAreIgnored)
     QTaskCtrl view;
     EXPECT_EQ(1, view.TaskContainer()->GetItemCount());
     EXPECT_EQ(1, view.ProjContainer()->GetItemCount());
-    QSignalSpy edits(&view, &QTaskCtrl::sgnEditTask);
+    QSignalSpy edits(&view, &QTaskCtrl::ChangeShowWnd);
     view.AddTaskCard()->AddButton()->click();
     EXPECT_EQ(0, edits.count()) << "no component, no editor";
     QMetaObject::invokeMethod(&view, "OnTaskNotifyMessage", Q_ARG(int, 3), Q_ARG(int, 0), Q_ARG(QString, ""));
@@ -258,9 +268,9 @@ TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
     ASSERT_EQ(3, pView->TaskContainer()->GetItemCount());
     EXPECT_EQ(pView->TaskCard(nHall), pView->TaskContainer()->GetThumbItem(1))
         << "the newest next to the add card";
-    // The editor would open modally; here only the view's requests count.
-    QObject::disconnect(pView, &QTaskCtrl::sgnEditTask, m_manager.get(), nullptr);
-    QSignalSpy edits(pView, &QTaskCtrl::sgnEditTask);
+    // Here only the view's requests count, not the editor page they open.
+    QObject::disconnect(pView, &QTaskCtrl::ChangeShowWnd, m_manager.get(), nullptr);
+    QSignalSpy edits(pView, &QTaskCtrl::ChangeShowWnd);
     pView->AddTaskCard()->AddButton()->click();
     pView->TaskCard(nGate)->SettingButton()->click();
     EXPECT_EQ(QList<QVariant>({-1}), edits.takeFirst());
@@ -324,7 +334,7 @@ TEST_F(TourModule, AStartWithoutAFreeLiveViewTurnsTheSwitchBackOff)
     EXPECT_EQ(QStringList({"Task is running!"}), answers.texts);
     EXPECT_FALSE(pHall->isChecked());
     // A running task is not opened in the editor, nor is the store imported over it.
-    QSignalSpy edits(pView, &QTaskCtrl::sgnEditTask);
+    QSignalSpy edits(pView, &QTaskCtrl::ChangeShowWnd);
     pView->TaskCard(nGate)->SettingButton()->click();
     pView->ImportButton(0)->click();
     EXPECT_EQ(0, edits.count());
@@ -419,19 +429,316 @@ TEST(TaskNames, TheEditorRefusesNamesThePlatformCannotStore)
 
 }  // namespace
 
-TEST_F(TourModule, TheLocalPreviewSettingReachesEveryEditorOpenedAfterIt)
+TEST_F(TourModule, TheLocalPreviewSettingReachesTheEditorPage)
 {
     // Without a preview to apply it to the module says so, yet keeps the setting.
     for (const unsigned char nOption : {1, 0}) {
         EXPECT_EQ(-1, m_manager->ApplyLocalSetting(nOption));
-        int nSeen = -1;
-        QTimer::singleShot(0, m_manager.get(), [&] {
-            QTaskSetDlg* pEditor = m_manager->findChild<QTaskSetDlg*>();
-            ASSERT_NE(nullptr, pEditor);
-            nSeen = pEditor->PreviewOption() ? 1 : 0;
-            pEditor->reject();
-        });
-        emit m_manager->TaskView()->sgnEditTask(-1);
-        EXPECT_EQ(nOption, nSeen);
+        emit m_manager->TaskView()->ChangeShowWnd(-1);
+        EXPECT_EQ(nOption != 0, m_manager->TaskEditor()->PreviewOption());
+        m_manager->ShowTaskCtrlSetDlg(-2);
+    }
+}
+
+TEST_F(TourModule, TheModuleShowsOnePageAtATimeAndTheEditorsFollowItsState)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
+    QTaskCtrl* pView = m_manager->TaskView();
+    QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    QProjRelativeSetDlg* pSpin = m_manager->RelativeEditor();
+    QProjAbsoluteSetDlg* pDay = m_manager->AbsoluteEditor();
+    const auto shown = [&] {
+        QStringList pages;
+        for (QWidget* p : {static_cast<QWidget*>(pView), static_cast<QWidget*>(pEditor),
+                           static_cast<QWidget*>(pSpin), static_cast<QWidget*>(pDay)})
+            if (p->isVisible())
+                pages << p->objectName();
+        return pages;
+    };
+    EXPECT_EQ(QStringList{"QTaskCtrl"}, shown());
+    for (int n : {0, -3})
+        m_manager->ShowTaskCtrlSetDlg(n);
+    for (int n : {2, -1})
+        m_manager->OnShowProjSetDlg(n);
+    EXPECT_EQ(QStringList{"QTaskCtrl"}, shown()) << "values that name no page";
+
+    // The add card opens the editor in place of the lists, filling the module.
+    pView->AddTaskCard()->AddButton()->click();
+    EXPECT_EQ(QStringList{"QTaskSetDlg"}, shown());
+    EXPECT_EQ(m_manager->rect(), pEditor->geometry());
+    pEditor->SetTaskName("Pages");
+    pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+    skin_test::Save(m_manager->grab().toImage(), "tour-module-editor-page");
+    {
+        // Cancel with a change asks first; declined, the page stays.
+        Answers no(QDialog::Rejected);
+        pEditor->CancelButton()->click();
+        EXPECT_EQ(QStringList{"The task has changed. Leave without saving?"}, no.texts);
+        EXPECT_EQ(QStringList{"QTaskSetDlg"}, shown());
+    }
+    pEditor->SaveButton()->click();
+    EXPECT_EQ(QStringList{"QTaskCtrl"}, shown()) << "saved, the lists come back";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskIdOf("Pages") > 0; }));
+    const int nId = pView->TaskIdOf("Pages");
+
+    // The spin-time editor opens where the lists were; back, the lists take the day editor's place.
+    pView->setGeometry(10, 20, 600, 400);
+    m_manager->OnShowProjSetDlg(1);
+    EXPECT_EQ(QStringList{"QProjRelativeSetDlg"}, shown());
+    EXPECT_EQ(QRect(10, 20, 600, 400), pSpin->geometry());
+    pDay->setGeometry(0, 0, 300, 200);
+    pSpin->CancelButton()->click();
+    EXPECT_EQ(QStringList{"QTaskCtrl"}, shown());
+    EXPECT_EQ(QRect(0, 0, 300, 200), pView->geometry());
+    // A resize reaches the hidden pages too.
+    m_manager->resize(900, 600);
+    for (QWidget* p : {static_cast<QWidget*>(pView), static_cast<QWidget*>(pEditor),
+                       static_cast<QWidget*>(pSpin), static_cast<QWidget*>(pDay)})
+        EXPECT_EQ(QRect(0, 0, 900, 600), p->geometry()) << p->objectName().toStdString();
+
+    // Lost and back: twice off and once on leaves every page on.
+    m_manager->Disable();
+    m_manager->Disable();
+    EXPECT_FALSE(pView->ImportButton(0)->isEnabled());
+    EXPECT_FALSE(pEditor->SaveButton()->isEnabled());
+    EXPECT_FALSE(pSpin->SaveButton()->isEnabled());
+    EXPECT_FALSE(pDay->SaveButton()->isEnabled());
+    m_manager->Enable();
+    EXPECT_TRUE(pView->ImportButton(0)->isEnabled());
+    EXPECT_TRUE(pEditor->SaveButton()->isEnabled());
+    EXPECT_TRUE(pDay->CancelButton()->isEnabled());
+    m_manager->Enable();
+    EXPECT_FALSE(m_manager->IsDisabled());
+
+    // A task that starts while the editor is open brings the lists to the front.
+    pView->TaskCard(nId)->SettingButton()->click();
+    EXPECT_EQ(QStringList{"QTaskSetDlg"}, shown());
+    EXPECT_EQ("Pages", pEditor->findChild<QLineEdit*>("m_editTaskName")->text());
+    ASSERT_EQ(0, m_task->StartTask(nId, &m_live.m_listener, ""));
+    ASSERT_TRUE(live_test::WaitFor([&] { return shown() == QStringList{"QTaskCtrl"}; }));
+    EXPECT_TRUE(pEditor->findChild<QLineEdit*>("m_editTaskName")->text().isEmpty()) << "the editor was reset";
+    m_task->StopTask(&m_live.m_listener, "");
+}
+
+TEST_F(TourModule, ATaskStartsOnTheFreeLiveViewItsModulePrefers)
+{
+    LiveView second;
+    ASSERT_EQ(0, m_task->SetListener(&second.m_listener));
+    m_manager->AddTaskListener(&second.m_listener);
+    m_manager->SetPreferenceTest([&](ITaskListener* pView) { return pView == &second.m_listener; });
+    const int nId = MakeTask("Preferred", {{0, "DEMO-NVR-01$1$0$0"}});
+    ASSERT_GT(nId, 0);
+    ASSERT_EQ(0, m_manager->TaskView()->StartTask(nId));
+    ASSERT_TRUE(live_test::WaitFor([&] { return second.Opened(0).contains("DEMO-NVR-01$1$0$0"); }));
+    EXPECT_TRUE(m_live.Opened(0).isEmpty()) << "the first view was free but not preferred";
+    m_task->StopTask(&second.m_listener, "");
+    m_task->DeleteListener(&second.m_listener);
+}
+
+TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
+{
+    kva_test::UserFolders folders;
+    ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
+    m_manager->ShowTaskCtrlSetDlg(-1);
+    QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    QComboBox* pCount = pEditor->WindowCountBox();
+    QStringList counts;
+    for (int i = 0; i < pCount->count(); ++i)
+        counts << pCount->itemText(i);
+    EXPECT_EQ((QStringList{"1", "4", "6", "8", "9", "13", "16", "20", "25", "36", "64", "Custom Layout"}),
+              counts);
+    EXPECT_EQ(1, pEditor->WindowCount());
+    EXPECT_EQ(1, pEditor->Grid()->GetSplitNum());
+    EXPECT_EQ("No video binded", pEditor->Grid()->GetWndTitle(0));
+
+    const auto choose = [&](const QString& strCount) {
+        pCount->setCurrentText(strCount);
+        emit pCount->activated(pCount->currentIndex());
+    };
+    choose("9");
+    EXPECT_EQ(9, pEditor->Grid()->GetSplitNum());
+    for (int n : {0, 4, 4, 8})
+        pEditor->AddChannel(n, QStringLiteral("DEMO-NVR-01$1$0$%1").arg(n), 20);
+    EXPECT_EQ("2 video binded", pEditor->Grid()->GetWndTitle(4));
+    EXPECT_EQ(QColor(115, 139, 187), pEditor->Grid()->Cell(4) ? QColor(115, 139, 187) : QColor());
+    {
+        // Fewer windows drop the channels of the others, after a question.
+        Answers no(QDialog::Rejected);
+        choose("4");
+        EXPECT_EQ(QStringList{"The channels of windows 5 to 9 will be removed. Continue?"}, no.texts);
+        EXPECT_EQ(9, pEditor->WindowCount());
+        EXPECT_EQ("9", pCount->currentText());
+    }
+    {
+        Answers yes;
+        choose("4");
+        EXPECT_EQ(4, pEditor->WindowCount());
+        EXPECT_EQ(4, pEditor->Grid()->GetSplitNum());
+        EXPECT_EQ(1, pEditor->Table()->rowCount());
+    }
+    // The grid's menu clears the window it was opened on.
+    emit pEditor->Grid()->sgnRClick(0, 5, 5);
+    pEditor->GridMenu()->hide();
+    ASSERT_EQ(1, pEditor->GridMenu()->actions().size());
+    EXPECT_EQ("Clear current window info", pEditor->GridMenu()->actions().front()->text());
+    pEditor->GridMenu()->actions().front()->trigger();
+    EXPECT_EQ(0, pEditor->Table()->rowCount());
+    EXPECT_EQ("No video binded", pEditor->Grid()->GetWndTitle(0));
+
+    // The defaults of new channels: refused values are said, taken ones kept in the local settings.
+    QLineEdit* pStay = pEditor->DefaultStayEdit();
+    {
+        Answers told;
+        for (const char* pszText : {"9", "43201", "abc"}) {
+            pStay->setText(pszText);
+            emit pStay->editingFinished();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ((QStringList{"Be true that the stay time is not in 10s-12h",
+                               "Be true that the stay time is not in 10s-12h",
+                               "Be true that the stay time is Digital"}),
+                  told.texts);
+    }
+    pStay->setText("43200");
+    emit pStay->editingFinished();
+    QApplication::processEvents();
+    pEditor->DefaultStreamBox()->setCurrentIndex(2);
+    QIniSettings ini(QAppPaths::SettingsFile());
+    EXPECT_EQ(43200, ini.ReadInt("TaskConfig", "spinTimes", 0));
+    EXPECT_EQ(3, ini.ReadInt("TaskConfig", "streamType", 0));
+    QTaskSetDlg next(m_task);
+    EXPECT_EQ(43200, next.DefaultStayTime());
+    EXPECT_EQ(3, next.DefaultStreamType());
+    EXPECT_EQ("43200", next.DefaultStayEdit()->text());
+    EXPECT_EQ("third stream", next.DefaultStreamBox()->currentText());
+}
+
+TEST_F(TourModule, TheEditorChecksTheDescriptionAndStoresOnlyWhatChanged)
+{
+    const int nId = MakeTask("Front", {{0, "DEMO-NVR-01$1$0$0"}});
+    ASSERT_GT(nId, 0);
+    QTaskSetDlg dlg(m_task);
+    dlg.LoadTask(-1);
+    dlg.SetTaskName("Back");
+    dlg.AddChannel(0, "DEMO-NVR-01$1$0$1", 20);
+    const struct {
+        QString desc;
+        QString error;
+    } cases[] = {{"a <b>", "Be true that the schemedes is not include \\%\"&<>'"},
+                 {QString(81, 'x'), "Task description is not longer than 80!"}};
+    for (const auto& c : cases) {
+        dlg.SetDescription(c.desc);
+        EXPECT_NE(0, dlg.Save());
+        EXPECT_EQ(c.error, dlg.Error());
+    }
+    dlg.SetTaskName("Front");
+    dlg.SetDescription("two\nlines");
+    EXPECT_NE(0, dlg.Save());
+    EXPECT_EQ("task cannot be renamed!", dlg.Error());
+    dlg.SetTaskName("Back");
+    ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    m_manager->TaskView()->Reload();
+    const int nBack = m_manager->TaskView()->TaskIdOf("Back");
+    EXPECT_EQ("two lines", m_task->GetTaskDesc(nBack));
+
+    // Opened again: its own name passes, and saving without a change stores nothing.
+    QTaskSetDlg again(m_task);
+    ASSERT_EQ(0, again.LoadTask(nBack));
+    EXPECT_EQ("two lines", again.DescriptionEdit()->text());
+    EXPECT_FALSE(again.IsChanged());
+    EXPECT_EQ(0, again.Save());
+    EXPECT_EQ("", again.Error()) << "nothing stored, nothing said";
+    again.SetDescription("one line");
+    EXPECT_EQ(0, again.Save());
+    EXPECT_EQ("save success!", again.Error());
+    EXPECT_EQ("one line", m_task->GetTaskDesc(nBack));
+}
+
+TEST_F(TourModule, ATaskOnACustomLayoutKeepsItsLayoutAndWindows)
+{
+    // Five windows: the top row's two unit cells merged, three single cells below.
+    TaskWndScheme layout = TaskWndScheme::Uniform(2, 3);
+    layout.Merge(0, 0, 2, 1);
+    layout.count = layout.CountWindows();
+    ASSERT_EQ(5, layout.count);
+    const TaskWndScheme kept = CWndSplitStore::Instance().m_custom[1];
+    CWndSplitStore::Instance().m_custom[1] = layout;
+    ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
+    m_manager->ShowTaskCtrlSetDlg(-1);
+    QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    pEditor->SetTaskName("Custom");
+    pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+    pEditor->OnCustomSplitChanged(99);
+    pEditor->OnCustomSplitChanged(112);
+    EXPECT_EQ(1, pEditor->WindowCount()) << "ids outside the store change nothing";
+    pEditor->OnCustomSplitChanged(101);
+    EXPECT_EQ(5, pEditor->WindowCount());
+    EXPECT_EQ(5, pEditor->Grid()->GetSplitNum());
+    EXPECT_TRUE(pEditor->Grid()->GetCustomSplitFlag());
+    EXPECT_EQ("Custom Layout", pEditor->WindowCountBox()->currentText());
+    EXPECT_EQ(1, pEditor->ChannelCount(1)) << "the first window keeps its channel";
+    pEditor->AddChannel(4, "DEMO-IPC-01$1$0$0", 20);
+    skin_test::Save(m_manager->grab().toImage(), "tour-editor-custom-layout");
+    ASSERT_EQ(0, pEditor->Save()) << pEditor->Error().toStdString();
+    m_manager->TaskView()->Reload();
+    const int nId = m_manager->TaskView()->TaskIdOf("Custom");
+    ASSERT_GT(nId, 0);
+
+    QTaskSetDlg again(m_task);
+    ASSERT_EQ(0, again.LoadTask(nId));
+    EXPECT_EQ(5, again.WindowCount());
+    EXPECT_EQ(5, again.Scheme().count);
+    EXPECT_EQ("Custom Layout", again.WindowCountBox()->currentText());
+    EXPECT_EQ(1, again.ChannelCount(5));
+    // Back to a standard count: the layout goes with it.
+    again.SetWndCount(4);
+    EXPECT_EQ(-1, again.Scheme().count);
+    EXPECT_FALSE(again.Grid()->GetCustomSplitFlag());
+    CWndSplitStore::Instance().m_custom[1] = kept;
+}
+
+TEST_F(TourModule, StoredWindowCountsTheListLacksOpenAsTheyAreAndMoreThanTheGridHoldsAreCut)
+{
+    const auto store = [&](const char* pszName, int nWindows) {
+        TaskInfo task;
+        task.name = pszName;
+        task.scheme.count = -1;
+        for (int n = 0; n < nWindows; ++n) {
+            TaskWndChannels w;
+            w.index = n;
+            TaskChannel c;
+            c.id = "DEMO-NVR-01$1$0$" + std::to_string(n % 4);
+            c.timeSpan = 20;
+            w.channels.push_back(c);
+            task.windows.push_back(w);
+        }
+        EXPECT_EQ(0, m_task->AddTaskEx(pszName, nWindows, "", &task)) << pszName;
+        m_manager->TaskView()->Reload();
+        return m_manager->TaskView()->TaskIdOf(pszName);
+    };
+    const struct {
+        const char* name;
+        int stored;
+        int shown;
+        const char* combo;
+        bool told;
+    } cases[] = {
+        {"Two", 2, 2, "2", false}, {"Sixty-four", 64, 64, "64", false}, {"Hundred", 100, 64, "64", true}};
+    for (const auto& c : cases) {
+        const int nId = store(c.name, c.stored);
+        ASSERT_GT(nId, 0) << c.name;
+        QTaskSetDlg dlg(m_task);
+        ASSERT_EQ(0, dlg.LoadTask(nId)) << c.name;
+        EXPECT_EQ(c.shown, dlg.WindowCount()) << c.name;
+        EXPECT_EQ(c.shown, dlg.Grid()->GetSplitNum()) << c.name;
+        EXPECT_EQ(c.combo, dlg.WindowCountBox()->currentText()) << c.name;
+        EXPECT_EQ(c.shown, dlg.Table()->rowCount()) << c.name;
+        EXPECT_EQ(c.told, dlg.Error().contains("64")) << c.name << ": " << dlg.Error().toStdString();
+        // What is saved is what the editor shows.
+        dlg.SetDescription("again");
+        ASSERT_EQ(0, dlg.Save()) << c.name << ": " << dlg.Error().toStdString();
+        TaskInfo saved;
+        ASSERT_EQ(0, m_task->LoadTaskToInfoListEx(nId, &saved));
+        EXPECT_EQ(size_t(c.shown), saved.windows.size()) << c.name;
     }
 }

@@ -26,8 +26,10 @@
 
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/client/CFLCUQueryPoint.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/CTaskInstance.h"
+#include "client/components/IPtzComponent.h"
 #include "client/components/Task.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
@@ -39,11 +41,13 @@
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
@@ -51,6 +55,7 @@
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 #include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
@@ -59,6 +64,7 @@
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
 
 namespace {
 
@@ -87,14 +93,20 @@ struct Client {
         EXPECT_EQ(0, m_init->SetListener(&m_steps));
         EXPECT_EQ(0, m_init->Login("127.0.0.1", nPort, "admin", "admin"));
         EXPECT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        // The PTZ component asks the platform as the shell's does.
+        m_pPtz = m_ptzHolder.CreatePtzInstance();
+        m_pPtz->Init(m_entity.get());
+        m_pPtz->SetDeviceInfoComponent(m_init->OwnDeviceInfo());
         m_task = static_cast<Task*>(m_taskHolder.CreateTaskInstance());
-        EXPECT_EQ(0, m_task->Init(m_init, m_ptzHolder.CreatePtzInstance(), m_entity.get()));
+        EXPECT_EQ(0, m_task->Init(m_init, m_pPtz, m_entity.get()));
         m_manager.reset(new QTaskCtrlManager);
-        EXPECT_EQ(0, m_manager->Init(m_task, {&m_view}));
+        EXPECT_EQ(0, m_manager->Init(m_task, m_pPtz, nullptr, nullptr, nullptr, m_init->OwnDeviceInfo(),
+                                     {&m_view}));
     }
     ~Client()
     {
         m_manager.reset();
+        m_pPtz->UnInit();
         m_task->UnInit();
         m_init->DetachComponent();
         m_entity.reset();
@@ -103,6 +115,7 @@ struct Client {
     CClientInitInstance m_initHolder;
     CLoginOperation* m_init = nullptr;
     CPtzInstance m_ptzHolder;
+    IPtzComponent* m_pPtz = nullptr;
     CTaskInstance m_taskHolder;
     Task* m_task = nullptr;
     InitDone m_steps;
@@ -157,6 +170,7 @@ TEST(TourOnThePlatform, TheDemoSitesToursShowAsCardsAndRunOnTheLiveView)
 {
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
     std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/task.xml", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(sim.SetOwnerFile("admin", "task.xml", text));
@@ -189,6 +203,24 @@ TEST(TourOnThePlatform, TheDemoSitesToursShowAsCardsAndRunOnTheLiveView)
         skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-projects");
         pNight->Switch()->click();
         ASSERT_TRUE(live_test::WaitFor([&] { return !pNight->Switch()->isChecked(); }));
+
+        // The car park's task opens on its own layout with its description and its dome.
+        pView->Tabs()->setCurrentIndex(0);
+        const int nCarPark = pView->TaskIdOf("Car park");
+        ASSERT_GT(nCarPark, 0);
+        pView->TaskCard(nCarPark)->SettingButton()->click();
+        QTaskSetDlg* pEditor = client.m_manager->TaskEditor();
+        ASSERT_TRUE(pEditor->isVisible());
+        EXPECT_EQ(5, pEditor->WindowCount());
+        EXPECT_EQ("Custom Layout", pEditor->WindowCountBox()->currentText());
+        EXPECT_EQ("Gate wide, dome and levels below", pEditor->DescriptionEdit()->text());
+        EXPECT_EQ("1 video binded", pEditor->Grid()->GetWndTitle(1));
+        pEditor->Grid()->EmitClick(1, 5, 5);
+        EXPECT_EQ(2, pEditor->ShownWindow());
+        QApplication::processEvents();
+        skin_test::Save(client.m_manager->grab().toImage(), "tour-demo-editor-car-park");
+        pEditor->CancelButton()->click();
+        EXPECT_TRUE(pView->isVisible());
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
@@ -205,6 +237,7 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
             QTaskSetDlg dlg(client.m_task);
             dlg.LoadTask(-1);
             dlg.SetTaskName(pszName);
+            dlg.SetWndCount(4);
             dlg.AddChannel(0, "DEV1$1$0$1", 20);
             dlg.AddChannel(1, "DEV1$1$0$2", 20);
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
@@ -286,7 +319,7 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         ADD_FAILURE() << "simulator: " << failure;
 }
 
-TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
+TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
 {
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
@@ -295,10 +328,11 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         QTaskSetDlg dlg(client.m_task);
         dlg.LoadTask(-1);
         dlg.SetTaskName("Batch");
+        dlg.SetWndCount(4);
         dlg.AddChannel(0, "DEV1$1$0$1", 20);
         dlg.AddChannel(0, "DEV1$1$0$2", 20);
         dlg.AddChannel(1, "DEV1$1$0$3", 30);
-        ASSERT_TRUE(live_test::Show(dlg, 700, 520));
+        ASSERT_TRUE(live_test::Show(dlg, 927, 646));
         QTableWidget* pTable = dlg.Table();
         const auto column = [&](int nColumn) {
             QStringList out;
@@ -306,14 +340,17 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
                 out << pTable->item(n, nColumn)->text();
             return out;
         };
-        dlg.AskStayTime();
-        EXPECT_FALSE(dlg.StayPanel()->isVisible()) << "nothing selected";
-        pTable->selectRow(0);
-        pTable->selectionModel()->select(pTable->model()->index(1, 0),
-                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        // The table lists the grid's chosen window only.
+        EXPECT_EQ(1, dlg.ShownWindow());
+        EXPECT_FALSE(pTable->isRowHidden(0));
+        EXPECT_TRUE(pTable->isRowHidden(2));
+        auto* pHeader = qobject_cast<QButtonHeader*>(pTable->horizontalHeader());
+        ASSERT_NE(nullptr, pHeader);
+        for (int nSection : {2, 4, 6})
+            EXPECT_TRUE(pHeader->HasBox(nSection) && pHeader->IsBoxOff(nSection)) << nSection;
 
-        // The stay time panel takes 10 s to 12 h in digits only.
-        dlg.AskStayTime();
+        // The stay time panel, opened by its header box, takes 10 s to 12 h in digits only.
+        pHeader->Clicked(QTaskSetDlg::ColStay);
         ASSERT_TRUE(dlg.StayPanel()->isVisible());
         QString strTold;
         QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
@@ -338,12 +375,15 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         }
         QMessageBoxEx::SetAnswerer(nullptr);
         EXPECT_EQ((QStringList{"15", "15", "30"}), column(2))
-            << "the last taken value, 015, on the selected rows";
+            << "the last taken value, 015, on the shown window's rows, selected or not";
         dlg.StayPanel()->OnBtnClickedCancel();
         EXPECT_FALSE(dlg.StayPanel()->isVisible());
         EXPECT_EQ("15", dlg.StayPanel()->GetStayTimeText()) << "cancel puts the first value back";
 
-        // Moving offers the other windows; the chosen one takes the selected rows.
+        // Moving offers the other windows; the chosen one takes the selected rows at its end.
+        pTable->selectRow(0);
+        pTable->selectionModel()->select(pTable->model()->index(1, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         dlg.AskMove();
         QComboBox* pWindows = dlg.MoveDialog()->Windows();
         QStringList offered;
@@ -353,14 +393,20 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         pWindows->setCurrentText("3");
         dlg.MoveDialog()->OnOkBtn();
         EXPECT_FALSE(dlg.MoveDialog()->isVisible());
-        EXPECT_EQ((QStringList{"3", "3", "2"}), column(GXM::QTaskSetDlg::ColWindow));
+        EXPECT_EQ((QStringList{"2", "3", "3"}), column(GXM::QTaskSetDlg::ColWindow));
+        EXPECT_EQ((QStringList{"DEV1$1$0$3", "DEV1$1$0$1", "DEV1$1$0$2"}), column(GXM::QTaskSetDlg::ColId));
+        EXPECT_EQ(0, dlg.ChannelCount(1));
+        EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(0));
+        EXPECT_EQ("2 video binded", dlg.Grid()->GetWndTitle(2));
         dlg.MoveDialog()->OnSetComboNum(1, 1);
         EXPECT_EQ(0, pWindows->count()) << "a one-window task has nowhere to move to";
         QSignalSpy moved(dlg.MoveDialog(), &QMoveItemToOtherWnd::sgnSendChangeWnd);
         dlg.MoveDialog()->OnOkBtn();
         EXPECT_EQ(0, moved.count());
 
-        // The stream panel gives the selected rows one type; cancel brings back the main stream.
+        // The stream panel gives the rows one type; cancel brings back the main stream. A unit
+        // without three streams keeps its type, and the toast says so.
+        dlg.ShowWindow(3);
         EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
                   column(GXM::QTaskSetDlg::ColStream));
         dlg.AskStreamType();
@@ -369,21 +415,28 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeTheSelectedChannelsOnly)
         dlg.StreamPanel()->OnBtnClickedCancel();
         EXPECT_FALSE(dlg.StreamPanel()->isVisible());
         EXPECT_EQ(0, dlg.StreamPanel()->GetStreamTypeIndex());
-        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
-                  column(GXM::QTaskSetDlg::ColStream));
         dlg.AskStreamType();
         dlg.StreamPanel()->Combo()->setCurrentIndex(2);
         dlg.StreamPanel()->OnBtnClickedOk();
-        EXPECT_EQ((QStringList{"third stream", "third stream", "main stream"}),
+        EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
+                  column(GXM::QTaskSetDlg::ColStream));
+        auto* pToast = dlg.findChild<QNotifyDlg*>();
+        ASSERT_NE(nullptr, pToast);
+        EXPECT_EQ("Some devices have not set sub stream 2!", pToast->CurrentText());
+        dlg.AskStreamType();
+        dlg.StreamPanel()->Combo()->setCurrentIndex(1);
+        dlg.StreamPanel()->OnBtnClickedOk();
+        EXPECT_EQ((QStringList{"main stream", "assist stream", "assist stream"}),
                   column(GXM::QTaskSetDlg::ColStream));
 
-        // "Delete all" removes the selected rows only.
+        // "Delete all" empties the shown window only.
         dlg.AskDelete();
         ASSERT_TRUE(dlg.DeletePanel()->isVisible());
         skin_test::Save(dlg.grab().toImage(), "tour-editor-batch");
         emit dlg.DeletePanel()->SetDeleteAllFinished();
         EXPECT_EQ((QStringList{"DEV1$1$0$3"}), column(GXM::QTaskSetDlg::ColId));
-        pTable->selectRow(0);
+        EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(2));
+        dlg.ShowWindow(2);
         dlg.AskStreamType();
         dlg.StreamPanel()->Combo()->setCurrentIndex(1);
         dlg.StreamPanel()->OnBtnClickedOk();
@@ -551,6 +604,7 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         dlg.SetDeviceInfo(pInfo);
         dlg.LoadTask(-1);
         dlg.SetTaskName("Front");
+        dlg.SetWndCount(4);
         dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
         dlg.AddChannel(1, "DEMO-GONE-01$1$0$0", 20);
         EXPECT_EQ("Office Recorder-Reception", dlg.Table()->item(0, GXM::QTaskSetDlg::ColName)->text());
@@ -604,6 +658,182 @@ TEST(TourOnThePlatform, TheEditorNamesItsChannelsAndDropsThoseTheOrganisationLos
         ADD_FAILURE() << "simulator: " << failure;
 }
 
+TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlock)
+{
+    kva_test::UserFolders folders;
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    {
+        Client client(sim.Port());
+        QTaskSetDlg dlg(client.m_task);
+        dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
+        ASSERT_EQ(0, dlg.InitTree(client.m_entity.get()));
+        dlg.LoadTask(-1);
+        dlg.SetTaskName("Full");
+        dlg.SetWndCount(4);
+        ASSERT_TRUE(live_test::Show(dlg, 927, 646));
+        QDeviceTreeWnd* pTree = dlg.Tree();
+        TreeItem* pRecorder = nullptr;
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            pRecorder = pTree->FindItemById("DEMO-NVR-01");
+            return pRecorder && pTree->FindItemById("DEMO-NVR-01$1$0$3");
+        }));
+        QTableWidget* pTable = dlg.Table();
+        const auto id = [&](int nRow) { return pTable->item(nRow, QTaskSetDlg::ColId)->text(); };
+        QStringList told;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            told << box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+
+        // A double click on the recorder adds its channels in tree order until the window holds 36.
+        for (int n = 0; n < 34; ++n)
+            dlg.AddChannel(0, "DEMO-IPC-01$1$0$0", 20);
+        emit pTree->sgnItemDbClicked(pRecorder, pTree);
+        EXPECT_EQ(36, dlg.ChannelCount(1));
+        EXPECT_EQ("DEMO-NVR-01$1$0$0", id(34));
+        EXPECT_EQ("DEMO-NVR-01$1$0$1", id(35));
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit!"}, told) << "said once";
+        EXPECT_EQ("36 video binded", dlg.Grid()->GetWndTitle(0));
+
+        // The defaults give way where the unit lacks the stream; the dome reads as one.
+        told.clear();
+        dlg.DefaultStreamBox()->setCurrentIndex(2);
+        dlg.Grid()->SetFocusWnd(1);
+        emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$2"), pTree);
+        EXPECT_EQ(2, dlg.ShownWindow());
+        dlg.DefaultStreamBox()->setCurrentIndex(1);
+        emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$3"), pTree);
+        dlg.AddChannel(1, "DEMO-PTZ-01$1$0$0", 20);
+        ASSERT_EQ(39, pTable->rowCount());
+        EXPECT_EQ("main stream", pTable->item(36, QTaskSetDlg::ColStream)->text())
+            << "two streams, third asked";
+        EXPECT_EQ("assist stream", pTable->item(37, QTaskSetDlg::ColStream)->text());
+        EXPECT_EQ("normal camera", pTable->item(37, QTaskSetDlg::ColNode)->text());
+        EXPECT_EQ("ball camera", pTable->item(38, QTaskSetDlg::ColNode)->text()) << "the organisation's dome";
+        EXPECT_TRUE(told.isEmpty());
+
+        // Up and down take a block of rows, refused with a gap or at an end.
+        dlg.ShowWindow(1);
+        const auto select = [&](std::initializer_list<int> rows) {
+            pTable->clearSelection();
+            for (int nRow : rows)
+                pTable->selectionModel()->select(pTable->model()->index(nRow, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        const struct {
+            std::initializer_list<int> rows;
+            int step;
+            const char* message;
+        } refused[] = {{{33, 35}, -1, "the selection is not continuum!"},
+                       {{0}, -1, "the selection has on the top of list!"},
+                       {{35}, 1, "the selection has on the bottom of list!"}};
+        for (const auto& c : refused) {
+            told.clear();
+            select(c.rows);
+            EXPECT_FALSE(dlg.MoveSelectedRows(c.step)) << c.message;
+            EXPECT_EQ(QStringList{c.message}, told);
+        }
+        EXPECT_EQ("DEMO-NVR-01$1$0$0", id(34));
+        select({34, 35});
+        EXPECT_TRUE(dlg.MoveSelectedRows(-1));
+        EXPECT_EQ((QStringList{"DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-IPC-01$1$0$0"}),
+                  (QStringList{id(33), id(34), id(35)}));
+        EXPECT_TRUE(pTable->selectionModel()->isRowSelected(33, QModelIndex()));
+        EXPECT_TRUE(pTable->selectionModel()->isRowSelected(34, QModelIndex()));
+
+        // Five rows to a window with 34 entries: two move, the limit is said, three stay.
+        for (int n = 0; n < 31; ++n)
+            dlg.AddChannel(1, "DEMO-IPC-02$1$0$0", 20);
+        ASSERT_EQ(34, dlg.ChannelCount(2));
+        told.clear();
+        select({0, 1, 2, 3, 4});
+        emit dlg.MoveDialog()->sgnSendChangeWnd(2);
+        EXPECT_EQ(36, dlg.ChannelCount(2));
+        EXPECT_EQ(34, dlg.ChannelCount(1));
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit!"}, told);
+        told.clear();
+        select({0});
+        emit dlg.MoveDialog()->sgnSendChangeWnd(2);
+        EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit,move failed!"}, told);
+        EXPECT_EQ(34, dlg.ChannelCount(1));
+        QMessageBoxEx::SetAnswerer(nullptr);
+        skin_test::Save(dlg.grab().toImage(), "tour-editor-full-window");
+        ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
+TEST(TourOnThePlatform, TheListsAskForEachChannelsPresetsOnceAndTheEditorOffersTheDomes)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    {
+        std::lock_guard<std::mutex> guard(sim.Groups().mutex);
+        sim.Groups().presets["DEMO-PTZ-01$0"] = {"3:Gate", "5:Door"};
+    }
+    {
+        Client client(sim.Port());
+        for (const char* pszName : {"Dome one", "Dome two"}) {
+            QTaskSetDlg dlg(client.m_task);
+            dlg.SetDeviceInfo(client.m_init->OwnDeviceInfo());
+            dlg.LoadTask(-1);
+            dlg.SetTaskName(pszName);
+            dlg.AddChannel(0, "DEMO-PTZ-01$1$0$0", 20);
+            dlg.AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+            ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        }
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            std::lock_guard<std::mutex> guard(sim.Groups().mutex);
+            for (const auto& f : sim.Groups().ownerFiles)
+                if (f.first.second == "task.xml" && f.second.find("Dome two") != std::string::npos)
+                    return true;
+            return false;
+        })) << "the platform keeps both tasks";
+    }
+    const auto asked = [&] {
+        int n = 0;
+        for (const platformsim::Received& r : sim.Requests())
+            if (r.operation == CFLCUQueryPointRequest::kOperation && r.fields.count("devid") &&
+                r.fields.at("devid") == "DEMO-PTZ-01")
+                ++n;
+        return n;
+    };
+    const int nBefore = asked();
+    {
+        // A new log-in: the lists ask for the dome's presets once, though two tasks hold it.
+        Client client(sim.Port());
+        QTaskCtrl* pView = client.m_manager->TaskView();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskIdOf("Dome two") > 0; }));
+        ASSERT_TRUE(live_test::WaitFor([&] { return asked() > nBefore; }));
+        live_test::WaitFor([&] { return false; }, 300);
+        EXPECT_EQ(nBefore + 1, asked());
+
+        // The module's editor has the PTZ component: the dome's presets are offered, a stored one shown.
+        QTaskSetDlg* pEditor = client.m_manager->TaskEditor();
+        client.m_manager->ShowTaskCtrlSetDlg(pView->TaskIdOf("Dome two"));
+        pEditor->AddChannel(0, "DEMO-PTZ-01$1$0$0", 20, 1, 5);
+        QTableWidget* pTable = pEditor->Table();
+        const int nRow = pTable->rowCount() - 1;
+        EXPECT_EQ("ball camera", pTable->item(nRow, QTaskSetDlg::ColNode)->text());
+        EXPECT_EQ("5", pTable->item(nRow, QTaskSetDlg::ColPreset)->text());
+        pEditor->OnTableItemEdit(pTable->model()->index(nRow, QTaskSetDlg::ColPreset));
+        auto* pBox = qobject_cast<QComboBox*>(pEditor->CellEditor());
+        ASSERT_NE(nullptr, pBox);
+        QStringList offered;
+        for (int i = 0; i < pBox->count(); ++i)
+            offered << pBox->itemText(i);
+        EXPECT_EQ((QStringList{"null", "3", "5"}), offered);
+    }
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
+}
+
 // Drags a payload over the table's viewport and drops it at the point, as a
 // drag from the tree would.
 void DropOnTable(QTableWidget* pTable, const QByteArray& payload, const QPoint& at)
@@ -643,7 +873,8 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ(-1, dlg.SetVideoComponents(&stream, &render)) << "one preview";
             dlg.LoadTask(-1);
             dlg.SetTaskName("Dragged");
-            ASSERT_TRUE(live_test::Show(dlg, 1000, 560));
+            dlg.SetWndCount(4);
+            ASSERT_TRUE(live_test::Show(dlg, 1000, 646));
             QDeviceTreeWnd* pTree = dlg.Tree();
             TreeItem* pReception = nullptr;
             TreeItem* pCorridor = nullptr;
@@ -673,19 +904,22 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                 EXPECT_EQ(0, pTable->rowCount()) << c.what;
             }
 
-            // Below the rows: the first window; on a row: that row's window.
+            // On the table: the shown window; on the grid: its chosen cell, whose caption counts it.
             DropOnTable(pTable, payload(pReception), below);
             ASSERT_EQ(1, pTable->rowCount());
             EXPECT_EQ("1", pTable->item(0, GXM::QTaskSetDlg::ColWindow)->text());
             EXPECT_EQ("Office Recorder-Reception", pTable->item(0, GXM::QTaskSetDlg::ColName)->text());
             EXPECT_EQ("10", pTable->item(0, 2)->text());
-            pTable->item(0, GXM::QTaskSetDlg::ColWindow)->setText("3");
-            DropOnTable(pTable, payload(pCorridor),
-                        pTable->visualItemRect(pTable->item(0, GXM::QTaskSetDlg::ColName)).center());
+            dlg.Grid()->SetFocusWnd(2);
+            emit dlg.Grid()->sgnAcceptDropEvent(pTree, pCorridor);
             ASSERT_EQ(2, pTable->rowCount());
+            EXPECT_EQ(3, dlg.ShownWindow());
             EXPECT_EQ("3", pTable->item(1, GXM::QTaskSetDlg::ColWindow)->text());
             EXPECT_EQ("Office Recorder-Corridor", pTable->item(1, GXM::QTaskSetDlg::ColName)->text());
-            pTable->item(0, GXM::QTaskSetDlg::ColWindow)->setText("1");
+            EXPECT_TRUE(pTable->isRowHidden(0)) << "window 1's row is not listed with window 3";
+            EXPECT_EQ("1 video binded", dlg.Grid()->GetWndTitle(2));
+            EXPECT_EQ("No video binded", dlg.Grid()->GetWndTitle(1));
+            dlg.ShowWindow(1);
 
             // The tree's menu previews the channel; it plays on the main stream.
             dlg.OnPopRCTreeMenu(pReception, pTree);
@@ -778,6 +1012,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                 QWidget* pCell = pTable->cellWidget(nRow, GXM::QTaskSetDlg::ColOperate);
                 return pCell ? pCell->findChild<QPushButton*>(pszName) : nullptr;
             };
+            dlg.ShowWindow(3);
             pTable->selectRow(1);
             ASSERT_NE(nullptr, button(1, "openVideoBtn"));
             EXPECT_EQ(nullptr, pTable->cellWidget(0, GXM::QTaskSetDlg::ColOperate))
@@ -793,6 +1028,7 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ(pReception, pTree->GetCurrentItem()) << "an empty cell locates nothing";
             QTest::mouseClick(pPreview->Cell(0), Qt::LeftButton);
             EXPECT_EQ(pCorridor, pTree->GetCurrentItem());
+            dlg.ShowWindow(1);
             QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
                               pTable->visualItemRect(pTable->item(0, GXM::QTaskSetDlg::ColName)).center());
             EXPECT_EQ(pReception, pTree->GetCurrentItem());
