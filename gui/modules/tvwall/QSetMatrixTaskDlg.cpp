@@ -15,6 +15,7 @@
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QComboBox>
@@ -162,6 +163,9 @@ void QSetMatrixTaskDlg::BuildForm()
     QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("Save Task"));
     QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
     QPushButton* pSend = MakeButton(this, "m_btnMatrix", tr("Send to Wall"));
+    QPushButton* pPlan = MakeButton(this, "m_btnTvPlan", tr("Plans"));
+    pPlan->setToolTip(tr("The plans that run the wall's tasks by time"));
+    connect(pPlan, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVPlanClick);
     QPushButton* pOnline = MakeButton(this, "m_btnModelLine", tr("Online"));
     pOnline->setCheckable(true);
     pOnline->setToolTip(tr("While online every change goes to the wall at once"));
@@ -170,7 +174,7 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pDeleteTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickDeleteTask);
     connect(pSend, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSendToWall);
     connect(pOnline, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
-    for (QPushButton* p : {pNew, pSave, pDeleteTask, pSend, pOnline})
+    for (QPushButton* p : {pNew, pSave, pDeleteTask, pSend, pOnline, pPlan})
         pRight->addWidget(p);
     pMain->addLayout(pRight);
 
@@ -236,6 +240,10 @@ void QSetMatrixTaskDlg::ReleaseComponents()
         m_pTreeWorker.reset();
     }
     m_pWndGraphicConfig->ClearComponents();
+    if (m_pPlanDlg != nullptr) {
+        m_pPlanDlg->hide();
+        m_pPlanDlg->ReleaseComponent();
+    }
     m_pTask = nullptr;
     m_pDeviceInfo = nullptr;
     m_pPtz = nullptr;
@@ -315,8 +323,11 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     m_pWndGraphicConfig->ClearTaskData();
     m_pWndGraphicConfig->ResetWall();
     m_pWndGraphicConfig->SetTVWallId(nWall);
+    if (m_pPlanDlg != nullptr && m_pPlanDlg->WallId() != nWall)
+        m_pPlanDlg->hide();
     if (bLoad) {
         m_pTask->SelectTVWall(nWall);
+        m_pTask->DownloadProjects(nWall);
         m_pTask->NotifyTVWallInfoUpdate(nWall, m_pListener);
     }
     UpdateButtons();
@@ -353,6 +364,12 @@ void QSetMatrixTaskDlg::RefreshTaskList()
         return;
     std::vector<TVWallTaskItem> tasks;
     m_pTask->GetTaskList(&tasks);
+    if (m_pPlanDlg != nullptr && m_pPlanDlg->isVisible()) {
+        TVPlanTaskList planTasks;
+        for (const TVWallTaskItem& t : tasks)
+            planTasks.append(qMakePair(t.id, QString::fromUtf8(t.name.c_str())));
+        m_pPlanDlg->UpdateTaskList(planTasks);
+    }
     m_pListTask->clear();
     for (const TVWallTaskItem& t : tasks) {
         auto* pItem = new QListWidgetItem(QString::fromUtf8(t.name.c_str()), m_pListTask);
@@ -393,7 +410,8 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
 
 void QSetMatrixTaskDlg::OnTaskInfo()
 {
-    if (m_pTask == nullptr || m_nCurTaskId < 0)
+    // The answer to a plan's layout request must not undo edits of the current task.
+    if (m_pTask == nullptr || m_nCurTaskId < 0 || m_bModified)
         return;
     m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
     m_bModified = false;
@@ -579,6 +597,54 @@ void QSetMatrixTaskDlg::UpdateButtons()
         p->setEnabled(bWall && !m_bOnline);
     if (QPushButton* p = Button("m_btnDeleteTask"))
         p->setEnabled(bWall && m_nCurTaskId >= 0);
+}
+
+void QSetMatrixTaskDlg::RequestPlanTaskLayouts()
+{
+    // Plans draw their tasks and are stored with them: every task's layout is fetched once.
+    std::vector<TVWallTaskItem> tasks;
+    m_pTask->GetTaskList(&tasks);
+    bool bAsked = false;
+    for (const TVWallTaskItem& t : tasks) {
+        BandOprTaskMap bands;
+        if (t.id != m_nCurTaskId && m_pTask->GetCachedTaskLayout(t.id, &bands) != 0) {
+            m_pTask->QueryTaskInfo(m_nCurWallId, t.id);
+            bAsked = true;
+        }
+    }
+    // The component follows the task last asked for: the current one comes last.
+    if (bAsked && m_nCurTaskId >= 0)
+        m_pTask->QueryTaskInfo(m_nCurWallId, m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::OnBtnTVPlanClick()
+{
+    if (m_nCurWallId < 0 || m_pTask == nullptr) {
+        ShowMessageBoxEx(this, tr("No TV wall can be operaorting Plan!"), 1);
+        return;
+    }
+    RequestPlanTaskLayouts();
+    if (m_pPlanDlg == nullptr) {
+        m_pPlanDlg = new QSetMatrixPlanDlg(this);
+        m_pPlanDlg->setModal(false);
+        connect(m_pPlanDlg, &QSetMatrixPlanDlg::sgnShowNotify, this, &QSetMatrixTaskDlg::sgnShowNotify);
+        QRect place(0, 0, 1024, 700);
+        place.moveCenter(mapToGlobal(rect().center()));
+        m_pPlanDlg->setGeometry(place);
+    }
+    m_pPlanDlg->SetComponent(m_pTask);
+    QString strWall;
+    const auto it = std::find(m_wallIds.begin(), m_wallIds.end(), m_nCurWallId);
+    if (it != m_wallIds.end())
+        strWall = m_pComboWall->itemText(int(it - m_wallIds.begin()));
+    std::vector<TVWallTaskItem> tasks;
+    m_pTask->GetTaskList(&tasks);
+    TVPlanTaskList planTasks;
+    for (const TVWallTaskItem& t : tasks)
+        planTasks.append(qMakePair(t.id, QString::fromUtf8(t.name.c_str())));
+    m_pPlanDlg->LoadPlans(m_nCurWallId, strWall, planTasks);
+    m_pPlanDlg->show();
+    m_pPlanDlg->raise();
 }
 
 // --- zoom and pan -------------------------------------------------------------

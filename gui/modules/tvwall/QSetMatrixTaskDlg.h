@@ -32,6 +32,7 @@ class IPtzComponent;
 class ITVMatrixTaskComponent;
 class QDeviceTreeWndOrg;
 class QGraphicConfigWnd;
+class QSetMatrixPlanDlg;
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
 // drawn to scale with zoom and pan, channels bound to windows from the device
@@ -83,6 +84,7 @@ public:
     QWidget* WallArea() const { return m_pWndBk; }
     QLabel* ZoomLabel() const { return m_pLabelZoom; }
     QPushButton* Button(const char* pszObjectName) const;
+    QSetMatrixPlanDlg* PlanEditor() const { return m_pPlanDlg; }
 
     // Zoom steps (percent of the area's width) and panning of the wall picture.
     void ZoomIn();
@@ -103,6 +105,7 @@ public slots:
     void OnBnClickDeleteTask();
     void OnBnClickSendToWall();
     void OnBnClickedModeOnline();
+    void OnBtnTVPlanClick();
     void OnWndCountClicked(int nCount);
     void OnClearAllScreens();
     void OnAcceptDropEvent(void* pWnd, void* pItem);
@@ -134,6 +137,7 @@ private:
     void LayoutGraphic();
     void UpdateButtons();
     void ShowCountButtons(int nDevType, bool bCombined);
+    void RequestPlanTaskLayouts();
 
     int m_nMode = 0;
     ITVMatrixTaskComponent* m_pTask = nullptr;
@@ -149,6 +153,7 @@ private:
     QTableWidget* m_pTableSteps = nullptr;
     QLabel* m_pLabelZoom = nullptr;
     QWidget* m_pCountBar = nullptr;
+    QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
     std::vector<int> m_wallIds;
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;
