@@ -2,6 +2,10 @@
 // channel notices.
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
+#include "gui/modules/tvwall/QTVStepDialogs.h"
+
+#include <QHeaderView>
+
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -82,6 +86,101 @@ void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
     for (int n : {1, 4, 9, 16})
         if (QPushButton* p = Button(QString("m_btnWnd%1").arg(n).toLatin1().constData()))
             p->setEnabled(counts.contains(QString::number(n)));
+    // A free number of rows and columns is for decoders that open windows.
+    if (QPushButton* p = Button("m_btnWndCustom"))
+        p->setEnabled(GetScreenWndAbility(nDevType, bCombined ? 1 : 0) == 0);
+}
+
+void QSetMatrixTaskDlg::OnBtnOpenNumClick()
+{
+    if (m_pOpenNumDlg == nullptr)
+        m_pOpenNumDlg = new QTVWallSetOpenWndNumDlg(this);
+    m_pOpenNumDlg->show();
+}
+
+void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
+{
+    QGraphicConfigWnd* pModel = m_pWndGraphicConfig;
+    const int nScreen = pModel->GetCurScreenNo();
+    if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
+        ShowMessageBoxEx(this, tr("Please select one screen with decoder"), 1);
+        return;
+    }
+    const int nLimit = pModel->GetScreenMaxOpenWnd(nScreen);
+    if (nLimit < nRows * nColumns) {
+        ShowMessageBoxEx(this,
+                         QString("%1%2%3%4").arg(tr("The open num should not bigger than"), " ",
+                                                 QString::number(nLimit), tr(".")),
+                         1);
+        return;
+    }
+    pModel->SetPendingGrid(nRows, nColumns);
+    if (pModel->CreateNewWindow(nRows * nColumns, nScreen, true) >= 0)
+        m_bModified = true;
+}
+
+void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int nColumn, bool)
+{
+    QWidget* pShow = nColumn == 3 ? static_cast<QWidget*>(m_pMultiStay)
+                     : nColumn == 2 ? static_cast<QWidget*>(m_pMultiStream)
+                     : nColumn == 0 ? static_cast<QWidget*>(m_pMultiDelete)
+                                    : nullptr;
+    for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
+                            static_cast<QWidget*>(m_pMultiDelete)})
+        if (pPanel != pShow)
+            pPanel->hide();
+    if (pShow == nullptr)
+        return;
+    // Under the clicked column's header, kept inside the editor.
+    QHeaderView* pHeader = m_pTableSteps->horizontalHeader();
+    QPoint at = pHeader->mapTo(this, QPoint(pHeader->sectionViewportPosition(nColumn), pHeader->height()));
+    at.setX(qBound(0, at.x(), std::max(0, width() - pShow->width())));
+    at.setY(qBound(0, at.y(), std::max(0, height() - pShow->height())));
+    pShow->move(at);
+    pShow->show();
+    pShow->raise();
+}
+
+void QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished()
+{
+    const int nStay = m_pMultiStay->GetStayTime().toInt();
+    m_pMultiStay->hide();
+    const int nRows = m_pTableSteps->rowCount();
+    if (nRows == 0)
+        return;
+    for (int r = 0; r < nRows; ++r)
+        m_pWndGraphicConfig->SetSourceStayTime(r, nStay);
+    m_bModified = true;
+    ReloadStepTable();
+    SendCurScreenIfOnline();
+}
+
+void QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished()
+{
+    const int nStream = m_pMultiStream->GetStreamType();
+    m_pMultiStream->hide();
+    const int nRows = m_pTableSteps->rowCount();
+    if (nRows == 0)
+        return;
+    for (int r = 0; r < nRows; ++r)
+        m_pWndGraphicConfig->SetSourceStreamType(r, nStream);
+    m_bModified = true;
+    ReloadStepTable();
+    SendCurScreenIfOnline();
+}
+
+void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
+{
+    m_pMultiDelete->hide();
+    const int nRows = m_pTableSteps->rowCount();
+    if (nRows == 0)
+        return;
+    for (int r = nRows - 1; r >= 0; --r)
+        m_pWndGraphicConfig->DeleteSource(r);
+    ReloadStepTable();
+    m_pWndGraphicConfig->RefreshCurWndSourceCount();
+    m_bModified = true;
+    SendCurScreenIfOnline();
 }
 
 void QSetMatrixTaskDlg::SendCurScreenIfOnline()

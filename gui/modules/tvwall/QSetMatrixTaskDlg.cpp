@@ -16,6 +16,7 @@
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
+#include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QComboBox>
@@ -58,9 +59,12 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, int nMode) : QWidget(pPar
     if (m_nDefaultStay < 10 || m_nDefaultStay > 65535)
         m_nDefaultStay = 10;
     m_askTaskName = [this](QString& strName) {
-        bool bOk = false;
-        strName = QInputDialog::getText(this, tr("Save Task"), tr("Task name"), QLineEdit::Normal, QString(), &bOk);
-        return bOk;
+        QTaskSaveDlg dialog(this);
+        dialog.SetTaskComponent(m_pTask);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        strName = dialog.GetTaskName();
+        return true;
     };
     BuildForm();
 }
@@ -97,6 +101,10 @@ void QSetMatrixTaskDlg::BuildForm()
         connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
         pCounts->addWidget(pCount);
     }
+    QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnWndCustom", QStringLiteral("M\u00d7N"));
+    pCustom->setToolTip(tr("Rows by columns of windows on the selected screen"));
+    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
+    pCounts->addWidget(pCustom);
     pTop->addWidget(m_pCountBar);
     QPushButton* pClear = MakeButton(this, "m_btnClearAll", tr("Clear All"));
     connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
@@ -130,6 +138,12 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pTableSteps = new QTableWidget(0, 4, this);
     m_pTableSteps->setObjectName(QStringLiteral("m_tableSteps"));
     m_pTableSteps->setHorizontalHeaderLabels({tr("No."), tr("Channel Name"), tr("Stream Type"), tr("Stay Time(s)")});
+    // Stay time, stream type and the number column set all rows at once.
+    auto* pHeader = new QButtonHeaderTV(Qt::Horizontal, m_pTableSteps, {3, 2, 0});
+    for (int n : {3, 2, 0})
+        pHeader->SetSectionChecked(n, false);
+    m_pTableSteps->setHorizontalHeader(pHeader);
+    connect(pHeader, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
     m_pTableSteps->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_pTableSteps->setColumnWidth(2, 130);
     m_pTableSteps->setColumnWidth(3, 110);
@@ -189,6 +203,16 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] { m_bModified = true; });
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QSetMatrixTaskDlg::OnItemDrag);
+    m_pMultiStay = new QMultiDealWithTV(this);
+    m_pMultiStream = new QMultiSetStreamTypeDlgTV(this);
+    m_pMultiDelete = new QMultiDeleteTV(this);
+    for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
+                            static_cast<QWidget*>(m_pMultiDelete)})
+        pPanel->hide();
+    connect(m_pMultiStay, &QMultiDealWithTV::SetFinished, this, &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
+    connect(m_pMultiStream, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
+            &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
+    connect(m_pMultiDelete, &QMultiDeleteTV::SetDeleteAllFinished, this, &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
     UpdateButtons();
     LayoutGraphic();
 }

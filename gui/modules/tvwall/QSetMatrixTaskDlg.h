@@ -18,6 +18,8 @@ class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
 
+class QMultiSetStreamTypeDlgTV;
+
 namespace RWSdk {
 class IRWSDKEntity;
 }
@@ -33,6 +35,9 @@ class ITVMatrixTaskComponent;
 class QDeviceTreeWndOrg;
 class QGraphicConfigWnd;
 class QSetMatrixPlanDlg;
+class QMultiDealWithTV;
+class QMultiDeleteTV;
+class QTVWallSetOpenWndNumDlg;
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
 // drawn to scale with zoom and pan, channels bound to windows from the device
@@ -85,6 +90,10 @@ public:
     QLabel* ZoomLabel() const { return m_pLabelZoom; }
     QPushButton* Button(const char* pszObjectName) const;
     QSetMatrixPlanDlg* PlanEditor() const { return m_pPlanDlg; }
+    QMultiDealWithTV* StayPanel() const { return m_pMultiStay; }
+    QMultiSetStreamTypeDlgTV* StreamPanel() const { return m_pMultiStream; }
+    QMultiDeleteTV* DeletePanel() const { return m_pMultiDelete; }
+    QTVWallSetOpenWndNumDlg* OpenNumDialog() const { return m_pOpenNumDlg; }
 
     // Zoom steps (percent of the area's width) and panning of the wall picture.
     void ZoomIn();
@@ -106,6 +115,12 @@ public slots:
     void OnBnClickSendToWall();
     void OnBnClickedModeOnline();
     void OnBtnTVPlanClick();
+    void OnBtnOpenNumClick();
+    void setMatrixOpenNum(int nRows, int nColumns);
+    void OnSelectAllSchemeRows(int nColumn, bool bOn);
+    void OnMultiSetDelayTimeFinished();
+    void OnMultiSetSteamTypeFinished();
+    void OnMultiDeleteAllFinished();
     void OnWndCountClicked(int nCount);
     void OnClearAllScreens();
     void OnAcceptDropEvent(void* pWnd, void* pItem);
@@ -154,6 +169,10 @@ private:
     QLabel* m_pLabelZoom = nullptr;
     QWidget* m_pCountBar = nullptr;
     QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
+    QMultiDealWithTV* m_pMultiStay = nullptr;
+    QMultiSetStreamTypeDlgTV* m_pMultiStream = nullptr;
+    QMultiDeleteTV* m_pMultiDelete = nullptr;
+    QTVWallSetOpenWndNumDlg* m_pOpenNumDlg = nullptr;
     std::vector<int> m_wallIds;
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;

@@ -552,4 +552,150 @@
         <translation>Select a TV wall first to edit its plans.</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QMultiDealWithTV</name>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>The stay time must be a number of seconds.</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-65535s</source>
+        <translation>The stay time must be from 10 to 65535 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDeleteTV</name>
+    <message>
+        <source>Delete all</source>
+        <translation>Delete all steps</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVWallSetOpenWndNumDlg</name>
+    <message>
+        <source>open num set</source>
+        <translation>Windows in rows and columns</translation>
+    </message>
+    <message>
+        <source>M:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Be true the input row is Digital</source>
+        <translation>Enter the number of rows (1 to 99).</translation>
+    </message>
+    <message>
+        <source>Be true the input col is Digital</source>
+        <translation>Enter the number of columns (1 to 99).</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSaveDlg</name>
+    <message>
+        <source>QTaskSaveDlg</source>
+        <translation>Save Task</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save task</translation>
+    </message>
+    <message>
+        <source>TaskName:</source>
+        <translation>Task name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Task name can&apos;t be empty</source>
+        <translation>Enter a task name.</translation>
+    </message>
+    <message>
+        <source>%%&amp;\&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
+        <translation>A task name cannot contain % &amp; \ &lt; &gt; &apos; &quot;</translation>
+    </message>
+    <message>
+        <source>Task name should be within 21</source>
+        <translation>A task name may have at most 21 characters.</translation>
+    </message>
+    <message>
+        <source>Task name already exists</source>
+        <translation>A task of this name exists already.</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiSetStreamTypeDlgTV</name>
+    <message>
+        <source>main stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>Sub stream</translation>
+    </message>
+    <message>
+        <source>sub stream 2</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>Local signal</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>The open num should not bigger than</source>
+        <translation>The number of windows may not be more than</translation>
+    </message>
+    <message>
+        <source>Rows by columns of windows on the selected screen</source>
+        <translation>Rows by columns of windows on the selected screen</translation>
+    </message>
+</context>
 </TS>

@@ -552,4 +552,150 @@
         <translation>没有可操作预案的电视墙！</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QMultiDealWithTV</name>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>停留时间必须为数字</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-65535s</source>
+        <translation>停留时间必须在10秒到65535秒之间</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDeleteTV</name>
+    <message>
+        <source>Delete all</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVWallSetOpenWndNumDlg</name>
+    <message>
+        <source>open num set</source>
+        <translation>开窗数设置</translation>
+    </message>
+    <message>
+        <source>M:</source>
+        <translation>行:</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>列:</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Be true the input row is Digital</source>
+        <translation>请输入行数(1-99)</translation>
+    </message>
+    <message>
+        <source>Be true the input col is Digital</source>
+        <translation>请输入列数(1-99)</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSaveDlg</name>
+    <message>
+        <source>QTaskSaveDlg</source>
+        <translation>保存任务</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存任务</translation>
+    </message>
+    <message>
+        <source>TaskName:</source>
+        <translation>任务名称:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Task name can&apos;t be empty</source>
+        <translation>任务名称不能为空</translation>
+    </message>
+    <message>
+        <source>%%&amp;\&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
+        <translation>任务名称不能包含 %&amp;\&lt;&gt;&apos;&quot;</translation>
+    </message>
+    <message>
+        <source>Task name should be within 21</source>
+        <translation>任务名称不能超过21个字符</translation>
+    </message>
+    <message>
+        <source>Task name already exists</source>
+        <translation>任务名称已存在</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiSetStreamTypeDlgTV</name>
+    <message>
+        <source>main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>sub stream 2</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>本地信号</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>The open num should not bigger than</source>
+        <translation>开窗数不能大于</translation>
+    </message>
+    <message>
+        <source>Rows by columns of windows on the selected screen</source>
+        <translation>在所选屏幕上按行列开窗</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,225 @@
+// The step table's all-rows panels, the rows-by-columns dialog and the task
+// name dialog: their checks alone, then used in the editor logged in to the
+// demo wall.
+#include "TVWallSimFixture.h"
+
+#include <QHeaderView>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <functional>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/support/SkinLook.h"
+
+namespace {
+
+using namespace tvwall_test;
+
+TEST(TVStepDialogs, TheStayPanelTakesTenToSixtyFiveThousandSecondsInDigitsOnly)
+{
+    BoxAnswers boxes;
+    QWidget parent;
+    QMultiDealWithTV panel(&parent);
+    EXPECT_EQ("15", panel.GetStayTime().toStdString());
+    QSignalSpy finished(&panel, &QMultiDealWithTV::SetFinished);
+    const char* const kDigits = "Be true that the stay time is Digital";
+    const char* const kRange = "Be true that the stay time is not in 10s-65535s";
+    struct Case {
+        const char* text;
+        const char* message;  // null: taken
+    };
+    for (const Case& c : {Case{"9", kRange}, Case{"65536", kRange}, Case{"", kRange}, Case{"abc", kDigits},
+                          Case{"1.5", kDigits}, Case{"10", nullptr}, Case{"65535", nullptr}}) {
+        boxes.m_texts.clear();
+        finished.clear();
+        panel.Edit()->setText(QString::fromLatin1(c.text));
+        panel.OnBtnClickedOk();
+        if (c.message == nullptr) {
+            EXPECT_EQ(1, finished.count()) << c.text;
+            EXPECT_TRUE(boxes.m_texts.isEmpty()) << c.text;
+        } else {
+            EXPECT_EQ(0, finished.count()) << c.text;
+            EXPECT_EQ(QStringList{QString::fromLatin1(c.message)}, boxes.m_texts) << c.text;
+        }
+    }
+    panel.OnBtnClickedCancel();
+    EXPECT_EQ("15", panel.GetStayTime().toStdString()) << "cancel sets the stay back";
+    QMultiSetStreamTypeDlgTV streams(&parent);
+    ASSERT_EQ(4, streams.Combo()->count());
+    streams.Combo()->setCurrentIndex(3);
+    EXPECT_EQ(5, streams.GetStreamType());
+    streams.OnBtnClickedCancel();
+    EXPECT_EQ(1, streams.GetStreamType()) << "cancel goes back to the main stream";
+}
+
+TEST(TVStepDialogs, TheRowsByColumnsDialogTakesOneToNinetyNineAndReturnActsAsOk)
+{
+    QWidget parent;
+    QTVWallSetOpenWndNumDlg dialog(&parent);
+    QSignalSpy done(&dialog, &QTVWallSetOpenWndNumDlg::sgnSetNumFinish);
+    dialog.show();
+    // Only 1 to 99 can be typed.
+    for (const char* text : {"0", "100", "a"}) {
+        dialog.RowEdit()->clear();
+        QTest::keyClicks(dialog.RowEdit(), QString::fromLatin1(text));
+        EXPECT_NE(QString::fromLatin1(text), dialog.RowEdit()->text()) << text;
+    }
+    dialog.RowEdit()->clear();
+    QTest::keyClicks(dialog.RowEdit(), "3");
+    dialog.OnBnClickedOk();
+    EXPECT_EQ("Be true the input col is Digital", dialog.ErrorLabel()->text().toStdString());
+    QTest::keyClicks(dialog.ColumnEdit(), "2");
+    EXPECT_TRUE(dialog.ErrorLabel()->text().isEmpty()) << "typing clears the error";
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape leaves it open";
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    ASSERT_EQ(1, done.count());
+    EXPECT_EQ(3, done.at(0).at(0).toInt());
+    EXPECT_EQ(2, done.at(0).at(1).toInt());
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    EXPECT_TRUE(dialog.RowEdit()->text().isEmpty()) << "each opening starts empty";
+    dialog.OnBnClickedOk();
+    EXPECT_EQ("Be true the input row is Digital", dialog.ErrorLabel()->text().toStdString());
+}
+
+// Runs the steps on the task name dialog once it is open.
+void WhenSaveDialogOpens(QWidget* pEditor, const std::function<void(QTaskSaveDlg*)>& steps)
+{
+    auto* pTimer = new QTimer(pEditor);
+    pTimer->setInterval(20);
+    QObject::connect(pTimer, &QTimer::timeout, [pEditor, pTimer, steps] {
+        auto* pSave = pEditor->findChild<QTaskSaveDlg*>();
+        if (pSave == nullptr || !pSave->isVisible())
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        steps(pSave);
+    });
+    pTimer->start();
+}
+
+// The editor logged in to the demo wall, whose decoder here opens windows
+// (a 301) rather than splitting its screens.
+class StepDialogsSim : public TVWallSim {
+protected:
+    void ConfigureWall() override
+    {
+        QFile file(QString(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::string org = file.readAll().toStdString();
+        const std::string split = "id=\"DEMO-DEC-01\" type=\"131074\"";
+        const size_t at = org.find(split);
+        ASSERT_NE(std::string::npos, at);
+        org.replace(at, split.size(), "id=\"DEMO-DEC-01\" type=\"393217\"");
+        ASSERT_TRUE(m_sim.SetOrganisation(org));
+    }
+};
+
+TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromTheHeader)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    // Three rows by two columns on the left screen.
+    {
+        GXM::DeviceInfo decoder;
+        ASSERT_EQ(0, DeviceInfo()->GetDeviceInfo("DEMO-DEC-01", decoder));
+        ASSERT_EQ(0, GetScreenWndAbility(decoder.m_nDevType, 0)) << decoder.m_nDevType;
+    }
+    SelectWnd(1, 0);
+    Click("m_btnWndCustom");
+    QTVWallSetOpenWndNumDlg* pDialog = Editor()->OpenNumDialog();
+    ASSERT_NE(nullptr, pDialog);
+    ASSERT_TRUE(pDialog->isVisible());
+    QTest::keyClicks(pDialog->RowEdit(), "3");
+    QTest::keyClicks(pDialog->ColumnEdit(), "2");
+    QTest::keyClick(pDialog, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(6, Model()->FindScreenDlg(1)->GetChildWndCount());
+    // More than the screen takes is refused with its limit.
+    const int nLimit = Model()->GetScreenMaxOpenWnd(1);
+    Editor()->setMatrixOpenNum(9, 9);
+    ASSERT_FALSE(boxes.m_texts.isEmpty());
+    EXPECT_EQ(QString("The open num should not bigger than %1.").arg(nLimit), boxes.m_texts.last());
+    EXPECT_EQ(6, Model()->FindScreenDlg(1)->GetChildWndCount());
+
+    // Three steps in the first window, then one stay time and one stream for all of them.
+    SelectWnd(1, 0);
+    for (const char* channel : {kLane1, kLane2, kSentry})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    ASSERT_EQ(3, Editor()->StepTable()->rowCount());
+    auto* pHeader = qobject_cast<QButtonHeaderTV*>(Editor()->StepTable()->horizontalHeader());
+    ASSERT_NE(nullptr, pHeader);
+    QSignalSpy clicks(pHeader, &QButtonHeaderTV::checkAllRows);
+    pHeader->Clicked(1);
+    EXPECT_EQ(0, clicks.count()) << "the channel column sets nothing";
+    pHeader->Clicked(3);
+    ASSERT_EQ(1, clicks.count());
+    EXPECT_FALSE(clicks.at(0).at(1).toBool());
+    ASSERT_TRUE(Editor()->StayPanel()->isVisible());
+    EXPECT_FALSE(Editor()->StreamPanel()->isVisible());
+    skin_test::Save(m_page->grab().toImage(), "tvwall-stay-panel");
+    Editor()->StayPanel()->Edit()->setText("45");
+    Editor()->StayPanel()->OnBtnClickedOk();
+    EXPECT_FALSE(Editor()->StayPanel()->isVisible());
+    pHeader->Clicked(2);
+    ASSERT_TRUE(Editor()->StreamPanel()->isVisible());
+    Editor()->StreamPanel()->Combo()->setCurrentIndex(1);
+    Editor()->StreamPanel()->OnBtnClickedOk();
+    std::vector<MatrixWndSource> sources;
+    Model()->GetCurWndSources(sources);
+    ASSERT_EQ(3u, sources.size());
+    for (const MatrixWndSource& s : sources) {
+        EXPECT_EQ(45, s.timeSpan) << s.channelId;
+        EXPECT_EQ(2, s.subStream) << s.channelId;
+    }
+    EXPECT_TRUE(Editor()->IsModified());
+
+    // The task's name from its dialog: refusals first, then the trimmed name is taken.
+    bool bNamed = false;
+    WhenSaveDialogOpens(Editor(), [&](QTaskSaveDlg* pSave) {
+        struct Name {
+            const char* text;
+            const char* message;
+        };
+        for (const Name& n :
+             {Name{"   ", "Task name can't be empty"}, Name{"A&B", "%%&\\<>'\" can't exist in task name"},
+              Name{"abcdefghijklmnopqrstuv", "Task name should be within 21"}}) {
+            boxes.m_texts.clear();
+            pSave->Edit()->setText(QString::fromLatin1(n.text));
+            EXPECT_FALSE(pSave->CheckName()) << n.text;
+            EXPECT_EQ(QStringList{QString::fromLatin1(n.message)}, boxes.m_texts) << n.text;
+        }
+        pSave->Edit()->setText("  Gate Watch  ");
+        skin_test::Save(pSave->grab().toImage(), "tvwall-task-save-dialog");
+        QTest::keyClick(pSave->Edit(), Qt::Key_Return);
+        bNamed = true;
+    });
+    Click("m_btnSaveTask");
+    EXPECT_TRUE(bNamed);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
+    EXPECT_EQ("Gate Watch", Editor()->TaskList()->item(0)->text().toStdString());
+
+    Click("m_btnNewTask");
+    SelectWnd(1, 0);
+    Click("m_btnWnd4");
+    SelectWnd(1, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1));
+    // A second task of the same name is refused by the dialog once the others pass.
+    WhenSaveDialogOpens(Editor(), [&](QTaskSaveDlg* pSave) {
+        boxes.m_texts.clear();
+        pSave->Edit()->setText("Gate Watch");
+        EXPECT_FALSE(pSave->CheckName());
+        EXPECT_EQ(QStringList{"Task name already exists"}, boxes.m_texts);
+        pSave->OnClickedCancel();
+    });
+    Click("m_btnSaveTask");
+    EXPECT_EQ(1, Editor()->TaskList()->count());
+}
+
+}  // namespace
