@@ -7,6 +7,7 @@
 #include "gui/common/QCommonCtrl/QZRLineEdit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -386,6 +387,74 @@ void QScreenThumbnail::showEvent(QShowEvent* pEvent)
     QWidget::showEvent(pEvent);
     m_pLabOnLine->setVisible(m_bOnline);
     m_pLabSel->setVisible(m_bSelected);
+}
+
+}  // namespace GXM
+
+namespace GXM {
+
+namespace {
+QSize PictureSize(const QPixmap& picture)
+{
+    return picture.isNull() ? QSize(-1, -1) : picture.size();
+}
+}  // namespace
+
+QTVMatrixTaskListDelegate::QTVMatrixTaskListDelegate(QObject* pParent) : QStyledItemDelegate(pParent)
+{
+    const QString strBase = QDir::currentPath() + QLatin1Char('/');
+    m_launch.load(strBase + QStringLiteral("skin/theme/QAlarmCtrl/sch_launch.PNG"));
+    m_close.load(strBase + QStringLiteral("skin/theme/QAlarmCtrl/sch_close.PNG"));
+    const char* const kIcons[4] = {"/skin/theme/QTaskCtrl/play.png", "/skin/theme/QTaskCtrl/up.png",
+                                   "/skin/theme/QTaskCtrl/dw.png", "/skin/theme/QTaskCtrl/de.png"};
+    for (int i = 0; i < 4; ++i)
+        m_icons[i].load(strBase + QLatin1String(kIcons[i]));
+}
+
+std::vector<QRect> QTVMatrixTaskListDelegate::IconRects(const QSize& cell) const
+{
+    const QRect r(QPoint(0, 0), cell);
+    int nWidths = 0;
+    for (const QPixmap& p : m_icons)
+        nWidths += PictureSize(p).width();
+    std::vector<QRect> rects;
+    int x = r.left() + (r.right() - r.left() - nWidths - 20) / 2;
+    for (const QPixmap& p : m_icons) {
+        const QSize size = PictureSize(p);
+        const int y = r.top() + (r.bottom() - r.top() + 1) / 2 - size.height() / 2;
+        rects.emplace_back(x, y, size.width(), size.height());
+        x += size.width() + 7;
+    }
+    return rects;
+}
+
+void QTVMatrixTaskListDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(pPainter, option, index);
+    const QRect r = option.rect;
+    if (index.column() == 5) {
+        const QPixmap& picture = index.data(Qt::UserRole).toInt() != 0 ? m_close : m_launch;
+        const QSize size = PictureSize(picture);
+        pPainter->drawPixmap(r.left() + (r.right() - r.left() + 1) / 2 - size.width() / 2,
+                             r.top() + (r.bottom() - r.top() + 1) / 2 - size.height() / 2, picture);
+    } else if (index.column() == 8 && (option.state & QStyle::State_Selected)) {
+        const std::vector<QRect> rects = IconRects(r.size());
+        for (size_t i = 0; i < rects.size(); ++i)
+            pPainter->drawPixmap(rects[i].translated(r.topLeft()).topLeft(), m_icons[i]);
+    }
+}
+
+int QTVMatrixTaskListDelegate::HitTestIcon(const QPoint& point, const QRect& cell,
+                                           const QModelIndex& index) const
+{
+    if (index.column() != 8)
+        return -1;
+    const std::vector<QRect> rects = IconRects(cell.size());
+    for (size_t i = 0; i < rects.size(); ++i)
+        if (rects[i].contains(point))
+            return int(i);
+    return -1;
 }
 
 }  // namespace GXM

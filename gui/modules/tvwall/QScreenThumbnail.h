@@ -2,8 +2,10 @@
 
 #include "client/components/TVMatrixRecords.h"
 
+#include <QPixmap>
 #include <QPushButton>
 #include <QRectF>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <vector>
@@ -120,5 +122,29 @@ private:
 
 // Applies "skin/theme/QTVMatrixTaskCtrl/<object name>.qss" when it can be read.
 void LoadTVWallSheet(QWidget* pWidget);
+
+}  // namespace GXM
+
+namespace GXM {
+
+// Draws the step table's on/off pictures (column 5) and the row action
+// icons of a selected row (column 8: play, up, down, delete).
+class QTVMatrixTaskListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit QTVMatrixTaskListDelegate(QObject* pParent = nullptr);
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    // The icon under the point (relative to the cell's top-left corner): 0 play, 1 up, 2 down, 3 delete, -1
+    // none.
+    int HitTestIcon(const QPoint& point, const QRect& cell, const QModelIndex& index) const;
+    // The four icons' rectangles in a cell at (0, 0) of the size given.
+    std::vector<QRect> IconRects(const QSize& cell) const;
+
+private:
+    QPixmap m_launch;
+    QPixmap m_close;
+    QPixmap m_icons[4];
+};
 
 }  // namespace GXM
