@@ -18,6 +18,7 @@
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QPushButton>
@@ -83,12 +84,39 @@ void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
 {
     // The counts the decoder offers for the screen; the rest stay disabled.
     const QStringList counts = GetScreenWndNumList(nDevType, bCombined ? 1 : 0);
-    for (int n : {1, 4, 9, 16})
+    const int nAbility = GetScreenWndAbility(nDevType, bCombined ? 1 : 0);
+    if (nAbility == 2)
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "OnScreenClick(nDevType:%d, isCombin:%d) has no ability", nDevType,
+                bCombined ? 1 : 0);
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
         if (QPushButton* p = Button(QString("m_btnWnd%1").arg(n).toLatin1().constData()))
             p->setEnabled(counts.contains(QString::number(n)));
     // A free number of rows and columns is for decoders that open windows.
     if (QPushButton* p = Button("m_btnWndCustom"))
-        p->setEnabled(GetScreenWndAbility(nDevType, bCombined ? 1 : 0) == 0);
+        p->setEnabled(nAbility == 0);
+    if (QCheckBox* pFrame = AddFrameCheck()) {
+        pFrame->setEnabled(IsAddFrameDevType(nDevType));
+        int nScreen = 0, nWnd = 0;
+        const bool bFramed = m_pWndGraphicConfig->GetCurScreenAndWnd(nScreen, nWnd) == 0 &&
+                             m_pWndGraphicConfig->GetWndFrameState(nScreen, nWnd);
+        pFrame->setChecked(bFramed);
+        pFrame->setToolTip(bFramed ? tr("Cancel Add Frame") : tr("Add Frame"));
+    }
+}
+
+QCheckBox* QSetMatrixTaskDlg::AddFrameCheck() const
+{
+    return findChild<QCheckBox*>(QStringLiteral("m_chAddFrame"));
+}
+
+void QSetMatrixTaskDlg::OnBtnAddFrameClick()
+{
+    QCheckBox* pFrame = AddFrameCheck();
+    if (pFrame == nullptr)
+        return;
+    pFrame->setToolTip(pFrame->isChecked() ? tr("Cancel Add Frame") : tr("Add Frame"));
+    if (m_pWndGraphicConfig->AddFrame(pFrame->isChecked()) == 0)
+        m_bModified = true;
 }
 
 void QSetMatrixTaskDlg::OnBtnOpenNumClick()

@@ -19,6 +19,7 @@
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -93,7 +94,7 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pCountBar = new QWidget(this);
     auto* pCounts = new QHBoxLayout(m_pCountBar);
     pCounts->setContentsMargins(0, 0, 0, 0);
-    for (int n : {1, 4, 9, 16}) {
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64}) {
         QPushButton* pCount = MakeButton(m_pCountBar, QString("m_btnWnd%1").arg(n).toLatin1().constData(),
                                          QString::number(n));
         pCount->setToolTip(tr("%1 windows on the selected screen").arg(n));
@@ -106,6 +107,12 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
     pCounts->addWidget(pCustom);
     pTop->addWidget(m_pCountBar);
+    auto* pAddFrame = new QCheckBox(tr("Add Frame"), this);
+    pAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
+    pAddFrame->setToolTip(tr("Add Frame"));
+    pAddFrame->setEnabled(false);
+    connect(pAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
+    pTop->addWidget(pAddFrame);
     QPushButton* pClear = MakeButton(this, "m_btnClearAll", tr("Clear All"));
     connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
     pTop->addWidget(pClear);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -89,6 +90,7 @@ public:
     QWidget* WallArea() const { return m_pWndBk; }
     QLabel* ZoomLabel() const { return m_pLabelZoom; }
     QPushButton* Button(const char* pszObjectName) const;
+    QCheckBox* AddFrameCheck() const;
     QSetMatrixPlanDlg* PlanEditor() const { return m_pPlanDlg; }
     QMultiDealWithTV* StayPanel() const { return m_pMultiStay; }
     QMultiSetStreamTypeDlgTV* StreamPanel() const { return m_pMultiStream; }
@@ -116,6 +118,7 @@ public slots:
     void OnBnClickedModeOnline();
     void OnBtnTVPlanClick();
     void OnBtnOpenNumClick();
+    void OnBtnAddFrameClick();
     void setMatrixOpenNum(int nRows, int nColumns);
     void OnSelectAllSchemeRows(int nColumn, bool bOn);
     void OnMultiSetDelayTimeFinished();

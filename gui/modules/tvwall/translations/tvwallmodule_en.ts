@@ -698,4 +698,15 @@
         <translation>Rows by columns of windows on the selected screen</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Add Frame</source>
+        <translation>Add Frame</translation>
+    </message>
+    <message>
+        <source>Cancel Add Frame</source>
+        <translation>Remove the frame</translation>
+    </message>
+</context>
 </TS>

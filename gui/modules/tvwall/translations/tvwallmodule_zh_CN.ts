@@ -698,4 +698,15 @@
         <translation>在所选屏幕上按行列开窗</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Add Frame</source>
+        <translation>添加边框</translation>
+    </message>
+    <message>
+        <source>Cancel Add Frame</source>
+        <translation>取消边框</translation>
+    </message>
+</context>
 </TS>

@@ -132,6 +132,10 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
         ASSERT_EQ(0, GetScreenWndAbility(decoder.m_nDevType, 0)) << decoder.m_nDevType;
     }
     SelectWnd(1, 0);
+    // The decoder's offered counts, a free grid and frames.
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
+        EXPECT_EQ(n <= 16, Editor()->Button(QString("m_btnWnd%1").arg(n).toLatin1().constData())->isEnabled()) << n;
+    ASSERT_TRUE(Editor()->AddFrameCheck()->isEnabled());
     Click("m_btnWndCustom");
     QTVWallSetOpenWndNumDlg* pDialog = Editor()->OpenNumDialog();
     ASSERT_NE(nullptr, pDialog);
@@ -141,6 +145,13 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     QTest::keyClick(pDialog, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(6, Model()->FindScreenDlg(1)->GetChildWndCount());
+    // A frame round the current window, and off again.
+    SelectWnd(1, 2);
+    QTest::mouseClick(Editor()->AddFrameCheck(), Qt::LeftButton);
+    EXPECT_TRUE(Model()->GetWndFrameState(1, 2));
+    EXPECT_EQ("Cancel Add Frame", Editor()->AddFrameCheck()->toolTip().toStdString());
+    QTest::mouseClick(Editor()->AddFrameCheck(), Qt::LeftButton);
+    EXPECT_FALSE(Model()->GetWndFrameState(1, 2));
     // More than the screen takes is refused with its limit.
     const int nLimit = Model()->GetScreenMaxOpenWnd(1);
     Editor()->setMatrixOpenNum(9, 9);
@@ -220,6 +231,19 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     });
     Click("m_btnSaveTask");
     EXPECT_EQ(1, Editor()->TaskList()->count());
+}
+
+// The demo decoder splits its screens: it offers its split counts only, no free grid and no frames.
+TEST_F(TVWallSim, ASplittingDecodersScreenOffersItsSplitCountsOnly)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    SelectWnd(2, 0);
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
+        EXPECT_EQ(n == 1 || n == 4 || n == 9 || n == 16,
+                  Editor()->Button(QString("m_btnWnd%1").arg(n).toLatin1().constData())->isEnabled())
+            << n;
+    EXPECT_FALSE(Editor()->Button("m_btnWndCustom")->isEnabled());
+    EXPECT_FALSE(Editor()->AddFrameCheck()->isEnabled());
 }
 
 }  // namespace
