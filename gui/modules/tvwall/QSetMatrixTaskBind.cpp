@@ -197,6 +197,41 @@ void QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished()
     SendCurScreenIfOnline();
 }
 
+void QSetMatrixTaskDlg::OnBtnOneKeyClick()
+{
+    if (m_pOneKey->isVisible()) {
+        m_pOneKey->hide();
+        return;
+    }
+    m_pOneKey->SetValues(m_nDefaultStream, m_nDefaultStay);
+    // Beside its button, inside the editor.
+    QPushButton* pButton = Button("m_btnOneKey");
+    QPoint at = pButton->mapTo(this, QPoint(-m_pOneKey->width() - 4, 0));
+    at.setX(qBound(0, at.x(), std::max(0, width() - m_pOneKey->width())));
+    at.setY(qBound(0, at.y(), std::max(0, height() - m_pOneKey->height())));
+    m_pOneKey->move(at);
+    m_pOneKey->show();
+    m_pOneKey->raise();
+}
+
+void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
+{
+    m_nDefaultStream = nStreamType;
+    if (!strStay.isEmpty())
+        m_nDefaultStay = strStay.toInt();
+    const int nRows = m_pTableSteps->rowCount();
+    if (nRows == 0)
+        return;
+    for (int r = 0; r < nRows; ++r) {
+        m_pWndGraphicConfig->SetSourceStreamType(r, nStreamType);
+        if (!strStay.isEmpty())
+            m_pWndGraphicConfig->SetSourceStayTime(r, m_nDefaultStay);
+    }
+    m_bModified = true;
+    ReloadStepTable();
+    SendCurScreenIfOnline();
+}
+
 void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
 {
     m_pMultiDelete->hide();

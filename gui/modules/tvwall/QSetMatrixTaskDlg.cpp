@@ -168,6 +168,10 @@ void QSetMatrixTaskDlg::BuildForm()
     pStepButtons->addWidget(pUp);
     pStepButtons->addWidget(pDown);
     pStepButtons->addWidget(pDelete);
+    QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
+    pOneKey->setToolTip(tr("One stream type and stay time for every step, kept for new steps"));
+    connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
+    pStepButtons->addWidget(pOneKey);
     pStepButtons->addStretch();
     pSteps->addLayout(pStepButtons);
     pCentre->addLayout(pSteps, 1);
@@ -213,6 +217,9 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pMultiStay = new QMultiDealWithTV(this);
     m_pMultiStream = new QMultiSetStreamTypeDlgTV(this);
     m_pMultiDelete = new QMultiDeleteTV(this);
+    m_pOneKey = new QOneKeyChangeDlg(this);
+    m_pOneKey->hide();
+    connect(m_pOneKey, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
     for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
                             static_cast<QWidget*>(m_pMultiDelete)})
         pPanel->hide();

@@ -38,6 +38,7 @@ class QGraphicConfigWnd;
 class QSetMatrixPlanDlg;
 class QMultiDealWithTV;
 class QMultiDeleteTV;
+class QOneKeyChangeDlg;
 class QTVWallSetOpenWndNumDlg;
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
@@ -96,6 +97,9 @@ public:
     QMultiSetStreamTypeDlgTV* StreamPanel() const { return m_pMultiStream; }
     QMultiDeleteTV* DeletePanel() const { return m_pMultiDelete; }
     QTVWallSetOpenWndNumDlg* OpenNumDialog() const { return m_pOpenNumDlg; }
+    QOneKeyChangeDlg* OneKeyDialog() const { return m_pOneKey; }
+    int DefaultStream() const { return m_nDefaultStream; }
+    int DefaultStay() const { return m_nDefaultStay; }
 
     // Zoom steps (percent of the area's width) and panning of the wall picture.
     void ZoomIn();
@@ -124,6 +128,8 @@ public slots:
     void OnMultiSetDelayTimeFinished();
     void OnMultiSetSteamTypeFinished();
     void OnMultiDeleteAllFinished();
+    void OnBtnOneKeyClick();
+    void OnSetStreamAndTimes(int nStreamType, QString strStay);
     void OnWndCountClicked(int nCount);
     void OnClearAllScreens();
     void OnAcceptDropEvent(void* pWnd, void* pItem);
@@ -176,6 +182,7 @@ private:
     QMultiSetStreamTypeDlgTV* m_pMultiStream = nullptr;
     QMultiDeleteTV* m_pMultiDelete = nullptr;
     QTVWallSetOpenWndNumDlg* m_pOpenNumDlg = nullptr;
+    QOneKeyChangeDlg* m_pOneKey = nullptr;
     std::vector<int> m_wallIds;
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;

@@ -5,6 +5,7 @@
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 
 #include <QComboBox>
@@ -451,3 +452,108 @@ void QMultiSetStreamTypeDlgTV::OnBtnClickedCancel()
     m_pCombo->setCurrentIndex(0);
     hide();
 }
+
+namespace GXM {
+
+// --- shortened button -----------------------------------------------------
+
+QTVPushButton::QTVPushButton(QWidget* pParent) : QPushButton(pParent) {}
+
+void QTVPushButton::SetElidedText(const QString& strText)
+{
+    setToolTip(QString());
+    QString strShown;
+    ElideText(fontMetrics(), width() - 30, strText, strShown);
+    if (strShown != strText)
+        setToolTip(strText);
+    setText(strShown);
+}
+
+QString QTVPushButton::GetFullText() const
+{
+    return toolTip().isEmpty() ? text() : toolTip();
+}
+
+// --- one-key change -------------------------------------------------------
+
+QOneKeyChangeDlg::QOneKeyChangeDlg(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QOneKeyChangeDlg"));
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    resize(199, 95);
+    auto* pMain = new QVBoxLayout(this);
+    auto* pStreamRow = new QHBoxLayout;
+    auto* pStreamLabel = new QLabel(tr("Stream Type:"), this);
+    pStreamLabel->setMinimumWidth(70);
+    m_pStream = new QComboBox(this);
+    m_pStream->setObjectName(QStringLiteral("m_cmbStreamType"));
+    m_pStream->addItem(tr("Main Stream"), 1);
+    m_pStream->addItem(tr("Assist Stream"), 2);
+    m_pStream->addItem(tr("Third Stream"), 3);
+    m_pStream->addItem(tr("Loacl Signal"), 5);
+    pStreamRow->addWidget(pStreamLabel);
+    pStreamRow->addWidget(m_pStream, 1);
+    pMain->addLayout(pStreamRow);
+    auto* pStayRow = new QHBoxLayout;
+    auto* pStayLabel = new QLabel(tr("Stay Time:"), this);
+    pStayLabel->setMinimumWidth(70);
+    m_pStay = new QLineEdit(this);
+    m_pStay->setObjectName(QStringLiteral("m_lineStayTimes"));
+    pStayRow->addWidget(pStayLabel);
+    pStayRow->addWidget(m_pStay, 1);
+    pStayRow->addWidget(new QLabel(tr("s"), this));
+    pMain->addLayout(pStayRow);
+    auto* pBottom = new QWidget(this);
+    pBottom->setObjectName(QStringLiteral("wgtOKCBk"));
+    auto* pBottomLayout = new QHBoxLayout(pBottom);
+    pBottomLayout->setContentsMargins(0, 0, 0, 0);
+    QPushButton* pOk = PanelButton(pBottom, "m_btnOK", tr("OK"), 75, 24);
+    pBottomLayout->addStretch();
+    pBottomLayout->addWidget(pOk);
+    pMain->addWidget(pBottom);
+    connect(pOk, &QPushButton::clicked, this, &QOneKeyChangeDlg::OnBtnOKClick);
+    LoadTVWallSheet(this);
+}
+
+void QOneKeyChangeDlg::SetValues(int nStreamType, int nStayTime)
+{
+    m_pStream->setCurrentIndex(nStreamType == 5 ? 3 : qBound(0, nStreamType - 1, 2));
+    m_pStay->setText(QString::number(nStayTime));
+    m_nStreamType = nStreamType;
+    m_nStayTime = nStayTime;
+}
+
+void QOneKeyChangeDlg::OnBtnOKClick()
+{
+    const int nStream = m_pStream->currentData().toInt();
+    const QString strStay = m_pStay->text();
+    if (IsDigitString(strStay) != 0) {
+        ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+        return;
+    }
+    if (!strStay.isEmpty()) {
+        const qulonglong nStay = strStay.toULongLong();
+        if (nStay < 10 || nStay > 65535) {
+            ShowMessageBoxEx(this, tr("Be true that the stay time is not in 10s-65535s"), 1);
+            return;
+        }
+    }
+    emit sgnSetStreamAndTimes(nStream, strStay);
+    SaveToLocalCfg(nStream, strStay);
+    m_nStreamType = nStream;
+    if (!strStay.isEmpty())
+        m_nStayTime = strStay.toInt();
+    hide();
+}
+
+void QOneKeyChangeDlg::SaveToLocalCfg(int nStreamType, const QString& strStay)
+{
+    QIniSettings ini(QAppPaths::SettingsFile());
+    if (nStreamType != -1)
+        ini.WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("streamType"), nStreamType);
+    if (!strStay.isEmpty())
+        ini.WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), strStay.toInt());
+}
+
+}  // namespace GXM

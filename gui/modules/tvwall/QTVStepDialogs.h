@@ -3,6 +3,7 @@
 #include "gui/common/QBmpDialog.h"
 #include "gui/common/QCommonCtrl/QResizeHeaderView.h"
 
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QWidget>
 
@@ -147,3 +148,41 @@ public slots:
 private:
     QComboBox* m_pCombo = nullptr;
 };
+
+namespace GXM {
+
+// A push button showing its text shortened to its width, the whole text as its tool tip.
+class QTVPushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit QTVPushButton(QWidget* pParent = nullptr);
+    void SetElidedText(const QString& strText);
+    QString GetFullText() const;
+};
+
+// Sets one stream type and one stay time for the steps at once and keeps them
+// as the defaults of new steps.
+class QOneKeyChangeDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit QOneKeyChangeDlg(QWidget* pParent);
+    void SetValues(int nStreamType, int nStayTime);
+    QComboBox* StreamCombo() const { return m_pStream; }
+    QLineEdit* StayEdit() const { return m_pStay; }
+    // Writes the defaults into the user's Localcfg.ini: a stream type of -1 or an empty stay is left out.
+    static void SaveToLocalCfg(int nStreamType, const QString& strStay);
+
+signals:
+    void sgnSetStreamAndTimes(int nStreamType, QString strStay);
+
+public slots:
+    void OnBtnOKClick();
+
+private:
+    QComboBox* m_pStream = nullptr;
+    QLineEdit* m_pStay = nullptr;
+    int m_nStreamType = 1;
+    int m_nStayTime = 10;
+};
+
+}  // namespace GXM

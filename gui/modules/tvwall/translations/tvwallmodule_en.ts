@@ -709,4 +709,58 @@
         <translation>Remove the frame</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QOneKeyChangeDlg</name>
+    <message>
+        <source>Stream Type:</source>
+        <translation>Stream type:</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>Assist Stream</source>
+        <translation>Sub stream</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>Local signal</translation>
+    </message>
+    <message>
+        <source>Stay Time:</source>
+        <translation>Stay time:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>The stay time must be a number of seconds.</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-65535s</source>
+        <translation>The stay time must be from 10 to 65535 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>One Key Set</source>
+        <translation>Set All Steps</translation>
+    </message>
+    <message>
+        <source>One stream type and stay time for every step, kept for new steps</source>
+        <translation>One stream type and stay time for every step, kept for new steps</translation>
+    </message>
+</context>
 </TS>

@@ -709,4 +709,58 @@
         <translation>取消边框</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QOneKeyChangeDlg</name>
+    <message>
+        <source>Stream Type:</source>
+        <translation>码流类型:</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Assist Stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>本地信号</translation>
+    </message>
+    <message>
+        <source>Stay Time:</source>
+        <translation>停留时间:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>停留时间必须为数字</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-65535s</source>
+        <translation>停留时间必须在10秒到65535秒之间</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>One Key Set</source>
+        <translation>一键设置</translation>
+    </message>
+    <message>
+        <source>One stream type and stay time for every step, kept for new steps</source>
+        <translation>为所有步骤设置同一码流类型和停留时间，并作为新步骤的默认值</translation>
+    </message>
+</context>
 </TS>

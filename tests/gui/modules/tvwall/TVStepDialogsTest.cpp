@@ -3,6 +3,7 @@
 // demo wall.
 #include "TVWallSimFixture.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/support/SkinLook.h"
@@ -134,7 +136,8 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     SelectWnd(1, 0);
     // The decoder's offered counts, a free grid and frames.
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
-        EXPECT_EQ(n <= 16, Editor()->Button(QString("m_btnWnd%1").arg(n).toLatin1().constData())->isEnabled()) << n;
+        EXPECT_EQ(n <= 16, Editor()->Button(QString("m_btnWnd%1").arg(n).toLatin1().constData())->isEnabled())
+            << n;
     ASSERT_TRUE(Editor()->AddFrameCheck()->isEnabled());
     Click("m_btnWndCustom");
     QTVWallSetOpenWndNumDlg* pDialog = Editor()->OpenNumDialog();
@@ -244,6 +247,65 @@ TEST_F(TVWallSim, ASplittingDecodersScreenOffersItsSplitCountsOnly)
             << n;
     EXPECT_FALSE(Editor()->Button("m_btnWndCustom")->isEnabled());
     EXPECT_FALSE(Editor()->AddFrameCheck()->isEnabled());
+}
+
+TEST(TVStepDialogs, AShortenedButtonKeepsItsWholeTextAndTheOneKeyPanelShowsItsValues)
+{
+    QTVPushButton button;
+    button.resize(200, 24);
+    button.SetElidedText("Wall");
+    EXPECT_TRUE(button.toolTip().isEmpty()) << "a text that fits";
+    EXPECT_EQ("Wall", button.GetFullText().toStdString());
+    const QString strLong(80, QChar('W'));
+    button.SetElidedText(strLong);
+    EXPECT_NE(strLong, button.text());
+    EXPECT_EQ(strLong, button.GetFullText());
+    QWidget parent;
+    QOneKeyChangeDlg panel(&parent);
+    panel.SetValues(5, 30);
+    EXPECT_EQ(5, panel.StreamCombo()->currentData().toInt());
+    EXPECT_EQ("30", panel.StayEdit()->text().toStdString());
+}
+
+TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    SelectWnd(2, 0);
+    Click("m_btnWnd4");
+    SelectWnd(2, 0);
+    for (const char* channel : {kLane1, kSentry})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    Click("m_btnOneKey");
+    QOneKeyChangeDlg* pPanel = Editor()->OneKeyDialog();
+    ASSERT_TRUE(pPanel->isVisible());
+    EXPECT_EQ("10", pPanel->StayEdit()->text().toStdString()) << "the shipped default";
+    for (const char* text : {"9", "abc"}) {
+        boxes.m_texts.clear();
+        pPanel->StayEdit()->setText(text);
+        pPanel->OnBtnOKClick();
+        EXPECT_EQ(1, boxes.m_texts.size()) << text;
+        EXPECT_TRUE(pPanel->isVisible()) << text;
+    }
+    pPanel->StreamCombo()->setCurrentIndex(1);
+    pPanel->StayEdit()->setText("40");
+    skin_test::Save(m_page->grab().toImage(), "tvwall-one-key");
+    pPanel->OnBtnOKClick();
+    EXPECT_FALSE(pPanel->isVisible());
+    std::vector<MatrixWndSource> sources;
+    Model()->GetCurWndSources(sources);
+    ASSERT_EQ(2u, sources.size());
+    for (const MatrixWndSource& s : sources) {
+        EXPECT_EQ(40, s.timeSpan) << s.channelId;
+        EXPECT_EQ(2, s.subStream) << s.channelId;
+    }
+    QIniSettings ini(QAppPaths::SettingsFile());
+    EXPECT_EQ(2, ini.ReadInt("TVWallConfig", "streamType", 0)) << "kept as the defaults";
+    EXPECT_EQ(40, ini.ReadInt("TVWallConfig", "spinTimes", 0));
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
+    Model()->GetCurWndSources(sources);
+    ASSERT_EQ(3u, sources.size());
+    EXPECT_EQ(40, sources.back().timeSpan) << "a new step takes the stay";
 }
 
 }  // namespace
