@@ -16,6 +16,7 @@
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
+#include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -130,6 +131,11 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pZoomIn, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomIn);
     pTop->addWidget(pZoomOut);
     pTop->addWidget(pZoomIn);
+    QPushButton* pEye = MakeButton(this, "m_btnEye", tr("Overview"));
+    pEye->setCheckable(true);
+    pEye->setToolTip(tr("The whole wall small, the part shown marked"));
+    connect(pEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
+    pTop->addWidget(pEye);
     pCentre->addLayout(pTop);
 
     m_pWndBk = new QWidget(this);
@@ -217,6 +223,10 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pMultiStay = new QMultiDealWithTV(this);
     m_pMultiStream = new QMultiSetStreamTypeDlgTV(this);
     m_pMultiDelete = new QMultiDeleteTV(this);
+    m_pEye = new QEyeControlDlg(this);
+    m_pEye->hide();
+    connect(m_pEye, &QEyeControlDlg::sgnEyePosChange, this, &QSetMatrixTaskDlg::OnEyePosChange);
+    connect(m_pEye, &QEyeControlDlg::sgnWheelEvent, this, &QSetMatrixTaskDlg::OnEyeControlWheelEvent);
     m_pOneKey = new QOneKeyChangeDlg(this);
     m_pOneKey->hide();
     connect(m_pOneKey, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
@@ -699,6 +709,50 @@ void QSetMatrixTaskDlg::LayoutGraphic()
     m_pan = p;
     m_pWndGraphicConfig->setGeometry(QRect(p, QSize(w, h)));
     m_pLabelZoom->setText(tr("Zoom %1%").arg(m_nZoom));
+    UpdateEye();
+}
+
+void QSetMatrixTaskDlg::UpdateEye()
+{
+    if (m_pEye == nullptr || !m_pEye->isVisible())
+        return;
+    // In the wall area's bottom-right corner.
+    const QRect area(m_pWndBk->mapTo(this, QPoint(0, 0)), m_pWndBk->size());
+    m_pEye->move(area.right() - m_pEye->width(), area.bottom() - m_pEye->height());
+    m_pEye->raise();
+    TVWallScreenMap screens;
+    BandOprTaskMap layouts;
+    if (m_pTask != nullptr)
+        m_pTask->GetScreenMap(&screens);
+    m_pWndGraphicConfig->GetScreenLayouts(layouts);
+    m_pEye->SetEyeWallData(screens, layouts);
+    const QRect picture = m_pWndGraphicConfig->geometry();
+    m_pEye->SetEyeRect(picture.left(), picture.top(), picture.right(), picture.bottom(), 0, 0,
+                       m_pWndBk->width() - 1, m_pWndBk->height() - 1);
+}
+
+void QSetMatrixTaskDlg::OnBtnEyeClick()
+{
+    m_pEye->setVisible(Button("m_btnEye")->isChecked());
+    UpdateEye();
+}
+
+void QSetMatrixTaskDlg::OnEyePosChange(QRect button, QRect eye)
+{
+    if (button.width() <= 0 || button.height() <= 0)
+        return;
+    // The picture follows the mark: the mark's corner in the eye is the area's corner in the picture.
+    const QSize picture = m_pWndGraphicConfig->size();
+    m_pan = QPoint(-eye.left() * picture.width() / button.width(), -eye.top() * picture.height() / button.height());
+    LayoutGraphic();
+}
+
+void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int nDelta, QPoint, QRect)
+{
+    if (nDelta > 0)
+        ZoomIn();
+    else if (nDelta < 0)
+        ZoomOut();
 }
 
 void QSetMatrixTaskDlg::ZoomIn()

@@ -39,6 +39,7 @@ class QSetMatrixPlanDlg;
 class QMultiDealWithTV;
 class QMultiDeleteTV;
 class QOneKeyChangeDlg;
+class QEyeControlDlg;
 class QTVWallSetOpenWndNumDlg;
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
@@ -98,6 +99,7 @@ public:
     QMultiDeleteTV* DeletePanel() const { return m_pMultiDelete; }
     QTVWallSetOpenWndNumDlg* OpenNumDialog() const { return m_pOpenNumDlg; }
     QOneKeyChangeDlg* OneKeyDialog() const { return m_pOneKey; }
+    QEyeControlDlg* EyePanel() const { return m_pEye; }
     int DefaultStream() const { return m_nDefaultStream; }
     int DefaultStay() const { return m_nDefaultStay; }
 
@@ -130,6 +132,9 @@ public slots:
     void OnMultiDeleteAllFinished();
     void OnBtnOneKeyClick();
     void OnSetStreamAndTimes(int nStreamType, QString strStay);
+    void OnBtnEyeClick();
+    void OnEyePosChange(QRect button, QRect eye);
+    void OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect button);
     void OnWndCountClicked(int nCount);
     void OnClearAllScreens();
     void OnAcceptDropEvent(void* pWnd, void* pItem);
@@ -162,6 +167,7 @@ private:
     void UpdateButtons();
     void ShowCountButtons(int nDevType, bool bCombined);
     void RequestPlanTaskLayouts();
+    void UpdateEye();
 
     int m_nMode = 0;
     ITVMatrixTaskComponent* m_pTask = nullptr;
@@ -183,6 +189,7 @@ private:
     QMultiDeleteTV* m_pMultiDelete = nullptr;
     QTVWallSetOpenWndNumDlg* m_pOpenNumDlg = nullptr;
     QOneKeyChangeDlg* m_pOneKey = nullptr;
+    QEyeControlDlg* m_pEye = nullptr;
     std::vector<int> m_wallIds;
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;

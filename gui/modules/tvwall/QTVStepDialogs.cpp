@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace GXM {
 
@@ -554,6 +555,81 @@ void QOneKeyChangeDlg::SaveToLocalCfg(int nStreamType, const QString& strStay)
         ini.WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("streamType"), nStreamType);
     if (!strStay.isEmpty())
         ini.WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), strStay.toInt());
+}
+
+}  // namespace GXM
+
+namespace GXM {
+
+// --- eye ------------------------------------------------------------------
+
+QEyeControlDlg::QEyeControlDlg(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QEyeControlDlg"));
+    resize(209, 166);
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setContentsMargins(0, 0, 0, 0);
+    auto* pBk = new QWidget(this);
+    pBk->setObjectName(QStringLiteral("wgtBk"));
+    pMain->addWidget(pBk);
+    auto* pBkLayout = new QVBoxLayout(pBk);
+    pBkLayout->setContentsMargins(4, 4, 4, 4);
+    m_pButton = new QThumbnailButton(pBk);
+    m_pButton->setObjectName(QStringLiteral("m_btnScreen"));
+    m_pButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pButton->setMouseTracking(true);
+    m_pButton->SetHoverFrame(false);
+    m_pButton->SetViewRectEnabled(true);
+    pBkLayout->addWidget(m_pButton);
+    connect(m_pButton, &QThumbnailButton::sgnMousePress, this, &QEyeControlDlg::OnMousePress);
+    LoadTVWallSheet(this);
+}
+
+void QEyeControlDlg::SetEyeWallData(const TVWallScreenMap& screens, const BandOprTaskMap& layouts)
+{
+    m_pButton->SetWndLayout(screens, layouts);
+}
+
+void QEyeControlDlg::SetEyeRect(int nPicLeft, int nPicTop, int nPicRight, int nPicBottom, int nViewLeft,
+                                int nViewTop, int nViewRight, int nViewBottom)
+{
+    const int W = m_pButton->width();
+    const int H = m_pButton->height();
+    const int nPicWidth = nPicRight - nPicLeft + 1;
+    const int nPicHeight = nPicBottom - nPicTop + 1;
+    if (nPicWidth <= 0 || nPicHeight <= 0)
+        return;
+    const int nLeft = -(nPicLeft * W / nPicWidth);
+    const int nTop = -(nPicTop * H / nPicHeight);
+    const int nRight = W * (nViewRight - nViewLeft + 1) / nPicWidth + nLeft - 1;
+    const int nBottom = (nViewBottom - nViewTop + 1) * H / nPicHeight + nTop - 1;
+    m_eye = QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
+    m_pButton->SetViewRect(nLeft, nTop, nRight, nBottom);
+    m_pButton->update();
+}
+
+void QEyeControlDlg::OnMousePress(QPoint pos)
+{
+    const int W = m_pButton->width();
+    const int H = m_pButton->height();
+    const int w = m_eye.right() - m_eye.left();
+    const int h = m_eye.bottom() - m_eye.top();
+    int nLeft = pos.x() - (w + 1) / 2;
+    nLeft = nLeft < 0 ? 0 : (nLeft > (W - 1) - w ? (W - 1) - w : nLeft);
+    int nTop = pos.y() - (h + 1) / 2;
+    nTop = nTop < 0 ? 0 : (nTop > (H - 1) - h ? (H - 1) - h : nTop);
+    const QRect moved(QPoint(nLeft, nTop), QPoint(nLeft + w, nTop + h));
+    m_pButton->SetViewRect(moved.left(), moved.top(), moved.right(), moved.bottom());
+    m_pButton->update();
+    emit sgnEyePosChange(m_pButton->rect(), moved);
+}
+
+void QEyeControlDlg::wheelEvent(QWheelEvent* pEvent)
+{
+    QWidget::wheelEvent(pEvent);
+    emit sgnWheelEvent(pEvent->angleDelta().y(), pEvent->position().toPoint(), m_pButton->rect());
 }
 
 }  // namespace GXM

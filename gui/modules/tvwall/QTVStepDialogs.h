@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/components/TVMatrixRecords.h"
 #include "gui/common/QBmpDialog.h"
 #include "gui/common/QCommonCtrl/QResizeHeaderView.h"
 
@@ -183,6 +184,39 @@ private:
     QLineEdit* m_pStay = nullptr;
     int m_nStreamType = 1;
     int m_nStayTime = 10;
+};
+
+}  // namespace GXM
+
+namespace GXM {
+
+class QThumbnailButton;
+
+// The eye: the whole wall small, with the part of the zoomed wall picture
+// that is visible marked; a click moves the mark, the wheel zooms.
+class QEyeControlDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit QEyeControlDlg(QWidget* pParent);
+    void SetEyeWallData(const TVWallScreenMap& screens, const BandOprTaskMap& layouts);
+    void SetEyeRect(int nPicLeft, int nPicTop, int nPicRight, int nPicBottom, int nViewLeft, int nViewTop,
+                    int nViewRight, int nViewBottom);
+    QRect EyeRect() const { return m_eye; }
+    QThumbnailButton* Button() const { return m_pButton; }
+
+signals:
+    void sgnEyePosChange(QRect button, QRect eye);
+    void sgnWheelEvent(int nDelta, QPoint pos, QRect button);
+
+public slots:
+    void OnMousePress(QPoint pos);
+
+protected:
+    void wheelEvent(QWheelEvent* pEvent) override;
+
+private:
+    QThumbnailButton* m_pButton = nullptr;
+    QRect m_eye{QPoint(0, 0), QPoint(-1, -1)};
 };
 
 }  // namespace GXM

@@ -763,4 +763,15 @@
         <translation>One stream type and stay time for every step, kept for new steps</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>The whole wall small, the part shown marked</source>
+        <translation>The whole wall small, the part shown marked</translation>
+    </message>
+</context>
 </TS>

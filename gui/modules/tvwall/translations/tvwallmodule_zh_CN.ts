@@ -763,4 +763,15 @@
         <translation>为所有步骤设置同一码流类型和停留时间，并作为新步骤的默认值</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Overview</source>
+        <translation>鹰眼</translation>
+    </message>
+    <message>
+        <source>The whole wall small, the part shown marked</source>
+        <translation>整面电视墙缩略图，标出当前显示的部分</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,7 @@
 #include "client/data/GXMRecords.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/support/SkinLook.h"
 
@@ -306,6 +307,49 @@ TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps
     Model()->GetCurWndSources(sources);
     ASSERT_EQ(3u, sources.size());
     EXPECT_EQ(40, sources.back().timeSpan) << "a new step takes the stay";
+}
+
+TEST(TVStepDialogs, TheEyesMarkFollowsAClickAndStaysInsideTheWall)
+{
+    QWidget parent;
+    QEyeControlDlg eye(&parent);
+    eye.resize(208, 166);
+    parent.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(200, eye.Button()->width());
+    // A picture five times the area: the mark is a fifth of the eye, 41 pixels.
+    eye.SetEyeRect(0, 0, 999, 999, 0, 0, 204, 204);
+    EXPECT_EQ(0, eye.EyeRect().left());
+    EXPECT_EQ(40, eye.EyeRect().right());
+    QSignalSpy moved(&eye, &QEyeControlDlg::sgnEyePosChange);
+    eye.OnMousePress(QPoint(5, 10));
+    eye.OnMousePress(QPoint(195, 10));
+    eye.OnMousePress(QPoint(100, 10));
+    ASSERT_EQ(3, moved.count());
+    EXPECT_EQ(0, moved.at(0).at(1).toRect().left());
+    EXPECT_EQ(159, moved.at(1).at(1).toRect().left()) << "199 - 40";
+    EXPECT_EQ(80, moved.at(2).at(1).toRect().left());
+    EXPECT_EQ(40, moved.at(2).at(1).toRect().width() - 1);
+}
+
+TEST_F(TVWallSim, TheOverviewMovesTheZoomedWallPictureToThePartClicked)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    for (int i = 0; i < 10; ++i)
+        Editor()->ZoomIn();
+    QTest::mouseClick(Editor()->Button("m_btnEye"), Qt::LeftButton);
+    QEyeControlDlg* pEye = Editor()->EyePanel();
+    ASSERT_TRUE(pEye->isVisible());
+    EXPECT_EQ(0, pEye->EyeRect().left()) << "the picture's left part is shown";
+    EXPECT_LT(pEye->EyeRect().width(), pEye->Button()->width());
+    const QWidget* pArea = Editor()->WallArea();
+    pEye->OnMousePress(QPoint(pEye->Button()->width() - 1, pEye->Button()->height() - 1));
+    EXPECT_EQ(pArea->width() - Model()->width(), Model()->x()) << "panned to the right end";
+    EXPECT_EQ(pArea->height() - Model()->height(), Model()->y());
+    EXPECT_EQ(pEye->Button()->width() - 1, pEye->EyeRect().right() + 1) << "the mark follows";
+    skin_test::Save(m_page->grab().toImage(), "tvwall-overview");
+    pEye->OnMousePress(QPoint(0, 0));
+    EXPECT_EQ(QPoint(0, 0), Model()->pos());
 }
 
 }  // namespace
