@@ -356,4 +356,54 @@ TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideTh
     EXPECT_EQ(kLane1, FirstWindow()) << "no plan switches the wall any more";
 }
 
+// A plan stored on the platform before this log-in, as another session left it.
+class StoredPlanSim : public TVWallPlanSim {
+protected:
+    void ConfigureWall() override
+    {
+        TVWallPlanSim::ConfigureWall();
+        std::string tasks;
+        for (const auto& t : {DemoTask(1, "Morning", kLane1), DemoTask(2, "Evening", kSentry)}) {
+            const size_t from = t.text.find("<Task ");
+            const size_t to = t.text.find("</Tasks>");
+            tasks += t.text.substr(from, to - from);
+        }
+        const std::string plan = "<TVWallScheme><Tasks>" + tasks +
+                                 "</Tasks><Projects><Project name=\"Night\" type=\"1\">"
+                                 "<ITask id=\"2\" beginTime=\"0\" endTime=\"0\" span=\"60\"/>"
+                                 "<ITask id=\"1\" beginTime=\"0\" endTime=\"0\" span=\"120\"/>"
+                                 "</Project></Projects></TVWallScheme>";
+        ASSERT_TRUE(m_sim.SetOwnerFile("admin", "tvwallProj_1.xml", plan));
+    }
+};
+
+TEST_F(StoredPlanSim, APlanStoredOnThePlatformIsListedLoadedForAChangeAndRun)
+{
+    BoxAnswers boxes;
+    QSetMatrixPlanDlg* pPlans = OpenPlans();
+    ASSERT_NE(nullptr, pPlans);
+    ASSERT_EQ(1, pPlans->PlanThumbnails().size()) << "the wall's plans were fetched with the wall";
+    QTVPlanThumbnail* pTile = pPlans->PlanThumbnails().front();
+    EXPECT_EQ("Night", pTile->GetPlanName().toStdString());
+    EXPECT_EQ(2, pTile->Kind());
+    QTest::mouseClick(pTile->Button("m_btnSet"), Qt::LeftButton);
+    ASSERT_EQ(2, pPlans->CurrentPage());
+    QTVPlanRelativeTimeDlg* pPage = pPlans->RelativeTimePage();
+    ASSERT_EQ(2, pPage->Container()->GetItemCount());
+    EXPECT_EQ("Evening", StepTile(pPage, 0)->Title().toStdString());
+    EXPECT_EQ("1", StepTile(pPage, 0)->InfoText().toStdString()) << "60 s as minutes";
+    EXPECT_EQ("Morning", StepTile(pPage, 1)->Title().toStdString());
+    EXPECT_FALSE(pPage->NameEdit()->isEnabled()) << "a plan keeps its name";
+    EXPECT_FALSE(pPage->IsModified());
+    QTest::mouseClick(pPage->CancelButton(), Qt::LeftButton);
+    ASSERT_EQ(0, pPlans->CurrentPage());
+
+    m_now = 100;
+    QTest::mouseClick(pTile->Button("m_btnSwitchEx"), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return FirstWindow() == kSentry; })) << "Evening first";
+    MoveClock(160);
+    EXPECT_EQ(kLane1, FirstWindow());
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+}
+
 }  // namespace
