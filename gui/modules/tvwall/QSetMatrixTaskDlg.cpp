@@ -340,6 +340,9 @@ void QSetMatrixTaskDlg::RefreshWallList()
             nIndex = int(i);
     if (nIndex < 0 && !m_wallIds.empty())
         nIndex = 0;
+    // A visible plan editor follows a renamed wall.
+    if (nIndex >= 0 && m_wallIds[size_t(nIndex)] == m_nCurWallId && m_pPlanDlg != nullptr && m_pPlanDlg->isVisible())
+        m_pPlanDlg->SetWallName(m_pComboWall->itemText(nIndex));
     if (nIndex >= 0 && (m_nCurWallId != m_wallIds[size_t(nIndex)] || m_nCurWallId < 0)) {
         m_pComboWall->setCurrentIndex(nIndex);
         SelectWallAt(nIndex, true);

@@ -404,6 +404,15 @@ TEST_F(StoredPlanSim, APlanStoredOnThePlatformIsListedLoadedForAChangeAndRun)
     MoveClock(160);
     EXPECT_EQ(kLane1, FirstWindow());
     EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+
+    // The wall renamed on the platform: the open editor's title follows.
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().walls.front().name = "Night Shift Wall";
+    }
+    m_wall->QueryTVWallList();
+    EXPECT_TRUE(live_test::WaitFor([&] { return pPlans->Title() == "TVWall Plan-Night Shift Wall"; }))
+        << pPlans->Title().toStdString();
 }
 
 }  // namespace
