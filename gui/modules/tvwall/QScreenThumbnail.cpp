@@ -209,6 +209,7 @@ QScreenThumbnail::QScreenThumbnail(QWidget* pParent, int nMode, int nWidth, int 
     m_pLabTitle = new QZRLabel(m_pTitle);
     m_pLabTitle->setObjectName(QStringLiteral("labTitle"));
     m_pLabTitle->setMinimumWidth(100);
+    m_pLabTitle->setTextFormat(Qt::PlainText);
     pTitle->addWidget(m_pLabTitle, 1);
     pMain->addWidget(m_pTitle);
 
