@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,8 +22,21 @@ namespace GXM {
 
 void LoadTVWallSheet(QWidget* pWidget)
 {
-    if (pWidget != nullptr)
-        LoadModuleStyleSheet(pWidget, QStringLiteral("QTVMatrixTaskCtrl"), pWidget->objectName());
+    if (pWidget == nullptr)
+        return;
+    // Read once per file: a plan shows many tiles of one kind.
+    static QHash<QString, QString> s_sheets;
+    const QString strPath =
+        QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/%1.qss").arg(pWidget->objectName()));
+    auto it = s_sheets.constFind(strPath);
+    if (it == s_sheets.constEnd()) {
+        QString strSheet;
+        if (!ReadStyleSheet(strPath, strSheet))
+            strSheet.clear();
+        it = s_sheets.insert(strPath, strSheet);
+    }
+    if (!it.value().isEmpty())
+        pWidget->setStyleSheet(it.value());
 }
 
 // --- QThumbnailButton -----------------------------------------------------
