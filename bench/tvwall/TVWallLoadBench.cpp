@@ -5,7 +5,7 @@
 // component for the wall). Ours runs with the program's skin folder, where
 // the screen, window and title sheets are read and applied; the floor is the
 // same code over a program folder without sheets. The ratio is ours over the
-// floor.
+// floor. Each figure is the least of six runs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <memory>
@@ -109,11 +110,22 @@ void BM_WallOf64ScreensBy16Windows(benchmark::State& state)
     HeldWall wall;
     const TVWallScreenMap screens = Screens();
     wall.SetScreenMap(&screens);
-    Timings ours, floor;
+    // The least of each over the iterations, the two runs taken in turn: a
+    // shared machine's noise only ever adds time.
+    Timings ours{1e9, 1e9, 0}, floor{1e9, 1e9, 0};
+    int n = 0;
     for (auto _ : state) {
-        ours = LoadAndEdit(wall, QString::fromUtf8(kSkinProgramDir));
-        floor = LoadAndEdit(wall, bare.path());
-        state.SetIterationTime((ours.load + ours.edit) / 1000.0);
+        Timings a, b;
+        if (n++ % 2 == 0) {
+            a = LoadAndEdit(wall, QString::fromUtf8(kSkinProgramDir));
+            b = LoadAndEdit(wall, bare.path());
+        } else {
+            b = LoadAndEdit(wall, bare.path());
+            a = LoadAndEdit(wall, QString::fromUtf8(kSkinProgramDir));
+        }
+        ours = {std::min(ours.load, a.load), std::min(ours.edit, a.edit), a.windows};
+        floor = {std::min(floor.load, b.load), std::min(floor.edit, b.edit), b.windows};
+        state.SetIterationTime((a.load + a.edit) / 1000.0);
     }
     state.counters["load_ms"] = ours.load;
     state.counters["load_floor_ms"] = floor.load;
@@ -124,7 +136,7 @@ void BM_WallOf64ScreensBy16Windows(benchmark::State& state)
     state.counters["windows"] = ours.windows;
     state.counters["windows_floor"] = floor.windows;
 }
-BENCHMARK(BM_WallOf64ScreensBy16Windows)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallOf64ScreensBy16Windows)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
