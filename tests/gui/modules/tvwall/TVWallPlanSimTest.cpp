@@ -359,6 +359,12 @@ TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideTh
 // A plan stored on the platform before this log-in, as another session left it.
 class StoredPlanSim : public TVWallPlanSim {
 protected:
+    virtual std::string Plans() const
+    {
+        return "<Project name=\"Night\" type=\"1\">"
+               "<ITask id=\"2\" beginTime=\"0\" endTime=\"0\" span=\"60\"/>"
+               "<ITask id=\"1\" beginTime=\"0\" endTime=\"0\" span=\"120\"/></Project>";
+    }
     void ConfigureWall() override
     {
         TVWallPlanSim::ConfigureWall();
@@ -368,11 +374,8 @@ protected:
             const size_t to = t.text.find("</Tasks>");
             tasks += t.text.substr(from, to - from);
         }
-        const std::string plan = "<TVWallScheme><Tasks>" + tasks +
-                                 "</Tasks><Projects><Project name=\"Night\" type=\"1\">"
-                                 "<ITask id=\"2\" beginTime=\"0\" endTime=\"0\" span=\"60\"/>"
-                                 "<ITask id=\"1\" beginTime=\"0\" endTime=\"0\" span=\"120\"/>"
-                                 "</Project></Projects></TVWallScheme>";
+        const std::string plan =
+            "<TVWallScheme><Tasks>" + tasks + "</Tasks><Projects>" + Plans() + "</Projects></TVWallScheme>";
         ASSERT_TRUE(m_sim.SetOwnerFile("admin", "tvwallProj_1.xml", plan));
     }
 };
@@ -413,6 +416,57 @@ TEST_F(StoredPlanSim, APlanStoredOnThePlatformIsListedLoadedForAChangeAndRun)
     m_wall->QueryTVWallList();
     EXPECT_TRUE(live_test::WaitFor([&] { return pPlans->Title() == "TVWall Plan-Night Shift Wall"; }))
         << pPlans->Title().toStdString();
+}
+
+// Three stored plans: listed newest name first, one running at a time.
+class ThreePlansSim : public StoredPlanSim {
+protected:
+    std::string Plans() const override
+    {
+        std::string plans;
+        for (const char* name : {"A", "B", "C"})
+            plans += std::string("<Project name=\"") + name +
+                     "\" type=\"1\"><ITask id=\"1\" beginTime=\"0\" endTime=\"0\" span=\"60\"/></Project>";
+        return plans;
+    }
+};
+
+TEST_F(ThreePlansSim, PlansListInDescendingNameOrderAndStartingOneEndsTheMarkOfAnother)
+{
+    BoxAnswers boxes;
+    QSetMatrixPlanDlg* pPlans = OpenPlans();
+    ASSERT_NE(nullptr, pPlans);
+    QStringList names;
+    for (QTVPlanThumbnail* pTile : pPlans->PlanThumbnails())
+        names << pTile->GetPlanName();
+    EXPECT_EQ((QStringList{"C", "B", "A"}), names);
+    QTVPlanThumbnail* pB = pPlans->PlanThumbnails().at(1);
+    QTVPlanThumbnail* pC = pPlans->PlanThumbnails().at(0);
+    QTest::mouseClick(pB->Button("m_btnSwitchEx"), Qt::LeftButton);
+    EXPECT_EQ(pB, pPlans->RunningThumbnail());
+    QTest::mouseClick(pC->Button("m_btnSwitchEx"), Qt::LeftButton);
+    EXPECT_FALSE(pB->IsRunning()) << "B is switched off when C starts";
+    EXPECT_TRUE(pC->IsRunning());
+    std::string running;
+    m_wall->GetRunningProjectName(platformsim::kDemoTvWallId, &running);
+    EXPECT_EQ("C", running);
+    skin_test::Save(pPlans->grab().toImage(), "tvwall-plans-three");
+
+    // A change left on a page is given up only when the operator says so.
+    QTest::mouseClick(pPlans->AddThumbnail()->Button("m_btnRelativeTime"), Qt::LeftButton);
+    QTVPlanRelativeTimeDlg* pPage = pPlans->RelativeTimePage();
+    QTest::mouseClick(pPage->AddButton(), Qt::LeftButton);
+    ASSERT_TRUE(pPage->IsModified());
+    boxes.m_nAnswer = 2;
+    QTest::mouseClick(pPlans->CloseButton(), Qt::LeftButton);
+    EXPECT_EQ(QStringList{"Plan has been modified,give up or not?"}, boxes.m_texts);
+    EXPECT_TRUE(pPlans->isVisible());
+    EXPECT_EQ(2, pPlans->CurrentPage());
+    boxes.m_nAnswer = 1;
+    QTest::mouseClick(pPlans->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(pPlans->isVisible());
+    EXPECT_EQ(0, pPlans->CurrentPage());
+    EXPECT_EQ(3, pPlans->PlanThumbnails().size()) << "nothing was saved";
 }
 
 }  // namespace
