@@ -12,5 +12,8 @@ void InstallDemoTvWall(GroupState& state);
 // The demo wall's id and its layout document.
 constexpr unsigned kDemoTvWallId = 1;
 std::string DemoTvWallLayout();
+// The walls' decoders switch the plans they run to the task due at the
+// wall clock's time (GroupState::wallClock).
+void TickTvWallPlans(GroupState& state);
 
 }  // namespace platformsim

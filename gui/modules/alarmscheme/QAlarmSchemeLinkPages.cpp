@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <set>
@@ -22,6 +23,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -404,6 +406,47 @@ QAlarmSchemeLinkVideoDlg::QAlarmSchemeLinkVideoDlg(QWidget* parent)
     connect(m_btnGetLinkChl, &QPushButton::clicked, this, &QAlarmSchemeLinkVideoDlg::OnBnClickedBtnGetLinkChl);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmCtrl"), objectName());
     ReadLinkChlSetting(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
+    m_pPtzListener = new QPtzListener(this);
+    qRegisterMetaType<GXM::IPtzComponent*>("GXM::IPtzComponent*");
+    // Queued: the PTZ component answers from its own thread.
+    connect(m_pPtzListener, &QPtzListener::sgnQueryPrePoint, this, &QAlarmSchemeLinkVideoDlg::OnQueryPrePoint,
+            Qt::QueuedConnection);
+    // Answers that never come must not keep the presets from showing.
+    m_pPresetWait = new QTimer(this);
+    m_pPresetWait->setSingleShot(true);
+    m_pPresetWait->setInterval(3000);
+    connect(m_pPresetWait, &QTimer::timeout, this, [this] {
+        m_nPendingPresets = 0;
+        Redraw();
+    });
+}
+
+QAlarmSchemeLinkVideoDlg::~QAlarmSchemeLinkVideoDlg()
+{
+    SetPtzComponent(nullptr);
+}
+
+void QAlarmSchemeLinkVideoDlg::SetPtzComponent(IPtzComponent* ptz)
+{
+    if (ptz == m_pPtz)
+        return;
+    if (m_pPtz && m_nPtzListenerId >= 0)
+        m_pPtz->RemoveListener(m_nPtzListenerId);
+    m_nPtzListenerId = -1;
+    m_nPendingPresets = 0;
+    m_pPtz = ptz;
+    if (m_pPtz && m_pPtz->AddListener(m_pPtzListener, m_nPtzListenerId) != 0)
+        m_nPtzListenerId = -1;
+}
+
+void QAlarmSchemeLinkVideoDlg::OnQueryPrePoint(IPtzComponent* ptz)
+{
+    if (ptz != m_pPtz || m_nPendingPresets <= 0)
+        return;
+    if (--m_nPendingPresets == 0) {
+        m_pPresetWait->stop();
+        Redraw();
+    }
 }
 
 void QAlarmSchemeLinkVideoDlg::ReadLinkChlSetting(const QString& path)
@@ -418,7 +461,7 @@ void QAlarmSchemeLinkVideoDlg::SetComponents(IDeviceInfoComponent* devices, RWSd
 {
     if (!devices || !entity)
         return;
-    m_pPtz = ptz;
+    SetPtzComponent(ptz);
     StartTree(devices, entity, KindsOf({0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38,
                                         45, 46, 49, 50, 51}));
 }
@@ -428,10 +471,17 @@ void QAlarmSchemeLinkVideoDlg::LoadLinkVideo(const VideoLinkList& links)
     m_nEditRow = m_nEditCol = -1;
     if (&links != &m_links)
         m_links = links;
-    // The rows are drawn at once; presets answered later show when a cell is edited.
+    // The rows are drawn at once from the presets the component holds, and
+    // again when the last answer of these queries is in.
+    m_nPendingPresets = 0;
     if (m_pPtz)
         for (const AlarmConfigVideo& link : m_links)
-            m_pPtz->QueryAllPrePoint(link.deviceId.c_str());
+            if (m_pPtz->QueryAllPrePoint(link.deviceId.c_str()) >= 0)
+                ++m_nPendingPresets;
+    if (m_nPendingPresets > 0)
+        m_pPresetWait->start();
+    else
+        m_pPresetWait->stop();
     ShowAlarmLinkVideo();
 }
 

@@ -16,6 +16,7 @@ class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
+class QTimer;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -29,6 +30,7 @@ class IPtzComponent;
 class QCheckBoxHeader;
 class QDeviceTreeWnd;
 class QNotifyDlg;
+class QPtzListener;
 class TreeItem;
 
 // The first element named key with a value under "AlarmSchedule" of the local
@@ -126,10 +128,13 @@ class QAlarmSchemeLinkVideoDlg : public QAlarmLinkTableDlg {
 public:
     static constexpr int kLimit = 36;
     explicit QAlarmSchemeLinkVideoDlg(QWidget* parent);
+    ~QAlarmSchemeLinkVideoDlg() override;
 
     void SetComponents(IDeviceInfoComponent* devices, RWSdk::IRWSDKEntity* entity, IPtzComponent* ptz);
-    // The presets of linked cameras come from it; without one every preset shows "No".
-    void SetPtzComponent(IPtzComponent* ptz) { m_pPtz = ptz; }
+    // The presets of linked cameras come from its cache; without one every preset shows "No".
+    void SetPtzComponent(IPtzComponent* ptz);
+    // Preset queries of the last load not yet answered.
+    int PendingPresetAnswers() const { return m_nPendingPresets; }
     void LoadLinkVideo(const VideoLinkList& links);
     void AddLinkChannels(std::vector<std::string> ids);
     // 0 added or already present, -1 the list is full.
@@ -150,6 +155,7 @@ public slots:
     void OnNoticeCheckedAlarmSource();
     void ShowAlarmLinkVideo();
     void OnPresetChosen(int index);
+    void OnQueryPrePoint(GXM::IPtzComponent* ptz);
 
 protected:
     int EntryCount() const override { return static_cast<int>(m_links.size()); }
@@ -163,6 +169,10 @@ protected:
 
 private:
     IPtzComponent* m_pPtz = nullptr;
+    QPtzListener* m_pPtzListener = nullptr;
+    int m_nPtzListenerId = -1;
+    int m_nPendingPresets = 0;
+    QTimer* m_pPresetWait = nullptr;
     VideoLinkList m_links;
     QPushButton* m_btnGetLinkChl = nullptr;
 };

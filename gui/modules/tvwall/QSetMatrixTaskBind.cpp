@@ -2,6 +2,10 @@
 // channel notices.
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
+#include "gui/modules/tvwall/QTVStepDialogs.h"
+
+#include <QHeaderView>
+
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -14,6 +18,7 @@
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QPushButton>
@@ -79,9 +84,166 @@ void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
 {
     // The counts the decoder offers for the screen; the rest stay disabled.
     const QStringList counts = GetScreenWndNumList(nDevType, bCombined ? 1 : 0);
-    for (int n : {1, 4, 9, 16})
+    const int nAbility = GetScreenWndAbility(nDevType, bCombined ? 1 : 0);
+    if (nAbility == 2)
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "OnScreenClick(nDevType:%d, isCombin:%d) has no ability", nDevType,
+                bCombined ? 1 : 0);
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
         if (QPushButton* p = Button(QString("m_btnWnd%1").arg(n).toLatin1().constData()))
             p->setEnabled(counts.contains(QString::number(n)));
+    // A free number of rows and columns is for decoders that open windows.
+    if (QPushButton* p = Button("m_btnWndCustom"))
+        p->setEnabled(nAbility == 0);
+    if (QCheckBox* pFrame = AddFrameCheck()) {
+        pFrame->setEnabled(IsAddFrameDevType(nDevType));
+        int nScreen = 0, nWnd = 0;
+        const bool bFramed = m_pWndGraphicConfig->GetCurScreenAndWnd(nScreen, nWnd) == 0 &&
+                             m_pWndGraphicConfig->GetWndFrameState(nScreen, nWnd);
+        pFrame->setChecked(bFramed);
+        pFrame->setToolTip(bFramed ? tr("Cancel Add Frame") : tr("Add Frame"));
+    }
+}
+
+QCheckBox* QSetMatrixTaskDlg::AddFrameCheck() const
+{
+    return findChild<QCheckBox*>(QStringLiteral("m_chAddFrame"));
+}
+
+void QSetMatrixTaskDlg::OnBtnAddFrameClick()
+{
+    QCheckBox* pFrame = AddFrameCheck();
+    if (pFrame == nullptr)
+        return;
+    pFrame->setToolTip(pFrame->isChecked() ? tr("Cancel Add Frame") : tr("Add Frame"));
+    if (m_pWndGraphicConfig->AddFrame(pFrame->isChecked()) == 0)
+        m_bModified = true;
+}
+
+void QSetMatrixTaskDlg::OnBtnOpenNumClick()
+{
+    if (m_pOpenNumDlg == nullptr)
+        m_pOpenNumDlg = new QTVWallSetOpenWndNumDlg(this);
+    m_pOpenNumDlg->show();
+}
+
+void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
+{
+    QGraphicConfigWnd* pModel = m_pWndGraphicConfig;
+    const int nScreen = pModel->GetCurScreenNo();
+    if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
+        ShowMessageBoxEx(this, tr("Please select one screen with decoder"), 1);
+        return;
+    }
+    const int nLimit = pModel->GetScreenMaxOpenWnd(nScreen);
+    if (nLimit < nRows * nColumns) {
+        ShowMessageBoxEx(this,
+                         QString("%1%2%3%4").arg(tr("The open num should not bigger than"), " ",
+                                                 QString::number(nLimit), tr(".")),
+                         1);
+        return;
+    }
+    pModel->SetPendingGrid(nRows, nColumns);
+    if (pModel->CreateNewWindow(nRows * nColumns, nScreen, true) >= 0)
+        m_bModified = true;
+}
+
+void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int nColumn, bool)
+{
+    QWidget* pShow = nColumn == 3 ? static_cast<QWidget*>(m_pMultiStay)
+                     : nColumn == 2 ? static_cast<QWidget*>(m_pMultiStream)
+                     : nColumn == 0 ? static_cast<QWidget*>(m_pMultiDelete)
+                                    : nullptr;
+    for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
+                            static_cast<QWidget*>(m_pMultiDelete)})
+        if (pPanel != pShow)
+            pPanel->hide();
+    if (pShow == nullptr)
+        return;
+    // Under the clicked column's header, kept inside the editor.
+    QHeaderView* pHeader = m_pTableSteps->horizontalHeader();
+    QPoint at = pHeader->mapTo(this, QPoint(pHeader->sectionViewportPosition(nColumn), pHeader->height()));
+    at.setX(qBound(0, at.x(), std::max(0, width() - pShow->width())));
+    at.setY(qBound(0, at.y(), std::max(0, height() - pShow->height())));
+    pShow->move(at);
+    pShow->show();
+    pShow->raise();
+}
+
+void QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished()
+{
+    const int nStay = m_pMultiStay->GetStayTime().toInt();
+    m_pMultiStay->hide();
+    const int nRows = m_pTableSteps->rowCount();
+    if (nRows == 0)
+        return;
+    for (int r = 0; r < nRows; ++r)
+        m_pWndGraphicConfig->SetSourceStayTime(r, nStay);
+    m_bModified = true;
+    ReloadStepTable();
+    SendCurScreenIfOnline();
+}
+
+void QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished()
+{
+    const int nStream = m_pMultiStream->GetStreamType();
+    m_pMultiStream->hide();
+    const int nRows = m_pTableSteps->rowCount();
+    if (nRows == 0)
+        return;
+    for (int r = 0; r < nRows; ++r)
+        m_pWndGraphicConfig->SetSourceStreamType(r, nStream);
+    m_bModified = true;
+    ReloadStepTable();
+    SendCurScreenIfOnline();
+}
+
+void QSetMatrixTaskDlg::OnBtnOneKeyClick()
+{
+    if (m_pOneKey->isVisible()) {
+        m_pOneKey->hide();
+        return;
+    }
+    m_pOneKey->SetValues(m_nDefaultStream, m_nDefaultStay);
+    // Beside its button, inside the editor.
+    QPushButton* pButton = Button("m_btnOneKey");
+    QPoint at = pButton->mapTo(this, QPoint(-m_pOneKey->width() - 4, 0));
+    at.setX(qBound(0, at.x(), std::max(0, width() - m_pOneKey->width())));
+    at.setY(qBound(0, at.y(), std::max(0, height() - m_pOneKey->height())));
+    m_pOneKey->move(at);
+    m_pOneKey->show();
+    m_pOneKey->raise();
+}
+
+void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
+{
+    m_nDefaultStream = nStreamType;
+    if (!strStay.isEmpty())
+        m_nDefaultStay = strStay.toInt();
+    const int nRows = m_pTableSteps->rowCount();
+    if (nRows == 0)
+        return;
+    for (int r = 0; r < nRows; ++r) {
+        m_pWndGraphicConfig->SetSourceStreamType(r, nStreamType);
+        if (!strStay.isEmpty())
+            m_pWndGraphicConfig->SetSourceStayTime(r, m_nDefaultStay);
+    }
+    m_bModified = true;
+    ReloadStepTable();
+    SendCurScreenIfOnline();
+}
+
+void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
+{
+    m_pMultiDelete->hide();
+    const int nRows = m_pTableSteps->rowCount();
+    if (nRows == 0)
+        return;
+    for (int r = nRows - 1; r >= 0; --r)
+        m_pWndGraphicConfig->DeleteSource(r);
+    ReloadStepTable();
+    m_pWndGraphicConfig->RefreshCurWndSourceCount();
+    m_bModified = true;
+    SendCurScreenIfOnline();
 }
 
 void QSetMatrixTaskDlg::SendCurScreenIfOnline()

@@ -15,8 +15,12 @@
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
+#include "gui/modules/tvwall/QScreenThumbnail.h"
+#include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,9 +61,12 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, int nMode) : QWidget(pPar
     if (m_nDefaultStay < 10 || m_nDefaultStay > 65535)
         m_nDefaultStay = 10;
     m_askTaskName = [this](QString& strName) {
-        bool bOk = false;
-        strName = QInputDialog::getText(this, tr("Save Task"), tr("Task name"), QLineEdit::Normal, QString(), &bOk);
-        return bOk;
+        QTaskSaveDlg dialog(this);
+        dialog.SetTaskComponent(m_pTask);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        strName = dialog.GetTaskName();
+        return true;
     };
     BuildForm();
 }
@@ -88,7 +95,7 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pCountBar = new QWidget(this);
     auto* pCounts = new QHBoxLayout(m_pCountBar);
     pCounts->setContentsMargins(0, 0, 0, 0);
-    for (int n : {1, 4, 9, 16}) {
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64}) {
         QPushButton* pCount = MakeButton(m_pCountBar, QString("m_btnWnd%1").arg(n).toLatin1().constData(),
                                          QString::number(n));
         pCount->setToolTip(tr("%1 windows on the selected screen").arg(n));
@@ -96,7 +103,17 @@ void QSetMatrixTaskDlg::BuildForm()
         connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
         pCounts->addWidget(pCount);
     }
+    QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnWndCustom", QStringLiteral("M\u00d7N"));
+    pCustom->setToolTip(tr("Rows by columns of windows on the selected screen"));
+    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
+    pCounts->addWidget(pCustom);
     pTop->addWidget(m_pCountBar);
+    auto* pAddFrame = new QCheckBox(tr("Add Frame"), this);
+    pAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
+    pAddFrame->setToolTip(tr("Add Frame"));
+    pAddFrame->setEnabled(false);
+    connect(pAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
+    pTop->addWidget(pAddFrame);
     QPushButton* pClear = MakeButton(this, "m_btnClearAll", tr("Clear All"));
     connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
     pTop->addWidget(pClear);
@@ -114,6 +131,11 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pZoomIn, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomIn);
     pTop->addWidget(pZoomOut);
     pTop->addWidget(pZoomIn);
+    QPushButton* pEye = MakeButton(this, "m_btnEye", tr("Overview"));
+    pEye->setCheckable(true);
+    pEye->setToolTip(tr("The whole wall small, the part shown marked"));
+    connect(pEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
+    pTop->addWidget(pEye);
     pCentre->addLayout(pTop);
 
     m_pWndBk = new QWidget(this);
@@ -129,6 +151,12 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pTableSteps = new QTableWidget(0, 4, this);
     m_pTableSteps->setObjectName(QStringLiteral("m_tableSteps"));
     m_pTableSteps->setHorizontalHeaderLabels({tr("No."), tr("Channel Name"), tr("Stream Type"), tr("Stay Time(s)")});
+    // Stay time, stream type and the number column set all rows at once.
+    auto* pHeader = new QButtonHeaderTV(Qt::Horizontal, m_pTableSteps, {3, 2, 0});
+    for (int n : {3, 2, 0})
+        pHeader->SetSectionChecked(n, false);
+    m_pTableSteps->setHorizontalHeader(pHeader);
+    connect(pHeader, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
     m_pTableSteps->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_pTableSteps->setColumnWidth(2, 130);
     m_pTableSteps->setColumnWidth(3, 110);
@@ -146,6 +174,10 @@ void QSetMatrixTaskDlg::BuildForm()
     pStepButtons->addWidget(pUp);
     pStepButtons->addWidget(pDown);
     pStepButtons->addWidget(pDelete);
+    QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
+    pOneKey->setToolTip(tr("One stream type and stay time for every step, kept for new steps"));
+    connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
+    pStepButtons->addWidget(pOneKey);
     pStepButtons->addStretch();
     pSteps->addLayout(pStepButtons);
     pCentre->addLayout(pSteps, 1);
@@ -162,6 +194,9 @@ void QSetMatrixTaskDlg::BuildForm()
     QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("Save Task"));
     QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
     QPushButton* pSend = MakeButton(this, "m_btnMatrix", tr("Send to Wall"));
+    QPushButton* pPlan = MakeButton(this, "m_btnTvPlan", tr("Plans"));
+    pPlan->setToolTip(tr("The plans that run the wall's tasks by time"));
+    connect(pPlan, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVPlanClick);
     QPushButton* pOnline = MakeButton(this, "m_btnModelLine", tr("Online"));
     pOnline->setCheckable(true);
     pOnline->setToolTip(tr("While online every change goes to the wall at once"));
@@ -170,7 +205,7 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pDeleteTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickDeleteTask);
     connect(pSend, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSendToWall);
     connect(pOnline, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
-    for (QPushButton* p : {pNew, pSave, pDeleteTask, pSend, pOnline})
+    for (QPushButton* p : {pNew, pSave, pDeleteTask, pSend, pOnline, pPlan})
         pRight->addWidget(p);
     pMain->addLayout(pRight);
 
@@ -185,6 +220,23 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] { m_bModified = true; });
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QSetMatrixTaskDlg::OnItemDrag);
+    m_pMultiStay = new QMultiDealWithTV(this);
+    m_pMultiStream = new QMultiSetStreamTypeDlgTV(this);
+    m_pMultiDelete = new QMultiDeleteTV(this);
+    m_pEye = new QEyeControlDlg(this);
+    m_pEye->hide();
+    connect(m_pEye, &QEyeControlDlg::sgnEyePosChange, this, &QSetMatrixTaskDlg::OnEyePosChange);
+    connect(m_pEye, &QEyeControlDlg::sgnWheelEvent, this, &QSetMatrixTaskDlg::OnEyeControlWheelEvent);
+    m_pOneKey = new QOneKeyChangeDlg(this);
+    m_pOneKey->hide();
+    connect(m_pOneKey, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
+    for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
+                            static_cast<QWidget*>(m_pMultiDelete)})
+        pPanel->hide();
+    connect(m_pMultiStay, &QMultiDealWithTV::SetFinished, this, &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
+    connect(m_pMultiStream, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
+            &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
+    connect(m_pMultiDelete, &QMultiDeleteTV::SetDeleteAllFinished, this, &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
     UpdateButtons();
     LayoutGraphic();
 }
@@ -236,6 +288,10 @@ void QSetMatrixTaskDlg::ReleaseComponents()
         m_pTreeWorker.reset();
     }
     m_pWndGraphicConfig->ClearComponents();
+    if (m_pPlanDlg != nullptr) {
+        m_pPlanDlg->hide();
+        m_pPlanDlg->ReleaseComponent();
+    }
     m_pTask = nullptr;
     m_pDeviceInfo = nullptr;
     m_pPtz = nullptr;
@@ -284,6 +340,9 @@ void QSetMatrixTaskDlg::RefreshWallList()
             nIndex = int(i);
     if (nIndex < 0 && !m_wallIds.empty())
         nIndex = 0;
+    // A visible plan editor follows a renamed wall.
+    if (nIndex >= 0 && m_wallIds[size_t(nIndex)] == m_nCurWallId && m_pPlanDlg != nullptr && m_pPlanDlg->isVisible())
+        m_pPlanDlg->SetWallName(m_pComboWall->itemText(nIndex));
     if (nIndex >= 0 && (m_nCurWallId != m_wallIds[size_t(nIndex)] || m_nCurWallId < 0)) {
         m_pComboWall->setCurrentIndex(nIndex);
         SelectWallAt(nIndex, true);
@@ -315,8 +374,11 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     m_pWndGraphicConfig->ClearTaskData();
     m_pWndGraphicConfig->ResetWall();
     m_pWndGraphicConfig->SetTVWallId(nWall);
+    if (m_pPlanDlg != nullptr && m_pPlanDlg->WallId() != nWall)
+        m_pPlanDlg->hide();
     if (bLoad) {
         m_pTask->SelectTVWall(nWall);
+        m_pTask->DownloadProjects(nWall);
         m_pTask->NotifyTVWallInfoUpdate(nWall, m_pListener);
     }
     UpdateButtons();
@@ -353,6 +415,12 @@ void QSetMatrixTaskDlg::RefreshTaskList()
         return;
     std::vector<TVWallTaskItem> tasks;
     m_pTask->GetTaskList(&tasks);
+    if (m_pPlanDlg != nullptr && m_pPlanDlg->isVisible()) {
+        TVPlanTaskList planTasks;
+        for (const TVWallTaskItem& t : tasks)
+            planTasks.append(qMakePair(t.id, QString::fromUtf8(t.name.c_str())));
+        m_pPlanDlg->UpdateTaskList(planTasks);
+    }
     m_pListTask->clear();
     for (const TVWallTaskItem& t : tasks) {
         auto* pItem = new QListWidgetItem(QString::fromUtf8(t.name.c_str()), m_pListTask);
@@ -393,7 +461,8 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
 
 void QSetMatrixTaskDlg::OnTaskInfo()
 {
-    if (m_pTask == nullptr || m_nCurTaskId < 0)
+    // The answer to a plan's layout request must not undo edits of the current task.
+    if (m_pTask == nullptr || m_nCurTaskId < 0 || m_bModified)
         return;
     m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
     m_bModified = false;
@@ -581,6 +650,54 @@ void QSetMatrixTaskDlg::UpdateButtons()
         p->setEnabled(bWall && m_nCurTaskId >= 0);
 }
 
+void QSetMatrixTaskDlg::RequestPlanTaskLayouts()
+{
+    // Plans draw their tasks and are stored with them: every task's layout is fetched once.
+    std::vector<TVWallTaskItem> tasks;
+    m_pTask->GetTaskList(&tasks);
+    bool bAsked = false;
+    for (const TVWallTaskItem& t : tasks) {
+        BandOprTaskMap bands;
+        if (t.id != m_nCurTaskId && m_pTask->GetCachedTaskLayout(t.id, &bands) != 0) {
+            m_pTask->QueryTaskInfo(m_nCurWallId, t.id);
+            bAsked = true;
+        }
+    }
+    // The component follows the task last asked for: the current one comes last.
+    if (bAsked && m_nCurTaskId >= 0)
+        m_pTask->QueryTaskInfo(m_nCurWallId, m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::OnBtnTVPlanClick()
+{
+    if (m_nCurWallId < 0 || m_pTask == nullptr) {
+        ShowMessageBoxEx(this, tr("No TV wall can be operaorting Plan!"), 1);
+        return;
+    }
+    RequestPlanTaskLayouts();
+    if (m_pPlanDlg == nullptr) {
+        m_pPlanDlg = new QSetMatrixPlanDlg(this);
+        m_pPlanDlg->setModal(false);
+        connect(m_pPlanDlg, &QSetMatrixPlanDlg::sgnShowNotify, this, &QSetMatrixTaskDlg::sgnShowNotify);
+        QRect place(0, 0, 1024, 700);
+        place.moveCenter(mapToGlobal(rect().center()));
+        m_pPlanDlg->setGeometry(place);
+    }
+    m_pPlanDlg->SetComponent(m_pTask);
+    QString strWall;
+    const auto it = std::find(m_wallIds.begin(), m_wallIds.end(), m_nCurWallId);
+    if (it != m_wallIds.end())
+        strWall = m_pComboWall->itemText(int(it - m_wallIds.begin()));
+    std::vector<TVWallTaskItem> tasks;
+    m_pTask->GetTaskList(&tasks);
+    TVPlanTaskList planTasks;
+    for (const TVWallTaskItem& t : tasks)
+        planTasks.append(qMakePair(t.id, QString::fromUtf8(t.name.c_str())));
+    m_pPlanDlg->LoadPlans(m_nCurWallId, strWall, planTasks);
+    m_pPlanDlg->show();
+    m_pPlanDlg->raise();
+}
+
 // --- zoom and pan -------------------------------------------------------------
 
 void QSetMatrixTaskDlg::LayoutGraphic()
@@ -595,6 +712,50 @@ void QSetMatrixTaskDlg::LayoutGraphic()
     m_pan = p;
     m_pWndGraphicConfig->setGeometry(QRect(p, QSize(w, h)));
     m_pLabelZoom->setText(tr("Zoom %1%").arg(m_nZoom));
+    UpdateEye();
+}
+
+void QSetMatrixTaskDlg::UpdateEye()
+{
+    if (m_pEye == nullptr || !m_pEye->isVisible())
+        return;
+    // In the wall area's bottom-right corner.
+    const QRect area(m_pWndBk->mapTo(this, QPoint(0, 0)), m_pWndBk->size());
+    m_pEye->move(area.right() - m_pEye->width(), area.bottom() - m_pEye->height());
+    m_pEye->raise();
+    TVWallScreenMap screens;
+    BandOprTaskMap layouts;
+    if (m_pTask != nullptr)
+        m_pTask->GetScreenMap(&screens);
+    m_pWndGraphicConfig->GetScreenLayouts(layouts);
+    m_pEye->SetEyeWallData(screens, layouts);
+    const QRect picture = m_pWndGraphicConfig->geometry();
+    m_pEye->SetEyeRect(picture.left(), picture.top(), picture.right(), picture.bottom(), 0, 0,
+                       m_pWndBk->width() - 1, m_pWndBk->height() - 1);
+}
+
+void QSetMatrixTaskDlg::OnBtnEyeClick()
+{
+    m_pEye->setVisible(Button("m_btnEye")->isChecked());
+    UpdateEye();
+}
+
+void QSetMatrixTaskDlg::OnEyePosChange(QRect button, QRect eye)
+{
+    if (button.width() <= 0 || button.height() <= 0)
+        return;
+    // The picture follows the mark: the mark's corner in the eye is the area's corner in the picture.
+    const QSize picture = m_pWndGraphicConfig->size();
+    m_pan = QPoint(-eye.left() * picture.width() / button.width(), -eye.top() * picture.height() / button.height());
+    LayoutGraphic();
+}
+
+void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int nDelta, QPoint, QRect)
+{
+    if (nDelta > 0)
+        ZoomIn();
+    else if (nDelta < 0)
+        ZoomOut();
 }
 
 void QSetMatrixTaskDlg::ZoomIn()

@@ -11,12 +11,15 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
+
+class QMultiSetStreamTypeDlgTV;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -32,6 +35,12 @@ class IPtzComponent;
 class ITVMatrixTaskComponent;
 class QDeviceTreeWndOrg;
 class QGraphicConfigWnd;
+class QSetMatrixPlanDlg;
+class QMultiDealWithTV;
+class QMultiDeleteTV;
+class QOneKeyChangeDlg;
+class QEyeControlDlg;
+class QTVWallSetOpenWndNumDlg;
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
 // drawn to scale with zoom and pan, channels bound to windows from the device
@@ -83,6 +92,16 @@ public:
     QWidget* WallArea() const { return m_pWndBk; }
     QLabel* ZoomLabel() const { return m_pLabelZoom; }
     QPushButton* Button(const char* pszObjectName) const;
+    QCheckBox* AddFrameCheck() const;
+    QSetMatrixPlanDlg* PlanEditor() const { return m_pPlanDlg; }
+    QMultiDealWithTV* StayPanel() const { return m_pMultiStay; }
+    QMultiSetStreamTypeDlgTV* StreamPanel() const { return m_pMultiStream; }
+    QMultiDeleteTV* DeletePanel() const { return m_pMultiDelete; }
+    QTVWallSetOpenWndNumDlg* OpenNumDialog() const { return m_pOpenNumDlg; }
+    QOneKeyChangeDlg* OneKeyDialog() const { return m_pOneKey; }
+    QEyeControlDlg* EyePanel() const { return m_pEye; }
+    int DefaultStream() const { return m_nDefaultStream; }
+    int DefaultStay() const { return m_nDefaultStay; }
 
     // Zoom steps (percent of the area's width) and panning of the wall picture.
     void ZoomIn();
@@ -103,6 +122,19 @@ public slots:
     void OnBnClickDeleteTask();
     void OnBnClickSendToWall();
     void OnBnClickedModeOnline();
+    void OnBtnTVPlanClick();
+    void OnBtnOpenNumClick();
+    void OnBtnAddFrameClick();
+    void setMatrixOpenNum(int nRows, int nColumns);
+    void OnSelectAllSchemeRows(int nColumn, bool bOn);
+    void OnMultiSetDelayTimeFinished();
+    void OnMultiSetSteamTypeFinished();
+    void OnMultiDeleteAllFinished();
+    void OnBtnOneKeyClick();
+    void OnSetStreamAndTimes(int nStreamType, QString strStay);
+    void OnBtnEyeClick();
+    void OnEyePosChange(QRect button, QRect eye);
+    void OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect button);
     void OnWndCountClicked(int nCount);
     void OnClearAllScreens();
     void OnAcceptDropEvent(void* pWnd, void* pItem);
@@ -134,6 +166,8 @@ private:
     void LayoutGraphic();
     void UpdateButtons();
     void ShowCountButtons(int nDevType, bool bCombined);
+    void RequestPlanTaskLayouts();
+    void UpdateEye();
 
     int m_nMode = 0;
     ITVMatrixTaskComponent* m_pTask = nullptr;
@@ -149,6 +183,13 @@ private:
     QTableWidget* m_pTableSteps = nullptr;
     QLabel* m_pLabelZoom = nullptr;
     QWidget* m_pCountBar = nullptr;
+    QSetMatrixPlanDlg* m_pPlanDlg = nullptr;
+    QMultiDealWithTV* m_pMultiStay = nullptr;
+    QMultiSetStreamTypeDlgTV* m_pMultiStream = nullptr;
+    QMultiDeleteTV* m_pMultiDelete = nullptr;
+    QTVWallSetOpenWndNumDlg* m_pOpenNumDlg = nullptr;
+    QOneKeyChangeDlg* m_pOneKey = nullptr;
+    QEyeControlDlg* m_pEye = nullptr;
     std::vector<int> m_wallIds;
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;

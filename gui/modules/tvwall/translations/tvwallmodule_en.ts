@@ -278,4 +278,500 @@
         <translation>A plan of this TV wall uses the task: it cannot be deleted.</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QScreenThumbnail</name>
+    <message>
+        <source>QScreenThumbnail</source>
+        <translation>Task picture</translation>
+    </message>
+    <message>
+        <source>Stay time(min)</source>
+        <translation>Stay (min)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>Are you sure you want to delete it?</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVPlanThumbnail</name>
+    <message>
+        <source>QTVTaskThumbnail</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>add fixed time task</source>
+        <translation>Add a plan by time of day</translation>
+    </message>
+    <message>
+        <source>FixedTime</source>
+        <translation>By time of day</translation>
+    </message>
+    <message>
+        <source>add relative time task</source>
+        <translation>Add a plan of tasks in turn</translation>
+    </message>
+    <message>
+        <source>RelativeTime</source>
+        <translation>In turn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Not running</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Running on the wall</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>fixed time task</source>
+        <translation>plan by time of day</translation>
+    </message>
+    <message>
+        <source>relative time task</source>
+        <translation>plan of tasks in turn</translation>
+    </message>
+    <message>
+        <source>TV Plan is running,can not modify!</source>
+        <translation>The plan is running and cannot be modified.</translation>
+    </message>
+    <message>
+        <source>TV Plan is running,can not delete!</source>
+        <translation>The plan is running and cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>Are you sure you want to delete the plan?</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixPlanDlg</name>
+    <message>
+        <source>QSetMatrixPlanDlg</source>
+        <translation>TV Wall Plans</translation>
+    </message>
+    <message>
+        <source>TVWall Plan</source>
+        <translation>TV Wall Plans</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fixed Time Plan-%1</source>
+        <translation>Plan by Time of Day - %1</translation>
+    </message>
+    <message>
+        <source>Relative Time Plan-%1</source>
+        <translation>Plan of Tasks in Turn - %1</translation>
+    </message>
+    <message>
+        <source>TVWall Plan-%1</source>
+        <translation>TV Wall Plans - %1</translation>
+    </message>
+    <message>
+        <source>Fail to start the plan</source>
+        <translation>The plan could not be started on the wall.</translation>
+    </message>
+    <message>
+        <source>Plan has been modified,give up or not?</source>
+        <translation>The plan has been changed. Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>The plan name may have at most 20 characters.</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include space.</source>
+        <translation>The plan name cannot be only blanks.</translation>
+    </message>
+    <message>
+        <source>The projName has used, please use other name!</source>
+        <translation>A plan of this name exists already; choose another name.</translation>
+    </message>
+    <message>
+        <source>Fail to save the plan</source>
+        <translation>The plan could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVPlanRelativeTimeDlg</name>
+    <message>
+        <source>QTVPlanRelativeTimeDlg</source>
+        <translation>Plan of Tasks in Turn</translation>
+    </message>
+    <message>
+        <source>stay times</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <source>min(1min-1440mins)</source>
+        <translation>min (1 to 1440)</translation>
+    </message>
+    <message>
+        <source>add task</source>
+        <translation>Add task</translation>
+    </message>
+    <message>
+        <source>Stay time must be digit!</source>
+        <translation>The stay time must be a number of minutes.</translation>
+    </message>
+    <message>
+        <source>Stay time must must be within 1min-24h</source>
+        <translation>The stay time must be from 1 minute to 24 hours.</translation>
+    </message>
+    <message>
+        <source>plan name</source>
+        <translation>Plan name</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not empty.</source>
+        <translation>Enter a plan name.</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include space.</source>
+        <translation>The plan name cannot be only blanks.</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>The plan name cannot contain \ % &quot; &amp; &lt; &gt; &apos;</translation>
+    </message>
+    <message>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>The plan name may have at most 20 characters.</translation>
+    </message>
+    <message>
+        <source>The projName has used, please use other name!</source>
+        <translation>A plan of this name exists already; choose another name.</translation>
+    </message>
+    <message>
+        <source>The project is null, can not save!</source>
+        <translation>The plan has no tasks and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Plan has been modified,give up or not?</source>
+        <translation>The plan has been changed. Discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVPlanFixedTimeDlg</name>
+    <message>
+        <source>QTVPlanFixedTimeDlg</source>
+        <translation>Plan by Time of Day</translation>
+    </message>
+    <message>
+        <source>RadioButton</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>strat leave time</source>
+        <translation>Outside the sections show</translation>
+    </message>
+    <message>
+        <source>plan name</source>
+        <translation>Plan name</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not empty.</source>
+        <translation>Enter a plan name.</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include space.</source>
+        <translation>The plan name cannot be only blanks.</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>The plan name cannot contain \ % &quot; &amp; &lt; &gt; &apos;</translation>
+    </message>
+    <message>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>The plan name may have at most 20 characters.</translation>
+    </message>
+    <message>
+        <source>The projName has used, please use other name!</source>
+        <translation>A plan of this name exists already; choose another name.</translation>
+    </message>
+    <message>
+        <source>The project is null, can not save!</source>
+        <translation>The plan has no tasks and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Plan has been modified,give up or not?</source>
+        <translation>The plan has been changed. Discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Plans</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>The plans that run the wall&apos;s tasks by time</source>
+        <translation>The plans that run the wall&apos;s tasks by time</translation>
+    </message>
+    <message>
+        <source>No TV wall can be operaorting Plan!</source>
+        <translation>Select a TV wall first to edit its plans.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDealWithTV</name>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>The stay time must be a number of seconds.</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-65535s</source>
+        <translation>The stay time must be from 10 to 65535 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDeleteTV</name>
+    <message>
+        <source>Delete all</source>
+        <translation>Delete all steps</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVWallSetOpenWndNumDlg</name>
+    <message>
+        <source>open num set</source>
+        <translation>Windows in rows and columns</translation>
+    </message>
+    <message>
+        <source>M:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Be true the input row is Digital</source>
+        <translation>Enter the number of rows (1 to 99).</translation>
+    </message>
+    <message>
+        <source>Be true the input col is Digital</source>
+        <translation>Enter the number of columns (1 to 99).</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSaveDlg</name>
+    <message>
+        <source>QTaskSaveDlg</source>
+        <translation>Save Task</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save task</translation>
+    </message>
+    <message>
+        <source>TaskName:</source>
+        <translation>Task name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Task name can&apos;t be empty</source>
+        <translation>Enter a task name.</translation>
+    </message>
+    <message>
+        <source>%%&amp;\&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
+        <translation>A task name cannot contain % &amp; \ &lt; &gt; &apos; &quot;</translation>
+    </message>
+    <message>
+        <source>Task name should be within 21</source>
+        <translation>A task name may have at most 21 characters.</translation>
+    </message>
+    <message>
+        <source>Task name already exists</source>
+        <translation>A task of this name exists already.</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiSetStreamTypeDlgTV</name>
+    <message>
+        <source>main stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>Sub stream</translation>
+    </message>
+    <message>
+        <source>sub stream 2</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>Local signal</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>The open num should not bigger than</source>
+        <translation>The number of windows may not be more than</translation>
+    </message>
+    <message>
+        <source>Rows by columns of windows on the selected screen</source>
+        <translation>Rows by columns of windows on the selected screen</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Add Frame</source>
+        <translation>Add Frame</translation>
+    </message>
+    <message>
+        <source>Cancel Add Frame</source>
+        <translation>Remove the frame</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QOneKeyChangeDlg</name>
+    <message>
+        <source>Stream Type:</source>
+        <translation>Stream type:</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>Assist Stream</source>
+        <translation>Sub stream</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>Local signal</translation>
+    </message>
+    <message>
+        <source>Stay Time:</source>
+        <translation>Stay time:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>The stay time must be a number of seconds.</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-65535s</source>
+        <translation>The stay time must be from 10 to 65535 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>One Key Set</source>
+        <translation>Set All Steps</translation>
+    </message>
+    <message>
+        <source>One stream type and stay time for every step, kept for new steps</source>
+        <translation>One stream type and stay time for every step, kept for new steps</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>The whole wall small, the part shown marked</source>
+        <translation>The whole wall small, the part shown marked</translation>
+    </message>
+</context>
 </TS>

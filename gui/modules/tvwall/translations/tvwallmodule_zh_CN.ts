@@ -278,4 +278,500 @@
         <translation>电视墙预案正在使用该任务，不能删除！</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QScreenThumbnail</name>
+    <message>
+        <source>QScreenThumbnail</source>
+        <translation>任务缩略图</translation>
+    </message>
+    <message>
+        <source>Stay time(min)</source>
+        <translation>停留时间(分)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVPlanThumbnail</name>
+    <message>
+        <source>QTVTaskThumbnail</source>
+        <translation>预案</translation>
+    </message>
+    <message>
+        <source>add fixed time task</source>
+        <translation>添加定时预案</translation>
+    </message>
+    <message>
+        <source>FixedTime</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>add relative time task</source>
+        <translation>添加轮巡预案</translation>
+    </message>
+    <message>
+        <source>RelativeTime</source>
+        <translation>轮巡</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>未运行</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>正在电视墙上运行</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>fixed time task</source>
+        <translation>定时预案</translation>
+    </message>
+    <message>
+        <source>relative time task</source>
+        <translation>轮巡预案</translation>
+    </message>
+    <message>
+        <source>TV Plan is running,can not modify!</source>
+        <translation>预案正在运行，不能修改！</translation>
+    </message>
+    <message>
+        <source>TV Plan is running,can not delete!</source>
+        <translation>预案正在运行，不能删除！</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixPlanDlg</name>
+    <message>
+        <source>QSetMatrixPlanDlg</source>
+        <translation>电视墙预案</translation>
+    </message>
+    <message>
+        <source>TVWall Plan</source>
+        <translation>电视墙预案</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Fixed Time Plan-%1</source>
+        <translation>定时预案-%1</translation>
+    </message>
+    <message>
+        <source>Relative Time Plan-%1</source>
+        <translation>轮巡预案-%1</translation>
+    </message>
+    <message>
+        <source>TVWall Plan-%1</source>
+        <translation>电视墙预案-%1</translation>
+    </message>
+    <message>
+        <source>Fail to start the plan</source>
+        <translation>预案启动失败</translation>
+    </message>
+    <message>
+        <source>Plan has been modified,give up or not?</source>
+        <translation>预案已修改，是否放弃？</translation>
+    </message>
+    <message>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>预案名称长度不能超过20个字符</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include space.</source>
+        <translation>预案名称不能只有空格。</translation>
+    </message>
+    <message>
+        <source>The projName has used, please use other name!</source>
+        <translation>预案名称已被使用，请使用其他名称！</translation>
+    </message>
+    <message>
+        <source>Fail to save the plan</source>
+        <translation>预案保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVPlanRelativeTimeDlg</name>
+    <message>
+        <source>QTVPlanRelativeTimeDlg</source>
+        <translation>轮巡预案</translation>
+    </message>
+    <message>
+        <source>stay times</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <source>min(1min-1440mins)</source>
+        <translation>分钟(1-1440分钟)</translation>
+    </message>
+    <message>
+        <source>add task</source>
+        <translation>添加任务</translation>
+    </message>
+    <message>
+        <source>Stay time must be digit!</source>
+        <translation>停留时间必须为数字！</translation>
+    </message>
+    <message>
+        <source>Stay time must must be within 1min-24h</source>
+        <translation>停留时间必须在1分钟到24小时之间</translation>
+    </message>
+    <message>
+        <source>plan name</source>
+        <translation>预案名称</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not empty.</source>
+        <translation>预案名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include space.</source>
+        <translation>预案名称不能只有空格。</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>预案名称不能包含 \%&quot;&amp;&lt;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>预案名称长度不能超过20个字符</translation>
+    </message>
+    <message>
+        <source>The projName has used, please use other name!</source>
+        <translation>预案名称已被使用，请使用其他名称！</translation>
+    </message>
+    <message>
+        <source>The project is null, can not save!</source>
+        <translation>预案为空，不能保存！</translation>
+    </message>
+    <message>
+        <source>Plan has been modified,give up or not?</source>
+        <translation>预案已修改，是否放弃？</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVPlanFixedTimeDlg</name>
+    <message>
+        <source>QTVPlanFixedTimeDlg</source>
+        <translation>定时预案</translation>
+    </message>
+    <message>
+        <source>RadioButton</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>strat leave time</source>
+        <translation>其余时间运行</translation>
+    </message>
+    <message>
+        <source>plan name</source>
+        <translation>预案名称</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not empty.</source>
+        <translation>预案名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include space.</source>
+        <translation>预案名称不能只有空格。</translation>
+    </message>
+    <message>
+        <source>Be true that the projName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>预案名称不能包含 \%&quot;&amp;&lt;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>预案名称长度不能超过20个字符</translation>
+    </message>
+    <message>
+        <source>The projName has used, please use other name!</source>
+        <translation>预案名称已被使用，请使用其他名称！</translation>
+    </message>
+    <message>
+        <source>The project is null, can not save!</source>
+        <translation>预案为空，不能保存！</translation>
+    </message>
+    <message>
+        <source>Plan has been modified,give up or not?</source>
+        <translation>预案已修改，是否放弃？</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Plans</source>
+        <translation>预案</translation>
+    </message>
+    <message>
+        <source>The plans that run the wall&apos;s tasks by time</source>
+        <translation>按时间运行电视墙任务的预案</translation>
+    </message>
+    <message>
+        <source>No TV wall can be operaorting Plan!</source>
+        <translation>没有可操作预案的电视墙！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDealWithTV</name>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>停留时间必须为数字</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-65535s</source>
+        <translation>停留时间必须在10秒到65535秒之间</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMultiDeleteTV</name>
+    <message>
+        <source>Delete all</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVWallSetOpenWndNumDlg</name>
+    <message>
+        <source>open num set</source>
+        <translation>开窗数设置</translation>
+    </message>
+    <message>
+        <source>M:</source>
+        <translation>行:</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>列:</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Be true the input row is Digital</source>
+        <translation>请输入行数(1-99)</translation>
+    </message>
+    <message>
+        <source>Be true the input col is Digital</source>
+        <translation>请输入列数(1-99)</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSaveDlg</name>
+    <message>
+        <source>QTaskSaveDlg</source>
+        <translation>保存任务</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存任务</translation>
+    </message>
+    <message>
+        <source>TaskName:</source>
+        <translation>任务名称:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Task name can&apos;t be empty</source>
+        <translation>任务名称不能为空</translation>
+    </message>
+    <message>
+        <source>%%&amp;\&lt;&gt;&apos;&quot; can&apos;t exist in task name</source>
+        <translation>任务名称不能包含 %&amp;\&lt;&gt;&apos;&quot;</translation>
+    </message>
+    <message>
+        <source>Task name should be within 21</source>
+        <translation>任务名称不能超过21个字符</translation>
+    </message>
+    <message>
+        <source>Task name already exists</source>
+        <translation>任务名称已存在</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiSetStreamTypeDlgTV</name>
+    <message>
+        <source>main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>sub stream 2</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>本地信号</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>The open num should not bigger than</source>
+        <translation>开窗数不能大于</translation>
+    </message>
+    <message>
+        <source>Rows by columns of windows on the selected screen</source>
+        <translation>在所选屏幕上按行列开窗</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Add Frame</source>
+        <translation>添加边框</translation>
+    </message>
+    <message>
+        <source>Cancel Add Frame</source>
+        <translation>取消边框</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QOneKeyChangeDlg</name>
+    <message>
+        <source>Stream Type:</source>
+        <translation>码流类型:</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Assist Stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>本地信号</translation>
+    </message>
+    <message>
+        <source>Stay Time:</source>
+        <translation>停留时间:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>停留时间必须为数字</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is not in 10s-65535s</source>
+        <translation>停留时间必须在10秒到65535秒之间</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>One Key Set</source>
+        <translation>一键设置</translation>
+    </message>
+    <message>
+        <source>One stream type and stay time for every step, kept for new steps</source>
+        <translation>为所有步骤设置同一码流类型和停留时间，并作为新步骤的默认值</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Overview</source>
+        <translation>鹰眼</translation>
+    </message>
+    <message>
+        <source>The whole wall small, the part shown marked</source>
+        <translation>整面电视墙缩略图，标出当前显示的部分</translation>
+    </message>
+</context>
 </TS>

@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 
+#include "TVWallSimFixture.h"
 #include "client/components/CTVMatrixTaskInstance.h"
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QAppPaths.h"
@@ -49,119 +50,7 @@ using namespace GXM;
 
 namespace {
 
-const char* const kLane1 = "DEMO-ENC-01$1$0$0";
-const char* const kLane2 = "DEMO-ENC-01$1$0$1";
-const char* const kSentry = "DEMO-ENC-01$1$0$2";
-
-// The shipped settings, read once per process: the demo decoder splits its screens.
-void LoadShippedAbilities()
-{
-    static kva_test::UserFolders* s_pFolders = nullptr;
-    if (s_pFolders != nullptr)
-        return;
-    s_pFolders = new kva_test::UserFolders;
-    QFile::remove(QAppPaths::SettingsFile());
-    QDir().mkpath(QFileInfo(QAppPaths::SettingsFile()).path());
-    QFile::copy(QString(KVA_SOURCE_DIR) + "/gui/app/Localcfg.ini", QAppPaths::SettingsFile());
-    LoadTVWallAbilityCfg();
-}
-
-// Answers every message box with OK and keeps its text.
-class BoxAnswers : public QObject {
-public:
-    BoxAnswers()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* pBox = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
-            if (pBox == nullptr)
-                return;
-            if (QLabel* pText = pBox->findChild<QLabel*>(QStringLiteral("m_txtMsg")))
-                m_texts << pText->text();
-            pBox->done(1);
-        });
-        m_timer.start();
-    }
-    QStringList m_texts;
-
-private:
-    QTimer m_timer;
-};
-
-class TVWallSim : public gui_test::ClientLoginTest {
-protected:
-    void SetUp() override
-    {
-        LoadShippedAbilities();
-        ASSERT_NO_FATAL_FAILURE(StartDemoSim());
-        platformsim::InstallDemoTvWall(m_sim.Groups());
-        ConfigureWall();
-        ASSERT_NO_FATAL_FAILURE(LogIn(false));
-        m_wall = m_holder.CreateTVMatrixTaskInstance();
-        ASSERT_EQ(0, m_wall->Init(m_init, m_entity.get(), DeviceInfo()));
-        m_page = MakePage();
-    }
-    void TearDown() override
-    {
-        m_second.reset();
-        m_page.reset();
-        if (m_wall)
-            m_wall->UnInit();
-        ClientLoginTest::TearDown();
-    }
-    virtual void ConfigureWall() {}
-
-    std::unique_ptr<QTVMatrixTaskCtrl> MakePage()
-    {
-        std::unique_ptr<QTVMatrixTaskCtrl> pPage(new QTVMatrixTaskCtrl(nullptr, 0));
-        EXPECT_EQ(0, pPage->Init(m_wall, DeviceInfo(), m_entity.get(), nullptr));
-        EXPECT_TRUE(live_test::Show(*pPage, 1280, 760));
-        return pPage;
-    }
-    QSetMatrixTaskDlg* Editor() const { return m_page->Editor(); }
-    QGraphicConfigWnd* Model() const { return Editor()->Graphic(); }
-
-    bool WallLoaded(QTVMatrixTaskCtrl& page, int nScreens)
-    {
-        return live_test::WaitFor([&] {
-            return page.Editor()->WallCombo()->count() == 1 &&
-                   page.Editor()->Graphic()->GetScreenDlgCount() == nScreens;
-        });
-    }
-    void Click(const char* pszButton)
-    {
-        QPushButton* pButton = Editor()->Button(pszButton);
-        ASSERT_NE(nullptr, pButton) << pszButton;
-        ASSERT_TRUE(pButton->isEnabled()) << pszButton;
-        QTest::mouseClick(pButton, Qt::LeftButton);
-    }
-    void SelectWnd(int nScreen, int nWnd)
-    {
-        Model()->OnSelectScreen(nScreen, nWnd);
-        QCoreApplication::processEvents();
-    }
-    std::map<std::string, std::vector<std::string>> Shows()
-    {
-        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
-        return m_sim.Groups().wallShows[platformsim::kDemoTvWallId];
-    }
-    size_t TaskCount()
-    {
-        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
-        return m_sim.Groups().wallTasks[platformsim::kDemoTvWallId].size();
-    }
-    TreeItem* TreeItemOf(const char* pszId)
-    {
-        TreeItem* pItem = nullptr;
-        live_test::WaitFor([&] { return (pItem = Editor()->Tree()->FindItemById(pszId)) != nullptr; });
-        return pItem;
-    }
-
-    GXM::CTVMatrixTaskInstance m_holder;
-    ITVMatrixTaskComponent* m_wall = nullptr;
-    std::unique_ptr<QTVMatrixTaskCtrl> m_page;
-    std::unique_ptr<QTVMatrixTaskCtrl> m_second;
-};
+using namespace tvwall_test;
 
 // A tree item's payload dropped on the screen's cell under the point (model
 // coordinates), the cursor there as the user's would be. A drop event made

@@ -1,0 +1,164 @@
+// The task editor's wall model over a wall of 64 screens in eight rows of
+// eight, each screen's decoder opening windows: the wall loaded (a screen
+// widget per screen) and 16 windows opened on every screen, then one online
+// edit (a channel bound to a window and that window's layout handed to the
+// component for the wall). Ours runs with the program's skin folder, where
+// the screen, window and title sheets are read and applied; the floor is the
+// same code over a program folder without sheets. The ratio is ours over the
+// floor. Each figure is the least of six runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <memory>
+
+#include "client/components/TVMatrixTask.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/common/tvwall/QGraphicConfigWnd.h"
+#include "gui/common/tvwall/TVWallAbilityCfg.h"
+
+namespace {
+
+using namespace GXM;
+
+constexpr int kSide = 8;
+constexpr int kScreens = kSide * kSide;
+constexpr int kWindows = 16;
+
+// The wall's screens as the component holds them; no wall document is downloaded here.
+class HeldWall : public TVMatrixTask {
+public:
+    int BuildScreens() override { return 0; }
+};
+
+TVWallScreenMap Screens()
+{
+    TVWallScreenMap screens;
+    for (int i = 0; i < kScreens; ++i) {
+        TVWallScreen s;
+        s.enabled = s.online = 1;
+        s.screenId = i + 1;
+        s.decoderChannelId = "DEC-01$2$0$" + std::to_string(i);
+        s.channelType = 301;
+        s.name = "Screen " + std::to_string(i + 1);
+        s.left = float(i % kSide) * 100.0f / kSide;
+        s.top = float(i / kSide) * 100.0f / kSide;
+        s.width = s.height = 100.0f / kSide;
+        s.outputIndex = i;
+        s.maxSplit = kWindows;
+        s.maxWindows = kWindows;
+        screens[s.screenId] = s;
+    }
+    return screens;
+}
+
+struct Timings {
+    double load = 0;
+    double edit = 0;
+    int windows = 0;
+};
+
+Timings LoadAndEdit(HeldWall& wall, const QString& strProgramDir)
+{
+    QAppPaths::SetProgramDir(strProgramDir);
+    Timings t;
+    QWidget area;
+    area.resize(1600, 1000);
+    area.show();
+    auto start = std::chrono::steady_clock::now();
+    {
+        QGraphicConfigWnd model(&area, 0);
+        model.resize(area.size());
+        model.InitComponents(&wall, nullptr, nullptr);
+        model.SetTVWallId(1);
+        model.LoadTVWall();
+        for (int i = 1; i <= kScreens; ++i) {
+            model.SetPendingGrid(4, 4);
+            model.CreateNewWindow(kWindows, i, true);
+        }
+        QCoreApplication::processEvents();
+        t.load = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        for (int i = 1; i <= kScreens; ++i)
+            t.windows += model.FindScreenDlg(i) != nullptr ? model.FindScreenDlg(i)->GetChildWndCount() : 0;
+
+        model.SetOnlineMode(true);
+        model.SelectScreenWnd(kScreens / 2, 5);
+        MatrixWndSource source;
+        source.name = "Gate";
+        source.channelId = "ENC-01$1$0$0";
+        source.deviceId = "ENC-01";
+        start = std::chrono::steady_clock::now();
+        model.AddSourceToCurWnd(source);
+        model.SendWndToWall(kScreens / 2, 5);
+        QCoreApplication::processEvents();
+        t.edit = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    return t;
+}
+
+void BM_WallOf64ScreensBy16Windows(benchmark::State& state)
+{
+    QTemporaryDir bare;
+    HeldWall wall;
+    const TVWallScreenMap screens = Screens();
+    wall.SetScreenMap(&screens);
+    // The least of each over the iterations, the two runs taken in turn: a
+    // shared machine's noise only ever adds time.
+    Timings ours{1e9, 1e9, 0}, floor{1e9, 1e9, 0};
+    int n = 0;
+    for (auto _ : state) {
+        Timings a, b;
+        if (n++ % 2 == 0) {
+            a = LoadAndEdit(wall, QString::fromUtf8(kSkinProgramDir));
+            b = LoadAndEdit(wall, bare.path());
+        } else {
+            b = LoadAndEdit(wall, bare.path());
+            a = LoadAndEdit(wall, QString::fromUtf8(kSkinProgramDir));
+        }
+        ours = {std::min(ours.load, a.load), std::min(ours.edit, a.edit), a.windows};
+        floor = {std::min(floor.load, b.load), std::min(floor.edit, b.edit), b.windows};
+        state.SetIterationTime((a.load + a.edit) / 1000.0);
+    }
+    state.counters["load_ms"] = ours.load;
+    state.counters["load_floor_ms"] = floor.load;
+    state.counters["load_ratio"] = floor.load > 0 ? ours.load / floor.load : 0;
+    state.counters["edit_ms"] = ours.edit;
+    state.counters["edit_floor_ms"] = floor.edit;
+    state.counters["edit_ratio"] = floor.edit > 0 ? ours.edit / floor.edit : 0;
+    state.counters["windows"] = ours.windows;
+    state.counters["windows_floor"] = floor.windows;
+}
+BENCHMARK(BM_WallOf64ScreensBy16Windows)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The decoders' abilities from a settings file of the bench's own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QDir().mkpath(QFileInfo(QAppPaths::SettingsFile()).path());
+    QFile ini(QAppPaths::SettingsFile());
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("[OpenWindows]\nDeviceConfig=\"301$0$16$1,4,9,16\"\n[AddFrame]\nDeviceType=\"301\"\n");
+    ini.close();
+    LoadTVWallAbilityCfg();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

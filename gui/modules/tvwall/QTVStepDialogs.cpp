@@ -1,0 +1,635 @@
+// The step table's header, its all-rows panels, the rows-by-columns dialog
+// and the task name dialog.
+#include "gui/modules/tvwall/QTVStepDialogs.h"
+
+#include "client/components/ITVMatrixTaskComponent.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/modules/tvwall/QScreenThumbnail.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace GXM {
+
+namespace {
+QPushButton* PanelButton(QWidget* pParent, const char* pszName, const QString& strText, int w, int h)
+{
+    auto* pButton = new QPushButton(strText, pParent);
+    pButton->setObjectName(QLatin1String(pszName));
+    pButton->setFixedSize(w, h);
+    return pButton;
+}
+
+// The OK button and, in a child widget, the Cancel button of a panel.
+void PanelButtons(QWidget* pPanel, QLayout* pLayout, const QString& strOk, const QString& strCancel,
+                  QPushButton*& pOk, QPushButton*& pCancel)
+{
+    auto* pRow = new QHBoxLayout;
+    pOk = PanelButton(pPanel, "m_btnMultiDealOk", strOk, 40, 19);
+    pOk->setMinimumWidth(40);
+    pOk->setMaximumWidth(QWIDGETSIZE_MAX);
+    auto* pHolder = new QWidget(pPanel);
+    auto* pHolderLayout = new QHBoxLayout(pHolder);
+    pHolderLayout->setContentsMargins(0, 0, 0, 0);
+    pCancel = PanelButton(pHolder, "m_btnMultiDealCancel", strCancel, 40, 19);
+    pCancel->setMinimumWidth(40);
+    pCancel->setMaximumWidth(QWIDGETSIZE_MAX);
+    pHolderLayout->addWidget(pCancel);
+    pRow->addStretch();
+    pRow->addWidget(pOk);
+    pRow->addWidget(pHolder);
+    pLayout->addItem(pRow);
+}
+
+void MakePanel(QWidget* pPanel, const char* pszName)
+{
+    pPanel->setWindowFlags(pPanel->windowFlags() | Qt::FramelessWindowHint);
+    pPanel->setAttribute(Qt::WA_StyledBackground);
+    pPanel->setObjectName(QLatin1String(pszName));
+    // The skin draws the panel on a see-through ground; without it the panel keeps the window colour.
+    if (LoadModuleStyleSheet(pPanel, QStringLiteral("QTVMatrixTaskCtrl"), pPanel->objectName()))
+        pPanel->setAttribute(Qt::WA_TranslucentBackground);
+    else
+        pPanel->setAutoFillBackground(true);
+}
+}  // namespace
+
+// --- header ---------------------------------------------------------------
+
+QButtonHeaderTV::QButtonHeaderTV(Qt::Orientation orientation, QWidget* pParent,
+                                 const std::vector<int>& sections)
+    : QResizeHeaderView(orientation, pParent)
+{
+    for (int n : sections)
+        m_options[n].reset(new QStyleOptionButton);
+    setSectionsClickable(true);
+    connect(this, &QHeaderView::sectionClicked, this, &QButtonHeaderTV::Clicked);
+}
+
+void QButtonHeaderTV::SetSectionChecked(int nSection, bool bOn)
+{
+    auto it = m_options.find(nSection);
+    if (it == m_options.end())
+        return;
+    it->second->state = bOn ? QStyle::State_On : QStyle::State_Off;
+    updateSection(nSection);
+}
+
+QRect QButtonHeaderTV::ButtonRect(int nSection) const
+{
+    const int nLeft = sectionViewportPosition(nSection);
+    const QRect section(nLeft, 0, sectionSize(nSection), height());
+    return QRect(QPoint(section.right() - 20, section.top() + 3),
+                 QPoint(section.right() - 6, section.top() + 17));
+}
+
+void QButtonHeaderTV::Clicked(int nSection)
+{
+    auto it = m_options.find(nSection);
+    if (it == m_options.end())
+        return;
+    updateSection(nSection);
+    emit checkAllRows(nSection, (it->second->state & QStyle::State_On) != 0);
+}
+
+void QButtonHeaderTV::paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const
+{
+    if (pPainter == nullptr)
+        return;
+    pPainter->save();
+    QHeaderView::paintSection(pPainter, rect, nLogicalIndex);
+    pPainter->restore();
+    auto it = m_options.find(nLogicalIndex);
+    if (it == m_options.end())
+        return;
+    it->second->rect =
+        QRect(QPoint(rect.right() - 20, rect.top() + 3), QPoint(rect.right() - 6, rect.top() + 17));
+    if (it->second->state & QStyle::State_Off) {
+        static const QPixmap s_picture(
+            QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTaskCtrl/pic.png")));
+        if (!s_picture.isNull()) {
+            pPainter->drawPixmap(it->second->rect.topLeft(), s_picture);
+        } else {
+            // Without the skin's picture a small drop-down mark says the column sets all rows.
+            pPainter->save();
+            pPainter->setRenderHint(QPainter::Antialiasing);
+            pPainter->setPen(Qt::NoPen);
+            pPainter->setBrush(palette().color(QPalette::ButtonText));
+            const QRect r = it->second->rect.adjusted(3, 5, -3, -5);
+            const QPointF points[3] = {r.topLeft(), r.topRight(), QPointF(r.center().x() + 0.5, r.bottom())};
+            pPainter->drawPolygon(points, 3);
+            pPainter->restore();
+        }
+    }
+}
+
+// --- panels ---------------------------------------------------------------
+
+QMultiDealWithTV::QMultiDealWithTV(QWidget* pParent) : QWidget(pParent)
+{
+    MakePanel(this, "QMultiDealWithTV");
+    setFixedSize(200, 80);
+    auto* pMain = new QVBoxLayout(this);
+    auto* pRow = new QHBoxLayout;
+    m_pEdit = new QLineEdit(QStringLiteral("15"), this);
+    m_pEdit->setObjectName(QStringLiteral("m_stayTimeEdit"));
+    auto* pUnit = new QLabel(tr("s"), this);
+    pUnit->setObjectName(QStringLiteral("label"));
+    pRow->addWidget(m_pEdit);
+    pRow->addWidget(pUnit);
+    pMain->addLayout(pRow);
+    QPushButton* pOk = nullptr;
+    QPushButton* pCancel = nullptr;
+    PanelButtons(this, pMain, tr("Sure"), tr("Cancel"), pOk, pCancel);
+    connect(pOk, &QPushButton::clicked, this, &QMultiDealWithTV::OnBtnClickedOk);
+    connect(pCancel, &QPushButton::clicked, this, &QMultiDealWithTV::OnBtnClickedCancel);
+}
+
+QString QMultiDealWithTV::GetStayTime() const
+{
+    return m_pEdit->text();
+}
+
+void QMultiDealWithTV::OnBtnClickedOk()
+{
+    const QString strText = m_pEdit->text();
+    if (IsDigitString(strText) != 0) {
+        ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+        return;
+    }
+    const qulonglong nValue = strText.toULongLong();
+    if (nValue < 10 || nValue > 65535) {
+        ShowMessageBoxEx(this, tr("Be true that the stay time is not in 10s-65535s"), 1);
+        return;
+    }
+    emit SetFinished();
+}
+
+void QMultiDealWithTV::OnBtnClickedCancel()
+{
+    m_pEdit->setText(QStringLiteral("15"));
+    hide();
+}
+
+QMultiDeleteTV::QMultiDeleteTV(QWidget* pParent) : QWidget(pParent)
+{
+    MakePanel(this, "QMultiDeleteTV");
+    setFixedSize(200, 80);
+    auto* pMain = new QVBoxLayout(this);
+    auto* pLabel = new QLabel(tr("Delete all"), this);
+    pLabel->setObjectName(QStringLiteral("label"));
+    pMain->addWidget(pLabel);
+    QPushButton* pOk = nullptr;
+    QPushButton* pCancel = nullptr;
+    PanelButtons(this, pMain, tr("Sure"), tr("Cancel"), pOk, pCancel);
+    connect(pOk, &QPushButton::clicked, this, &QMultiDeleteTV::OnBtnClickedOk);
+    connect(pCancel, &QPushButton::clicked, this, &QMultiDeleteTV::OnBtnClickedCancel);
+}
+
+void QMultiDeleteTV::OnBtnClickedOk()
+{
+    emit SetDeleteAllFinished();
+}
+
+void QMultiDeleteTV::OnBtnClickedCancel()
+{
+    hide();
+}
+
+// --- rows by columns ------------------------------------------------------
+
+QTVWallSetOpenWndNumDlg::QTVWallSetOpenWndNumDlg(QWidget* pParent) : QBmpDialog(pParent)
+{
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    setWindowModality(Qt::WindowModal);
+    setObjectName(QStringLiteral("QTVWallSetOpenWndNumDlg"));
+    resize(241, 153);
+    auto* pMain = new QVBoxLayout(this);
+    auto* pTop = new QHBoxLayout;
+    auto* pTip = new QLabel(tr("open num set"), this);
+    pTip->setObjectName(QStringLiteral("m_labelTip"));
+    pTop->addWidget(pTip);
+    pTop->addStretch();
+    QPushButton* pClose = PanelButton(this, "m_btnClose", QStringLiteral("\u00d7"), 20, 20);
+    pTop->addWidget(pClose);
+    pMain->addLayout(pTop);
+    auto* pGrid = new QGridLayout;
+    auto* pLabRow = new QLabel(tr("M:"), this);
+    pLabRow->setObjectName(QStringLiteral("m_labelRow"));
+    auto* pLabCol = new QLabel(tr("N:"), this);
+    pLabCol->setObjectName(QStringLiteral("m_lableCol"));
+    const int nWidth = std::max(pLabRow->fontMetrics().horizontalAdvance(pLabRow->text()),
+                                pLabCol->fontMetrics().horizontalAdvance(pLabCol->text()));
+    pLabRow->setMinimumWidth(nWidth);
+    pLabCol->setMinimumWidth(nWidth);
+    m_pRow = new QLineEdit(this);
+    m_pRow->setObjectName(QStringLiteral("m_lineEditRow"));
+    m_pCol = new QLineEdit(this);
+    m_pCol->setObjectName(QStringLiteral("m_lineEditCol"));
+    const QRegularExpression range(QStringLiteral("(99|[1-9]\\d{0,1}|[1-9])"));
+    m_pRow->setValidator(new QRegularExpressionValidator(range, m_pRow));
+    m_pCol->setValidator(new QRegularExpressionValidator(range, m_pCol));
+    pGrid->addWidget(pLabRow, 0, 0);
+    pGrid->addWidget(m_pRow, 0, 1);
+    pGrid->addWidget(pLabCol, 1, 0);
+    pGrid->addWidget(m_pCol, 1, 1);
+    pMain->addLayout(pGrid);
+    m_pError = new QLabel(this);
+    m_pError->setObjectName(QStringLiteral("lbErrorInfo"));
+    pMain->addWidget(m_pError);
+    auto* pButtons = new QHBoxLayout;
+    QPushButton* pOk = PanelButton(this, "m_pushButtonOk", tr("ok"), 75, 23);
+    QPushButton* pCancel = PanelButton(this, "m_pushButtonCancel", tr("cancel"), 75, 23);
+    pButtons->addStretch();
+    pButtons->addWidget(pOk);
+    pButtons->addWidget(pCancel);
+    pMain->addLayout(pButtons);
+    connect(pOk, &QPushButton::clicked, this, &QTVWallSetOpenWndNumDlg::OnBnClickedOk);
+    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pRow, &QLineEdit::textChanged, this, &QTVWallSetOpenWndNumDlg::RowColInputChanged);
+    connect(m_pCol, &QLineEdit::textChanged, this, &QTVWallSetOpenWndNumDlg::RowColInputChanged);
+    if (pParent != nullptr)
+        connect(this, SIGNAL(sgnSetNumFinish(int, int)), pParent, SLOT(setMatrixOpenNum(int, int)));
+    installEventFilter(this);
+    LoadTVWallSheet(this);
+}
+
+void QTVWallSetOpenWndNumDlg::OnBnClickedOk()
+{
+    const QString strRow = m_pRow->text();
+    const QString strCol = m_pCol->text();
+    if (strRow.isEmpty() || IsDigitString(strRow) != 0) {
+        m_pError->setText(tr("Be true the input row is Digital"));
+        return;
+    }
+    if (strCol.isEmpty() || IsDigitString(strCol) != 0) {
+        m_pError->setText(tr("Be true the input col is Digital"));
+        return;
+    }
+    emit sgnSetNumFinish(strRow.toInt(), strCol.toInt());
+    accept();
+}
+
+void QTVWallSetOpenWndNumDlg::RowColInputChanged(const QString&)
+{
+    m_pError->clear();
+}
+
+void QTVWallSetOpenWndNumDlg::showEvent(QShowEvent* pEvent)
+{
+    QBmpDialog::showEvent(pEvent);
+    m_pRow->setFocus();
+}
+
+void QTVWallSetOpenWndNumDlg::hideEvent(QHideEvent* pEvent)
+{
+    QBmpDialog::hideEvent(pEvent);
+    m_pError->clear();
+    m_pRow->clear();
+    m_pCol->clear();
+}
+
+bool QTVWallSetOpenWndNumDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == this && pEvent->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Return)
+            OnBnClickedOk();
+        return true;
+    }
+    return QBmpDialog::eventFilter(pObject, pEvent);
+}
+
+// --- task name ------------------------------------------------------------
+
+QTaskSaveDlg::QTaskSaveDlg(QWidget* pParent) : QBmpDialog(pParent)
+{
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    setObjectName(QStringLiteral("QTaskSaveDlg"));
+    setWindowTitle(tr("QTaskSaveDlg"));
+    resize(250, 113);
+    auto* pMain = new QVBoxLayout(this);
+    auto* pTop = new QHBoxLayout;
+    auto* pTitle = new QLabel(tr("Save"), this);
+    pTitle->setObjectName(QStringLiteral("m_pLabelTitle"));
+    pTop->addWidget(pTitle);
+    pTop->addStretch();
+    QPushButton* pClose = PanelButton(this, "m_btnClose", QStringLiteral("\u00d7"), 20, 20);
+    pTop->addWidget(pClose);
+    pMain->addLayout(pTop);
+    auto* pRow = new QHBoxLayout;
+    auto* pLabel = new QLabel(tr("TaskName:"), this);
+    pLabel->setObjectName(QStringLiteral("m_labelTaskName"));
+    pLabel->setMinimumSize(64, 20);
+    m_pEdit = new QLineEdit(this);
+    m_pEdit->setObjectName(QStringLiteral("m_lineEdit"));
+    m_pEdit->setMinimumSize(120, 20);
+    pRow->addWidget(pLabel);
+    pRow->addWidget(m_pEdit, 1);
+    pMain->addLayout(pRow);
+    auto* pButtons = new QHBoxLayout;
+    QPushButton* pOk = PanelButton(this, "m_btnOk", tr("OK"), 75, 23);
+    QPushButton* pCancel = PanelButton(this, "m_btnCancel", tr("Cancel"), 75, 23);
+    pButtons->addStretch();
+    pButtons->addWidget(pOk);
+    pButtons->addWidget(pCancel);
+    pMain->addLayout(pButtons);
+    connect(pOk, &QPushButton::clicked, this, &QTaskSaveDlg::OnClickedOk);
+    connect(pCancel, &QPushButton::clicked, this, &QTaskSaveDlg::OnClickedCancel);
+    connect(pClose, &QPushButton::clicked, this, &QTaskSaveDlg::OnClickedClose);
+    installEventFilter(this);
+    m_pEdit->installEventFilter(this);
+    LoadTVWallSheet(this);
+}
+
+bool QTaskSaveDlg::CheckName()
+{
+    const QString strName = m_pEdit->text().trimmed();
+    QString strMessage;
+    static const QRegularExpression s_bad(QStringLiteral("[\\\\%\"&<>']"));
+    if (strName.isEmpty())
+        strMessage = tr("Task name can't be empty");
+    else if (strName.contains(s_bad))
+        strMessage = tr("%%&\\<>'\" can't exist in task name");
+    else if (strName.size() > 21)
+        strMessage = tr("Task name should be within 21");
+    else if (m_pTask != nullptr && m_pTask->CheckTaskName(strName.toUtf8().constData()) == 0)
+        strMessage = tr("Task name already exists");
+    if (!strMessage.isEmpty()) {
+        ShowMessageBoxEx(this, strMessage, 1);
+        return false;
+    }
+    m_strName = strName;
+    return true;
+}
+
+void QTaskSaveDlg::OnClickedOk()
+{
+    if (!CheckName())
+        return;
+    m_pTask = nullptr;
+    accept();
+}
+
+void QTaskSaveDlg::OnClickedCancel()
+{
+    m_pTask = nullptr;
+    reject();
+}
+
+void QTaskSaveDlg::OnClickedClose()
+{
+    close();
+}
+
+void QTaskSaveDlg::resizeEvent(QResizeEvent* pEvent)
+{
+    QBmpDialog::resizeEvent(pEvent);
+}
+
+bool QTaskSaveDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::KeyPress)
+        return QBmpDialog::eventFilter(pObject, pEvent);
+    const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+    if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+        OnClickedOk();
+        return true;
+    }
+    // Keys typed into the name go there; the dialog itself takes none (Escape does not close it).
+    return pObject == this;
+}
+
+}  // namespace GXM
+
+// --- stream type panel ----------------------------------------------------
+
+QMultiSetStreamTypeDlgTV::QMultiSetStreamTypeDlgTV(QWidget* pParent) : QWidget(pParent)
+{
+    GXM::MakePanel(this, "QMultiSetStreamTypeDlgTV");
+    resize(217, 71);
+    auto* pMain = new QVBoxLayout(this);
+    m_pCombo = new QComboBox(this);
+    m_pCombo->setObjectName(QStringLiteral("comboBox"));
+    m_pCombo->addItem(QIcon(), tr("main stream"), 1);
+    m_pCombo->addItem(QIcon(), tr("assist stream"), 2);
+    m_pCombo->addItem(QIcon(), tr("sub stream 2"), 3);
+    m_pCombo->addItem(QIcon(), tr("Loacl Signal"), 5);
+    pMain->addWidget(m_pCombo);
+    QPushButton* pOk = nullptr;
+    QPushButton* pCancel = nullptr;
+    GXM::PanelButtons(this, pMain, tr("Sure"), tr("Cancel"), pOk, pCancel);
+    connect(pOk, &QPushButton::clicked, this, &QMultiSetStreamTypeDlgTV::OnBtnClickedOk);
+    connect(pCancel, &QPushButton::clicked, this, &QMultiSetStreamTypeDlgTV::OnBtnClickedCancel);
+}
+
+int QMultiSetStreamTypeDlgTV::GetStreamType() const
+{
+    return m_pCombo->currentData().toInt();
+}
+
+void QMultiSetStreamTypeDlgTV::OnBtnClickedOk()
+{
+    emit SetSteamTypeFinished();
+}
+
+void QMultiSetStreamTypeDlgTV::OnBtnClickedCancel()
+{
+    m_pCombo->setCurrentIndex(0);
+    hide();
+}
+
+namespace GXM {
+
+// --- shortened button -----------------------------------------------------
+
+QTVPushButton::QTVPushButton(QWidget* pParent) : QPushButton(pParent) {}
+
+void QTVPushButton::SetElidedText(const QString& strText)
+{
+    setToolTip(QString());
+    QString strShown;
+    ElideText(fontMetrics(), width() - 30, strText, strShown);
+    if (strShown != strText)
+        setToolTip(strText);
+    setText(strShown);
+}
+
+QString QTVPushButton::GetFullText() const
+{
+    return toolTip().isEmpty() ? text() : toolTip();
+}
+
+// --- one-key change -------------------------------------------------------
+
+QOneKeyChangeDlg::QOneKeyChangeDlg(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QOneKeyChangeDlg"));
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    resize(199, 95);
+    auto* pMain = new QVBoxLayout(this);
+    auto* pStreamRow = new QHBoxLayout;
+    auto* pStreamLabel = new QLabel(tr("Stream Type:"), this);
+    pStreamLabel->setMinimumWidth(70);
+    m_pStream = new QComboBox(this);
+    m_pStream->setObjectName(QStringLiteral("m_cmbStreamType"));
+    m_pStream->addItem(tr("Main Stream"), 1);
+    m_pStream->addItem(tr("Assist Stream"), 2);
+    m_pStream->addItem(tr("Third Stream"), 3);
+    m_pStream->addItem(tr("Loacl Signal"), 5);
+    pStreamRow->addWidget(pStreamLabel);
+    pStreamRow->addWidget(m_pStream, 1);
+    pMain->addLayout(pStreamRow);
+    auto* pStayRow = new QHBoxLayout;
+    auto* pStayLabel = new QLabel(tr("Stay Time:"), this);
+    pStayLabel->setMinimumWidth(70);
+    m_pStay = new QLineEdit(this);
+    m_pStay->setObjectName(QStringLiteral("m_lineStayTimes"));
+    pStayRow->addWidget(pStayLabel);
+    pStayRow->addWidget(m_pStay, 1);
+    pStayRow->addWidget(new QLabel(tr("s"), this));
+    pMain->addLayout(pStayRow);
+    auto* pBottom = new QWidget(this);
+    pBottom->setObjectName(QStringLiteral("wgtOKCBk"));
+    auto* pBottomLayout = new QHBoxLayout(pBottom);
+    pBottomLayout->setContentsMargins(0, 0, 0, 0);
+    QPushButton* pOk = PanelButton(pBottom, "m_btnOK", tr("OK"), 75, 24);
+    pBottomLayout->addStretch();
+    pBottomLayout->addWidget(pOk);
+    pMain->addWidget(pBottom);
+    connect(pOk, &QPushButton::clicked, this, &QOneKeyChangeDlg::OnBtnOKClick);
+    LoadTVWallSheet(this);
+}
+
+void QOneKeyChangeDlg::SetValues(int nStreamType, int nStayTime)
+{
+    m_pStream->setCurrentIndex(nStreamType == 5 ? 3 : qBound(0, nStreamType - 1, 2));
+    m_pStay->setText(QString::number(nStayTime));
+    m_nStreamType = nStreamType;
+    m_nStayTime = nStayTime;
+}
+
+void QOneKeyChangeDlg::OnBtnOKClick()
+{
+    const int nStream = m_pStream->currentData().toInt();
+    const QString strStay = m_pStay->text();
+    if (IsDigitString(strStay) != 0) {
+        ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+        return;
+    }
+    if (!strStay.isEmpty()) {
+        const qulonglong nStay = strStay.toULongLong();
+        if (nStay < 10 || nStay > 65535) {
+            ShowMessageBoxEx(this, tr("Be true that the stay time is not in 10s-65535s"), 1);
+            return;
+        }
+    }
+    emit sgnSetStreamAndTimes(nStream, strStay);
+    SaveToLocalCfg(nStream, strStay);
+    m_nStreamType = nStream;
+    if (!strStay.isEmpty())
+        m_nStayTime = strStay.toInt();
+    hide();
+}
+
+void QOneKeyChangeDlg::SaveToLocalCfg(int nStreamType, const QString& strStay)
+{
+    QIniSettings ini(QAppPaths::SettingsFile());
+    if (nStreamType != -1)
+        ini.WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("streamType"), nStreamType);
+    if (!strStay.isEmpty())
+        ini.WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), strStay.toInt());
+}
+
+}  // namespace GXM
+
+namespace GXM {
+
+// --- eye ------------------------------------------------------------------
+
+QEyeControlDlg::QEyeControlDlg(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QEyeControlDlg"));
+    resize(209, 166);
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setContentsMargins(0, 0, 0, 0);
+    auto* pBk = new QWidget(this);
+    pBk->setObjectName(QStringLiteral("wgtBk"));
+    pMain->addWidget(pBk);
+    auto* pBkLayout = new QVBoxLayout(pBk);
+    pBkLayout->setContentsMargins(4, 4, 4, 4);
+    m_pButton = new QThumbnailButton(pBk);
+    m_pButton->setObjectName(QStringLiteral("m_btnScreen"));
+    m_pButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pButton->setMouseTracking(true);
+    m_pButton->SetHoverFrame(false);
+    m_pButton->SetViewRectEnabled(true);
+    pBkLayout->addWidget(m_pButton);
+    connect(m_pButton, &QThumbnailButton::sgnMousePress, this, &QEyeControlDlg::OnMousePress);
+    LoadTVWallSheet(this);
+}
+
+void QEyeControlDlg::SetEyeWallData(const TVWallScreenMap& screens, const BandOprTaskMap& layouts)
+{
+    m_pButton->SetWndLayout(screens, layouts);
+}
+
+void QEyeControlDlg::SetEyeRect(int nPicLeft, int nPicTop, int nPicRight, int nPicBottom, int nViewLeft,
+                                int nViewTop, int nViewRight, int nViewBottom)
+{
+    const int W = m_pButton->width();
+    const int H = m_pButton->height();
+    const int nPicWidth = nPicRight - nPicLeft + 1;
+    const int nPicHeight = nPicBottom - nPicTop + 1;
+    if (nPicWidth <= 0 || nPicHeight <= 0)
+        return;
+    const int nLeft = -(nPicLeft * W / nPicWidth);
+    const int nTop = -(nPicTop * H / nPicHeight);
+    const int nRight = W * (nViewRight - nViewLeft + 1) / nPicWidth + nLeft - 1;
+    const int nBottom = (nViewBottom - nViewTop + 1) * H / nPicHeight + nTop - 1;
+    m_eye = QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
+    m_pButton->SetViewRect(nLeft, nTop, nRight, nBottom);
+    m_pButton->update();
+}
+
+void QEyeControlDlg::OnMousePress(QPoint pos)
+{
+    const int W = m_pButton->width();
+    const int H = m_pButton->height();
+    const int w = m_eye.right() - m_eye.left();
+    const int h = m_eye.bottom() - m_eye.top();
+    int nLeft = pos.x() - (w + 1) / 2;
+    nLeft = nLeft < 0 ? 0 : (nLeft > (W - 1) - w ? (W - 1) - w : nLeft);
+    int nTop = pos.y() - (h + 1) / 2;
+    nTop = nTop < 0 ? 0 : (nTop > (H - 1) - h ? (H - 1) - h : nTop);
+    const QRect moved(QPoint(nLeft, nTop), QPoint(nLeft + w, nTop + h));
+    m_pButton->SetViewRect(moved.left(), moved.top(), moved.right(), moved.bottom());
+    m_pButton->update();
+    emit sgnEyePosChange(m_pButton->rect(), moved);
+}
+
+void QEyeControlDlg::wheelEvent(QWheelEvent* pEvent)
+{
+    QWidget::wheelEvent(pEvent);
+    emit sgnWheelEvent(pEvent->angleDelta().y(), pEvent->position().toPoint(), m_pButton->rect());
+}
+
+}  // namespace GXM

@@ -1,0 +1,355 @@
+// The step table's all-rows panels, the rows-by-columns dialog and the task
+// name dialog: their checks alone, then used in the editor logged in to the
+// demo wall.
+#include "TVWallSimFixture.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <functional>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/modules/tvwall/QScreenThumbnail.h"
+#include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/support/SkinLook.h"
+
+namespace {
+
+using namespace tvwall_test;
+
+TEST(TVStepDialogs, TheStayPanelTakesTenToSixtyFiveThousandSecondsInDigitsOnly)
+{
+    BoxAnswers boxes;
+    QWidget parent;
+    QMultiDealWithTV panel(&parent);
+    EXPECT_EQ("15", panel.GetStayTime().toStdString());
+    QSignalSpy finished(&panel, &QMultiDealWithTV::SetFinished);
+    const char* const kDigits = "Be true that the stay time is Digital";
+    const char* const kRange = "Be true that the stay time is not in 10s-65535s";
+    struct Case {
+        const char* text;
+        const char* message;  // null: taken
+    };
+    for (const Case& c : {Case{"9", kRange}, Case{"65536", kRange}, Case{"", kRange}, Case{"abc", kDigits},
+                          Case{"1.5", kDigits}, Case{"10", nullptr}, Case{"65535", nullptr}}) {
+        boxes.m_texts.clear();
+        finished.clear();
+        panel.Edit()->setText(QString::fromLatin1(c.text));
+        panel.OnBtnClickedOk();
+        if (c.message == nullptr) {
+            EXPECT_EQ(1, finished.count()) << c.text;
+            EXPECT_TRUE(boxes.m_texts.isEmpty()) << c.text;
+        } else {
+            EXPECT_EQ(0, finished.count()) << c.text;
+            EXPECT_EQ(QStringList{QString::fromLatin1(c.message)}, boxes.m_texts) << c.text;
+        }
+    }
+    panel.OnBtnClickedCancel();
+    EXPECT_EQ("15", panel.GetStayTime().toStdString()) << "cancel sets the stay back";
+    QMultiSetStreamTypeDlgTV streams(&parent);
+    ASSERT_EQ(4, streams.Combo()->count());
+    streams.Combo()->setCurrentIndex(3);
+    EXPECT_EQ(5, streams.GetStreamType());
+    streams.OnBtnClickedCancel();
+    EXPECT_EQ(1, streams.GetStreamType()) << "cancel goes back to the main stream";
+}
+
+TEST(TVStepDialogs, TheRowsByColumnsDialogTakesOneToNinetyNineAndReturnActsAsOk)
+{
+    QWidget parent;
+    QTVWallSetOpenWndNumDlg dialog(&parent);
+    QSignalSpy done(&dialog, &QTVWallSetOpenWndNumDlg::sgnSetNumFinish);
+    dialog.show();
+    // Only 1 to 99 can be typed.
+    for (const char* text : {"0", "100", "a"}) {
+        dialog.RowEdit()->clear();
+        QTest::keyClicks(dialog.RowEdit(), QString::fromLatin1(text));
+        EXPECT_NE(QString::fromLatin1(text), dialog.RowEdit()->text()) << text;
+    }
+    dialog.RowEdit()->clear();
+    QTest::keyClicks(dialog.RowEdit(), "3");
+    dialog.OnBnClickedOk();
+    EXPECT_EQ("Be true the input col is Digital", dialog.ErrorLabel()->text().toStdString());
+    QTest::keyClicks(dialog.ColumnEdit(), "2");
+    EXPECT_TRUE(dialog.ErrorLabel()->text().isEmpty()) << "typing clears the error";
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape leaves it open";
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    ASSERT_EQ(1, done.count());
+    EXPECT_EQ(3, done.at(0).at(0).toInt());
+    EXPECT_EQ(2, done.at(0).at(1).toInt());
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    EXPECT_TRUE(dialog.RowEdit()->text().isEmpty()) << "each opening starts empty";
+    dialog.OnBnClickedOk();
+    EXPECT_EQ("Be true the input row is Digital", dialog.ErrorLabel()->text().toStdString());
+}
+
+// Runs the steps on the task name dialog once it is open.
+void WhenSaveDialogOpens(QWidget* pEditor, const std::function<void(QTaskSaveDlg*)>& steps)
+{
+    auto* pTimer = new QTimer(pEditor);
+    pTimer->setInterval(20);
+    QObject::connect(pTimer, &QTimer::timeout, [pEditor, pTimer, steps] {
+        auto* pSave = pEditor->findChild<QTaskSaveDlg*>();
+        if (pSave == nullptr || !pSave->isVisible())
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        steps(pSave);
+    });
+    pTimer->start();
+}
+
+// The editor logged in to the demo wall, whose decoder here opens windows
+// (a 301) rather than splitting its screens.
+class StepDialogsSim : public TVWallSim {
+protected:
+    void ConfigureWall() override
+    {
+        QFile file(QString(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::string org = file.readAll().toStdString();
+        const std::string split = "id=\"DEMO-DEC-01\" type=\"131074\"";
+        const size_t at = org.find(split);
+        ASSERT_NE(std::string::npos, at);
+        org.replace(at, split.size(), "id=\"DEMO-DEC-01\" type=\"393217\"");
+        ASSERT_TRUE(m_sim.SetOrganisation(org));
+    }
+};
+
+TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromTheHeader)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    // Three rows by two columns on the left screen.
+    {
+        GXM::DeviceInfo decoder;
+        ASSERT_EQ(0, DeviceInfo()->GetDeviceInfo("DEMO-DEC-01", decoder));
+        ASSERT_EQ(0, GetScreenWndAbility(decoder.m_nDevType, 0)) << decoder.m_nDevType;
+    }
+    SelectWnd(1, 0);
+    // The decoder's offered counts, a free grid and frames.
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
+        EXPECT_EQ(n <= 16, Editor()->Button(QString("m_btnWnd%1").arg(n).toLatin1().constData())->isEnabled())
+            << n;
+    ASSERT_TRUE(Editor()->AddFrameCheck()->isEnabled());
+    Click("m_btnWndCustom");
+    QTVWallSetOpenWndNumDlg* pDialog = Editor()->OpenNumDialog();
+    ASSERT_NE(nullptr, pDialog);
+    ASSERT_TRUE(pDialog->isVisible());
+    QTest::keyClicks(pDialog->RowEdit(), "3");
+    QTest::keyClicks(pDialog->ColumnEdit(), "2");
+    QTest::keyClick(pDialog, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(6, Model()->FindScreenDlg(1)->GetChildWndCount());
+    // A frame round the current window, and off again.
+    SelectWnd(1, 2);
+    QTest::mouseClick(Editor()->AddFrameCheck(), Qt::LeftButton);
+    EXPECT_TRUE(Model()->GetWndFrameState(1, 2));
+    EXPECT_EQ("Cancel Add Frame", Editor()->AddFrameCheck()->toolTip().toStdString());
+    QTest::mouseClick(Editor()->AddFrameCheck(), Qt::LeftButton);
+    EXPECT_FALSE(Model()->GetWndFrameState(1, 2));
+    // More than the screen takes is refused with its limit.
+    const int nLimit = Model()->GetScreenMaxOpenWnd(1);
+    Editor()->setMatrixOpenNum(9, 9);
+    ASSERT_FALSE(boxes.m_texts.isEmpty());
+    EXPECT_EQ(QString("The open num should not bigger than %1.").arg(nLimit), boxes.m_texts.last());
+    EXPECT_EQ(6, Model()->FindScreenDlg(1)->GetChildWndCount());
+
+    // Three steps in the first window, then one stay time and one stream for all of them.
+    SelectWnd(1, 0);
+    for (const char* channel : {kLane1, kLane2, kSentry})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    ASSERT_EQ(3, Editor()->StepTable()->rowCount());
+    auto* pHeader = qobject_cast<QButtonHeaderTV*>(Editor()->StepTable()->horizontalHeader());
+    ASSERT_NE(nullptr, pHeader);
+    QSignalSpy clicks(pHeader, &QButtonHeaderTV::checkAllRows);
+    pHeader->Clicked(1);
+    EXPECT_EQ(0, clicks.count()) << "the channel column sets nothing";
+    pHeader->Clicked(3);
+    ASSERT_EQ(1, clicks.count());
+    EXPECT_FALSE(clicks.at(0).at(1).toBool());
+    ASSERT_TRUE(Editor()->StayPanel()->isVisible());
+    EXPECT_FALSE(Editor()->StreamPanel()->isVisible());
+    skin_test::Save(m_page->grab().toImage(), "tvwall-stay-panel");
+    Editor()->StayPanel()->Edit()->setText("45");
+    Editor()->StayPanel()->OnBtnClickedOk();
+    EXPECT_FALSE(Editor()->StayPanel()->isVisible());
+    pHeader->Clicked(2);
+    ASSERT_TRUE(Editor()->StreamPanel()->isVisible());
+    Editor()->StreamPanel()->Combo()->setCurrentIndex(1);
+    Editor()->StreamPanel()->OnBtnClickedOk();
+    std::vector<MatrixWndSource> sources;
+    Model()->GetCurWndSources(sources);
+    ASSERT_EQ(3u, sources.size());
+    for (const MatrixWndSource& s : sources) {
+        EXPECT_EQ(45, s.timeSpan) << s.channelId;
+        EXPECT_EQ(2, s.subStream) << s.channelId;
+    }
+    EXPECT_TRUE(Editor()->IsModified());
+
+    // The task's name from its dialog: refusals first, then the trimmed name is taken.
+    bool bNamed = false;
+    WhenSaveDialogOpens(Editor(), [&](QTaskSaveDlg* pSave) {
+        struct Name {
+            const char* text;
+            const char* message;
+        };
+        for (const Name& n :
+             {Name{"   ", "Task name can't be empty"}, Name{"A&B", "%%&\\<>'\" can't exist in task name"},
+              Name{"abcdefghijklmnopqrstuv", "Task name should be within 21"}}) {
+            boxes.m_texts.clear();
+            pSave->Edit()->setText(QString::fromLatin1(n.text));
+            EXPECT_FALSE(pSave->CheckName()) << n.text;
+            EXPECT_EQ(QStringList{QString::fromLatin1(n.message)}, boxes.m_texts) << n.text;
+        }
+        pSave->Edit()->setText("  Gate Watch  ");
+        skin_test::Save(pSave->grab().toImage(), "tvwall-task-save-dialog");
+        QTest::keyClick(pSave->Edit(), Qt::Key_Return);
+        bNamed = true;
+    });
+    Click("m_btnSaveTask");
+    EXPECT_TRUE(bNamed);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
+    EXPECT_EQ("Gate Watch", Editor()->TaskList()->item(0)->text().toStdString());
+
+    Click("m_btnNewTask");
+    SelectWnd(1, 0);
+    Click("m_btnWnd4");
+    SelectWnd(1, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1));
+    // A second task of the same name is refused by the dialog once the others pass.
+    WhenSaveDialogOpens(Editor(), [&](QTaskSaveDlg* pSave) {
+        boxes.m_texts.clear();
+        pSave->Edit()->setText("Gate Watch");
+        EXPECT_FALSE(pSave->CheckName());
+        EXPECT_EQ(QStringList{"Task name already exists"}, boxes.m_texts);
+        pSave->OnClickedCancel();
+    });
+    Click("m_btnSaveTask");
+    EXPECT_EQ(1, Editor()->TaskList()->count());
+}
+
+// The demo decoder splits its screens: it offers its split counts only, no free grid and no frames.
+TEST_F(TVWallSim, ASplittingDecodersScreenOffersItsSplitCountsOnly)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    SelectWnd(2, 0);
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
+        EXPECT_EQ(n == 1 || n == 4 || n == 9 || n == 16,
+                  Editor()->Button(QString("m_btnWnd%1").arg(n).toLatin1().constData())->isEnabled())
+            << n;
+    EXPECT_FALSE(Editor()->Button("m_btnWndCustom")->isEnabled());
+    EXPECT_FALSE(Editor()->AddFrameCheck()->isEnabled());
+}
+
+TEST(TVStepDialogs, AShortenedButtonKeepsItsWholeTextAndTheOneKeyPanelShowsItsValues)
+{
+    QTVPushButton button;
+    button.resize(200, 24);
+    button.SetElidedText("Wall");
+    EXPECT_TRUE(button.toolTip().isEmpty()) << "a text that fits";
+    EXPECT_EQ("Wall", button.GetFullText().toStdString());
+    const QString strLong(80, QChar('W'));
+    button.SetElidedText(strLong);
+    EXPECT_NE(strLong, button.text());
+    EXPECT_EQ(strLong, button.GetFullText());
+    QWidget parent;
+    QOneKeyChangeDlg panel(&parent);
+    panel.SetValues(5, 30);
+    EXPECT_EQ(5, panel.StreamCombo()->currentData().toInt());
+    EXPECT_EQ("30", panel.StayEdit()->text().toStdString());
+}
+
+TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    SelectWnd(2, 0);
+    Click("m_btnWnd4");
+    SelectWnd(2, 0);
+    for (const char* channel : {kLane1, kSentry})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    Click("m_btnOneKey");
+    QOneKeyChangeDlg* pPanel = Editor()->OneKeyDialog();
+    ASSERT_TRUE(pPanel->isVisible());
+    EXPECT_EQ("10", pPanel->StayEdit()->text().toStdString()) << "the shipped default";
+    for (const char* text : {"9", "abc"}) {
+        boxes.m_texts.clear();
+        pPanel->StayEdit()->setText(text);
+        pPanel->OnBtnOKClick();
+        EXPECT_EQ(1, boxes.m_texts.size()) << text;
+        EXPECT_TRUE(pPanel->isVisible()) << text;
+    }
+    pPanel->StreamCombo()->setCurrentIndex(1);
+    pPanel->StayEdit()->setText("40");
+    skin_test::Save(m_page->grab().toImage(), "tvwall-one-key");
+    pPanel->OnBtnOKClick();
+    EXPECT_FALSE(pPanel->isVisible());
+    std::vector<MatrixWndSource> sources;
+    Model()->GetCurWndSources(sources);
+    ASSERT_EQ(2u, sources.size());
+    for (const MatrixWndSource& s : sources) {
+        EXPECT_EQ(40, s.timeSpan) << s.channelId;
+        EXPECT_EQ(2, s.subStream) << s.channelId;
+    }
+    QIniSettings ini(QAppPaths::SettingsFile());
+    EXPECT_EQ(2, ini.ReadInt("TVWallConfig", "streamType", 0)) << "kept as the defaults";
+    EXPECT_EQ(40, ini.ReadInt("TVWallConfig", "spinTimes", 0));
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
+    Model()->GetCurWndSources(sources);
+    ASSERT_EQ(3u, sources.size());
+    EXPECT_EQ(40, sources.back().timeSpan) << "a new step takes the stay";
+}
+
+TEST(TVStepDialogs, TheEyesMarkFollowsAClickAndStaysInsideTheWall)
+{
+    QWidget parent;
+    QEyeControlDlg eye(&parent);
+    eye.resize(208, 166);
+    parent.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(200, eye.Button()->width());
+    // A picture five times the area: the mark is a fifth of the eye, 41 pixels.
+    eye.SetEyeRect(0, 0, 999, 999, 0, 0, 204, 204);
+    EXPECT_EQ(0, eye.EyeRect().left());
+    EXPECT_EQ(40, eye.EyeRect().right());
+    QSignalSpy moved(&eye, &QEyeControlDlg::sgnEyePosChange);
+    eye.OnMousePress(QPoint(5, 10));
+    eye.OnMousePress(QPoint(195, 10));
+    eye.OnMousePress(QPoint(100, 10));
+    ASSERT_EQ(3, moved.count());
+    EXPECT_EQ(0, moved.at(0).at(1).toRect().left());
+    EXPECT_EQ(159, moved.at(1).at(1).toRect().left()) << "199 - 40";
+    EXPECT_EQ(80, moved.at(2).at(1).toRect().left());
+    EXPECT_EQ(40, moved.at(2).at(1).toRect().width() - 1);
+}
+
+TEST_F(TVWallSim, TheOverviewMovesTheZoomedWallPictureToThePartClicked)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    for (int i = 0; i < 10; ++i)
+        Editor()->ZoomIn();
+    QTest::mouseClick(Editor()->Button("m_btnEye"), Qt::LeftButton);
+    QEyeControlDlg* pEye = Editor()->EyePanel();
+    ASSERT_TRUE(pEye->isVisible());
+    EXPECT_EQ(0, pEye->EyeRect().left()) << "the picture's left part is shown";
+    EXPECT_LT(pEye->EyeRect().width(), pEye->Button()->width());
+    const QWidget* pArea = Editor()->WallArea();
+    pEye->OnMousePress(QPoint(pEye->Button()->width() - 1, pEye->Button()->height() - 1));
+    EXPECT_EQ(pArea->width() - Model()->width(), Model()->x()) << "panned to the right end";
+    EXPECT_EQ(pArea->height() - Model()->height(), Model()->y());
+    EXPECT_EQ(pEye->Button()->width() - 1, pEye->EyeRect().right() + 1) << "the mark follows";
+    skin_test::Save(m_page->grab().toImage(), "tvwall-overview");
+    pEye->OnMousePress(QPoint(0, 0));
+    EXPECT_EQ(QPoint(0, 0), Model()->pos());
+}
+
+}  // namespace
