@@ -109,6 +109,12 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
 QTimePlayBackCtrl::~QTimePlayBackCtrl()
 {
     UnInit();
+    // The bar and the time line come home to be deleted with the page.
+    if (m_bFullScreen)
+        OnFullScreenBtnClicked();
+    // Hiding the cells on the way out reports the mouse in them: nothing here hears it.
+    if (m_pGrid != nullptr)
+        disconnect(m_pGrid, nullptr, this, nullptr);
 }
 
 void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
@@ -173,7 +179,7 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     auto* pDownloadsBtn = new QPushButton(tr("Downloads"), m_pSide);
     pDownloadsBtn->setObjectName("BTN_DOWNLOADS");
     pSideLayout->addWidget(pDownloadsBtn);
-    connect(pDownloadsBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OpenDownloadMgr);
+    connect(pDownloadsBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OnClickRecordList);
     auto* pLocalBtn = new QPushButton(tr("Local playback"), m_pSide);
     pLocalBtn->setObjectName("BTN_LOCAL_PLAYBACK");
     pLocalBtn->setToolTip(tr("Play recordings on this computer"));
@@ -327,7 +333,7 @@ int QTimePlayBackCtrl::InitConnect()
     connect(m_pBar, &QPlayBackCtrlBar::sgnScaleCurSelChanged, this, &QTimePlayBackCtrl::OnScaleCurSelChanged);
     connect(m_pBar, &QPlayBackCtrlBar::sgnShowDownloadByDlg, this,
             &QTimePlayBackCtrl::OnBarShowDownloadByDlg);
-    connect(m_pBar, &QPlayBackCtrlBar::sgnClickRecordList, this, &QTimePlayBackCtrl::OnBarShowDownloadByDlg);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnClickRecordList, this, &QTimePlayBackCtrl::OnClickRecordList);
 
     connect(m_pTimeLine, &QPlaybackProgressModule::ProgressBarDoubleClicked, this,
             &QTimePlayBackCtrl::OnDbClickedProgressBar);
@@ -787,7 +793,7 @@ int QTimePlayBackCtrl::OnStatusChange(const char* pszId, int nKind, int /*nStatu
     return OnDeviceOffline(pszId, nKind);
 }
 
-void QTimePlayBackCtrl::OpenDownloadMgr()
+void QTimePlayBackCtrl::OnClickRecordList()
 {
     if (QScreen* pScreen = screen()) {
         const QRect area = pScreen->availableGeometry();

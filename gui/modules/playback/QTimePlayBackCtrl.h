@@ -144,8 +144,6 @@ public:
     void SetClientInit(IClientInitComponent* pClientInit);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
     QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
-    // Shows the download manager centred on the page's screen.
-    void OpenDownloadMgr();
     // The local-file playback page in a window of its own, its file chooser
     // open on the download folder; null when its player does not start.
     QLocalPlayBackCtrl* OpenLocalPlayback();
@@ -220,6 +218,8 @@ public slots:
     void OnCloseAllVideo();
     void OnClearPlayBackInfo(int nWnd);
     void OnBarShowDownloadByDlg();
+    // The record list: the download manager centred on the page's screen.
+    void OnClickRecordList();
     // The tag dialog holds the picture while it is open: the selected window, every one in step.
     void OnTagPause();
     void OnTagContinuePlay();
