@@ -252,9 +252,12 @@ bool QDownLoadMgrDlg::IsPlaybackDownloading(int nQueryId, bool bRemember)
     if (nQueryId <= 0)
         return false;
     bool bReading = false;
+    // A failed download is downloaded again from the same series.
     for (const QDownloadTask& task : m_tasks)
-        bReading = bReading || (task.nSource == QDownloadTask::kSourceCenter && !task.bByFile &&
-                                task.nQueryId == nQueryId && task.nDownloadId >= 0 && task.IsRunning());
+        bReading =
+            bReading ||
+            (task.nSource == QDownloadTask::kSourceCenter && !task.bByFile && task.nQueryId == nQueryId &&
+             ((task.nDownloadId >= 0 && task.IsRunning()) || task.nState == QDownloadTask::kFailed));
     if (bReading && bRemember && !m_vecClearPlaybackIds.contains(nQueryId))
         m_vecClearPlaybackIds.append(nQueryId);
     return bReading;

@@ -97,8 +97,9 @@ public:
     int RemoveDownload(const QString& strFile);
 
     // True while a running or paused download by time reads the centre
-    // series of a query. With bRemember the series is noted: once the last
-    // such download ends or is deleted, sgnClearCenterFile asks to drop it.
+    // series of a query, or a failed one may read it again. With bRemember
+    // the series is noted: once the last such download finishes or is
+    // deleted, sgnClearCenterFile asks to drop it.
     bool IsPlaybackDownloading(int nQueryId, bool bRemember);
     // Series noted and still waiting for their downloads.
     QList<int> PendingSeriesClears() const { return m_vecClearPlaybackIds; }

@@ -600,8 +600,8 @@ void QTimePlayBackCtrl::OnWndChange(int nSrc, int nDest)
     for (int n : {nSrc, nDest}) {
         const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
         const bool bPlaying = pInfo != nullptr && pInfo->nPlayStatus != 0;
-        m_pTimeLine->SetPlayTime(n,
-                                 QNoDstDateTime::fromTime_t(bPlaying ? uint32_t(m_wnds[size_t(n)].nLastPos) : 0u));
+        m_pTimeLine->SetPlayTime(
+            n, QNoDstDateTime::fromTime_t(bPlaying ? uint32_t(m_wnds[size_t(n)].nLastPos) : 0u));
         RedrawRow(n);
         SetRowTitle(n);
     }
@@ -643,8 +643,7 @@ void QTimePlayBackCtrl::resizeEvent(QResizeEvent* pEvent)
 bool QTimePlayBackCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // In full screen the bar keeps to the bottom edge of the grid's screen.
-    if (pWatched == m_pFullScreenBar &&
-        (pEvent->type() == QEvent::Show || pEvent->type() == QEvent::Enter)) {
+    if (pWatched == m_pFullScreenBar && (pEvent->type() == QEvent::Show || pEvent->type() == QEvent::Enter)) {
         const QRect screen = FullScreenArea();
         if (!screen.isEmpty())
             m_pFullScreenBar->setGeometry(screen.x(), screen.bottom() + 1 - m_pFullScreenBar->height(),

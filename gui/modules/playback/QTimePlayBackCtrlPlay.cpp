@@ -129,7 +129,8 @@ void QTimePlayBackCtrl::OnTreeItemOpened(TreeItem* pItem)
     const int nResult = QueryRecords(QStringList{strId}, m_pQueryEntry->Source(), m_pQueryEntry->Begin(),
                                      m_pQueryEntry->End());
     if (nResult != 0)
-        ShowNotifyDlg(nResult == -1 ? tr("The begin time must be before the end time!") : QueryResultText(nResult));
+        ShowNotifyDlg(nResult == -1 ? tr("The begin time must be before the end time!")
+                                    : QueryResultText(nResult));
 }
 
 void QTimePlayBackCtrl::OnSearchBtnClicked(int nCount)
@@ -404,8 +405,9 @@ void QTimePlayBackCtrl::ShowQueryError(const QString& strChannelId, int nCode)
     }
     WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "query of %s: error %d", strChannelId.toUtf8().constData(),
             nCode);
-    ShowNotifyDlg(QStringLiteral("%1:%2\n%3:%4 ").arg(tr("Channel Name"), strChannel, tr("Device Name"), strDevice) +
-           strReason);
+    ShowNotifyDlg(
+        QStringLiteral("%1:%2\n%3:%4 ").arg(tr("Channel Name"), strChannel, tr("Device Name"), strDevice) +
+        strReason);
 }
 
 bool QTimePlayBackCtrl::HasRecordAt(int nWnd, int64_t nTime, int64_t* pNextRecord) const
@@ -656,8 +658,9 @@ void QTimePlayBackCtrl::OnSpeedChanged(int nPos)
         return;
     // The bar goes back to the speed the selected window still plays at.
     UpdateCtrlBar();
-    ShowNotifyDlg(tr("The playback speed could not be changed. Try again in a moment; if it still fails, play "
-              "the record again."));
+    ShowNotifyDlg(
+        tr("The playback speed could not be changed. Try again in a moment; if it still fails, play "
+           "the record again."));
 }
 
 void QTimePlayBackCtrl::OnVolumeChanged(int nValue)

@@ -4,10 +4,10 @@
 // The hover preview of the time line follows its own series the same way.
 #include "RecordPageFixture.h"
 
+#include "cfl/further/CFLCUMatrixPlaybackControl.h"
 #include "client/components/TVMatrixTask.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
-#include "cfl/further/CFLCUMatrixPlaybackControl.h"
 
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -199,13 +199,17 @@ protected:
         QueryCentre(1);
         return HasFatalFailure() ? -1 : Grid()->Record(0)->nQueryId;
     }
-    bool HasSeries(int nQueryId) { return m_pPage->PlaybackComponent()->GetSeriesPlayInfos().count(nQueryId) != 0; }
+    bool HasSeries(int nQueryId)
+    {
+        return m_pPage->PlaybackComponent()->GetSeriesPlayInfos().count(nQueryId) != 0;
+    }
     // Only the download of this file checked in the manager's downloading list.
     void CheckOnly(const QString& strFile)
     {
         GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
         for (int n = 0; n < pMgr->DownloadingModel()->rowCount(); ++n)
-            pMgr->SetRowChecked(0, n, pMgr->DownloadingModel()->item(n, 0)->data(Qt::UserRole).toString() == strFile);
+            pMgr->SetRowChecked(
+                0, n, pMgr->DownloadingModel()->item(n, 0)->data(Qt::UserRole).toString() == strFile);
     }
 };
 
@@ -247,7 +251,8 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
     EXPECT_TRUE(HasSeries(nThird));
     EXPECT_EQ(QList<int>{nSecond}, pMgr->PendingSeriesClears());
     Save("record-page-series-kept-for-a-download");
-    EXPECT_TRUE(pMgr->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-series-kept-download-paused.png"));
+    EXPECT_TRUE(
+        pMgr->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-series-kept-download-paused.png"));
 
     // The download deleted, its series goes; the window's own stays until the window closes.
     pMgr->Tabs()->setCurrentIndex(0);

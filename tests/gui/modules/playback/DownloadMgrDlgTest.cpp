@@ -258,7 +258,7 @@ public:
 };
 
 // A centre series noted while downloads read it is dropped once the last of them
-// ends, however it ends; one no download reads is never noted.
+// finishes or is deleted; one no download reads is never noted.
 TEST(DownloadMgrDlg, ANotedSeriesIsClearedAfterTheLastDownloadReadingItEnds)
 {
     QTemporaryDir dir;
@@ -279,7 +279,8 @@ TEST(DownloadMgrDlg, ANotedSeriesIsClearedAfterTheLastDownloadReadingItEnds)
     // Only the row of this file checked in the downloading list.
     const auto checkOnly = [&](const QString& strFile) {
         for (int n = 0; n < dlg.DownloadingModel()->rowCount(); ++n)
-            dlg.SetRowChecked(0, n, dlg.DownloadingModel()->item(n, 0)->data(Qt::UserRole).toString() == strFile);
+            dlg.SetRowChecked(0, n,
+                              dlg.DownloadingModel()->item(n, 0)->data(Qt::UserRole).toString() == strFile);
     };
     const auto ended = [&](const QString& strFile) {
         return live_test::WaitFor([&] {
@@ -318,13 +319,20 @@ TEST(DownloadMgrDlg, ANotedSeriesIsClearedAfterTheLastDownloadReadingItEnds)
     EXPECT_EQ(7, cleared[0][0].toInt());
     EXPECT_TRUE(dlg.PendingSeriesClears().isEmpty());
 
-    // A download the component drops ends too; a series nobody noted is left alone.
+    // A download the component drops may be downloaded again: its series stays
+    // until the row is deleted. A series nobody noted is left alone.
     const QString strDropped = start(8);
     const QString strUnnoted = start(9);
     EXPECT_TRUE(dlg.IsPlaybackDownloading(8, true));
     component.Cancel(component.m_nId - 1);
     ASSERT_TRUE(ended(strDropped));
     EXPECT_EQ(int(QDownloadTask::kFailed), dlg.FindTask(strDropped)->nState);
+    EXPECT_EQ(1, cleared.count()) << "the failed download may start again";
+    EXPECT_TRUE(dlg.IsPlaybackDownloading(8, false));
+    checkOnly(strDropped);
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    dlg.DeleteButton()->click();
+    QMessageBoxEx::SetAnswerer(nullptr);
     ASSERT_EQ(2, cleared.count());
     EXPECT_EQ(8, cleared[1][0].toInt());
     component.Finish(component.m_nId);

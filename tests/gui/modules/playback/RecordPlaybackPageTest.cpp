@@ -11,7 +11,6 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPopupSplitDlg.h"
 
-#include <QRadioButton>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -38,7 +38,8 @@ using namespace playback_test;
 // them back, a closed dialog hands the keys back to the picture, Esc leaves.
 TEST_F(RecordPage, FullScreenTucksTheBarAwayOverThePictureAndEscLeavesIt)
 {
-    m_sim.SetRecordQueryBody(RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
     ASSERT_NO_FATAL_FAILURE(Query(0));
     ASSERT_EQ(0, m_pPage->PlayRecords(0));
     m_pPage->OnFullScreenBtnClicked();
