@@ -238,8 +238,41 @@ void QDownLoadMgrDlg::Detach()
     }
     m_pDownload->DeleteListen(m_pRelay);
     m_pDownload = nullptr;
+    // Nothing reads a centre series any more.
+    const QList<int> noted = m_vecClearPlaybackIds;
+    m_vecClearPlaybackIds.clear();
+    for (int nQueryId : noted)
+        emit sgnClearCenterFile(nQueryId);
     if (bChanged)
         Save();
+}
+
+bool QDownLoadMgrDlg::IsPlaybackDownloading(int nQueryId, bool bRemember)
+{
+    if (nQueryId <= 0)
+        return false;
+    bool bReading = false;
+    // A failed download is downloaded again from the same series.
+    for (const QDownloadTask& task : m_tasks)
+        bReading =
+            bReading ||
+            (task.nSource == QDownloadTask::kSourceCenter && !task.bByFile && task.nQueryId == nQueryId &&
+             ((task.nDownloadId >= 0 && task.IsRunning()) || task.nState == QDownloadTask::kFailed));
+    if (bReading && bRemember && !m_vecClearPlaybackIds.contains(nQueryId))
+        m_vecClearPlaybackIds.append(nQueryId);
+    return bReading;
+}
+
+void QDownLoadMgrDlg::CheckClearCenterFile(int nQueryId)
+{
+    // Cleared only after the last download of the series: another one still
+    // running would lose the files after its current one.
+    if (!m_vecClearPlaybackIds.contains(nQueryId) || IsPlaybackDownloading(nQueryId, false))
+        return;
+    m_vecClearPlaybackIds.removeAll(nQueryId);
+    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_INFO, "centre series of query %d no longer downloaded",
+            nQueryId);
+    emit sgnClearCenterFile(nQueryId);
 }
 
 bool QDownLoadMgrDlg::SetStore(const QString& strPath)
@@ -506,10 +539,12 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
         }
     }
     const QString strFile = pTask->strFile;
+    const int nQueryId = pTask->nQueryId;
     TellState(*pTask, nDownloadId, -1);
     Rebuild();
     Save();
     emit sgnTaskChanged(strFile, QDownloadTask::kFinished);
+    CheckClearCenterFile(nQueryId);
 }
 
 void QDownLoadMgrDlg::OnCancelled(int nDownloadId)
@@ -534,10 +569,12 @@ void QDownLoadMgrDlg::Fail(QDownloadTask& task, const QString& strReason, bool b
     WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download %d of %s failed: %s", nId,
             task.strChannelId.toUtf8().constData(), strReason.toUtf8().constData());
     const QString strFile = task.strFile;
+    const int nQueryId = task.nQueryId;
     TellState(task, nId, task.nProgress);
     Rebuild();
     Save();
     emit sgnTaskChanged(strFile, QDownloadTask::kFailed);
+    CheckClearCenterFile(nQueryId);
 }
 
 QList<QString> QDownLoadMgrDlg::CheckedFiles(int nList) const
@@ -640,6 +677,7 @@ void QDownLoadMgrDlg::Forget(const QString& strFile)
     QFile::remove(strFile);
     QFile::remove(strFile + ".part");
     m_rates.remove(strFile);
+    const int nQueryId = pTask->nQueryId;
     for (int n = 0; n < m_tasks.size(); ++n)
         if (m_tasks[n].strFile == strFile) {
             m_tasks.removeAt(n);
@@ -647,6 +685,7 @@ void QDownLoadMgrDlg::Forget(const QString& strFile)
         }
     emit sgnDownloadRemoved(nId, strFile);
     emit sgnTaskChanged(strFile, 0);
+    CheckClearCenterFile(nQueryId);
 }
 
 QString QDownLoadMgrDlg::RecordTypeName(int nType)

@@ -96,6 +96,14 @@ public:
     // a question. -1 when no task has that file.
     int RemoveDownload(const QString& strFile);
 
+    // True while a running or paused download by time reads the centre
+    // series of a query, or a failed one may read it again. With bRemember
+    // the series is noted: once the last such download finishes or is
+    // deleted, sgnClearCenterFile asks to drop it.
+    bool IsPlaybackDownloading(int nQueryId, bool bRemember);
+    // Series noted and still waiting for their downloads.
+    QList<int> PendingSeriesClears() const { return m_vecClearPlaybackIds; }
+
     // Pause, continue and delete of the checked rows of the shown list.
     void OnDownload();
     void OnPause();
@@ -136,6 +144,8 @@ signals:
     void sgnDownloadRemoved(int nDownloadId, QString strFile);
     // Free bytes of the download folder, once a second while downloads run.
     void sgnDiskSpaceChanged(quint64 nBytes);
+    // No download reads the noted centre series of this query any more.
+    void sgnClearCenterFile(int nQueryId);
 
 private:
     struct Rate {
@@ -148,6 +158,9 @@ private:
     void OnDownloadResult(int nResult, int nDownloadId);
     void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
     void OnCancelled(int nDownloadId);
+    // A download of this query's series stopped: its series goes when it was
+    // noted and no other download reads it.
+    void CheckClearCenterFile(int nQueryId);
     int Start(QDownloadTask task, const QString& strFolder, RepeatQuestion eAsk, QDownloadTask* pStarted);
     void LogStart(const QDownloadTask& task);
     void TellState(const QDownloadTask& task, int nId, int nProgress);
@@ -176,6 +189,7 @@ private:
     QList<QDownloadTask> m_tasks;
     QHash<QString, Rate> m_rates;
     bool m_bFilling = false;
+    QList<int> m_vecClearPlaybackIds;
 
     QTabWidget* m_pTabs = nullptr;
     QTableView* m_pDownloadingList = nullptr;

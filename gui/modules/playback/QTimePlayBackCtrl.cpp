@@ -1,5 +1,6 @@
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 
+#include "client/components/IOprLogHandleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IQuerySubsscriber.h"
 #include "gui/common/QAppPaths.h"
@@ -44,6 +45,8 @@ namespace GXM {
 namespace {
 
 const char* const kLogModule = "qtimeplaybackctrl";
+// Operation-log kind of the page's own entries.
+const int kOprLogPlayback = 5;
 // What the page's trees show: the organisation down to the channels.
 const TreeItemType kTreeKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
                                 TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
@@ -64,11 +67,11 @@ public:
     }
     void OnQueryRecordTagNotify(const QueryRecTagSet_t* pSet) override
     {
-        Post(pSet, &QTimePlayBackCtrl::OnTagSet);
+        Post(pSet, &QTimePlayBackCtrl::OnQueryRecordTagNotify);
     }
     void OnQueryRecordLockNotify(const QueryRecLockSet_t* pSet) override
     {
-        Post(pSet, &QTimePlayBackCtrl::OnLockSet);
+        Post(pSet, &QTimePlayBackCtrl::OnQueryRecordLockNotify);
     }
 
 private:
@@ -106,6 +109,12 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
 QTimePlayBackCtrl::~QTimePlayBackCtrl()
 {
     UnInit();
+    // The bar and the time line come home to be deleted with the page.
+    if (m_bFullScreen)
+        OnFullScreenBtnClicked();
+    // Hiding the cells on the way out reports the mouse in them: nothing here hears it.
+    if (m_pGrid != nullptr)
+        disconnect(m_pGrid, nullptr, this, nullptr);
 }
 
 void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
@@ -174,7 +183,7 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     auto* pDownloadsBtn = new QPushButton(tr("Downloads"), m_pSide);
     pDownloadsBtn->setObjectName("BTN_DOWNLOADS");
     pSideLayout->addWidget(pDownloadsBtn);
-    connect(pDownloadsBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OpenDownloadMgr);
+    connect(pDownloadsBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OnClickRecordList);
     auto* pLocalBtn = new QPushButton(tr("Local playback"), m_pSide);
     pLocalBtn->setObjectName("BTN_LOCAL_PLAYBACK");
     pLocalBtn->setToolTip(tr("Play recordings on this computer"));
@@ -203,9 +212,9 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
 
     m_pSnap = new QSnapPic(this);
     connect(m_pSnap, &QSnapPic::sgnPictureSaved, this,
-            [this](const QString& strFile) { Notify(tr("Picture saved: %1").arg(strFile)); });
+            [this](const QString& strFile) { ShowNotifyDlg(tr("Picture saved: %1").arg(strFile)); });
     connect(m_pSnap, &QSnapPic::sgnPictureFailed, this,
-            [this](const QString&, const QString& strReason) { Notify(strReason); });
+            [this](const QString&, const QString& strReason) { ShowNotifyDlg(strReason); });
     m_pCustomSplitDlg = new QCustomSplitDlg(&CWndSplitStore::Instance(), this, kMaxWnd);
     m_pCustomSplitDlg->hide();
     connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this,
@@ -217,7 +226,7 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pTagCalls->playTag = [this](RecordTagItem tag, int) {
         const int n = SelectedWnd();
         if (!HasRecordAt(n, tag.nTagTime)) {
-            Notify(tr("No record at this time"));
+            ShowNotifyDlg(tr("No record at this time"));
             return -1;
         }
         SeekWindow(n, tag.nTagTime);
@@ -227,6 +236,8 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadMgr = new QDownLoadMgrDlg(this);
     m_pDownloadMgr->hide();
+    connect(m_pDownloadMgr, &QDownLoadMgrDlg::sgnClearCenterFile, this,
+            &QTimePlayBackCtrl::OnClearCenterPlaySeriesFiles);
     m_pDownloadDlg->SetManager(m_pDownloadMgr);
     m_pDownloadDlg->setGeometry(200, 200, 540, 560);
     m_pDownloadDlg->SetDownloadPath(QAppPaths::RecordFolder());
@@ -276,43 +287,29 @@ int QTimePlayBackCtrl::InitConnect()
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
     connect(m_pGrid, &QTimePlayBackWnd::sgnNotifyMatrixRet, this, &QTimePlayBackCtrl::OnPlaybackMatrixResult);
     connect(m_pGrid, &QBasePlayWnd::sgnWndClick, this, [this](int nWnd, int, int) { OnWndClick(nWnd); });
-    connect(m_pGrid, &QBasePlayWnd::sgnKeyPressed, this, [this](QKeyEvent* pEvent) {
-        if (pEvent != nullptr && pEvent->key() == Qt::Key_Escape && m_bFullScreen)
-            OnFullScreenBtnClicked();
-    });
-    connect(m_pGrid, &QTimePlayBackWnd::sgnWndChange, this, [this](int nSrc, int nDest) {
-        if (nSrc < 0 || nSrc >= kMaxWnd || nDest < 0 || nDest >= kMaxWnd)
-            return;
-        std::swap(m_wnds[size_t(nSrc)], m_wnds[size_t(nDest)]);
-        // A part of a time slice goes with its cell, and stops at its own end there.
-        std::swap(m_sliceEnd[size_t(nSrc)], m_sliceEnd[size_t(nDest)]);
-        for (int n : {nSrc, nDest}) {
-            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
-            const bool bPlaying = pInfo != nullptr && pInfo->nPlayStatus != 0;
-            m_pTimeLine->SetPlayTime(
-                n, QNoDstDateTime::fromTime_t(bPlaying ? uint32_t(m_wnds[size_t(n)].nLastPos) : 0u));
-            RedrawRow(n);
-            SetRowTitle(n);
-        }
-    });
+    connect(m_pGrid, &QBasePlayWnd::sgnKeyPressed, this, &QTimePlayBackCtrl::OnkeyPress);
+    connect(m_pGrid, &QTimePlayBackWnd::sgnWndChange, this, &QTimePlayBackCtrl::OnWndChange);
+    connect(m_pGrid, &QBasePlayWnd::sgnVideoWndIn, this, &QTimePlayBackCtrl::OnVideoWndIn);
     // A channel dragged from a tree lands in the window it was dropped on.
     connect(m_pGrid, &QBasePlayWnd::sgnAcceptTreeDropEvent, this, [this](void* pWnd, void* pItem) {
         for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree})
             pTree->OnAcceptDropEvent(quintptr(pWnd), quintptr(pItem));
     });
     // The grid's share goes to the shell's sharing service, over this page.
-    connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this,
-            [this](QVector<RWSdk::ShareVideoInfo> records, int nCount) {
-                emit sgnOpenUserNotifyDlg(this, records, nCount);
-            });
+    connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this, &QTimePlayBackCtrl::OnOpenShareVideoDlg);
     for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree}) {
         connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this,
                 [this](TreeItem* pItem, QWidget*) { OnTreeItemOpened(pItem); });
         connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this,
                 [this](TreeItem* pItem, int, int, QWidget*) { OnTreeItemOpened(pItem); });
     }
-    connect(m_pQueryEntry, &QQueryRecordCtrl::sgnQueryClicked, this, &QTimePlayBackCtrl::OnQueryClicked);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::sgnQueryClicked, this,
+            [this] { OnSearchBtnClicked(int(ChosenChannels().size())); });
     connect(m_pQueryEntry, &QQueryRecordCtrl::SgnSelectFirstWnd, this, [this] { m_pGrid->SelectWnd(0); });
+    connect(m_pDownloadDlg, &QDownloadByDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose,
+            Qt::QueuedConnection);
+    connect(m_pTagList, &QTagMgrDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose,
+            Qt::QueuedConnection);
     // The calendar marks the record days of the channel the operator picks or ticks.
     const auto showDays = [this](TreeItem* pItem) {
         const QString strId = pItem != nullptr ? QString::fromStdString(pItem->GetId()) : QString();
@@ -341,7 +338,7 @@ int QTimePlayBackCtrl::InitConnect()
     connect(m_pBar, &QPlayBackCtrlBar::sgnScaleCurSelChanged, this, &QTimePlayBackCtrl::OnScaleCurSelChanged);
     connect(m_pBar, &QPlayBackCtrlBar::sgnShowDownloadByDlg, this,
             &QTimePlayBackCtrl::OnBarShowDownloadByDlg);
-    connect(m_pBar, &QPlayBackCtrlBar::sgnClickRecordList, this, &QTimePlayBackCtrl::OnBarShowDownloadByDlg);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnClickRecordList, this, &QTimePlayBackCtrl::OnClickRecordList);
 
     connect(m_pTimeLine, &QPlaybackProgressModule::ProgressBarDoubleClicked, this,
             &QTimePlayBackCtrl::OnDbClickedProgressBar);
@@ -366,7 +363,7 @@ int QTimePlayBackCtrl::InitConnect()
             &QTimePlayBackCtrl::OnCenterNextFilePlay, Qt::QueuedConnection);
     connect(m_pDownloadDlg, &QDownloadByDlg::sgnDownloadFinished, this, [this](int nResult, const QString&) {
         if (nResult == 0 || !m_pDownloadDlg->isVisible())
-            Notify(m_pDownloadDlg->StatusText());
+            ShowNotifyDlg(m_pDownloadDlg->StatusText());
     });
     // The answer of an add made here: the manager follows deletes and edits itself.
     connect(
@@ -374,7 +371,7 @@ int QTimePlayBackCtrl::InitConnect()
         [this](int nResult, int nOperate, int, QString, QString, int, IPlaybackListener* pListener) {
             if (pListener != static_cast<IPlaybackListener*>(m_pListener) || nOperate != kTagAdd)
                 return;
-            Notify(nResult == 0 ? tr("Succeed to tag") : tr("Fail to tag"));
+            ShowNotifyDlg(nResult == 0 ? tr("Succeed to tag") : tr("Fail to tag"));
             if (nResult == 0 && m_pTagList->isVisible())
                 QueryTags(SelectedWnd());
         },
@@ -475,7 +472,7 @@ QLocalPlayBackCtrl* QTimePlayBackCtrl::OpenLocalPlayback()
         pPage->setWindowFlags(Qt::Window);
         if (pPage->Init() != 0) {
             delete pPage;
-            Notify(tr("Local playback cannot start"));
+            ShowNotifyDlg(tr("Local playback cannot start"));
             return nullptr;
         }
         if (m_pIvsDraw != nullptr)
@@ -566,7 +563,7 @@ int QTimePlayBackCtrl::UnInit()
     return 0;
 }
 
-void QTimePlayBackCtrl::Notify(const QString& strText)
+void QTimePlayBackCtrl::ShowNotifyDlg(const QString& strText)
 {
     m_strLastNotice = strText;
     WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "notice: %s", strText.toUtf8().constData());
@@ -577,6 +574,67 @@ void QTimePlayBackCtrl::Notify(const QString& strText)
     m_pNotify->show();
     emit sgnNotice(strText);
     emit sgnShowNotifyDlg(strText);
+}
+
+int QTimePlayBackCtrl::HandleUploadLog(const char* pszText1, const char* pszText2)
+{
+    if (m_pOprLog == nullptr || pszText1 == nullptr || pszText2 == nullptr)
+        return TimePlayBackCtrlResult::kMissing;
+    return m_pOprLog->UploadOprLog(kOprLogPlayback, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(),
+                                   pszText1, pszText2, -1);
+}
+
+int QTimePlayBackCtrl::HandleUploadLog(const char* pszText)
+{
+    return HandleUploadLog(pszText, "");
+}
+
+void QTimePlayBackCtrl::OnSubDlgClose()
+{
+    m_pGrid->window()->activateWindow();
+}
+
+void QTimePlayBackCtrl::OnOpenShareVideoDlg(QVector<RWSdk::ShareVideoInfo> records, int nCount)
+{
+    if (!records.isEmpty() && nCount > 0)
+        emit sgnOpenUserNotifyDlg(this, records, nCount);
+}
+
+void QTimePlayBackCtrl::OnWndChange(int nSrc, int nDest)
+{
+    if (nSrc < 0 || nSrc >= kMaxWnd || nDest < 0 || nDest >= kMaxWnd)
+        return;
+    std::swap(m_wnds[size_t(nSrc)], m_wnds[size_t(nDest)]);
+    // A part of a time slice goes with its cell, and stops at its own end there.
+    std::swap(m_sliceEnd[size_t(nSrc)], m_sliceEnd[size_t(nDest)]);
+    for (int n : {nSrc, nDest}) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+        const bool bPlaying = pInfo != nullptr && pInfo->nPlayStatus != 0;
+        m_pTimeLine->SetPlayTime(
+            n, QNoDstDateTime::fromTime_t(bPlaying ? uint32_t(m_wnds[size_t(n)].nLastPos) : 0u));
+        RedrawRow(n);
+        SetRowTitle(n);
+    }
+}
+
+void QTimePlayBackCtrl::OnkeyPress(QKeyEvent* pEvent)
+{
+    if (pEvent != nullptr && pEvent->key() == Qt::Key_Escape && m_bFullScreen)
+        OnFullScreenBtnClicked();
+}
+
+QRect QTimePlayBackCtrl::FullScreenArea() const
+{
+    QScreen* pScreen = m_pGrid->screen() != nullptr ? m_pGrid->screen() : QGuiApplication::primaryScreen();
+    return pScreen != nullptr ? pScreen->geometry() : QRect();
+}
+
+void QTimePlayBackCtrl::OnVideoWndIn(int /*nWnd*/)
+{
+    // The bar drops to a strip at the screen's edge; the mouse on it brings it back.
+    const QRect screen = FullScreenArea();
+    if (m_pFullScreenBar->isVisible() && !screen.isEmpty())
+        m_pFullScreenBar->move(m_pFullScreenBar->x(), screen.bottom() + 1 - kFullScreenStrip);
 }
 
 void QTimePlayBackCtrl::showEvent(QShowEvent* pEvent)
@@ -595,14 +653,11 @@ void QTimePlayBackCtrl::resizeEvent(QResizeEvent* pEvent)
 bool QTimePlayBackCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // In full screen the bar keeps to the bottom edge of the grid's screen.
-    if (pWatched == m_pFullScreenBar && pEvent->type() == QEvent::Show) {
-        QScreen* pScreen =
-            m_pGrid->screen() != nullptr ? m_pGrid->screen() : QGuiApplication::primaryScreen();
-        if (pScreen != nullptr) {
-            const QRect screen = pScreen->geometry();
+    if (pWatched == m_pFullScreenBar && (pEvent->type() == QEvent::Show || pEvent->type() == QEvent::Enter)) {
+        const QRect screen = FullScreenArea();
+        if (!screen.isEmpty())
             m_pFullScreenBar->setGeometry(screen.x(), screen.bottom() + 1 - m_pFullScreenBar->height(),
                                           screen.width(), m_pFullScreenBar->height());
-        }
     }
     return QPlayBackBaseDlg::eventFilter(pWatched, pEvent);
 }
@@ -747,7 +802,7 @@ int QTimePlayBackCtrl::OnStatusChange(const char* pszId, int nKind, int /*nStatu
     return OnDeviceOffline(pszId, nKind);
 }
 
-void QTimePlayBackCtrl::OpenDownloadMgr()
+void QTimePlayBackCtrl::OnClickRecordList()
 {
     if (QScreen* pScreen = screen()) {
         const QRect area = pScreen->availableGeometry();

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QVector>
 
 #include <array>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <string>
 
+class QKeyEvent;
 class QStackedWidget;
 class QTimer;
 
@@ -143,8 +145,6 @@ public:
     void SetClientInit(IClientInitComponent* pClientInit);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
     QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
-    // Shows the download manager centred on the page's screen.
-    void OpenDownloadMgr();
     // The local-file playback page in a window of its own, its file chooser
     // open on the download folder; null when its player does not start.
     QLocalPlayBackCtrl* OpenLocalPlayback();
@@ -219,6 +219,8 @@ public slots:
     void OnCloseAllVideo();
     void OnClearPlayBackInfo(int nWnd);
     void OnBarShowDownloadByDlg();
+    // The record list: the download manager centred on the page's screen.
+    void OnClickRecordList();
     // The tag dialog holds the picture while it is open: the selected window, every one in step.
     void OnTagPause();
     void OnTagContinuePlay();
@@ -229,6 +231,29 @@ public slots:
     // number, 0 when the operator cancels, -1 without right or components, -2
     // for a window without records.
     int OnLockCurrentRecord(int nWnd, int64_t nBegin, int64_t nEnd);
+    // Forgets the lock begin and end picked on the time line.
+    void InitCutLockTime();
+    // The toast, for the page's own notices and those of its dialogs.
+    void ShowNotifyDlg(const QString& strText);
+    // The notice toggle of the shell: the page's toast shows on its own.
+    void OnShowNotifyDlg(bool /*bShow*/) {}
+    // An operation-log entry of the page (kind 5) with one or two texts;
+    // the log's result, TimePlayBackCtrlResult::kMissing without log or text.
+    int HandleUploadLog(const char* pszText1, const char* pszText2);
+    int HandleUploadLog(const char* pszText);
+    // The query button, with the number of channels the trees hold chosen.
+    void OnSearchBtnClicked(int nCount);
+    // A dialog of the page went: the grid's window takes the keys again.
+    void OnSubDlgClose();
+    // No download reads a query's centre series any more: it is dropped.
+    void OnClearCenterPlaySeriesFiles(int nQueryId);
+    // The grid's share of its windows' records, passed on with the page.
+    void OnOpenShareVideoDlg(QVector<RWSdk::ShareVideoInfo> records, int nCount);
+    // The grid swapped two cells: their rows, titles and slices follow.
+    void OnWndChange(int nSrc, int nDest);
+    // The mouse is over a cell: in full screen the bar gives the picture room.
+    void OnVideoWndIn(int nWnd);
+    void OnkeyPress(QKeyEvent* pEvent);
 
 public:
     QCutPosMenu* CutPosMenu() const { return m_pCutPosMenu; }
@@ -271,7 +296,6 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private slots:
-    void OnQueryClicked();
     void OnTreeItemOpened(TreeItem* pItem);
     // The tree the side shows: the query panel's organisation, or the favourites or history in its place.
     void ShowTree(QDeviceTreeWnd* pTree);
@@ -282,6 +306,8 @@ private slots:
     void OnWndClick(int nWnd);
     void OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
     void OnLockRecTimeOut();
+    void OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set);
+    void OnQueryRecordLockNotify(std::shared_ptr<QueryRecLockSet_t> set);
 
 private:
     class QuerySubscriber;
@@ -306,11 +332,9 @@ private:
 
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
     void OnQueryInfo();
-    void OnTagSet(std::shared_ptr<QueryRecTagSet_t> set);
     // The platform's locks of the queried channels, placed on their rows once those hold their records.
     int QueryLocks(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
                    const QNoDstDateTime& end);
-    void OnLockSet(std::shared_ptr<QueryRecLockSet_t> set);
     void ApplyLockResults();
     QStringList ChosenChannels() const;
     QString ChannelName(const QString& strChannelId) const;
@@ -336,7 +360,12 @@ private:
     void ShowQueryError(const QString& strChannelId, int nCode);
     int StopSourceDownload(const QString& strId);
     static bool MatchesSource(const QString& strChannelId, const QString& strId);
-    void Notify(const QString& strText);
+    // A centre series no download reads goes with its window; one a download reads goes after it.
+    void ReleaseSeries(int nQueryId);
+    // The screen the grid fills in full screen.
+    QRect FullScreenArea() const;
+    // What shows of the full-screen bar while the mouse is over the picture.
+    static constexpr int kFullScreenStrip = 5;
     void BuildTrees();
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;

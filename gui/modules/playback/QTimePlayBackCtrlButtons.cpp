@@ -40,7 +40,7 @@ void QTimePlayBackCtrl::CaptureSelectedPicture()
 {
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(SelectedWnd());
     if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nPort <= 0) {
-        Notify(tr("No video in the selected window"));
+        ShowNotifyDlg(tr("No video in the selected window"));
         return;
     }
     CapturePicInfo info;
@@ -54,7 +54,7 @@ void QTimePlayBackCtrl::CaptureSelectedPicture()
     }
     // Where the picture went, or why not, is told when it has been taken.
     if (m_pSnap->SavePicInfo(info, pInfo->nPort) < 0 && !m_bRendering)
-        Notify(tr("Snapshot failed"));
+        ShowNotifyDlg(tr("Snapshot failed"));
 }
 
 void QTimePlayBackCtrl::OpenDownload(int nWnd)
@@ -62,14 +62,14 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return;
     if (!m_bDownloading) {
-        Notify(tr("Download is not available"));
+        ShowNotifyDlg(tr("Download is not available"));
         return;
     }
     // A running download keeps the dialog; it is shown as it stands.
     if (!m_pDownloadDlg->IsDownloading()) {
         const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
         if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
-            Notify(tr("Please select a channel first!"));
+            ShowNotifyDlg(tr("Please select a channel first!"));
             return;
         }
         const auto& records = m_wnds[size_t(nWnd)].records;
@@ -82,7 +82,7 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
         }
         if (m_pDownloadDlg->SetPlayCtrlInfo(nWnd, pInfo->strCameraId, ChannelName(pInfo->strCameraId),
                                             pInfo->nRecordSource, pInfo->nQueryId, nBegin, nEnd) != 0) {
-            Notify(tr("The window has no record to download"));
+            ShowNotifyDlg(tr("The window has no record to download"));
             return;
         }
         std::string channel;
@@ -109,12 +109,12 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     emit sgnTagRequested(nWnd);
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
     if (pInfo == nullptr || pInfo->nPlayStatus == 0) {
-        Notify(tr("No video in the selected window"));
+        ShowNotifyDlg(tr("No video in the selected window"));
         return;
     }
     QTagDlg dialog(this, QTagDlg::kAdd);
     if (!m_bPlaying || dialog.SetComponents(&m_playback, m_pClientInit, m_pDeviceInfo) != 0) {
-        Notify(tr("Add tag failed"));
+        ShowNotifyDlg(tr("Add tag failed"));
         return;
     }
     CTagListCalls calls;
@@ -125,9 +125,10 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     };
     dialog.SetPlayCtrl(&calls, m_pListener);
     dialog.SetChannelID(pInfo->strCameraId);
-    connect(&dialog, &QTagDlg::SgnOnRecordTagNotify, this, [this] { Notify(tr("Fail to tag")); });
+    connect(&dialog, &QTagDlg::SgnOnRecordTagNotify, this, [this] { ShowNotifyDlg(tr("Fail to tag")); });
     connect(&dialog, &QTagDlg::sgnPause, this, &QTimePlayBackCtrl::OnTagPause);
     connect(&dialog, &QTagDlg::sgnContinuePlay, this, &QTimePlayBackCtrl::OnTagContinuePlay);
+    connect(&dialog, &QTagDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose, Qt::QueuedConnection);
     // The picture holds while the operator writes; the dialog resumes it when it goes.
     OnTagPause();
     dialog.exec();
@@ -188,11 +189,11 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
     std::memcpy(tag.szSubject, subject.constData(), size_t(subject.size()));
     tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
     if (m_playback.OperatorTagInfo(tag, kTagAdd) < 0) {
-        Notify(tr("Add tag failed"));
+        ShowNotifyDlg(tr("Add tag failed"));
         return -1;
     }
     m_pTimeLine->SetTagMark(nWnd, -int(m_llRecordFileId++), tag.nTagTime);
-    Notify(tr("Tag added"));
+    ShowNotifyDlg(tr("Tag added"));
     return 0;
 }
 
@@ -201,7 +202,7 @@ int QTimePlayBackCtrl::DeleteRecordTag(const RecordTagItem& tag)
     if (!m_bPlaying)
         return -1;
     if (m_playback.OperatorTagInfo(tag, kTagDelete) < 0) {
-        Notify(tr("Delete tag failed"));
+        ShowNotifyDlg(tr("Delete tag failed"));
         return -1;
     }
     return 0;
@@ -212,14 +213,14 @@ void QTimePlayBackCtrl::OpenTagManager()
     const int n = SelectedWnd();
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
     if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
-        Notify(tr("Please select a channel first!"));
+        ShowNotifyDlg(tr("Please select a channel first!"));
         return;
     }
     m_pTagList->SetTagList({});
     m_pTagList->show();
     m_pTagList->raise();
     if (QueryTags(n) != 0)
-        Notify(tr("Query tags failed"));
+        ShowNotifyDlg(tr("Query tags failed"));
 }
 
 int QTimePlayBackCtrl::QueryTags(int nWnd)
@@ -241,7 +242,7 @@ int QTimePlayBackCtrl::QueryTags(int nWnd)
     return m_query.QueryRecordTag(&request);
 }
 
-void QTimePlayBackCtrl::OnTagSet(std::shared_ptr<QueryRecTagSet_t> set)
+void QTimePlayBackCtrl::OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set)
 {
     if (!m_bPlaying || !set)
         return;
@@ -254,9 +255,9 @@ void QTimePlayBackCtrl::OnTagSet(std::shared_ptr<QueryRecTagSet_t> set)
     }
     m_pTagList->SetTagList(tags);
     if (bFailed)
-        Notify(tr("Fail to query record tag"));
+        ShowNotifyDlg(tr("Fail to query record tag"));
     else if (tags.empty())
-        Notify(tr("No record tag"));
+        ShowNotifyDlg(tr("No record tag"));
 }
 
 }  // namespace GXM

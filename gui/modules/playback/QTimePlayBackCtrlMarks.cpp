@@ -21,7 +21,6 @@
 namespace GXM {
 
 namespace {
-const int kOprLogLock = 5;
 const int kLockedRecordType = 8;
 const int kLockFilterCode = 9;
 
@@ -79,7 +78,7 @@ void QTimePlayBackCtrl::OnRightClickedProgressBar(int nWnd, int64_t nTime)
     if (nWnd < 0 || nWnd >= kMaxWnd || m_pCutPosMenu == nullptr)
         return;
     if (!HasRecordAt(nWnd, nTime)) {
-        Notify(tr("No record at this time"));
+        ShowNotifyDlg(tr("No record at this time"));
         return;
     }
     const int nOld = m_cutLock.MenuWnd();
@@ -103,12 +102,12 @@ void QTimePlayBackCtrl::OnCutPosMenuClick(QAction* pAction)
     const int nWnd = m_cutLock.MenuWnd();
     switch (result.eOutcome) {
         case CCutLockPicker::kRefused:
-            Notify(result.strText);
+            ShowNotifyDlg(result.strText);
             return;
         case CCutLockPicker::kPicked:
             break;
         case CCutLockPicker::kLockComplete:
-            ShowCutLockSpans();
+            InitCutLockTime();
             OnLockCurrentRecord(nWnd, result.nBegin, result.nEnd);
             return;
         case CCutLockPicker::kCutComplete:
@@ -120,6 +119,12 @@ void QTimePlayBackCtrl::OnCutPosMenuClick(QAction* pAction)
                 m_pDownloadDlg->SetCutTime(result.nBegin, result.nEnd);
             break;
     }
+    ShowCutLockSpans();
+}
+
+void QTimePlayBackCtrl::InitCutLockTime()
+{
+    m_cutLock.ResetLock();
     ShowCutLockSpans();
 }
 
@@ -147,7 +152,7 @@ int QTimePlayBackCtrl::OnLockCurrentRecord(int nWnd, int64_t nBegin, int64_t nEn
     InitClientInfo(user);
     m_pClientInit->GetClientInfo(&user);
     if (user.m_nUserLevel != 1) {
-        Notify(tr("The lower level user can not operator to lock record!"));
+        ShowNotifyDlg(tr("The lower level user can not operator to lock record!"));
         return -1;
     }
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
@@ -167,11 +172,9 @@ int QTimePlayBackCtrl::OnLockCurrentRecord(int nWnd, int64_t nBegin, int64_t nEn
     const RecordLockOperation request =
         TimeLineLockRequest(strChannel.toStdString(), nBegin, nEnd, nSource, user, dialog.GetReason());
     const int nSequence = m_playback.OperatorLockRecord(request);
-    if (m_pOprLog != nullptr)
-        m_pOprLog->UploadOprLog(kOprLogLock, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(),
-                                strChannel.toUtf8().constData(), tr("Record Lock").toUtf8().constData(), -1);
+    HandleUploadLog(strChannel.toUtf8().constData(), tr("Record Lock").toUtf8().constData());
     if (nSequence <= 0) {
-        Notify(LockResultText(kLockRecord, false));
+        ShowNotifyDlg(LockResultText(kLockRecord, false));
         return nSequence;
     }
     m_lockBook.Add(nSequence, request);
@@ -190,7 +193,7 @@ void QTimePlayBackCtrl::OnGeneralJsonTransNotify(int nResult, int nSequence, IPl
     const int nType = pending.operation.nOperatingType;
     if (nResult == 0 && nType == kLockRecord)
         AddLockEntries(pending.operation);
-    Notify(LockResultText(nType, nResult == 0));
+    ShowNotifyDlg(LockResultText(nType, nResult == 0));
     if (m_lockBook.IsEmpty())
         m_pLockTimer->stop();
 }
@@ -240,7 +243,7 @@ int QTimePlayBackCtrl::QueryLocks(const QStringList& channels, int nSource, cons
     return m_query.QueryRecordLock(&request);
 }
 
-void QTimePlayBackCtrl::OnLockSet(std::shared_ptr<QueryRecLockSet_t> set)
+void QTimePlayBackCtrl::OnQueryRecordLockNotify(std::shared_ptr<QueryRecLockSet_t> set)
 {
     if (!m_bPlaying || !set)
         return;
@@ -330,7 +333,7 @@ void QTimePlayBackCtrl::OnLockRecTimeOut()
 {
     // Texts go out after the book's lock is let go.
     for (const PendingLockOperation& pending : m_lockBook.Tick())
-        Notify(LockTimeOutText(pending.operation.nOperatingType));
+        ShowNotifyDlg(LockTimeOutText(pending.operation.nOperatingType));
     if (m_lockBook.IsEmpty())
         m_pLockTimer->stop();
 }

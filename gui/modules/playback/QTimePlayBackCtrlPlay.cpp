@@ -10,6 +10,7 @@
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
@@ -149,18 +150,19 @@ void QTimePlayBackCtrl::OnTreeItemOpened(TreeItem* pItem)
     const int nResult = QueryRecords(QStringList{strId}, m_pQueryEntry->Source(), m_pQueryEntry->Begin(),
                                      m_pQueryEntry->End());
     if (nResult != 0)
-        Notify(nResult == -1 ? tr("The begin time must be before the end time!") : QueryResultText(nResult));
+        ShowNotifyDlg(nResult == -1 ? tr("The begin time must be before the end time!")
+                                    : QueryResultText(nResult));
 }
 
-void QTimePlayBackCtrl::OnQueryClicked()
+void QTimePlayBackCtrl::OnSearchBtnClicked(int nCount)
 {
     QStringList channels = ChosenChannels();
-    if (channels.isEmpty()) {
-        Notify(tr("Please select a channel first!"));
+    if (nCount <= 0 || channels.isEmpty()) {
+        ShowNotifyDlg(tr("Please select a channel first!"));
         return;
     }
     if (m_pQueryEntry->RecordTypes().empty()) {
-        Notify(tr("please choose record video type."));
+        ShowNotifyDlg(tr("please choose record video type."));
         return;
     }
     const bool bSlice = m_pQueryEntry->IsTimeSlice();
@@ -178,7 +180,7 @@ void QTimePlayBackCtrl::OnQueryClicked()
             channels << strChannel;
     } else {
         if (channels.size() > kMaxWnd) {
-            Notify(tr("Check Item too More, query the first device's record Date"));
+            ShowNotifyDlg(tr("Check Item too More, query the first device's record Date"));
             channels = channels.mid(0, kMaxWnd);
         }
         m_pQueryEntry->LogRecordQuery(channels, m_pQueryEntry->Source());
@@ -193,9 +195,9 @@ void QTimePlayBackCtrl::OnQueryClicked()
     if (nResult == 0)
         m_bSliceQuery = bSlice;
     if (nResult == -1)
-        Notify(tr("The begin time must be before the end time!"));
+        ShowNotifyDlg(tr("The begin time must be before the end time!"));
     else if (nResult != 0)
-        Notify(QueryResultText(nResult));
+        ShowNotifyDlg(QueryResultText(nResult));
 }
 
 int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
@@ -299,6 +301,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
         Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(w);
         if (pInfo == nullptr)
             continue;
+        // The window's last series goes with it unless a download still reads it.
         if (!pInfo->strCameraId.isEmpty())
             ClearWindow(w);
         WndState& state = m_wnds[size_t(w)];
@@ -342,7 +345,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
         RedrawRow(w);
     }
     if (!bAnyRecords && bNoRecord)
-        Notify(tr("There are no records!"));
+        ShowNotifyDlg(tr("There are no records!"));
     m_strStatus = bAnyRecords ? tr("%1 records").arg(nTotal) : QueryResultText(nFirstResult);
     if (bAnyRecords) {
         const Grid::PlayCtrlInfo* pFirst = m_pGrid->Record(nFirst);
@@ -427,8 +430,9 @@ void QTimePlayBackCtrl::ShowQueryError(const QString& strChannelId, int nCode)
     }
     WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "query of %s: error %d", strChannelId.toUtf8().constData(),
             nCode);
-    Notify(QStringLiteral("%1:%2\n%3:%4 ").arg(tr("Channel Name"), strChannel, tr("Device Name"), strDevice) +
-           strReason);
+    ShowNotifyDlg(
+        QStringLiteral("%1:%2\n%3:%4 ").arg(tr("Channel Name"), strChannel, tr("Device Name"), strDevice) +
+        strReason);
 }
 
 bool QTimePlayBackCtrl::HasRecordAt(int nWnd, int64_t nTime, int64_t* pNextRecord) const
@@ -487,7 +491,7 @@ int QTimePlayBackCtrl::StartCell(int nWnd, int64_t nBegin, int64_t nEnd, int nBa
     if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
         return -1;
     if (m_pDeviceInfo != nullptr && !m_pDeviceInfo->IsRight(pInfo->strCameraId.toUtf8().constData(), 2, 1)) {
-        Notify(tr("No right to playback"));
+        ShowNotifyDlg(tr("No right to playback"));
         return -1;
     }
     Grid::PlayCtrlInfo record;
@@ -503,7 +507,7 @@ int QTimePlayBackCtrl::StartCell(int nWnd, int64_t nBegin, int64_t nEnd, int nBa
                                                  QNoDstDateTime::fromTime_t(uint32_t(nEnd)), nBack);
     if (nResult != 0) {
         m_pGrid->ShowWndTitle(nWnd, QString());
-        Notify(tr("Playback failed"));
+        ShowNotifyDlg(tr("Playback failed"));
         return nResult;
     }
     m_pGrid->ShowWndTitle(nWnd, ChannelName(record.strCameraId));
@@ -600,7 +604,7 @@ void QTimePlayBackCtrl::OnDbClickedProgressBar(int nWnd, int64_t nTime)
         SeekWindow(nWnd, nTime);
         UpdateCtrlBar();
     } else {
-        Notify(tr("No record at this time"));
+        ShowNotifyDlg(tr("No record at this time"));
     }
 }
 
@@ -679,8 +683,9 @@ void QTimePlayBackCtrl::OnSpeedChanged(int nPos)
         return;
     // The bar goes back to the speed the selected window still plays at.
     UpdateCtrlBar();
-    Notify(tr("The playback speed could not be changed. Try again in a moment; if it still fails, play "
-              "the record again."));
+    ShowNotifyDlg(
+        tr("The playback speed could not be changed. Try again in a moment; if it still fails, play "
+           "the record again."));
 }
 
 void QTimePlayBackCtrl::OnVolumeChanged(int nValue)
@@ -738,7 +743,7 @@ void QTimePlayBackCtrl::OnBackBtnClicked()
         return;
     if (pInfo->nRecordSource != kSourceCenter) {
         m_pBar->SetBackChecked(false);
-        Notify(tr("Only center records play backwards"));
+        ShowNotifyDlg(tr("Only center records play backwards"));
         return;
     }
     const WndState& state = m_wnds[size_t(n)];
@@ -761,7 +766,7 @@ void QTimePlayBackCtrl::OnBackBtnClicked()
         nResult = StartCell(n, nFrom, nTo, pInfo->bBackPlay ? 0 : 1);
     if (nFrom >= nTo) {
         m_pBar->SetBackChecked(false);
-        Notify(tr("Device Time is not equal to Center Time!") + "\r\n" + tr("Please Sync Time!"));
+        ShowNotifyDlg(tr("Device Time is not equal to Center Time!") + "\r\n" + tr("Please Sync Time!"));
     }
     Q_UNUSED(nResult);
     UpdateCtrlBar();
@@ -904,7 +909,7 @@ void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int nPlaybackId
         WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "window %d: stream failed, %d", i, nResult);
         m_pGrid->StopSinglePlay(unsigned(i));
         m_pGrid->ShowWndTitle(i, GetErrorReason(nResult));
-        Notify(GetErrorReason(nResult));
+        ShowNotifyDlg(GetErrorReason(nResult));
     }
     StopTickIfIdle();
     UpdateCtrlBar();
@@ -1095,6 +1100,8 @@ void QTimePlayBackCtrl::ClearWindow(int nWnd)
     if (!pInfo->strCameraId.isEmpty()) {
         if (pInfo->nPlayStatus != 0)
             m_pGrid->StopSinglePlay(unsigned(nWnd));
+        if (pInfo->nRecordSource == kSourceCenter)
+            ReleaseSeries(pInfo->nQueryId);
         m_pGrid->ResetWndInfo(unsigned(nWnd));
         if (Grid::PlayCtrlInfo* pRecord = m_pGrid->Record(nWnd)) {
             pRecord->strCameraId.clear();
@@ -1108,6 +1115,20 @@ void QTimePlayBackCtrl::ClearWindow(int nWnd)
     m_pTimeLine->ClearLockRanges(nWnd);
     RedrawRow(nWnd);
     SetRowTitle(nWnd);
+}
+
+void QTimePlayBackCtrl::ReleaseSeries(int nQueryId)
+{
+    if (nQueryId <= 0 || !m_bPlaying)
+        return;
+    if (!m_pDownloadMgr->IsPlaybackDownloading(nQueryId, true))
+        OnClearCenterPlaySeriesFiles(nQueryId);
+}
+
+void QTimePlayBackCtrl::OnClearCenterPlaySeriesFiles(int nQueryId)
+{
+    if (m_bPlaying)
+        m_playback.ClearCenterPlaySeriesFiles(nQueryId);
 }
 
 void QTimePlayBackCtrl::OnClearPlayBackInfo(int nWnd)

@@ -190,7 +190,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
     }
     int nState = 0;
     if (m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0 || nState != 1) {
-        Notify(tr("Device is offline"));
+        ShowNotifyDlg(tr("Device is offline"));
         return;
     }
     const int nResult = m_pGrid->StartMatrixPlay(unsigned(nWnd), QString::fromStdString(strDevice),
@@ -200,7 +200,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
     // The grid answers 0 also when the decoder could not be reached.
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
     if (nResult != 0 || pInfo == nullptr || !pInfo->bMatrixPlay)
-        Notify(tr("Fail to send playback to matrix"));
+        ShowNotifyDlg(tr("Fail to send playback to matrix"));
 }
 
 void QTimePlayBackCtrl::OnPlaybackMatrixResult(int nSession, int nResult)
@@ -212,7 +212,7 @@ void QTimePlayBackCtrl::OnPlaybackMatrixResult(int nSession, int nResult)
         if (pInfo->nPlayStatus != 0 && nResult == -1) {
             if (!pInfo->bIgnoreMatrixStop) {
                 pInfo->bMatrixPlay = false;
-                Notify(tr("Matrix playback stop"));
+                ShowNotifyDlg(tr("Matrix playback stop"));
             }
             pInfo->bIgnoreMatrixStop = false;
         }

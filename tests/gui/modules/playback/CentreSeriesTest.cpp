@@ -4,8 +4,14 @@
 // The hover preview of the time line follows its own series the same way.
 #include "RecordPageFixture.h"
 
-#include "client/components/TVMatrixTask.h"
 #include "cfl/further/CFLCUMatrixPlaybackControl.h"
+#include "client/components/TVMatrixTask.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
+#include "gui/modules/playback/QDownloadByDlg.h"
+
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -39,7 +45,7 @@ protected:
         return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/{begintime}-{endtime}";
     }
     // The operator's query of the centre's records into window 0.
-    void QueryCentre()
+    void QueryCentre(int nRecords = 2)
     {
         Grid()->SelectWnd(0);
         ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
@@ -50,7 +56,7 @@ protected:
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
         pEntry->QueryButton()->click();
         ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
-        ASSERT_EQ(2, found[0][1].toInt());
+        ASSERT_EQ(nRecords, found[0][1].toInt());
     }
     std::vector<std::string> Files() { return Asked(CFLCUStartPlayBackRequest::kOperation, "filename"); }
     static bool Flows(GXM::QCellVideoSurface* pSurface)
@@ -168,6 +174,99 @@ TEST_F(RefusedNextFile, TheWindowStopsAndSaysWhy)
     // The page goes on: the first file plays again.
     ASSERT_EQ(0, m_pPage->PlayRecords(0, kSeriesHour));
     EXPECT_TRUE(Flows(Grid()->CellSurface(0))) << "server saw " << m_server.Log();
+}
+
+// The channel may be downloaded; the centre holds one ten-minute record of it.
+class SeriesOfADownload : public CentreSeriesPage {
+protected:
+    void SetUp() override
+    {
+        CentreSeriesPage::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_sim.SetRecordQueryBody(RecordBody(3, {{kSeriesHour, kSeriesHour + 600}}));
+    }
+    std::string Organisation() const override
+    {
+        std::string text = kOrganisation;
+        const std::string yard = "name=\"yard\" channelType=\"1\" rights=\"11\"";
+        text.replace(text.find(yard), yard.size(), "name=\"yard\" channelType=\"1\" rights=\"111\"");
+        return text;
+    }
+    // The query of window 0 again: the query id of the series it now plays.
+    int Refill()
+    {
+        QueryCentre(1);
+        return HasFatalFailure() ? -1 : Grid()->Record(0)->nQueryId;
+    }
+    bool HasSeries(int nQueryId)
+    {
+        return m_pPage->PlaybackComponent()->GetSeriesPlayInfos().count(nQueryId) != 0;
+    }
+    // Only the download of this file checked in the manager's downloading list.
+    void CheckOnly(const QString& strFile)
+    {
+        GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
+        for (int n = 0; n < pMgr->DownloadingModel()->rowCount(); ++n)
+            pMgr->SetRowChecked(
+                0, n, pMgr->DownloadingModel()->item(n, 0)->data(Qt::UserRole).toString() == strFile);
+    }
+};
+
+TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
+{
+    const int nFirst = Refill();
+    ASSERT_GT(nFirst, 0);
+    EXPECT_TRUE(HasSeries(nFirst));
+    const int nSecond = Refill();
+    ASSERT_GT(nSecond, 0);
+    EXPECT_NE(nFirst, nSecond);
+    EXPECT_FALSE(HasSeries(nFirst)) << "no download reads the first query's series";
+    EXPECT_TRUE(HasSeries(nSecond));
+
+    // A download of the window's record by time reads its series; the operator pauses it.
+    QTemporaryDir folder;
+    m_pPage->SetDownloadPath(folder.path());
+    CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
+    GXM::QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
+    ASSERT_TRUE(pDlg->isVisible());
+    pDlg->StartButton()->click();
+    ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
+    const QString strFile = pDlg->FileName();
+    GXM::QDownLoadMgrDlg* pMgr = m_pPage->DownloadMgrDlg();
+    ASSERT_NE(nullptr, pMgr->FindTask(strFile));
+    EXPECT_EQ(nSecond, pMgr->FindTask(strFile)->nQueryId);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pMgr->FindTask(strFile)->nDoneKB > 0; }, 60000))
+        << m_server.Log();
+    m_pPage->CtrlBarWidget()->DownloadMgrButton()->click();
+    ASSERT_TRUE(pMgr->isVisible()) << "the bar's record list is the download manager";
+    CheckOnly(strFile);
+    pMgr->PauseButton()->click();
+    ASSERT_EQ(int(GXM::QDownloadTask::kPaused), pMgr->FindTask(strFile)->nState);
+
+    // The window takes a new query: the paused download keeps the series it reads.
+    const int nThird = Refill();
+    ASSERT_GT(nThird, 0);
+    EXPECT_TRUE(HasSeries(nSecond)) << "the paused download still reads it";
+    EXPECT_TRUE(HasSeries(nThird));
+    EXPECT_EQ(QList<int>{nSecond}, pMgr->PendingSeriesClears());
+    Save("record-page-series-kept-for-a-download");
+    EXPECT_TRUE(
+        pMgr->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-series-kept-download-paused.png"));
+
+    // The download deleted, its series goes; the window's own stays until the window closes.
+    pMgr->Tabs()->setCurrentIndex(0);
+    CheckOnly(strFile);
+    pMgr->DeleteButton()->click();
+    EXPECT_EQ(nullptr, pMgr->FindTask(strFile));
+    EXPECT_FALSE(HasSeries(nSecond));
+    EXPECT_TRUE(HasSeries(nThird));
+    EXPECT_TRUE(pMgr->PendingSeriesClears().isEmpty());
+    pMgr->hide();
+    Grid()->SelectWnd(0);
+    m_pPage->OnCloseVideo();
+    EXPECT_TRUE(Grid()->Record(0)->strCameraId.isEmpty());
+    EXPECT_FALSE(HasSeries(nThird)) << "a closed window's series goes with it";
 }
 
 // A video wall decoder's first output on a loopback address of its own

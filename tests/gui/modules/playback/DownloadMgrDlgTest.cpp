@@ -243,6 +243,110 @@ TEST(DownloadMgrDlg, AnAviDownloadThatWroteNoFileFails)
     }
 }
 
+// Downloads by time of the centre's records, each ending when told.
+class CentreDownloads : public EndingDownloads {
+public:
+    int DownloadCenterStreamByTime(const char*, int64_t, int64_t, const char*, int64_t, int,
+                                   GXM::IDownloadListener* listener, int, bool, const char*, const char*,
+                                   int) override
+    {
+        m_pListener = listener;
+        return ++m_nId;
+    }
+    void Finish(int nId) { m_pListener->OnDownloadProgressResult(-1, 4, nId, m_pListener, 0); }
+    void Cancel(int nId) { m_pListener->OnCancelDownload(-1, 0, nId, m_pListener); }
+};
+
+// A centre series noted while downloads read it is dropped once the last of them
+// finishes or is deleted; one no download reads is never noted.
+TEST(DownloadMgrDlg, ANotedSeriesIsClearedAfterTheLastDownloadReadingItEnds)
+{
+    QTemporaryDir dir;
+    CentreDownloads component;
+    QDownLoadMgrDlg dlg;
+    ASSERT_TRUE(dlg.SetStore(dir.filePath("downloads.json")));
+    ASSERT_EQ(0, dlg.SetComponents(&component));
+    QSignalSpy cleared(&dlg, &QDownLoadMgrDlg::sgnClearCenterFile);
+    int64_t nBegin = kRecordStart;
+    // A download of query q's series (by time of the centre, unless told otherwise).
+    const auto start = [&](int nQueryId, int nSource = QDownloadTask::kSourceCenter) {
+        QDownloadTask task = Task(QString(), QDownloadTask::kWaiting, nBegin += 100);
+        task.nSource = nSource;
+        task.nQueryId = nQueryId;
+        EXPECT_EQ(0, dlg.StartByTime(task, dir.path()));
+        return dlg.Tasks().back().strFile;
+    };
+    // Only the row of this file checked in the downloading list.
+    const auto checkOnly = [&](const QString& strFile) {
+        for (int n = 0; n < dlg.DownloadingModel()->rowCount(); ++n)
+            dlg.SetRowChecked(0, n,
+                              dlg.DownloadingModel()->item(n, 0)->data(Qt::UserRole).toString() == strFile);
+    };
+    const auto ended = [&](const QString& strFile) {
+        return live_test::WaitFor([&] {
+            const QDownloadTask* p = dlg.FindTask(strFile);
+            return p == nullptr || !p->IsRunning();
+        });
+    };
+
+    EXPECT_FALSE(dlg.IsPlaybackDownloading(7, true)) << "no download reads series 7";
+    EXPECT_FALSE(dlg.IsPlaybackDownloading(0, true));
+    start(7, QDownloadTask::kSourceDevice);
+    EXPECT_FALSE(dlg.IsPlaybackDownloading(7, true)) << "a device's download reads no series";
+    EXPECT_TRUE(dlg.PendingSeriesClears().isEmpty());
+
+    // Two downloads of series 7, one paused: the first to finish keeps it for the other.
+    const QString strFirst = start(7);
+    const int nFirst = component.m_nId;
+    const QString strSecond = start(7);
+    checkOnly(strSecond);
+    dlg.PauseButton()->click();
+    ASSERT_EQ(int(QDownloadTask::kPaused), dlg.FindTask(strSecond)->nState);
+    EXPECT_TRUE(dlg.IsPlaybackDownloading(7, true));
+    EXPECT_TRUE(dlg.IsPlaybackDownloading(7, true));
+    EXPECT_EQ(QList<int>{7}, dlg.PendingSeriesClears()) << "noted once";
+    component.Finish(nFirst);
+    ASSERT_TRUE(ended(strFirst));
+    EXPECT_EQ(int(QDownloadTask::kFinished), dlg.FindTask(strFirst)->nState);
+    EXPECT_EQ(0, cleared.count()) << "the paused download still reads series 7";
+    // Deleting the paused one releases the series.
+    checkOnly(strSecond);
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    dlg.DeleteButton()->click();
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ(nullptr, dlg.FindTask(strSecond));
+    ASSERT_EQ(1, cleared.count());
+    EXPECT_EQ(7, cleared[0][0].toInt());
+    EXPECT_TRUE(dlg.PendingSeriesClears().isEmpty());
+
+    // A download the component drops may be downloaded again: its series stays
+    // until the row is deleted. A series nobody noted is left alone.
+    const QString strDropped = start(8);
+    const QString strUnnoted = start(9);
+    EXPECT_TRUE(dlg.IsPlaybackDownloading(8, true));
+    component.Cancel(component.m_nId - 1);
+    ASSERT_TRUE(ended(strDropped));
+    EXPECT_EQ(int(QDownloadTask::kFailed), dlg.FindTask(strDropped)->nState);
+    EXPECT_EQ(1, cleared.count()) << "the failed download may start again";
+    EXPECT_TRUE(dlg.IsPlaybackDownloading(8, false));
+    checkOnly(strDropped);
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    dlg.DeleteButton()->click();
+    QMessageBoxEx::SetAnswerer(nullptr);
+    ASSERT_EQ(2, cleared.count());
+    EXPECT_EQ(8, cleared[1][0].toInt());
+    component.Finish(component.m_nId);
+    ASSERT_TRUE(ended(strUnnoted));
+    EXPECT_EQ(2, cleared.count()) << "series 9 was never asked for";
+
+    // Leaving the component lets go of what is still noted.
+    start(10);
+    EXPECT_TRUE(dlg.IsPlaybackDownloading(10, true));
+    dlg.Detach();
+    ASSERT_EQ(3, cleared.count());
+    EXPECT_EQ(10, cleared[2][0].toInt());
+}
+
 // A listed run of earlier downloads, no component.
 TEST(DownloadMgrDlg, ListsStoredTasksAndChecksSelectedRowsTogether)
 {

@@ -653,6 +653,10 @@ TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
     const auto records = share[0][1].value<QVector<RWSdk::ShareVideoInfo>>();
     ASSERT_EQ(1, records.size());
     EXPECT_STREQ(kCamera, records[0].szCameraId);
+    // Without records or with a count of none nothing goes out.
+    m_pPage->OnOpenShareVideoDlg({}, 1);
+    m_pPage->OnOpenShareVideoDlg(records, 0);
+    EXPECT_EQ(1, share.count());
 
     // Before the records and after them nothing plays, and the page says why.
     for (int64_t nTime : {int64_t(kRecordStart) - 30, int64_t(kRecordStart) + 45}) {
@@ -772,6 +776,15 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
     Pick(pBar, kRecordStart + 25, &QCutPosMenu::EndLockAction);
     EXPECT_EQ(QString("The lower level user can not operator to lock record!"), m_pPage->LastNotice());
 
+    // A lock begin forgotten: its mark goes and an end asks for a begin again.
+    const int64_t nForgotten = Pick(pBar, kRecordStart + 4, &QCutPosMenu::BeginLockAction);
+    ASSERT_TRUE(ColumnHas(pBar, nForgotten, pBar->LockColor()));
+    m_pPage->InitCutLockTime();
+    EXPECT_TRUE(m_pPage->CutLockPicker().Spans().empty());
+    EXPECT_FALSE(ColumnHas(pBar, nForgotten, pBar->LockColor()));
+    Pick(pBar, kRecordStart + 25, &QCutPosMenu::EndLockAction);
+    EXPECT_EQ(QString("please select begin time first!"), m_pPage->LastNotice());
+
     // The lock's reason is asked, the span sent, and the answer splits it over
     // the window's two files, drawn in the lock colour.
     m_pPage->SetClientInit(&m_levelOne);
@@ -795,6 +808,15 @@ TEST_F(RowMenu, CutPositionsOpenTheDownloadAndALockSpanIsLockedAndDrawnOnTheRows
             r.fields.count("OperatingType"))  // lock operations, not lock searches
             reasons.push_back(r.fields.at("Reason"));
     EXPECT_EQ(std::vector<std::string>{"evidence"}, reasons);
+    // The lock goes to the platform's operation log with its channel.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        const std::vector<std::string> logged = Asked(CFLCUOptNotifyRequest::kOperation, "msg1");
+        return !logged.empty() && logged.back() == "Record Lock";
+    }));
+    EXPECT_EQ(kCamera, Asked(CFLCUOptNotifyRequest::kOperation, "channelid").back());
+    EXPECT_EQ("5", Asked(CFLCUOptNotifyRequest::kOperation, "type").back());
+    EXPECT_EQ(GXM::TimePlayBackCtrlResult::kMissing, m_pPage->HandleUploadLog(nullptr));
+    EXPECT_EQ(GXM::TimePlayBackCtrlResult::kMissing, m_pPage->HandleUploadLog(kCamera, nullptr));
     EXPECT_EQ(0, m_pPage->PendingLocks());
     EXPECT_EQ(2u, Grid()->Record(0)->vecRecordLock.size());
     ASSERT_EQ(2u, pBar->LockTimeRanges().size());

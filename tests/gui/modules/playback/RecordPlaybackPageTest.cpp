@@ -11,15 +11,17 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPopupSplitDlg.h"
 
-#include <QRadioButton>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -30,6 +32,52 @@
 namespace {
 
 using namespace playback_test;
+
+// In full screen the control bar and the time line keep to the screen's bottom
+// edge: over the picture they drop to a strip, the mouse on the strip brings
+// them back, a closed dialog hands the keys back to the picture, Esc leaves.
+TEST_F(RecordPage, FullScreenTucksTheBarAwayOverThePictureAndEscLeavesIt)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    ASSERT_NO_FATAL_FAILURE(Query(0));
+    ASSERT_EQ(0, m_pPage->PlayRecords(0));
+    m_pPage->OnFullScreenBtnClicked();
+    QWidget* pBar = m_pPage->CtrlBarWidget()->parentWidget();
+    ASSERT_NE(nullptr, pBar);
+    ASSERT_TRUE(pBar->isWindow());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible() && Grid()->isFullScreen(); }));
+    const QRect screen = Grid()->screen()->geometry();
+    EXPECT_EQ(screen.bottom(), pBar->geometry().bottom());
+    EXPECT_EQ(m_pPage->TimeLine()->parentWidget(), pBar);
+    EXPECT_EQ(QString("Exit Full Screen"), m_pPage->CtrlBarWidget()->FullScreenButton()->toolTip());
+
+    Grid()->OnSmartWndIn(0);
+    EXPECT_EQ(screen.bottom() + 1 - 5, pBar->y()) << "a strip of the bar stays";
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(pBar, &enter);
+    EXPECT_EQ(screen.bottom(), pBar->geometry().bottom());
+
+    // The download dialog opened over the picture and closed again.
+    m_pPage->OnBarShowDownloadByDlg();
+    GXM::QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
+    ASSERT_TRUE(pDlg->isVisible());
+    pDlg->activateWindow();
+    ASSERT_TRUE(live_test::WaitFor([&] { return QApplication::activeWindow() == pDlg; }));
+    pDlg->hide();
+    EXPECT_TRUE(live_test::WaitFor([&] { return QApplication::activeWindow() == Grid(); }));
+
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(Grid(), &other);
+    EXPECT_TRUE(Grid()->isWindow()) << "only Esc leaves full screen";
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Grid(), &esc);
+    EXPECT_FALSE(Grid()->isWindow());
+    EXPECT_NE(pBar, m_pPage->CtrlBarWidget()->parentWidget());
+    EXPECT_FALSE(pBar->isVisible());
+    EXPECT_EQ(QString("FullScreen"), m_pPage->CtrlBarWidget()->FullScreenButton()->toolTip());
+    EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus) << "the window plays on";
+}
 
 TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
 {
