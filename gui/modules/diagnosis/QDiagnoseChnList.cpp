@@ -16,8 +16,6 @@
 
 #include <string>
 
-#include "Src/IRWSDKEntity.h"
-#include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/CLocalTimeText.h"
 #include "gui/common/QAppPaths.h"
@@ -227,34 +225,24 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
 
 QDiagnoseChnList::~QDiagnoseChnList()
 {
-    // The tree lets go of its worker before the worker goes.
+    // The tree lets go of the worker before the module's worker goes.
     m_pTreeWnd->UnInitDeviceTreeCtrl();
-    if (m_pTreeWorker)
-        m_pTreeWorker->UnInit();
 }
 
-int QDiagnoseChnList::InitTree(RWSdk::IRWSDKEntity* pEntity, bool bQueryRoot)
+int QDiagnoseChnList::InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot)
 {
-    if (!pEntity || m_pTreeWorker)
+    if (!pWorker)
         return -1;
     m_bFirstBuild = bQueryRoot;
-    auto pWorker = std::make_unique<CTreeMsgTransfer>();
-    if (pWorker->SetRWSDKEntity(pEntity) != 0)
-        return -1;
-    // Departments without devices stay: diagnosis is asked for by department.
-    pWorker->SetShowDepWithoutDev(true);
-    m_pTreeWnd->SetTreeMsgTransfer(pWorker.get());
+    m_pTreeWnd->SetTreeMsgTransfer(pWorker);
     m_pTreeWnd->SetFilterMode(kDiagnoseTreeFilter);
-    m_pTreeWorker = std::move(pWorker);
     // The channels are shown too: the tree keeps a department only above something it shows.
     const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
     if (m_pTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 1, 0, false, "", 0) != 0)
         return -1;
     m_pTreeWnd->RequestTree();
-    // The log-in sent the organisation before this tree listened: it is asked again.
-    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+    return 0;
 }
 
 void QDiagnoseChnList::OnTreeItemClicked(TreeItem* pItem, QWidget*)
@@ -290,10 +278,6 @@ void QDiagnoseChnList::ResetFilter()
 void QDiagnoseChnList::UnInit()
 {
     m_pTreeWnd->UnInitDeviceTreeCtrl();
-    if (m_pTreeWorker) {
-        m_pTreeWorker->UnInit();
-        m_pTreeWorker.reset();
-    }
     m_pHistory->UnInit();
     m_pRealWnd->UnInit();
     m_pPlaybackWnd->UnInit();

@@ -44,10 +44,10 @@ public:
     ~QDiagnoseChnList() override;
 
     void Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper);
-    // The organisation tree, fed by a worker of its own; -1 when it cannot ask.
+    // The organisation tree, fed by the module's worker; -1 without one.
     // bQueryRoot: the root's verdicts are asked for once the tree is built
     // (the module asks for them itself otherwise).
-    int InitTree(RWSdk::IRWSDKEntity* pEntity, bool bQueryRoot);
+    int InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot);
     QDeviceTreeWndOrg* Tree() const { return m_pTreeWnd; }
     // All items shown, no keyword, every channel and result.
     void ResetFilter();
@@ -118,7 +118,6 @@ private:
     QRealWnd* m_pRealWnd = nullptr;
     QPlaybackWnd* m_pPlaybackWnd = nullptr;
     QDeviceTreeWndOrg* m_pTreeWnd = nullptr;
-    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     bool m_bFirstBuild = true;
     QLabel* m_pStatus = nullptr;
 };

@@ -14,6 +14,9 @@
 #include <string>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
@@ -64,12 +67,27 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     QFont bold = pCaption->font();
     bold.setBold(true);
     pCaption->setFont(bold);
-    auto* pLayout = new QVBoxLayout(this);
+    auto* pTop = new QHBoxLayout(this);
+    auto* pLayout = new QVBoxLayout;
     pLayout->addWidget(pCaption);
     pLayout->addWidget(m_pChart, 1);
     pLayout->addLayout(pFilters);
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
+    pTop->addLayout(pLayout, 1);
+    // The organisation whose report is counted is chosen in the tree on the right.
+    auto* pTreePanel = new QWidget(this);
+    pTreePanel->setObjectName(QStringLiteral("wgtTreeTop"));
+    pTreePanel->setFixedWidth(190);
+    auto* pTreeLayout = new QVBoxLayout(pTreePanel);
+    pTreeLayout->setContentsMargins(2, 0, 2, 0);
+    m_pTreeWnd = new QDeviceTreeWndOrg(pTreePanel);
+    m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
+    m_pTreeWnd->setFixedWidth(186);
+    pTreeLayout->addWidget(m_pTreeWnd);
+    pTop->addWidget(pTreePanel);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseRetStat::OnTreeItemClicked);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseRetStat::OnReCreateTreeCallback);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseRetStat::OnBtnSearchClick);
     OnDiagnoseReport(ABNORMALREPORT());
 }
@@ -82,10 +100,57 @@ void QDiagnoseRetStat::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
     m_pWrapper = pWrapper;
 }
 
+int QDiagnoseRetStat::InitTree(CTreeMsgTransfer* pWorker)
+{
+    if (!pWorker)
+        return -1;
+    m_bFirstBuild = true;
+    m_pTreeWnd->SetTreeMsgTransfer(pWorker);
+    m_pTreeWnd->SetFilterMode(1);
+    // Reports are asked for by department: the tree shows departments only,
+    // those without devices too (the worker keeps them).
+    if (m_pTreeWnd->InitDeviceTreeCtrl(TREE_TYPE_DEPARTMENT, false, false, 1, 0, false, "", 0x7fff) != 0)
+        return -1;
+    m_pTreeWnd->RequestTree();
+    return 0;
+}
+
 void QDiagnoseRetStat::UnInit()
 {
+    m_pTreeWnd->UnInitDeviceTreeCtrl();
     m_pDeviceInfo = nullptr;
     m_pWrapper = nullptr;
+}
+
+void QDiagnoseRetStat::Disable()
+{
+    m_pTreeWnd->ClearTree();
+    SetControlsEnabled(false);
+}
+
+void QDiagnoseRetStat::Enable()
+{
+    SetControlsEnabled(true);
+}
+
+void QDiagnoseRetStat::OnTreeItemClicked(TreeItem* pItem, QWidget*)
+{
+    if (!pItem || pItem->GetId().empty())
+        return;
+    if (m_pWrapper)
+        m_pWrapper->QueryDiagnoseCount(QByteArray::fromStdString(pItem->GetId()));
+    m_pKeyEdit->clear();
+    m_pKindBox->setCurrentIndex(0);
+}
+
+void QDiagnoseRetStat::OnReCreateTreeCallback(bool bFull, QWidget*)
+{
+    if (!m_pWrapper || (bFull && !m_bFirstBuild))
+        return;
+    m_bFirstBuild = false;
+    TreeItem* pRoot = m_pTreeWnd->GetRootItem();
+    if (pRoot && !pRoot->GetId().empty())
+        m_pWrapper->QueryDiagnoseCount(QByteArray::fromStdString(pRoot->GetId()));
 }
 
 void QDiagnoseRetStat::SetControlsEnabled(bool bEnabled)

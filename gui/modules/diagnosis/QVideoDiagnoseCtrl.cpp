@@ -4,8 +4,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
@@ -54,12 +57,29 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
         return -1;
     m_pDeviceInfo = pDeviceInfo;
     m_pChnList->Init(pDeviceInfo, m_pWrapper);
-    m_pChnList->InitTree(pEntity, false);
     m_pRetStat->Init(pDeviceInfo, m_pWrapper);
-    // The whole organisation first; a node chosen later narrows it.
-    DepInfo root;
-    if (pDeviceInfo->GetRootDepInfo(root) == 0 && !root.m_strCoding.empty())
-        QueryNode(QByteArray::fromStdString(root.m_strCoding));
+    if (!m_pTreeWorker) {
+        auto pWorker = std::make_unique<CTreeMsgTransfer>();
+        if (pWorker->SetRWSDKEntity(pEntity) == 0) {
+            // Departments without devices stay: diagnosis is asked for by department.
+            pWorker->SetShowDepWithoutDev(true);
+            m_pTreeWorker = std::move(pWorker);
+            // Each page asks for the whole organisation's results once its tree is built.
+            m_pChnList->InitTree(m_pTreeWorker.get(), true);
+            m_pRetStat->InitTree(m_pTreeWorker.get());
+            // The log-in sent the organisation before these trees listened: it is asked again.
+            auto* pGeneral =
+                dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+            if (pGeneral)
+                pGeneral->GetGroup("001", 0, -1);
+        }
+    }
+    if (!m_pTreeWorker) {
+        // Without trees the whole organisation is shown.
+        DepInfo root;
+        if (pDeviceInfo->GetRootDepInfo(root) == 0 && !root.m_strCoding.empty())
+            QueryNode(QByteArray::fromStdString(root.m_strCoding));
+    }
     return 0;
 }
 
@@ -80,6 +100,10 @@ int QVideoDiagnoseCtrl::Release()
 {
     m_pChnList->UnInit();
     m_pRetStat->UnInit();
+    if (m_pTreeWorker) {
+        m_pTreeWorker->UnInit();
+        m_pTreeWorker.reset();
+    }
     m_pWrapper->UnInit();
     m_pDeviceInfo = nullptr;
     return 0;
@@ -123,14 +147,14 @@ int QVideoDiagnoseCtrl::Disable()
     m_pChnList->History()->PlaybackWindow()->Disable();
     m_pChnList->PlaybackWindow()->Disable();
     m_pChnList->SetControlsEnabled(false);
-    m_pRetStat->SetControlsEnabled(false);
+    m_pRetStat->Disable();
     return 0;
 }
 
 int QVideoDiagnoseCtrl::Enable()
 {
     m_pChnList->SetControlsEnabled(true);
-    m_pRetStat->SetControlsEnabled(true);
+    m_pRetStat->Enable();
     return 0;
 }
 

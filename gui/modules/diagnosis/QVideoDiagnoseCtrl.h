@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "gui/common/IModuleComponent.h"
 
 class QLabel;
@@ -14,6 +16,7 @@ class IRWSDKEntity;
 namespace GXM {
 
 class CQueryImp;
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
@@ -57,6 +60,8 @@ public:
 private:
     QVideoDiagnose* m_pWrapper = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    // Feeds both pages' organisation trees.
+    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     QTabWidget* m_pTabs = nullptr;
     QDiagnoseChnList* m_pChnList = nullptr;
     QDiagnoseRetStat* m_pRetStat = nullptr;

@@ -655,6 +655,76 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
     }
 }
 
+// The statistics' own tree: departments only; a department clicked counts
+// and lists the findings of its devices only, with the filters set back.
+TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwnReport)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseRetStat* pStat = m_module->ResultStat();
+    m_module->Tabs()->setCurrentWidget(pStat);
+    QDeviceTreeWndOrg* pTree = pStat->Tree();
+    ASSERT_NE(pTree, m_module->ChannelList()->Tree());
+    bool bDeviceShown = false;
+    const auto find = [&](const std::string& strId) -> TreeItem* {
+        TreeItem* pFound = nullptr;
+        bDeviceShown = false;
+        std::vector<TreeItem*> pending{pTree->GetRootItem()};
+        while (!pending.empty()) {
+            TreeItem* pItem = pending.back();
+            pending.pop_back();
+            if (!pItem)
+                continue;
+            bDeviceShown = bDeviceShown || !(pItem->IsDepartment() || pItem == pTree->GetRootItem());
+            if (pItem->GetId() == strId)
+                pFound = pItem;
+            for (int i = 0; i < pItem->childCount(); ++i)
+                pending.push_back(pItem->child(i));
+        }
+        return pFound;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 10000));
+    EXPECT_FALSE(bDeviceShown) << "the statistics tree shows departments only";
+    const std::vector<std::string> report = Reports();
+    struct Case {
+        const char* code;
+        std::vector<std::string> devices;  // empty: every finding
+    } cases[] = {{"001002", {"DEMO-ENC-01", "DEMO-IPC-02", "DEMO-PTZ-01"}}, {"001", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QVector<int> counts(kDiagnoseKindCount, 0);
+        int nRows = 0;
+        for (const std::string& finding : report) {
+            const std::vector<std::string> f = Fields(finding);
+            const std::string device = f[1].substr(0, f[1].find('$'));
+            if (!c.devices.empty() && std::find(c.devices.begin(), c.devices.end(), device) == c.devices.end())
+                continue;
+            ++nRows;
+            ++counts[DiagnoseItemOfCode(std::stoi(f[0]))];
+        }
+        ASSERT_GT(nRows, 0);
+        pStat->KeyEdit()->setText(QStringLiteral("Dome"));
+        pStat->KindBox()->setCurrentIndex(2);
+        pTree->OnItemClicked(find(c.code));
+        ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Counts() == counts; })) << pStat->Model()->rowCount();
+        EXPECT_EQ(nRows, pStat->Model()->rowCount());
+        EXPECT_TRUE(pStat->KeyEdit()->text().isEmpty());
+        EXPECT_EQ(0, pStat->KindBox()->currentIndex());
+        std::string asked;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == CFLCUGetDiagReportCountRequest::kOperation)
+                asked = r.fields.at("orgCode");
+        EXPECT_EQ(c.code, asked);
+        if (!c.devices.empty())
+            Save(m_module.get(), "diagnosis-statistics-department");
+    }
+    // The connection lost empties the tree and locks the filters; back, they unlock.
+    m_module->Disable();
+    EXPECT_EQ(nullptr, pTree->GetRootItem());
+    EXPECT_FALSE(pStat->KeyEdit()->isEnabled());
+    m_module->Enable();
+    EXPECT_TRUE(pStat->KeyEdit()->isEnabled());
+}
+
 // The result box keeps the channels whose shown items were all judged, or
 // those with an item the server could not judge; leaving that item out of
 // the shown ones makes its channel judged again.
