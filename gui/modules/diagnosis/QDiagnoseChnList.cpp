@@ -207,7 +207,7 @@ void QDiagnoseChnList::ShowHistory(int nRow)
     m_pHistory->ResetFilter();
     m_pHistory->show();
     m_pHistory->raise();
-    m_pHistory->OnBtnQueryClick();
+    m_pHistory->AskHistory();
 }
 
 void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper)

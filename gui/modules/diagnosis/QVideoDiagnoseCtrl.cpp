@@ -147,6 +147,7 @@ int QVideoDiagnoseCtrl::Disable()
     m_pChnList->History()->PlaybackWindow()->Disable();
     m_pChnList->PlaybackWindow()->Disable();
     m_pChnList->SetControlsEnabled(false);
+    m_pChnList->History()->SetControlsEnabled(false);
     m_pRetStat->Disable();
     return 0;
 }
@@ -154,6 +155,7 @@ int QVideoDiagnoseCtrl::Disable()
 int QVideoDiagnoseCtrl::Enable()
 {
     m_pChnList->SetControlsEnabled(true);
+    m_pChnList->History()->SetControlsEnabled(true);
     m_pRetStat->Enable();
     return 0;
 }

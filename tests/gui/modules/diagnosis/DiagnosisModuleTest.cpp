@@ -55,7 +55,10 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/QCommonCtrl/QCalendarCtrl.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QCalendarCtrlEx.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
@@ -400,7 +403,7 @@ TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNev
     EXPECT_EQ(rows - 1, counted);
 }
 
-TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsItsVerdictsOfTheSpan)
+TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsAllItsVerdicts)
 {
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
     QDiagnoseChnList* pList = m_module->ChannelList();
@@ -462,44 +465,157 @@ TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsItsVerdictsOfTheSpa
     ExpectBarHeights(pHistory->Chart(), counts);
     Save(pHistory, "diagnosis-history-chart");
 
-    // A narrower span on the calendars asks the server for that span only.
-    const int64_t from = std::stoll(held[held.size() / 2][1]);
-    pHistory->BeginEdit()->setDateTime(QNoDstDateTime::fromTime_t(static_cast<uint32_t>(from)).toQDateTime());
-    pHistory->OnBtnQueryClick();
-    const int later =
-        static_cast<int>(std::count_if(held.begin(), held.end(), [&](const std::vector<std::string>& f) {
-            return std::stoll(f[1]) >= from;
-        }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() == later; }));
-    std::string asked;
+    // The whole history is asked for: from the beginning up to now.
+    std::string asked, until;
     for (const platformsim::Received& r : m_sim.Requests())
-        if (r.fields.count("beginDate"))
+        if (r.fields.count("beginDate")) {
             asked = r.fields.at("cameraId") + "|" + r.fields.at("beginDate");
+            until = r.fields.at("endDate");
+        }
     // The platform names the channel by its device and channel number.
-    EXPECT_EQ("DEMO-PTZ-01$0|" + std::to_string(from), asked);
+    EXPECT_EQ("DEMO-PTZ-01$0|0", asked);
+    EXPECT_NEAR(static_cast<double>(time(nullptr)), std::stod(until), 60);
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->text(),
+              pHistory->ChannelLabel()->toolTip());
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColDevice)->text(), pHistory->DeviceLabel()->toolTip());
 }
 
-TEST_F(DiagnosisOnThePlatform, ASpanThatIsEmptyOrEndsBeforeItStartsIsRefusedWithAMessage)
+// The history's filters narrow the channel's last history without asking the
+// server: bounds, items, abnormal verdicts only and the diagnosis' success;
+// the chart keeps counting the whole history.
+TEST_F(DiagnosisOnThePlatform, TheHistoryNarrowsLocallyAndItsChartStaysWhole)
+{
+    {
+        // The dome's history, with one verdict whose sharpness was not judged.
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        for (std::string& entry : m_sim.Groups().diagHistory)
+            if (Fields(entry)[0] == "DEMO-PTZ-01$1$0$0") {
+                std::vector<std::string> f = Fields(entry);
+                f[5] = "3";
+                entry = f[0];
+                for (size_t i = 1; i < f.size(); ++i)
+                    entry += ":" + f[i];
+                break;
+            }
+    }
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    const int row = 8;  // the dome: blurred and cast
+    std::vector<std::vector<std::string>> held;
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        for (const std::string& entry : m_sim.Groups().diagHistory)
+            if (Fields(entry)[0] == "DEMO-PTZ-01$1$0$0")
+                held.push_back(Fields(entry));
+    }
+    pList->ShowHistory(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() == static_cast<int>(held.size()); }));
+    const QVector<int> counts = pHistory->Counts();
+    const size_t asked = m_sim.Requests().size();
+    // Held as camera, time, loss, high, low, clarify, contrast, colour.
+    const auto value = [](const std::vector<std::string>& f, int nField) {
+        return std::stoi(f[static_cast<size_t>(nField)]);
+    };
+    const int64_t middle = std::stoll(held[held.size() / 2][1]);
+    const auto text = [](int64_t t) {
+        return QNoDstDateTime::fromTime_t(static_cast<uint32_t>(t)).toString("yyyy-MM-dd HH:mm:ss");
+    };
+    enum { kColour = 2, kBlur = 4 };  // screen order
+    using Keeps = std::function<bool(const std::vector<std::string>&)>;
+    struct Case {
+        const char* name;
+        int64_t begin, end;  // 0: no bound
+        int showType, actionState;
+        int uncheck;  // -1: every item shown
+        Keeps keeps;
+    } cases[] = {
+        {"from the middle", middle, 0, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) >= middle; }},
+        {"up to the middle", 0, middle, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) <= middle; }},
+        {"the middle alone", middle, middle, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) == middle; }},
+        {"abnormal only", 0, 0, 1, 0, -1, [&](const auto& f) { return value(f, 5) == 2 || value(f, 7) == 2; }},
+        {"abnormal colour without blur", 0, 0, 1, 0, kBlur, [&](const auto& f) { return value(f, 7) == 2; }},
+        {"failed", 0, 0, 0, 2, -1, [&](const auto& f) { return value(f, 5) == 3; }},
+        {"succeeded", 0, 0, 0, 1, -1, [&](const auto& f) { return value(f, 5) != 3; }},
+        {"failed without blur", 0, 0, 0, 2, kBlur, [&](const auto&) { return false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pHistory->ResetFilter();
+        pHistory->BeginEdit()->setText(c.begin ? text(c.begin) : QString());
+        pHistory->EndEdit()->setText(c.end ? text(c.end) : QString());
+        pHistory->ShowType()->setCurrentIndex(c.showType);
+        pHistory->ActionState()->setCurrentIndex(c.actionState);
+        if (c.uncheck >= 0)
+            pHistory->ItemCheck(c.uncheck)->click();
+        EXPECT_EQ(c.uncheck >= 0 ? 5 : 6, pHistory->ShownKinds());
+        EXPECT_EQ(c.uncheck < 0, pHistory->CheckAll()->isChecked());
+        pHistory->findChild<QPushButton*>("m_btnQuery")->click();
+        const int expected = static_cast<int>(std::count_if(held.begin(), held.end(), c.keeps));
+        ASSERT_EQ(expected, pHistory->Model()->rowCount());
+        EXPECT_EQ(50 * pHistory->ShownKinds(), pHistory->Table()->columnWidth(QDiagnoseHistoryInfo::ColVerdict));
+        for (int r = 0; r < pHistory->Model()->rowCount() && c.uncheck >= 0; ++r)
+            EXPECT_EQ(kDiagNotShown, pHistory->Model()
+                                         ->item(r, QDiagnoseHistoryInfo::ColVerdict)
+                                         ->data(kVerdictRole)
+                                         .value<DIAGNOSEVALUE>()
+                                         .At(c.uncheck));
+        EXPECT_EQ(counts, pHistory->Counts()) << "the chart counts the whole history";
+    }
+    // Abnormal verdicts of the items but colour cast, for the picture.
+    pHistory->ResetFilter();
+    pHistory->ShowType()->setCurrentIndex(1);
+    pHistory->ItemCheck(kColour)->click();
+    pHistory->findChild<QPushButton*>("m_btnQuery")->click();
+    EXPECT_GT(pHistory->Model()->rowCount(), 0);
+    Save(pHistory, "diagnosis-history-filtered");
+    EXPECT_EQ(asked, m_sim.Requests().size()) << "a filter asked the server";
+
+    // A begin after the end is refused with a message; the rows stay.
+    QString told;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        told = box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    const int nRows = pHistory->Model()->rowCount();
+    pHistory->BeginEdit()->setText(text(middle + 1));
+    pHistory->EndEdit()->setText(text(middle));
+    pHistory->OnBtnSearchClick();
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ("begtime is large than endtime!", told);
+    EXPECT_EQ(nRows, pHistory->Model()->rowCount());
+}
+
+// The bounds are picked on the calendar that a click on their edit opens.
+TEST_F(DiagnosisOnThePlatform, AClickOnABoundOpensTheCalendarWhoseOkSetsItAndClearEmptiesIt)
 {
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
     QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
     m_module->ChannelList()->ShowHistory(1);
     ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
-    const QDateTime end = pHistory->EndEdit()->dateTime();
-    struct Case {
-        int beginAfterEnd;
-        const char* message;
-    };
-    for (const Case& c : {Case{3600, "The span ends before it starts"}, Case{0, "The span is empty"}}) {
-        SCOPED_TRACE(c.message);
-        const size_t asked = m_sim.Requests().size();
-        pHistory->BeginEdit()->setDateTime(end.addSecs(c.beginAfterEnd));
-        pHistory->OnBtnQueryClick();
-        EXPECT_TRUE(pHistory->Status()->text().startsWith(c.message))
-            << pHistory->Status()->text().toStdString();
-        EXPECT_EQ(asked, m_sim.Requests().size());
-        // The rows of the last good span stay.
-        EXPECT_GT(pHistory->Model()->rowCount(), 0);
+    QCalendarCtrlEx* pCalendar = pHistory->Calendar();
+    EXPECT_TRUE(pHistory->BeginEdit()->isReadOnly());
+    for (QLineEdit* pEdit : {pHistory->BeginEdit(), pHistory->EndEdit()}) {
+        SCOPED_TRACE(pEdit->objectName().toStdString());
+        QTest::mouseClick(pEdit, Qt::LeftButton);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pCalendar->isVisible(); }));
+        // An empty bound opens on today.
+        int y = 0, m = 0, d = 0;
+        pCalendar->Calendar()->GetSelectedDate(&y, &m, &d);
+        EXPECT_EQ(QDate::currentDate(), QDate(y, m, d));
+        pCalendar->Calendar()->SetDate(2024, 3, 5);
+        pCalendar->TimeEdit()->setTime(QTime(7, 8, 9));
+        Save(pCalendar, "diagnosis-history-calendar");
+        QTest::mouseClick(pCalendar->OkButton(), Qt::LeftButton);
+        EXPECT_EQ("2024-03-05 07:08:09", pEdit->text());
+        EXPECT_FALSE(pCalendar->isVisible());
+        // Opened again, it shows the bound; clear empties it.
+        QTest::mouseClick(pEdit, Qt::LeftButton);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pCalendar->isVisible(); }));
+        EXPECT_EQ(QTime(7, 8, 9), pCalendar->TimeEdit()->time());
+        QTest::mouseClick(pCalendar->ClearButton(), Qt::LeftButton);
+        EXPECT_TRUE(pEdit->text().isEmpty());
+        EXPECT_FALSE(pCalendar->isVisible());
     }
 }
 
