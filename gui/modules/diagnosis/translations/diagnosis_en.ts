@@ -564,4 +564,11 @@
         <translation>Clear</translation>
     </message>
 </context>
+<context>
+    <name>GXM::ZRQwtPlotCanvasBar</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
 </TS>
