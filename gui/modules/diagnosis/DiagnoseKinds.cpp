@@ -1,6 +1,7 @@
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -71,6 +72,30 @@ QColor DiagnoseStateColour(int nState)
         default:
             return QColor(0x40, 0x60, 0xA0);
     }
+}
+
+QString CVerdictTimeText::Text(uint32_t nSeconds)
+{
+    const qint64 nLocal = m_local.LocalSeconds(nSeconds);
+    const qint64 nDay = nLocal >= 0 ? nLocal / 86400 : -((-nLocal + 86399) / 86400);
+    auto it = m_days.constFind(nDay);
+    if (it == m_days.constEnd()) {
+        if (m_days.size() > 4096)
+            m_days.clear();
+        it = m_days.insert(nDay, QDate(1970, 1, 1).addDays(nDay).toString(QStringLiteral("yyyy-MM-dd ")));
+    }
+    const int nClock = static_cast<int>(nLocal - nDay * 86400);
+    const int parts[3] = {nClock / 3600, nClock / 60 % 60, nClock % 60};
+    QString strText;
+    strText.reserve(it->size() + 8);
+    strText += *it;
+    for (int i = 0; i < 3; ++i) {
+        if (i)
+            strText += QLatin1Char(':');
+        strText += QLatin1Char(char('0' + parts[i] / 10));
+        strText += QLatin1Char(char('0' + parts[i] % 10));
+    }
+    return strText;
 }
 
 bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice)

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QString>
+
+#include <cstdint>
+
+#include "gui/common/CLocalTimeText.h"
 
 class QLabel;
 class QStandardItemModel;
@@ -25,6 +30,17 @@ int DiagnoseItemOfCode(int nCode);
 QString DiagnoseKindName(int nItem);
 QString DiagnoseStateName(int nState);
 QColor DiagnoseStateColour(int nState);
+
+// Verdict times as "yyyy-MM-dd hh:mm:ss" local text, for lists of thousands:
+// the date is written once a day, the clock by hand.
+class CVerdictTimeText {
+public:
+    QString Text(uint32_t nSeconds);
+
+private:
+    CLocalTimeText m_local;
+    QHash<qint64, QString> m_days;
+};
 
 // An empty keyword matches all; otherwise a part of either name, in any case.
 bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice);

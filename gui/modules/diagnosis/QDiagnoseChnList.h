@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gui/modules/diagnosis/QDiagnoseRowModel.h"
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
 class QCheckBox;
@@ -53,6 +54,8 @@ public:
     void ResetFilter();
     void UnInit();
     void SetControlsEnabled(bool bEnabled);
+    // The organisation changed: channel and device names are looked up again.
+    void ForgetNames();
 
     QStandardItemModel* Model() const { return m_pModel; }
     QZRTableView* Table() const { return m_pTable; }
@@ -104,7 +107,7 @@ private:
     QVideoDiagnose* m_pWrapper = nullptr;
     LASTCOUNTRES m_result;
     QHash<QString, ChannelNames> m_names;
-    QStandardItemModel* m_pModel = nullptr;
+    QDiagnoseRowModel* m_pModel = nullptr;
     QZRTableView* m_pTable = nullptr;
     QLableHeader* m_pHeader = nullptr;
     QLineEdit* m_pKeyEdit = nullptr;

@@ -131,6 +131,7 @@ int QVideoDiagnoseCtrl::OnGrantChange()
 
 int QVideoDiagnoseCtrl::OnDeviceChange(const char* pszId, int nKind)
 {
+    m_pChnList->ForgetNames();
     m_pChnList->LiveWindow()->CloseChnVideo(pszId, nKind);
     return 0;
 }
@@ -138,6 +139,12 @@ int QVideoDiagnoseCtrl::OnDeviceChange(const char* pszId, int nKind)
 int QVideoDiagnoseCtrl::OnStatusChange(const char* pszId, int nKind, int)
 {
     m_pChnList->LiveWindow()->OnDevStatusChange(pszId, nKind);
+    return 0;
+}
+
+int QVideoDiagnoseCtrl::OnGroupChange(int, const QString&)
+{
+    m_pChnList->ForgetNames();
     return 0;
 }
 

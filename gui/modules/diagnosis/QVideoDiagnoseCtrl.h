@@ -55,6 +55,8 @@ public:
     int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nKind) override;
     int OnStatusChange(const char* pszId, int nKind, int nStatus) override;
+    // The organisation changed: names are looked up again.
+    int OnGroupChange(int nType, const QString& strText) override;
     int HandleText(const QString&) override { return 0; }
 
 private:

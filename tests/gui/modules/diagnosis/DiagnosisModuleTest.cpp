@@ -771,6 +771,32 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
     }
 }
 
+// Names are looked up once and kept until the organisation changes: a device
+// renamed on the platform shows its new name with the next answer.
+TEST_F(DiagnosisOnThePlatform, ADeviceRenamedOnThePlatformShowsItsNewNameWithTheNextAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    const auto devices = [&] {
+        QStringList names;
+        for (int r = 0; r < pList->Model()->rowCount(); ++r)
+            names << pList->Model()->item(r, QDiagnoseChnList::ColDevice)->text();
+        return names;
+    };
+    ASSERT_TRUE(devices().contains(QString::fromUtf8(kNvrName)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Tree()->FindItemById("DEMO-NVR-01") != nullptr; }, 10000));
+    ASSERT_GT(m_sim.PushDeviceRenamed("DEMO-NVR-01", "Renamed Recorder"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        TreeItem* pItem = pList->Tree()->FindItemById("DEMO-NVR-01");
+        return pItem && pItem->data(0).toString().contains("Renamed Recorder");
+    }, 10000));
+    GXM::DepInfo root;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
+    ASSERT_EQ(0, m_module->QueryNode(QByteArray::fromStdString(root.m_strCoding)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return devices().contains("Renamed Recorder"); })) << devices().join(", ").toStdString();
+    EXPECT_FALSE(devices().contains(QString::fromUtf8(kNvrName)));
+}
+
 // The statistics' own tree: departments only; a department clicked counts
 // and lists the findings of its devices only, with the filters set back.
 TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwnReport)

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
+#include "gui/common/CLocalTimeText.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
@@ -28,6 +30,19 @@ DIAGNOSEVALUE Values(int high, int low, int colour, int contrast, int resolution
     v.resolution = resolution;
     v.videoLost = lost;
     return v;
+}
+
+// The lists' fast time text reads as the shared local time text does, across
+// days, years and the ends of the range.
+TEST(DiagnosisTimeText, ReadsAsTheLocalTimeText)
+{
+    CVerdictTimeText fast;
+    CLocalTimeText plain;
+    std::vector<uint32_t> times = {0u, 59u, 3599u, 86399u, 86400u, 951782400u /* 2000-02-29 */, 4294967295u};
+    for (uint32_t t = 1767000000u; t < 1767000000u + 40u * 86400u; t += 7919u)
+        times.push_back(t);
+    for (uint32_t t : times)
+        EXPECT_EQ(plain.Text(t), fast.Text(t)) << t;
 }
 
 TEST(DiagnosisVerdictPictures, AHiddenItemTakesNoPlaceInTheRow)
