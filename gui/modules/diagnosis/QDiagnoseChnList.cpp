@@ -243,7 +243,8 @@ int QDiagnoseChnList::InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot)
                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
     if (m_pTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 1, 0, false, "", 0) != 0)
         return -1;
-    m_pTreeWnd->RequestTree();
+    // Departments without devices stay, whatever the worker's setting: the tree asks for itself.
+    m_pTreeWnd->ShowEmptyDepartment(true);
     return 0;
 }
 

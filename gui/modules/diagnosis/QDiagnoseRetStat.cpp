@@ -111,7 +111,8 @@ int QDiagnoseRetStat::InitTree(CTreeMsgTransfer* pWorker)
     // those without devices too (the worker keeps them).
     if (m_pTreeWnd->InitDeviceTreeCtrl(TREE_TYPE_DEPARTMENT, false, false, 1, 0, false, "", 0x7fff) != 0)
         return -1;
-    m_pTreeWnd->RequestTree();
+    // Departments without devices stay, whatever the worker's setting: the tree asks for itself.
+    m_pTreeWnd->ShowEmptyDepartment(true);
     return 0;
 }
 

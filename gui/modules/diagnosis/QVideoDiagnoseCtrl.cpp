@@ -53,26 +53,56 @@ QVideoDiagnoseCtrl::~QVideoDiagnoseCtrl()
 
 int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity)
 {
+    return Init(pDeviceInfo, pEntity, nullptr);
+}
+
+int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                             IPlaybackComponent* pPlayback, CQueryImp* pQuery, IRenderComponent* pRender,
+                             IRealStreamComponent* pStream, IOprLogHandleComponent* pOprLog,
+                             CTreeMsgTransfer* pTreeWorker)
+{
+    if (!pPlayback || !pQuery || !pRender || !pOprLog || !pTreeWorker)
+        return -1;
+    if (Init(pDeviceInfo, pEntity, pTreeWorker) != 0)
+        return -1;
+    // Without a stream component the live window says so; the rest works.
+    SetVideoComponents(pStream, pRender);
+    SetPlaybackComponents(pPlayback, pQuery, pRender, pOprLog);
+    return 0;
+}
+
+int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                             CTreeMsgTransfer* pTreeWorker)
+{
     if (!pDeviceInfo || !pEntity || m_pWrapper->Init(pEntity) != 0)
         return -1;
     m_pDeviceInfo = pDeviceInfo;
     m_pChnList->Init(pDeviceInfo, m_pWrapper);
     m_pRetStat->Init(pDeviceInfo, m_pWrapper);
     if (!m_pTreeWorker) {
-        auto pWorker = std::make_unique<CTreeMsgTransfer>();
-        if (pWorker->SetRWSDKEntity(pEntity) == 0) {
-            // Departments without devices stay: diagnosis is asked for by department.
-            pWorker->SetShowDepWithoutDev(true);
-            m_pTreeWorker = std::move(pWorker);
-            // Each page asks for the whole organisation's results once its tree is built.
-            m_pChnList->InitTree(m_pTreeWorker.get(), true);
-            m_pRetStat->InitTree(m_pTreeWorker.get());
-            // The log-in sent the organisation before these trees listened: it is asked again.
-            auto* pGeneral =
-                dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-            if (pGeneral)
-                pGeneral->GetGroup("001", 0, -1);
+        bool bAskGroup = false;
+        if (pTreeWorker) {
+            m_pTreeWorker = pTreeWorker;
+        } else {
+            auto pWorker = std::make_unique<CTreeMsgTransfer>();
+            if (pWorker->SetRWSDKEntity(pEntity) == 0) {
+                // Departments without devices stay: diagnosis is asked for by department.
+                pWorker->SetShowDepWithoutDev(true);
+                m_pOwnTreeWorker = std::move(pWorker);
+                m_pTreeWorker = m_pOwnTreeWorker.get();
+                bAskGroup = true;
+            }
         }
+        if (m_pTreeWorker) {
+            // Each page asks for the whole organisation's results once its tree is built.
+            m_pChnList->InitTree(m_pTreeWorker, true);
+            m_pRetStat->InitTree(m_pTreeWorker);
+        }
+        // The log-in sent the organisation before a worker of our own listened: it is asked again.
+        auto* pGeneral =
+            dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        if (bAskGroup && pGeneral)
+            pGeneral->GetGroup("001", 0, -1);
     }
     if (!m_pTreeWorker) {
         // Without trees the whole organisation is shown.
@@ -81,6 +111,11 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
             QueryNode(QByteArray::fromStdString(root.m_strCoding));
     }
     return 0;
+}
+
+int QVideoDiagnoseCtrl::SetVideoOption(bool bMultiCast)
+{
+    return m_pChnList->LiveWindow()->SetVideoOption(bMultiCast);
 }
 
 int QVideoDiagnoseCtrl::QueryNode(const QByteArray& orgCode)
@@ -100,10 +135,11 @@ int QVideoDiagnoseCtrl::Release()
 {
     m_pChnList->UnInit();
     m_pRetStat->UnInit();
-    if (m_pTreeWorker) {
-        m_pTreeWorker->UnInit();
-        m_pTreeWorker.reset();
+    if (m_pOwnTreeWorker) {
+        m_pOwnTreeWorker->UnInit();
+        m_pOwnTreeWorker.reset();
     }
+    m_pTreeWorker = nullptr;
     m_pWrapper->UnInit();
     m_pDeviceInfo = nullptr;
     return 0;

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
@@ -48,6 +49,7 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
@@ -996,10 +998,23 @@ TEST_F(DiagnosisLiveWindow, ARowsLiveButtonPlaysTheChannelBesideItsVerdicts)
     ASSERT_TRUE(
         live_test::WaitFor([&] { return pLive->IsVideoFullScreen() && pLive->Video()->isFullScreen(); }));
     EXPECT_TRUE(live_test::WaitFor([&] { return pLive->Video()->FrameCount(0) > 10; })) << "it plays on";
+    // The shell's multicast setting reaches the live video's grid, by name as the shell calls it.
+    EXPECT_EQ(0, m_module->SetVideoOption(true));
+    EXPECT_TRUE(pLive->Video()->IsMultiCast());
+    int nSet = -1;
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_module.get(), "SetMultiCast", Q_RETURN_ARG(int, nSet), Q_ARG(bool, false)));
+    EXPECT_EQ(0, nSet);
+    EXPECT_FALSE(pLive->Video()->IsMultiCast());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(pLive->Video(), &escape);
     EXPECT_FALSE(pLive->IsVideoFullScreen());
     EXPECT_EQ(pLive->findChild<QWidget*>("m_playWnd"), pLive->Video()->parentWidget());
+    // Escape in the video beside the verdicts puts it on the whole screen; the window stays.
+    QApplication::sendEvent(pLive->Video()->Cell(0), &escape);
+    EXPECT_TRUE(pLive->IsVideoFullScreen());
+    EXPECT_TRUE(pLive->isVisible());
+    QApplication::sendEvent(pLive->Video(), &escape);
+    EXPECT_FALSE(pLive->IsVideoFullScreen());
     QTest::mouseDClick(pLive->Video()->Cell(0), Qt::LeftButton);
     EXPECT_TRUE(pLive->IsVideoFullScreen());
 
@@ -1232,6 +1247,44 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
     m_module->Disable();
     EXPECT_FALSE(pWnd->IsPlaying(0));
     EXPECT_EQ(QPlaybackWnd::tr("The server connection was lost"), pWnd->CellText(0));
+}
+
+// The shell's components and its tree worker in one call: a missing one is
+// refused, the stream alone may be missing; both trees are fed by the worker.
+TEST_F(DiagnosisPlayback, TheShellsComponentsAndTreeWorkerInitTheModuleInOneCall)
+{
+    CTreeMsgTransfer worker;
+    ASSERT_EQ(0, worker.SetRWSDKEntity(m_entity.get()));
+    IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    {
+        QVideoDiagnoseCtrl refused;
+        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr, &m_oprLog,
+                                   nullptr));
+        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), nullptr, &m_query, &m_render, nullptr, &m_oprLog,
+                                   &worker));
+    }
+    m_module.reset(new QVideoDiagnoseCtrl);
+    ASSERT_EQ(0, m_module->Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr, &m_oprLog,
+                                &worker));
+    ASSERT_TRUE(live_test::Show(*m_module, 1000, 700));
+    // The shell's worker had the organisation long before; here it is asked for it now.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    ASSERT_NE(nullptr, pGeneral);
+    pGeneral->GetGroup("001", 0, -1);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return m_module->ChannelList()->Model()->rowCount() == static_cast<int>(Channels().size()) &&
+               m_module->ResultStat()->Model()->rowCount() == static_cast<int>(Reports().size());
+    }, 10000));
+    EXPECT_NE(nullptr, m_module->ResultStat()->Tree()->GetRootItem());
+    // The playback components reached the history's playback window.
+    QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
+    m_module->ChannelList()->ShowHistory(8);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 1; }));
+    // The latest verdict falls in the recorded minutes.
+    PressPlayback(pHistory, pHistory->Model()->rowCount() - 1);
+    EXPECT_TRUE(Plays(pHistory->PlaybackWindow()));
+    m_module.reset();
+    worker.UnInit();
 }
 
 TEST_F(DiagnosisPlayback, AChannelRowsPlaybackButtonPlaysTheRecordingAroundItsLatestVerdict)
