@@ -18,6 +18,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -140,6 +141,7 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     // Names are looked up once and kept until the organisation changes.
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnTreeDataChanged, this, &QDiagnoseChnList::ForgetNames);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
+    LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
     m_pHistory = new QDiagnoseHistoryInfo(this);
     m_pRealWnd = new QRealWnd(this);
     m_pRealWnd->hide();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -89,6 +90,7 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseRetStat::OnTreeItemClicked);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseRetStat::OnReCreateTreeCallback);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseRetStat::OnBtnSearchClick);
+    LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
     OnDiagnoseReport(ABNORMALREPORT());
 }
 

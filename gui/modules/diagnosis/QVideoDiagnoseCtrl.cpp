@@ -8,6 +8,7 @@
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
@@ -29,6 +30,7 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     m_pTabs->addTab(m_pRetStat, tr("DiagnoseResult"));
     m_pTabs->addTab(m_pChnList, tr("ChannelList"));
     m_pTabs->setCurrentIndex(0);
+    LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
     m_pNotice = new QLabel(this);
     m_pNotice->setTextFormat(Qt::PlainText);
     m_pNotice->setWordWrap(true);
