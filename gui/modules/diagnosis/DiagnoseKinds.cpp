@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -111,8 +112,54 @@ QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName,
     return pTable;
 }
 
+namespace {
+// Keeps a table as high as its header and whole rows: the room its layout
+// gives it below the header is cut to a multiple of the row height.
+class QWholeRowsFilter : public QObject {
+public:
+    explicit QWholeRowsFilter(QTableView* pTable) : QObject(pTable), m_pTable(pTable) {}
+
+    // The table's header comes later (a page may put its own): it is watched once it is there.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        const bool bTable = pWatched == m_pTable;
+        if ((bTable && (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Show)) ||
+            (!bTable && pEvent->type() == QEvent::Resize))
+            Snap();
+        if (bTable && m_pTable->horizontalHeader() != m_pHeader) {
+            m_pHeader = m_pTable->horizontalHeader();
+            if (m_pHeader)
+                m_pHeader->installEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    void Snap()
+    {
+        const QHeaderView* pHeader = m_pTable->horizontalHeader();
+        const int nHeader = pHeader && !pHeader->isHidden() ? pHeader->height() : 0;
+        const int nRow = qMax(1, m_pTable->verticalHeader()->defaultSectionSize());
+        const int nHeight = m_pTable->height();
+        const int nWhole = WholeRowsHeight(nHeight, nHeader, nRow);
+        if (nHeight > nHeader + 2 && nWhole < nHeight)
+            m_pTable->resize(m_pTable->width(), nWhole);
+    }
+
+    QTableView* m_pTable;
+    QHeaderView* m_pHeader = nullptr;
+};
+}  // namespace
+
+int WholeRowsHeight(int nHeight, int nHeader, int nRow)
+{
+    // The frame's 2 pixels come out of the room first, so the table never grows past it.
+    return nHeader + qMax(0, nHeight - nHeader - 2) / nRow * nRow + 2;
+}
+
 void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QString& strName)
 {
+    pTable->installEventFilter(new QWholeRowsFilter(pTable));
     if (!strName.isEmpty())
         pTable->setObjectName(strName);
     pTable->setModel(pModel);

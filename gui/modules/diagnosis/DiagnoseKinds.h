@@ -46,7 +46,10 @@ private:
 bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice);
 // The pages' read-only tables of whole rows, 20 pixels high.
 QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName, QWidget* pParent);
-// The same for a table made by its page.
+// The height that shows whole rows only: the header, the largest multiple of
+// the row height that fits below it, and the frame's 2 pixels.
+int WholeRowsHeight(int nHeight, int nHeader, int nRow);
+// The same for a table made by its page; it keeps to whole rows as it is resized.
 void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QString& strName);
 // A line of plain text under a table that says what it shows or why not.
 QLabel* NewStatusLabel(QWidget* pParent);

@@ -105,7 +105,7 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pModel = new QDiagnoseRowModel(ColumnCount, this);
     // The verdict column's header holds the item pictures, its name is the tool tip.
     m_pModel->setHorizontalHeaderLabels(
-        {tr("Channel"), tr("Device"), tr("Time"), QString(), tr("Operation")});
+        {tr("chnName"), tr("devName"), tr("time"), QString(), tr("operation")});
     m_pModel->setHeaderData(ColVerdict, Qt::Horizontal, tr("Verdict"), Qt::ToolTipRole);
     m_pTable = new QZRTableView(this);
     m_pHeader = new QLableHeader(Qt::Horizontal, m_pTable);

@@ -53,7 +53,7 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     pFilters->addWidget(m_pBtnQuery);
 
     m_pModel = new QStandardItemModel(0, 3, this);
-    m_pModel->setHorizontalHeaderLabels({tr("Item"), tr("Channel"), tr("Device")});
+    m_pModel->setHorizontalHeaderLabels({tr("item"), tr("chnName"), tr("devName")});
     m_pTable = new QTableView(this);
     m_pTable->setHorizontalHeader(new QLableHeader(Qt::Horizontal, m_pTable));
     ShapeDiagnoseTable(m_pTable, m_pModel, QStringLiteral("tableView"));

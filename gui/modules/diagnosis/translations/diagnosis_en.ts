@@ -59,10 +59,6 @@
         <translation>All</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
         <source>History</source>
         <translation>History</translation>
     </message>
@@ -89,18 +85,6 @@
     <message>
         <source>Show</source>
         <translation>Show</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Device</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Time</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -146,6 +130,14 @@
         <source>operation</source>
         <translation>Operation</translation>
     </message>
+    <message>
+        <source>chnName</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>devName</source>
+        <translation>Device</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
@@ -170,14 +162,6 @@
         <translation>Item</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Device</translation>
-    </message>
-    <message>
         <source>Abnormal channels by item</source>
         <translation>Abnormal channels by item</translation>
     </message>
@@ -192,6 +176,18 @@
     <message>
         <source>%1 of %2 finding(s) shown.</source>
         <translation>%1 of %2 finding(s) shown.</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>chnName</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>devName</source>
+        <translation>Device</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>全部</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
         <source>History</source>
         <translation>历史</translation>
     </message>
@@ -89,18 +85,6 @@
     <message>
         <source>Show</source>
         <translation>显示</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -146,6 +130,14 @@
         <source>operation</source>
         <translation>操作</translation>
     </message>
+    <message>
+        <source>chnName</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>devName</source>
+        <translation>设备名称</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
@@ -170,14 +162,6 @@
         <translation>诊断项</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
         <source>Abnormal channels by item</source>
         <translation>各诊断项异常通道统计</translation>
     </message>
@@ -192,6 +176,18 @@
     <message>
         <source>%1 of %2 finding(s) shown.</source>
         <translation>显示 %1 条，共 %2 条异常记录。</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>诊断项</translation>
+    </message>
+    <message>
+        <source>chnName</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>devName</source>
+        <translation>设备名称</translation>
     </message>
 </context>
 <context>

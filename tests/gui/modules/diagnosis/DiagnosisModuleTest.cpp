@@ -773,6 +773,40 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
     }
 }
 
+// The tables show whole rows only, at any size of the module.
+TEST_F(DiagnosisOnThePlatform, TheTablesShowWholeRowsAtAnySize)
+{
+    EXPECT_EQ(286, WholeRowsHeight(300, 24, 20));
+    EXPECT_EQ(26, WholeRowsHeight(39, 24, 20));
+    // Room for whole rows and not for the frame: one row fewer, never taller than the room.
+    EXPECT_EQ(306, WholeRowsHeight(325, 24, 20));
+    EXPECT_EQ(326, WholeRowsHeight(326, 24, 20));
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    m_module->ChannelList()->ShowHistory(1);
+    QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+    for (const QSize& size : {QSize(1000, 700), QSize(1100, 777), QSize(1024, 613)}) {
+        SCOPED_TRACE(size.height());
+        m_module->resize(size);
+        pHistory->resize(size.width() - 150, size.height() - 150);
+        for (QWidget* pPage : {static_cast<QWidget*>(m_module->ResultStat()), static_cast<QWidget*>(m_module->ChannelList())}) {
+            m_module->Tabs()->setCurrentWidget(pPage);
+            QApplication::processEvents();
+        }
+        for (QTableView* pTable : {static_cast<QTableView*>(m_module->ResultStat()->Table()),
+                                   static_cast<QTableView*>(m_module->ChannelList()->Table()),
+                                   static_cast<QTableView*>(pHistory->Table())}) {
+            SCOPED_TRACE(pTable->objectName().toStdString());
+            // Rows are 20 pixels high, or what the font needs when that is more.
+            const int nRow = pTable->verticalHeader()->defaultSectionSize();
+            EXPECT_GE(nRow, 20);
+            const int nBelow = pTable->height() - pTable->horizontalHeader()->height() - 2;
+            EXPECT_EQ(0, nBelow % nRow) << pTable->height();
+            EXPECT_GT(nBelow, 0);
+        }
+    }
+}
+
 // Names are looked up once and kept until the organisation changes: a device
 // renamed on the platform shows its new name with the next answer.
 TEST_F(DiagnosisOnThePlatform, ADeviceRenamedOnThePlatformShowsItsNewNameWithTheNextAnswer)
