@@ -162,22 +162,35 @@ void QDiagnoseRetStat::SetControlsEnabled(bool bEnabled)
         w->setEnabled(bEnabled);
 }
 
-void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report)
+void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report, bool bComplete)
 {
-    m_report = report;
-    m_counts.fill(0);
-    for (const ReportFinding& f : report) {
-        const int nItem = DiagnoseItemOfCode(f.nCode);
-        if (nItem >= 0)
-            ++m_counts[nItem];
+    // A filtered copy changes the list only: the chart keeps counting the whole report.
+    if (bComplete) {
+        m_report = report;
+        m_counts.fill(0);
+        for (const ReportFinding& f : report) {
+            const int nItem = DiagnoseItemOfCode(f.nCode);
+            if (nItem >= 0)
+                ++m_counts[nItem];
+        }
+        m_pChart->SetCounts(m_counts);
     }
-    m_pChart->SetCounts(m_counts);
-    FillTable();
+    FillTable(report);
 }
 
 void QDiagnoseRetStat::OnBtnSearchClick()
 {
-    FillTable();
+    if (!m_pWrapper)
+        return;
+    DIAGNOSEFILTER filter;
+    filter.keyword = m_pKeyEdit->text().toStdString();
+    // One item chosen, or all six.
+    const int nItem = DiagnoseItemOfCode(m_pKindBox->currentData().toInt());
+    int* const flags[] = {&filter.highLight, &filter.lowLight,   &filter.colourCast,
+                          &filter.contrast,  &filter.resolution, &filter.videoLost};
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        *flags[i] = nItem < 0 || nItem == i;
+    m_pWrapper->FilterDiagnoseDate(filter);
 }
 
 void QDiagnoseRetStat::keyPressEvent(QKeyEvent* pEvent)
@@ -187,15 +200,11 @@ void QDiagnoseRetStat::keyPressEvent(QKeyEvent* pEvent)
     QWidget::keyPressEvent(pEvent);
 }
 
-void QDiagnoseRetStat::FillTable()
+void QDiagnoseRetStat::FillTable(const ABNORMALREPORT& rows)
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
-    const QString strKey = m_pKeyEdit->text().trimmed();
-    const int nCode = m_pKindBox->currentData().toInt();
-    for (const ReportFinding& f : m_report) {
+    for (const ReportFinding& f : rows) {
         const int nItem = DiagnoseItemOfCode(f.nCode);
-        if (nCode != 0 && f.nCode != nCode)
-            continue;
         std::string channel, device;
         const QByteArray id = f.strCameraId.toUtf8();
         QString strChannel = tr("Unknown channel"), strDevice;
@@ -203,8 +212,6 @@ void QDiagnoseRetStat::FillTable()
             strChannel = QString::fromStdString(channel);
             strDevice = QString::fromStdString(device);
         }
-        if (!MatchesKeyword(strKey, strChannel, strDevice))
-            continue;
         auto* pKind = new QStandardItem(DiagnoseKindName(nItem));
         pKind->setData(f.nCode, Qt::UserRole);
         if (nItem >= 0)

@@ -47,7 +47,8 @@ public:
     QVector<int> Counts() const { return m_counts; }
 
 public slots:
-    void OnDiagnoseReport(const GXM::ABNORMALREPORT& report);
+    // bComplete: the server's whole report; a filtered copy changes the list only.
+    void OnDiagnoseReport(const GXM::ABNORMALREPORT& report, bool bComplete = true);
     void OnBtnSearchClick();
     // A department clicked: its abnormal report, with the filters set back.
     void OnTreeItemClicked(GXM::TreeItem* pItem, QWidget* pWnd);
@@ -60,7 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    void FillTable();
+    void FillTable(const ABNORMALREPORT& rows);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QVideoDiagnose* m_pWrapper = nullptr;

@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include "Src/IRWSDKDiagnose.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "Src/IRWSDKEntity.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/DiagnoseMsg.h"
@@ -238,7 +240,7 @@ void QVideoDiagnose::Finish(FetchKind kind)
         m_lastReport = m_report.rows;
         m_report = Fetch<ReportFinding>();
         m_report.nSession = -2;  // done: later answers of it are ignored
-        emit sgnDiagnoseReport(m_lastReport);
+        emit sgnDiagnoseReport(m_lastReport, true);
         return;
     }
     Stop(kind, m_history.nSession);
@@ -250,6 +252,38 @@ void QVideoDiagnose::Finish(FetchKind kind)
     m_lastHistory = rows;
     m_strLastHistoryCamera = m_strHistoryCamera;
     emit sgnGetDiagnoseChnDate(m_strHistoryCamera, rows, true);
+}
+
+int QVideoDiagnose::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
+{
+    if (!pDeviceInfo)
+        return -1;
+    m_pDeviceInfo = pDeviceInfo;
+    return 0;
+}
+
+int QVideoDiagnose::FilterDiagnoseDate(const DIAGNOSEFILTER& filter)
+{
+    if (!m_pDeviceInfo)
+        return -1;
+    const QString strKey = QString::fromStdString(filter.keyword).trimmed();
+    ABNORMALREPORT rows;
+    for (const ReportFinding& f : m_lastReport) {
+        const int nItem = DiagnoseItemOfCode(f.nCode);
+        if (nItem < 0 || !filter.At(nItem))
+            continue;
+        if (!strKey.isEmpty()) {
+            // A channel the organisation does not name cannot hold the keyword.
+            std::string channel, device;
+            const QByteArray id = f.strCameraId.toUtf8();
+            if (m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) != 0 ||
+                !MatchesKeyword(strKey, QString::fromStdString(channel), QString::fromStdString(device)))
+                continue;
+        }
+        rows.push_back(f);
+    }
+    emit sgnDiagnoseReport(rows, false);
+    return 0;
 }
 
 int QVideoDiagnose::FilterDiagnoseChnDate(const DIAGNOSEHISFILTER& filter)

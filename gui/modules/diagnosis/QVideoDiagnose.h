@@ -17,6 +17,8 @@ class RWSDKCBMessage;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
+
 // Verdict values of one item.
 enum DiagnoseState { DiagNormal = 0, DiagWarning = 1, DiagAbnormal = 2, DiagUnknown = 3, DiagOffline = 4 };
 
@@ -97,6 +99,11 @@ public:
     // One channel's verdicts of a span, all their pages; -1 for a span that ends before it starts.
     int QueryChnDiagnoseCount(const QByteArray& cameraId, int64_t nBegin, int64_t nEnd);
 
+    // The names the keyword of a filter is looked for in; -1 for none.
+    int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
+    // The last report again, its findings of the selected items whose names
+    // hold the keyword, as an incomplete result; -1 without names to look in.
+    int FilterDiagnoseDate(const DIAGNOSEFILTER& filter);
     // The last history again, narrowed by the filter, as an incomplete result.
     int FilterDiagnoseChnDate(const DIAGNOSEHISFILTER& filter);
 
@@ -105,7 +112,8 @@ public:
 
 signals:
     void sgnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result);
-    void sgnDiagnoseReport(const GXM::ABNORMALREPORT& result);
+    // bComplete: the server's whole answer, not a filtered copy of it.
+    void sgnDiagnoseReport(const GXM::ABNORMALREPORT& result, bool bComplete);
     // bComplete: the server's whole answer, not a filtered copy of it.
     void sgnGetDiagnoseChnDate(const QString& strCameraId, const GXM::LASTCOUNTRES& history, bool bComplete);
     // A query the server refused or answered badly.
@@ -132,6 +140,7 @@ private:
     void Fail(FetchKind kind, int nResult);
 
     RWSdk::IRWSDKDiagnose* m_pDiagnose = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     LASTCOUNTRES m_lastVerdicts;
     ABNORMALREPORT m_lastReport;
     Fetch<ReportFinding> m_report;

@@ -79,6 +79,7 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
     if (!pDeviceInfo || !pEntity || m_pWrapper->Init(pEntity) != 0)
         return -1;
     m_pDeviceInfo = pDeviceInfo;
+    m_pWrapper->SetIDeviceInfoComponent(pDeviceInfo);
     m_pChnList->Init(pDeviceInfo, m_pWrapper);
     m_pRetStat->Init(pDeviceInfo, m_pWrapper);
     if (!m_pTreeWorker) {

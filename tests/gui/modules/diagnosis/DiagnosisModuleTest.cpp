@@ -403,6 +403,24 @@ TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNev
     for (int n : pStat->Counts())
         counted += n;
     EXPECT_EQ(rows - 1, counted);
+    // A keyword cannot be in the names of a channel the organisation does not know: its finding goes.
+    pStat->KindBox()->setCurrentIndex(pStat->KindBox()->findText("Blur"));
+    pStat->KeyEdit()->setText("o");
+    pStat->OnBtnSearchClick();
+    for (int r = 0; r < pStat->Model()->rowCount(); ++r)
+        EXPECT_NE("Unknown channel", pStat->Model()->item(r, 1)->text()) << r;
+    pStat->KeyEdit()->clear();
+    pStat->OnBtnSearchClick();
+    int unknown = 0;
+    for (int r = 0; r < pStat->Model()->rowCount(); ++r)
+        unknown += pStat->Model()->item(r, 1)->text() == "Unknown channel";
+    EXPECT_EQ(1, unknown) << "kept without a keyword";
+    EXPECT_EQ(counted, [&] {
+        int n = 0;
+        for (int c : pStat->Counts())
+            n += c;
+        return n;
+    }());
 }
 
 TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsAllItsVerdicts)
