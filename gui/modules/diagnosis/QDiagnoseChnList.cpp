@@ -365,8 +365,13 @@ void QDiagnoseChnList::Fill()
     m_pTable->setColumnWidth(ColVerdict, 50 * nShown);
     m_pHeader->viewport()->update();
     const QString strKey = m_pKeyEdit->text().trimmed();
-    const bool bAbnormalOnly = m_pShowType->currentIndex() == 1;
-    const int nActionState = m_pActionState->currentIndex();
+    DIAGNOSEFILTER filter;
+    int* const flags[] = {&filter.highLight, &filter.lowLight,   &filter.colourCast,
+                          &filter.contrast,  &filter.resolution, &filter.videoLost};
+    for (int item = 0; item < kDiagnoseKindCount; ++item)
+        *flags[item] = m_pHeader->m_show[item];
+    filter.showType = m_pShowType->currentIndex();
+    filter.actionState = m_pActionState->currentIndex();
     int nUnknown = 0;
     // The verdicts shown, as the filters leave them, with their names.
     struct Shown {
@@ -378,30 +383,17 @@ void QDiagnoseChnList::Fill()
     QVector<Shown> shownRows;
     shownRows.reserve(m_result.size());
     for (int i = 0; i < m_result.size(); ++i) {
-        DIAGNOSEVALUE values = m_result.at(i).values;
-        int* const shown[] = {&values.highLight, &values.lowLight,   &values.colourCast,
-                              &values.contrast,  &values.resolution, &values.videoLost};
-        for (int item = 0; item < kDiagnoseKindCount; ++item)
-            if (!m_pHeader->m_show[item])
-                *shown[item] = kDiagNotShown;
         const ChannelNames& names = NamesOf(m_result.at(i).strCameraId);
         // A channel this client does not know ends the list, as the rows after it cannot be trusted.
         if (!names.bKnown) {
             nUnknown = m_result.size() - i;
             break;
         }
-        const int worst = WorstDiagnoseState(values);
-        if (bAbnormalOnly && worst != DiagAbnormal)
+        // Items left out read "not shown"; the abnormal and result boxes look at the shown ones.
+        DIAGNOSEVALUE values = m_result.at(i).values;
+        if (!ApplyDiagnoseFilter(filter, values) || !MatchesKeyword(strKey, names.strChannel, names.strDevice))
             continue;
-        // A shown item the server could not judge means the diagnosis of the channel failed.
-        bool bFailed = false;
-        for (int item = 0; item < kDiagnoseKindCount; ++item)
-            bFailed = bFailed || values.At(item) == DiagUnknown;
-        if ((nActionState == 1 && bFailed) || (nActionState == 2 && !bFailed))
-            continue;
-        if (!MatchesKeyword(strKey, names.strChannel, names.strDevice))
-            continue;
-        shownRows.push_back({i, values, worst, &names});
+        shownRows.push_back({i, values, WorstDiagnoseState(values), &names});
     }
     CVerdictTimeText times;
     // Verdicts repeat: each one's words are made once per fill.
