@@ -3,6 +3,9 @@
 // channel and device names from the organisation the simulator sent through
 // the SDK; then a keyword narrows the list without asking the server.
 //
+// A refill with the next round's answer, every time and most verdicts
+// changed, is measured beside the refill of the same answer.
+//
 // Floor, in the same run: the same 5,000 rows of texts appended to a plain
 // model with nothing looked up, the least a list of them costs. Ratios are
 // each step over the floor. Target: filling and filtering within 3x of it.
@@ -77,16 +80,17 @@ std::string Site()
     return xml + "</Devices></Organization>";
 }
 
-LASTCOUNTRES Verdicts()
+// nRound shifts every channel's time and values, as the next diagnosis round would.
+LASTCOUNTRES Verdicts(int nRound = 0)
 {
     LASTCOUNTRES result;
     for (int d = 0; d < kDevices; ++d)
         for (int c = 0; c < kChannelsEach; ++c) {
             ChnVerdict v;
             v.strCameraId = QString::fromStdString(ChannelId(d, c));
-            v.nDiagTime = 1767000000 + c;
-            v.values.highLight = c % 3;
-            v.values.resolution = (c + d) % 4;
+            v.nDiagTime = 1767000000 + 3600 * nRound + 37 * (d * kChannelsEach + c);
+            v.values.highLight = (c + nRound) % 3;
+            v.values.resolution = (c + d + nRound) % 4;
             result.push_back(v);
         }
     return result;
@@ -190,6 +194,60 @@ void BM_FillFiveThousandChannels(benchmark::State& state)
     wrapper.UnInit();
 }
 
+// The first answer into an empty list, its names not yet looked up: every row made anew.
+void BM_FirstFillFiveThousandChannels(benchmark::State& state)
+{
+    Platform& platform = Site5000();
+    if (!platform.bOk) {
+        state.SkipWithError("no log-in");
+        return;
+    }
+    QVideoDiagnose wrapper;
+    wrapper.Init(platform.entity.get());
+    QDiagnoseChnList list;
+    list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
+    list.resize(1000, 700);
+    list.show();
+    const LASTCOUNTRES verdicts = Verdicts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.OnQueryDiagnoseChnDate(LASTCOUNTRES());
+        list.ForgetNames();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        list.OnQueryDiagnoseChnDate(verdicts);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = list.Model()->rowCount();
+    list.UnInit();
+    wrapper.UnInit();
+}
+
+// Each answer a new round: every row's time and most verdicts differ from the last.
+void BM_RefillFiveThousandChangedChannels(benchmark::State& state)
+{
+    Platform& platform = Site5000();
+    if (!platform.bOk) {
+        state.SkipWithError("no log-in");
+        return;
+    }
+    QVideoDiagnose wrapper;
+    wrapper.Init(platform.entity.get());
+    QDiagnoseChnList list;
+    list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
+    list.resize(1000, 700);
+    list.show();
+    const LASTCOUNTRES rounds[2] = {Verdicts(0), Verdicts(1)};
+    int nRound = 0;
+    for (auto _ : state) {
+        list.OnQueryDiagnoseChnDate(rounds[nRound ^= 1]);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = list.Model()->rowCount();
+    list.UnInit();
+    wrapper.UnInit();
+}
+
 void BM_FilterFiveThousandChannelsByKeyword(benchmark::State& state)
 {
     Platform& platform = Site5000();
@@ -219,6 +277,8 @@ void BM_FilterFiveThousandChannelsByKeyword(benchmark::State& state)
 
 BENCHMARK(BM_FloorPlainRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FillFiveThousandChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FirstFillFiveThousandChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RefillFiveThousandChangedChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FilterFiveThousandChannelsByKeyword)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv)

@@ -16,6 +16,11 @@ qint64 CLocalTimeText::OffsetAt(uint32_t nSeconds)
 
 QString CLocalTimeText::Text(uint32_t nSeconds)
 {
+    return QDateTime::fromSecsSinceEpoch(LocalSeconds(nSeconds), Qt::UTC).toString(m_strFormat);
+}
+
+qint64 CLocalTimeText::LocalSeconds(uint32_t nSeconds)
+{
     const qint64 nSlot = qint64(nSeconds) / kSlotSeconds;
     auto it = m_offsets.constFind(nSlot);
     if (it == m_offsets.constEnd()) {
@@ -28,7 +33,7 @@ QString CLocalTimeText::Text(uint32_t nSeconds)
         it = m_offsets.insert(nSlot, nStart == OffsetAt(uint32_t(nLast)) ? nStart : kMixed);
     }
     const qint64 nOffset = *it == kMixed ? OffsetAt(nSeconds) : *it;
-    return QDateTime::fromSecsSinceEpoch(qint64(nSeconds) + nOffset, Qt::UTC).toString(m_strFormat);
+    return qint64(nSeconds) + nOffset;
 }
 
 }  // namespace GXM

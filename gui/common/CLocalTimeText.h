@@ -18,6 +18,8 @@ public:
     explicit CLocalTimeText(const QString& strFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 
     QString Text(uint32_t nSeconds);
+    // The local wall clock of these seconds, counted as if it were UTC.
+    qint64 LocalSeconds(uint32_t nSeconds);
 
 private:
     enum { kSlotSeconds = 900, kMaxSlots = 4096 };

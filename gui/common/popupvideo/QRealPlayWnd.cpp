@@ -147,14 +147,14 @@ int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel)
     cell.strChannel = strChannel;
     cell.pSurface->Accept();
     const int nSession = m_pStream->GetStream(id.constData(), m_nStream, m_pRender->GetDataCallback(),
-                                              m_pRender, m_nKey, false);
+                                              m_pRender, m_nKey, m_bMultiCast);
     if (nSession <= 0) {
         WBL_LOG("PopupVideo", wbl::DPrintLog::LEVEL_ERROR, "popup: no stream for %s (%d)", id.constData(),
                 nSession);
         return -1;
     }
     int nPort = 0;
-    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, false) != 0) {
+    if (m_pRender->OpenPort(1, cell.pSurface->Handle(), &nPort, m_bMultiCast) != 0) {
         m_pStream->CloseStream(nSession);
         return -1;
     }

@@ -41,6 +41,9 @@ public:
     int OpenVideo(const QStringList& channels, int nStream = 1);
     // The stream the cells were last opened on.
     int StreamType() const { return m_nStream; }
+    // Cells opened from now on ask for multicast streams, which come unframed.
+    int SetMultiCast(bool bOn) { return m_bMultiCast = bOn, 0; }
+    bool IsMultiCast() const { return m_bMultiCast; }
     // Closes the cells' streams and ports; the window stays.
     void CloseVideo();
     // Opens the channel in one cell (closing what it played); 0, or -1 when not requested.
@@ -127,6 +130,7 @@ private:
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
     int m_nStream = 1;
+    bool m_bMultiCast = false;
     QLabel* m_pTitle = nullptr;
     QToolButton* m_pClose = nullptr;
     QList<CellState> m_cells;

@@ -1,6 +1,8 @@
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -73,6 +75,30 @@ QColor DiagnoseStateColour(int nState)
     }
 }
 
+QString CVerdictTimeText::Text(uint32_t nSeconds)
+{
+    const qint64 nLocal = m_local.LocalSeconds(nSeconds);
+    const qint64 nDay = nLocal >= 0 ? nLocal / 86400 : -((-nLocal + 86399) / 86400);
+    auto it = m_days.constFind(nDay);
+    if (it == m_days.constEnd()) {
+        if (m_days.size() > 4096)
+            m_days.clear();
+        it = m_days.insert(nDay, QDate(1970, 1, 1).addDays(nDay).toString(QStringLiteral("yyyy-MM-dd ")));
+    }
+    const int nClock = static_cast<int>(nLocal - nDay * 86400);
+    const int parts[3] = {nClock / 3600, nClock / 60 % 60, nClock % 60};
+    QString strText;
+    strText.reserve(it->size() + 8);
+    strText += *it;
+    for (int i = 0; i < 3; ++i) {
+        if (i)
+            strText += QLatin1Char(':');
+        strText += QLatin1Char(char('0' + parts[i] / 10));
+        strText += QLatin1Char(char('0' + parts[i] % 10));
+    }
+    return strText;
+}
+
 bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice)
 {
     return strKey.isEmpty() || strChannel.contains(strKey, Qt::CaseInsensitive) ||
@@ -86,8 +112,54 @@ QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName,
     return pTable;
 }
 
+namespace {
+// Keeps a table as high as its header and whole rows: the room its layout
+// gives it below the header is cut to a multiple of the row height.
+class QWholeRowsFilter : public QObject {
+public:
+    explicit QWholeRowsFilter(QTableView* pTable) : QObject(pTable), m_pTable(pTable) {}
+
+    // The table's header comes later (a page may put its own): it is watched once it is there.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        const bool bTable = pWatched == m_pTable;
+        if ((bTable && (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Show)) ||
+            (!bTable && pEvent->type() == QEvent::Resize))
+            Snap();
+        if (bTable && m_pTable->horizontalHeader() != m_pHeader) {
+            m_pHeader = m_pTable->horizontalHeader();
+            if (m_pHeader)
+                m_pHeader->installEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    void Snap()
+    {
+        const QHeaderView* pHeader = m_pTable->horizontalHeader();
+        const int nHeader = pHeader && !pHeader->isHidden() ? pHeader->height() : 0;
+        const int nRow = qMax(1, m_pTable->verticalHeader()->defaultSectionSize());
+        const int nHeight = m_pTable->height();
+        const int nWhole = WholeRowsHeight(nHeight, nHeader, nRow);
+        if (nHeight > nHeader + 2 && nWhole < nHeight)
+            m_pTable->resize(m_pTable->width(), nWhole);
+    }
+
+    QTableView* m_pTable;
+    QHeaderView* m_pHeader = nullptr;
+};
+}  // namespace
+
+int WholeRowsHeight(int nHeight, int nHeader, int nRow)
+{
+    // The frame's 2 pixels come out of the room first, so the table never grows past it.
+    return nHeader + qMax(0, nHeight - nHeader - 2) / nRow * nRow + 2;
+}
+
 void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QString& strName)
 {
+    pTable->installEventFilter(new QWholeRowsFilter(pTable));
     if (!strName.isEmpty())
         pTable->setObjectName(strName);
     pTable->setModel(pModel);

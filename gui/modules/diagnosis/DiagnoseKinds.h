@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QString>
+
+#include <cstdint>
+
+#include "gui/common/CLocalTimeText.h"
 
 class QLabel;
 class QStandardItemModel;
@@ -26,11 +31,25 @@ QString DiagnoseKindName(int nItem);
 QString DiagnoseStateName(int nState);
 QColor DiagnoseStateColour(int nState);
 
+// Verdict times as "yyyy-MM-dd hh:mm:ss" local text, for lists of thousands:
+// the date is written once a day, the clock by hand.
+class CVerdictTimeText {
+public:
+    QString Text(uint32_t nSeconds);
+
+private:
+    CLocalTimeText m_local;
+    QHash<qint64, QString> m_days;
+};
+
 // An empty keyword matches all; otherwise a part of either name, in any case.
 bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice);
 // The pages' read-only tables of whole rows, 20 pixels high.
 QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName, QWidget* pParent);
-// The same for a table made by its page.
+// The height that shows whole rows only: the header, the largest multiple of
+// the row height that fits below it, and the frame's 2 pixels.
+int WholeRowsHeight(int nHeight, int nHeader, int nRow);
+// The same for a table made by its page; it keeps to whole rows as it is resized.
 void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QString& strName);
 // A line of plain text under a table that says what it shows or why not.
 QLabel* NewStatusLabel(QWidget* pParent);

@@ -1,11 +1,18 @@
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 
+#include <QMouseEvent>
+#include <QToolTip>
+
 #include <qwt_column_symbol.h>
 #include <qwt_plot_barchart.h>
 #include <qwt_plot_grid.h>
+#include <qwt_plot_layout.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_engine.h>
+#include <qwt_scale_map.h>
 #include <qwt_text.h>
+
+#include <cmath>
 
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 
@@ -23,35 +30,38 @@ public:
     }
 };
 
-// Labels only at whole values: item names below, counts at the side.
-class QWholeScaleDraw : public QwtScaleDraw {
+// The item names on the sample axis; nothing beyond the six.
+class ZRQwtScaleDraw : public QwtScaleDraw {
 public:
-    explicit QWholeScaleDraw(bool bItems) : m_bItems(bItems)
-    {
-        if (bItems) {
-            enableComponent(QwtScaleDraw::Backbone, false);
-            enableComponent(QwtScaleDraw::Ticks, false);
-        }
-    }
     QwtText label(double value) const override
     {
-        const int n = qRound(value);
-        if (qAbs(value - n) > 1e-6)
-            return QwtText();
-        return QwtText(m_bItems ? DiagnoseKindName(n) : QString::number(n));
+        const int n = static_cast<int>(value);
+        return n == value ? QwtText(DiagnoseKindName(n)) : QwtText();
     }
-
-private:
-    bool m_bItems;
 };
+
+// Counts are whole: a fractional tick carries no label.
+class ZRQwtScaleDraw_NoFloat : public QwtScaleDraw {
+public:
+    QwtText label(double value) const override
+    {
+        const qint64 n = static_cast<qint64>(value);
+        return static_cast<double>(n) == value ? QwtText(QString::number(n)) : QwtText();
+    }
+};
+
+// The top of the count axis when every count is zero: a plain scale of whole steps.
+constexpr int kZeroTop = 5;
 }  // namespace
 
 QDiagnoseBarChart::QDiagnoseBarChart(QWidget* pParent) : QwtPlot(pParent)
 {
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    setCanvas(new ZRQwtPlotCanvasBar(this));
     setCanvasBackground(Qt::white);
-    setAxisScaleDraw(QwtPlot::xBottom, new QWholeScaleDraw(true));
-    setAxisScale(QwtPlot::xBottom, -0.5, kDiagnoseKindCount - 0.5, 1.0);
-    setAxisScaleDraw(QwtPlot::yLeft, new QWholeScaleDraw(false));
+    setAxisScaleDraw(QwtPlot::xBottom, new ZRQwtScaleDraw);
+    setAxisScaleDraw(QwtPlot::yLeft, new ZRQwtScaleDraw_NoFloat);
     setAxisTitle(QwtPlot::yLeft, tr("Channels"));
     setMinimumSize(420, 220);
     auto* pGrid = new QwtPlotGrid;
@@ -60,24 +70,101 @@ QDiagnoseBarChart::QDiagnoseBarChart(QWidget* pParent) : QwtPlot(pParent)
     pGrid->attach(this);
     m_pBars = new QItemBars;
     m_pBars->setLayoutPolicy(QwtPlotBarChart::FixedSampleSize);
-    m_pBars->setLayoutHint(40);
+    m_pBars->setLayoutHint(kBarWidth);
     m_pBars->attach(this);
     SetCounts(QVector<int>(kDiagnoseKindCount, 0));
 }
 
 void QDiagnoseBarChart::SetCounts(const QVector<int>& counts)
 {
-    QVector<double> samples;
-    int nMax = 0;
-    for (int n : counts) {
-        samples << n;
-        nMax = qMax(nMax, n);
+    QVector<QPointF> points;
+    for (int i = 0; i < counts.size(); ++i)
+        points << QPointF(i, counts[i]);
+    updateData(points, 0, qMax(0, counts.size() - 1));
+}
+
+void QDiagnoseBarChart::updateData(const QVector<QPointF>& points, int xMin, int xMax)
+{
+    QVector<double> samples(qMax(0, xMin), 0.0);
+    m_bAllZero = true;
+    for (const QPointF& p : points) {
+        samples << p.y();
+        m_bAllZero = m_bAllZero && qFuzzyCompare(p.y() + 1.0, 1.0);
     }
     m_pBars->setSamples(samples);
-    // Whole steps on the count axis, and a little room above the highest bar.
-    const int nTop = nMax < 5 ? 5 : nMax + (nMax + 4) / 5;
-    setAxisScale(QwtPlot::yLeft, 0, nTop, nTop <= 10 ? 1 : 0);
+    setOrientation(m_nOrientation, xMin, xMax);
+}
+
+void QDiagnoseBarChart::setOrientation(int nOrientation, int xMin, int xMax)
+{
+    m_nOrientation = nOrientation;
+    const bool bUpright = nOrientation == 0;
+    const int sampleAxis = bUpright ? QwtPlot::xBottom : QwtPlot::yLeft;
+    const int valueAxis = bUpright ? QwtPlot::yLeft : QwtPlot::xBottom;
+    m_pBars->setOrientation(bUpright ? Qt::Vertical : Qt::Horizontal);
+    // The bars stand half a step clear of the axis ends.
+    if (xMin == xMax && xMin != 0)
+        setAxisScale(sampleAxis, 0, 2.0 * xMin, xMin);
+    else
+        setAxisScale(sampleAxis, xMin - 0.5, xMax + 0.5, 1.0);
+    double top = 0;
+    for (size_t i = 0; i < m_pBars->dataSize(); ++i)
+        top = qMax(top, m_pBars->sample(static_cast<int>(i)).y());
+    // All zeros still get a scale to read them on; otherwise whole steps with room above the highest bar.
+    const int nMax = static_cast<int>(std::ceil(top));
+    const int nTop = m_bAllZero || nMax < kZeroTop ? kZeroTop : nMax + (nMax + 4) / 5;
+    setAxisScale(valueAxis, 0, nTop, nTop <= 10 ? 1 : 0);
+    axisScaleDraw(sampleAxis)->enableComponent(QwtScaleDraw::Backbone, false);
+    axisScaleDraw(sampleAxis)->enableComponent(QwtScaleDraw::Ticks, false);
+    axisScaleDraw(valueAxis)->enableComponent(QwtScaleDraw::Backbone, true);
+    axisScaleDraw(valueAxis)->enableComponent(QwtScaleDraw::Ticks, true);
     replot();
+}
+
+bool QDiagnoseBarChart::findBarAt(int x, int y, int* pSample, int* pValue) const
+{
+    if (m_nOrientation != 0)
+        return false;
+    const QwtScaleMap xMap = canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = canvasMap(QwtPlot::yLeft);
+    const double base = yMap.transform(0);
+    bool bFound = false;
+    for (size_t i = 0; i < m_pBars->dataSize(); ++i) {
+        const QPointF sample = m_pBars->sample(static_cast<int>(i));
+        const double value = sample.y();
+        const double centre = xMap.transform(sample.x());
+        const QRectF bar = QRectF(QPointF(centre - kBarWidth / 2.0, yMap.transform(value)),
+                                  QPointF(centre + kBarWidth / 2.0, base))
+                               .normalized();
+        const QRect hit = bar.toAlignedRect().adjusted(0, -kHitMargin, 0, kHitMargin);
+        if (hit.contains(x, y)) {
+            // The last bar found wins, as the bars are drawn in order.
+            *pSample = static_cast<int>(i);
+            *pValue = static_cast<int>(value);
+            bFound = true;
+        }
+    }
+    return bFound;
+}
+
+ZRQwtPlotCanvasBar::ZRQwtPlotCanvasBar(QDiagnoseBarChart* pPlot) : QwtPlotCanvas(pPlot), m_pChart(pPlot)
+{
+    setAttribute(Qt::WA_MouseTracking);
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    m_cursor = cursor();
+}
+
+void ZRQwtPlotCanvasBar::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    int nSample = 0, nValue = 0;
+    if (m_pChart->findBarAt(pEvent->x(), pEvent->y(), &nSample, &nValue)) {
+        QToolTip::showText(pEvent->globalPos(), tr("%1").arg(nValue), this);
+    } else {
+        setCursor(m_cursor);
+        QToolTip::hideText();
+    }
+    QWidget::mouseMoveEvent(pEvent);
 }
 
 }  // namespace GXM

@@ -16,16 +16,15 @@
 
 #include <string>
 
-#include "Src/IRWSDKEntity.h"
-#include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "gui/common/CLocalTimeText.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
+#include "gui/modules/diagnosis/QDiagnoseRowModel.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 #include "gui/modules/diagnosis/QPlaybackWnd.h"
 #include "gui/modules/diagnosis/QRealWnd.h"
@@ -103,10 +102,10 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pBtnHistory->setObjectName(QStringLiteral("m_btnHistory"));
     pFilters->addWidget(m_pBtnHistory);
 
-    m_pModel = new QStandardItemModel(0, ColumnCount, this);
+    m_pModel = new QDiagnoseRowModel(ColumnCount, this);
     // The verdict column's header holds the item pictures, its name is the tool tip.
     m_pModel->setHorizontalHeaderLabels(
-        {tr("Channel"), tr("Device"), tr("Time"), QString(), tr("Operation")});
+        {tr("chnName"), tr("devName"), tr("time"), QString(), tr("operation")});
     m_pModel->setHeaderData(ColVerdict, Qt::Horizontal, tr("Verdict"), Qt::ToolTipRole);
     m_pTable = new QZRTableView(this);
     m_pHeader = new QLableHeader(Qt::Horizontal, m_pTable);
@@ -139,7 +138,10 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pTop->addWidget(m_pTreeWnd);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseChnList::OnTreeItemClicked);
     connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseChnList::OnReCreateTreeCallback);
+    // Names are looked up once and kept until the organisation changes.
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnTreeDataChanged, this, &QDiagnoseChnList::ForgetNames);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
+    LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
     m_pHistory = new QDiagnoseHistoryInfo(this);
     m_pRealWnd = new QRealWnd(this);
     m_pRealWnd->hide();
@@ -209,7 +211,7 @@ void QDiagnoseChnList::ShowHistory(int nRow)
     m_pHistory->ResetFilter();
     m_pHistory->show();
     m_pHistory->raise();
-    m_pHistory->OnBtnQueryClick();
+    m_pHistory->AskHistory();
 }
 
 void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper)
@@ -227,34 +229,25 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
 
 QDiagnoseChnList::~QDiagnoseChnList()
 {
-    // The tree lets go of its worker before the worker goes.
+    // The tree lets go of the worker before the module's worker goes.
     m_pTreeWnd->UnInitDeviceTreeCtrl();
-    if (m_pTreeWorker)
-        m_pTreeWorker->UnInit();
 }
 
-int QDiagnoseChnList::InitTree(RWSdk::IRWSDKEntity* pEntity, bool bQueryRoot)
+int QDiagnoseChnList::InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot)
 {
-    if (!pEntity || m_pTreeWorker)
+    if (!pWorker)
         return -1;
     m_bFirstBuild = bQueryRoot;
-    auto pWorker = std::make_unique<CTreeMsgTransfer>();
-    if (pWorker->SetRWSDKEntity(pEntity) != 0)
-        return -1;
-    // Departments without devices stay: diagnosis is asked for by department.
-    pWorker->SetShowDepWithoutDev(true);
-    m_pTreeWnd->SetTreeMsgTransfer(pWorker.get());
+    m_pTreeWnd->SetTreeMsgTransfer(pWorker);
     m_pTreeWnd->SetFilterMode(kDiagnoseTreeFilter);
-    m_pTreeWorker = std::move(pWorker);
     // The channels are shown too: the tree keeps a department only above something it shows.
     const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
     if (m_pTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 1, 0, false, "", 0) != 0)
         return -1;
-    m_pTreeWnd->RequestTree();
-    // The log-in sent the organisation before this tree listened: it is asked again.
-    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-    return pGeneral && pGeneral->GetGroup("001", 0, -1) > 0 ? 0 : -1;
+    // Departments without devices stay, whatever the worker's setting: the tree asks for itself.
+    m_pTreeWnd->ShowEmptyDepartment(true);
+    return 0;
 }
 
 void QDiagnoseChnList::OnTreeItemClicked(TreeItem* pItem, QWidget*)
@@ -290,10 +283,6 @@ void QDiagnoseChnList::ResetFilter()
 void QDiagnoseChnList::UnInit()
 {
     m_pTreeWnd->UnInitDeviceTreeCtrl();
-    if (m_pTreeWorker) {
-        m_pTreeWorker->UnInit();
-        m_pTreeWorker.reset();
-    }
     m_pHistory->UnInit();
     m_pRealWnd->UnInit();
     m_pPlaybackWnd->UnInit();
@@ -338,9 +327,12 @@ const QDiagnoseChnList::ChannelNames& QDiagnoseChnList::NamesOf(const QString& s
 void QDiagnoseChnList::OnQueryDiagnoseChnDate(const LASTCOUNTRES& result)
 {
     m_result = result;
-    // The names are read again with each answer: the organisation may have changed since.
-    m_names.clear();
     Fill();
+}
+
+void QDiagnoseChnList::ForgetNames()
+{
+    m_names.clear();
 }
 
 void QDiagnoseChnList::OnBtnQueryClick()
@@ -359,10 +351,11 @@ void QDiagnoseChnList::keyPressEvent(QKeyEvent* pEvent)
 
 void QDiagnoseChnList::Fill()
 {
-    m_pModel->removeRows(0, m_pModel->rowCount());
     m_pStatus->clear();
-    if (!m_pDeviceInfo)
+    if (!m_pDeviceInfo) {
+        m_pModel->RefillRows(0, ColumnCount, [](int, QStandardItem* const*) {});
         return;
+    }
     // Items the operator does not show are left out of the verdict, its pictures and its filter.
     int nShown = 0;
     for (int i = 0; i < kDiagnoseKindCount; ++i) {
@@ -372,52 +365,67 @@ void QDiagnoseChnList::Fill()
     m_pTable->setColumnWidth(ColVerdict, 50 * nShown);
     m_pHeader->viewport()->update();
     const QString strKey = m_pKeyEdit->text().trimmed();
-    const bool bAbnormalOnly = m_pShowType->currentIndex() == 1;
-    const int nActionState = m_pActionState->currentIndex();
+    DIAGNOSEFILTER filter;
+    int* const flags[] = {&filter.highLight, &filter.lowLight,   &filter.colourCast,
+                          &filter.contrast,  &filter.resolution, &filter.videoLost};
+    for (int item = 0; item < kDiagnoseKindCount; ++item)
+        *flags[item] = m_pHeader->m_show[item];
+    filter.showType = m_pShowType->currentIndex();
+    filter.actionState = m_pActionState->currentIndex();
     int nUnknown = 0;
-    CLocalTimeText times;
+    // The verdicts shown, as the filters leave them, with their names.
+    struct Shown {
+        int nIndex;
+        DIAGNOSEVALUE values;
+        int nWorst;
+        const ChannelNames* pNames;
+    };
+    QVector<Shown> shownRows;
+    shownRows.reserve(m_result.size());
     for (int i = 0; i < m_result.size(); ++i) {
-        ChnVerdict v = m_result.at(i);
-        int* const shown[] = {&v.values.highLight, &v.values.lowLight,   &v.values.colourCast,
-                              &v.values.contrast,  &v.values.resolution, &v.values.videoLost};
-        for (int item = 0; item < kDiagnoseKindCount; ++item)
-            if (!m_pHeader->m_show[item])
-                *shown[item] = 5;
-        const ChannelNames& names = NamesOf(v.strCameraId);
+        const ChannelNames& names = NamesOf(m_result.at(i).strCameraId);
         // A channel this client does not know ends the list, as the rows after it cannot be trusted.
         if (!names.bKnown) {
             nUnknown = m_result.size() - i;
             break;
         }
-        const QString& strChannel = names.strChannel;
-        const QString& strDevice = names.strDevice;
-        const int worst = WorstDiagnoseState(v.values);
-        if (bAbnormalOnly && worst != DiagAbnormal)
+        // Items left out read "not shown"; the abnormal and result boxes look at the shown ones.
+        DIAGNOSEVALUE values = m_result.at(i).values;
+        if (!ApplyDiagnoseFilter(filter, values) || !MatchesKeyword(strKey, names.strChannel, names.strDevice))
             continue;
-        // A shown item the server could not judge means the diagnosis of the channel failed.
-        bool bFailed = false;
-        for (int item = 0; item < kDiagnoseKindCount; ++item)
-            bFailed = bFailed || v.values.At(item) == DiagUnknown;
-        if ((nActionState == 1 && bFailed) || (nActionState == 2 && !bFailed))
-            continue;
-        if (!MatchesKeyword(strKey, strChannel, strDevice))
-            continue;
-        auto* pChannel = new QStandardItem(strChannel);
-        pChannel->setData(v.strCameraId, Qt::UserRole);
-        pChannel->setToolTip(strChannel);
-        auto* pDevice = new QStandardItem(strDevice);
-        const uint32_t nTime = static_cast<uint32_t>(v.nDiagTime);
-        auto* pTime = new QStandardItem(times.Text(nTime));
-        pTime->setData(nTime, Qt::UserRole);
-        auto* pVerdict = new QStandardItem(DiagnoseVerdictText(v.values));
-        pVerdict->setData(worst, Qt::UserRole);
-        pVerdict->setData(QVariant::fromValue(v.values), kVerdictRole);
-        pVerdict->setToolTip(pVerdict->text());
-        pVerdict->setForeground(DiagnoseStateColour(worst));
-        for (QStandardItem* p : {pChannel, pDevice, pTime})
-            p->setTextAlignment(Qt::AlignCenter);
-        m_pModel->appendRow({pChannel, pDevice, pTime, pVerdict, new QStandardItem});
+        shownRows.push_back({i, values, WorstDiagnoseState(values), &names});
     }
+    CVerdictTimeText times;
+    // Verdicts repeat: each one's words are made once per fill.
+    QHash<int, QString> verdictTexts;
+    // Rows of the last fill are written over: a new answer mostly repeats the old one.
+    m_pModel->RefillRows(shownRows.size(), ColButtons, [&](int nRow, QStandardItem* const* items) {
+        const Shown& r = shownRows.at(nRow);
+        const ChnVerdict& v = m_result.at(r.nIndex);
+        QStandardItem* pChannel = items[ColChannel];
+        pChannel->setText(r.pNames->strChannel);
+        pChannel->setData(v.strCameraId, Qt::UserRole);
+        pChannel->setToolTip(r.pNames->strChannel);
+        items[ColDevice]->setText(r.pNames->strDevice);
+        const uint32_t nTime = static_cast<uint32_t>(v.nDiagTime);
+        QStandardItem* pTime = items[ColTime];
+        pTime->setText(times.Text(nTime));
+        pTime->setData(nTime, Qt::UserRole);
+        int nKey = 0;
+        for (int item = 0; item < kDiagnoseKindCount; ++item)
+            nKey = nKey * 8 + (r.values.At(item) & 7);
+        auto text = verdictTexts.constFind(nKey);
+        if (text == verdictTexts.constEnd())
+            text = verdictTexts.insert(nKey, DiagnoseVerdictText(r.values));
+        QStandardItem* pVerdict = items[ColVerdict];
+        pVerdict->setText(*text);
+        pVerdict->setData(r.nWorst, Qt::UserRole);
+        pVerdict->setData(QVariant::fromValue(r.values), kVerdictRole);
+        pVerdict->setToolTip(*text);
+        pVerdict->setForeground(DiagnoseStateColour(r.nWorst));
+        for (QStandardItem* p : {pChannel, items[ColDevice], pTime})
+            p->setTextAlignment(Qt::AlignCenter);
+    });
     if (nUnknown > 0)
         m_pStatus->setText(
             tr("The list stops at a channel this client does not know: %1 verdict(s) not shown.")

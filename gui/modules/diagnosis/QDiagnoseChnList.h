@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gui/modules/diagnosis/QDiagnoseRowModel.h"
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 
 class QCheckBox;
@@ -44,15 +45,17 @@ public:
     ~QDiagnoseChnList() override;
 
     void Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper);
-    // The organisation tree, fed by a worker of its own; -1 when it cannot ask.
+    // The organisation tree, fed by the module's worker; -1 without one.
     // bQueryRoot: the root's verdicts are asked for once the tree is built
     // (the module asks for them itself otherwise).
-    int InitTree(RWSdk::IRWSDKEntity* pEntity, bool bQueryRoot);
+    int InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot);
     QDeviceTreeWndOrg* Tree() const { return m_pTreeWnd; }
     // All items shown, no keyword, every channel and result.
     void ResetFilter();
     void UnInit();
     void SetControlsEnabled(bool bEnabled);
+    // The organisation changed: channel and device names are looked up again.
+    void ForgetNames();
 
     QStandardItemModel* Model() const { return m_pModel; }
     QZRTableView* Table() const { return m_pTable; }
@@ -104,7 +107,7 @@ private:
     QVideoDiagnose* m_pWrapper = nullptr;
     LASTCOUNTRES m_result;
     QHash<QString, ChannelNames> m_names;
-    QStandardItemModel* m_pModel = nullptr;
+    QDiagnoseRowModel* m_pModel = nullptr;
     QZRTableView* m_pTable = nullptr;
     QLableHeader* m_pHeader = nullptr;
     QLineEdit* m_pKeyEdit = nullptr;
@@ -118,7 +121,6 @@ private:
     QRealWnd* m_pRealWnd = nullptr;
     QPlaybackWnd* m_pPlaybackWnd = nullptr;
     QDeviceTreeWndOrg* m_pTreeWnd = nullptr;
-    std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     bool m_bFirstBuild = true;
     QLabel* m_pStatus = nullptr;
 };

@@ -14,6 +14,10 @@
 #include <string>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
@@ -49,7 +53,7 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     pFilters->addWidget(m_pBtnQuery);
 
     m_pModel = new QStandardItemModel(0, 3, this);
-    m_pModel->setHorizontalHeaderLabels({tr("Item"), tr("Channel"), tr("Device")});
+    m_pModel->setHorizontalHeaderLabels({tr("item"), tr("chnName"), tr("devName")});
     m_pTable = new QTableView(this);
     m_pTable->setHorizontalHeader(new QLableHeader(Qt::Horizontal, m_pTable));
     ShapeDiagnoseTable(m_pTable, m_pModel, QStringLiteral("tableView"));
@@ -64,13 +68,29 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     QFont bold = pCaption->font();
     bold.setBold(true);
     pCaption->setFont(bold);
-    auto* pLayout = new QVBoxLayout(this);
+    auto* pTop = new QHBoxLayout(this);
+    auto* pLayout = new QVBoxLayout;
     pLayout->addWidget(pCaption);
     pLayout->addWidget(m_pChart, 1);
     pLayout->addLayout(pFilters);
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
+    pTop->addLayout(pLayout, 1);
+    // The organisation whose report is counted is chosen in the tree on the right.
+    auto* pTreePanel = new QWidget(this);
+    pTreePanel->setObjectName(QStringLiteral("wgtTreeTop"));
+    pTreePanel->setFixedWidth(190);
+    auto* pTreeLayout = new QVBoxLayout(pTreePanel);
+    pTreeLayout->setContentsMargins(2, 0, 2, 0);
+    m_pTreeWnd = new QDeviceTreeWndOrg(pTreePanel);
+    m_pTreeWnd->setObjectName(QStringLiteral("m_pTreeWnd"));
+    m_pTreeWnd->setFixedWidth(186);
+    pTreeLayout->addWidget(m_pTreeWnd);
+    pTop->addWidget(pTreePanel);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnItemClicked, this, &QDiagnoseRetStat::OnTreeItemClicked);
+    connect(m_pTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QDiagnoseRetStat::OnReCreateTreeCallback);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseRetStat::OnBtnSearchClick);
+    LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
     OnDiagnoseReport(ABNORMALREPORT());
 }
 
@@ -82,10 +102,58 @@ void QDiagnoseRetStat::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
     m_pWrapper = pWrapper;
 }
 
+int QDiagnoseRetStat::InitTree(CTreeMsgTransfer* pWorker)
+{
+    if (!pWorker)
+        return -1;
+    m_bFirstBuild = true;
+    m_pTreeWnd->SetTreeMsgTransfer(pWorker);
+    m_pTreeWnd->SetFilterMode(1);
+    // Reports are asked for by department: the tree shows departments only,
+    // those without devices too (the worker keeps them).
+    if (m_pTreeWnd->InitDeviceTreeCtrl(TREE_TYPE_DEPARTMENT, false, false, 1, 0, false, "", 0x7fff) != 0)
+        return -1;
+    // Departments without devices stay, whatever the worker's setting: the tree asks for itself.
+    m_pTreeWnd->ShowEmptyDepartment(true);
+    return 0;
+}
+
 void QDiagnoseRetStat::UnInit()
 {
+    m_pTreeWnd->UnInitDeviceTreeCtrl();
     m_pDeviceInfo = nullptr;
     m_pWrapper = nullptr;
+}
+
+void QDiagnoseRetStat::Disable()
+{
+    m_pTreeWnd->ClearTree();
+    SetControlsEnabled(false);
+}
+
+void QDiagnoseRetStat::Enable()
+{
+    SetControlsEnabled(true);
+}
+
+void QDiagnoseRetStat::OnTreeItemClicked(TreeItem* pItem, QWidget*)
+{
+    if (!pItem || pItem->GetId().empty())
+        return;
+    if (m_pWrapper)
+        m_pWrapper->QueryDiagnoseCount(QByteArray::fromStdString(pItem->GetId()));
+    m_pKeyEdit->clear();
+    m_pKindBox->setCurrentIndex(0);
+}
+
+void QDiagnoseRetStat::OnReCreateTreeCallback(bool bFull, QWidget*)
+{
+    if (!m_pWrapper || (bFull && !m_bFirstBuild))
+        return;
+    m_bFirstBuild = false;
+    TreeItem* pRoot = m_pTreeWnd->GetRootItem();
+    if (pRoot && !pRoot->GetId().empty())
+        m_pWrapper->QueryDiagnoseCount(QByteArray::fromStdString(pRoot->GetId()));
 }
 
 void QDiagnoseRetStat::SetControlsEnabled(bool bEnabled)
@@ -94,22 +162,35 @@ void QDiagnoseRetStat::SetControlsEnabled(bool bEnabled)
         w->setEnabled(bEnabled);
 }
 
-void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report)
+void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report, bool bComplete)
 {
-    m_report = report;
-    m_counts.fill(0);
-    for (const ReportFinding& f : report) {
-        const int nItem = DiagnoseItemOfCode(f.nCode);
-        if (nItem >= 0)
-            ++m_counts[nItem];
+    // A filtered copy changes the list only: the chart keeps counting the whole report.
+    if (bComplete) {
+        m_report = report;
+        m_counts.fill(0);
+        for (const ReportFinding& f : report) {
+            const int nItem = DiagnoseItemOfCode(f.nCode);
+            if (nItem >= 0)
+                ++m_counts[nItem];
+        }
+        m_pChart->SetCounts(m_counts);
     }
-    m_pChart->SetCounts(m_counts);
-    FillTable();
+    FillTable(report);
 }
 
 void QDiagnoseRetStat::OnBtnSearchClick()
 {
-    FillTable();
+    if (!m_pWrapper)
+        return;
+    DIAGNOSEFILTER filter;
+    filter.keyword = m_pKeyEdit->text().toStdString();
+    // One item chosen, or all six.
+    const int nItem = DiagnoseItemOfCode(m_pKindBox->currentData().toInt());
+    int* const flags[] = {&filter.highLight, &filter.lowLight,   &filter.colourCast,
+                          &filter.contrast,  &filter.resolution, &filter.videoLost};
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        *flags[i] = nItem < 0 || nItem == i;
+    m_pWrapper->FilterDiagnoseDate(filter);
 }
 
 void QDiagnoseRetStat::keyPressEvent(QKeyEvent* pEvent)
@@ -119,15 +200,11 @@ void QDiagnoseRetStat::keyPressEvent(QKeyEvent* pEvent)
     QWidget::keyPressEvent(pEvent);
 }
 
-void QDiagnoseRetStat::FillTable()
+void QDiagnoseRetStat::FillTable(const ABNORMALREPORT& rows)
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
-    const QString strKey = m_pKeyEdit->text().trimmed();
-    const int nCode = m_pKindBox->currentData().toInt();
-    for (const ReportFinding& f : m_report) {
+    for (const ReportFinding& f : rows) {
         const int nItem = DiagnoseItemOfCode(f.nCode);
-        if (nCode != 0 && f.nCode != nCode)
-            continue;
         std::string channel, device;
         const QByteArray id = f.strCameraId.toUtf8();
         QString strChannel = tr("Unknown channel"), strDevice;
@@ -135,8 +212,6 @@ void QDiagnoseRetStat::FillTable()
             strChannel = QString::fromStdString(channel);
             strDevice = QString::fromStdString(device);
         }
-        if (!MatchesKeyword(strKey, strChannel, strDevice))
-            continue;
         auto* pKind = new QStandardItem(DiagnoseKindName(nItem));
         pKind->setData(f.nCode, Qt::UserRole);
         if (nItem >= 0)

@@ -13,8 +13,11 @@ class QTableView;
 
 namespace GXM {
 
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class QDeviceTreeWndOrg;
 class QDiagnoseBarChart;
+class TreeItem;
 
 // The result statistics: the abnormal findings of a node counted by item in
 // a chart, and listed; the list narrows locally, the chart keeps the whole.
@@ -24,8 +27,15 @@ public:
     explicit QDiagnoseRetStat(QWidget* pParent = nullptr);
 
     void Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper);
+    // The organisation tree on the right, its departments only, fed by the
+    // module's worker; -1 without a worker or when the tree refuses it.
+    int InitTree(CTreeMsgTransfer* pWorker);
     void UnInit();
     void SetControlsEnabled(bool bEnabled);
+    // The connection lost: the tree empties and the filters lock; back again, they unlock.
+    void Disable();
+    void Enable();
+    QDeviceTreeWndOrg* Tree() const { return m_pTreeWnd; }
 
     QStandardItemModel* Model() const { return m_pModel; }
     QTableView* Table() const { return m_pTable; }
@@ -37,15 +47,21 @@ public:
     QVector<int> Counts() const { return m_counts; }
 
 public slots:
-    void OnDiagnoseReport(const GXM::ABNORMALREPORT& report);
+    // bComplete: the server's whole report; a filtered copy changes the list only.
+    void OnDiagnoseReport(const GXM::ABNORMALREPORT& report, bool bComplete = true);
     void OnBtnSearchClick();
+    // A department clicked: its abnormal report, with the filters set back.
+    void OnTreeItemClicked(GXM::TreeItem* pItem, QWidget* pWnd);
+    // The whole organisation's report after the first full build and after
+    // every partial update, not after later full rebuilds.
+    void OnReCreateTreeCallback(bool bFull, QWidget* pWnd);
 
 protected:
     // Return and Enter search as the button does.
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    void FillTable();
+    void FillTable(const ABNORMALREPORT& rows);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QVideoDiagnose* m_pWrapper = nullptr;
@@ -58,6 +74,8 @@ private:
     QComboBox* m_pKindBox = nullptr;
     QPushButton* m_pBtnQuery = nullptr;
     QLabel* m_pStatus = nullptr;
+    QDeviceTreeWndOrg* m_pTreeWnd = nullptr;
+    bool m_bFirstBuild = true;
 };
 
 }  // namespace GXM

@@ -199,6 +199,12 @@ int QRealWnd::OnDevStatusChange(const char* pszId, int nKind)
     return 0;
 }
 
+int QRealWnd::SetVideoOption(bool bMultiCast)
+{
+    m_bMultiCast = bMultiCast;
+    return m_pVideo ? m_pVideo->SetMultiCast(bMultiCast) : 0;
+}
+
 void QRealWnd::SetChnInfo(const QString& strChnName, const QString& strDevName)
 {
     SetElidedName(m_pChnName, strChnName);
@@ -223,6 +229,7 @@ void QRealWnd::OpenVideo(const QString& strChnId, int nManufacturer, const DIAGN
     }
     CloseVideo();
     auto* pVideo = new QRealPlayWnd(0, m_pStream, m_pRender, m_pDevInfo, m_pVideoHost);
+    pVideo->SetMultiCast(m_bMultiCast);
     // The popup window is used as a plain cell of this dialog.
     pVideo->setWindowFlags(Qt::Widget);
     // One channel: its cell takes the whole video area.
@@ -283,9 +290,9 @@ bool QRealWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
             SetVideoFullScreen(!IsVideoFullScreen());
             return true;
         }
-        if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape &&
-            IsVideoFullScreen()) {
-            SetVideoFullScreen(false);
+        // Escape in the video switches it either way; it does not close the window.
+        if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape) {
+            SetVideoFullScreen(!IsVideoFullScreen());
             return true;
         }
     }

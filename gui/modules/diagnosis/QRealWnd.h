@@ -32,6 +32,9 @@ public:
     // The server connection is gone: the video closes.
     void Disable();
     int OnRightsChanged();
+    // The multicast setting of the live video: its grid gets it, now and each time it is made.
+    int SetVideoOption(bool bMultiCast);
+    bool VideoOption() const { return m_bMultiCast; }
     // kind 1: the channel was removed.
     int CloseChnVideo(const char* pszChnId, int nKind);
     // A device's status changed (kind 1): its going off line closes the
@@ -63,6 +66,7 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    bool m_bMultiCast = false;
     void ShowMessage(const QString& strText);
     void CloseVideo();
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include "Src/IRWSDKDiagnose.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "Src/IRWSDKEntity.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/DiagnoseMsg.h"
@@ -14,6 +16,30 @@ int DIAGNOSEVALUE::At(int nItem) const
 {
     const int values[] = {highLight, lowLight, colourCast, contrast, resolution, videoLost};
     return nItem >= 0 && nItem < 6 ? values[nItem] : DiagUnknown;
+}
+
+int DIAGNOSEFILTER::At(int nItem) const
+{
+    const int flags[] = {highLight, lowLight, colourCast, contrast, resolution, videoLost};
+    return nItem >= 0 && nItem < 6 ? flags[nItem] : 0;
+}
+
+bool ApplyDiagnoseFilter(const DIAGNOSEFILTER& filter, DIAGNOSEVALUE& values)
+{
+    int* const items[] = {&values.highLight,  &values.lowLight,   &values.colourCast,
+                          &values.contrast,   &values.resolution, &values.videoLost};
+    bool bAbnormal = false, bFailed = false;
+    for (int i = 0; i < 6; ++i) {
+        if (!filter.At(i)) {
+            *items[i] = kDiagNotShown;
+            continue;
+        }
+        bAbnormal = bAbnormal || *items[i] == DiagAbnormal;
+        bFailed = bFailed || *items[i] == DiagUnknown;
+    }
+    if (filter.showType == 1 && !bAbnormal)
+        return false;
+    return !((filter.actionState == 1 && bFailed) || (filter.actionState == 2 && !bFailed));
 }
 
 namespace {
@@ -89,6 +115,9 @@ int QVideoDiagnose::QueryChnDiagnoseCount(const QByteArray& cameraId, int64_t nB
     Stop(HistoryFetch, m_history.nSession);
     m_history = Fetch<ChnVerdict>();
     m_strHistoryCamera = QString::fromUtf8(cameraId);
+    // Until its answer comes, a filter narrows nothing of another channel's.
+    m_lastHistory.clear();
+    m_strLastHistoryCamera = m_strHistoryCamera;
     return m_pDiagnose->QueryChnDiagnoseCount(cameraId.constData(), nBegin, nEnd) < 0 ? -1 : 0;
 }
 
@@ -211,7 +240,7 @@ void QVideoDiagnose::Finish(FetchKind kind)
         m_lastReport = m_report.rows;
         m_report = Fetch<ReportFinding>();
         m_report.nSession = -2;  // done: later answers of it are ignored
-        emit sgnDiagnoseReport(m_lastReport);
+        emit sgnDiagnoseReport(m_lastReport, true);
         return;
     }
     Stop(kind, m_history.nSession);
@@ -220,7 +249,55 @@ void QVideoDiagnose::Finish(FetchKind kind)
         v.strCameraId = m_strHistoryCamera;
     m_history = Fetch<ChnVerdict>();
     m_history.nSession = -2;
-    emit sgnGetDiagnoseChnDate(m_strHistoryCamera, rows);
+    m_lastHistory = rows;
+    m_strLastHistoryCamera = m_strHistoryCamera;
+    emit sgnGetDiagnoseChnDate(m_strHistoryCamera, rows, true);
+}
+
+int QVideoDiagnose::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
+{
+    if (!pDeviceInfo)
+        return -1;
+    m_pDeviceInfo = pDeviceInfo;
+    return 0;
+}
+
+int QVideoDiagnose::FilterDiagnoseDate(const DIAGNOSEFILTER& filter)
+{
+    if (!m_pDeviceInfo)
+        return -1;
+    const QString strKey = QString::fromStdString(filter.keyword).trimmed();
+    ABNORMALREPORT rows;
+    for (const ReportFinding& f : m_lastReport) {
+        const int nItem = DiagnoseItemOfCode(f.nCode);
+        if (nItem < 0 || !filter.At(nItem))
+            continue;
+        if (!strKey.isEmpty()) {
+            // A channel the organisation does not name cannot hold the keyword.
+            std::string channel, device;
+            const QByteArray id = f.strCameraId.toUtf8();
+            if (m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) != 0 ||
+                !MatchesKeyword(strKey, QString::fromStdString(channel), QString::fromStdString(device)))
+                continue;
+        }
+        rows.push_back(f);
+    }
+    emit sgnDiagnoseReport(rows, false);
+    return 0;
+}
+
+int QVideoDiagnose::FilterDiagnoseChnDate(const DIAGNOSEHISFILTER& filter)
+{
+    LASTCOUNTRES rows;
+    rows.reserve(m_lastHistory.size());
+    for (ChnVerdict v : m_lastHistory) {
+        if ((filter.beginTime != 0 && v.nDiagTime < filter.beginTime) ||
+            (filter.endTime != 0 && v.nDiagTime > filter.endTime) || !ApplyDiagnoseFilter(filter, v.values))
+            continue;
+        rows.push_back(v);
+    }
+    emit sgnGetDiagnoseChnDate(m_strLastHistoryCamera, rows, false);
+    return 0;
 }
 
 void QVideoDiagnose::Fail(FetchKind kind, int nResult)

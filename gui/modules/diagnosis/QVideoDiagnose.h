@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <string>
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -15,6 +16,8 @@ class RWSDKCBMessage;
 }  // namespace RWSdk
 
 namespace GXM {
+
+class IDeviceInfoComponent;
 
 // Verdict values of one item.
 enum DiagnoseState { DiagNormal = 0, DiagWarning = 1, DiagAbnormal = 2, DiagUnknown = 3, DiagOffline = 4 };
@@ -41,6 +44,36 @@ struct ReportFinding {
     QString strCameraId;
 };
 
+// Value of an item a filter left out: drawn blank.
+constexpr int kDiagNotShown = 5;
+
+// A local filter of a result: the items kept (1) or left out (0), in screen
+// order as DIAGNOSEVALUE, a keyword of the names, abnormal verdicts only
+// (showType 1) and diagnosis succeeded (actionState 1) or failed (2).
+struct DIAGNOSEFILTER {
+    std::string keyword;
+    int highLight = 1;
+    int lowLight = 1;
+    int colourCast = 1;
+    int contrast = 1;
+    int resolution = 1;
+    int videoLost = 1;
+    int showType = 0;
+    int actionState = 0;
+    int At(int nItem) const;
+};
+
+// The same for a history, with bounds in seconds (0: no bound).
+struct DIAGNOSEHISFILTER : DIAGNOSEFILTER {
+    int64_t beginTime = 0;
+    int64_t endTime = 0;
+};
+
+// The verdict as a filter lets it show: left-out items not shown, and
+// whether it passes the filter's abnormal and result tests (the keyword and
+// the time are the caller's).
+bool ApplyDiagnoseFilter(const DIAGNOSEFILTER& filter, DIAGNOSEVALUE& values);
+
 using LASTCOUNTRES = QVector<ChnVerdict>;
 using ABNORMALREPORT = QVector<ReportFinding>;
 
@@ -66,13 +99,23 @@ public:
     // One channel's verdicts of a span, all their pages; -1 for a span that ends before it starts.
     int QueryChnDiagnoseCount(const QByteArray& cameraId, int64_t nBegin, int64_t nEnd);
 
+    // The names the keyword of a filter is looked for in; -1 for none.
+    int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
+    // The last report again, its findings of the selected items whose names
+    // hold the keyword, as an incomplete result; -1 without names to look in.
+    int FilterDiagnoseDate(const DIAGNOSEFILTER& filter);
+    // The last history again, narrowed by the filter, as an incomplete result.
+    int FilterDiagnoseChnDate(const DIAGNOSEHISFILTER& filter);
+
     const LASTCOUNTRES& LastVerdicts() const { return m_lastVerdicts; }
     const ABNORMALREPORT& LastReport() const { return m_lastReport; }
 
 signals:
     void sgnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result);
-    void sgnDiagnoseReport(const GXM::ABNORMALREPORT& result);
-    void sgnGetDiagnoseChnDate(const QString& strCameraId, const GXM::LASTCOUNTRES& history);
+    // bComplete: the server's whole answer, not a filtered copy of it.
+    void sgnDiagnoseReport(const GXM::ABNORMALREPORT& result, bool bComplete);
+    // bComplete: the server's whole answer, not a filtered copy of it.
+    void sgnGetDiagnoseChnDate(const QString& strCameraId, const GXM::LASTCOUNTRES& history, bool bComplete);
     // A query the server refused or answered badly.
     void sgnQueryFailed(const QString& strWhat);
 
@@ -97,11 +140,14 @@ private:
     void Fail(FetchKind kind, int nResult);
 
     RWSdk::IRWSDKDiagnose* m_pDiagnose = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     LASTCOUNTRES m_lastVerdicts;
     ABNORMALREPORT m_lastReport;
     Fetch<ReportFinding> m_report;
     Fetch<ChnVerdict> m_history;
     QString m_strHistoryCamera;
+    LASTCOUNTRES m_lastHistory;
+    QString m_strLastHistoryCamera;
 };
 
 }  // namespace GXM

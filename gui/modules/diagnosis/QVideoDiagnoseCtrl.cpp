@@ -4,8 +4,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
@@ -26,6 +30,7 @@ QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
     m_pTabs->addTab(m_pRetStat, tr("DiagnoseResult"));
     m_pTabs->addTab(m_pChnList, tr("ChannelList"));
     m_pTabs->setCurrentIndex(0);
+    LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
     m_pNotice = new QLabel(this);
     m_pNotice->setTextFormat(Qt::PlainText);
     m_pNotice->setWordWrap(true);
@@ -50,17 +55,70 @@ QVideoDiagnoseCtrl::~QVideoDiagnoseCtrl()
 
 int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity)
 {
+    return Init(pDeviceInfo, pEntity, nullptr);
+}
+
+int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                             IPlaybackComponent* pPlayback, CQueryImp* pQuery, IRenderComponent* pRender,
+                             IRealStreamComponent* pStream, IOprLogHandleComponent* pOprLog,
+                             CTreeMsgTransfer* pTreeWorker)
+{
+    if (!pPlayback || !pQuery || !pRender || !pOprLog || !pTreeWorker)
+        return -1;
+    if (Init(pDeviceInfo, pEntity, pTreeWorker) != 0)
+        return -1;
+    // Without a stream component the live window says so; the rest works.
+    SetVideoComponents(pStream, pRender);
+    SetPlaybackComponents(pPlayback, pQuery, pRender, pOprLog);
+    return 0;
+}
+
+int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                             CTreeMsgTransfer* pTreeWorker)
+{
     if (!pDeviceInfo || !pEntity || m_pWrapper->Init(pEntity) != 0)
         return -1;
     m_pDeviceInfo = pDeviceInfo;
+    m_pWrapper->SetIDeviceInfoComponent(pDeviceInfo);
     m_pChnList->Init(pDeviceInfo, m_pWrapper);
-    m_pChnList->InitTree(pEntity, false);
     m_pRetStat->Init(pDeviceInfo, m_pWrapper);
-    // The whole organisation first; a node chosen later narrows it.
-    DepInfo root;
-    if (pDeviceInfo->GetRootDepInfo(root) == 0 && !root.m_strCoding.empty())
-        QueryNode(QByteArray::fromStdString(root.m_strCoding));
+    if (!m_pTreeWorker) {
+        bool bAskGroup = false;
+        if (pTreeWorker) {
+            m_pTreeWorker = pTreeWorker;
+        } else {
+            auto pWorker = std::make_unique<CTreeMsgTransfer>();
+            if (pWorker->SetRWSDKEntity(pEntity) == 0) {
+                // Departments without devices stay: diagnosis is asked for by department.
+                pWorker->SetShowDepWithoutDev(true);
+                m_pOwnTreeWorker = std::move(pWorker);
+                m_pTreeWorker = m_pOwnTreeWorker.get();
+                bAskGroup = true;
+            }
+        }
+        if (m_pTreeWorker) {
+            // Each page asks for the whole organisation's results once its tree is built.
+            m_pChnList->InitTree(m_pTreeWorker, true);
+            m_pRetStat->InitTree(m_pTreeWorker);
+        }
+        // The log-in sent the organisation before a worker of our own listened: it is asked again.
+        auto* pGeneral =
+            dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        if (bAskGroup && pGeneral)
+            pGeneral->GetGroup("001", 0, -1);
+    }
+    if (!m_pTreeWorker) {
+        // Without trees the whole organisation is shown.
+        DepInfo root;
+        if (pDeviceInfo->GetRootDepInfo(root) == 0 && !root.m_strCoding.empty())
+            QueryNode(QByteArray::fromStdString(root.m_strCoding));
+    }
     return 0;
+}
+
+int QVideoDiagnoseCtrl::SetVideoOption(bool bMultiCast)
+{
+    return m_pChnList->LiveWindow()->SetVideoOption(bMultiCast);
 }
 
 int QVideoDiagnoseCtrl::QueryNode(const QByteArray& orgCode)
@@ -80,6 +138,11 @@ int QVideoDiagnoseCtrl::Release()
 {
     m_pChnList->UnInit();
     m_pRetStat->UnInit();
+    if (m_pOwnTreeWorker) {
+        m_pOwnTreeWorker->UnInit();
+        m_pOwnTreeWorker.reset();
+    }
+    m_pTreeWorker = nullptr;
     m_pWrapper->UnInit();
     m_pDeviceInfo = nullptr;
     return 0;
@@ -107,6 +170,7 @@ int QVideoDiagnoseCtrl::OnGrantChange()
 
 int QVideoDiagnoseCtrl::OnDeviceChange(const char* pszId, int nKind)
 {
+    m_pChnList->ForgetNames();
     m_pChnList->LiveWindow()->CloseChnVideo(pszId, nKind);
     return 0;
 }
@@ -117,20 +181,28 @@ int QVideoDiagnoseCtrl::OnStatusChange(const char* pszId, int nKind, int)
     return 0;
 }
 
+int QVideoDiagnoseCtrl::OnGroupChange(int, const QString&)
+{
+    m_pChnList->ForgetNames();
+    return 0;
+}
+
 int QVideoDiagnoseCtrl::Disable()
 {
     m_pChnList->LiveWindow()->Disable();
     m_pChnList->History()->PlaybackWindow()->Disable();
     m_pChnList->PlaybackWindow()->Disable();
     m_pChnList->SetControlsEnabled(false);
-    m_pRetStat->SetControlsEnabled(false);
+    m_pChnList->History()->SetControlsEnabled(false);
+    m_pRetStat->Disable();
     return 0;
 }
 
 int QVideoDiagnoseCtrl::Enable()
 {
     m_pChnList->SetControlsEnabled(true);
-    m_pRetStat->SetControlsEnabled(true);
+    m_pChnList->History()->SetControlsEnabled(true);
+    m_pRetStat->Enable();
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "gui/common/IModuleComponent.h"
 
 class QLabel;
@@ -14,6 +16,7 @@ class IRWSDKEntity;
 namespace GXM {
 
 class CQueryImp;
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
@@ -38,9 +41,20 @@ public:
     // The history's playback window plays through these; -1 when one is null.
     int SetPlaybackComponents(IPlaybackComponent* pPlayback, CQueryImp* pQuery, IRenderComponent* pRender,
                               IOprLogHandleComponent* pOprLog);
+    // The whole set of components as the shell holds them: the trees are fed by
+    // the shell's worker when it gives one. -1 when one but the stream is missing.
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, IPlaybackComponent* pPlayback,
+             CQueryImp* pQuery, IRenderComponent* pRender, IRealStreamComponent* pStream,
+             IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker);
     // Asks both pages' results for an organisation node.
     int QueryNode(const QByteArray& orgCode);
 
+public slots:
+    // The multicast local setting, for the live window's video.
+    int SetVideoOption(bool bMultiCast);
+    int SetMultiCast(bool bMultiCast) { return SetVideoOption(bMultiCast); }
+
+public:
     QDiagnoseChnList* ChannelList() const { return m_pChnList; }
     QDiagnoseRetStat* ResultStat() const { return m_pRetStat; }
     QTabWidget* Tabs() const { return m_pTabs; }
@@ -52,11 +66,18 @@ public:
     int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nKind) override;
     int OnStatusChange(const char* pszId, int nKind, int nStatus) override;
+    // The organisation changed: names are looked up again.
+    int OnGroupChange(int nType, const QString& strText) override;
     int HandleText(const QString&) override { return 0; }
 
 private:
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
+
     QVideoDiagnose* m_pWrapper = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    // Feeds both pages' organisation trees; made here unless the shell gives its own.
+    std::unique_ptr<CTreeMsgTransfer> m_pOwnTreeWorker;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QTabWidget* m_pTabs = nullptr;
     QDiagnoseChnList* m_pChnList = nullptr;
     QDiagnoseRetStat* m_pRetStat = nullptr;

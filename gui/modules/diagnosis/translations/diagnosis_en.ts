@@ -59,10 +59,6 @@
         <translation>All</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
         <source>History</source>
         <translation>History</translation>
     </message>
@@ -89,18 +85,6 @@
     <message>
         <source>Show</source>
         <translation>Show</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Device</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Time</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -138,6 +122,22 @@
         <source>Result</source>
         <translation>Result</translation>
     </message>
+    <message>
+        <source>time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>chnName</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>devName</source>
+        <translation>Device</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
@@ -162,14 +162,6 @@
         <translation>Item</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Device</translation>
-    </message>
-    <message>
         <source>Abnormal channels by item</source>
         <translation>Abnormal channels by item</translation>
     </message>
@@ -184,6 +176,18 @@
     <message>
         <source>%1 of %2 finding(s) shown.</source>
         <translation>%1 of %2 finding(s) shown.</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>chnName</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>devName</source>
+        <translation>Device</translation>
     </message>
 </context>
 <context>
@@ -226,44 +230,8 @@
 <context>
     <name>GXM::QDiagnoseHistoryInfo</name>
     <message>
-        <source>Diagnosis history</source>
-        <translation>Diagnosis history</translation>
-    </message>
-    <message>
-        <source>Query</source>
-        <translation>Query</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>To</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>Abnormal verdicts</source>
         <translation>Abnormal verdicts</translation>
-    </message>
-    <message>
-        <source>Verdicts</source>
-        <translation>Verdicts</translation>
-    </message>
-    <message>
-        <source>Abnormal count</source>
-        <translation>Abnormal count</translation>
-    </message>
-    <message>
-        <source>The span ends before it starts: choose an end after %1.</source>
-        <translation>The span ends before it starts: choose an end after %1.</translation>
-    </message>
-    <message>
-        <source>The span is empty: choose an end after its start.</source>
-        <translation>The span is empty: choose an end after its start.</translation>
     </message>
     <message>
         <source>The history cannot be asked for now.</source>
@@ -274,16 +242,72 @@
         <translation>Asking the server...</translation>
     </message>
     <message>
-        <source>No verdict in this span.</source>
-        <translation>No verdict in this span.</translation>
-    </message>
-    <message>
         <source>%1 verdict(s).</source>
         <translation>%1 verdict(s).</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Operation</translation>
+        <source>QDiagnoseHistoryInfo</source>
+        <translation>Diagnosis history</translation>
+    </message>
+    <message>
+        <source>chnname</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>devname</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>begintime</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>endtime</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>showresult</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>actionstatue</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>chnCount</source>
+        <translation>Abnormal verdicts of the channel by item</translation>
+    </message>
+    <message>
+        <source>Tablist</source>
+        <translation>Verdicts</translation>
+    </message>
+    <message>
+        <source>Tabresult</source>
+        <translation>Abnormal count</translation>
+    </message>
+    <message>
+        <source>This channel has no verdict.</source>
+        <translation>This channel has no verdict.</translation>
+    </message>
+    <message>
+        <source>No verdict matches the filter.</source>
+        <translation>No verdict matches the filter.</translation>
+    </message>
+    <message>
+        <source>begtime is large than endtime!</source>
+        <translation>The begin time is later than the end time.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +524,47 @@
     <message>
         <source>Playback Error Reason:</source>
         <translation>Playback Error Reason:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>alltype</source>
+        <translation>All verdicts</translation>
+    </message>
+    <message>
+        <source>abnormalonly</source>
+        <translation>Abnormal only</translation>
+    </message>
+    <message>
+        <source>allresult</source>
+        <translation>All results</translation>
+    </message>
+    <message>
+        <source>succeed</source>
+        <translation>Diagnosed</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>Not diagnosed</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QCalendarCtrlEx</name>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::ZRQwtPlotCanvasBar</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

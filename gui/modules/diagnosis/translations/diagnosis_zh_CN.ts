@@ -59,10 +59,6 @@
         <translation>全部</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
         <source>History</source>
         <translation>历史</translation>
     </message>
@@ -89,18 +85,6 @@
     <message>
         <source>Show</source>
         <translation>显示</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -138,6 +122,22 @@
         <source>Result</source>
         <translation>诊断结果</translation>
     </message>
+    <message>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>chnName</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>devName</source>
+        <translation>设备名称</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
@@ -162,14 +162,6 @@
         <translation>诊断项</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
         <source>Abnormal channels by item</source>
         <translation>各诊断项异常通道统计</translation>
     </message>
@@ -184,6 +176,18 @@
     <message>
         <source>%1 of %2 finding(s) shown.</source>
         <translation>显示 %1 条，共 %2 条异常记录。</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>诊断项</translation>
+    </message>
+    <message>
+        <source>chnName</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>devName</source>
+        <translation>设备名称</translation>
     </message>
 </context>
 <context>
@@ -226,44 +230,8 @@
 <context>
     <name>GXM::QDiagnoseHistoryInfo</name>
     <message>
-        <source>Diagnosis history</source>
-        <translation>诊断历史</translation>
-    </message>
-    <message>
-        <source>Query</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>从</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>到</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
         <source>Abnormal verdicts</source>
         <translation>异常次数</translation>
-    </message>
-    <message>
-        <source>Verdicts</source>
-        <translation>诊断记录</translation>
-    </message>
-    <message>
-        <source>Abnormal count</source>
-        <translation>异常统计</translation>
-    </message>
-    <message>
-        <source>The span ends before it starts: choose an end after %1.</source>
-        <translation>结束时间早于开始时间：请选择晚于 %1 的结束时间。</translation>
-    </message>
-    <message>
-        <source>The span is empty: choose an end after its start.</source>
-        <translation>时间段为空：请选择晚于开始时间的结束时间。</translation>
     </message>
     <message>
         <source>The history cannot be asked for now.</source>
@@ -274,16 +242,72 @@
         <translation>正在查询服务器...</translation>
     </message>
     <message>
-        <source>No verdict in this span.</source>
-        <translation>该时间段内没有诊断记录。</translation>
-    </message>
-    <message>
         <source>%1 verdict(s).</source>
         <translation>共 %1 条诊断记录。</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>操作</translation>
+        <source>QDiagnoseHistoryInfo</source>
+        <translation>诊断历史</translation>
+    </message>
+    <message>
+        <source>chnname</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>devname</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>begintime</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>endtime</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>showresult</source>
+        <translation>显示结果</translation>
+    </message>
+    <message>
+        <source>actionstatue</source>
+        <translation>执行状态</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>chnCount</source>
+        <translation>通道各项异常次数</translation>
+    </message>
+    <message>
+        <source>Tablist</source>
+        <translation>诊断列表</translation>
+    </message>
+    <message>
+        <source>Tabresult</source>
+        <translation>统计结果</translation>
+    </message>
+    <message>
+        <source>This channel has no verdict.</source>
+        <translation>该通道没有诊断结果。</translation>
+    </message>
+    <message>
+        <source>No verdict matches the filter.</source>
+        <translation>没有符合条件的诊断结果。</translation>
+    </message>
+    <message>
+        <source>begtime is large than endtime!</source>
+        <translation>开始时间大于结束时间！</translation>
     </message>
 </context>
 <context>
@@ -500,6 +524,47 @@
     <message>
         <source>Playback Error Reason:</source>
         <translation>回放错误原因：</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>alltype</source>
+        <translation>全部类型</translation>
+    </message>
+    <message>
+        <source>abnormalonly</source>
+        <translation>仅异常</translation>
+    </message>
+    <message>
+        <source>allresult</source>
+        <translation>全部结果</translation>
+    </message>
+    <message>
+        <source>succeed</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QCalendarCtrlEx</name>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>清空</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::ZRQwtPlotCanvasBar</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
@@ -48,6 +49,7 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
@@ -55,7 +57,10 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/QCommonCtrl/QCalendarCtrl.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QCalendarCtrlEx.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
@@ -398,9 +403,27 @@ TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNev
     for (int n : pStat->Counts())
         counted += n;
     EXPECT_EQ(rows - 1, counted);
+    // A keyword cannot be in the names of a channel the organisation does not know: its finding goes.
+    pStat->KindBox()->setCurrentIndex(pStat->KindBox()->findText("Blur"));
+    pStat->KeyEdit()->setText("o");
+    pStat->OnBtnSearchClick();
+    for (int r = 0; r < pStat->Model()->rowCount(); ++r)
+        EXPECT_NE("Unknown channel", pStat->Model()->item(r, 1)->text()) << r;
+    pStat->KeyEdit()->clear();
+    pStat->OnBtnSearchClick();
+    int unknown = 0;
+    for (int r = 0; r < pStat->Model()->rowCount(); ++r)
+        unknown += pStat->Model()->item(r, 1)->text() == "Unknown channel";
+    EXPECT_EQ(1, unknown) << "kept without a keyword";
+    EXPECT_EQ(counted, [&] {
+        int n = 0;
+        for (int c : pStat->Counts())
+            n += c;
+        return n;
+    }());
 }
 
-TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsItsVerdictsOfTheSpan)
+TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsAllItsVerdicts)
 {
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
     QDiagnoseChnList* pList = m_module->ChannelList();
@@ -462,44 +485,157 @@ TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsItsVerdictsOfTheSpa
     ExpectBarHeights(pHistory->Chart(), counts);
     Save(pHistory, "diagnosis-history-chart");
 
-    // A narrower span on the calendars asks the server for that span only.
-    const int64_t from = std::stoll(held[held.size() / 2][1]);
-    pHistory->BeginEdit()->setDateTime(QNoDstDateTime::fromTime_t(static_cast<uint32_t>(from)).toQDateTime());
-    pHistory->OnBtnQueryClick();
-    const int later =
-        static_cast<int>(std::count_if(held.begin(), held.end(), [&](const std::vector<std::string>& f) {
-            return std::stoll(f[1]) >= from;
-        }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() == later; }));
-    std::string asked;
+    // The whole history is asked for: from the beginning up to now.
+    std::string asked, until;
     for (const platformsim::Received& r : m_sim.Requests())
-        if (r.fields.count("beginDate"))
+        if (r.fields.count("beginDate")) {
             asked = r.fields.at("cameraId") + "|" + r.fields.at("beginDate");
+            until = r.fields.at("endDate");
+        }
     // The platform names the channel by its device and channel number.
-    EXPECT_EQ("DEMO-PTZ-01$0|" + std::to_string(from), asked);
+    EXPECT_EQ("DEMO-PTZ-01$0|0", asked);
+    EXPECT_NEAR(static_cast<double>(time(nullptr)), std::stod(until), 60);
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColChannel)->text(),
+              pHistory->ChannelLabel()->toolTip());
+    EXPECT_EQ(pList->Model()->item(row, QDiagnoseChnList::ColDevice)->text(), pHistory->DeviceLabel()->toolTip());
 }
 
-TEST_F(DiagnosisOnThePlatform, ASpanThatIsEmptyOrEndsBeforeItStartsIsRefusedWithAMessage)
+// The history's filters narrow the channel's last history without asking the
+// server: bounds, items, abnormal verdicts only and the diagnosis' success;
+// the chart keeps counting the whole history.
+TEST_F(DiagnosisOnThePlatform, TheHistoryNarrowsLocallyAndItsChartStaysWhole)
+{
+    {
+        // The dome's history, with one verdict whose sharpness was not judged.
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        for (std::string& entry : m_sim.Groups().diagHistory)
+            if (Fields(entry)[0] == "DEMO-PTZ-01$1$0$0") {
+                std::vector<std::string> f = Fields(entry);
+                f[5] = "3";
+                entry = f[0];
+                for (size_t i = 1; i < f.size(); ++i)
+                    entry += ":" + f[i];
+                break;
+            }
+    }
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    const int row = 8;  // the dome: blurred and cast
+    std::vector<std::vector<std::string>> held;
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        for (const std::string& entry : m_sim.Groups().diagHistory)
+            if (Fields(entry)[0] == "DEMO-PTZ-01$1$0$0")
+                held.push_back(Fields(entry));
+    }
+    pList->ShowHistory(row);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() == static_cast<int>(held.size()); }));
+    const QVector<int> counts = pHistory->Counts();
+    const size_t asked = m_sim.Requests().size();
+    // Held as camera, time, loss, high, low, clarify, contrast, colour.
+    const auto value = [](const std::vector<std::string>& f, int nField) {
+        return std::stoi(f[static_cast<size_t>(nField)]);
+    };
+    const int64_t middle = std::stoll(held[held.size() / 2][1]);
+    const auto text = [](int64_t t) {
+        return QNoDstDateTime::fromTime_t(static_cast<uint32_t>(t)).toString("yyyy-MM-dd HH:mm:ss");
+    };
+    enum { kColour = 2, kBlur = 4 };  // screen order
+    using Keeps = std::function<bool(const std::vector<std::string>&)>;
+    struct Case {
+        const char* name;
+        int64_t begin, end;  // 0: no bound
+        int showType, actionState;
+        int uncheck;  // -1: every item shown
+        Keeps keeps;
+    } cases[] = {
+        {"from the middle", middle, 0, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) >= middle; }},
+        {"up to the middle", 0, middle, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) <= middle; }},
+        {"the middle alone", middle, middle, 0, 0, -1, [&](const auto& f) { return std::stoll(f[1]) == middle; }},
+        {"abnormal only", 0, 0, 1, 0, -1, [&](const auto& f) { return value(f, 5) == 2 || value(f, 7) == 2; }},
+        {"abnormal colour without blur", 0, 0, 1, 0, kBlur, [&](const auto& f) { return value(f, 7) == 2; }},
+        {"failed", 0, 0, 0, 2, -1, [&](const auto& f) { return value(f, 5) == 3; }},
+        {"succeeded", 0, 0, 0, 1, -1, [&](const auto& f) { return value(f, 5) != 3; }},
+        {"failed without blur", 0, 0, 0, 2, kBlur, [&](const auto&) { return false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pHistory->ResetFilter();
+        pHistory->BeginEdit()->setText(c.begin ? text(c.begin) : QString());
+        pHistory->EndEdit()->setText(c.end ? text(c.end) : QString());
+        pHistory->ShowType()->setCurrentIndex(c.showType);
+        pHistory->ActionState()->setCurrentIndex(c.actionState);
+        if (c.uncheck >= 0)
+            pHistory->ItemCheck(c.uncheck)->click();
+        EXPECT_EQ(c.uncheck >= 0 ? 5 : 6, pHistory->ShownKinds());
+        EXPECT_EQ(c.uncheck < 0, pHistory->CheckAll()->isChecked());
+        pHistory->findChild<QPushButton*>("m_btnQuery")->click();
+        const int expected = static_cast<int>(std::count_if(held.begin(), held.end(), c.keeps));
+        ASSERT_EQ(expected, pHistory->Model()->rowCount());
+        EXPECT_EQ(50 * pHistory->ShownKinds(), pHistory->Table()->columnWidth(QDiagnoseHistoryInfo::ColVerdict));
+        for (int r = 0; r < pHistory->Model()->rowCount() && c.uncheck >= 0; ++r)
+            EXPECT_EQ(kDiagNotShown, pHistory->Model()
+                                         ->item(r, QDiagnoseHistoryInfo::ColVerdict)
+                                         ->data(kVerdictRole)
+                                         .value<DIAGNOSEVALUE>()
+                                         .At(c.uncheck));
+        EXPECT_EQ(counts, pHistory->Counts()) << "the chart counts the whole history";
+    }
+    // Abnormal verdicts of the items but colour cast, for the picture.
+    pHistory->ResetFilter();
+    pHistory->ShowType()->setCurrentIndex(1);
+    pHistory->ItemCheck(kColour)->click();
+    pHistory->findChild<QPushButton*>("m_btnQuery")->click();
+    EXPECT_GT(pHistory->Model()->rowCount(), 0);
+    Save(pHistory, "diagnosis-history-filtered");
+    EXPECT_EQ(asked, m_sim.Requests().size()) << "a filter asked the server";
+
+    // A begin after the end is refused with a message; the rows stay.
+    QString told;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        told = box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    const int nRows = pHistory->Model()->rowCount();
+    pHistory->BeginEdit()->setText(text(middle + 1));
+    pHistory->EndEdit()->setText(text(middle));
+    pHistory->OnBtnSearchClick();
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ("begtime is large than endtime!", told);
+    EXPECT_EQ(nRows, pHistory->Model()->rowCount());
+}
+
+// The bounds are picked on the calendar that a click on their edit opens.
+TEST_F(DiagnosisOnThePlatform, AClickOnABoundOpensTheCalendarWhoseOkSetsItAndClearEmptiesIt)
 {
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
     QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
     m_module->ChannelList()->ShowHistory(1);
     ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
-    const QDateTime end = pHistory->EndEdit()->dateTime();
-    struct Case {
-        int beginAfterEnd;
-        const char* message;
-    };
-    for (const Case& c : {Case{3600, "The span ends before it starts"}, Case{0, "The span is empty"}}) {
-        SCOPED_TRACE(c.message);
-        const size_t asked = m_sim.Requests().size();
-        pHistory->BeginEdit()->setDateTime(end.addSecs(c.beginAfterEnd));
-        pHistory->OnBtnQueryClick();
-        EXPECT_TRUE(pHistory->Status()->text().startsWith(c.message))
-            << pHistory->Status()->text().toStdString();
-        EXPECT_EQ(asked, m_sim.Requests().size());
-        // The rows of the last good span stay.
-        EXPECT_GT(pHistory->Model()->rowCount(), 0);
+    QCalendarCtrlEx* pCalendar = pHistory->Calendar();
+    EXPECT_TRUE(pHistory->BeginEdit()->isReadOnly());
+    for (QLineEdit* pEdit : {pHistory->BeginEdit(), pHistory->EndEdit()}) {
+        SCOPED_TRACE(pEdit->objectName().toStdString());
+        QTest::mouseClick(pEdit, Qt::LeftButton);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pCalendar->isVisible(); }));
+        // An empty bound opens on today.
+        int y = 0, m = 0, d = 0;
+        pCalendar->Calendar()->GetSelectedDate(&y, &m, &d);
+        EXPECT_EQ(QDate::currentDate(), QDate(y, m, d));
+        pCalendar->Calendar()->SetDate(2024, 3, 5);
+        pCalendar->TimeEdit()->setTime(QTime(7, 8, 9));
+        Save(pCalendar, "diagnosis-history-calendar");
+        QTest::mouseClick(pCalendar->OkButton(), Qt::LeftButton);
+        EXPECT_EQ("2024-03-05 07:08:09", pEdit->text());
+        EXPECT_FALSE(pCalendar->isVisible());
+        // Opened again, it shows the bound; clear empties it.
+        QTest::mouseClick(pEdit, Qt::LeftButton);
+        ASSERT_TRUE(live_test::WaitFor([&] { return pCalendar->isVisible(); }));
+        EXPECT_EQ(QTime(7, 8, 9), pCalendar->TimeEdit()->time());
+        QTest::mouseClick(pCalendar->ClearButton(), Qt::LeftButton);
+        EXPECT_TRUE(pEdit->text().isEmpty());
+        EXPECT_FALSE(pCalendar->isVisible());
     }
 }
 
@@ -655,6 +791,136 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
     }
 }
 
+// The tables show whole rows only, at any size of the module.
+TEST_F(DiagnosisOnThePlatform, TheTablesShowWholeRowsAtAnySize)
+{
+    EXPECT_EQ(286, WholeRowsHeight(300, 24, 20));
+    EXPECT_EQ(26, WholeRowsHeight(39, 24, 20));
+    // Room for whole rows and not for the frame: one row fewer, never taller than the room.
+    EXPECT_EQ(306, WholeRowsHeight(325, 24, 20));
+    EXPECT_EQ(326, WholeRowsHeight(326, 24, 20));
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    m_module->ChannelList()->ShowHistory(1);
+    QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+    for (const QSize& size : {QSize(1000, 700), QSize(1100, 777), QSize(1024, 613)}) {
+        SCOPED_TRACE(size.height());
+        m_module->resize(size);
+        pHistory->resize(size.width() - 150, size.height() - 150);
+        for (QWidget* pPage : {static_cast<QWidget*>(m_module->ResultStat()), static_cast<QWidget*>(m_module->ChannelList())}) {
+            m_module->Tabs()->setCurrentWidget(pPage);
+            QApplication::processEvents();
+        }
+        for (QTableView* pTable : {static_cast<QTableView*>(m_module->ResultStat()->Table()),
+                                   static_cast<QTableView*>(m_module->ChannelList()->Table()),
+                                   static_cast<QTableView*>(pHistory->Table())}) {
+            SCOPED_TRACE(pTable->objectName().toStdString());
+            // Rows are 20 pixels high, or what the font needs when that is more.
+            const int nRow = pTable->verticalHeader()->defaultSectionSize();
+            EXPECT_GE(nRow, 20);
+            const int nBelow = pTable->height() - pTable->horizontalHeader()->height() - 2;
+            EXPECT_EQ(0, nBelow % nRow) << pTable->height();
+            EXPECT_GT(nBelow, 0);
+        }
+    }
+}
+
+// Names are looked up once and kept until the organisation changes: a device
+// renamed on the platform shows its new name with the next answer.
+TEST_F(DiagnosisOnThePlatform, ADeviceRenamedOnThePlatformShowsItsNewNameWithTheNextAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    const auto devices = [&] {
+        QStringList names;
+        for (int r = 0; r < pList->Model()->rowCount(); ++r)
+            names << pList->Model()->item(r, QDiagnoseChnList::ColDevice)->text();
+        return names;
+    };
+    ASSERT_TRUE(devices().contains(QString::fromUtf8(kNvrName)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Tree()->FindItemById("DEMO-NVR-01") != nullptr; }, 10000));
+    ASSERT_GT(m_sim.PushDeviceRenamed("DEMO-NVR-01", "Renamed Recorder"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        TreeItem* pItem = pList->Tree()->FindItemById("DEMO-NVR-01");
+        return pItem && pItem->data(0).toString().contains("Renamed Recorder");
+    }, 10000));
+    GXM::DepInfo root;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
+    ASSERT_EQ(0, m_module->QueryNode(QByteArray::fromStdString(root.m_strCoding)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return devices().contains("Renamed Recorder"); })) << devices().join(", ").toStdString();
+    EXPECT_FALSE(devices().contains(QString::fromUtf8(kNvrName)));
+}
+
+// The statistics' own tree: departments only; a department clicked counts
+// and lists the findings of its devices only, with the filters set back.
+TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwnReport)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseRetStat* pStat = m_module->ResultStat();
+    m_module->Tabs()->setCurrentWidget(pStat);
+    QDeviceTreeWndOrg* pTree = pStat->Tree();
+    ASSERT_NE(pTree, m_module->ChannelList()->Tree());
+    bool bDeviceShown = false;
+    const auto find = [&](const std::string& strId) -> TreeItem* {
+        TreeItem* pFound = nullptr;
+        bDeviceShown = false;
+        std::vector<TreeItem*> pending{pTree->GetRootItem()};
+        while (!pending.empty()) {
+            TreeItem* pItem = pending.back();
+            pending.pop_back();
+            if (!pItem)
+                continue;
+            bDeviceShown = bDeviceShown || !(pItem->IsDepartment() || pItem == pTree->GetRootItem());
+            if (pItem->GetId() == strId)
+                pFound = pItem;
+            for (int i = 0; i < pItem->childCount(); ++i)
+                pending.push_back(pItem->child(i));
+        }
+        return pFound;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 10000));
+    EXPECT_FALSE(bDeviceShown) << "the statistics tree shows departments only";
+    const std::vector<std::string> report = Reports();
+    struct Case {
+        const char* code;
+        std::vector<std::string> devices;  // empty: every finding
+    } cases[] = {{"001002", {"DEMO-ENC-01", "DEMO-IPC-02", "DEMO-PTZ-01"}}, {"001", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QVector<int> counts(kDiagnoseKindCount, 0);
+        int nRows = 0;
+        for (const std::string& finding : report) {
+            const std::vector<std::string> f = Fields(finding);
+            const std::string device = f[1].substr(0, f[1].find('$'));
+            if (!c.devices.empty() && std::find(c.devices.begin(), c.devices.end(), device) == c.devices.end())
+                continue;
+            ++nRows;
+            ++counts[DiagnoseItemOfCode(std::stoi(f[0]))];
+        }
+        ASSERT_GT(nRows, 0);
+        pStat->KeyEdit()->setText(QStringLiteral("Dome"));
+        pStat->KindBox()->setCurrentIndex(2);
+        pTree->OnItemClicked(find(c.code));
+        ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Counts() == counts; })) << pStat->Model()->rowCount();
+        EXPECT_EQ(nRows, pStat->Model()->rowCount());
+        EXPECT_TRUE(pStat->KeyEdit()->text().isEmpty());
+        EXPECT_EQ(0, pStat->KindBox()->currentIndex());
+        std::string asked;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == CFLCUGetDiagReportCountRequest::kOperation)
+                asked = r.fields.at("orgCode");
+        EXPECT_EQ(c.code, asked);
+        if (!c.devices.empty())
+            Save(m_module.get(), "diagnosis-statistics-department");
+    }
+    // The connection lost empties the tree and locks the filters; back, they unlock.
+    m_module->Disable();
+    EXPECT_EQ(nullptr, pTree->GetRootItem());
+    EXPECT_FALSE(pStat->KeyEdit()->isEnabled());
+    m_module->Enable();
+    EXPECT_TRUE(pStat->KeyEdit()->isEnabled());
+}
+
 // The result box keeps the channels whose shown items were all judged, or
 // those with an item the server could not judge; leaving that item out of
 // the shown ones makes its channel judged again.
@@ -784,10 +1050,23 @@ TEST_F(DiagnosisLiveWindow, ARowsLiveButtonPlaysTheChannelBesideItsVerdicts)
     ASSERT_TRUE(
         live_test::WaitFor([&] { return pLive->IsVideoFullScreen() && pLive->Video()->isFullScreen(); }));
     EXPECT_TRUE(live_test::WaitFor([&] { return pLive->Video()->FrameCount(0) > 10; })) << "it plays on";
+    // The shell's multicast setting reaches the live video's grid, by name as the shell calls it.
+    EXPECT_EQ(0, m_module->SetVideoOption(true));
+    EXPECT_TRUE(pLive->Video()->IsMultiCast());
+    int nSet = -1;
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_module.get(), "SetMultiCast", Q_RETURN_ARG(int, nSet), Q_ARG(bool, false)));
+    EXPECT_EQ(0, nSet);
+    EXPECT_FALSE(pLive->Video()->IsMultiCast());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(pLive->Video(), &escape);
     EXPECT_FALSE(pLive->IsVideoFullScreen());
     EXPECT_EQ(pLive->findChild<QWidget*>("m_playWnd"), pLive->Video()->parentWidget());
+    // Escape in the video beside the verdicts puts it on the whole screen; the window stays.
+    QApplication::sendEvent(pLive->Video()->Cell(0), &escape);
+    EXPECT_TRUE(pLive->IsVideoFullScreen());
+    EXPECT_TRUE(pLive->isVisible());
+    QApplication::sendEvent(pLive->Video(), &escape);
+    EXPECT_FALSE(pLive->IsVideoFullScreen());
     QTest::mouseDClick(pLive->Video()->Cell(0), Qt::LeftButton);
     EXPECT_TRUE(pLive->IsVideoFullScreen());
 
@@ -1020,6 +1299,44 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
     m_module->Disable();
     EXPECT_FALSE(pWnd->IsPlaying(0));
     EXPECT_EQ(QPlaybackWnd::tr("The server connection was lost"), pWnd->CellText(0));
+}
+
+// The shell's components and its tree worker in one call: a missing one is
+// refused, the stream alone may be missing; both trees are fed by the worker.
+TEST_F(DiagnosisPlayback, TheShellsComponentsAndTreeWorkerInitTheModuleInOneCall)
+{
+    CTreeMsgTransfer worker;
+    ASSERT_EQ(0, worker.SetRWSDKEntity(m_entity.get()));
+    IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    {
+        QVideoDiagnoseCtrl refused;
+        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr, &m_oprLog,
+                                   nullptr));
+        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), nullptr, &m_query, &m_render, nullptr, &m_oprLog,
+                                   &worker));
+    }
+    m_module.reset(new QVideoDiagnoseCtrl);
+    ASSERT_EQ(0, m_module->Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr, &m_oprLog,
+                                &worker));
+    ASSERT_TRUE(live_test::Show(*m_module, 1000, 700));
+    // The shell's worker had the organisation long before; here it is asked for it now.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    ASSERT_NE(nullptr, pGeneral);
+    pGeneral->GetGroup("001", 0, -1);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return m_module->ChannelList()->Model()->rowCount() == static_cast<int>(Channels().size()) &&
+               m_module->ResultStat()->Model()->rowCount() == static_cast<int>(Reports().size());
+    }, 10000));
+    EXPECT_NE(nullptr, m_module->ResultStat()->Tree()->GetRootItem());
+    // The playback components reached the history's playback window.
+    QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
+    m_module->ChannelList()->ShowHistory(8);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 1; }));
+    // The latest verdict falls in the recorded minutes.
+    PressPlayback(pHistory, pHistory->Model()->rowCount() - 1);
+    EXPECT_TRUE(Plays(pHistory->PlaybackWindow()));
+    m_module.reset();
+    worker.UnInit();
 }
 
 TEST_F(DiagnosisPlayback, AChannelRowsPlaybackButtonPlaysTheRecordingAroundItsLatestVerdict)

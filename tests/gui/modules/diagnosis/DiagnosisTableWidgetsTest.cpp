@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
+#include "gui/common/CLocalTimeText.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
@@ -28,6 +30,61 @@ DIAGNOSEVALUE Values(int high, int low, int colour, int contrast, int resolution
     v.resolution = resolution;
     v.videoLost = lost;
     return v;
+}
+
+// A filter leaves items out as "not shown" and judges abnormal and failed
+// verdicts by the shown items only.
+TEST(DiagnosisFilter, LeftOutItemsReadNotShownAndOnlyShownItemsDecide)
+{
+    struct Case {
+        const char* name;
+        DIAGNOSEVALUE values;
+        int shown;  // bits in screen order, 1 = shown
+        int showType, actionState;
+        bool passes;
+        int notShown;  // items read 5 afterwards
+    } cases[] = {
+        {"all shown, all kept", Values(0, 0, 2, 0, 3, 0), 0x3F, 0, 0, true, 0},
+        {"abnormal only keeps a cast", Values(0, 0, 2, 0, 0, 0), 0x3F, 1, 0, true, 0},
+        {"abnormal only without the cast", Values(0, 0, 2, 0, 0, 0), 0x3F & ~0x04, 1, 0, false, 1},
+        {"failed by the unjudged blur", Values(0, 0, 0, 0, 3, 0), 0x3F, 0, 2, true, 0},
+        {"succeeded without the blur", Values(0, 0, 0, 0, 3, 0), 0x3F & ~0x10, 0, 1, true, 1},
+        {"no item: kept, all not shown", Values(2, 2, 2, 2, 3, 2), 0, 0, 0, true, 6},
+        {"no item: nothing abnormal", Values(2, 2, 2, 2, 3, 2), 0, 1, 0, false, 6},
+        {"no item: nothing failed", Values(2, 2, 2, 2, 3, 2), 0, 0, 2, false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DIAGNOSEFILTER filter;
+        int* const flags[] = {&filter.highLight, &filter.lowLight,   &filter.colourCast,
+                              &filter.contrast,  &filter.resolution, &filter.videoLost};
+        for (int i = 0; i < kDiagnoseKindCount; ++i)
+            *flags[i] = (c.shown >> i) & 1;
+        filter.showType = c.showType;
+        filter.actionState = c.actionState;
+        DIAGNOSEVALUE values = c.values;
+        EXPECT_EQ(c.passes, ApplyDiagnoseFilter(filter, values));
+        int notShown = 0;
+        for (int i = 0; i < kDiagnoseKindCount; ++i) {
+            notShown += values.At(i) == kDiagNotShown;
+            if ((c.shown >> i) & 1)
+                EXPECT_EQ(c.values.At(i), values.At(i)) << i;
+        }
+        EXPECT_EQ(c.notShown, notShown);
+    }
+}
+
+// The lists' fast time text reads as the shared local time text does, across
+// days, years and the ends of the range.
+TEST(DiagnosisTimeText, ReadsAsTheLocalTimeText)
+{
+    CVerdictTimeText fast;
+    CLocalTimeText plain;
+    std::vector<uint32_t> times = {0u, 59u, 3599u, 86399u, 86400u, 951782400u /* 2000-02-29 */, 4294967295u};
+    for (uint32_t t = 1767000000u; t < 1767000000u + 40u * 86400u; t += 7919u)
+        times.push_back(t);
+    for (uint32_t t : times)
+        EXPECT_EQ(plain.Text(t), fast.Text(t)) << t;
 }
 
 TEST(DiagnosisVerdictPictures, AHiddenItemTakesNoPlaceInTheRow)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -11,6 +14,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
 
+#include "gui/common/QAppPaths.h"
 #include "gui/modules/peoplecount/BarChart.h"
 #include "gui/modules/peoplecount/Plot.h"
 #include "gui/modules/peoplecount/QIvsPcPerCntTlbviewModel.h"
@@ -362,4 +366,27 @@ TEST(PeopleCountCharts, HoverNamesTheBarOrPointUnderTheCursor)
     qint64 nY = 0;
     QString name;
     EXPECT_FALSE(pCurves->findPointAt(x3 + 3, y12 + 3, nX, nY, name));
+}
+
+// The page wears the skin sheet shipped for it: its palette words filled in,
+// the swatches in the curves' colours.
+TEST(PeopleCountPage, WearsItsSkinSheet)
+{
+    GXM::QAppPaths::SetProgramDir(QString(KVA_SOURCE_DIR) + "/gui/common");
+    QIvsPcStatCtrl page;
+    GXM::QAppPaths::SetProgramDir(QString());
+    const QString sheet = page.styleSheet();
+    EXPECT_TRUE(sheet.contains("#lbColorIn")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains('@')) << "every palette word filled in";
+    ASSERT_TRUE(live_test::Show(page, 884, 595));
+    for (const char* pszName : {"lbColorIn", "lbColorOut"}) {
+        SCOPED_TRACE(pszName);
+        QLabel* pSwatch = page.findChild<QLabel*>(pszName);
+        ASSERT_NE(nullptr, pSwatch);
+        const QImage image = pSwatch->grab().toImage();
+        const QColor expected = QString(pszName) == "lbColorIn" ? BarChart::InColour() : BarChart::OutColour();
+        EXPECT_EQ(expected.rgb() & 0xFFFFFF, image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF);
+    }
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(page.grab().save(QString(KVA_ARTEFACT_DIR) + "/peoplecount-skin.png"));
 }

@@ -1,0 +1,98 @@
+// The diagnosis bar chart on its own: its scales, its labels and the tip the
+// pointer finds over a bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_map.h>
+#include <qwt_text.h>
+
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/support/LiveTestSupport.h"
+
+namespace {
+
+using namespace GXM;
+
+// Moves the pointer over the canvas, as the mouse would, and answers the tip shown.
+QString TipAt(QDiagnoseBarChart& chart, const QPoint& at)
+{
+    QWidget* pCanvas = chart.canvas();
+    QMouseEvent move(QEvent::MouseMove, at, pCanvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pCanvas, &move);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(DiagnosisChart, AllZerosStillHaveAScaleOfWholeStepsAndACountSwitchesItToTheCounts)
+{
+    QDiagnoseBarChart chart;
+    ASSERT_TRUE(live_test::Show(chart, 600, 300));
+    EXPECT_TRUE(chart.IsAllZero());
+    const QwtScaleDiv zero = chart.axisScaleDiv(QwtPlot::yLeft);
+    EXPECT_EQ(0.0, zero.lowerBound());
+    EXPECT_GT(zero.upperBound(), zero.lowerBound()) << "a chart of zeros draws a readable axis";
+    chart.SetCounts({0, 0, 0, 12, 0, 0});
+    EXPECT_FALSE(chart.IsAllZero());
+    EXPECT_GE(chart.axisScaleDiv(QwtPlot::yLeft).upperBound(), 12.0);
+    // Counts are whole: a fractional tick has no label, a whole one its number.
+    const QwtScaleDraw* pValues = chart.axisScaleDraw(QwtPlot::yLeft);
+    EXPECT_TRUE(pValues->label(2.5).text().isEmpty());
+    EXPECT_EQ("3", pValues->label(3.0).text());
+    // The items by name from left to right, nothing beyond them.
+    const QwtScaleDraw* pItems = chart.axisScaleDraw(QwtPlot::xBottom);
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        EXPECT_EQ(DiagnoseKindName(i), pItems->label(i).text());
+    EXPECT_TRUE(pItems->label(6).text().isEmpty());
+    // One sample alone stands in the middle of its axis.
+    chart.updateData({QPointF(3, 1)}, 3, 3);
+    const QwtScaleDiv one = chart.axisScaleDiv(QwtPlot::xBottom);
+    EXPECT_EQ(0.0, one.lowerBound());
+    EXPECT_EQ(6.0, one.upperBound());
+}
+
+TEST(DiagnosisChart, ThePointerOverABarOrJustAboveItShowsItsCountAndElsewhereNothing)
+{
+    QDiagnoseBarChart chart;
+    ASSERT_TRUE(live_test::Show(chart, 600, 300));
+    chart.updateData({QPointF(0, 3), QPointF(1, 0), QPointF(2, 2.5), QPointF(3, 7), QPointF(4, 1), QPointF(5, 0)},
+                     0, 5);
+    QApplication::processEvents();
+    const QwtScaleMap xMap = chart.canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = chart.canvasMap(QwtPlot::yLeft);
+    const auto top = [&](int nSample, double value) {
+        return QPoint(qRound(xMap.transform(nSample)), qRound(yMap.transform(value)));
+    };
+    struct Case {
+        const char* name;
+        QPoint at;
+        QString tip;
+    } cases[] = {
+        {"the middle of the highest bar", top(3, 3.5), "7"},
+        {"just above a bar", top(0, 3) - QPoint(0, QDiagnoseBarChart::kHitMargin - 1), "3"},
+        {"a fractional count", top(2, 1), "2"},
+        {"well above a bar", top(0, 3) - QPoint(0, 12), ""},
+        {"between two bars", QPoint(qRound((xMap.transform(3) + xMap.transform(4)) / 2), qRound(yMap.transform(0.5))),
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shown = TipAt(chart, c.at);
+        if (c.tip.isEmpty())
+            // A tip fades out shortly after it is told to go.
+            EXPECT_TRUE(live_test::WaitFor([] { return !QToolTip::isVisible(); })) << shown.toStdString();
+        else
+            EXPECT_EQ(c.tip, shown);
+    }
+    TipAt(chart, top(3, 3.5));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(chart.grab().save(QString(KVA_ARTEFACT_DIR) + "/diagnosis-chart.png"));
+}
+
+}  // namespace
