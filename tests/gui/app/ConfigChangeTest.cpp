@@ -44,9 +44,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* pszClass :
-             {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF", "GXM::QDoorCtrl",
-              "GXM::QAlarmManageCtrl"})
+        for (const char* pszClass : {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl",
+                                     "GXM::QRealMonitorIVSF", "GXM::QDoorCtrl", "GXM::QAlarmManageCtrl"})
             QModuleCreators::Instance().Unregister(pszClass);
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())

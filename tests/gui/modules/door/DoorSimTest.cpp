@@ -33,10 +33,10 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
-#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
@@ -397,7 +397,8 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     magnet.message = "Door held by a wedge";
     ASSERT_EQ(1, m_ads.Push(magnet));
     QDoorAlarmInfoWnd* pList = m_page->AlarmWnd();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Model(QDoorAlarmInfoWnd::TableAll)->rowCount() == 1; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pList->Model(QDoorAlarmInfoWnd::TableAll)->rowCount() == 1; }));
     QTableView* pAll = pList->Table(QDoorAlarmInfoWnd::TableAll);
     QFAlarmManageDetailInfoDlg* pDetail = pList->DetailWnd();
     QStandardItemModel* pLinks = pDetail->ListPane()->RealModel();
