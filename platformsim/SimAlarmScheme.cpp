@@ -18,7 +18,7 @@ std::string DemoSchemeFile()
         int channel;
     };
     const Source kSources[] = {{"DEMO-NVR-01", 0}, {"DEMO-NVR-01", 1}, {"DEMO-NVR-01", 2}, {"DEMO-NVR-01", 3}};
-    const int kTypes[] = {1, 3, 301};
+    const int kTypes[] = {1, 3, 302};
     std::string videos;
     std::string actions;
     std::string enables;

@@ -76,7 +76,7 @@ const DemoSource kDemoSources[] = {
     {"DEMO-NVR-01", 0, 3, "Motion in the reception area", "Office Recorder", "Reception"},
     {"DEMO-NVR-01", 1, 1, "Video signal lost", "Office Recorder", "Corridor"},
     {"DEMO-AH-01", 0, 2, "Door contact opened", "Alarm Host", "防区 1"},
-    {"DEMO-NVR-01", 2, 301, "Tripwire crossed", "Office Recorder", "Meeting Room"},
+    {"DEMO-NVR-01", 2, 302, "Tripwire crossed", "Office Recorder", "Meeting Room"},
     {"DEMO-NVR-01", 3, 3, "Motion in the corridor", "Office Recorder", "Server Room"},
     {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host", "防区 2"},
     {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder", ""},
@@ -359,7 +359,7 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
         a.message = FacePicturePath(static_cast<int>(m_nDemoStep / n));
     }
     // An intelligent-video alarm names its picture on the platform's picture server.
-    if (a.type == 301)
+    if (a.type == 302)
         a.message = TripwirePicturePath(static_cast<int>(m_nDemoStep / n));
     return a;
 }

@@ -270,6 +270,9 @@ const Target kRecordPathTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Playbac
 const Target kPicturePathTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount, Playback};
 const Target kSnapshotTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount, Playback};
 
+// The pages that take the kept multicast setting each time the shell makes one.
+const Target kMultiCastTargets[] = {AlarmLink, AlarmCentre, Emap, TourTask, VideoDiagnose};
+
 const PlainSetting* PlainOf(int nNumber)
 {
     for (const PlainSetting& setting : kPlain)
@@ -597,8 +600,12 @@ void QKVAClientApp::OnModuleCreated(const QString& strClass, QWidget* pModule)
         m_settings.bSwept = true;
         return;
     }
-    if (m_settings.bSwept)
+    if (m_settings.bSwept) {
         ApplyLinkVideoSettings(strClass, pModule, m_settings);
+        for (Target target : kMultiCastTargets)
+            if (strClass == QLatin1String(kTargetClasses[target]))
+                CallByName(pModule, "SetMultiCast", {m_settings.bMultiCast});
+    }
     ApplyCachedSettings(pModule);
 }
 

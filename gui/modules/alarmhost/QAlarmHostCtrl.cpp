@@ -555,16 +555,23 @@ void QAlarmHostCtrl::SetAutoAdapt(bool bOn)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetAutoAdapt(bOn);
+    if (m_pAHostAlarmWnd)
+        m_pAHostAlarmWnd->SetAutoAdapt(bOn);
 }
 
 void QAlarmHostCtrl::SetStreamType(int nType)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetStreamType(nType);
+    if (m_pAHostAlarmWnd)
+        m_pAHostAlarmWnd->SetStreamType(nType);
 }
 
 int QAlarmHostCtrl::SetMultiCast(bool bOn)
 {
+    // The alarm detail window's live page follows it too.
+    if (m_pAHostAlarmWnd)
+        m_pAHostAlarmWnd->SetMultiCast(bOn);
     return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
 }
 
@@ -572,6 +579,8 @@ void QAlarmHostCtrl::SetConnectType(int nType)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetConnectType(nType);
+    if (m_pAHostAlarmWnd)
+        m_pAHostAlarmWnd->SetConnectType(nType);
 }
 
 void QAlarmHostCtrl::SetDelayTime(int nTime)
@@ -590,18 +599,24 @@ void QAlarmHostCtrl::SetPlayMode(int nMode)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetPlayMode(nMode);
+    if (m_pAHostAlarmWnd)
+        m_pAHostAlarmWnd->SetPlayMode(nMode);
 }
 
 void QAlarmHostCtrl::SetShowFPS(bool bOn)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetShowFps(bOn);
+    if (m_pAHostAlarmWnd)
+        m_pAHostAlarmWnd->SetShowFPS(bOn);
 }
 
 void QAlarmHostCtrl::SetShowErrorInfo(bool bOn)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetShowErrorInfo(bOn);
+    if (m_pAHostAlarmWnd)
+        m_pAHostAlarmWnd->SetShowErrorInfo(bOn);
 }
 
 void QAlarmHostCtrl::SetRecordMaxTime(int nSeconds)

@@ -101,7 +101,8 @@ public slots:
     // The map page's command: a host already in the asked arming is told so and nothing is sent.
     void HandleEmapOperate(QString strId, int nType, int nOperation, int64_t nFirst, int64_t nSecond);
     void ShowAlarmHostListType(int nListType);
-    // The local settings of the linked-video window, as the shell hands them on.
+    // The local settings of the linked-video window (and of the alarm detail
+    // window's live page), as the shell hands them on.
     void SetAutoAdapt(bool bOn);
     void SetStreamType(int nType);
     int SetMultiCast(bool bOn);

@@ -15,6 +15,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/alarmdetail/AlarmDetailOf.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 
 namespace GXM {
 
@@ -245,6 +246,49 @@ void QAlarmInfoWnd::OnDealWithBtnOkClicked(int nSender, int nState, QString strT
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: its key is too long."));
     else if (nSent != ALARM_HANDLING_SENT)
         emit sgnShowNotifyMsg(tr("The alarm could not be handled: the alarm server is not connected."));
+}
+
+int QAlarmInfoWnd::SetConnectType(int nType)
+{
+    if (!m_pDetail)
+        return -1;
+    m_pDetail->SetStreamParam(nType);
+    return 0;
+}
+
+void QAlarmInfoWnd::SetStreamType(int nType)
+{
+    if (m_pDetail)
+        m_pDetail->SwitchStream(nType);
+}
+
+void QAlarmInfoWnd::SetShowFPS(bool bOn)
+{
+    if (m_pDetail)
+        m_pDetail->SetWndFlagA(bOn);
+}
+
+void QAlarmInfoWnd::SetShowErrorInfo(bool bOn)
+{
+    if (m_pDetail)
+        m_pDetail->SetWndFlagB(bOn);
+}
+
+void QAlarmInfoWnd::SetAutoAdapt(bool bOn)
+{
+    if (m_pDetail)
+        m_pDetail->SetAutoStreamType(bOn);
+}
+
+void QAlarmInfoWnd::SetPlayMode(int nMode)
+{
+    if (m_pDetail)
+        m_pDetail->SetWndCtrlParam(nMode);
+}
+
+int QAlarmInfoWnd::SetMultiCast(bool bOn)
+{
+    return m_pDetail && m_pDetail->PlayPane() ? m_pDetail->PlayPane()->SetLiveWndFlag(bOn) : -1;
 }
 
 }  // namespace GXM

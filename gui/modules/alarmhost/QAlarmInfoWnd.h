@@ -47,6 +47,17 @@ public:
     QStandardItemModel* Model() const { return m_pModel; }
     QAlarmSortProxyModel* Proxy() const { return m_pProxy; }
     QAlarmHandleDlg* HandleDlg() const { return m_pHandle; }
+    // The page's live settings, each for the detail window's live page:
+    // the transport (-1 without a detail window, else 0), the stream, the
+    // information and failure texts of the cell, the automatic stream choice,
+    // the play mode and multicast.
+    int SetConnectType(int nType);
+    void SetStreamType(int nType);
+    void SetShowFPS(bool bOn);
+    void SetShowErrorInfo(bool bOn);
+    void SetAutoAdapt(bool bOn);
+    void SetPlayMode(int nMode);
+    int SetMultiCast(bool bOn);
     // The window a double-clicked alarm opens in.
     QFAlarmManageDetailInfoDlg* DetailWnd() const { return m_pDetail; }
     int OrderFlag() const { return m_nOrderFlag; }

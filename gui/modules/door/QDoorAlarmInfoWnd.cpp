@@ -17,6 +17,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/alarmdetail/AlarmDetailOf.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 
 namespace GXM {
 
@@ -371,6 +372,49 @@ void QDoorAlarmInfoWnd::resizeEvent(QResizeEvent* pEvent)
     const QRect tabs = m_ntab->geometry();
     m_btnHideAlarmList->setGeometry(tabs.right() - 70 + 1, tabs.top(), 70, 20);
     m_btnHideAlarmList->raise();
+}
+
+int QDoorAlarmInfoWnd::SetConnectType(int nType)
+{
+    if (!m_pDetail)
+        return -1;
+    m_pDetail->SetStreamParam(nType);
+    return 0;
+}
+
+void QDoorAlarmInfoWnd::SetStreamType(int nType)
+{
+    if (m_pDetail)
+        m_pDetail->SwitchStream(nType);
+}
+
+void QDoorAlarmInfoWnd::SetShowFPS(bool bOn)
+{
+    if (m_pDetail)
+        m_pDetail->SetWndFlagA(bOn);
+}
+
+void QDoorAlarmInfoWnd::SetShowErrorInfo(bool bOn)
+{
+    if (m_pDetail)
+        m_pDetail->SetWndFlagB(bOn);
+}
+
+void QDoorAlarmInfoWnd::SetAutoAdapt(bool bOn)
+{
+    if (m_pDetail)
+        m_pDetail->SetAutoStreamType(bOn);
+}
+
+void QDoorAlarmInfoWnd::SetPlayMode(int nMode)
+{
+    if (m_pDetail)
+        m_pDetail->SetWndCtrlParam(nMode);
+}
+
+int QDoorAlarmInfoWnd::SetMultiCast(bool bOn)
+{
+    return m_pDetail && m_pDetail->PlayPane() ? m_pDetail->PlayPane()->SetLiveWndFlag(bOn) : -1;
 }
 
 }  // namespace GXM

@@ -519,16 +519,23 @@ void QDoorCtrl::SetAutoAdapt(bool bOn)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetAutoAdapt(bOn);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetAutoAdapt(bOn);
 }
 
 void QDoorCtrl::SetStreamType(int nType)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetStreamType(nType);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetStreamType(nType);
 }
 
 int QDoorCtrl::SetMultiCast(bool bOn)
 {
+    // The alarm detail window's live page follows it too.
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetMultiCast(bOn);
     return m_pLinkVideo ? m_pLinkVideo->SetMultiCast(bOn) : -1;
 }
 
@@ -536,6 +543,8 @@ void QDoorCtrl::SetConnectType(int nType)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetConnectType(nType);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetConnectType(nType);
 }
 
 void QDoorCtrl::SetDelayTime(int nTime)
@@ -554,18 +563,24 @@ void QDoorCtrl::SetPlayMode(int nMode)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetPlayMode(nMode);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetPlayMode(nMode);
 }
 
 void QDoorCtrl::SetShowFPS(bool bOn)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetShowFps(bOn);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetShowFPS(bOn);
 }
 
 void QDoorCtrl::SetShowErrorInfo(bool bOn)
 {
     if (m_pLinkVideo)
         m_pLinkVideo->SetShowErrorInfo(bOn);
+    if (m_pAlarmWnd)
+        m_pAlarmWnd->SetShowErrorInfo(bOn);
 }
 
 void QDoorCtrl::SetRecordMaxTime(int nSeconds)

@@ -103,7 +103,8 @@ public slots:
     void OnTreeItemClickChange(QVector<DoorTreeDevice> devices, QString strNodeId);
     void OnFilterDoorState(int nFilter);
     void HandleOperateDoorCtrl(QString strId, int nCmd, int64_t nStart, int64_t nEnd);
-    // The local settings of the linked-video window, as the shell hands them on.
+    // The local settings of the linked-video window (and of the alarm detail
+    // window's live page), as the shell hands them on.
     void SetAutoAdapt(bool bOn);
     void SetStreamType(int nType);
     int SetMultiCast(bool bOn);

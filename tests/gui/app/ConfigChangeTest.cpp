@@ -44,8 +44,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* pszClass :
-             {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF", "GXM::QDoorCtrl"})
+        for (const char* pszClass : {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl",
+                                     "GXM::QRealMonitorIVSF", "GXM::QDoorCtrl", "GXM::QAlarmManageCtrl"})
             QModuleCreators::Instance().Unregister(pszClass);
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
@@ -108,6 +108,24 @@ TEST_F(ConfigChange, TheSweepFillsTheCacheAndLaterModulesTakeIt)
             EXPECT_TRUE(pView->Has(pszSetting))
                 << pszSetting << ": " << pView->m_settings.join(' ').toStdString();
     }
+    app.ExitInstance();
+}
+
+// The alarm centre made after the sweep (its home tile opened later) plays by
+// the kept multicast setting, as one made before it does.
+TEST_F(ConfigChange, AnAlarmCentreMadeLaterTakesTheKeptMulticast)
+{
+    QKVAClientApp app;
+    Start(app);
+    m_pConfig->Change(4, 1);
+    ASSERT_TRUE(app.SettingsCache().bMultiCast);
+    // The centre's module comes in only now, so the start-up made none.
+    FakeDoor* pCentre = nullptr;
+    Register<FakeDoor>("GXM::QAlarmManageCtrl", &pCentre);
+    app.HomePage()->Basic()->RefreshAvailability();
+    Open(app, app.HomePage()->Basic(), 3);
+    ASSERT_NE(nullptr, pCentre);
+    EXPECT_EQ(QStringList{"multicast=1"}, pCentre->m_settings);
     app.ExitInstance();
 }
 

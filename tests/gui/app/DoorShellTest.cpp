@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "ShellModuleTest.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -60,6 +62,14 @@ TEST_F(DoorShell, TheTileOpensThePageWithTheSitesDoors)
     EXPECT_TRUE(pPage->LinkVideoWnd()->CanPlay()) << "the shell hands the page its video components";
     EXPECT_TRUE(pPage->AlarmWnd()->DetailWnd()->IsInitialised())
         << "and its alarm detail window what that plays and queries through";
+    // The local settings reach the detail window's live page as they reach the linked videos.
+    const QSettingsCache& settings = app.SettingsCache();
+    QFAlarmManageRealVideoDlg* pLive = pPage->AlarmWnd()->DetailWnd()->PlayPane()->RealVideoPane();
+    ASSERT_NE(0, settings.nPlayMode) << "the settings file's play mode";
+    EXPECT_EQ(settings.nPlayMode, pLive->WndCtrlParam());
+    EXPECT_EQ(settings.bShowFps, pLive->WndFlagA());
+    EXPECT_EQ(settings.bShowErrorInfo, pLive->WndFlagB());
+    EXPECT_EQ(settings.bMultiCast, pLive->LiveWndFlag());
     QTest::qWait(200);
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().toImage().save(QString(KVA_ARTEFACT_DIR) + "/door-shell.png");

@@ -2,9 +2,9 @@
 // loop and stopping, into the sound layer's file sink.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <memory>
@@ -35,8 +35,9 @@ class AlarmWavePlayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_strProgram = QString::fromStdString(::testing::TempDir()) + "wave-program-" +
-                       QString::number(QDateTime::currentMSecsSinceEpoch());
+        // A folder of its own: test processes running side by side never share it.
+        ASSERT_TRUE(m_program.isValid()) << m_program.errorString().toStdString();
+        m_strProgram = m_program.path();
         ASSERT_TRUE(QDir().mkpath(m_strProgram + "/Sound/sound_zh"));
         GXM::QAppPaths::SetProgramDir(m_strProgram);
         ASSERT_EQ(0, GXM::WriteAlarmTone(Sound("motion.wav"), 990, 660, 100, 2));
@@ -53,6 +54,7 @@ protected:
     }
     std::string Sound(const char* pszName) const { return (m_strProgram + "/Sound/" + pszName).toStdString(); }
 
+    QTemporaryDir m_program{QString::fromStdString(::testing::TempDir()) + "wave-program-XXXXXX"};
     QString m_strProgram;
 };
 

@@ -385,7 +385,7 @@ protected:
         ASSERT_TRUE(live_test::WaitFor(
             [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId; }, 5000));
         auto alarm = std::make_shared<GXM::Alarm_Info>(*pAll->At(0));
-        alarm->m_nAlarmType = 301;
+        alarm->m_nAlarmType = 302;
         alarm->m_strAlarmDesc = strPicture;
         emit m_centre->RealTime()->sgnDbClickedAlarmInfo(alarm);
     }
@@ -427,9 +427,10 @@ TEST_F(AlarmPictureSim, TheDemosTripwireAlarmShowsThePictureItNamesOnThePlatform
     // The demo scheme takes its tripwire alarms (a scheme of face alarms would show the face the same way).
     const struct {
         uint32_t nType;
+        const char* pszTypeName;
         const char* pszShot;
         QColor drawn;  // a colour the drawn picture has plenty of
-    } cases[] = {{301, "alarmcentre-detail-tripwire-picture", QColor(176, 168, 150)}};
+    } cases[] = {{302, "cross line detection", "alarmcentre-detail-tripwire-picture", QColor(176, 168, 150)}};
     for (const auto& c : cases) {
         platformsim::SimAlarmServer::Alarm demo = m_ads.NextDemoAlarm();
         while (demo.type != c.nType)
@@ -441,6 +442,10 @@ TEST_F(AlarmPictureSim, TheDemosTripwireAlarmShowsThePictureItNamesOnThePlatform
         ASSERT_TRUE(live_test::WaitFor(
             [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == demo.alarmId; }));
         emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
+        // The operator reads the type by its name in the base information.
+        QStandardItemModel* pBase = m_centre->Detail()->ListPane()->BaseModel();
+        ASSERT_GT(pBase->rowCount(), 2);
+        EXPECT_EQ(QObject::tr(c.pszTypeName), pBase->item(2, 1)->text()) << c.nType;
         QFAlarmManageDetailPlayDlg* pPlay = m_centre->Detail()->PlayPane();
         QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
         GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();

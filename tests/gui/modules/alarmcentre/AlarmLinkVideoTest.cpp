@@ -70,7 +70,9 @@ protected:
     void SetUp() override
     {
         // The program's sound folder, with the demo scheme's motion sound made as the build makes it.
-        m_strProgram = ::testing::TempDir() + "link-program-" + std::to_string(QDateTime::currentMSecsSinceEpoch());
+        // A folder of its own: test processes running side by side never share it.
+        ASSERT_TRUE(m_program.isValid()) << m_program.errorString().toStdString();
+        m_strProgram = m_program.path().toStdString();
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_strProgram + "/Sound")));
         GXM::QAppPaths::SetProgramDir(QString::fromStdString(m_strProgram));
         m_strTone = m_strProgram + "/Sound/motion.wav";
@@ -98,6 +100,7 @@ protected:
         GXM::QAppPaths::SetProgramDir(QString());
     }
 
+    QTemporaryDir m_program{QString::fromStdString(::testing::TempDir()) + "link-program-XXXXXX"};
     std::string m_strProgram;
     std::string m_strTone;
     std::string m_strPlayed;

@@ -535,20 +535,39 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     pDetail->SetWndTitle(QString());
     EXPECT_TRUE(pLive->TitleLabel()->isVisible());
     EXPECT_EQ(QString::fromUtf8("防区 1"), pLive->TitleLabel()->text()) << "an empty title keeps the caption";
-    EXPECT_EQ(0, pDetail->SetStreamParam(0));
+    // The page's settings, as the shell hands them on, reach the live page.
+    EXPECT_EQ(0, m_page->AlarmWnd()->SetConnectType(1)) << "the live streams' transport";
+    m_page->SetShowFPS(true);
+    EXPECT_TRUE(pLive->WndFlagA());
+    m_page->SetPlayMode(2);
+    EXPECT_EQ(2, pLive->WndCtrlParam());
+    m_page->SetMultiCast(true);
+    EXPECT_TRUE(pLive->LiveWndFlag());
+    m_page->SetMultiCast(false);
+    EXPECT_FALSE(pLive->LiveWndFlag());
     // The recorder's unit has a sub-stream: the playing video moves to it and back.
-    pDetail->SwitchStream(2);
+    m_page->SetStreamType(2);
     EXPECT_EQ(2, pLive->OpenedStreamType());
     EXPECT_EQ("DEMO-NVR-01$1$0$1", pLive->Channel().toStdString());
     ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
     skin_test::Save(pDetail->grab().toImage(), "alarmhost-alarm-detail-live");
-    pDetail->SwitchStream(1);
+    m_page->SetStreamType(1);
     EXPECT_EQ(1, pLive->OpenedStreamType());
     ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    // Without the automatic choice a camera opens on the chosen stream; with it, on the main one.
+    m_page->SetAutoAdapt(false);
+    m_page->SetStreamType(2);
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-NVR-01$1$0$0", 1), 0);
+    EXPECT_EQ(2, pLive->OpenedStreamType());
+    m_page->SetAutoAdapt(true);
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-NVR-01$1$0$0", 1), 0);
+    EXPECT_EQ(1, pLive->OpenedStreamType());
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    m_page->SetStreamType(1);
     // The camera offers none: it stays on the main stream and the toast says so.
     ASSERT_GT(pLive->OpenRealVideo("DEMO-IPC-01$1$0$0", 1), 0);
     ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
-    pDetail->SwitchStream(2);
+    m_page->SetStreamType(2);
     EXPECT_EQ(1, pLive->OpenedStreamType());
     EXPECT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
     EXPECT_EQ(QObject::tr("No AssisStream Right"), pLive->Toast()->CurrentText());
@@ -558,11 +577,11 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     EXPECT_EQ(nQueued + 1, pLive->Toast()->QueuedCount()) << "queued behind the shown text";
     EXPECT_EQ(-1, pLive->OnShowRecordResult(QString()));
     EXPECT_EQ(nQueued + 1, pLive->Toast()->QueuedCount());
-    // Without the text option the cell tells nothing of a camera it cannot open.
-    pDetail->SetWndFlagB(false);
+    // Without the page's error texts the cell tells nothing of a camera it cannot open.
+    m_page->SetShowErrorInfo(false);
     EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
     EXPECT_TRUE(pLive->Cell()->Text().isEmpty());
-    pDetail->SetWndFlagB(true);
+    m_page->SetShowErrorInfo(true);
     EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
     EXPECT_EQ(QFAlarmManageRealVideoDlg::tr("device is delete!"), pLive->Cell()->Text());
 

@@ -278,7 +278,7 @@ TEST(SchemeDocumentTest, DemoSchemeAsTheSimulatorStoresIt)
     ASSERT_EQ(12u, scheme.sources.size());
     EXPECT_EQ(1, scheme.sources.front().alarmType);
     EXPECT_EQ(0, scheme.sources.front().channelNum);
-    EXPECT_EQ(301, scheme.sources.back().alarmType);
+    EXPECT_EQ(302, scheme.sources.back().alarmType);
     EXPECT_EQ(3, scheme.sources.back().channelNum);
     EXPECT_EQ(2u, scheme.sources.front().linkVideos.size());
     EXPECT_EQ(2u, scheme.sources.back().linkVideos.size());

@@ -13,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <memory>
 
@@ -21,14 +22,21 @@
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QAlarmHandleDlg.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/door/QDoorAlarmInfoWnd.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorCtrl.h"
@@ -132,10 +140,16 @@ protected:
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_EQ(0, m_page->SetVideoComponents(&m_stream, &m_render));
+        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
+        ASSERT_EQ(0, m_page->AlarmWnd()->DetailWnd()->Init(&m_stream, &m_render, DeviceInfo(), &m_playback,
+                                                           &m_query));
     }
     void TearDown() override
     {
         m_page.reset();
+        m_query.DetachComponent();
+        m_playback.DetachComponent();
         m_stream.DetachComponent();
         m_render.UnInit();
         DoorSim::TearDown();
@@ -144,6 +158,8 @@ protected:
     gui_test::BarsServer m_bars;
     CRealStreamOperation m_stream;
     Render m_render;
+    GXM::CPlayback m_playback;
+    GXM::CQueryImp m_query;
 };
 
 const QColor kOpenColour(0x30, 0xa4, 0x6c);
@@ -366,4 +382,74 @@ TEST_F(DoorVideo, TheDoorsLinkedCamerasPlayFromItsDetailWindowUntilTheServerGoes
     m_page->Disable();
     EXPECT_FALSE(pVideo->isVisible());
     EXPECT_TRUE(pVideo->Channels().isEmpty());
+}
+
+TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsThePagesSettings)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    platformsim::SimAlarmServer::Alarm magnet;
+    magnet.alarmId = "DOOR-V53";
+    magnet.deviceId = "DEMO-DOOR-01";
+    magnet.channel = 0;
+    magnet.type = 53;
+    magnet.message = "Door held by a wedge";
+    ASSERT_EQ(1, m_ads.Push(magnet));
+    QDoorAlarmInfoWnd* pList = m_page->AlarmWnd();
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return pList->Model(QDoorAlarmInfoWnd::TableAll)->rowCount() == 1; }));
+    QTableView* pAll = pList->Table(QDoorAlarmInfoWnd::TableAll);
+    QFAlarmManageDetailInfoDlg* pDetail = pList->DetailWnd();
+    QStandardItemModel* pLinks = pDetail->ListPane()->RealModel();
+    // The platform's links come after the log-in: the door's cameras are listed once they are in.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        emit pAll->doubleClicked(pAll->model()->index(0, QDoorAlarmInfoWnd::ColName));
+        return pLinks->rowCount() > 0;
+    }));
+    ASSERT_EQ(2, pLinks->rowCount());
+    EXPECT_EQ(QString("DEMO-NVR-01$1$0$0"), pLinks->item(1, 2)->text());
+
+    // The recorder's camera plays on the live page, which follows the page's settings.
+    QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
+    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
+    emit pDetail->ListPane()->RealTable()->doubleClicked(pLinks->index(1, 1));
+    QFAlarmManageRealVideoDlg* pLive = pPlay->RealVideoPane();
+    const auto plays = [&] {
+        const int nBefore = pLive->Cell()->Surface()->FrameCount();
+        return live_test::WaitFor([&] { return pLive->Cell()->Surface()->FrameCount() > nBefore + 3; },
+                                  60000);
+    };
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    EXPECT_EQ(1, pLive->OpenedStreamType());
+    EXPECT_EQ(0, pList->SetConnectType(1)) << "the live streams' transport";
+    m_page->SetShowFPS(true);
+    EXPECT_TRUE(pLive->WndFlagA());
+    m_page->SetPlayMode(4);
+    EXPECT_EQ(4, pLive->WndCtrlParam());
+    m_page->SetMultiCast(true);
+    EXPECT_TRUE(pLive->LiveWndFlag());
+    m_page->SetMultiCast(false);
+    m_page->SetStreamType(2);
+    EXPECT_EQ(2, pLive->OpenedStreamType()) << "the playing video moves to the sub-stream";
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    skin_test::Save(pDetail->grab().toImage(), "door-alarm-detail-live");
+    m_page->SetStreamType(1);
+    EXPECT_EQ(1, pLive->OpenedStreamType());
+    // The entrance camera has no sub-stream: without the automatic choice it still opens on the main one.
+    m_page->SetAutoAdapt(false);
+    m_page->SetStreamType(2);
+    emit pDetail->ListPane()->RealTable()->doubleClicked(pLinks->index(0, 1));
+    ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    EXPECT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
+    EXPECT_EQ(1, pLive->OpenedStreamType());
+    m_page->SetAutoAdapt(true);
+    m_page->SetStreamType(1);
+    // Without the page's error texts the cell tells nothing of a camera it cannot open.
+    m_page->SetShowErrorInfo(false);
+    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
+    EXPECT_TRUE(pLive->Cell()->Text().isEmpty());
+    m_page->SetShowErrorInfo(true);
+    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
+    EXPECT_EQ(QFAlarmManageRealVideoDlg::tr("device is delete!"), pLive->Cell()->Text());
 }
