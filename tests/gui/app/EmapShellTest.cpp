@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QWebFrame>
@@ -44,6 +45,7 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
@@ -492,12 +494,21 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup.png");
 
-    // Its controls: pause holds the cell, play goes on, faster doubles the speed.
+    // Its controls: pause holds the cell, play goes on; a click on the speed slider
+    // jumps it there (its sixth ninth doubles the speed, its right end is the fastest).
     pPopup->PauseButton()->click();
     EXPECT_EQ(2, pPopup->Grid()->Record(0)->nPlayStatus);
     pPopup->PlayButton()->click();
     EXPECT_EQ(1, pPopup->Grid()->Record(0)->nPlayStatus);
-    pPopup->FasterButton()->click();
+    QSlider* pSpeed = pPopup->SpeedSlider();
+    ASSERT_NE(nullptr, pSpeed);
+    EXPECT_EQ(QSize(65, 16), pSpeed->size());
+    QTest::mouseClick(pSpeed, Qt::LeftButton, Qt::NoModifier, QPoint(pSpeed->width(), 8));
+    EXPECT_EQ(9, pSpeed->value());
+    EXPECT_EQ(16384, pPopup->Grid()->Record(0)->nSpeed);
+    EXPECT_EQ("16X", pPopup->SpeedLabel()->text().toStdString());
+    QTest::mouseClick(pSpeed, Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+    EXPECT_EQ(6, pSpeed->value());
     EXPECT_EQ(2048, pPopup->Grid()->Record(0)->nSpeed);
     EXPECT_EQ("2X", pPopup->SpeedLabel()->text().toStdString());
     const int nFrames = pCell->FrameCount();
@@ -644,6 +655,11 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
     ASSERT_TRUE(apptest::WaitFor([&] { return QFileInfo::exists(pPage->Snapshots()->LastFile()); }))
         << pPage->Snapshots()->LastFile().toStdString();
     EXPECT_TRUE(pPage->Snapshots()->LastFile().startsWith(pictures.path()));
+    // The popup that took it says so in its toast; the other one says nothing.
+    ASSERT_TRUE(apptest::WaitFor([&] { return pDevice->Toast()->CurrentText() == "Snap pic Succeed"; }))
+        << pDevice->Toast()->CurrentText().toStdString();
+    EXPECT_TRUE(pCentre->Toast()->CurrentText().isEmpty());
+    EXPECT_EQ(0, pCentre->Toast()->QueuedCount());
     pBar->SoundBox()->click();
     EXPECT_EQ(pDevice->Grid()->Record(0)->bAudioOpen, pBar->SoundBox()->isChecked());
 
