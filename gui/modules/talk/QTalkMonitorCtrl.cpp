@@ -444,6 +444,13 @@ void QTalkMonitorCtrl::resizeEvent(QResizeEvent* pEvent)
     SetState(m_strState);
 }
 
+void QTalkMonitorCtrl::SetAutoAdjust(bool bOn)
+{
+    m_bAutoAdjustTalk = bOn;
+    if (m_pTalk != nullptr)
+        m_pTalk->SetAutoAdjust(bOn ? 1 : 0);
+}
+
 void QTalkMonitorCtrl::SetAutoAdapt(bool bOn)
 {
     m_bAutoAdapt = bOn;
