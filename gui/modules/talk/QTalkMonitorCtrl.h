@@ -177,6 +177,7 @@ private slots:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     // The windows' streams follow the settings: those that play open again on the new one.
@@ -272,6 +273,8 @@ private:
     // Where a drop from a tree goes, while its tree tells the item.
     QRealPlayWnd* m_pDropWnd = nullptr;
     int m_nDropCell = -1;
+    QString m_strSkin;
+    bool m_bSkinApplied = false;
 };
 
 }  // namespace GXM

@@ -222,6 +222,7 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     QTalkMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
     EXPECT_TRUE(pPage->AutoAdjust()) << "the settings file's parameter fitting reached the page";
+    EXPECT_TRUE(pPage->styleSheet().contains("m_pTalkRadioBtn")) << "the page wears the talk skin";
     pPage->SetTalkRecordFolder(QString::fromStdString(m_files.Path()));
 
     // The page opens on its broadcast half; the operator turns to the talk.
@@ -262,6 +263,10 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-page.png");
     EXPECT_TRUE(apptest::Near(shot.pixelColor(shot.width() - 5, 5), QColor(0x1e, 0x1f, 0x22)))
         << "the page's dark ground";
+    // The running talk's button is framed in the accent, its tab drawn without a radio mark.
+    const QPoint edge = pTalk->mapTo(pPage, QPoint(1, pTalk->height() / 2));
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(edge), QColor(0x3d, 0x8b, 0xfd))) << shot.pixelColor(edge).name().toStdString();
+    EXPECT_TRUE(pTalk->icon().isNull() == false);
 
     // The device hears the microphone's tone: 3 s of it, loud, not silence.
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
