@@ -266,11 +266,14 @@ body{margin:0;background:#1e1f22;color:#e6e6e6;font:12px "DejaVu Sans",sans-seri
  background:#30a46c;border:2px solid #e6e6e6;cursor:pointer;}
 .dev.k2{border-radius:4px;} .dev.k3{border-radius:0;} .dev.k4{border-radius:2px;background:#3d8bfd;}
 .dev.off{background:#6b6f76;} .dev.alarm{background:#e5484d;}
+.dev.located{box-shadow:0 0 0 4px #f5a524;}
 .lbl{position:absolute;margin:16px 0 0 -40px;width:80px;text-align:center;font-size:11px;}
 </style></head>
 <body><div id="bar" style="position:absolute;right:8px;top:8px;z-index:1"><button id="lockAll" onclick="client('lockPtz', '')">Lock PTZ</button>
 <button id="unlockAll" onclick="client('unlockPtz', '')">Unlock PTZ</button>
-<button id="closeRecords" onclick="client('closeAllRecord', '')">Close recordings</button></div><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
+<button id="closeRecords" onclick="client('closeAllRecord', '')">Close recordings</button>
+<button id="tvWall" onclick="toTVWall(0)">TV wall</button>
+<button id="camerasToWall" onclick="toTVWall(1)">Cameras to the TV wall</button></div><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
 <script>
 var seen = [];
 var marks = {};
@@ -318,6 +321,31 @@ function alarmMessage(text) {
       if (a[i].alarmState == 1) { if (m.el.className.indexOf('alarm') < 0) m.el.className += ' alarm'; }
       else m.el.className = m.el.className.replace(/ alarm/g, '');
     }
+  }
+}
+var walls = [];
+// The TV walls the client may use: the wall button names the first.
+function tvMatrixNotify(text) {
+  seen.push('tvMatrixNotify:' + text);
+  walls = items(text);
+  if (walls.length) document.getElementById('tvWall').textContent = 'TV wall: ' + walls[0].name;
+}
+// Shows the client's TV-wall window; with 1 the map's cameras are bound to it.
+function toTVWall(type) {
+  var a = [];
+  if (type == 1) for (var id in marks) if (marks[id].kind == 1) a.push({channelId: id});
+  client('setChannelBindTV', JSON.stringify({operateType: type, array: a}));
+}
+// The channel the client asks for: scrolled into view and ringed.
+function setDevToMapCenter(text) {
+  seen.push('setDevToMapCenter:' + text);
+  var a = items(text);
+  for (var id in marks) marks[id].el.className = marks[id].el.className.replace(/ located/g, '');
+  for (var i = 0; i < a.length; ++i) {
+    var m = marks[a[i].channelId];
+    if (!m) continue;
+    m.el.className += ' located';
+    if (m.el.scrollIntoView) m.el.scrollIntoView();
   }
 }
 function logOut(text) { seen.push('logOut:' + text); }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -52,7 +53,7 @@ QStringList MakePictures()
 
 int LoaderThreads()
 {
-    return qMax(1, QThread::idealThreadCount() - 1);
+    return GXM::QResThumbLoader::ThreadCount();
 }
 
 double FloorMs(const QStringList& files, const QSize& bound)
@@ -63,8 +64,15 @@ double FloorMs(const QStringList& files, const QSize& bound)
     std::vector<std::thread> threads;
     for (int t = 0; t < LoaderThreads(); ++t)
         threads.emplace_back([&] {
-            for (int i = next++; i < files.size(); i = next++)
-                benchmark::DoNotOptimize(GXM::QResThumbLoader::ReadScaled(files[i], bound));
+            for (int i = next++; i < files.size(); i = next++) {
+                // Plain scaled decoding, as any viewer would ask for it.
+                QImageReader reader(files[i]);
+                reader.setAutoTransform(true);
+                const QSize size = reader.size();
+                if (size.isValid() && (size.width() > bound.width() || size.height() > bound.height()))
+                    reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio));
+                benchmark::DoNotOptimize(reader.read());
+            }
         });
     for (std::thread& thread : threads)
         thread.join();
@@ -84,7 +92,7 @@ void BM_ThumbnailPage(benchmark::State& state)
         QFile::copy(strFile, home.filePath("Pictures/" + QFileInfo(strFile).fileName()));
     // The database read and the page shown (the decoding runs meanwhile),
     // and the paint of what the last thumbnails changed.
-    std::vector<double> ours, floors, stalls, before, lastPaint;
+    std::vector<double> ours, floors, stalls, before, lastPaint, inits, firsts;
     QSize bound;
     for (auto _ : state) {
         GXM::QLocalResMgrCtrl page;
@@ -107,12 +115,21 @@ void BM_ThumbnailPage(benchmark::State& state)
             bDone = true;
             loop.quit();
         });
+        double dFirstThumb = -1;
+        if (auto* pLoader = page.findChild<GXM::QResThumbLoader*>())
+            QObject::connect(pLoader, &GXM::QResThumbLoader::sgnThumbReady, [&] {
+                if (dFirstThumb < 0)
+                    dFirstThumb = clock.nsecsElapsed() / 1e6;
+            });
+        const double dInit = clock.nsecsElapsed() / 1e6;
         ticker.start();
         page.show();
         before.push_back(clock.nsecsElapsed() / 1e6);
         if (!bDone)
             loop.exec();
         const double dIn = clock.nsecsElapsed() / 1e6;
+        inits.push_back(dInit);
+        firsts.push_back(dFirstThumb);
         // The cells the last thumbnails dirtied are painted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::processEvents();
@@ -139,6 +156,8 @@ void BM_ThumbnailPage(benchmark::State& state)
     state.counters["median_gui_stall_ms"] = median(stalls);
     state.counters["init_and_show_ms"] = median(before);
     state.counters["last_paint_ms"] = median(lastPaint);
+    state.counters["init_ms"] = median(inits);
+    state.counters["first_thumb_ms"] = median(firsts);
     state.counters["thumb_w"] = bound.width();
     state.counters["thumb_h"] = bound.height();
     state.counters["loader_threads"] = LoaderThreads();

@@ -67,6 +67,7 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     }
     pPage->SetPicturePath(pApp->SettingsCache().strPicturePath);
+    pPage->SetTVWallComponents(pApp->Components()->TVMatrixTask(), &pModule->m_treeMsg);
     return pModule;
 }
 

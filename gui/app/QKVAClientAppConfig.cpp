@@ -429,6 +429,9 @@ void QKVAClientApp::OnConfigChange(int n)
             case 29:
                 cache.nPictureFormat = value.toInt();
                 break;
+            case 40:
+                cache.bAutoAdjustTalk = value.toBool();
+                break;
             case 47:
                 cache.bShowLastFrame = value.toBool();
                 break;

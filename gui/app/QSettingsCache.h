@@ -29,6 +29,7 @@ struct QSettingsCache {
     int nPictureFormat = 1;           // 29, JPEG
     int nRecordMaxSeconds = 0;        // 33, minutes times 60
     QString strRecordPath;            // 35
+    bool bAutoAdjustTalk = false;     // 40
     bool bShowLastFrame = false;      // 47
     bool bAutoStartLastTask = false;  // 48
     // Which of the fields above the first sweep filled.

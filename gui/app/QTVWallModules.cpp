@@ -6,6 +6,7 @@
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -30,6 +31,8 @@ QWidget* CreateTVWallModule(QKVAClientApp* pApp, QWidget* pParent)
 
 void RegisterTVWallModules()
 {
+    // The TV-wall windows of the other pages hold a task control of this module.
+    QEmapTVMatrixWnd::SetTaskFactory([](QWidget* pParent, int nMode) { return new QTVMatrixTaskCtrl(pParent, nMode); });
     QModuleCreators::Instance().Register(QStringLiteral("GXM::QTVMatrixTaskCtrl"), &CreateTVWallModule);
 }
 

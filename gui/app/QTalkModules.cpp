@@ -39,6 +39,7 @@ QWidget* QTalkModule::Create(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     }
     pModule->m_pPage->SetWndFlag(pApp->SettingsCache().bMultiCast);
+    pModule->m_pPage->SetAutoAdjust(pApp->SettingsCache().bAutoAdjustTalk);
     return pModule;
 }
 
@@ -52,6 +53,12 @@ void QTalkModule::SetStreamType(int nType)
 {
     if (m_pPage)
         m_pPage->SetStreamType(nType);
+}
+
+void QTalkModule::SetAutoAdjust(bool bOn)
+{
+    if (m_pPage)
+        m_pPage->SetAutoAdjust(bOn);
 }
 
 int QTalkModule::SetWndFlag(bool bMultiCast)

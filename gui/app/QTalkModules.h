@@ -25,6 +25,7 @@ public:
     Q_INVOKABLE void SetAutoAdapt(bool bOn);
     Q_INVOKABLE void SetStreamType(int nType);
     Q_INVOKABLE int SetWndFlag(bool bMultiCast);
+    Q_INVOKABLE void SetAutoAdjust(bool bOn);
 
 private:
     explicit QTalkModule(QWidget* pParent);

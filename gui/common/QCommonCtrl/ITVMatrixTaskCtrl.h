@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace GXM {
 
@@ -15,6 +16,8 @@ public:
     // The nine components the control works with, and one further value.
     virtual int Init(void* const pCores[9], int nValue) = 0;
     virtual int ShowTVWall(const QList<int>& ids) = 0;
+    // Binds the channels to the selected wall's windows: how many were bound.
+    virtual int BindChannels(const QStringList&) { return 0; }
     virtual void SelectTVWall(int nIndex) = 0;
     virtual int SetModuleText(int nValue, const QString& strText) = 0;
     // Closes the video of the first cell of its live grid.

@@ -102,6 +102,17 @@ int QEmapTVMatrixWnd::ShowTVWall(const QList<int>& ids)
     return pTask ? pTask->ShowTVWall(ids) : 0;
 }
 
+int QEmapTVMatrixWnd::ShowTVWall(const std::vector<std::string>& channelIds)
+{
+    ITVMatrixTaskCtrl* pTask = Task();
+    if (pTask == nullptr)
+        return 0;
+    QStringList channels;
+    for (const std::string& strId : channelIds)
+        channels << QString::fromStdString(strId);
+    return pTask->BindChannels(channels);
+}
+
 void QEmapTVMatrixWnd::SelectTVWall(int nIndex)
 {
     if (ITVMatrixTaskCtrl* pTask = Task())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "gui/common/QBmpDialog.h"
 
@@ -30,6 +32,8 @@ public:
     // call makes the control.
     void Init(void* const pCores[9], int nValue);
     int ShowTVWall(const QList<int>& ids);
+    // Binds the channels on the selected TV wall: how many were bound.
+    int ShowTVWall(const std::vector<std::string>& channelIds);
     void SelectTVWall(int nIndex);
     int SetModuleText(int nValue, const QString& strText);
     void CloseWnd();

@@ -5,6 +5,7 @@
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/popupplay/QComPlaybackBtn.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
@@ -35,6 +37,8 @@ namespace {
 
 constexpr char kLog[] = "PopupPlayback";
 constexpr int kSliderSteps = 5;
+constexpr int kNormalPosition = 5;
+constexpr int kNormalSpeed = 1024;
 
 QToolButton* NewButton(QWidget* pParent, const char* pszName, const QString& strText, const QString& strTip)
 {
@@ -62,7 +66,7 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setModal(false);
     setStyleSheet(
-        QStringLiteral("QLabel#m_lbTitle{color:#e6e6e6;}QLabel#m_lbSpeed{color:#c8c8c8;}"
+        QStringLiteral("QLabel#m_lbTitle{color:#e6e6e6;}QLabel#m_labelSpeed{color:#c8c8c8;}"
                        "QToolButton{color:#e6e6e6;}"));
     if (Background())
         Background()->setStyleSheet(
@@ -93,22 +97,34 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pPause = NewButton(this, "m_btnPause", QStringLiteral("\u2016"), tr("Pause"));
     m_pStop = NewButton(this, "m_btnStop", QStringLiteral("\u25a0"), tr("Stop"));
     m_pFrame = NewButton(this, "m_btnFrame", QStringLiteral("\u25b7|"), tr("Single frame"));
-    m_pSlower = NewButton(this, "m_btnSlow", QStringLiteral("\u00ab"), tr("Slower"));
-    m_pFaster = NewButton(this, "m_btnFast", QStringLiteral("\u00bb"), tr("Faster"));
     m_pSpeedText = new QLabel(this);
-    m_pSpeedText->setObjectName(QStringLiteral("m_lbSpeed"));
+    m_pSpeedText->setObjectName(QStringLiteral("m_labelSpeed"));
+    m_pSpeedText->setFixedSize(35, 20);
+    m_pSpeedText->setAlignment(Qt::AlignCenter);
+    m_pSpeed = new QSlider(Qt::Horizontal, this);
+    m_pSpeed->setObjectName(QStringLiteral("m_sliderSpeed"));
+    m_pSpeed->setToolTip(tr("SpeedAdjust"));
+    m_pSpeed->setRange(1, 9);
+    m_pSpeed->setValue(kNormalPosition);
+    m_pSpeed->setPageStep(1);
+    m_pSpeed->setFixedSize(65, 16);
     m_pSound = NewButton(this, "m_btnSound", QStringLiteral("\u266a"), tr("Sound"));
     m_pSound->setCheckable(true);
     m_pVolume = new QSlider(Qt::Horizontal, this);
-    m_pVolume->setObjectName(QStringLiteral("m_sliderVolume"));
+    m_pVolume->setObjectName(QStringLiteral("m_sliderSound"));
     m_pVolume->setRange(0, kSliderSteps);
+    m_pVolume->setPageStep(1);
     m_pVolume->setValue(kSliderSteps / 2);
-    m_pVolume->setFixedWidth(70);
+    m_pVolume->setFixedSize(55, 19);
+    // A press on a slider jumps it to the place pressed.
+    m_pSpeed->installEventFilter(this);
+    m_pVolume->installEventFilter(this);
+    m_pToast = new QNotifyDlg(this);
 
     m_pControls = new QHBoxLayout;
     m_pControls->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pPlay, m_pPause, m_pStop, m_pFrame, m_pSlower,
-                                                            m_pSpeedText, m_pFaster})
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pPlay, m_pPause, m_pStop, m_pFrame, m_pSpeedText,
+                                                            m_pSpeed})
         m_pControls->addWidget(pWidget);
     m_pControls->addStretch(1);
     m_pControls->addWidget(m_pSound);
@@ -134,8 +150,7 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     connect(m_pPause, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnPause);
     connect(m_pStop, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnStop);
     connect(m_pFrame, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnFrame);
-    connect(m_pSlower, &QToolButton::clicked, this, [this] { OnSpeed(false); });
-    connect(m_pFaster, &QToolButton::clicked, this, [this] { OnSpeed(true); });
+    connect(m_pSpeed, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSpeed);
     connect(m_pSound, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnSound);
     connect(m_pVolume, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnVolume);
     connect(m_pGrid, &QTimePlayBackWnd::sgnWndClick, this, &QPlaybackCommonCtrl::OnCellSelected);
@@ -237,7 +252,14 @@ int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nButton)
     info.strChannelId = pInfo->strCameraId;
     info.strChannelName = ChannelName(pInfo->strCameraId);
     info.nDeviceType = device.m_nDevType;
-    return m_pSnap->SavePicInfo(info, pInfo->nPort);
+    // A refusal is mostly answered at once, through the service's signals.
+    const int nBefore = m_nSnapsPending++;
+    const int nResult = m_pSnap->SavePicInfo(info, pInfo->nPort);
+    if (nResult < 0 && m_nSnapsPending > nBefore) {
+        m_nSnapsPending = nBefore;
+        OnSavePicResult(false);
+    }
+    return nResult;
 }
 
 int QPlaybackCommonCtrl::OnDeviceDelete(const char* pszDeviceId)
@@ -562,7 +584,7 @@ void QPlaybackCommonCtrl::OnStop()
 {
     for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
         StopWnd(i);
-    m_nSpeed = 1024;
+    m_nSpeed = kNormalSpeed;
     UpdateSpeedText();
 }
 
@@ -573,25 +595,133 @@ void QPlaybackCommonCtrl::OnFrame()
             m_pGrid->StepWnd(unsigned(i));
 }
 
-void QPlaybackCommonCtrl::OnSpeed(bool bFaster)
+void QPlaybackCommonCtrl::OnSpeed(int nPosition)
 {
-    const int nSpeed = bFaster ? std::min(m_nSpeed * 2, 16384) : std::max(m_nSpeed / 2, 64);
-    if (nSpeed == m_nSpeed)
-        return;
+    const int nSpeed = SpeedFromSlider(nPosition);
     bool bAny = false;
     for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
         if (IsPlaying(i))
             bAny |= m_pGrid->SetWndSpeed(unsigned(i), nSpeed) == 0;
-    if (bAny) {
+    // With nothing playing, or every cell refusing, the slider goes back to the speed in force.
+    if (bAny)
         m_nSpeed = nSpeed;
-        UpdateSpeedText();
-    }
+    UpdateSpeedText();
+}
+
+int QPlaybackCommonCtrl::SpeedFromSlider(int nPosition)
+{
+    if (nPosition >= kNormalPosition + 1 && nPosition <= 9)
+        return kNormalSpeed << (nPosition - kNormalPosition);
+    if (nPosition < kNormalPosition && nPosition >= 1)
+        return kNormalSpeed >> (kNormalPosition - nPosition);
+    return kNormalSpeed;
+}
+
+int QPlaybackCommonCtrl::SliderFromSpeed(int nSpeed)
+{
+    int nPosition = kNormalPosition;
+    if (nSpeed <= 0)
+        return nPosition;
+    for (int n = kNormalSpeed / nSpeed; n > 1 && nPosition > 1; n /= 2)
+        --nPosition;
+    for (int n = nSpeed / kNormalSpeed; n > 1 && nPosition < 9; n /= 2)
+        ++nPosition;
+    return nPosition;
+}
+
+QString QPlaybackCommonCtrl::SpeedText(int nSpeed)
+{
+    if (nSpeed <= 0)
+        nSpeed = kNormalSpeed;
+    return nSpeed >= kNormalSpeed ? QStringLiteral("%1%2").arg(nSpeed / kNormalSpeed).arg(QLatin1Char('X'))
+                                  : QStringLiteral("%1%2%3")
+                                        .arg(QStringLiteral("1/"))
+                                        .arg(kNormalSpeed / nSpeed)
+                                        .arg(QLatin1Char('X'));
+}
+
+int QPlaybackCommonCtrl::SpeedPositionAt(int x, int nWidth, int nMin, int nMax)
+{
+    if (nWidth <= 0)
+        return nMin;
+    return nMin + int(double(x) / nWidth * (nMax - nMin + 1));
+}
+
+int QPlaybackCommonCtrl::SoundPositionAt(int x, int nWidth, int nMax)
+{
+    if (nWidth <= 0)
+        return 0;
+    // Nearest position; an exact half goes down.
+    const int nScaled = x * nMax;
+    const int nWhole = nScaled / nWidth;
+    return nScaled - nWhole * nWidth > nWidth - (nScaled - nWhole * nWidth) ? nWhole + 1 : nWhole;
+}
+
+bool QPlaybackCommonCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::MouseButtonPress || (pWatched != m_pSpeed && pWatched != m_pVolume))
+        return QBmpDialog::eventFilter(pWatched, pEvent);
+    auto* pSlider = static_cast<QSlider*>(pWatched);
+    if (!pSlider->isEnabled())
+        return QBmpDialog::eventFilter(pWatched, pEvent);
+    const int x = static_cast<QMouseEvent*>(pEvent)->pos().x();
+    if (x < 0 || x > pSlider->width())
+        return true;
+    const int nValue = pSlider == m_pSpeed
+                           ? SpeedPositionAt(x, pSlider->width(), pSlider->minimum(), pSlider->maximum())
+                           : SoundPositionAt(x, pSlider->width(), pSlider->maximum());
+    if (nValue != pSlider->value())
+        pSlider->setValue(nValue);
+    return QBmpDialog::eventFilter(pWatched, pEvent);
 }
 
 void QPlaybackCommonCtrl::UpdateSpeedText()
 {
-    m_pSpeedText->setText(m_nSpeed >= 1024 ? QStringLiteral("%1X").arg(m_nSpeed / 1024)
-                                           : QStringLiteral("1/%1X").arg(1024 / m_nSpeed));
+    m_pSpeedText->setText(SpeedText(m_nSpeed));
+    const QSignalBlocker quiet(m_pSpeed);
+    m_pSpeed->setValue(SliderFromSpeed(m_nSpeed));
+}
+
+void QPlaybackCommonCtrl::SetSnapshot(QSnapPic* pSnap)
+{
+    if (m_pSnap == pSnap)
+        return;
+    if (m_pSnap != nullptr)
+        disconnect(m_pSnap, nullptr, this, nullptr);
+    m_pSnap = pSnap;
+    m_nSnapsPending = 0;
+    if (pSnap == nullptr)
+        return;
+    // The service serves every popup; only answers to this window's own snapshots are told here.
+    connect(pSnap, &QSnapPic::sgnPictureSaved, this, [this] {
+        if (m_nSnapsPending > 0) {
+            --m_nSnapsPending;
+            OnSavePicResult(true);
+        }
+    });
+    connect(pSnap, &QSnapPic::sgnPictureFailed, this, [this] {
+        if (m_nSnapsPending > 0) {
+            --m_nSnapsPending;
+            OnSavePicResult(false);
+        }
+    });
+}
+
+void QPlaybackCommonCtrl::OnSavePicResult(bool bSucceeded)
+{
+    m_pToast->AddNotifyText(bSucceeded ? QObject::tr("Snap pic Succeed") : QObject::tr("Snap pic Failed"));
+    m_pToast->show();
+}
+
+void QPlaybackCommonCtrl::OnStopPlayback(int nPort)
+{
+    if (m_pRender == nullptr || nPort <= 0)
+        return;
+    for (int i = 0; i < kMaxCells; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo != nullptr && pInfo->nPlayStatus != 0 && pInfo->nPort == nPort)
+            StopWnd(i);
+    }
 }
 
 void QPlaybackCommonCtrl::OnSound()

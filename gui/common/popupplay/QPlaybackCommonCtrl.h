@@ -28,6 +28,7 @@ class IPlaybackComponent;
 class IRenderComponent;
 class QPlayBackListener;
 class QComPlaybackBtn;
+class QNotifyDlg;
 class QPlaybackProgressBar;
 class QSnapPic;
 class QTimePlayBackWnd;
@@ -67,7 +68,7 @@ public:
     void StopPlay();
 
     // Where the cell bar's snapshots go; without one the snapshot button does nothing.
-    void SetSnapshot(QSnapPic* pSnap) { m_pSnap = pSnap; }
+    void SetSnapshot(QSnapPic* pSnap);
     // The cell bar's buttons: 0 the active cell's sound, 1 its snapshot (the
     // service's answer; -3 for a stopped cell, -4 without its device).
     int OnBtnClickedPlayCtrl(int nButton);
@@ -94,8 +95,7 @@ public:
     QToolButton* PauseButton() const { return m_pPause; }
     QToolButton* StopButton() const { return m_pStop; }
     QToolButton* FrameButton() const { return m_pFrame; }
-    QToolButton* SlowerButton() const { return m_pSlower; }
-    QToolButton* FasterButton() const { return m_pFaster; }
+    QSlider* SpeedSlider() const { return m_pSpeed; }
     QToolButton* SoundButton() const { return m_pSound; }
     QSlider* VolumeSlider() const { return m_pVolume; }
     QLabel* SpeedLabel() const { return m_pSpeedText; }
@@ -104,15 +104,30 @@ public:
     // The cells the play controls act on.
     int ActiveCells() const { return m_nActiveCells; }
     bool IsPlaying(int nCell) const;
+    // Speed in 1/1024 of normal for a speed slider position (1 to 9, 5 normal).
+    static int SpeedFromSlider(int nPosition);
+    static int SliderFromSpeed(int nSpeed);
+    static QString SpeedText(int nSpeed);
+    // The position a press at x on a slider of that width and range jumps to.
+    static int SpeedPositionAt(int x, int nWidth, int nMin, int nMax);
+    static int SoundPositionAt(int x, int nWidth, int nMax);
+    QNotifyDlg* Toast() const { return m_pToast; }
 
 signals:
     // The operator closed the window; its opener deletes it.
     void SgnClosePlayback(int nWndId);
 
+public slots:
+    // Stops the cells that play through that render port.
+    void OnStopPlayback(int nPort);
+    // The snapshot service's answer to a snapshot of this window, in the toast.
+    void OnSavePicResult(bool bSucceeded);
+
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     QGridLayout* MainLayout() const { return m_pMainLayout; }
     QHBoxLayout* ControlRow() const { return m_pControls; }
@@ -133,7 +148,7 @@ private:
     void OnPause();
     void OnStop();
     void OnFrame();
-    void OnSpeed(bool bFaster);
+    void OnSpeed(int nPosition);
     void OnSound();
     void OnVolume(int nLevel);
     void OnCellSelected();
@@ -162,13 +177,15 @@ private:
     QToolButton* m_pPause = nullptr;
     QToolButton* m_pStop = nullptr;
     QToolButton* m_pFrame = nullptr;
-    QToolButton* m_pSlower = nullptr;
-    QToolButton* m_pFaster = nullptr;
+    QSlider* m_pSpeed = nullptr;
     QToolButton* m_pSound = nullptr;
     QSlider* m_pVolume = nullptr;
     QLabel* m_pSpeedText = nullptr;
     QComPlaybackBtn* m_pBar = nullptr;
     QSnapPic* m_pSnap = nullptr;
+    // Snapshots asked for here whose answer has not come yet.
+    int m_nSnapsPending = 0;
+    QNotifyDlg* m_pToast = nullptr;
     QRect m_gridHome;
     EMapOpenRecord m_request;
     IDeviceInfoComponent* m_pInfo = nullptr;

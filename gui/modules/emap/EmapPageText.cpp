@@ -59,11 +59,16 @@ bool ReadElements(const QString& strJson, Fill fill, int nMax = kMaxElements,
     return true;
 }
 
-std::string Write(const wbl::Json::Value& value)
+std::string WriteAll(const wbl::Json::Value& value)
 {
     wbl::Json::StreamWriterBuilder builder;
     builder["indentation"] = "\t";
-    const std::string text = wbl::Json::writeString(builder, value);
+    return wbl::Json::writeString(builder, value);
+}
+
+std::string Write(const wbl::Json::Value& value)
+{
+    const std::string text = WriteAll(value);
     return text.size() > kMaxText ? std::string() : text;
 }
 
@@ -271,6 +276,28 @@ std::string DevInfoChangeMessage(const std::string& strDevId, int nDevType, int 
     item["devId"] = strDevId;
     item["devType"] = nDevType;
     item["method"] = nMethod;
+    wbl::Json::Value root(wbl::Json::objectValue);
+    root["array"].append(item);
+    return Write(root);
+}
+
+std::string TVWallListMessage(const std::vector<std::pair<int, std::string>>& walls)
+{
+    wbl::Json::Value root(wbl::Json::objectValue);
+    root["array"] = wbl::Json::Value(wbl::Json::arrayValue);
+    for (const auto& wall : walls) {
+        wbl::Json::Value item(wbl::Json::objectValue);
+        item["id"] = wall.first;
+        item["name"] = wall.second;
+        root["array"].append(item);
+    }
+    return WriteAll(root);
+}
+
+std::string ChannelLocateMessage(const std::string& strChannelId)
+{
+    wbl::Json::Value item(wbl::Json::objectValue);
+    item["channelId"] = strChannelId;
     wbl::Json::Value root(wbl::Json::objectValue);
     root["array"].append(item);
     return Write(root);

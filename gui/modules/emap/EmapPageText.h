@@ -137,6 +137,10 @@ std::string DevInfoChangeMessage(const std::string& strDevId, int nDevType, int 
 // false when a key is missing, unclosed or empty.
 bool ParseGpsValues(const std::string& strText, EMapGpsInfo& gps);
 std::string LogoutMessage(const std::string& strName, const std::string& strPass);
+// {"array":[{"id":..,"name":..},...]}, in list order and of any length.
+std::string TVWallListMessage(const std::vector<std::pair<int, std::string>>& walls);
+// {"array":[{"channelId":..}]}; empty when over kMaxText.
+std::string ChannelLocateMessage(const std::string& strChannelId);
 
 // function('text') with the text a single-quoted script string: backslashes
 // and quotes escaped, line breaks and the two script line separators removed

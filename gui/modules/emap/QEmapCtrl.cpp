@@ -9,6 +9,8 @@
 #include "Src/msg/GeneralRightMsg.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/IPtzComponent.h"
+#include "client/components/ITVMatrixTaskComponent.h"
+#include "client/components/TVMatrixRecords.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
@@ -17,9 +19,11 @@
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
+#include "gui/common/listeners/QMatrixTaskListener.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
@@ -288,6 +292,8 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
         EmapStates(m_pInfo, [&batch](const QString& strFunction, const std::string& strText) {
             batch.Add(strFunction, strText);
         }).SendAll();
+        batch.Flush();
+        OnTVWallListNotify();
     } else if (strMethod == QLatin1String("getDeviceState")) {
         std::vector<EMapStateAsk> asks;
         if (EmapPageText::ParseStateAsks(strParams, asks))
@@ -338,6 +344,19 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
         QStringList cameras;
         if (EmapPageText::ParseIdList(strParams, cameras))
             LockPtz(cameras, strMethod == QLatin1String("lockLinePtz") ? 1 : 2);
+    } else if (strMethod == QLatin1String("setChannelBindTV")) {
+        int nOperateType = 0;
+        QStringList channels;
+        if (EmapPageText::ParseBindTV(strParams, nOperateType, channels)) {
+            if (m_pTVMatrixWnd == nullptr || !m_pTVMatrixWnd->isVisible())
+                ShowTVMatrixWnd();
+            if (nOperateType == 1 && m_pTVMatrixWnd != nullptr) {
+                std::vector<std::string> ids;
+                for (const QString& strId : channels)
+                    ids.push_back(strId.toStdString());
+                m_pTVMatrixWnd->ShowTVWall(ids);
+            }
+        }
     } else if (strMethod == QLatin1String("openRecord")) {
         std::vector<EMapOpenRecord> items;
         if (EmapPageText::ParseOpenRecord(strParams, items))
@@ -422,6 +441,89 @@ void QEmapCtrl::OnEmapAlarmNotify(AlarmLinkInfoPtr pInfo)
         return;
     }
     CallPage(QStringLiteral("alarmMessage"), strText);
+}
+
+void QEmapCtrl::SetTVWallComponents(ITVMatrixTaskComponent* pTask, void* pTreeMsg)
+{
+    if (m_pTVTask != nullptr && m_pMatrixListener != nullptr)
+        m_pTVTask->RemoveListener(m_pMatrixListener);
+    m_pTVTask = pTask;
+    m_pTreeMsg = pTreeMsg;
+    if (pTask == nullptr)
+        return;
+    // The page hears of the walls whenever their list comes or changes, not only at its start.
+    if (m_pMatrixListener == nullptr) {
+        m_pMatrixListener = new QMatrixTaskListener(this);
+        connect(
+            m_pMatrixListener, &QMatrixTaskListener::SgnTaskNotify, this,
+            [this](int nType, int, int, int) {
+                if (nType == 602)
+                    OnTVWallListNotify();
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pMatrixListener, &QMatrixTaskListener::SgnNotifyTVWallInfo, this,
+            [this](int, uint32_t) { OnTVWallListNotify(); }, Qt::QueuedConnection);
+    }
+    pTask->AddListener(m_pMatrixListener);
+    pTask->QueryTVWallList();
+}
+
+int QEmapCtrl::ShowTVMatrixWnd()
+{
+    void* const cores[9] = {m_pTVTask, m_pLogin, m_pInfo, m_pEntity, m_pStream,
+                            m_pRender, m_pOprLog, m_pTreeMsg, m_pPtz};
+    for (int i = 0; i < 8; ++i)
+        if (cores[i] == nullptr)
+            return -1;
+    if (m_pTVMatrixWnd == nullptr) {
+        m_pTVMatrixWnd = new QEmapTVMatrixWnd(this);
+        m_pTVMatrixWnd->setModal(false);
+        m_pTVMatrixWnd->Init(cores, 0);
+        m_pTVMatrixWnd->SelectTVWall(0);
+    }
+    m_pTVMatrixWnd->show();
+    m_pTVMatrixWnd->raise();
+    return 0;
+}
+
+int QEmapCtrl::SendLocateAlarmDevInfo(EMapAlarmInfo& info)
+{
+    if (info.strAlarmId.find('@') != std::string::npos)
+        return 0;
+    const std::string strText = EmapPageText::AlarmMessage(info);
+    if (strText.empty()) {
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "[UIQT] SendLocateAlarmDevInfo() packmsg size > %d.", 2048);
+        return 0;
+    }
+    CallPage(QStringLiteral("alarmMessage"), strText);
+    WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "[UIQT] SendLocateAlarmDevInfo()");
+    return 0;
+}
+
+int QEmapCtrl::SetDevToMapCenter(const char* pszChannelId)
+{
+    if (pszChannelId == nullptr)
+        return -1;
+    const std::string strText = EmapPageText::ChannelLocateMessage(pszChannelId);
+    if (strText.empty())
+        return -1;
+    CallPage(QStringLiteral("setDevToMapCenter"), strText);
+    return 0;
+}
+
+void QEmapCtrl::OnTVWallListNotify()
+{
+    if (!m_bPageReady || m_pTVTask == nullptr)
+        return;
+    std::vector<TVWallItem> items;
+    m_pTVTask->GetUsableTvWallList(&items);
+    if (items.empty())
+        return;
+    std::vector<std::pair<int, std::string>> walls;
+    for (const TVWallItem& item : items)
+        walls.emplace_back(item.id, item.name);
+    CallPage(QStringLiteral("tvMatrixNotify"), EmapPageText::TVWallListMessage(walls));
 }
 
 QPoint QEmapCtrl::CascadePos(int nIndex) const
@@ -948,6 +1050,12 @@ int QEmapCtrl::Release()
         m_bQuerying = false;
     }
     CloseAllVideo();
+    // The TV-wall window's task control lets go of the wall component.
+    if (m_pTVMatrixWnd)
+        m_pTVMatrixWnd->Release();
+    if (m_pTVTask && m_pMatrixListener)
+        m_pTVTask->RemoveListener(m_pMatrixListener);
+    m_pTVTask = nullptr;
     if (m_pPlayback && m_pPlaybackListener)
         m_pPlayback->DeleteListen(m_pPlaybackListener);
     m_pPlayback = nullptr;

@@ -36,6 +36,9 @@ class IPlaybackComponent;
 class IPlaybackListener;
 class IOprLogHandleComponent;
 class IPtzComponent;
+class ITVMatrixTaskComponent;
+class QEmapTVMatrixWnd;
+class QMatrixTaskListener;
 class QNotifyDlg;
 class QPlayBackListener;
 class IRealStreamComponent;
@@ -72,6 +75,19 @@ public:
     void SetOprLogComponent(IOprLogHandleComponent* pOprLog) { m_pOprLog = pOprLog; }
     // The playback component the page's record locks go through; its answers come back to the toast.
     void SetPlaybackComponent(IPlaybackComponent* pPlayback);
+    // The TV-wall task component and the tree worker the TV-wall window gets
+    // beside the module's own components; without them it does not open.
+    void SetTVWallComponents(ITVMatrixTaskComponent* pTask, void* pTreeMsg);
+    // Shows the TV-wall window, made on first use: 0, -1 without its components.
+    int ShowTVMatrixWnd();
+    QEmapTVMatrixWnd* TVMatrixWnd() const { return m_pTVMatrixWnd; }
+    // Tells the page of an alarm source to show (the alarm-host and door
+    // modules); nothing for an id holding "@" or a text too long. Always 0.
+    int SendLocateAlarmDevInfo(EMapAlarmInfo& info);
+    // Centres the map on the channel: 0, -1 for null or a text too long.
+    int SetDevToMapCenter(const char* pszChannelId);
+    // The usable TV walls to the page, once it is ready.
+    void OnTVWallListNotify();
     // The folder the record popups' snapshots go to.
     void SetPicturePath(const QString& strFolder);
     QSnapPic* Snapshots() const { return m_pSnap; }
@@ -184,6 +200,10 @@ private:
     IAlarmAnalyse* m_pAlarm = nullptr;
     IPtzComponent* m_pPtz = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
+    ITVMatrixTaskComponent* m_pTVTask = nullptr;
+    QMatrixTaskListener* m_pMatrixListener = nullptr;
+    void* m_pTreeMsg = nullptr;
+    QEmapTVMatrixWnd* m_pTVMatrixWnd = nullptr;
     QMap<QString, EMapRunPreTask> m_presets;
     IPlaybackComponent* m_pPlayback = nullptr;
     QPlayBackListener* m_pPlaybackListener = nullptr;

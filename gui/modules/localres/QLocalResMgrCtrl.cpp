@@ -445,9 +445,18 @@ void QLocalResMgrCtrl::resizeEvent(QResizeEvent* pEvent)
     const QSize cell = CellSize();
     for (QResWnd* pCell : m_cells)
         pCell->setFixedSize(cell);
-    // Cells of another size get their thumbnails again at that size.
-    if (cell - QSize(2, QResWnd::kCaptionHeight + 2) != m_thumbBound && !m_shown.isEmpty())
+    // Cells of another size get their thumbnails again at that size, unless
+    // those decoded still fit them and are not much smaller (the window laid
+    // out once more after the first page was asked for).
+    if (!m_shown.isEmpty() && NeedsNewThumbs(m_thumbBound, cell - QSize(2, QResWnd::kCaptionHeight + 2)))
         ShowPage();
+}
+
+bool QLocalResMgrCtrl::NeedsNewThumbs(const QSize& decoded, const QSize& shown)
+{
+    if (decoded.isEmpty() || shown.width() < decoded.width() || shown.height() < decoded.height())
+        return true;
+    return shown.width() * 8 > decoded.width() * 9 || shown.height() * 8 > decoded.height() * 9;
 }
 
 QSize QLocalResMgrCtrl::CellSize() const

@@ -67,6 +67,9 @@ public:
     QPicPreviewCtrl* Preview() const;
     // The size thumbnails are decoded at.
     QSize ThumbBound() const { return m_thumbBound; }
+    // Whether thumbnails decoded at one size are decoded again for cells of
+    // another: when they no longer fit, or the cells grew by more than an eighth.
+    static bool NeedsNewThumbs(const QSize& decoded, const QSize& shown);
     QList<QLocalResItem> Selection() const;
     // Runs the moves, copies and deletions off the GUI thread.
     QFileOperator* FileOperator() const { return m_pOperator.get(); }

@@ -4,13 +4,26 @@
 #include <QRunnable>
 #include <QThread>
 
+#include <sched.h>
+
 namespace GXM {
 
 QResThumbLoader::QResThumbLoader(QObject* pParent)
     : QObject(pParent), m_pBatch(std::make_shared<std::atomic<int>>(0))
 {
-    // The GUI keeps a core to itself.
-    m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    m_pool.setMaxThreadCount(ThreadCount());
+}
+
+int QResThumbLoader::ThreadCount()
+{
+    // The GUI keeps a core to itself: counted among those the process may use,
+    // not all the machine has, or the decoders crowd it out.
+    int nCpus = QThread::idealThreadCount();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        nCpus = CPU_COUNT(&set);
+    return qMax(1, nCpus - 1);
 }
 
 QResThumbLoader::~QResThumbLoader()

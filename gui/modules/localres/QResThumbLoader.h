@@ -22,6 +22,8 @@ public:
     int Start(const QStringList& files, const QSize& bound);
     // Drops what is queued and waits for what runs.
     void Cancel();
+    // The decoding threads: one fewer than the processors this process may run on.
+    static int ThreadCount();
     // The picture scaled into the bound, keeping its aspect; null when it cannot be read.
     static QImage ReadScaled(const QString& strFile, const QSize& bound);
 

@@ -1,6 +1,7 @@
 #include "gui/modules/talk/QTalkMonitorBar.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/modules/talk/CMixer.h"
 
 #include <QCheckBox>
@@ -14,11 +15,26 @@
 
 #include <cstdlib>
 
+// The icons live in the library's resources, which a static library registers itself.
+static void InitTalkResources()
+{
+    Q_INIT_RESOURCE(talk);
+}
+
 namespace GXM {
+
+void ApplyTalkIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn, bool bCheckedAccent, int nSize)
+{
+    InitTalkResources();
+    QTintedIcon::Apply(pButton, QStringLiteral(":/talk/icons/%1.svg").arg(QLatin1String(pszOff)), QSize(nSize, nSize),
+                       pszOn ? QStringLiteral(":/talk/icons/%1.svg").arg(QLatin1String(pszOn)) : QString(),
+                       bCheckedAccent ? QTintedIcon::CheckedAccent : QTintedIcon::CheckedPlain);
+}
 
 QTalkMonitorBar::QTalkMonitorBar(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QTalkMonitorBar"));
+    setAttribute(Qt::WA_StyledBackground);
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     auto line = [&](const char* pszGroup, const char* pszButton, const char* pszSlider, const QString& strTip,
@@ -42,6 +58,9 @@ QTalkMonitorBar::QTalkMonitorBar(QWidget* pParent) : QWidget(pParent)
     };
     line("m_pGroupMIC", "m_pMicBtn", "m_pMicSlider", tr("Mic"), m_pMicBtn, m_pMicSlider);
     line("m_pGroupSound", "m_pSoundBtn", "m_pSoundSlider", tr("Sound"), m_pSoundBtn, m_pSoundSlider);
+    // A line that is on shows its picture, one that is off the crossed-out one.
+    ApplyTalkIcon(m_pMicBtn, "stopMic", "mic", false, 22);
+    ApplyTalkIcon(m_pSoundBtn, "stopSound", "sound", false, 22);
     pLayout->addStretch(1);
     connect(m_pSoundBtn, &QCheckBox::clicked, this, &QTalkMonitorBar::OnBnClickedOpenAudio);
     connect(m_pMicBtn, &QCheckBox::clicked, this, &QTalkMonitorBar::OnBnClickedOpenMic);

@@ -8,6 +8,7 @@
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
+#include "gui/modules/talk/QTalkMonitorBar.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
@@ -161,6 +162,7 @@ QWidget* QTalkMonitorCtrl::BuildBroadcastPage()
     m_pBCButton = new QPushButton(tr("BroadCast"), pPage);
     m_pBCButton->setObjectName(QStringLiteral("m_pBCBtn"));
     m_pBCButton->setCheckable(true);
+    ApplyTalkIcon(m_pBCButton, "BCB", nullptr, true, 24);
     pLayout->addWidget(m_pBCButton, 0, Qt::AlignHCenter);
     connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewClicked);
     connect(m_pBCButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast);

@@ -204,6 +204,7 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pTalkButton = new QPushButton(tr("Start talk"), pTalkPage);
     m_pTalkButton->setObjectName(QStringLiteral("BTN_TALK"));
     m_pTalkButton->setCheckable(true);
+    ApplyTalkIcon(m_pTalkButton, "talk", nullptr, true, 24);
     pRight->addWidget(m_pTalkVideoHost, 1);
     pRight->addWidget(m_pState);
     pRight->addWidget(m_pTalkButton, 0, Qt::AlignHCenter);
@@ -223,10 +224,25 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     connect(m_pOrgRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowOrgTree);
     connect(m_pFavRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowFavTree);
     connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
+    // The skin's sheet, when the program folder has it, takes the place of the plain one above.
+    LoadModuleStyleSheet(this, QStringLiteral("QTalkMonitorCtrl"), objectName());
+    m_strSkin = styleSheet();
     SetState(tr("Choose a device and start the talk."));
     LoadConfig(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     // The page opens on its broadcast half.
     ShowBroadcastPage();
+}
+
+void QTalkMonitorCtrl::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    // Set again once the page sits in the shell: the panes made since had
+    // lost the rules that reach into them.
+    if (!m_bSkinApplied) {
+        m_bSkinApplied = true;
+        setStyleSheet(QString());
+        setStyleSheet(m_strSkin);
+    }
 }
 
 void QTalkMonitorCtrl::ShowTalkPage()
@@ -442,6 +458,13 @@ void QTalkMonitorCtrl::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     SetState(m_strState);
+}
+
+void QTalkMonitorCtrl::SetAutoAdjust(bool bOn)
+{
+    m_bAutoAdjustTalk = bOn;
+    if (m_pTalk != nullptr)
+        m_pTalk->SetAutoAdjust(bOn ? 1 : 0);
 }
 
 void QTalkMonitorCtrl::SetAutoAdapt(bool bOn)

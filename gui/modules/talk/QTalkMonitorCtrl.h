@@ -94,7 +94,7 @@ public:
     // On: a talk starts without asking for its audio parameters and is asked
     // again once with the device's when it refuses them. Off: the operator
     // chooses them in a dialog, and a refusal names the device's.
-    void SetAutoAdjustTalk(bool bOn) { m_bAutoAdjustTalk = bOn; }
+    void SetAutoAdjustTalk(bool bOn) { SetAutoAdjust(bOn); }
     // The settings the module follows: on, every live video opens on the main
     // stream; else on the stream type set (1 main, 2 sub, 3 third); multicast
     // for the videos' streams; the talk's parameter adjusting.
@@ -102,7 +102,9 @@ public:
     Q_INVOKABLE void SetStreamType(int nType);
     // -1 when a video window is missing.
     Q_INVOKABLE int SetWndFlag(bool bMultiCast);
-    Q_INVOKABLE void SetAutoAdjust(bool bOn) { SetAutoAdjustTalk(bOn); }
+    // Also handed to the talk component, once it is known.
+    Q_INVOKABLE void SetAutoAdjust(bool bOn);
+    bool AutoAdjust() const { return m_bAutoAdjustTalk; }
     // The stream the module's live videos open on.
     int VideoStream() const { return m_bAutoAdapt ? 1 : m_nStreamType; }
     bool MultiCast() const { return m_bMultiCast; }
@@ -175,6 +177,7 @@ private slots:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     // The windows' streams follow the settings: those that play open again on the new one.
@@ -230,7 +233,7 @@ private:
     bool m_bEnabled = true;
     // The start was asked again with the device's audio parameters.
     bool m_bRetried = false;
-    bool m_bAutoAdjustTalk = true;
+    bool m_bAutoAdjustTalk = false;
     QString m_strRecordFolder;
     QRadioButton* m_pTalkTab = nullptr;
     QRadioButton* m_pBroadcastTab = nullptr;
@@ -270,6 +273,8 @@ private:
     // Where a drop from a tree goes, while its tree tells the item.
     QRealPlayWnd* m_pDropWnd = nullptr;
     int m_nDropCell = -1;
+    QString m_strSkin;
+    bool m_bSkinApplied = false;
 };
 
 }  // namespace GXM

@@ -168,6 +168,15 @@ int QTVMatrixTaskCtrl::BoundChnlToWnd(const QString& strChannelId)
     return m_pEditor->BoundChnlToWnd(strChannelId);
 }
 
+int QTVMatrixTaskCtrl::BindChannels(const QStringList& channels)
+{
+    int nBound = 0;
+    for (const QString& strId : channels)
+        if (BoundChnlToWnd(strId) == 0)
+            ++nBound;
+    return nBound;
+}
+
 void QTVMatrixTaskCtrl::OnOperSequence(int nSequence)
 {
     if (nSequence <= 0)

@@ -56,6 +56,7 @@ public:
     void CloseFirstCellVideo() override {}
     void ShowTreePane(bool bShow) override;
     int BoundChnlToWnd(const QString& strChannelId);
+    int BindChannels(const QStringList& channels) override;
 
 signals:
     void sgnShowNotify(const QString& strText);

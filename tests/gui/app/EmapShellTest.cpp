@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QWebFrame>
@@ -17,8 +18,11 @@
 #include <QWebView>
 #include <QWindow>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <QTableWidget>
 
 #include <QLabel>
 #include "AppTestSupport.h"
@@ -44,12 +48,19 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimEmapServer.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimTvWallDemo.h"
+#include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
+#include "gui/common/tvwall/QGraphicConfigWnd.h"
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+#include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "wbl/md5/DMD5.h"
 
 using namespace GXM;
@@ -492,12 +503,21 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup.png");
 
-    // Its controls: pause holds the cell, play goes on, faster doubles the speed.
+    // Its controls: pause holds the cell, play goes on; a click on the speed slider
+    // jumps it there (its sixth ninth doubles the speed, its right end is the fastest).
     pPopup->PauseButton()->click();
     EXPECT_EQ(2, pPopup->Grid()->Record(0)->nPlayStatus);
     pPopup->PlayButton()->click();
     EXPECT_EQ(1, pPopup->Grid()->Record(0)->nPlayStatus);
-    pPopup->FasterButton()->click();
+    QSlider* pSpeed = pPopup->SpeedSlider();
+    ASSERT_NE(nullptr, pSpeed);
+    EXPECT_EQ(QSize(65, 16), pSpeed->size());
+    QTest::mouseClick(pSpeed, Qt::LeftButton, Qt::NoModifier, QPoint(pSpeed->width(), 8));
+    EXPECT_EQ(9, pSpeed->value());
+    EXPECT_EQ(16384, pPopup->Grid()->Record(0)->nSpeed);
+    EXPECT_EQ("16X", pPopup->SpeedLabel()->text().toStdString());
+    QTest::mouseClick(pSpeed, Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+    EXPECT_EQ(6, pSpeed->value());
     EXPECT_EQ(2048, pPopup->Grid()->Record(0)->nSpeed);
     EXPECT_EQ("2X", pPopup->SpeedLabel()->text().toStdString());
     const int nFrames = pCell->FrameCount();
@@ -644,6 +664,11 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
     ASSERT_TRUE(apptest::WaitFor([&] { return QFileInfo::exists(pPage->Snapshots()->LastFile()); }))
         << pPage->Snapshots()->LastFile().toStdString();
     EXPECT_TRUE(pPage->Snapshots()->LastFile().startsWith(pictures.path()));
+    // The popup that took it says so in its toast; the other one says nothing.
+    ASSERT_TRUE(apptest::WaitFor([&] { return pDevice->Toast()->CurrentText() == "Snap pic Succeed"; }))
+        << pDevice->Toast()->CurrentText().toStdString();
+    EXPECT_TRUE(pCentre->Toast()->CurrentText().isEmpty());
+    EXPECT_EQ(0, pCentre->Toast()->QueuedCount());
     pBar->SoundBox()->click();
     EXPECT_EQ(pDevice->Grid()->Record(0)->bAudioOpen, pBar->SoundBox()->isChecked());
 
@@ -708,3 +733,80 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
         EXPECT_EQ("CMS is offline", pPopup->CellText(0).toStdString());
     app.ExitInstance();
 }
+
+namespace {
+
+// The page's TV-wall buttons show the client's TV-wall window and bind the
+// map's cameras on the selected wall window; the alarm-host and door modules'
+// locate call marks its source on the map, and a channel is centred on it.
+TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(m_sim.SetOrganisation(org));
+    platformsim::InstallDemoTvWall(m_sim.Groups());
+    const char kReception[] = "DEMO-NVR-01$1$0$0";
+    const char kEntrance[] = "DEMO-IPC-01$1$0$0";
+    m_emap.SetItems({{kReception, "Reception", platformsim::SimEmapServer::kCamera, kAt0.x(), kAt0.y()},
+                     {kEntrance, "Entrance", platformsim::SimEmapServer::kCamera, kAt1.x(), kAt1.y()}});
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    // The page is told of the walls it may use once it is ready.
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("tvMatrixNotify:"); }))
+        << Js(pPage, "seen.join('|')").toStdString();
+    EXPECT_EQ(QString::fromUtf8("TV wall: Control Room Wall \u76d1\u63a7\u5899"),
+              Js(pPage, "document.getElementById('tvWall').textContent"));
+
+    // The wall button only shows the window.
+    EXPECT_EQ(nullptr, pPage->TVMatrixWnd());
+    Js(pPage, "document.getElementById('tvWall').click()");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->TVMatrixWnd() && pPage->TVMatrixWnd()->isVisible(); }));
+    auto* pCtrl = dynamic_cast<QTVMatrixTaskCtrl*>(pPage->TVMatrixWnd()->TaskWidget());
+    ASSERT_NE(nullptr, pCtrl) << "the window holds the TV-wall module's control";
+    QSetMatrixTaskDlg* pEditor = pCtrl->Editor();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->Graphic()->GetScreenDlgCount() == 3; }))
+        << "the demo wall is drawn";
+    EXPECT_EQ(0, pEditor->StepTable()->rowCount());
+
+    // The cameras button binds both cameras on the selected window.
+    pEditor->Graphic()->OnSelectScreen(2, 0);
+    Js(pPage, "document.getElementById('camerasToWall').click()");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->StepTable()->rowCount() == 2; }))
+        << pEditor->StepTable()->rowCount() << "; " << m_boxes.join('|').toStdString();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->TVMatrixWnd()->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-tv-wall.png");
+    // A closed window comes back for the next call.
+    pPage->TVMatrixWnd()->close();
+    Js(pPage, "document.getElementById('tvWall').click()");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->TVMatrixWnd()->isVisible(); }));
+    EXPECT_EQ(2, pEditor->StepTable()->rowCount()) << "showing binds nothing more";
+    pPage->TVMatrixWnd()->close();
+
+    // An alarm source located from another module: in the short form, only its id and state.
+    EMapAlarmInfo info;
+    info.bShort = true;
+    info.strAlarmId = kEntrance;
+    info.nAlarmState = 1;
+    info.strAlarmName = "not sent";
+    EXPECT_EQ(0, pPage->SendLocateAlarmDevInfo(info));
+    ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kEntrance).contains("alarm"); }));
+    const QString strSent = Js(pPage, "seen.filter(function (s) { return s.indexOf('alarmMessage:') == 0; }).pop()");
+    EXPECT_TRUE(strSent.contains(QLatin1String(kEntrance)));
+    EXPECT_FALSE(strSent.contains("alarmName")) << strSent.toStdString();
+    // An id holding an at sign sends nothing.
+    const QString strBefore = Js(pPage, "String(seen.length)");
+    info.strAlarmId = "DEMO-IPC-01@1";
+    EXPECT_EQ(0, pPage->SendLocateAlarmDevInfo(info));
+    QTest::qWait(100);
+    EXPECT_EQ(strBefore, Js(pPage, "String(seen.length)"));
+
+    // Centring on a channel rings its mark.
+    EXPECT_EQ(-1, pPage->SetDevToMapCenter(nullptr));
+    EXPECT_EQ(0, pPage->SetDevToMapCenter(kReception));
+    ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kReception).contains("located"); }));
+    Shot(pPage, "emap-located.png");
+    app.ExitInstance();
+}
+
+}  // namespace

@@ -171,6 +171,16 @@ protected:
         m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(m_nPeerPort) + "/talk");
         // The peer talks G.711 mu-law at 8 kHz, and the platform's answers say so.
         m_sim.SetTalkAudio(4, 16, 8000);
+        // Talks start without the parameter dialog and follow the device's parameters.
+        WriteConfig("<TalkConfInfo><AutoAdjustTalk>1</AutoAdjustTalk></TalkConfInfo>");
+    }
+    // The settings file of the next start, its sections given.
+    void WriteConfig(const char* pszSections)
+    {
+        QDir().mkpath(QFileInfo(m_dir.ConfigFile("Config.xml")).absolutePath());
+        QFile config(m_dir.ConfigFile("Config.xml"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(QByteArray("<?xml version=\"1.0\"?>\n<WndShowInfo/>") + pszSections);
     }
     void TearDown() override
     {
@@ -211,6 +221,8 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     QKVAClientApp app;
     QTalkMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    EXPECT_TRUE(pPage->AutoAdjust()) << "the settings file's parameter fitting reached the page";
+    EXPECT_TRUE(pPage->styleSheet().contains("m_pTalkRadioBtn")) << "the page wears the talk skin";
     pPage->SetTalkRecordFolder(QString::fromStdString(m_files.Path()));
 
     // The page opens on its broadcast half; the operator turns to the talk.
@@ -251,6 +263,10 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-page.png");
     EXPECT_TRUE(apptest::Near(shot.pixelColor(shot.width() - 5, 5), QColor(0x1e, 0x1f, 0x22)))
         << "the page's dark ground";
+    // The running talk's button is framed in the accent, its tab drawn without a radio mark.
+    const QPoint edge = pTalk->mapTo(pPage, QPoint(1, pTalk->height() / 2));
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(edge), QColor(0x3d, 0x8b, 0xfd))) << shot.pixelColor(edge).name().toStdString();
+    EXPECT_TRUE(pTalk->icon().isNull() == false);
 
     // The device hears the microphone's tone: 3 s of it, loud, not silence.
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
@@ -314,10 +330,12 @@ void AnswerParameterDialog(const QString& strRate, const QString& strBits, const
 // refuses name its own, and the device's own start the talk.
 TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
 {
+    // The settings' default: the operator is asked (the shell hands the page the setting at its creation).
+    WriteConfig("<TalkConfInfo><AutoAdjustTalk>0</AutoAdjustTalk></TalkConfInfo>");
     QKVAClientApp app;
     QTalkMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
-    pPage->SetAutoAdjustTalk(false);
+    EXPECT_FALSE(pPage->AutoAdjust());
     ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
     QStringList titles;
 
@@ -695,12 +713,7 @@ void Drop(QWidget* pTarget, QWidget* pCell, QDeviceTreeWnd* pTree, TreeItem* pIt
 TEST_F(TalkShell, SettingsChooseTheStreamAndADroppedDevicePlaysWhereItFell)
 {
     ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
-    QDir().mkpath(QFileInfo(m_dir.ConfigFile("Config.xml")).absolutePath());
-    QFile config(m_dir.ConfigFile("Config.xml"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    config.write("<?xml version=\"1.0\"?>\n<WndShowInfo/><BaseSettingInfo><StreamType>2</StreamType>"
-                 "<AutoAdapt>0</AutoAdapt></BaseSettingInfo>");
-    config.close();
+    WriteConfig("<BaseSettingInfo><StreamType>2</StreamType><AutoAdapt>0</AutoAdapt></BaseSettingInfo>");
     QKVAClientApp app;
     QTalkMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));

@@ -24,12 +24,8 @@
             <translation>Single frame</translation>
         </message>
         <message>
-            <source>Slower</source>
-            <translation>Slower</translation>
-        </message>
-        <message>
-            <source>Faster</source>
-            <translation>Faster</translation>
+            <source>SpeedAdjust</source>
+            <translation>Playback speed</translation>
         </message>
         <message>
             <source>Sound</source>
@@ -85,6 +81,14 @@
         <message>
             <source>Querying now,cancel or not!</source>
             <translation>Querying now,cancel or not!</translation>
+        </message>
+        <message>
+            <source>Snap pic Succeed</source>
+            <translation>Snapshot saved</translation>
+        </message>
+        <message>
+            <source>Snap pic Failed</source>
+            <translation>The snapshot failed</translation>
         </message>
 </context>
 <context>

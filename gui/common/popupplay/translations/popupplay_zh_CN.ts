@@ -24,12 +24,8 @@
             <translation>单帧</translation>
         </message>
         <message>
-            <source>Slower</source>
-            <translation>慢放</translation>
-        </message>
-        <message>
-            <source>Faster</source>
-            <translation>快放</translation>
+            <source>SpeedAdjust</source>
+            <translation>调整播放速度</translation>
         </message>
         <message>
             <source>Sound</source>
@@ -85,6 +81,14 @@
         <message>
             <source>Querying now,cancel or not!</source>
             <translation>正在查询，是否取消？</translation>
+        </message>
+        <message>
+            <source>Snap pic Succeed</source>
+            <translation>抓图成功</translation>
+        </message>
+        <message>
+            <source>Snap pic Failed</source>
+            <translation>抓图失败</translation>
         </message>
 </context>
 <context>

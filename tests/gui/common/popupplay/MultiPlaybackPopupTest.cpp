@@ -13,8 +13,10 @@
 #include "client/media/Render.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
+#include "gui/common/popupplay/QPlaybackCommonCtrl.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QDir>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -139,12 +142,12 @@ TEST_F(MultiPlaybackPopup, ChannelsPlayOverTheFirstSpanFromTheKeptSourceAndTheCo
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/multi-playback-popup.png");
 
-    // Pause, play and faster act on every cell at once.
+    // Pause, play and the speed slider act on every cell at once.
     m_pPopup->PauseButton()->click();
     EXPECT_EQ(2, Cell(0)->nPlayStatus);
     EXPECT_EQ(2, Cell(2)->nPlayStatus);
     m_pPopup->PlayButton()->click();
-    m_pPopup->FasterButton()->click();
+    m_pPopup->SpeedSlider()->setValue(6);
     EXPECT_EQ(2048, Cell(0)->nSpeed);
     EXPECT_EQ(2048, Cell(2)->nSpeed);
 
@@ -214,3 +217,48 @@ TEST(MultiPlaybackTitle, TheToolTipIsCutIntoLinesOfAboutEqualLength)
 }
 
 }  // namespace
+
+// The speed and sound sliders' arithmetic: positions to speeds and labels, and
+// where a press jumps each slider.
+TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
+{
+    const struct {
+        int nPosition;
+        int nSpeed;
+        const char* pszText;
+    } kSpeeds[] = {{1, 64, "1/16X"},   {2, 128, "1/8X"}, {3, 256, "1/4X"}, {4, 512, "1/2X"},  {5, 1024, "1X"},
+                   {6, 2048, "2X"},    {7, 4096, "4X"},  {8, 8192, "8X"},  {9, 16384, "16X"}, {0, 1024, "1X"},
+                   {10, 1024, "1X"}};
+    for (const auto& c : kSpeeds) {
+        EXPECT_EQ(c.nSpeed, GXM::QPlaybackCommonCtrl::SpeedFromSlider(c.nPosition)) << c.nPosition;
+        EXPECT_EQ(c.pszText, GXM::QPlaybackCommonCtrl::SpeedText(c.nSpeed).toStdString()) << c.nPosition;
+        if (c.nPosition >= 1 && c.nPosition <= 9)
+            EXPECT_EQ(c.nPosition, GXM::QPlaybackCommonCtrl::SliderFromSpeed(c.nSpeed));
+    }
+    // The speed slider: 65 px over 1 to 9; its right end asks for 10, which the slider keeps at 9.
+    EXPECT_EQ(1, GXM::QPlaybackCommonCtrl::SpeedPositionAt(0, 65, 1, 9));
+    EXPECT_EQ(6, GXM::QPlaybackCommonCtrl::SpeedPositionAt(40, 65, 1, 9));
+    EXPECT_EQ(10, GXM::QPlaybackCommonCtrl::SpeedPositionAt(65, 65, 1, 9));
+    // The sound slider rounds to the nearest step, an exact half down: 2.5 to 2, 2.6 to 3.
+    EXPECT_EQ(2, GXM::QPlaybackCommonCtrl::SoundPositionAt(25, 50, 5));
+    EXPECT_EQ(3, GXM::QPlaybackCommonCtrl::SoundPositionAt(26, 50, 5));
+    EXPECT_EQ(5, GXM::QPlaybackCommonCtrl::SoundPositionAt(50, 50, 5));
+    EXPECT_EQ(0, GXM::QPlaybackCommonCtrl::SoundPositionAt(4, 50, 5));
+
+    GXM::QPlaybackCommonCtrl popup(1, 0, 0);
+    popup.show();
+    QSlider* pSound = popup.findChild<QSlider*>("m_sliderSound");
+    ASSERT_NE(nullptr, pSound);
+    ASSERT_EQ(popup.SpeedSlider(), popup.findChild<QSlider*>("m_sliderSpeed"));
+    // A press jumps the slider; nothing plays, so the speed stays normal.
+    QTest::mouseClick(popup.SpeedSlider(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+    EXPECT_EQ(5, popup.SpeedSlider()->value()) << "with no cell playing the speed in force stays";
+    EXPECT_EQ("1X", popup.SpeedLabel()->text().toStdString());
+    QTest::mouseClick(pSound, Qt::LeftButton, Qt::NoModifier, QPoint(pSound->width(), 9));
+    EXPECT_EQ(5, pSound->value());
+    QTest::mouseClick(pSound, Qt::LeftButton, Qt::NoModifier, QPoint(0, 9));
+    EXPECT_EQ(0, pSound->value());
+    // The snapshot service's answer goes into the window's toast.
+    popup.OnSavePicResult(false);
+    EXPECT_EQ("Snap pic Failed", popup.Toast()->CurrentText().toStdString());
+}

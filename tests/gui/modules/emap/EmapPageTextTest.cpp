@@ -155,6 +155,21 @@ TEST(EmapPageText, MessagesHoldTheirMembersAndTooLongOnesAreNotBuilt)
     EXPECT_NE(std::string::npos, logout.find("\"loginName\" : \"a\\\"b\""));
 }
 
+// The TV-wall list goes whole, however long; a channel to centre on must fit.
+TEST(EmapPageText, TheWallListHasNoLimitAndTheLocateMessageHasOne)
+{
+    std::vector<std::pair<int, std::string>> walls;
+    for (int i = 0; i < 200; ++i)
+        walls.emplace_back(i, "wall " + std::to_string(i));
+    const std::string list = EmapPageText::TVWallListMessage(walls);
+    EXPECT_GT(list.size(), EmapPageText::kMaxText);
+    EXPECT_LT(list.find("\"name\" : \"wall 0\""), list.find("\"name\" : \"wall 199\""));
+    EXPECT_NE(std::string::npos, EmapPageText::TVWallListMessage({}).find("\"array\" : []"));
+
+    EXPECT_NE(std::string::npos, EmapPageText::ChannelLocateMessage("D$1$0$0").find("\"channelId\" : \"D$1$0$0\""));
+    EXPECT_TRUE(EmapPageText::ChannelLocateMessage(std::string(3000, 'c')).empty());
+}
+
 TEST(EmapPageText, LockRecordReadsTheFirstElementAndKeepsEmptyChannelParts)
 {
     struct Case {

@@ -3,6 +3,7 @@
 // destroyed mid-batch delivers nothing afterwards.
 #include <gtest/gtest.h>
 
+#include "gui/modules/localres/QLocalResMgrCtrl.h"
 #include "gui/modules/localres/QResThumbLoader.h"
 
 #include <QCoreApplication>
@@ -108,4 +109,29 @@ extern "C" const char* __tsan_default_suppressions()
 {
     return "called_from_lib:libQt5Core.so.5\ncalled_from_lib:libqjpeg.so\nrace:QtPrivate::"
            "QFunctorSlotObject\n";
+}
+
+// A page laid out once more after its first page was asked for keeps the
+// thumbnails being decoded when they still fit; smaller cells, or cells grown
+// by more than an eighth, have them decoded again.
+TEST(ThumbSizes, APageResizedDecodesAgainOnlyWhenTheThumbnailsNoLongerServe)
+{
+    const struct {
+        QSize decoded;
+        QSize shown;
+        bool bAgain;
+    } kCases[] = {
+        {QSize(), QSize(158, 118), true},                // none yet
+        {QSize(155, 115), QSize(155, 115), false},       // the same
+        {QSize(155, 115), QSize(158, 118), false},       // the window laid out a little wider
+        {QSize(155, 115), QSize(174, 129), false},       // an eighth larger at most
+        {QSize(155, 115), QSize(175, 130), true},        // more than an eighth
+        {QSize(155, 115), QSize(154, 115), true},        // they would no longer fit
+        {QSize(250, 187), QSize(86, 64), true},          // zoomed out
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.bAgain, GXM::QLocalResMgrCtrl::NeedsNewThumbs(c.decoded, c.shown))
+            << c.decoded.width() << "x" << c.decoded.height() << " in " << c.shown.width() << "x"
+            << c.shown.height();
+    EXPECT_GE(GXM::QResThumbLoader::ThreadCount(), 1);
 }
