@@ -305,8 +305,8 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
                              std::vector<RWSdk::AlarmInfo> records,
                              std::vector<RWSdk::AlarmInfoEx> deviceRecords)
 {
-    // Only the page asked last counts: a late answer of an earlier search is dropped.
-    if (m_nChannel < 0 || strChannelId != m_channels[m_nChannel] || nFirst != m_nFirst)
+    // Only the page asked last counts, once: a late answer of an earlier search is dropped.
+    if (m_nChannel < 0 || !IsPagePending() || strChannelId != m_channels[m_nChannel] || nFirst != m_nFirst)
         return;
     m_pWatch->stop();
     if (nResult != 0) {
@@ -319,6 +319,12 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
         emit sgnAlarmsFound(strChannelId, std::move(records));
     if (!deviceRecords.empty())
         emit sgnDeviceAlarmsFound(strChannelId, std::move(deviceRecords));
+    // Without auto paging the viewer asks for more when it wants them.
+    if (!m_bAutoPaging)
+        SetStatus(tr("%1 alarm records so far").arg(m_nTotal));
+    emit sgnPageAnswered(strChannelId, nFirst, nCount);
+    if (!m_bAutoPaging)
+        return;
     // A full page means more may follow.
     if (nCount == kPageSize) {
         const int nAsked = Ask(nFirst + nCount);
@@ -327,6 +333,26 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
         return;
     }
     NextChannel();
+}
+
+bool QQueryAlarmCtrl::IsPagePending() const
+{
+    return m_pWatch->isActive();
+}
+
+int QQueryAlarmCtrl::QueryNextPage(int nStart)
+{
+    if (m_pAlarm == nullptr || m_nChannel < 0 || nStart < 0 || IsPagePending())
+        return -1;
+    SetStatus(tr("Querying..."));
+    if (nStart == 0) {
+        NextChannel();
+        return 0;
+    }
+    const int nAsked = Ask(nStart);
+    if (nAsked < 0)
+        Finish(nAsked, tr("The alarm query could not be sent (%1)").arg(nAsked));
+    return 0;
 }
 
 void QQueryAlarmCtrl::NextChannel()
