@@ -8,6 +8,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -29,6 +30,16 @@ namespace GXM {
 namespace {
 // Every channel the user has any right on can have alarms.
 const int kTreeFilterAlarm = 3;
+// Every device whose channels report alarms: video of every kind, alarm
+// inputs and hosts' zones, doors, bays and sensors.
+constexpr TreeItemType kAlarmTreeKinds =
+    TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_ALARMIN | TREE_TYPE_CAMERA |
+    TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE | TREE_TYPE_BAY | TREE_TYPE_DOOR | TREE_TYPE_DVR | TREE_TYPE_IPC |
+    TREE_TYPE_NVS | TREE_TYPE_SVR | TREE_TYPE_NVR | TREE_TYPE_K8 | TREE_TYPE_NVRPRO | TREE_TYPE_IVS_PC |
+    TREE_TYPE_IVS_V | TREE_TYPE_ISD | TREE_TYPE_IVS_B | TREE_TYPE_IVS_FR | TREE_TYPE_CAPTURE |
+    TREE_TYPE_ALARMHOST | TREE_TYPE_BAY_VIDEO | TREE_TYPE_MDVR | TREE_TYPE_DOORDEV | TREE_TYPE_DYNDEV |
+    TREE_TYPE_DEV406 | TREE_TYPE_DEV9 | TREE_TYPE_DYN_CHANNEL | TREE_TYPE_SMART_IPC | TREE_TYPE_SMART_NVR |
+    TREE_TYPE_EVS;
 const int kDevAlarmHost = 601;
 const int kDevDoor = 701;
 
@@ -205,7 +216,10 @@ int QQueryAlarmCtrl::InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTr
     UnInit();
     m_pAlarm = pAlarm;
     m_pAlarm->AddListener(this);
-    InitQueryTree(m_pTree, pTreeWorker, kTreeFilterAlarm);
+    m_pTree->SetTreeMsgTransfer(pTreeWorker);
+    m_pTree->SetFilterMode(kTreeFilterAlarm);
+    m_pTree->InitDeviceTreeCtrl(kAlarmTreeKinds, true, true, 1, 0, false, "", 0);
+    m_pTree->RequestTree();
     return 0;
 }
 

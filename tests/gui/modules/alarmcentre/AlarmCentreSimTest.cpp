@@ -28,6 +28,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
@@ -374,6 +375,32 @@ TEST_F(AlarmCentreSim, PastFiveHundredRowsTheHistoryWaitsForTheScrollAndAnEmptyC
         ids.insert(pRows->At(n)->m_strAlarmId);
     EXPECT_EQ(size_t(pRows->rowCount()), ids.size());
     EXPECT_EQ(1u, ids.count("SRV-2"));
+}
+
+// The history's tree lists every device kind that reports alarms: the car
+// park's dome is ticked and its alarm found.
+TEST_F(AlarmCentreSim, TheHistoryFindsTheAlarmsOfTheCarParksDome)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    platformsim::SimAlarmServer::Alarm dome = Motion("DOME-1");
+    dome.deviceId = "DEMO-PTZ-01";
+    dome.message = "Motion at the car park";
+    m_ads.Push(dome);
+    m_centre->OnBtnQueryListClicked();
+    GXM::QAlarmManageAlarmQueryDlg* pHistory = m_centre->History();
+    GXM::TreeItem* pDome = pHistory->Panel()->Tree()->FindItemById("DEMO-PTZ-01$1$0$0");
+    ASSERT_NE(nullptr, pDome);
+    ASSERT_NE(nullptr, pDome->parent());
+    ASSERT_NE(nullptr, pDome->parent()->parent());
+    EXPECT_EQ("001002", pDome->parent()->parent()->GetId()) << "in the car park";
+    ASSERT_TRUE(pHistory->SetChannel("DEMO-PTZ-01$1$0$0"));
+    QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
+    QAlarmTableModel* pRows = pHistory->Model();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() == 1; }))
+        << pHistory->Panel()->StatusText().toStdString();
+    EXPECT_EQ("DOME-1", pRows->At(0)->m_strAlarmId);
+    EXPECT_EQ("Dome", Cell(pRows, 0, QAlarmTableModel::ColChannel));
+    EXPECT_EQ("Car Park Dome", Cell(pRows, 0, QAlarmTableModel::ColDevice));
 }
 
 TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCounted)
