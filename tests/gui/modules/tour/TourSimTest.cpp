@@ -42,6 +42,7 @@
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -715,6 +716,10 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         emit pTree->sgnItemDbClicked(pDome, pTree);
         ASSERT_EQ(39, pTable->rowCount());
         EXPECT_EQ("DEMO-PTZ-01$1$0$0", id(38));
+        pTree->TreeCtrl()->expandAll();
+        pTree->LocateItem("DEMO-PTZ-01$1$0$0");
+        QApplication::processEvents();
+        skin_test::Save(dlg.grab().toImage(), "tour-editor-car-park-dome");
         EXPECT_EQ("main stream", pTable->item(36, QTaskSetDlg::ColStream)->text())
             << "two streams, third asked";
         EXPECT_EQ("assist stream", pTable->item(37, QTaskSetDlg::ColStream)->text());
