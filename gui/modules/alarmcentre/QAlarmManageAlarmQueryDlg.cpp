@@ -9,15 +9,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmOutputs.h"
 #include "gui/common/AlarmStateTexts.h"
 #include "gui/common/QAlarmManageAlarmDelegate.h"
 #include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QAlarmManageTableView.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -249,7 +249,8 @@ void QAlarmManageAlarmQueryDlg::OnPageAnswered(const QString& strChannelId, int 
     if (nCount <= 0) {
         std::string strName;
         ChannelInfo channel;
-        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelBaseInfo(strChannelId.toUtf8().constData(), channel) == 0)
+        if (m_pDeviceInfo &&
+            m_pDeviceInfo->GetChannelBaseInfo(strChannelId.toUtf8().constData(), channel) == 0)
             strName = channel.m_strName;
         ShowNotifyDlg(tr("channel") + QString::fromStdString(strName) + tr("don't have any alarm info!"));
     }
