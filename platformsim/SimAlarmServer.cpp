@@ -394,6 +394,30 @@ void SimAlarmServer::DemoLoop(int periodMs, int burst, int burstPeriodMs)
     }
 }
 
+void SimAlarmServer::KeepDemoHistory(int64_t now)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    // Oldest first, a report every two minutes up to an hour ago.
+    for (int n = 0; n < kDemoHistoryCount; ++n) {
+        Alarm a;
+        a.alarmId = "HIST-" + std::to_string(n + 1);
+        a.deviceId = "DEMO-NVR-01";
+        a.channel = 1;
+        a.type = n % 3 == 0 ? 1 : 3;
+        a.status = n % 4 == 3 ? 2 : 1;
+        a.level = 2;
+        a.time = now - 3600 - int64_t(kDemoHistoryCount - n) * 120;
+        a.message = a.type == 1 ? "Video signal lost" : "Motion in the corridor";
+        a.deviceName = "Office Recorder";
+        a.channelName = "Corridor";
+        if (n % 5 == 0) {
+            a.dealMask = 2;
+            a.dealText = "Checked on the night round";
+        }
+        m_kept.push_back(a);
+    }
+}
+
 std::vector<SimAlarmServer::Alarm> SimAlarmServer::Kept()
 {
     std::lock_guard<std::mutex> guard(m_mutex);

@@ -58,6 +58,10 @@ public:
     // when burst > 0, that many at once every burstPeriodMs.
     void StartDemo(int periodMs, int burst, int burstPeriodMs);
     std::vector<Alarm> Kept();
+    // The demo's past day, kept for the history and not reported: the
+    // corridor camera's alarms, more than a page of a history search holds.
+    static constexpr int kDemoHistoryCount = 620;
+    void KeepDemoHistory(int64_t now);
 
     // The demo's tripwire and face alarms name one of these pictures, in turn,
     // as their message: the platform's picture server holds them.

@@ -8,6 +8,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -29,6 +30,16 @@ namespace GXM {
 namespace {
 // Every channel the user has any right on can have alarms.
 const int kTreeFilterAlarm = 3;
+// Every device whose channels report alarms: video of every kind, alarm
+// inputs and hosts' zones, doors, bays and sensors.
+constexpr TreeItemType kAlarmTreeKinds =
+    TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_ALARMIN | TREE_TYPE_CAMERA |
+    TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE | TREE_TYPE_BAY | TREE_TYPE_DOOR | TREE_TYPE_DVR | TREE_TYPE_IPC |
+    TREE_TYPE_NVS | TREE_TYPE_SVR | TREE_TYPE_NVR | TREE_TYPE_K8 | TREE_TYPE_NVRPRO | TREE_TYPE_IVS_PC |
+    TREE_TYPE_IVS_V | TREE_TYPE_ISD | TREE_TYPE_IVS_B | TREE_TYPE_IVS_FR | TREE_TYPE_CAPTURE |
+    TREE_TYPE_ALARMHOST | TREE_TYPE_BAY_VIDEO | TREE_TYPE_MDVR | TREE_TYPE_DOORDEV | TREE_TYPE_DYNDEV |
+    TREE_TYPE_DEV406 | TREE_TYPE_DEV9 | TREE_TYPE_DYN_CHANNEL | TREE_TYPE_SMART_IPC | TREE_TYPE_SMART_NVR |
+    TREE_TYPE_EVS;
 const int kDevAlarmHost = 601;
 const int kDevDoor = 701;
 
@@ -205,7 +216,10 @@ int QQueryAlarmCtrl::InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTr
     UnInit();
     m_pAlarm = pAlarm;
     m_pAlarm->AddListener(this);
-    InitQueryTree(m_pTree, pTreeWorker, kTreeFilterAlarm);
+    m_pTree->SetTreeMsgTransfer(pTreeWorker);
+    m_pTree->SetFilterMode(kTreeFilterAlarm);
+    m_pTree->InitDeviceTreeCtrl(kAlarmTreeKinds, true, true, 1, 0, false, "", 0);
+    m_pTree->RequestTree();
     return 0;
 }
 
@@ -305,8 +319,8 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
                              std::vector<RWSdk::AlarmInfo> records,
                              std::vector<RWSdk::AlarmInfoEx> deviceRecords)
 {
-    // Only the page asked last counts: a late answer of an earlier search is dropped.
-    if (m_nChannel < 0 || strChannelId != m_channels[m_nChannel] || nFirst != m_nFirst)
+    // Only the page asked last counts, once: a late answer of an earlier search is dropped.
+    if (m_nChannel < 0 || !IsPagePending() || strChannelId != m_channels[m_nChannel] || nFirst != m_nFirst)
         return;
     m_pWatch->stop();
     if (nResult != 0) {
@@ -319,6 +333,12 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
         emit sgnAlarmsFound(strChannelId, std::move(records));
     if (!deviceRecords.empty())
         emit sgnDeviceAlarmsFound(strChannelId, std::move(deviceRecords));
+    // Without auto paging the viewer asks for more when it wants them.
+    if (!m_bAutoPaging)
+        SetStatus(tr("%1 alarm records so far").arg(m_nTotal));
+    emit sgnPageAnswered(strChannelId, nFirst, nCount);
+    if (!m_bAutoPaging)
+        return;
     // A full page means more may follow.
     if (nCount == kPageSize) {
         const int nAsked = Ask(nFirst + nCount);
@@ -327,6 +347,26 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
         return;
     }
     NextChannel();
+}
+
+bool QQueryAlarmCtrl::IsPagePending() const
+{
+    return m_pWatch->isActive();
+}
+
+int QQueryAlarmCtrl::QueryNextPage(int nStart)
+{
+    if (m_pAlarm == nullptr || m_nChannel < 0 || nStart < 0 || IsPagePending())
+        return -1;
+    SetStatus(tr("Querying..."));
+    if (nStart == 0) {
+        NextChannel();
+        return 0;
+    }
+    const int nAsked = Ask(nStart);
+    if (nAsked < 0)
+        Finish(nAsked, tr("The alarm query could not be sent (%1)").arg(nAsked));
+    return 0;
 }
 
 void QQueryAlarmCtrl::NextChannel()

@@ -77,6 +77,14 @@ public:
     // -1 for no channel, too many or an empty span, else the component's result.
     int Search();
     bool IsSearching() const { return m_nChannel >= 0; }
+    // On by default: a full page asks for the next by itself and a short one
+    // moves on to the next channel. Off, each answer waits for QueryNextPage.
+    void SetAutoPaging(bool bAuto) { m_bAutoPaging = bAuto; }
+    // The current channel's records from nStart, or with 0 the first page of the
+    // next channel (the search ends after the last). -1, changing nothing, while
+    // an answer is awaited or no search runs; else 0.
+    int QueryNextPage(int nStart);
+    bool IsPagePending() const;
     // The watch's end, also for tests.
     void OnWatchTimeout();
 
@@ -124,6 +132,9 @@ signals:
     void sgnAlarmsFound(QString strChannelId, std::vector<RWSdk::AlarmInfo> records);
     // The same for device alarms, which the server answers in the device layout.
     void sgnDeviceAlarmsFound(QString strChannelId, std::vector<RWSdk::AlarmInfoEx> records);
+    // Every answer to the page asked last, after its records: its channel, the
+    // start it was asked from and how many records it held (of kPageSize asked).
+    void sgnPageAnswered(QString strChannelId, int nFirst, int nCount);
     // The search ended: 0 and the number of records, or a negative result.
     void sgnSearchFinished(int nResult, int nTotal);
     // "More..." of a device's alarm outputs was chosen in the tree.
@@ -150,6 +161,7 @@ private:
     QStringList m_ticked;
     QStringList m_channels;
     int m_nChannel = -1;
+    bool m_bAutoPaging = true;
     int m_nFirst = 0;
     int m_nTotal = 0;
     int64_t m_nBegin = 0;

@@ -4012,6 +4012,11 @@
         </message>
         <message>
             <location line="+0" />
+            <source>%1 alarm records so far</source>
+            <translation>%1 alarm records so far</translation>
+        </message>
+        <message>
+            <location line="+0" />
             <source>The alarm server did not answer in time</source>
             <translation>The alarm server did not answer in time</translation>
         </message>

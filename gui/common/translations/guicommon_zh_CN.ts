@@ -4012,6 +4012,11 @@
         </message>
         <message>
             <location line="+0" />
+            <source>%1 alarm records so far</source>
+            <translation>已找到%1条报警记录</translation>
+        </message>
+        <message>
+            <location line="+0" />
             <source>The alarm server did not answer in time</source>
             <translation>报警服务器未及时应答</translation>
         </message>

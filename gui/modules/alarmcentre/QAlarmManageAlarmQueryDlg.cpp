@@ -5,9 +5,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmOutputs.h"
 #include "gui/common/AlarmStateTexts.h"
 #include "gui/common/QAlarmManageAlarmDelegate.h"
@@ -15,6 +17,7 @@
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -104,7 +107,16 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     connect(m_pPanel, &QQueryAlarmCtrl::sgnSearchFinished, this, [this](int nResult, int) {
         if (nResult != 0)
             OnQueryResult(nResult, {});
+        else
+            ShowCount();
     });
+    // The page decides when the next page is asked for.
+    m_pPanel->SetAutoPaging(false);
+    connect(m_pPanel, &QQueryAlarmCtrl::sgnPageAnswered, this, &QAlarmManageAlarmQueryDlg::OnPageAnswered);
+    connect(m_pView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &QAlarmManageAlarmQueryDlg::OnScrollBarValueChanged);
+    m_pNotifyDlg = new QNotifyDlg(this);
+    m_pNotifyDlg->hide();
 }
 
 QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg() = default;
@@ -232,8 +244,53 @@ QPushButton* QAlarmManageAlarmQueryDlg::QueryButton() const
     return m_pPanel->SearchButton();
 }
 
+void QAlarmManageAlarmQueryDlg::OnPageAnswered(const QString& strChannelId, int nFirst, int nCount)
+{
+    if (nCount <= 0) {
+        std::string strName;
+        ChannelInfo channel;
+        if (m_pDeviceInfo &&
+            m_pDeviceInfo->GetChannelBaseInfo(strChannelId.toUtf8().constData(), channel) == 0)
+            strName = channel.m_strName;
+        ShowNotifyDlg(tr("channel") + QString::fromStdString(strName) + tr("don't have any alarm info!"));
+    }
+    if (nCount < QQueryAlarmCtrl::kPageSize) {
+        // The channel is done: the next one at once while the table is short or
+        // this channel had nothing, else when the operator scrolls to the end.
+        m_nNextStart = 0;
+        if (m_records.size() <= size_t(kAutoRows) || nCount <= 0)
+            m_pPanel->QueryNextPage(0);
+    } else {
+        m_nNextStart = nFirst + nCount;
+    }
+    if (m_pPanel->IsSearching() && !m_pPanel->IsPagePending())
+        m_pStatus->setText(tr("%1 records; scroll to the end of the table for more").arg(m_records.size()));
+}
+
+void QAlarmManageAlarmQueryDlg::OnScrollBarValueChanged(int nValue)
+{
+    // Refused while a page is awaited or once the search is over.
+    if (nValue == m_pView->verticalScrollBar()->maximum())
+        m_pPanel->QueryNextPage(m_nNextStart);
+}
+
+void QAlarmManageAlarmQueryDlg::ShowNotifyDlg(const QString& strText)
+{
+    if (strText.isEmpty())
+        return;
+    m_pNotifyDlg->AddNotifyText(strText);
+    m_pNotifyDlg->show();
+}
+
+void QAlarmManageAlarmQueryDlg::ShowCount()
+{
+    m_pStatus->setText(m_records.empty() ? tr("No records in this period")
+                                         : tr("%1 records").arg(m_records.size()));
+}
+
 void QAlarmManageAlarmQueryDlg::OnQueryStarted()
 {
+    m_nNextStart = 0;
     m_records.clear();
     m_shownIds.clear();
     m_pModel->Reset(m_records);
@@ -260,8 +317,7 @@ void QAlarmManageAlarmQueryDlg::OnQueryResult(int nResult, const std::vector<Ala
         fresh.push_back(a);
     }
     m_pModel->AddAlarms(fresh);
-    m_pStatus->setText(m_records.empty() ? tr("No records in this period")
-                                         : tr("%1 records").arg(m_records.size()));
+    ShowCount();
 }
 
 void QAlarmManageAlarmQueryDlg::SetQueryEnabled(bool bEnable)

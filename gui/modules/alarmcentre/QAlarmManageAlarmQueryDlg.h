@@ -25,6 +25,7 @@ class QAlarmManageAlarmDealWithDlgEx;
 class QAlarmManageTableView;
 class QAlarmTableModel;
 class QCheckBoxHeader;
+class QNotifyDlg;
 class QQueryAlarmCtrl;
 namespace DeviceTree {
 class QDevTreeRClickAction;
@@ -61,6 +62,12 @@ public:
     // A confirmed handling of one of the results: its row shows the state and is unticked.
     bool UpdateDealWithState(const std::string& strAlarmId, int nState, const QString& strText);
     QAlarmManageTableView* View() const { return m_pView; }
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
+    // Where the next page of the search starts: 0 for the next channel.
+    int NextStart() const { return m_nNextStart; }
+    // Up to this many rows the search goes on by itself; past them, and after
+    // a full page, the next page waits for the table to be scrolled to its end.
+    static constexpr int kAutoRows = 500;
     QAlarmManageAlarmDealWithDlgEx* DealWithDialog() const { return m_pDealWithDlg; }
 
 signals:
@@ -79,6 +86,11 @@ private:
     void ShowDealWithDlg(int nSender, const AlarmInfoPtr& alarm);
     void OnDealWithChosen(int nSender, int nState, const QString& strText);
     void UpdateSelection();
+    // The paging of a search: what the answer's count says of its channel.
+    void OnPageAnswered(const QString& strChannelId, int nFirst, int nCount);
+    void OnScrollBarValueChanged(int nValue);
+    void ShowNotifyDlg(const QString& strText);
+    void ShowCount();
 
     QQueryAlarmCtrl* m_pPanel = nullptr;
     QLabel* m_pStatus = nullptr;
@@ -86,6 +98,8 @@ private:
     QCheckBoxHeader* m_pHeader = nullptr;
     QLabel* m_pSelectNum = nullptr;
     QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    int m_nNextStart = 0;
     QAlarmTableModel* m_pModel = nullptr;
     std::vector<AlarmInfoPtr> m_records;
     // The ids of the rows of this search.

@@ -68,6 +68,14 @@ QString NodeTypeName(int nCameraType)
 }
 // The tree of the task editor: encoders and the channels that open video.
 constexpr int kTaskTreeFilter = 19;
+// Every device kind that carries video: recorders, encoders, cameras, mobile
+// and intelligent devices, and their cameras, domes and bay video.
+constexpr TreeItemType kTaskTreeKinds =
+    TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL |
+    TREE_TYPE_SPHERE | TREE_TYPE_DVR | TREE_TYPE_IPC | TREE_TYPE_NVS | TREE_TYPE_SVR | TREE_TYPE_NVR |
+    TREE_TYPE_K8 | TREE_TYPE_NVRPRO | TREE_TYPE_IVS_PC | TREE_TYPE_IVS_V | TREE_TYPE_ISD | TREE_TYPE_IVS_B |
+    TREE_TYPE_IVS_FR | TREE_TYPE_CAPTURE | TREE_TYPE_BAY_VIDEO | TREE_TYPE_MDVR | TREE_TYPE_DEV406 |
+    TREE_TYPE_DEV9 | TREE_TYPE_SMART_IPC | TREE_TYPE_SMART_NVR | TREE_TYPE_EVS;
 // New bindings: the shortest stay on the main stream.
 constexpr int kBindStay = 10;
 }  // namespace
@@ -321,9 +329,7 @@ int QTaskSetDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
     m_pTree->SetTreeMsgTransfer(pWorker.get());
     m_pTree->SetFilterMode(kTaskTreeFilter);
     m_pTreeWorker = std::move(pWorker);
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                               TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
-    if (m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0x7FFF, 0, false, "", 0) != 0)
+    if (m_pTree->InitDeviceTreeCtrl(kTaskTreeKinds, false, false, 1, 0, true, "", 0x7FFF) != 0)
         return -1;
     m_pTree->RequestTree();
     // The log-in sent the organisation before this tree listened: it is asked again.

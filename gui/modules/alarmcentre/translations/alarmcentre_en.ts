@@ -98,6 +98,18 @@
         <translation>%1 records</translation>
     </message>
     <message>
+        <source>channel</source>
+        <translation>Channel </translation>
+    </message>
+    <message>
+        <source>don't have any alarm info!</source>
+        <translation> has no alarm records!</translation>
+    </message>
+    <message>
+        <source>%1 records; scroll to the end of the table for more</source>
+        <translation>%1 records; scroll to the end of the table for more</translation>
+    </message>
+    <message>
         <source>All types</source>
         <translation>All types</translation>
     </message>

@@ -98,6 +98,18 @@
         <translation>共 %1 条记录</translation>
     </message>
     <message>
+        <source>channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>don't have any alarm info!</source>
+        <translation>没有报警信息！</translation>
+    </message>
+    <message>
+        <source>%1 records; scroll to the end of the table for more</source>
+        <translation>已显示 %1 条记录，滚动到表格底部查看更多</translation>
+    </message>
+    <message>
         <source>All types</source>
         <translation>全部类型</translation>
     </message>

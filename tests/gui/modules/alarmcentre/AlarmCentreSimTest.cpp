@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -19,11 +20,15 @@
 #include <QTextEdit>
 #include "AlarmCentreSimFixture.h"
 
+#include "cfl/client/CFLCUQueryAlarm.h"
+#include "gui/common/QNotifyDlg.h"
+
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
@@ -42,6 +47,14 @@ using GXM::QAlarmTableModel;
 QString Cell(QAlarmTableModel* pModel, int nRow, int nCol)
 {
     return pModel->data(pModel->index(nRow, nCol), Qt::DisplayRole).toString();
+}
+
+// Drags the history's scroll bar to its end, once the table has laid its rows out.
+void ScrollToEnd(GXM::QAlarmManageAlarmQueryDlg* pHistory)
+{
+    QScrollBar* pBar = pHistory->View()->verticalScrollBar();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->maximum() > pBar->value(); }));
+    pBar->setValue(pBar->maximum());
 }
 
 // The alarm centre's table holds an alarm of that id on its first row.
@@ -252,12 +265,22 @@ TEST_F(AlarmCentreSim, TheHistoryPagesThroughAFullChannelAndShowsEachAlarmOnce)
     GXM::QAlarmManageAlarmQueryDlg* pHistory = m_centre->History();
     ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$0"));
     QSignalSpy finished(pHistory->Panel(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
+    const int nAsked = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
+    QAlarmTableModel* pRows = pHistory->Model();
+    // A full page waits for the table to be scrolled to its end.
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() == 500; }, 60000));
+    live_test::WaitFor([&] { return false; }, 300);
+    EXPECT_EQ(nAsked + 1, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation));
+    EXPECT_EQ(500, pHistory->NextStart());
+    EXPECT_EQ(0, finished.count());
+    ASSERT_NO_FATAL_FAILURE(ScrollToEnd(pHistory));
     ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() > 0; }, 60000));
+    EXPECT_EQ(nAsked + 2, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation))
+        << "the channel from 500, then no further channel";
     EXPECT_EQ(0, finished.front().at(0).toInt());
     const int nAnswered = finished.front().at(1).toInt();
     EXPECT_GE(nAnswered, 501) << "both pages were asked for";
-    QAlarmTableModel* pRows = pHistory->Model();
     std::set<std::string> ids;
     int nEnded = 0;
     for (int n = 0; n < pRows->rowCount(); ++n) {
@@ -287,6 +310,97 @@ TEST_F(AlarmCentreSim, TheHistoryPagesThroughAFullChannelAndShowsEachAlarmOnce)
         EXPECT_GE(pView->columnWidth(QAlarmTableModel::ColOperation), 60 + p + (nWidth - 600) % 8)
             << "the last column stretches over what is left";
     }
+}
+
+// The demo's corridor holds more than a page: past 500 rows the search waits
+// for the operator to scroll; a channel without alarms is told and skipped at once.
+TEST_F(AlarmCentreSim, PastFiveHundredRowsTheHistoryWaitsForTheScrollAndAnEmptyChannelIsTold)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    m_ads.KeepDemoHistory(QDateTime::currentSecsSinceEpoch());
+    platformsim::SimAlarmServer::Alarm server = Motion("SRV-1");
+    server.channel = 3;
+    m_ads.Push(server);
+    server.alarmId = "SRV-2";
+    m_ads.Push(server);
+    m_centre->OnBtnQueryListClicked();
+    GXM::QAlarmManageAlarmQueryDlg* pHistory = m_centre->History();
+    ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$1"));
+    for (const char* pszId : {"DEMO-NVR-01$1$0$2", "DEMO-NVR-01$1$0$3"})
+        ASSERT_TRUE(pHistory->Panel()->Tree()->SetItemCheckById(pszId, true));
+    QAlarmTableModel* pRows = pHistory->Model();
+    QSignalSpy finished(pHistory->Panel(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
+    const int nAsked = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
+    const auto asked = [&] { return m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation) - nAsked; };
+    // Waits for the rows, then long enough to see that nothing more is asked.
+    const auto settle = [&](int nRows) {
+        const bool bShown = live_test::WaitFor([&] { return pRows->rowCount() == nRows; }, 60000);
+        live_test::WaitFor([&] { return false; }, 300);
+        return bShown;
+    };
+    QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
+    ASSERT_TRUE(settle(500));
+    EXPECT_EQ(1, asked()) << "a full page waits";
+    EXPECT_EQ(500, pHistory->NextStart());
+
+    // The rest of the corridor: a short page over 500 rows also waits, now for the next channel.
+    ASSERT_NO_FATAL_FAILURE(ScrollToEnd(pHistory));
+    ASSERT_TRUE(settle(platformsim::SimAlarmServer::kDemoHistoryCount));
+    EXPECT_EQ(2, asked());
+    EXPECT_EQ(0, pHistory->NextStart());
+    EXPECT_EQ(0, finished.count());
+    EXPECT_EQ("HIST-620", pRows->At(pRows->rowCount() - 1)->m_strAlarmId);
+    EXPECT_EQ(QString("620 records; scroll to the end of the table for more"),
+              pHistory->findChild<QLabel*>("QueryStatus")->text());
+    skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-waits-for-scroll");
+
+    // The meeting room has none: told, and the server room asked at once though 620 rows are shown.
+    ASSERT_NO_FATAL_FAILURE(ScrollToEnd(pHistory));
+    ASSERT_TRUE(settle(platformsim::SimAlarmServer::kDemoHistoryCount + 2));
+    EXPECT_EQ(4, asked());
+    GXM::QNotifyDlg* pToast = pHistory->NotifyDlg();
+    EXPECT_TRUE(pToast->isVisible());
+    EXPECT_EQ(QString("channelMeeting Roomdon't have any alarm info!"), pToast->CurrentText());
+    EXPECT_EQ(0, finished.count());
+
+    // Past the last channel the scroll ends the search, asking nothing more.
+    ASSERT_NO_FATAL_FAILURE(ScrollToEnd(pHistory));
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(0, finished.front().at(0).toInt());
+    EXPECT_EQ(4, asked());
+    EXPECT_FALSE(pHistory->Panel()->IsSearching());
+    EXPECT_EQ(QString("622 records"), pHistory->findChild<QLabel*>("QueryStatus")->text());
+    std::set<std::string> ids;
+    for (int n = 0; n < pRows->rowCount(); ++n)
+        ids.insert(pRows->At(n)->m_strAlarmId);
+    EXPECT_EQ(size_t(pRows->rowCount()), ids.size());
+    EXPECT_EQ(1u, ids.count("SRV-2"));
+}
+
+// The history's tree lists every device kind that reports alarms: the car
+// park's dome is ticked and its alarm found.
+TEST_F(AlarmCentreSim, TheHistoryFindsTheAlarmsOfTheCarParksDome)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    platformsim::SimAlarmServer::Alarm dome = Motion("DOME-1");
+    dome.deviceId = "DEMO-PTZ-01";
+    dome.message = "Motion at the car park";
+    m_ads.Push(dome);
+    m_centre->OnBtnQueryListClicked();
+    GXM::QAlarmManageAlarmQueryDlg* pHistory = m_centre->History();
+    GXM::TreeItem* pDome = pHistory->Panel()->Tree()->FindItemById("DEMO-PTZ-01$1$0$0");
+    ASSERT_NE(nullptr, pDome);
+    ASSERT_NE(nullptr, pDome->parent());
+    ASSERT_NE(nullptr, pDome->parent()->parent());
+    EXPECT_EQ("001002", pDome->parent()->parent()->GetId()) << "in the car park";
+    ASSERT_TRUE(pHistory->SetChannel("DEMO-PTZ-01$1$0$0"));
+    QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
+    QAlarmTableModel* pRows = pHistory->Model();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() == 1; }))
+        << pHistory->Panel()->StatusText().toStdString();
+    EXPECT_EQ("DOME-1", pRows->At(0)->m_strAlarmId);
+    EXPECT_EQ("Dome", Cell(pRows, 0, QAlarmTableModel::ColChannel));
+    EXPECT_EQ("Car Park Dome", Cell(pRows, 0, QAlarmTableModel::ColDevice));
 }
 
 TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCounted)

@@ -42,6 +42,7 @@
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -705,8 +706,20 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         EXPECT_EQ(2, dlg.ShownWindow());
         dlg.DefaultStreamBox()->setCurrentIndex(1);
         emit pTree->sgnItemDbClicked(pTree->FindItemById("DEMO-NVR-01$1$0$3"), pTree);
-        dlg.AddChannel(1, "DEMO-PTZ-01$1$0$0", 20);
+        // The car park's devices are listed too: its dome comes from the tree like any camera.
+        TreeItem* pDome = pTree->FindItemById("DEMO-PTZ-01$1$0$0");
+        ASSERT_NE(nullptr, pDome);
+        ASSERT_NE(nullptr, pDome->parent());
+        EXPECT_EQ("DEMO-PTZ-01", pDome->parent()->GetId());
+        ASSERT_NE(nullptr, pDome->parent()->parent());
+        EXPECT_EQ("001002", pDome->parent()->parent()->GetId());
+        emit pTree->sgnItemDbClicked(pDome, pTree);
         ASSERT_EQ(39, pTable->rowCount());
+        EXPECT_EQ("DEMO-PTZ-01$1$0$0", id(38));
+        pTree->TreeCtrl()->expandAll();
+        pTree->LocateItem("DEMO-PTZ-01$1$0$0");
+        QApplication::processEvents();
+        skin_test::Save(dlg.grab().toImage(), "tour-editor-car-park-dome");
         EXPECT_EQ("main stream", pTable->item(36, QTaskSetDlg::ColStream)->text())
             << "two streams, third asked";
         EXPECT_EQ("assist stream", pTable->item(37, QTaskSetDlg::ColStream)->text());
