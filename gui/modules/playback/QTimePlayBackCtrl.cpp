@@ -311,18 +311,30 @@ int QTimePlayBackCtrl::InitConnect()
         connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this,
                 [this](TreeItem* pItem, int, int, QWidget*) { OnTreeItemOpened(pItem); });
     }
-    connect(m_pQueryEntry, &QQueryRecordCtrl::sgnQueryClicked, this, &QTimePlayBackCtrl::OnQueryClicked);
+    // The query panel runs the search; its answers fill the windows from the one picked.
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnRecordQueryNotify, this,
+            [this](RecordFileSetPtr pSet) { OnQueryInfoNotify(std::make_shared<QueryRecFileSet_t>(*pSet)); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnTagQueryNotify, this,
+            [this](RecordTagSetPtr pSet) { OnSearchTagSet(std::make_shared<QueryRecTagSet_t>(*pSet)); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnLockRecordNotify, this,
+            [this](RecordLockSetPtr pSet) { OnLockSet(std::make_shared<QueryRecLockSet_t>(*pSet)); });
+    connect(m_pQueryEntry, &QQueryBaseCtrl::sgnBtnSearchClickedWithoutRes, this,
+            [this] { m_pQueryEntry->SetSelectedWnd(SelectedWnd()); });
+    connect(m_pQueryEntry, &QQueryBaseCtrl::sgnBnSearchClicked, this, &QTimePlayBackCtrl::OnSearchBtnClicked);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::sgnSearchFailed, this,
+            [this](int nResult) { Notify(QueryResultText(nResult)); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnShowNotifyCheckItemMore, this,
+            [this] { Notify(tr("Check Item too More, query the first device's record Date")); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnClearPlayBackInfo, this, &QTimePlayBackCtrl::OnClearPlayBackInfo);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
     connect(m_pQueryEntry, &QQueryRecordCtrl::SgnSelectFirstWnd, this, [this] { m_pGrid->SelectWnd(0); });
-    // The calendar marks the record days of the channel the operator picks or ticks.
-    const auto showDays = [this](TreeItem* pItem) {
-        const QString strId = pItem != nullptr ? QString::fromStdString(pItem->GetId()) : QString();
-        if (strId.contains('$'))
-            m_pQueryEntry->SetChannel(strId);
-    };
-    connect(m_pOrgTree, &QDeviceTreeWnd::sgnItemClicked, this, showDays);
-    connect(m_pOrgTree, &QDeviceTreeWnd::sgnItemCheck, this, [showDays](TreeItem* pItem, bool bChecked) {
-        if (bChecked)
-            showDays(pItem);
+    connect(this, &QTimePlayBackCtrl::sgnWndDivisionChanged, m_pQueryEntry, &QQueryRecordCtrl::OnGetCurWndDivision);
+    m_pQueryEntry->OnGetCurWndDivision(m_pGrid->SmartWnd()->GetSplitNum());
+    // Nothing ticked, the search takes the channel the operator stands on.
+    m_pQueryEntry->SetCurrentChannelSource([this]() -> std::string {
+        TreeItem* pItem = m_pShownTree != nullptr ? m_pShownTree->GetCurrentItem() : nullptr;
+        const std::string strId = pItem != nullptr ? pItem->GetId() : std::string();
+        return strId.find('$') != std::string::npos ? strId : std::string();
     });
 
     connect(m_pBar, &QPlayBackCtrlBar::sgnPlayBtnClicked, this, &QTimePlayBackCtrl::OnPlayBtnClicked);
@@ -410,8 +422,6 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         m_pDownloadMgr->SetComponents(&m_download);
     m_pDownloadMgr->SetDeviceInfo(pDeviceInfo);
     m_query.SetWSdkPlayBack(pEntity);
-    m_pQueryEntry->SetComponents(&m_query);
-    m_pQueryEntry->SetDeviceInfo(pDeviceInfo);
     m_pQueryEntry->SetWSDK(pEntity);
     // Without an operation log the panel still shows and checks, but logs nothing.
     m_pQueryEntry->InitQuery(pDeviceInfo, &m_query, pOprLog);
@@ -515,6 +525,7 @@ int QTimePlayBackCtrl::UnInit()
     m_pThumbTimer->stop();
     m_lstQueryResult.clear();
     m_vecLockResult.clear();
+    m_vecTagResult.clear();
     // Answers and ticks still on their way find nothing to finish.
     m_lockBook.Clear();
     m_pLockTimer->stop();
@@ -561,7 +572,7 @@ int QTimePlayBackCtrl::UnInit()
     m_pDeviceInfo = nullptr;
     m_pOprLog = nullptr;
     m_pDownloadMgr->SetOprLog(nullptr);
-    m_pQueryEntry->SetDeviceInfo(nullptr);
+    m_pQueryEntry->UnInit();
     m_pEntity = nullptr;
     return 0;
 }

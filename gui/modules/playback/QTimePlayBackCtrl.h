@@ -271,7 +271,8 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private slots:
-    void OnQueryClicked();
+    // A search went to the platform for so many channels: their windows wait for its answer.
+    void OnSearchBtnClicked(int nChannels);
     void OnTreeItemOpened(TreeItem* pItem);
     // The tree the side shows: the query panel's organisation, or the favourites or history in its place.
     void ShowTree(QDeviceTreeWnd* pTree);
@@ -308,8 +309,9 @@ private:
     void OnQueryInfo();
     void OnTagSet(std::shared_ptr<QueryRecTagSet_t> set);
     // The platform's locks of the queried channels, placed on their rows once those hold their records.
-    int QueryLocks(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
-                   const QNoDstDateTime& end);
+    // The tags of a search's channels, marked on their rows once those hold their records.
+    void OnSearchTagSet(std::shared_ptr<QueryRecTagSet_t> set);
+    void ApplyTagResults();
     void OnLockSet(std::shared_ptr<QueryRecLockSet_t> set);
     void ApplyLockResults();
     QStringList ChosenChannels() const;
@@ -366,6 +368,7 @@ private:
     std::shared_ptr<QueryRecFileSet_t> SliceResult(const QueryRecFileSet_t& set);
     // Lock answers with the window their first entry goes to.
     QList<QPair<int, std::shared_ptr<QueryRecLockSet_t>>> m_vecLockResult;
+    QList<QPair<int, std::shared_ptr<QueryRecTagSet_t>>> m_vecTagResult;
     int m_nLockFirstWnd = 0;
     std::array<WndState, kMaxWnd> m_wnds;
 
