@@ -656,7 +656,11 @@ void QTimePlayBackCtrl::OnFullScreenBtnClicked()
 
 int QTimePlayBackCtrl::SetSplitNum(int nSplit)
 {
-    return m_pGrid->SetSplitNum(nSplit);
+    const int nResult = m_pGrid->SetSplitNum(nSplit);
+    // A time slice is cut into as many parts as the grid has windows.
+    if (nResult == 0 && m_pQueryEntry != nullptr)
+        m_pQueryEntry->OnGetCurWndDivision(m_pGrid->SmartWnd()->GetSplitNum());
+    return nResult;
 }
 
 void QTimePlayBackCtrl::SetLargePicAdjustment(bool bOn)
