@@ -825,14 +825,14 @@ void QQueryRecordCtrl::UpdateDateMarks()
             for (size_t n = 0; n < entry.second.size() && n < flags.size(); ++n)
                 flags[n] = flags[n] | entry.second[n];
     }
-    if (!QDate(nYear, nMonth, 1).isValid()) {
-        m_pCalendarView->ClearRecordMarks();
+    // The days without records look as an unmarked calendar's do.
+    m_pCalendarView->ClearRecordMarks();
+    if (!QDate(nYear, nMonth, 1).isValid())
         return;
-    }
     const int nDays = QDate(nYear, nMonth, 1).daysInMonth();
-    for (int nDay = 1; nDay <= 31; ++nDay)
-        if (nDay <= nDays)
-            m_pCalendarView->MarkRecordDay(nYear, nMonth, nDay, flags[size_t(nDay - 1)] != 0);
+    for (int nDay = 1; nDay <= nDays; ++nDay)
+        if (flags[size_t(nDay - 1)] != 0)
+            m_pCalendarView->MarkRecordDay(nYear, nMonth, nDay, true);
 }
 
 }  // namespace GXM

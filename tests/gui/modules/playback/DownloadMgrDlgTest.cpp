@@ -887,6 +887,11 @@ TEST_F(DownloadMgr, TheCalendarMarksTheTickedChannelsRecordDaysOfTheShownMonth)
     // The platform may also give one flag a day.
     EXPECT_EQ(0, pPanel->OnQueryHasRecordDate(kCamera, "0,0,1,0,1", 2027, 1, 2));
     EXPECT_EQ(QSet<int>({3, 5}), pPanel->MarkedDays(2027, 1));
+    // The calendar shows them: marked days alike, and unlike the others.
+    GXM::QCalendarCtrl* pCalendar = pPanel->Calendar();
+    EXPECT_EQ(pCalendar->DayItem(3)->background(), pCalendar->DayItem(5)->background());
+    EXPECT_NE(pCalendar->DayItem(3)->background(), pCalendar->DayItem(4)->background());
+    EXPECT_EQ(pCalendar->DayItem(4)->background(), pCalendar->DayItem(6)->background());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pPanel->grab().save(QString(KVA_ARTEFACT_DIR) + "/query-record-calendar.png"));
 
