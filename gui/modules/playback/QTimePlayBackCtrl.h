@@ -314,7 +314,6 @@ private:
     void ApplyTagResults();
     void OnLockSet(std::shared_ptr<QueryRecLockSet_t> set);
     void ApplyLockResults();
-    QStringList ChosenChannels() const;
     QString ChannelName(const QString& strChannelId) const;
     int PlayWindow(int nWnd, bool bSync, int64_t nBegin, int64_t nEnd, bool bReverse);
     int StartCell(int nWnd, int64_t nBegin, int64_t nEnd, int nBack);

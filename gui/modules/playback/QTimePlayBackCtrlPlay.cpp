@@ -90,26 +90,6 @@ QString QTimePlayBackCtrl::ChannelName(const QString& strChannelId) const
     return strChannelId;
 }
 
-QStringList QTimePlayBackCtrl::ChosenChannels() const
-{
-    // Checked channels first; else the one the operator stands on.
-    QStringList channels;
-    for (TreeItem* pItem : m_pOrgTree->GetCheckedItems()) {
-        const QString strId = QString::fromStdString(pItem->GetId());
-        if (strId.contains('$') && !channels.contains(strId))
-            channels << strId;
-    }
-    if (channels.isEmpty()) {
-        QDeviceTreeWnd* pWnd = m_pShownTree;
-        if (TreeItem* pItem = pWnd != nullptr ? pWnd->GetCurrentItem() : nullptr) {
-            const QString strId = QString::fromStdString(pItem->GetId());
-            if (strId.contains('$'))
-                channels << strId;
-        }
-    }
-    return channels;
-}
-
 void QTimePlayBackCtrl::ShowTree(QDeviceTreeWnd* pTree)
 {
     const bool bOrg = pTree == m_pOrgTree;
