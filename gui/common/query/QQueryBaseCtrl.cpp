@@ -304,10 +304,15 @@ void QQueryBaseCtrl::OnBnClickedBtnSearch()
     pCond->pSubscriber = m_pSubsscriber;
     emit sgnBtnSearchClickedWithoutRes();
     const int nResult = m_pQueryImp->Query(pCond.get());
+    SearchSent(nResult, int(pCond->channelIds.size()));
+}
+
+void QQueryBaseCtrl::SearchSent(int nResult, int nChannels)
+{
     if (nResult == kRecordBusy || nResult == kLockBusy || nResult == kTagBusy)
         emit sgnQueryBusy();
     else
-        emit sgnBnSearchClicked(int(pCond->channelIds.size()));
+        emit sgnBnSearchClicked(nChannels);
 }
 
 }  // namespace GXM

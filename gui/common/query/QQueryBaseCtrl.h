@@ -115,7 +115,10 @@ public slots:
 
 protected:
     // The ticked channels in tree order, each once.
-    std::vector<std::string> CheckedChannels() const;
+    virtual std::vector<std::string> CheckedChannels() const;
+    // What the implementation answered a search of so many channels: busy
+    // asks the panel's owner, anything else counts as sent.
+    virtual void SearchSent(int nResult, int nChannels);
     // For a search from devices: a channel whose device is offline is told,
     // unticked and dropped. False when the device information is missing.
     bool DropOfflineChannels(std::vector<std::string>& channels);

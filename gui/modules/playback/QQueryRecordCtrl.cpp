@@ -2,10 +2,13 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/common/query/QQueryRecordCondWnd.h"
 #include "gui/common/query/QQueryRecordImp.h"
@@ -14,6 +17,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimeEdit>
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -21,6 +25,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace GXM {
 
@@ -35,6 +41,7 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
 {
     setObjectName("QQueryRecordCtrl");
     m_pRecordImp = new QQueryRecordImp(this);
+    m_pRecordDateImp = new QQueryRecordDateImp(this);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setObjectName("verticalLayout");
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -144,10 +151,17 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     m_pQueryBtn->setObjectName("m_btnSearch");
     pMainLayout->addWidget(m_pQueryBtn);
 
-    // The core answers on its own thread: the copy comes queued.
-    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryHasRecordDate, this, &QQueryRecordCtrl::OnRecordDate,
+    // The core answers on its own threads: the copies come queued.
+    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryHasRecordDate, this, &QQueryRecordCtrl::OnQueryHasRecordDate,
             Qt::QueuedConnection);
-    connect(m_pCalendar, &QCalendarCtrl::sgnMonthChanged, this, &QQueryRecordCtrl::OnMonthShown);
+    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryInfoNotify, this, &QQueryRecordCtrl::OnCtrlQueryRecord,
+            Qt::QueuedConnection);
+    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryRecordTagNotify, this, &QQueryRecordCtrl::OnCtrlQueryTag,
+            Qt::QueuedConnection);
+    connect(m_pSubscriber, &QQuerySubsscriber::SgnQueryRecordLockNotify, this,
+            &QQueryRecordCtrl::OnCtrlQueryLockRec, Qt::QueuedConnection);
+    connect(this, &QQueryBaseCtrl::sgnQueryBusy, this, &QQueryRecordCtrl::OnQueryRecordBusy);
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QQueryRecordCtrl::OnTreeRecreated);
     connect(m_pCalendar->DayTable(), &QTableWidget::itemClicked, this, [this](QTableWidgetItem* pItem) {
         bool bOk = false;
         const int nDay = pItem != nullptr ? pItem->text().toInt(&bOk) : 0;
@@ -169,10 +183,21 @@ QQueryRecordCtrl::QQueryRecordCtrl(QWidget* pParent)
     connect(m_pQueryBtn, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch,
             Qt::UniqueConnection);
     m_pRecType->SetMode(Source());
+    // The remembered types: a row of the box's list, every type when it is no row of this source's.
+    {
+        QIniSettings ini(QAppPaths::SettingsFile());
+        ApplyVideoType(ini.ReadInt(QStringLiteral("playback"), QStringLiteral("videotype"), 0));
+    }
+    m_nVideoType = VideoTypeRow();
+    // The box shows each new choice by replacing its one item: that is when it is kept.
+    connect(m_pRecType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QQueryRecordCtrl::OnComVideoTypeChange);
+    connect(m_pRecType->model(), &QAbstractItemModel::rowsInserted, this, [this] { OnComVideoTypeChange(0); });
     m_pTimeRows->hide();
     m_pTimeSliceRow->setVisible(m_nRecSource == kSourceCenter);
     ShowCalendar(true);
     Reset();
+    ClearRecordDates();
     LoadModuleStyleSheet(this, QStringLiteral("QQueryCtrl"), objectName());
 }
 
@@ -184,10 +209,21 @@ int QQueryRecordCtrl::InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQ
     if (InitCtrl(pDeviceInfo, pOprLog) != 0)
         return -1;
     m_pRecordImp->SetQueryComponent(pQuery);
+    m_pRecordDateImp->SetQueryComponent(pQuery);
     m_pQuery = pQuery;
     m_pQueryBtn->setText(tr("SearchRecord"));
     SetSubsscriber(m_pSubscriber);
     return 0;
+}
+
+void QQueryRecordCtrl::UnInit()
+{
+    QQueryBaseCtrl::UnInit();
+    // Nothing more is asked of components that go.
+    m_pDeviceInfo = nullptr;
+    m_pRecordImp->SetQueryComponent(nullptr);
+    m_pRecordDateImp->SetQueryComponent(nullptr);
+    m_pQuery = nullptr;
 }
 
 int QQueryRecordCtrl::InitTree()
@@ -231,12 +267,163 @@ std::unique_ptr<QueryCondition> QQueryRecordCtrl::CreateQueryCond()
 
 void QQueryRecordCtrl::GetQueryTime()
 {
-    QQueryBaseCtrl::GetQueryTime();
+    // The period editors follow the day picked on the calendar and may narrow it.
+    m_nBeginTime = Begin().isValid() ? int64_t(Begin().toTime_t()) : 0;
+    m_nEndTime = End().isValid() ? int64_t(End().toTime_t()) : 0;
     // Centre records are filed by the day they were cut: a day either side finds them all.
-    if (m_pRecordCondWnd->Source() == kSourceCenter) {
+    if (m_pRecordCondWnd->Source() == kSourceCenter && m_nBeginTime != 0 && m_nEndTime != 0) {
         m_nBeginTime -= 86400;
         m_nEndTime += 86400;
     }
+}
+
+std::vector<std::string> QQueryRecordCtrl::CheckedChannels() const
+{
+    std::vector<std::string> channels = QQueryBaseCtrl::CheckedChannels();
+    // Nothing ticked: the channel the operator stands on.
+    if (channels.empty() && m_currentChannel) {
+        const std::string strId = m_currentChannel();
+        if (!strId.empty())
+            channels.push_back(strId);
+    }
+    return channels;
+}
+
+void QQueryRecordCtrl::OnBnClickedBtnSearch()
+{
+    m_nStreamType = 0;
+    m_vecRecordType = RecordTypes();
+    if (m_vecRecordType.empty()) {
+        ShowMessageBoxEx(this, tr("please choose record video type."), 1);
+        return;
+    }
+    m_nRecordType = m_vecRecordType.front();
+    m_bTimeSlice = m_pRecordCondWnd->Source() == kSourceCenter ? m_bTimeSliceCenter : m_bTimeSliceDev;
+    m_pendingDay = Begin().date();
+    if (!m_bTimeSlice) {
+        QQueryBaseCtrl::OnBnClickedBtnSearch();
+        return;
+    }
+    emit SgnSelectFirstWnd();
+    if (m_pSliceBegin->time() < m_pSliceEnd->time())
+        TimeSliceSearch();
+    else
+        ShowMessageBoxEx(this, tr("Begintime must bigger than endtime"), 1);
+}
+
+void QQueryRecordCtrl::TimeSliceSearch()
+{
+    if (m_pQueryImp == nullptr || m_pCondWnd == nullptr || m_pCalendarWnd == nullptr)
+        return;
+    std::unique_ptr<QueryCondition> pCond = CreateQueryCond();
+    const std::vector<std::string> channels = CheckedChannels();
+    if (channels.empty()) {
+        ShowMessageBoxEx(this, QCoreApplication::translate("QQueryBaseCtrl", "Please select one channel at least!"),
+                         1);
+        return;
+    }
+    if (channels.size() > 1) {
+        ShowMessageBoxEx(this, tr("TimeSlice Query:you can only select one channel!"), 1);
+        return;
+    }
+    GetQueryTime();
+    int nYear = 0;
+    int nMonth = 0;
+    int nDay = 0;
+    m_pCalendarWnd->GetSelectedDate(&nYear, &nMonth, &nDay);
+    const QDate day(nYear, nMonth, nDay);
+    m_nBeginTime = day.isValid() ? int64_t(QNoDstDateTime(QDateTime(day, m_pSliceBegin->time())).toTime_t()) : 0;
+    m_nEndTime = day.isValid() ? int64_t(QNoDstDateTime(QDateTime(day, m_pSliceEnd->time())).toTime_t()) : 0;
+    if (m_nBeginTime == 0 || m_nEndTime == 0 || m_nBeginTime >= m_nEndTime) {
+        ShowMessageBoxEx(this, QCoreApplication::translate("QQueryBaseCtrl", "Please check the time!"), 1);
+        return;
+    }
+    if (m_nEndTime - m_nBeginTime < m_nWndDivision) {
+        ShowMessageBoxEx(this, tr("record length is too short!"), 1);
+        return;
+    }
+    WriteQueryLog(channels.front().c_str(), "Query Record in time Slice");
+    pCond->channelIds = channels;
+    pCond->nBegin = m_nBeginTime;
+    pCond->nEnd = m_nEndTime;
+    pCond->pSubscriber = m_pSubsscriber;
+    m_pendingDay = day;
+    emit sgnBtnSearchClickedWithoutRes();
+    SearchSent(m_pRecordImp->QueryTimeSlice(pCond.get(), m_nWndDivision), 1);
+}
+
+void QQueryRecordCtrl::SearchSent(int nResult, int nChannels)
+{
+    if (nResult == kRecordBusy || nResult == kLockBusy || nResult == kTagBusy) {
+        emit sgnQueryBusy();
+        return;
+    }
+    // A search the core did not take is not reported as started.
+    if (nResult != 0) {
+        emit sgnSearchFailed(nResult);
+        return;
+    }
+    m_bSliceSearch = m_bTimeSlice;
+    m_queryDay = m_pendingDay;
+    emit sgnBnSearchClicked(nChannels);
+}
+
+int QQueryRecordCtrl::QueryChannels(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
+                                    const QNoDstDateTime& end)
+{
+    if (m_pRecordImp->QueryComponent() == nullptr || m_pSubsscriber == nullptr)
+        return -7001;
+    if (channels.isEmpty() || channels.size() > kMaxRecordChannels ||
+        (nSource != kSourceDevice && nSource != kSourceCenter) || !begin.isValid() || !end.isValid() ||
+        !(begin < end))
+        return -1;
+    RecordQueryCondition condition;
+    for (const QString& strChannel : channels) {
+        if (strChannel.isEmpty())
+            return -1;
+        condition.channelIds.push_back(strChannel.toStdString());
+    }
+    condition.nSource = nSource;
+    condition.recordTypes = RecordTypes();
+    condition.nRecordType = condition.recordTypes.empty() ? 0 : condition.recordTypes.front();
+    condition.nStreamType = 0;
+    condition.nBegin = begin.toTime_t();
+    condition.nEnd = end.toTime_t();
+    condition.pSubscriber = m_pSubsscriber;
+    emit sgnBtnSearchClickedWithoutRes();
+    const int nResult = m_pRecordImp->Query(&condition);
+    if (nResult == 0) {
+        m_bTimeSlice = false;
+        m_pendingDay = begin.date();
+        SearchSent(0, channels.size());
+    }
+    return nResult;
+}
+
+void QQueryRecordCtrl::OnQueryRecordBusy()
+{
+    if (ShowMessageBoxEx(this, tr("Querying now,cancel or not!"), 3) != 1)
+        return;
+    m_pRecordImp->CancelQuery();
+    OnBnClickedBtnSearch();
+}
+
+void QQueryRecordCtrl::OnCtrlQueryRecord(RecordFileSetPtr pSet)
+{
+    if (pSet)
+        emit SgnRecordQueryNotify(pSet);
+}
+
+void QQueryRecordCtrl::OnCtrlQueryTag(RecordTagSetPtr pSet)
+{
+    if (pSet)
+        emit SgnTagQueryNotify(pSet);
+}
+
+void QQueryRecordCtrl::OnCtrlQueryLockRec(RecordLockSetPtr pSet)
+{
+    if (pSet)
+        emit SgnLockRecordNotify(pSet);
 }
 
 int QQueryRecordCtrl::GetSelectedDate(int* pYear, int* pMonth, int* pDay) const
@@ -270,7 +457,8 @@ void QQueryRecordCtrl::OnChangeRecSrc(int nSource)
     if (nSource == m_nRecSource)
         return;
     m_nRecSource = nSource;
-    OnSourceChanged();
+    QueryRecordDate(true);
+    m_pRecType->SetMode(nSource);
 }
 
 void QQueryRecordCtrl::OnShowTimeSlice()
@@ -283,81 +471,66 @@ void QQueryRecordCtrl::OnShowTimeSlice()
         m_bTimeSliceDev = bOn;
 }
 
-int QQueryRecordCtrl::CheckTimeSlice(const QStringList& channels, int nSlices, QNoDstDateTime* pBegin,
-                                     QNoDstDateTime* pEnd)
+namespace {
+
+// The masks of the record-type box's rows, in their order: every type first.
+const quint64 kDeviceRowMasks[] = {QRecTypeComboBox::kDeviceAll, 1, 2};
+const quint64 kCenterRowMasks[] = {QRecTypeComboBox::kCenterAll, 4, 8, 16, 32, 64};
+
+}  // namespace
+
+int QQueryRecordCtrl::VideoTypeRow() const
 {
-    emit SgnSelectFirstWnd();
-    if (!(m_pSliceBegin->time() < m_pSliceEnd->time())) {
-        ShowMessageBoxEx(this, tr("Begintime must bigger than endtime"), 1);
+    const quint64* pRows = kDeviceRowMasks;
+    int nRows = int(sizeof kDeviceRowMasks / sizeof kDeviceRowMasks[0]);
+    if (m_pRecType->Mode() == kSourceCenter) {
+        pRows = kCenterRowMasks;
+        nRows = int(sizeof kCenterRowMasks / sizeof kCenterRowMasks[0]);
+    } else if (m_pRecType->Mode() != kSourceDevice) {
         return -1;
     }
-    if (channels.isEmpty()) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QQueryBaseCtrl", "Please select one channel at least!"),
-                         1);
-        return -1;
-    }
-    if (channels.size() > 1) {
-        ShowMessageBoxEx(this, tr("TimeSlice Query:you can only select one channel!"), 1);
-        return -1;
-    }
-    int nYear = 0;
-    int nMonth = 0;
-    int nDay = 0;
-    m_pCalendar->GetSelectedDate(&nYear, &nMonth, &nDay);
-    const QDate day(nYear, nMonth, nDay);
-    const QNoDstDateTime begin(QDateTime(day, m_pSliceBegin->time()));
-    const QNoDstDateTime end(QDateTime(day, m_pSliceEnd->time()));
-    const int64_t nBegin = day.isValid() ? int64_t(begin.toTime_t()) : 0;
-    const int64_t nEnd = day.isValid() ? int64_t(end.toTime_t()) : 0;
-    if (nBegin == 0 || nEnd == 0 || nBegin >= nEnd) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QQueryBaseCtrl", "Please check the time!"), 1);
-        return -1;
-    }
-    m_nWndDivision = nSlices;
-    if (nEnd - nBegin < nSlices) {
-        ShowMessageBoxEx(this, tr("record length is too short!"), 1);
-        return -1;
-    }
-    WriteQueryLog(channels.front().toUtf8().constData(), "Query Record in time Slice");
-    m_nBeginTime = nBegin;
-    m_nEndTime = nEnd;
-    if (pBegin != nullptr)
-        *pBegin = begin;
-    if (pEnd != nullptr)
-        *pEnd = end;
-    return 0;
+    for (int n = 0; n < nRows; ++n)
+        if (pRows[n] == m_pRecType->Mask())
+            return n;
+    return -1;
 }
 
-void QQueryRecordCtrl::LogRecordQuery(const QStringList& channels, int nSource)
+void QQueryRecordCtrl::ApplyVideoType(int nRow)
 {
-    const QByteArray text = QCoreApplication::translate("QQueryBaseCtrl", RecordLogText(nSource)).toUtf8();
-    for (const QString& strChannel : channels)
-        WriteQueryLog(strChannel.toUtf8().constData(), text.constData());
+    if (nRow <= 0)
+        return;
+    // The box takes a choice as a click on its row: its rows are listed, that one clicked.
+    m_pRecType->OnBeginOper();
+    QListWidget* pList = m_pRecType->TypeList();
+    // Row 0 of the list is every type: a row past the source's types is none of them.
+    auto* pLabel = nRow < pList->count() ? qobject_cast<QTypeLabel*>(pList->itemWidget(pList->item(nRow))) : nullptr;
+    if (pLabel != nullptr)
+        emit pLabel->clicked(true);
+    else
+        m_pRecType->SetMode(m_pRecType->Mode());
 }
 
-bool QQueryRecordCtrl::AskCancelBusyQuery()
+void QQueryRecordCtrl::OnComVideoTypeChange(int /*nIndex*/)
 {
-    return ShowMessageBoxEx(this, tr("Querying now,cancel or not!"), 3) == 1;
+    // The box's index is that of its one summary item: the row of the choice is kept instead.
+    const int nRow = VideoTypeRow();
+    if (nRow < 0 || nRow == m_nVideoType)
+        return;
+    m_nVideoType = nRow;
+    QIniSettings ini(QAppPaths::SettingsFile());
+    ini.WriteInt(QStringLiteral("playback"), QStringLiteral("videotype"), nRow);
 }
 
-QQueryRecordCtrl::~QQueryRecordCtrl() = default;
-
-int QQueryRecordCtrl::SetComponents(CQueryImp* pQuery)
+QQueryRecordCtrl::~QQueryRecordCtrl()
 {
-    if (pQuery == nullptr)
-        return -1;
-    m_pQuery = pQuery;
-    return 0;
-}
-
-void QQueryRecordCtrl::SetChannel(const QString& strChannelId, int nSource)
-{
-    m_strChannelId = strChannelId;
-    m_nSource = nSource == kSourceCenter ? kSourceCenter : kSourceDevice;
-    int nYear = 0;
-    int nMonth = 0;
-    m_pCalendar->GetYearMonth(&nYear, &nMonth);
-    OnMonthShown(nYear, nMonth);
+    // The children go after this part of the panel: what they still tell reaches nothing here.
+    disconnect(m_pRecType->model(), nullptr, this, nullptr);
+    disconnect(m_pRecType, nullptr, this, nullptr);
+    disconnect(m_pTree, nullptr, this, nullptr);
+    disconnect(m_pCalendarView, nullptr, this, nullptr);
+    // The answers still queued find no entry to fill.
+    wbl::DMutexGuard guard(m_mutexDate);
+    m_mapRecordDate.clear();
 }
 
 int QQueryRecordCtrl::Source() const
@@ -443,44 +616,97 @@ bool QQueryRecordCtrl::IsCalendarShown() const
 
 QSet<int> QQueryRecordCtrl::MarkedDays(int nYear, int nMonth) const
 {
-    return m_days.value(MonthKey{m_strChannelId, m_nSource, nYear, nMonth});
+    QSet<int> days;
+    wbl::DMutexGuard guard(m_mutexDate);
+    if (nYear != m_nDateYear || nMonth != m_nDateMonth)
+        return days;
+    for (const auto& entry : m_mapRecordDate)
+        for (size_t n = 0; n < entry.second.size() && n < 31; ++n)
+            if (entry.second[n] != 0)
+                days.insert(int(n) + 1);
+    return days;
+}
+
+QStringList QQueryRecordCtrl::DateChannels() const
+{
+    QStringList channels;
+    wbl::DMutexGuard guard(m_mutexDate);
+    for (const auto& entry : m_mapRecordDate)
+        channels << QString::fromStdString(entry.first);
+    return channels;
 }
 
 void QQueryRecordCtrl::ClearRecordDates()
 {
-    m_days.clear();
-    m_asked.clear();
-    m_pCalendar->ClearDayMarks();
-}
-
-void QQueryRecordCtrl::OnSourceChanged()
-{
-    m_pRecType->SetMode(Source());
-    if (!m_strChannelId.isEmpty())
-        SetChannel(m_strChannelId, Source());
-}
-
-void QQueryRecordCtrl::OnMonthShown(int nYear, int nMonth)
-{
-    Draw();
-    const MonthKey key{m_strChannelId, m_nSource, nYear, nMonth};
-    if (m_pQuery == nullptr || m_strChannelId.isEmpty() || m_asked.contains(key) ||
-        !CanAskDays(m_strChannelId, m_nSource))
-        return;
-    const QNoDstDateTime first(QDateTime(QDate(nYear, nMonth, 1), QTime(0, 0)));
-    const QNoDstDateTime last(QDateTime(QDate(nYear, nMonth, 1).addMonths(1), QTime(0, 0)).addSecs(-1));
-    const QByteArray channel = m_strChannelId.toUtf8();
-    if (m_pQuery->QueryRecordDate(channel.constData(), m_nSource, 0, first.toTime_t(), last.toTime_t(),
-                                  m_pSubscriber) >= 0) {
-        m_asked.insert(key);
-        ++m_nSent;
+    {
+        wbl::DMutexGuard guard(m_mutexDate);
+        m_nDateRecSource = 0;
+        m_nDateYear = 0;
+        m_nDateMonth = 0;
+        m_mapRecordDate.clear();
     }
+    m_pCalendarView->ClearRecordMarks();
+}
+
+void QQueryRecordCtrl::OnTreeRecreated()
+{
+    ClearRecordDates();
+}
+
+void QQueryRecordCtrl::OnMonthYearChanged(int /*nYear*/, int /*nMonth*/)
+{
+    QueryRecordDate(true);
+}
+
+void QQueryRecordCtrl::OnTreeItemCheckClicked(TreeItem* pItem, bool bChecked, QWidget* /*pWnd*/)
+{
+    if (pItem == nullptr)
+        return;
+    if (bChecked) {
+        QueryRecordDate(false);
+        return;
+    }
+    const std::string strId = pItem->GetId();
+    if (pItem->IsChannel()) {
+        RemoveDateEntries([&strId](const std::string& strChannel) { return strChannel == strId; });
+    } else if (pItem->IsDevice()) {
+        // Every channel of the device, of whichever unit.
+        IDeviceInfoComponent* pInfo = m_pDeviceInfo;
+        RemoveDateEntries([&strId, pInfo](const std::string& strChannel) {
+            std::string strDevice;
+            return pInfo != nullptr && pInfo->GetDevIdByChnlId(strChannel, strDevice) == 0 && strDevice == strId;
+        });
+    } else {
+        QueryRecordDate(true);
+    }
+}
+
+void QQueryRecordCtrl::RemoveDateEntries(const std::function<bool(const std::string&)>& which)
+{
+    bool bRemoved = false;
+    {
+        wbl::DMutexGuard guard(m_mutexDate);
+        for (auto it = m_mapRecordDate.begin(); it != m_mapRecordDate.end();) {
+            if (which(it->first)) {
+                it = m_mapRecordDate.erase(it);
+                bRemoved = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (!bRemoved)
+        return;
+    UpdateDateMarks();
+    QueryRecordDate(false);
 }
 
 bool QQueryRecordCtrl::CanAskDays(const QString& strChannelId, int nSource) const
 {
-    if (nSource == kSourceCenter || m_pDeviceInfo == nullptr)
+    if (nSource == kSourceCenter)
         return true;
+    if (nSource != kSourceDevice || m_pDeviceInfo == nullptr)
+        return false;
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toUtf8().constData(), device) != 0)
         return false;
@@ -488,28 +714,125 @@ bool QQueryRecordCtrl::CanAskDays(const QString& strChannelId, int nSource) cons
     return QString::fromStdString(device.m_strManufacturer).trimmed().toInt() != 2 && device.m_nStatus == 1;
 }
 
-void QQueryRecordCtrl::OnRecordDate(const QString& strChannelId, const QString& strDays, int nYear,
-                                    int nMonth, int nSource)
-{
-    QSet<int> days;
-    for (const QString& strDay : strDays.split(',', Qt::SkipEmptyParts)) {
-        bool bOk = false;
-        const int nDay = strDay.trimmed().toInt(&bOk);
-        if (bOk && nDay >= 1 && nDay <= 31)
-            days.insert(nDay);
-    }
-    m_days[MonthKey{strChannelId, nSource, nYear, nMonth}] = days;
-    Draw();
-}
-
-void QQueryRecordCtrl::Draw()
+void QQueryRecordCtrl::QueryRecordDate(bool bReset)
 {
     int nYear = 0;
     int nMonth = 0;
-    m_pCalendar->GetYearMonth(&nYear, &nMonth);
-    m_pCalendar->ClearDayMarks();
-    for (int nDay : MarkedDays(nYear, nMonth))
-        m_pCalendar->SetDayRecord(nYear, nMonth, nDay, true);
+    m_pCalendarView->GetShownYearMonth(&nYear, &nMonth);
+    const QDate first(nYear, nMonth, 1);
+    if (!first.isValid())
+        return;
+    const int64_t nBegin = QNoDstDateTime(QDateTime(first, QTime(0, 0, 0))).toTime_t();
+    const int64_t nEnd =
+        QNoDstDateTime(QDateTime(first.addDays(first.daysInMonth() - 1), QTime(23, 59, 59))).toTime_t();
+    if (bReset)
+        ClearRecordDates();
+    {
+        wbl::DMutexGuard guard(m_mutexDate);
+        m_nDateRecSource = m_nRecSource;
+        m_nDateYear = nYear;
+        m_nDateMonth = nMonth;
+    }
+    int nWalked = 0;
+    for (TreeItem* pItem : m_pTree->GetCheckedItems()) {
+        if (nWalked++ >= kMaxDateChannels)
+            break;
+        if (pItem == nullptr || !pItem->IsChannel())
+            continue;
+        const std::string strId = pItem->GetId();
+        {
+            wbl::DMutexGuard guard(m_mutexDate);
+            if (m_mapRecordDate.count(strId) != 0)
+                continue;
+        }
+        if (m_pRecordDateImp->QueryComponent() == nullptr || m_pDeviceInfo == nullptr)
+            break;
+        const int nSource = m_pRecordCondWnd->Source();
+        if (!CanAskDays(QString::fromStdString(strId), nSource))
+            continue;
+        RecordQueryCondition condition;
+        condition.channelIds.push_back(strId);
+        condition.nSource = nSource;
+        condition.nRecordType = 0;
+        condition.nBegin = nBegin;
+        condition.nEnd = nEnd;
+        condition.pSubscriber = m_pSubscriber;
+        m_pRecordDateImp->Query(&condition);
+        ++m_nSent;
+        wbl::DMutexGuard guard(m_mutexDate);
+        m_mapRecordDate[strId];
+    }
+}
+
+namespace {
+
+// A month's days with records as the platform tells them: one flag a day
+// ("1,0,0,1,..."), or the numbers of the days ("3,14"). A 0 or a repeated 1
+// is a flag list; day numbers are turned into flags.
+std::vector<int> DayFlags(const QString& strDays)
+{
+    std::vector<int> values;
+    for (const QString& strPiece : strDays.split(',', Qt::SkipEmptyParts)) {
+        bool bOk = false;
+        const int nValue = strPiece.trimmed().toInt(&bOk);
+        values.push_back(bOk ? nValue : 0);
+    }
+    const bool bFlags = std::count(values.begin(), values.end(), 0) > 0 ||
+                        std::count(values.begin(), values.end(), 1) > 1;
+    if (bFlags)
+        return values;
+    std::vector<int> flags(31, 0);
+    for (int nDay : values)
+        if (nDay >= 1 && nDay <= 31)
+            flags[size_t(nDay - 1)] = 1;
+    return flags;
+}
+
+}  // namespace
+
+int QQueryRecordCtrl::OnQueryHasRecordDate(const QString& strChannelId, const QString& strDays, int nYear,
+                                           int nMonth, int nSource)
+{
+    if (strChannelId.isEmpty())
+        return -1;
+    int nShownYear = 0;
+    int nShownMonth = 0;
+    m_pCalendarView->GetShownYearMonth(&nShownYear, &nShownMonth);
+    {
+        wbl::DMutexGuard guard(m_mutexDate);
+        if (nYear != m_nDateYear || nMonth != m_nDateMonth || nYear != nShownYear || nMonth != nShownMonth ||
+            nSource != m_nDateRecSource)
+            return -1;
+        auto it = m_mapRecordDate.find(strChannelId.toStdString());
+        if (it == m_mapRecordDate.end())
+            return 0;
+        it->second = DayFlags(strDays);
+    }
+    UpdateDateMarks();
+    return 0;
+}
+
+void QQueryRecordCtrl::UpdateDateMarks()
+{
+    std::vector<int> flags(31, 0);
+    int nYear = 0;
+    int nMonth = 0;
+    {
+        wbl::DMutexGuard guard(m_mutexDate);
+        nYear = m_nDateYear;
+        nMonth = m_nDateMonth;
+        for (const auto& entry : m_mapRecordDate)
+            for (size_t n = 0; n < entry.second.size() && n < flags.size(); ++n)
+                flags[n] = flags[n] | entry.second[n];
+    }
+    // The days without records look as an unmarked calendar's do.
+    m_pCalendarView->ClearRecordMarks();
+    if (!QDate(nYear, nMonth, 1).isValid())
+        return;
+    const int nDays = QDate(nYear, nMonth, 1).daysInMonth();
+    for (int nDay = 1; nDay <= nDays; ++nDay)
+        if (flags[size_t(nDay - 1)] != 0)
+            m_pCalendarView->MarkRecordDay(nYear, nMonth, nDay, true);
 }
 
 }  // namespace GXM

@@ -4,12 +4,17 @@
 #include "gui/common/query/QQueryBaseCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
-#include <QHash>
+#include "wbl/sync/DMutex.h"
+
+#include <QDate>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -25,40 +30,48 @@ class IDeviceInfoComponent;
 class QCalendarCtrl;
 class QDeviceTreeWndOrg;
 class QQueryRecordCondWnd;
+class QQueryRecordDateImp;
 class QQueryRecordImp;
 class QRecTypeComboBox;
 
 // The record query panel of the playback page: the organisation tree whose
 // ticked channels are searched, where the records are kept, which types, the
 // period, and a month calendar on which the days that hold records of the
-// chosen channel are marked; a day picked on it becomes the period. Date
-// answers are kept per channel, source, year and month, so going back to a
-// month asks nothing again, and an answer for a month no longer shown is kept
-// but not drawn. Centre records may be searched in time slices: one channel's
-// period of the picked day, from the begin to the end time, split over the
-// windows of the grid; the slice box is remembered per source.
+// ticked channels are marked; a day picked on it becomes the period. The panel
+// runs the search and passes its answers on through its own signals: the
+// record files, and the tags and locks of the same channels and period. Centre
+// records may be searched in time slices: one channel's period of the picked
+// day, from the begin to the end time, split over the windows of the grid; the
+// slice box is remembered per source.
 class QQueryRecordCtrl : public QQueryBaseCtrl {
     Q_OBJECT
 public:
     static constexpr int kSourceDevice = 2;
     static constexpr int kSourceCenter = 3;
+    // Channels whose record days are asked at most.
+    static constexpr int kMaxDateChannels = 36;
 
     explicit QQueryRecordCtrl(QWidget* pParent = nullptr);
     ~QQueryRecordCtrl() override;
 
     // -1 when one is null (nothing wired then).
     int InitQuery(IDeviceInfoComponent* pDeviceInfo, CQueryImp* pQuery, IOprLogHandleComponent* pOprLog);
-    // Checks a time-slice search of these channels over so many windows and
-    // tells a refused one; 0 with the period of the picked day, else -1.
-    int CheckTimeSlice(const QStringList& channels, int nSlices, QNoDstDateTime* pBegin, QNoDstDateTime* pEnd);
-    // One operation-log entry per channel of a search from this source.
-    void LogRecordQuery(const QStringList& channels, int nSource);
+    // A search of these channels over this period from a source, outside the
+    // panel's own checks (a channel opened from a tree): 0 when the core took
+    // it, then the answers come as the search's do; the core's busy code; -1
+    // for a bad request; -7001 before InitQuery.
+    int QueryChannels(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
+                      const QNoDstDateTime& end);
     int GetSelectedDate(int* pYear, int* pMonth, int* pDay) const;
     void LocateChannel(const char* pszId);
     bool IsTreeOptionFlagSet() const;
     int WndDivision() const { return m_nWndDivision; }
+    // Where the search looks when no channel is ticked: the channel the
+    // operator stands on in the tree the page shows (empty for none).
+    void SetCurrentChannelSource(std::function<std::string()> current) { m_currentChannel = std::move(current); }
 
     // The panel interface.
+    void UnInit() override;
     int InitTree() override;
     QQueryBaseImp* CreateQueryImp() override;
     QQueryCondBaseWnd* InitCondWnd() override;
@@ -70,17 +83,9 @@ public:
     QPushButton* GetShowButton() override { return m_pBtnShow; }
     QPushButton* GetHideButton() override { return m_pBtnHide; }
 
-    // -1 without a query component.
-    int SetComponents(CQueryImp* pQuery);
-    // Where a channel's device is looked up: a device that is offline (or
-    // keeps no records of its own) is not asked for its record days.
-    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
-    // Whether the channel's record days can be asked from the source.
+    // Whether the channel's record days can be asked from the source: a
+    // device that is offline, or keeps no days of its own, is not asked.
     bool CanAskDays(const QString& strChannelId, int nSource) const;
-    // The channel the calendar shows, with the record source (2 device, 3 centre).
-    void SetChannel(const QString& strChannelId, int nSource);
-    void SetChannel(const QString& strChannelId) { SetChannel(strChannelId, Source()); }
-    QString Channel() const { return m_strChannelId; }
 
     int Source() const;
     // The first record type code asked for; 0 for every type.
@@ -92,6 +97,9 @@ public:
     // The window a result's first channel lands in (0 to 35).
     int SelectedWnd() const { return m_nSelectedWnd; }
     void SetSelectedWnd(int nWnd);
+    // The day of the last search the core took, and whether it was in time slices.
+    QDate QueryDay() const { return m_queryDay; }
+    bool IsSliceSearch() const { return m_bSliceSearch; }
     // The whole of today, and the calendar on today.
     void Reset();
     // Makes a day the period: its first to its last second.
@@ -100,14 +108,19 @@ public:
     bool IsCalendarShown() const;
 
     QCalendarCtrl* Calendar() const { return m_pCalendar; }
-    // The marked days of a month of the current channel; empty until answered.
+    // The marked days of a month: those of the ticked channels' answers for
+    // the month the dates were asked for; empty for another month.
     QSet<int> MarkedDays(int nYear, int nMonth) const;
+    // The channels whose days are kept (asked, answered or not).
+    QStringList DateChannels() const;
     // Date queries sent so far.
     int DateQueriesSent() const { return m_nSent; }
-    // Forgets every answer, so the shown month is asked again.
+    // Forgets every answer and clears the marks.
     void ClearRecordDates();
-    // Asks whether a query still running should be dropped for the new one.
-    bool AskCancelBusyQuery();
+    // The row of the record-type box's list the selection is, as remembered
+    // under "videotype": 0 every type, then the source's types in their order;
+    // -1 when the selection is no single row.
+    int VideoTypeRow() const;
 
     QQueryRecordCondWnd* CondWnd() const { return m_pRecordCondWnd; }
     // The radio button of a source (2 device, 3 centre).
@@ -129,49 +142,70 @@ public:
     QDeviceTreeWndOrg* TreeWnd() const { return m_pTree; }
 
 signals:
-    void sgnQueryClicked();
+    // The answers of a search: its record files, and the tags and locks of its channels.
+    void SgnRecordQueryNotify(GXM::RecordFileSetPtr pSet);
+    void SgnTagQueryNotify(GXM::RecordTagSetPtr pSet);
+    void SgnLockRecordNotify(GXM::RecordLockSetPtr pSet);
+    // Declared for the playback page, which shows, clears or closes on them.
+    void SgnShowNotifyCheckItemMore();
+    void SgnClearPlayBackInfo(int nWnd);
+    void SgnCloseAllWnd();
     // A time-slice search was asked for: it fills the grid from its first window.
     void SgnSelectFirstWnd();
+    // The core did not take the search (neither sent nor busy), with its answer.
+    void sgnSearchFailed(int nResult);
 
 public slots:
-    // The search button: the page sends the search.
-    void OnBnClickedBtnSearch() override { emit sgnQueryClicked(); }
+    void OnTreeItemCheckClicked(GXM::TreeItem* pItem, bool bChecked, QWidget* pWnd) override;
+    void OnMonthYearChanged(int nYear, int nMonth) override;
+    virtual int OnQueryHasRecordDate(const QString& strChannelId, const QString& strDays, int nYear, int nMonth,
+                                     int nSource);
+    void OnCtrlQueryRecord(GXM::RecordFileSetPtr pSet);
+    void OnCtrlQueryTag(GXM::RecordTagSetPtr pSet);
+    void OnCtrlQueryLockRec(GXM::RecordLockSetPtr pSet);
     void OnChangeRecSrc(int nSource);
-    void OnShowTimeSlice();
+    // The core is still busy: asks whether to drop the running search for this one.
+    void OnQueryRecordBusy();
     void OnGetCurWndDivision(int nDivision) { m_nWndDivision = nDivision; }
+    void OnBnClickedBtnSearch() override;
+    void OnShowTimeSlice();
+    void OnComVideoTypeChange(int nIndex);
+    void OnTreeRecreated();
+
+protected:
+    std::vector<std::string> CheckedChannels() const override;
+    void SearchSent(int nResult, int nChannels) override;
 
 private:
-    struct MonthKey {
-        QString strChannelId;
-        int nSource;
-        int nYear;
-        int nMonth;
-        bool operator==(const MonthKey& o) const
-        {
-            return nSource == o.nSource && nYear == o.nYear && nMonth == o.nMonth &&
-                   strChannelId == o.strChannelId;
-        }
-    };
-    friend uint qHash(const MonthKey& k, uint seed)
-    {
-        return qHash(k.strChannelId, seed) ^ uint(k.nYear * 13 + k.nMonth * 7 + k.nSource);
-    }
-
-    void OnMonthShown(int nYear, int nMonth);
-    void OnRecordDate(const QString& strChannelId, const QString& strDays, int nYear, int nMonth,
-                      int nSource);
-    void OnSourceChanged();
-    void Draw();
+    void TimeSliceSearch();
+    // Asks the record days of the ticked channels not asked yet, for the
+    // shown month; reset forgets every answer first.
+    void QueryRecordDate(bool bReset);
+    void UpdateDateMarks();
+    void RemoveDateEntries(const std::function<bool(const std::string&)>& which);
+    void ApplyVideoType(int nRow);
 
     CQueryImp* m_pQuery = nullptr;
     QQuerySubsscriber* m_pSubscriber = nullptr;
+    QQueryRecordDateImp* m_pRecordDateImp = nullptr;
     QCalendarCtrl* m_pCalendar = nullptr;
-    QString m_strChannelId;
-    int m_nSource = kSourceDevice;
-    QHash<MonthKey, QSet<int>> m_days;
-    QSet<MonthKey> m_asked;
+    std::function<std::string()> m_currentChannel;
     int m_nSent = 0;
     int m_nSelectedWnd = 0;
+    bool m_bTimeSlice = false;
+    bool m_bSliceSearch = false;
+    QDate m_queryDay;
+    QDate m_pendingDay;
+
+    // The record days of the ticked channels, one flag per day of the month
+    // (index 0 is day 1); an empty list is asked and not answered yet. They
+    // belong to one source, year and month, all 0 when cleared.
+    std::map<std::string, std::vector<int>> m_mapRecordDate;
+    int m_nDateRecSource = 0;
+    int m_nDateYear = 0;
+    int m_nDateMonth = 0;
+    mutable wbl::DMutex m_mutexDate;
+    int m_nVideoType = -1;
 
     QQueryRecordCondWnd* m_pRecordCondWnd = nullptr;
     QQueryRecordImp* m_pRecordImp = nullptr;

@@ -303,23 +303,34 @@ int QTimePlayBackCtrl::InitConnect()
         connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this,
                 [this](TreeItem* pItem, int, int, QWidget*) { OnTreeItemOpened(pItem); });
     }
-    connect(m_pQueryEntry, &QQueryRecordCtrl::sgnQueryClicked, this,
-            [this] { OnSearchBtnClicked(int(ChosenChannels().size())); });
-    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnSelectFirstWnd, this, [this] { m_pGrid->SelectWnd(0); });
     connect(m_pDownloadDlg, &QDownloadByDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose,
             Qt::QueuedConnection);
     connect(m_pTagList, &QTagMgrDlg::sgnDlgClose, this, &QTimePlayBackCtrl::OnSubDlgClose,
             Qt::QueuedConnection);
-    // The calendar marks the record days of the channel the operator picks or ticks.
-    const auto showDays = [this](TreeItem* pItem) {
-        const QString strId = pItem != nullptr ? QString::fromStdString(pItem->GetId()) : QString();
-        if (strId.contains('$'))
-            m_pQueryEntry->SetChannel(strId);
-    };
-    connect(m_pOrgTree, &QDeviceTreeWnd::sgnItemClicked, this, showDays);
-    connect(m_pOrgTree, &QDeviceTreeWnd::sgnItemCheck, this, [showDays](TreeItem* pItem, bool bChecked) {
-        if (bChecked)
-            showDays(pItem);
+    // The query panel runs the search; its answers fill the windows from the one picked.
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnRecordQueryNotify, this,
+            [this](RecordFileSetPtr pSet) { OnQueryInfoNotify(std::make_shared<QueryRecFileSet_t>(*pSet)); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnTagQueryNotify, this,
+            [this](RecordTagSetPtr pSet) { OnSearchTagSet(std::make_shared<QueryRecTagSet_t>(*pSet)); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnLockRecordNotify, this,
+            [this](RecordLockSetPtr pSet) { OnQueryRecordLockNotify(std::make_shared<QueryRecLockSet_t>(*pSet)); });
+    connect(m_pQueryEntry, &QQueryBaseCtrl::sgnBtnSearchClickedWithoutRes, this,
+            [this] { m_pQueryEntry->SetSelectedWnd(SelectedWnd()); });
+    connect(m_pQueryEntry, &QQueryBaseCtrl::sgnBnSearchClicked, this, &QTimePlayBackCtrl::OnSearchBtnClicked);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::sgnSearchFailed, this,
+            [this](int nResult) { ShowNotifyDlg(QueryResultText(nResult)); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnShowNotifyCheckItemMore, this,
+            [this] { ShowNotifyDlg(tr("Check Item too More, query the first device's record Date")); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnClearPlayBackInfo, this, &QTimePlayBackCtrl::OnClearPlayBackInfo);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnSelectFirstWnd, this, [this] { m_pGrid->SelectWnd(0); });
+    connect(this, &QTimePlayBackCtrl::sgnWndDivisionChanged, m_pQueryEntry, &QQueryRecordCtrl::OnGetCurWndDivision);
+    m_pQueryEntry->OnGetCurWndDivision(m_pGrid->SmartWnd()->GetSplitNum());
+    // Nothing ticked, the search takes the channel the operator stands on.
+    m_pQueryEntry->SetCurrentChannelSource([this]() -> std::string {
+        TreeItem* pItem = m_pShownTree != nullptr ? m_pShownTree->GetCurrentItem() : nullptr;
+        const std::string strId = pItem != nullptr ? pItem->GetId() : std::string();
+        return strId.find('$') != std::string::npos ? strId : std::string();
     });
 
     connect(m_pBar, &QPlayBackCtrlBar::sgnPlayBtnClicked, this, &QTimePlayBackCtrl::OnPlayBtnClicked);
@@ -407,8 +418,6 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         m_pDownloadMgr->SetComponents(&m_download);
     m_pDownloadMgr->SetDeviceInfo(pDeviceInfo);
     m_query.SetWSdkPlayBack(pEntity);
-    m_pQueryEntry->SetComponents(&m_query);
-    m_pQueryEntry->SetDeviceInfo(pDeviceInfo);
     m_pQueryEntry->SetWSDK(pEntity);
     // Without an operation log the panel still shows and checks, but logs nothing.
     m_pQueryEntry->InitQuery(pDeviceInfo, &m_query, pOprLog);
@@ -512,6 +521,7 @@ int QTimePlayBackCtrl::UnInit()
     m_pThumbTimer->stop();
     m_lstQueryResult.clear();
     m_vecLockResult.clear();
+    m_vecTagResult.clear();
     // Answers and ticks still on their way find nothing to finish.
     m_lockBook.Clear();
     m_pLockTimer->stop();
@@ -558,7 +568,7 @@ int QTimePlayBackCtrl::UnInit()
     m_pDeviceInfo = nullptr;
     m_pOprLog = nullptr;
     m_pDownloadMgr->SetOprLog(nullptr);
-    m_pQueryEntry->SetDeviceInfo(nullptr);
+    m_pQueryEntry->UnInit();
     m_pEntity = nullptr;
     return 0;
 }
@@ -700,7 +710,11 @@ void QTimePlayBackCtrl::OnFullScreenBtnClicked()
 
 int QTimePlayBackCtrl::SetSplitNum(int nSplit)
 {
-    return m_pGrid->SetSplitNum(nSplit);
+    const int nResult = m_pGrid->SetSplitNum(nSplit);
+    // A time slice is cut into as many parts as the grid has windows.
+    if (nResult == 0 && m_pQueryEntry != nullptr)
+        m_pQueryEntry->OnGetCurWndDivision(m_pGrid->SmartWnd()->GetSplitNum());
+    return nResult;
 }
 
 void QTimePlayBackCtrl::SetLargePicAdjustment(bool bOn)

@@ -241,8 +241,8 @@ public slots:
     // the log's result, TimePlayBackCtrlResult::kMissing without log or text.
     int HandleUploadLog(const char* pszText1, const char* pszText2);
     int HandleUploadLog(const char* pszText);
-    // The query button, with the number of channels the trees hold chosen.
-    void OnSearchBtnClicked(int nCount);
+    // A search went to the platform for so many channels: their windows wait for its answer.
+    void OnSearchBtnClicked(int nChannels);
     // A dialog of the page went: the grid's window takes the keys again.
     void OnSubDlgClose();
     // No download reads a query's centre series any more: it is dropped.
@@ -333,10 +333,10 @@ private:
     void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
     void OnQueryInfo();
     // The platform's locks of the queried channels, placed on their rows once those hold their records.
-    int QueryLocks(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
-                   const QNoDstDateTime& end);
+    // The tags of a search's channels, marked on their rows once those hold their records.
+    void OnSearchTagSet(std::shared_ptr<QueryRecTagSet_t> set);
+    void ApplyTagResults();
     void ApplyLockResults();
-    QStringList ChosenChannels() const;
     QString ChannelName(const QString& strChannelId) const;
     int PlayWindow(int nWnd, bool bSync, int64_t nBegin, int64_t nEnd, bool bReverse);
     int StartCell(int nWnd, int64_t nBegin, int64_t nEnd, int nBack);
@@ -395,6 +395,7 @@ private:
     std::shared_ptr<QueryRecFileSet_t> SliceResult(const QueryRecFileSet_t& set);
     // Lock answers with the window their first entry goes to.
     QList<QPair<int, std::shared_ptr<QueryRecLockSet_t>>> m_vecLockResult;
+    QList<QPair<int, std::shared_ptr<QueryRecTagSet_t>>> m_vecTagResult;
     int m_nLockFirstWnd = 0;
     std::array<WndState, kMaxWnd> m_wnds;
 

@@ -230,25 +230,64 @@ void QTimePlayBackCtrl::AddLockEntries(const RecordLockOperation& request)
     }
 }
 
-int QTimePlayBackCtrl::QueryLocks(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
-                                  const QNoDstDateTime& end)
-{
-    RecordLockRequest request;
-    for (const QString& strChannel : channels)
-        request.channelIds.push_back(strChannel.toStdString());
-    request.nRecordSource = nSource;
-    request.strBeginTime = LockTimeText(begin.toTime_t()).toStdString();
-    request.strEndTime = LockTimeText(end.toTime_t()).toStdString();
-    request.pSubscriber = m_pSubscriber.get();
-    return m_query.QueryRecordLock(&request);
-}
-
 void QTimePlayBackCtrl::OnQueryRecordLockNotify(std::shared_ptr<QueryRecLockSet_t> set)
 {
     if (!m_bPlaying || !set)
         return;
     m_vecLockResult.append(qMakePair(m_nLockFirstWnd, set));
     ApplyLockResults();
+}
+
+void QTimePlayBackCtrl::OnSearchTagSet(std::shared_ptr<QueryRecTagSet_t> set)
+{
+    if (!m_bPlaying || !set)
+        return;
+    m_vecTagResult.append(qMakePair(m_nLockFirstWnd, set));
+    ApplyTagResults();
+}
+
+void QTimePlayBackCtrl::ApplyTagResults()
+{
+    // As for locks: a set waits for its windows' records, the latest ready one is placed.
+    std::shared_ptr<QueryRecTagSet_t> chosen;
+    int nFirst = 0;
+    for (auto it = m_vecTagResult.begin(); it != m_vecTagResult.end();) {
+        bool bReady = true;
+        for (size_t m = 0; m < it->second->channels.size() && bReady; ++m)
+            bReady = m_wnds[size_t((it->first + PlaceOf(it->second->channels[m], m)) % kMaxWnd)].bQueried;
+        if (!bReady) {
+            ++it;
+            continue;
+        }
+        nFirst = it->first;
+        chosen = it->second;
+        it = m_vecTagResult.erase(it);
+    }
+    if (!chosen)
+        return;
+    for (size_t m = 0; m < chosen->channels.size(); ++m) {
+        const QueryChannelResult& entry = chosen->channels[m];
+        const QString strChannel = QString::fromStdString(entry.strChannelId);
+        // Time slices: the one channel's tags go to the window whose part holds them.
+        std::vector<int> windows;
+        if (m_bSliceQuery) {
+            for (int w = 0; w < kMaxWnd; ++w)
+                windows.push_back(w);
+        } else {
+            windows.push_back((nFirst + PlaceOf(entry, m)) % kMaxWnd);
+        }
+        for (int w : windows) {
+            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(w);
+            // A window that took another channel since keeps its own marks.
+            if (pInfo == nullptr || pInfo->strCameraId.compare(strChannel, Qt::CaseInsensitive) != 0)
+                continue;
+            m_pTimeLine->ClearTagMarks(w);
+            for (const RecordTagItem& tag : entry.tags)
+                if (HasRecordAt(w, int64_t(tag.nTagTime)))
+                    m_pTimeLine->SetTagMark(w, int(tag.nTagId), tag.nTagTime);
+            RedrawRow(w);
+        }
+    }
 }
 
 void QTimePlayBackCtrl::ApplyLockResults()

@@ -91,26 +91,6 @@ QString QTimePlayBackCtrl::ChannelName(const QString& strChannelId) const
     return strChannelId;
 }
 
-QStringList QTimePlayBackCtrl::ChosenChannels() const
-{
-    // Checked channels first; else the one the operator stands on.
-    QStringList channels;
-    for (TreeItem* pItem : m_pOrgTree->GetCheckedItems()) {
-        const QString strId = QString::fromStdString(pItem->GetId());
-        if (strId.contains('$') && !channels.contains(strId))
-            channels << strId;
-    }
-    if (channels.isEmpty()) {
-        QDeviceTreeWnd* pWnd = m_pShownTree;
-        if (TreeItem* pItem = pWnd != nullptr ? pWnd->GetCurrentItem() : nullptr) {
-            const QString strId = QString::fromStdString(pItem->GetId());
-            if (strId.contains('$'))
-                channels << strId;
-        }
-    }
-    return channels;
-}
-
 void QTimePlayBackCtrl::ShowTree(QDeviceTreeWnd* pTree)
 {
     const bool bOrg = pTree == m_pOrgTree;
@@ -154,94 +134,26 @@ void QTimePlayBackCtrl::OnTreeItemOpened(TreeItem* pItem)
                                     : QueryResultText(nResult));
 }
 
-void QTimePlayBackCtrl::OnSearchBtnClicked(int nCount)
-{
-    QStringList channels = ChosenChannels();
-    if (nCount <= 0 || channels.isEmpty()) {
-        ShowNotifyDlg(tr("Please select a channel first!"));
-        return;
-    }
-    if (m_pQueryEntry->RecordTypes().empty()) {
-        ShowNotifyDlg(tr("please choose record video type."));
-        return;
-    }
-    const bool bSlice = m_pQueryEntry->IsTimeSlice();
-    QNoDstDateTime begin = m_pQueryEntry->Begin();
-    QNoDstDateTime end = m_pQueryEntry->End();
-    if (bSlice) {
-        // Every window of the grid gets a part of one channel's period of the picked day, from window 0.
-        const int nParts = qBound(1, m_pGrid->SmartWnd()->GetSplitNum(), int(kMaxWnd));
-        m_pQueryEntry->OnGetCurWndDivision(nParts);
-        if (m_pQueryEntry->CheckTimeSlice(channels, nParts, &begin, &end) != 0)
-            return;
-        const QString strChannel = channels.front();
-        channels.clear();
-        for (int i = 0; i < nParts; ++i)
-            channels << strChannel;
-    } else {
-        if (channels.size() > kMaxWnd) {
-            ShowNotifyDlg(tr("Check Item too More, query the first device's record Date"));
-            channels = channels.mid(0, kMaxWnd);
-        }
-        m_pQueryEntry->LogRecordQuery(channels, m_pQueryEntry->Source());
-    }
-    m_pQueryEntry->SetSelectedWnd(SelectedWnd());
-    int nResult = QueryRecords(channels, m_pQueryEntry->Source(), begin, end);
-    // Asked with nothing held; a yes drops what runs and asks again.
-    if (nResult == RecordQueryResult::kBusy && m_pQueryEntry->AskCancelBusyQuery()) {
-        m_query.CanncelQueryRequest();
-        nResult = QueryRecords(channels, m_pQueryEntry->Source(), begin, end);
-    }
-    if (nResult == 0)
-        m_bSliceQuery = bSlice;
-    if (nResult == -1)
-        ShowNotifyDlg(tr("The begin time must be before the end time!"));
-    else if (nResult != 0)
-        ShowNotifyDlg(QueryResultText(nResult));
-}
-
 int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
                                     const QNoDstDateTime& end)
 {
     if (!m_bQuerying)
         return TimePlayBackCtrlResult::kMissing;
-    if (channels.isEmpty() || channels.size() > kMaxWnd ||
-        (nSource != kSourceDevice && nSource != kSourceCenter) || !begin.isValid() || !end.isValid() ||
-        !(begin < end))
-        return -1;
-    std::vector<QueryRecordParam> params;
-    for (const QString& strChannel : channels) {
-        if (strChannel.isEmpty())
-            return -1;
-        QueryRecordParam param;
-        param.strChannelId = strChannel.toStdString();
-        param.nSourceType = nSource;
-        param.nRecordType = m_pQueryEntry->RecordType();
-        param.recordTypes = m_pQueryEntry->RecordTypes();
-        param.nBegin = begin.toTime_t();
-        param.nEnd = end.toTime_t();
-        param.nStreamType = 1;
-        param.pSubscriber = m_pSubscriber.get();
-        params.push_back(param);
-    }
-    const int nResult = m_query.QueryRecord(params.data(), int(params.size()));
-    if (nResult != 0)
-        return nResult;
+    // The panel sends it: its answers come as a search's do.
+    return m_pQueryEntry->QueryChannels(channels, nSource, begin, end);
+}
+
+void QTimePlayBackCtrl::OnSearchBtnClicked(int nChannels)
+{
     // The result fills windows from the one the operator stands on.
-    m_pQueryEntry->SetSelectedWnd(SelectedWnd());
-    m_pQueryEntry->SetChannel(channels.front(), nSource);
-    m_dtQueryDay = QNoDstDateTime(begin.date(), QTime(0, 0, 0));
+    const QDate day = m_pQueryEntry->QueryDay();
+    m_dtQueryDay = QNoDstDateTime(day.isValid() ? day : QDate::currentDate(), QTime(0, 0, 0));
     const int nFirst = m_pQueryEntry->SelectedWnd();
-    for (int i = 0; i < channels.size(); ++i)
+    for (int i = 0; i < nChannels && i < kMaxWnd; ++i)
         m_wnds[size_t((nFirst + i) % kMaxWnd)].bQueried = false;
     m_strStatus = tr("Querying...");
     m_nLockFirstWnd = nFirst;
-    m_bSliceQuery = false;
-    // Only centre records are locked. The rows show what is locked without the
-    // lock page; a refused lock query only leaves them bare.
-    if (nSource == kSourceCenter)
-        QueryLocks(channels, nSource, begin, end);
-    return 0;
+    m_bSliceQuery = m_pQueryEntry->IsSliceSearch();
 }
 
 void QTimePlayBackCtrl::OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set)
@@ -360,6 +272,7 @@ void QTimePlayBackCtrl::OnQueryInfo()
             if (!m_wnds[size_t(n)].records.empty())
                 PlayRecords(n, m_wnds[size_t(n)].records.front().nBegin);
     UpdateCtrlBar();
+    ApplyTagResults();
     ApplyLockResults();
     WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "query result: %d channels, %d records", nEntries, nTotal);
     emit sgnRecordsFound(bAnyRecords ? 0 : nFirstResult, nTotal);

@@ -1628,6 +1628,10 @@
             <translation>Begintime must bigger than endtime</translation>
         </message>
         <message>
+            <source>please choose record video type.</source>
+            <translation>Please choose a record type.</translation>
+        </message>
+        <message>
             <source>TimeSlice Query:you can only select one channel!</source>
             <translation>TimeSlice Query:you can only select one channel!</translation>
         </message>

@@ -1628,6 +1628,10 @@
             <translation>开始时间必须早于结束时间！</translation>
         </message>
         <message>
+            <source>please choose record video type.</source>
+            <translation>请选择录像类型。</translation>
+        </message>
+        <message>
             <source>TimeSlice Query:you can only select one channel!</source>
             <translation>时间分段查询：只能选择一个通道！</translation>
         </message>

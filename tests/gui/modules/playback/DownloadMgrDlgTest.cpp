@@ -961,45 +961,70 @@ TEST_F(DownloadMgr, AFullDiskIsReportedInTheRowAndWhatCamePlays)
     Screenshot("download-manager-disk-full");
 }
 
-// The calendar of the record query panel against the simulator's record days.
-TEST_F(DownloadMgr, TheCalendarMarksTheChannelsRecordDaysAndAsksEachMonthOnce)
+// The calendar of the record query panel against the simulator's record days:
+// the days of the ticked channels in the shown month, from the chosen source.
+TEST_F(DownloadMgr, TheCalendarMarksTheTickedChannelsRecordDaysOfTheShownMonth)
 {
-    GXM::CQueryImp query;
-    ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
+    GXM::QQueryRecordCtrl* pPanel = m_pPage->QueryEntry();
+    GXM::QDeviceTreeWnd* pTree = m_pPage->OrgTree();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pTree->FindItemById(kCamera) != nullptr; }));
+    if (!pPanel->SourceButton(2)->isChecked())
+        pPanel->SourceButton(2)->click();
     m_sim.SetRecordDays("1,2,17");
-    GXM::QQueryRecordCtrl panel;
-    EXPECT_EQ(-1, panel.SetComponents(nullptr));
-    ASSERT_EQ(0, panel.SetComponents(&query));
-    ASSERT_TRUE(live_test::Show(panel, 272, 320));
-    ASSERT_EQ(0, panel.Calendar()->SetDate(2026, 12, 1));
-    const size_t nBefore = Asked(CFLCUGetRecordStatusRequest::kOperation, "data").size();
-    panel.SetChannel(kCamera, 2);
-    ASSERT_TRUE(live_test::WaitFor([&] { return !panel.MarkedDays(2026, 12).isEmpty(); }, 10000));
-    EXPECT_EQ(QSet<int>({1, 2, 17}), panel.MarkedDays(2026, 12));
+    ASSERT_EQ(0, pPanel->Calendar()->SetDate(2026, 12, 1));
+    ASSERT_TRUE(Tick(pTree, kCamera, true));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pPanel->MarkedDays(2026, 12).isEmpty(); }, 10000));
+    EXPECT_EQ(QSet<int>({1, 2, 17}), pPanel->MarkedDays(2026, 12));
     EXPECT_EQ("202612", Asked(CFLCUGetRecordStatusRequest::kOperation, "data").back());
     EXPECT_EQ("2", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "device records";
 
+    // Another month is asked for its own days; the last month's are forgotten.
     m_sim.SetRecordDays("5");
-    panel.Calendar()->NextButton()->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return !panel.MarkedDays(2027, 1).isEmpty(); }, 10000));
-    EXPECT_EQ(QSet<int>({5}), panel.MarkedDays(2027, 1));
-    panel.Calendar()->PreviousButton()->click();
-    EXPECT_EQ(2, panel.DateQueriesSent()) << "a month shown before is not asked again";
-    EXPECT_EQ(nBefore + 2, Asked(CFLCUGetRecordStatusRequest::kOperation, "data").size());
+    pPanel->Calendar()->NextButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pPanel->MarkedDays(2027, 1).isEmpty(); }, 10000));
+    EXPECT_EQ(QSet<int>({5}), pPanel->MarkedDays(2027, 1));
+    EXPECT_TRUE(pPanel->MarkedDays(2026, 12).isEmpty());
+    // An answer for a month no longer shown, or for the other source, changes no mark.
+    EXPECT_EQ(-1, pPanel->OnQueryHasRecordDate(kCamera, "1,2,17", 2026, 12, 2));
+    EXPECT_EQ(-1, pPanel->OnQueryHasRecordDate(kCamera, "9", 2027, 1, 3));
+    EXPECT_EQ(QSet<int>({5}), pPanel->MarkedDays(2027, 1));
+    // The platform may also give one flag a day.
+    EXPECT_EQ(0, pPanel->OnQueryHasRecordDate(kCamera, "0,0,1,0,1", 2027, 1, 2));
+    EXPECT_EQ(QSet<int>({3, 5}), pPanel->MarkedDays(2027, 1));
+    // The calendar shows them: marked days alike, and unlike the others.
+    GXM::QCalendarCtrl* pCalendar = pPanel->Calendar();
+    EXPECT_EQ(pCalendar->DayItem(3)->background(), pCalendar->DayItem(5)->background());
+    EXPECT_NE(pCalendar->DayItem(3)->background(), pCalendar->DayItem(4)->background());
+    EXPECT_EQ(pCalendar->DayItem(4)->background(), pCalendar->DayItem(6)->background());
     QDir().mkpath(KVA_ARTEFACT_DIR);
-    EXPECT_TRUE(panel.grab().save(QString(KVA_ARTEFACT_DIR) + "/query-record-calendar.png"));
+    EXPECT_TRUE(pPanel->grab().save(QString(KVA_ARTEFACT_DIR) + "/query-record-calendar.png"));
 
-    // The demo site records around the clock: today is marked in this month.
+    // Unticked, the channel's days go; ticked again, they are asked again.
+    const int nSent = pPanel->DateQueriesSent();
+    ASSERT_TRUE(Tick(pTree, kCamera, false));
+    EXPECT_TRUE(pPanel->DateChannels().isEmpty());
+    EXPECT_TRUE(pPanel->MarkedDays(2027, 1).isEmpty());
+    ASSERT_TRUE(Tick(pTree, kCamera, true));
+    EXPECT_EQ(nSent + 1, pPanel->DateQueriesSent());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPanel->MarkedDays(2027, 1) == QSet<int>({5}); }, 10000));
+    // Unticking the device forgets the days of each of its channels.
+    ASSERT_TRUE(Tick(pTree, "DEV1$1$0$1", true));
+    EXPECT_EQ(2, pPanel->DateChannels().size());
+    ASSERT_TRUE(Tick(pTree, "DEV1", false));
+    EXPECT_TRUE(pPanel->DateChannels().isEmpty());
+    EXPECT_TRUE(pPanel->MarkedDays(2027, 1).isEmpty());
+
+    // The demo site records around the clock: today is marked in this month, from the centre.
     m_sim.SetRecordDays("");
     m_sim.SetDemoRecords(true);
+    pPanel->SourceButton(3)->click();
     const QDate today = QDate::currentDate();
-    ASSERT_EQ(0, panel.Calendar()->SetDate(today.year(), today.month(), today.day()));
-    panel.SetChannel("DEV1$1$0$1", 3);
-    ASSERT_TRUE(
-        live_test::WaitFor([&] { return !panel.MarkedDays(today.year(), today.month()).isEmpty(); }, 10000));
-    EXPECT_TRUE(panel.MarkedDays(today.year(), today.month()).contains(today.day()));
+    ASSERT_EQ(0, pPanel->Calendar()->SetDate(today.year(), today.month(), today.day()));
+    ASSERT_TRUE(Tick(pTree, "DEV1$1$0$1", true));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return !pPanel->MarkedDays(today.year(), today.month()).isEmpty(); }, 10000));
+    EXPECT_TRUE(pPanel->MarkedDays(today.year(), today.month()).contains(today.day()));
     EXPECT_EQ("1", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "centre records";
-    query.DetachComponent();
 }
 
 // Record days of device recordings are asked only of devices that can answer.
@@ -1056,8 +1081,10 @@ TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
     GXM::CDeviceInfoOper info;
     ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(info, m_entity.get(), strOrg));
     GXM::QQueryRecordCtrl panel;
-    EXPECT_TRUE(panel.CanAskDays("DEV2$1$0$0", 2)) << "without device data every channel is asked";
-    panel.SetDeviceInfo(&info);
+    EXPECT_FALSE(panel.CanAskDays("DEV1$1$0$2", 2)) << "without device data no device is asked";
+    GXM::CQueryImp query;
+    ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
+    ASSERT_EQ(0, panel.InitQuery(&info, &query, &m_oprLog));
     const struct {
         const char* what;
         const char* channel;
@@ -1069,18 +1096,11 @@ TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
         {"a device keeping no days", "DEV3$1$0$0", 2, false},
         {"an unknown channel", "DEV9$1$0$0", 2, false},
         {"central storage answers for an offline device", "DEV2$1$0$0", 3, true},
+        {"no such source", "DEV1$1$0$2", 1, false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(row.bAsk, panel.CanAskDays(row.channel, row.nSource)) << row.what;
-
-    GXM::CQueryImp query;
-    ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
-    ASSERT_EQ(0, panel.SetComponents(&query));
-    const int nSent = panel.DateQueriesSent();
-    panel.SetChannel("DEV2$1$0$0", 2);
-    EXPECT_EQ(nSent, panel.DateQueriesSent()) << "the offline device is not asked";
-    panel.SetChannel("DEV1$1$0$2", 2);
-    EXPECT_EQ(nSent + 1, panel.DateQueriesSent());
+    panel.UnInit();
     query.DetachComponent();
 }
 

@@ -14,6 +14,9 @@
 #include "gui/common/query/QQueryLockRecImp.h"
 #include "gui/modules/playback/QQueryMarkCtrls.h"
 
+#include <QCheckBox>
+#include <QTimeEdit>
+
 #include <set>
 
 namespace {
@@ -69,6 +72,7 @@ protected:
         m_panels.clear();
         m_lock.reset();
         m_record.reset();
+        m_plain.reset();
         m_tag.reset();
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
@@ -114,6 +118,7 @@ protected:
     std::unique_ptr<GXM::QQueryRecordLockCtrl> m_lock = std::make_unique<GXM::QQueryRecordLockCtrl>();
     std::unique_ptr<RecordSearchPanel> m_record = std::make_unique<RecordSearchPanel>();
     std::unique_ptr<GXM::QQueryTagCtrl> m_tag = std::make_unique<GXM::QQueryTagCtrl>();
+    std::unique_ptr<GXM::QQueryRecordCtrl> m_plain = std::make_unique<GXM::QQueryRecordCtrl>();
     std::vector<GXM::QQueryBaseCtrl*> m_panels;
 };
 
@@ -231,6 +236,56 @@ TEST_F(QueryPanelBaseSim, ATagSearchWhileOneIsUnansweredIsBusy)
     EXPECT_EQ(1, searched.count()) << "the second search did not start";
     EXPECT_EQ(1, busy.count());
     m_sim.SetNoAnswer(CFLCUQueryRecordTagRequest::kOperation, false);
+}
+
+// The record panel's own search from the centre: the period is widened by a
+// day each side, and the records, tags and locks of the search come through
+// the panel's signals. A time slice over a grid whose size was never told is
+// not sent and is said to have failed, not to have started.
+TEST_F(QueryPanelBaseSim, TheRecordPanelPassesOnItsSearchsRecordsTagsAndLocks)
+{
+    GXM::QQueryRecordCtrl& panel = *m_plain;
+    ASSERT_NO_FATAL_FAILURE(Start(panel));
+    m_sim.SetRecordQueryBody(RecordBody(3, {{kRecordStart, kRecordStart + 30}}));
+    if (!panel.SourceButton(3)->isChecked())
+        panel.SourceButton(3)->click();
+    ASSERT_TRUE(panel.GetTreeWnd()->SetItemCheckById("DEV1$1$0$2", true));
+    const QDateTime day(QDateTime::fromSecsSinceEpoch(kRecordStart).date(), QTime(0, 0));
+    panel.PickDay(day.date());
+    QSignalSpy searched(&panel, &GXM::QQueryBaseCtrl::sgnBnSearchClicked);
+    QSignalSpy records(&panel, &GXM::QQueryRecordCtrl::SgnRecordQueryNotify);
+    QSignalSpy tags(&panel, &GXM::QQueryRecordCtrl::SgnTagQueryNotify);
+    QSignalSpy locks(&panel, &GXM::QQueryRecordCtrl::SgnLockRecordNotify);
+    const size_t nAsked = Asked(CFLCUQueryRecordRequest::kOperation, "begintime").size();
+    EXPECT_EQ(QStringList{}, Told(panel));
+    ASSERT_EQ(1, searched.count());
+    EXPECT_EQ(1, searched[0][0].toInt());
+    EXPECT_FALSE(panel.IsSliceSearch());
+    EXPECT_EQ(day.date(), panel.QueryDay());
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordRequest::kOperation, nAsked + 1));
+    EXPECT_EQ(std::to_string(day.toSecsSinceEpoch() - 86400),
+              Asked(CFLCUQueryRecordRequest::kOperation, "begintime").back());
+    EXPECT_EQ(std::to_string(day.toSecsSinceEpoch() + 86399 + 86400),
+              Asked(CFLCUQueryRecordRequest::kOperation, "endtime").back());
+    ASSERT_TRUE(live_test::WaitFor([&] { return records.count() == 1; }));
+    const auto set = records[0][0].value<GXM::RecordFileSetPtr>();
+    ASSERT_TRUE(set);
+    ASSERT_EQ(1u, set->channels.size());
+    EXPECT_EQ(1u, set->channels[0].records.size());
+    ASSERT_TRUE(live_test::WaitFor([&] { return tags.count() == 1 && locks.count() == 1; }));
+    EXPECT_TRUE(tags[0][0].value<GXM::RecordTagSetPtr>());
+    EXPECT_TRUE(locks[0][0].value<GXM::RecordLockSetPtr>());
+
+    // Time slices over a grid of no windows: nothing is asked, and it is no started search.
+    panel.TimeSliceBox()->click();
+    ASSERT_TRUE(panel.IsTimeSlice());
+    panel.SliceBeginEdit()->setTime(QTime(0, 0));
+    panel.SliceEndEdit()->setTime(QTime(1, 0));
+    QSignalSpy failed(&panel, &GXM::QQueryRecordCtrl::sgnSearchFailed);
+    EXPECT_EQ(QStringList{}, Told(panel));
+    EXPECT_EQ(1, searched.count());
+    EXPECT_EQ(1, failed.count());
+    EXPECT_EQ(nAsked + 1, Asked(CFLCUQueryRecordRequest::kOperation, "begintime").size());
 }
 
 }  // namespace

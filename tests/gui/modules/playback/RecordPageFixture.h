@@ -17,6 +17,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -75,6 +76,15 @@ inline std::string RecordBody(int nSource, const std::vector<std::pair<uint32_t,
         files.push_back({span.first, span.second, 1, "rec" + std::to_string(files.size()) + ".dav",
                          (span.second - span.first) * kRecordKBps});
     return platformsim::PlatformSim::RecordQueryBody(nSource, files);
+}
+
+// The operator ticks or unticks an item of a tree, and the tree tells so.
+inline bool Tick(GXM::QDeviceTreeWnd* pTree, const std::string& strId, bool bChecked = true)
+{
+    if (!pTree->SetItemCheckById(strId, bChecked))
+        return false;
+    emit pTree->sgnItemCheck(pTree->FindItemById(strId), bChecked, pTree);
+    return true;
 }
 
 class RecordPage : public gui_test::SimLoginTest {

@@ -7,6 +7,7 @@
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/further/CFLCUOptNotify.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QNotifyDlg.h"
@@ -482,8 +483,8 @@ TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
         pEntry->QueryButton()->click();
         pEntry->QueryButton()->click();
         ASSERT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
-        // Kept, the running query is told; dropped, the new one runs in its place.
-        EXPECT_EQ(!row.bAskedAgain, m_pPage->LastNotice() == QString("A query is running, please wait"));
+        // Kept, the running query goes on untouched; dropped, the new one runs in its place.
+        EXPECT_NE(QString("A query is running, please wait"), m_pPage->LastNotice());
         ASSERT_TRUE(live_test::WaitFor([&] { return found.count() >= 1; }));
         EXPECT_EQ(0, found.back()[0].toInt());
         EXPECT_EQ(2, found.back()[1].toInt());
@@ -538,6 +539,55 @@ TEST(RecordQueryPanel, StartsOnTheSavedSourceWithEveryTypeOfItAndKeepsTheOperato
     write("");
 }
 
+// The record types chosen are kept under "videotype" as the row of the box's
+// list (0 every type, then the source's types in their order) and chosen again
+// at the next start; a row the source does not have means every type.
+TEST(RecordQueryPanel, StartsOnTheRecordTypesLastChosen)
+{
+    const struct {
+        const char* what;
+        const char* ini;
+        std::vector<int32_t> types;
+    } rows[] = {
+        {"nothing kept", "[playback]\nrecordtype=1\n", {0}},
+        {"the device's move detection", "[playback]\nrecordtype=1\nvideotype=2\n", {3}},
+        {"the centre's video lost", "[playback]\nrecordtype=2\nvideotype=3\n", {4}},
+        {"a row the device has not", "[playback]\nrecordtype=1\nvideotype=4\n", {0}},
+        {"a negative row", "[playback]\nrecordtype=2\nvideotype=-3\n", {0}},
+    };
+    const QString strIni = GXM::QAppPaths::SettingsFile();
+    QDir().mkpath(QFileInfo(strIni).absolutePath());
+    const auto write = [&](const char* pszIni) {
+        QFile file(strIni);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(pszIni);
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        write(row.ini);
+        GXM::QQueryRecordCtrl panel;
+        EXPECT_EQ(row.types, panel.RecordTypes());
+    }
+    // The operator's choice is kept; a new source starts on every type and keeps that.
+    write("[playback]\nrecordtype=1\n");
+    {
+        GXM::QQueryRecordCtrl panel;
+        ASSERT_TRUE(ClickTypeRow(panel.RecordTypeBox(), "Alarm Record"));
+        EXPECT_EQ(1, GXM::QIniSettings(strIni).ReadInt("playback", "videotype", -1));
+    }
+    {
+        GXM::QQueryRecordCtrl again;
+        EXPECT_EQ(std::vector<int32_t>{2}, again.RecordTypes());
+        again.SourceButton(GXM::QQueryRecordCtrl::kSourceCenter)->click();
+        EXPECT_EQ(0, GXM::QIniSettings(strIni).ReadInt("playback", "videotype", -1));
+        ASSERT_TRUE(ClickTypeRow(again.RecordTypeBox(), "Video Shelter"));
+        EXPECT_EQ(4, GXM::QIniSettings(strIni).ReadInt("playback", "videotype", -1));
+    }
+    GXM::QQueryRecordCtrl last;
+    EXPECT_EQ(std::vector<int32_t>{5}, last.RecordTypes());
+    write("");
+}
+
 TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChosenType)
 {
     GXM::QQueryRecordCtrl* pPanel = m_pPage->QueryEntry();
@@ -548,9 +598,9 @@ TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChos
     EXPECT_EQ(GXM::QQueryRecordCtrl::kSourceCenter, pPanel->Source()) << "centre without a saved source";
     pPanel->SourceButton(2)->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->OrgTree()->FindItemById(kCamera) != nullptr; }));
-    // A channel picked in the tree: the calendar asks for its days and marks them.
-    emit m_pPage->OrgTree()->sgnItemClicked(m_pPage->OrgTree()->FindItemById(kCamera), m_pPage->OrgTree());
-    EXPECT_EQ(QString(kCamera), pPanel->Channel());
+    // A channel ticked in the tree: the calendar asks for its days and marks them.
+    ASSERT_TRUE(Tick(m_pPage->OrgTree(), kCamera));
+    EXPECT_EQ(QStringList{kCamera}, pPanel->DateChannels());
     ASSERT_TRUE(
         live_test::WaitFor([&] { return !pPanel->MarkedDays(today.year(), today.month()).isEmpty(); }));
     EXPECT_EQ(QSet<int>({3, 14}), pPanel->MarkedDays(today.year(), today.month()));

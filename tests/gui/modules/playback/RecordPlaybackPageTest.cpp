@@ -171,12 +171,13 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
 
     // The tag manager lists the channel's tags over the cell's range, as the platform keeps them;
     // one is deleted after the question and leaves the table when the platform confirms.
+    // The search asked the tags of its own period; the manager asks over the window's records.
+    const size_t nTagQueries = Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime").size();
     CellButton(0, QTimePlayBackWndBtnMgr::BtnTagMgr)->click();
     GXM::QTagMgrDlg* pTags = m_pPage->TagList();
     EXPECT_TRUE(pTags->isVisible());
-    ASSERT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordTagRequest::kOperation, 1));
-    EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart)}),
-              Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime"))
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordTagRequest::kOperation, nTagQueries + 1));
+    EXPECT_EQ(std::to_string(kRecordStart), Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime").back())
         << "over all the window's records";
     ASSERT_TRUE(live_test::WaitFor([&] { return pTags->Model()->rowCount() == 1; }));
     EXPECT_EQ("van_at_the_gate", pTags->Model()->index(0, GXM::QTagMgrDlg::kName).data().toString());

@@ -215,4 +215,24 @@ TEST_F(RecordQueryPanelSim, ATimeSliceSearchIsRefusedWithTheOperatorsReasonAndRu
     Save("record-query-panel-time-slice-search");
 }
 
+// The tags the search brings for its channels are marked on their rows, where the rows hold records.
+TEST_F(RecordQueryPanelSim, ASearchMarksItsChannelsTagsOnTheirRows)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    RWSdk::TagInfo tag;
+    tag.nSource = 2;
+    qstrncpy(tag.szCameraId, kCamera, sizeof tag.szCameraId);
+    qstrncpy(tag.szSubject, "gate", sizeof tag.szSubject);
+    for (int64_t nTime : {int64_t(kRecordStart) + 10, int64_t(kRecordStart) + 50}) {
+        tag.nTagTime = nTime;
+        ASSERT_GE(m_pPage->PlaybackComponent()->OperatorTagInfo(tag, QTimePlayBackCtrl::kTagAdd), 0);
+    }
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 2));
+    ASSERT_NO_FATAL_FAILURE(Query(0));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->TimeLine()->Bar(0)->TagCount() > 0; }));
+    EXPECT_EQ(1, m_pPage->TimeLine()->Bar(0)->TagCount()) << "the tag past the records is left off";
+    Save("record-query-panel-tag-marks");
+}
+
 }  // namespace
