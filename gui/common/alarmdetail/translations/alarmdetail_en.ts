@@ -437,6 +437,42 @@
         <translation>Storage service unavailable</translation>
     </message>
     <message>
+        <source>Already login</source>
+        <translation>Already logged in</translation>
+    </message>
+    <message>
+        <source>Already logout</source>
+        <translation>Already logged out</translation>
+    </message>
+    <message>
+        <source>Fail to parse XML</source>
+        <translation>The answer could not be read</translation>
+    </message>
+    <message>
+        <source>RTP listening fails</source>
+        <translation>The stream could not be received</translation>
+    </message>
+    <message>
+        <source>RTP connect fails</source>
+        <translation>The stream connection failed</translation>
+    </message>
+    <message>
+        <source>RTSP transport fails</source>
+        <translation>The stream transport failed</translation>
+    </message>
+    <message>
+        <source>Command has been canceled</source>
+        <translation>The request was cancelled</translation>
+    </message>
+    <message>
+        <source>service no register</source>
+        <translation>The storage service is not registered</translation>
+    </message>
+    <message>
+        <source>SS service reconnect</source>
+        <translation>The storage service is reconnecting</translation>
+    </message>
+    <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="280"/>
         <source>Playback Error Reason: </source>
         <translation>Playback failed: </translation>

@@ -437,6 +437,42 @@
         <translation>存储服务不可用</translation>
     </message>
     <message>
+        <source>Already login</source>
+        <translation>已经登录</translation>
+    </message>
+    <message>
+        <source>Already logout</source>
+        <translation>已经注销</translation>
+    </message>
+    <message>
+        <source>Fail to parse XML</source>
+        <translation>XML解析失败</translation>
+    </message>
+    <message>
+        <source>RTP listening fails</source>
+        <translation>RTP监听失败</translation>
+    </message>
+    <message>
+        <source>RTP connect fails</source>
+        <translation>RTP连接失败</translation>
+    </message>
+    <message>
+        <source>RTSP transport fails</source>
+        <translation>RTSP传输失败</translation>
+    </message>
+    <message>
+        <source>Command has been canceled</source>
+        <translation>命令已取消</translation>
+    </message>
+    <message>
+        <source>service no register</source>
+        <translation>服务未注册</translation>
+    </message>
+    <message>
+        <source>SS service reconnect</source>
+        <translation>存储服务重连</translation>
+    </message>
+    <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="280"/>
         <source>Playback Error Reason: </source>
         <translation>回放失败原因：</translation>

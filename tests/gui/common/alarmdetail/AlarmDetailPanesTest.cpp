@@ -144,6 +144,36 @@ TEST(AlarmDetailList, RecordTypesHaveTheirNames)
             << c.nType;
 }
 
+// The record page names the playback component's failure codes; others by the common table.
+TEST(AlarmDetailPlayback, FailureCodesHaveTheirTexts)
+{
+    const std::pair<int, const char*> named[] = {{1, "Fail to parse protocol"},
+                                                 {2, "Fail to send data"},
+                                                 {3, "Net connect fails"},
+                                                 {4, "Already login"},
+                                                 {5, "Already logout"},
+                                                 {6, "Fail to parse XML"},
+                                                 {7, "No right to playback"},
+                                                 {8, "Unknow Device"},
+                                                 {9, "Unknow Channel"},
+                                                 {10, "Device is offline"},
+                                                 {11, "RTSP connect fails"},
+                                                 {12, "RTP listening fails"},
+                                                 {13, "RTP connect fails"},
+                                                 {14, "RTSP transport fails"},
+                                                 {15, "Command has been canceled"},
+                                                 {16, "Unknow Session"},
+                                                 {316, "SS service unavaliable"},
+                                                 {1000430, "service no register"},
+                                                 {1000527, "SS service reconnect"}};
+    for (const auto& c : named)
+        EXPECT_EQ(QObject::tr(c.second), GXM::QFAlarmManagePlaybackDlg::ErrorText(c.first)) << c.first;
+    for (int nCode : {0, 17, 317, -1})
+        EXPECT_TRUE(GXM::QFAlarmManagePlaybackDlg::ErrorText(nCode).startsWith(
+            QObject::tr("Playback Error Reason: ")))
+            << nCode;
+}
+
 TEST(AlarmDetailList, ThePlayPanesPageDecidesTheRadiosAndTheTable)
 {
     QFAlarmManageDetailListDlg pane(true);
