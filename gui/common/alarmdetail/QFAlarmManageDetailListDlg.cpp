@@ -50,13 +50,13 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
     pOuter->setContentsMargins(0, 0, 0, 0);
     auto* pRadios = new QHBoxLayout;
     pRadios->setSpacing(0);
-    m_radioBaseInfo = new QRadioButton(tr("BaseInfo"), this);
+    m_radioBaseInfo = new QRadioButton(tr("Base Info"), this);
     m_radioBaseInfo->setObjectName(QStringLiteral("m_radioBaseInfo"));
-    m_radioRealInfo = new QRadioButton(tr("LinkCamera"), this);
+    m_radioRealInfo = new QRadioButton(tr("Link Camera"), this);
     m_radioRealInfo->setObjectName(QStringLiteral("m_radioRealInfo"));
-    m_radioRecordInfo = new QRadioButton(tr("RecordFile"), this);
+    m_radioRecordInfo = new QRadioButton(tr("Record File"), this);
     m_radioRecordInfo->setObjectName(QStringLiteral("m_radioRecordInfo"));
-    for (QRadioButton* p : {m_radioBaseInfo, m_radioRealInfo, m_radioRecordInfo}) {
+    for (QRadioButton* p : {m_radioBaseInfo, m_radioRecordInfo, m_radioRealInfo}) {
         pRadios->addWidget(p);
         connect(p, &QRadioButton::clicked, this, &QFAlarmManageDetailListDlg::OnRadioClicked);
     }

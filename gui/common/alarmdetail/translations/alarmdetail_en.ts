@@ -82,17 +82,17 @@
     <name>GXM::QFAlarmManageDetailListDlg</name>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="50"/>
-        <source>BaseInfo</source>
+        <source>Base Info</source>
         <translation>Base information</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="52"/>
-        <source>LinkCamera</source>
+        <source>Link Camera</source>
         <translation>Linked cameras</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="54"/>
-        <source>RecordFile</source>
+        <source>Record File</source>
         <translation>Record files</translation>
     </message>
     <message>

@@ -82,17 +82,17 @@
     <name>GXM::QFAlarmManageDetailListDlg</name>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="50"/>
-        <source>BaseInfo</source>
+        <source>Base Info</source>
         <translation>基本信息</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="52"/>
-        <source>LinkCamera</source>
+        <source>Link Camera</source>
         <translation>联动摄像机</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="54"/>
-        <source>RecordFile</source>
+        <source>Record File</source>
         <translation>录像文件</translation>
     </message>
     <message>
