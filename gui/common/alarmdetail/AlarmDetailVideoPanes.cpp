@@ -461,7 +461,11 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     pLayout->addLayout(pBar);
     connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
     connect(m_pBtnVoice, &QCheckBox::clicked, this, [this] { SwitchSound(); });
-    if (!bCentre) {
+    if (bCentre) {
+        m_pBtnClose->setToolTip(tr("Close"));
+    } else {
+        // The alarm-host and door form's bar only closes the video.
+        m_pBtnVoice->hide();
         m_pNotifyDlg = new QNotifyDlg(this);
         connect(this, &QFAlarmManageRealVideoDlg::sgnshowNotify, this,
                 &QFAlarmManageRealVideoDlg::OnShowRecordResult);

@@ -141,7 +141,13 @@ QString QFAlarmManageDetailListDlg::RecordTypeName(unsigned nType)
 void QFAlarmManageDetailListDlg::SetBaseInfo(const AlarmDetailInfo& alarm)
 {
     int nRow = 0;
-    const auto put = [&](const QString& strText) { m_pBaseModel->item(nRow++, 1)->setText(strText); };
+    // The alarm-host and door form tells a cut-off value in full on hover, as plain text.
+    const auto put = [&](const QString& strText) {
+        QStandardItem* pItem = m_pBaseModel->item(nRow++, 1);
+        pItem->setText(strText);
+        if (!m_bCentre)
+            pItem->setToolTip(strText.toHtmlEscaped());
+    };
     if (m_bCentre) {
         put(QStringLiteral("%1-%2").arg(alarm.nLevel).arg(alarm.nId));
         put(alarm.nLevel != 0 ? QStringLiteral("%1%2").arg(tr("Level")).arg(alarm.nLevel) : QString());

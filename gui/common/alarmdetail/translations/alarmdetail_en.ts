@@ -337,6 +337,10 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Open sound failed</source>
         <translation>The sound could not be opened.</translation>
     </message>

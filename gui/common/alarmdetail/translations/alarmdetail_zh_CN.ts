@@ -337,6 +337,10 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Open sound failed</source>
         <translation>打开声音失败</translation>
     </message>

@@ -223,6 +223,11 @@ TEST(AlarmDetailList, BaseInformationHidesALevelOfNoneAndShowsTheNext)
     twin.SetBaseInfo(alarm);
     ASSERT_EQ(6, twin.BaseModel()->rowCount()) << "no level row";
     EXPECT_EQ("12345", twin.BaseModel()->item(0, 1)->text().toStdString());
+    alarm.strChnName = "<b>Gate</b>";
+    twin.SetBaseInfo(alarm);
+    EXPECT_EQ("&lt;b&gt;Gate&lt;/b&gt;", twin.BaseModel()->item(5, 1)->toolTip().toStdString())
+        << "the value in full, as plain text";
+    EXPECT_TRUE(centre.BaseModel()->item(6, 1)->toolTip().isEmpty()) << "the centre's form has none";
 }
 
 TEST(AlarmDetailList, PlayWithoutASelectionOpensTheFirstFileAndWithoutFilesSaysSo)
@@ -295,6 +300,9 @@ TEST(AlarmDetailWindow, TheLiveSettingsReachTheLivePageEachToItsOption)
     EXPECT_NE(nullptr, pLive->Toast());
     QFAlarmManageDetailInfoDlg centre(nullptr, true);
     EXPECT_EQ(nullptr, centre.PlayPane()->RealVideoPane()->Toast());
+    // Only the centre's bar has the sound box.
+    EXPECT_TRUE(pLive->SoundBox()->isHidden());
+    EXPECT_FALSE(centre.PlayPane()->RealVideoPane()->SoundBox()->isHidden());
     EXPECT_EQ(-1, centre.PlayPane()->RealVideoPane()->OnShowRecordResult(QStringLiteral("x")));
     EXPECT_EQ(0, centre.PlayPane()->SetLiveWndFlag(true));
     EXPECT_TRUE(centre.PlayPane()->RealVideoPane()->LiveWndFlag());
