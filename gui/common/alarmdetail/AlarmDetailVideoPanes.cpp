@@ -396,6 +396,12 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
             return QObject::tr("Fail to send data");
         case 3:
             return QObject::tr("Net connect fails");
+        case 4:
+            return QObject::tr("Already login");
+        case 5:
+            return QObject::tr("Already logout");
+        case 6:
+            return QObject::tr("Fail to parse XML");
         case 7:
             return QObject::tr("No right to playback");
         case 8:
@@ -406,10 +412,22 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
             return QObject::tr("Device is offline");
         case 11:
             return QObject::tr("RTSP connect fails");
+        case 12:
+            return QObject::tr("RTP listening fails");
+        case 13:
+            return QObject::tr("RTP connect fails");
+        case 14:
+            return QObject::tr("RTSP transport fails");
+        case 15:
+            return QObject::tr("Command has been canceled");
         case 16:
             return QObject::tr("Unknow Session");
         case 316:
             return QObject::tr("SS service unavaliable");
+        case 1000430:
+            return QObject::tr("service no register");
+        case 1000527:
+            return QObject::tr("SS service reconnect");
         default:
             break;
     }
@@ -443,7 +461,11 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     pLayout->addLayout(pBar);
     connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
     connect(m_pBtnVoice, &QCheckBox::clicked, this, [this] { SwitchSound(); });
-    if (!bCentre) {
+    if (bCentre) {
+        m_pBtnClose->setToolTip(tr("Close"));
+    } else {
+        // The alarm-host and door form's bar only closes the video.
+        m_pBtnVoice->hide();
         m_pNotifyDlg = new QNotifyDlg(this);
         connect(this, &QFAlarmManageRealVideoDlg::sgnshowNotify, this,
                 &QFAlarmManageRealVideoDlg::OnShowRecordResult);
@@ -540,6 +562,11 @@ void QFAlarmManageRealVideoDlg::SwitchStream(int nStreamType)
         nStreamType == m_nOpenedType)
         return;
     const std::string strChannel = m_strChannel.toStdString();
+    DeviceInfo device;
+    // A channel whose device is no longer known stays as it plays, without a word.
+    if (nStreamType == 2 &&
+        (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) != 0))
+        return;
     if (nStreamType == 2 && !SubStreamOffered(strChannel)) {
         if (m_pNotifyDlg) {
             m_pNotifyDlg->AddNotifyText(QObject::tr("No AssisStream Right"));

@@ -50,13 +50,13 @@ QFAlarmManageDetailListDlg::QFAlarmManageDetailListDlg(bool bCentre, QWidget* pP
     pOuter->setContentsMargins(0, 0, 0, 0);
     auto* pRadios = new QHBoxLayout;
     pRadios->setSpacing(0);
-    m_radioBaseInfo = new QRadioButton(tr("BaseInfo"), this);
+    m_radioBaseInfo = new QRadioButton(tr("Base Info"), this);
     m_radioBaseInfo->setObjectName(QStringLiteral("m_radioBaseInfo"));
-    m_radioRealInfo = new QRadioButton(tr("LinkCamera"), this);
+    m_radioRealInfo = new QRadioButton(tr("Link Camera"), this);
     m_radioRealInfo->setObjectName(QStringLiteral("m_radioRealInfo"));
-    m_radioRecordInfo = new QRadioButton(tr("RecordFile"), this);
+    m_radioRecordInfo = new QRadioButton(tr("Record File"), this);
     m_radioRecordInfo->setObjectName(QStringLiteral("m_radioRecordInfo"));
-    for (QRadioButton* p : {m_radioBaseInfo, m_radioRealInfo, m_radioRecordInfo}) {
+    for (QRadioButton* p : {m_radioBaseInfo, m_radioRecordInfo, m_radioRealInfo}) {
         pRadios->addWidget(p);
         connect(p, &QRadioButton::clicked, this, &QFAlarmManageDetailListDlg::OnRadioClicked);
     }
@@ -141,7 +141,13 @@ QString QFAlarmManageDetailListDlg::RecordTypeName(unsigned nType)
 void QFAlarmManageDetailListDlg::SetBaseInfo(const AlarmDetailInfo& alarm)
 {
     int nRow = 0;
-    const auto put = [&](const QString& strText) { m_pBaseModel->item(nRow++, 1)->setText(strText); };
+    // The alarm-host and door form tells a cut-off value in full on hover, as plain text.
+    const auto put = [&](const QString& strText) {
+        QStandardItem* pItem = m_pBaseModel->item(nRow++, 1);
+        pItem->setText(strText);
+        if (!m_bCentre)
+            pItem->setToolTip(strText.toHtmlEscaped());
+    };
     if (m_bCentre) {
         put(QStringLiteral("%1-%2").arg(alarm.nLevel).arg(alarm.nId));
         put(alarm.nLevel != 0 ? QStringLiteral("%1%2").arg(tr("Level")).arg(alarm.nLevel) : QString());

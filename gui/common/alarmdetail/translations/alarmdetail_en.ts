@@ -82,17 +82,17 @@
     <name>GXM::QFAlarmManageDetailListDlg</name>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="50"/>
-        <source>BaseInfo</source>
+        <source>Base Info</source>
         <translation>Base information</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="52"/>
-        <source>LinkCamera</source>
+        <source>Link Camera</source>
         <translation>Linked cameras</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="54"/>
-        <source>RecordFile</source>
+        <source>Record File</source>
         <translation>Record files</translation>
     </message>
     <message>
@@ -337,6 +337,10 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Open sound failed</source>
         <translation>The sound could not be opened.</translation>
     </message>
@@ -435,6 +439,42 @@
         <location filename="../AlarmDetailVideoPanes.cpp" line="276"/>
         <source>SS service unavaliable</source>
         <translation>Storage service unavailable</translation>
+    </message>
+    <message>
+        <source>Already login</source>
+        <translation>Already logged in</translation>
+    </message>
+    <message>
+        <source>Already logout</source>
+        <translation>Already logged out</translation>
+    </message>
+    <message>
+        <source>Fail to parse XML</source>
+        <translation>The answer could not be read</translation>
+    </message>
+    <message>
+        <source>RTP listening fails</source>
+        <translation>The stream could not be received</translation>
+    </message>
+    <message>
+        <source>RTP connect fails</source>
+        <translation>The stream connection failed</translation>
+    </message>
+    <message>
+        <source>RTSP transport fails</source>
+        <translation>The stream transport failed</translation>
+    </message>
+    <message>
+        <source>Command has been canceled</source>
+        <translation>The request was cancelled</translation>
+    </message>
+    <message>
+        <source>service no register</source>
+        <translation>The storage service is not registered</translation>
+    </message>
+    <message>
+        <source>SS service reconnect</source>
+        <translation>The storage service is reconnecting</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="280"/>

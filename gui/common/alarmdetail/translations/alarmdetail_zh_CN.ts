@@ -82,17 +82,17 @@
     <name>GXM::QFAlarmManageDetailListDlg</name>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="50"/>
-        <source>BaseInfo</source>
+        <source>Base Info</source>
         <translation>基本信息</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="52"/>
-        <source>LinkCamera</source>
+        <source>Link Camera</source>
         <translation>联动摄像机</translation>
     </message>
     <message>
         <location filename="../QFAlarmManageDetailListDlg.cpp" line="54"/>
-        <source>RecordFile</source>
+        <source>Record File</source>
         <translation>录像文件</translation>
     </message>
     <message>
@@ -337,6 +337,10 @@
 <context>
     <name>GXM::QFAlarmManageRealVideoDlg</name>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Open sound failed</source>
         <translation>打开声音失败</translation>
     </message>
@@ -435,6 +439,42 @@
         <location filename="../AlarmDetailVideoPanes.cpp" line="276"/>
         <source>SS service unavaliable</source>
         <translation>存储服务不可用</translation>
+    </message>
+    <message>
+        <source>Already login</source>
+        <translation>已经登录</translation>
+    </message>
+    <message>
+        <source>Already logout</source>
+        <translation>已经注销</translation>
+    </message>
+    <message>
+        <source>Fail to parse XML</source>
+        <translation>XML解析失败</translation>
+    </message>
+    <message>
+        <source>RTP listening fails</source>
+        <translation>RTP监听失败</translation>
+    </message>
+    <message>
+        <source>RTP connect fails</source>
+        <translation>RTP连接失败</translation>
+    </message>
+    <message>
+        <source>RTSP transport fails</source>
+        <translation>RTSP传输失败</translation>
+    </message>
+    <message>
+        <source>Command has been canceled</source>
+        <translation>命令已取消</translation>
+    </message>
+    <message>
+        <source>service no register</source>
+        <translation>服务未注册</translation>
+    </message>
+    <message>
+        <source>SS service reconnect</source>
+        <translation>存储服务重连</translation>
     </message>
     <message>
         <location filename="../AlarmDetailVideoPanes.cpp" line="280"/>

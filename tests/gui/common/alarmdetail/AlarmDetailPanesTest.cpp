@@ -144,6 +144,36 @@ TEST(AlarmDetailList, RecordTypesHaveTheirNames)
             << c.nType;
 }
 
+// The record page names the playback component's failure codes; others by the common table.
+TEST(AlarmDetailPlayback, FailureCodesHaveTheirTexts)
+{
+    const std::pair<int, const char*> named[] = {{1, "Fail to parse protocol"},
+                                                 {2, "Fail to send data"},
+                                                 {3, "Net connect fails"},
+                                                 {4, "Already login"},
+                                                 {5, "Already logout"},
+                                                 {6, "Fail to parse XML"},
+                                                 {7, "No right to playback"},
+                                                 {8, "Unknow Device"},
+                                                 {9, "Unknow Channel"},
+                                                 {10, "Device is offline"},
+                                                 {11, "RTSP connect fails"},
+                                                 {12, "RTP listening fails"},
+                                                 {13, "RTP connect fails"},
+                                                 {14, "RTSP transport fails"},
+                                                 {15, "Command has been canceled"},
+                                                 {16, "Unknow Session"},
+                                                 {316, "SS service unavaliable"},
+                                                 {1000430, "service no register"},
+                                                 {1000527, "SS service reconnect"}};
+    for (const auto& c : named)
+        EXPECT_EQ(QObject::tr(c.second), GXM::QFAlarmManagePlaybackDlg::ErrorText(c.first)) << c.first;
+    for (int nCode : {0, 17, 317, -1})
+        EXPECT_TRUE(GXM::QFAlarmManagePlaybackDlg::ErrorText(nCode).startsWith(
+            QObject::tr("Playback Error Reason: ")))
+            << nCode;
+}
+
 TEST(AlarmDetailList, ThePlayPanesPageDecidesTheRadiosAndTheTable)
 {
     QFAlarmManageDetailListDlg pane(true);
@@ -193,6 +223,11 @@ TEST(AlarmDetailList, BaseInformationHidesALevelOfNoneAndShowsTheNext)
     twin.SetBaseInfo(alarm);
     ASSERT_EQ(6, twin.BaseModel()->rowCount()) << "no level row";
     EXPECT_EQ("12345", twin.BaseModel()->item(0, 1)->text().toStdString());
+    alarm.strChnName = "<b>Gate</b>";
+    twin.SetBaseInfo(alarm);
+    EXPECT_EQ("&lt;b&gt;Gate&lt;/b&gt;", twin.BaseModel()->item(5, 1)->toolTip().toStdString())
+        << "the value in full, as plain text";
+    EXPECT_TRUE(centre.BaseModel()->item(6, 1)->toolTip().isEmpty()) << "the centre's form has none";
 }
 
 TEST(AlarmDetailList, PlayWithoutASelectionOpensTheFirstFileAndWithoutFilesSaysSo)
@@ -265,6 +300,9 @@ TEST(AlarmDetailWindow, TheLiveSettingsReachTheLivePageEachToItsOption)
     EXPECT_NE(nullptr, pLive->Toast());
     QFAlarmManageDetailInfoDlg centre(nullptr, true);
     EXPECT_EQ(nullptr, centre.PlayPane()->RealVideoPane()->Toast());
+    // Only the centre's bar has the sound box.
+    EXPECT_TRUE(pLive->SoundBox()->isHidden());
+    EXPECT_FALSE(centre.PlayPane()->RealVideoPane()->SoundBox()->isHidden());
     EXPECT_EQ(-1, centre.PlayPane()->RealVideoPane()->OnShowRecordResult(QStringLiteral("x")));
     EXPECT_EQ(0, centre.PlayPane()->SetLiveWndFlag(true));
     EXPECT_TRUE(centre.PlayPane()->RealVideoPane()->LiveWndFlag());

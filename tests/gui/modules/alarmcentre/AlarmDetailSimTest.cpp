@@ -31,6 +31,7 @@
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -344,6 +345,44 @@ TEST_F(AlarmDetailSim, ARecordFileThatPlaysOutStopsItsCellAndPlayStartsItAgain)
     EXPECT_FALSE(pBack->PlayPauseBox()->isChecked());
     QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
     EXPECT_EQ(1, pBack->PlayStatus()) << "play starts the file again";
+}
+
+// The alarm-host and door form: a stream change moves the playing video also while
+// the automatic choice is on, and a channel whose device is gone is left as it plays.
+TEST_F(AlarmDetailSim, TheModulesLivePageSwitchesItsStreamUnderAutoAdaptAndLeavesAGoneDeviceAlone)
+{
+    GXM::CQueryImp query;
+    ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
+    GXM::QFAlarmManageDetailInfoDlg wnd;
+    ASSERT_EQ(0, wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback, &query));
+    ASSERT_TRUE(live_test::Show(wnd, 800, 700));
+    QTest::mouseClick(wnd.PlayPane()->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
+    GXM::QFAlarmManageRealVideoDlg* pLive = wnd.PlayPane()->RealVideoPane();
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-NVR-01$1$0$1", 0), 0);
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    EXPECT_EQ(1, pLive->OpenedStreamType()) << "one cell opens on the main stream";
+    wnd.SwitchStream(2);
+    EXPECT_EQ(2, pLive->OpenedStreamType());
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    wnd.SwitchStream(1);
+    EXPECT_EQ(1, pLive->OpenedStreamType());
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+
+    ASSERT_GT(pLive->OpenRealVideo("DEMO-IPC-01$1$0$0", 0), 0);
+    ASSERT_TRUE(Plays(pLive->Cell())) << pLive->Cell()->Text().toStdString();
+    ASSERT_GT(m_sim.PushDeviceRemoved("DEMO-IPC-01"), 0);
+    GXM::DeviceInfo device;
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return m_init->OwnDeviceInfo()->GetDeviceInfoByChnlId("DEMO-IPC-01$1$0$0", device) != 0; }));
+    wnd.SwitchStream(2);
+    EXPECT_EQ(1, pLive->OpenedStreamType());
+    EXPECT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
+    EXPECT_TRUE(pLive->Toast()->CurrentText().isEmpty()) << pLive->Toast()->CurrentText().toStdString();
+    EXPECT_EQ(0, pLive->Toast()->QueuedCount());
+    skin_test::Save(wnd.grab().toImage(), "alarmdetail-module-live-stream");
+    wnd.Release();
+    query.CanncelQueryRequest();
+    query.DetachComponent();
 }
 
 namespace {
