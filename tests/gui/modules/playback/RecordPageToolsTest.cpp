@@ -927,12 +927,15 @@ TEST_F(RowMenu, ThePlatformsLocksAreDrawnOnTheRowsOfALaterQuery)
     EXPECT_TRUE(
         m_pPage->TimeLine()->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-queried-locks.png"));
 
-    // Device records are never locked: their row shows none and no lock query goes out.
+    // Device records are never locked: every search asks its channels' locks, and the row shows none.
     const size_t nAsked = LockQueries();
     EXPECT_GT(nAsked, 0u) << "the centre records' locks were asked";
     m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
     ASSERT_NO_FATAL_FAILURE(Query(0, 1));
-    EXPECT_EQ(nAsked, LockQueries());
+    EXPECT_TRUE(live_test::WaitFor([&] { return LockQueries() == nAsked + 1; }))
+        << "the device search asked the locks once";
+    live_test::WaitFor([] { return false; }, 200);
+    EXPECT_EQ(nAsked + 1, LockQueries());
     EXPECT_TRUE(Grid()->Record(1)->vecRecordLock.empty());
     EXPECT_TRUE(ZoomedRow(1)->LockTimeRanges().empty());
 }
