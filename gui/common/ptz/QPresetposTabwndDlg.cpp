@@ -81,10 +81,10 @@ QPresetposTabwndDlg::QPresetposTabwndDlg(QWidget* pParent) : QWidget(pParent)
 
 void QPresetposTabwndDlg::OnQueryPresetPosAck(IPtzComponent* pPtz)
 {
-    if (pPtz == nullptr || m_pCtrl == nullptr || m_pCtrl->CameraIdText().empty())
+    if (pPtz == nullptr || m_pCtrl == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     m_points.clear();
-    pPtz->GetPrePointList(m_pCtrl->CameraIdText().c_str(), m_points);
+    pPtz->GetPrePointList(m_pCtrl->GetCameraId().c_str(), m_points);
     WBL_LOG(kPresetMod, wbl::DPrintLog::LEVEL_INFO, "QPresetposTabwndDlg::OnQueryPresetPosAck nSize=%d",
             int(m_points.size()));
     if (m_nRemembered >= int(m_points.size()))
@@ -177,14 +177,14 @@ void QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint(int nIndex)
 void QPresetposTabwndDlg::GotoPreset(int nNumber, const QString& strName)
 {
     const QByteArray name = strName.toUtf8();
-    m_pCtrl->Ptz()->GotoPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
+    m_pCtrl->Ptz()->GotoPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, name.constData());
     m_pCtrl->UploadPtzOprLog(
         (QObject::tr("Ptz Goto PrePoint,the name of prepoint is :") + strName).toUtf8().constData());
 }
 
 void QPresetposTabwndDlg::OnBnClickedLocate()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (m_points.empty())
         return Inform("current no preset point");
@@ -208,12 +208,12 @@ void QPresetposTabwndDlg::SetPreset(int nNumber)
             m_pCtrl->CruisePage()->UpdatePresetName(nNumber, QString::fromStdString(strName));
     }
     AddPresetPos(MakePoint(nNumber, QString::fromStdString(strName)));
-    m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, strName.c_str());
+    m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, strName.c_str());
 }
 
 void QPresetposTabwndDlg::OnBnClickedAdd()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (CruiseRuns())
         return Inform("Cruise is running,can't add prepoint");
@@ -223,7 +223,7 @@ void QPresetposTabwndDlg::OnBnClickedAdd()
 
 void QPresetposTabwndDlg::OnBnClickedAddNamed()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (CruiseRuns())
         return Inform("Cruise is running,can't add prepoint");
@@ -235,7 +235,7 @@ void QPresetposTabwndDlg::OnBnClickedAddNamed()
 
 void QPresetposTabwndDlg::OnBnClickedModify()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (m_points.empty())
         return Inform("current no preset point");
@@ -254,14 +254,14 @@ void QPresetposTabwndDlg::OnBnClickedModify()
 void QPresetposTabwndDlg::DeletePreset(int nNumber, const QString& strName)
 {
     const QByteArray name = MakePoint(nNumber, strName).szName;
-    m_pCtrl->Ptz()->DelPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
+    m_pCtrl->Ptz()->DelPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, name.constData());
     if (m_pCtrl->CruisePage() != nullptr)
         m_pCtrl->CruisePage()->RemovePresetFromCruises(nNumber);
 }
 
 void QPresetposTabwndDlg::OnBnClickedDel()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (m_points.empty())
         return Inform("current no preset point");
@@ -281,7 +281,7 @@ void QPresetposTabwndDlg::OnBnClickedDel()
 
 int QPresetposTabwndDlg::DoPresetCmd(int nCmd, int, int nValue)
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return -1;
     PtzPrePoint point;
     switch (nCmd) {

@@ -8,8 +8,12 @@
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/IPtzCellSource.h"
 #include "gui/common/ptz/PtzListenerMove.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
+#include "gui/common/ptz/QPresetposTabwndDlg.h"
+#include "gui/common/ptz/QPtzAssisFuncDlg.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
@@ -92,7 +96,8 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
     pLayout->setSpacing(4);
     BuildPad();
     BuildMoreFun();
-    // The component keeps its records: copies cross to the GUI thread.
+    // The component keeps its records: copies cross to the GUI thread, where
+    // the relay slots hand each answer the page asked for on once.
     connect(
         m_pListener, &QPtzListener::sgnDeviceInfoResult, this,
         [this](DeviceInfoMsg_s* pInfo, int nResult) {
@@ -100,14 +105,7 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
             if (pInfo != nullptr)
                 copy = *pInfo;
             QMetaObject::invokeMethod(
-                this,
-                [this, copy, nResult] {
-                    if (m_nPendingInfo <= 0)
-                        return;
-                    --m_nPendingInfo;
-                    emit sgnDeviceInfo(copy, nResult);
-                },
-                Qt::QueuedConnection);
+                this, [this, copy, nResult] { OnShowDeviceInfo(copy, nResult); }, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
     connect(
@@ -117,25 +115,12 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
             if (pInfo != nullptr)
                 copy = *pInfo;
             QMetaObject::invokeMethod(
-                this,
-                [this, copy, nResult] {
-                    if (m_nPendingStatus <= 0)
-                        return;
-                    --m_nPendingStatus;
-                    emit sgnDeviceStatusInfo(copy, nResult);
-                },
+                this, [this, copy, nResult] { OnShowDeviceStatusInfo(copy, nResult); },
                 Qt::QueuedConnection);
         },
         Qt::DirectConnection);
-    connect(
-        m_pListener, &QPtzListener::sgnDiviceOperationResult, this,
-        [this](int nKind, int nResult) {
-            if (m_nPendingOperations <= 0)
-                return;
-            --m_nPendingOperations;
-            emit sgnDealDeviceOperationResult(nKind, nResult);
-        },
-        Qt::QueuedConnection);
+    connect(m_pListener, &QPtzListener::sgnDiviceOperationResult, this, &QPtzCtrl::OnDealDeviceOperationResult,
+            Qt::QueuedConnection);
     // Preset and cruise lists arrive on the component's thread; the pages read
     // the component's copy for the current camera on the GUI thread.
     connect(
@@ -493,6 +478,10 @@ void QPtzCtrl::OnRealStreamResult(QString strChannelId, int nWnd, int nKind)
     if (it->bTrack)
         m_pPtz->EnableTrack(strId.c_str(), false, it->nTrack);
     m_cameras.erase(it);
+    // The pages are filled again at the next selection of a cell the panel may steer.
+    m_pPresetPage->ClearPresetPos();
+    m_pCruisePage->ClearCruise();
+    RefreshAssistant();
 }
 
 const QPtzCtrl::PadButton* QPtzCtrl::FindPad(QObject* pObject) const
@@ -501,6 +490,25 @@ const QPtzCtrl::PadButton* QPtzCtrl::FindPad(QObject* pObject) const
         if (pad.pButton == pObject)
             return &pad;
     return nullptr;
+}
+
+bool QPtzCtrl::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::EnabledChange && !isEnabled()) {
+        QWidget* pModal = QApplication::activeModalWidget();
+        bool bOurs = false;
+        for (QWidget* p = pModal != nullptr ? pModal->parentWidget() : nullptr; p != nullptr && !bOurs;
+             p = p->parentWidget())
+            bOurs = p == this;
+        if (bOurs) {
+            // The dialog, then each modal one below the panel that opened it.
+            QWidget* pParent = pModal->parentWidget();
+            pModal->close();
+            for (; pParent != nullptr && pParent != this && pParent->isModal(); pParent = pParent->parentWidget())
+                pParent->close();
+        }
+    }
+    return QWidget::event(pEvent);
 }
 
 bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -777,6 +785,30 @@ int QPtzCtrl::RunDeviceRequest(int nKind, const char* pszDeviceId, const char* p
     else
         ++m_nPendingOperations;
     return nResult;
+}
+
+void QPtzCtrl::OnDealDeviceOperationResult(int nKind, int nResult)
+{
+    if (m_nPendingOperations <= 0)
+        return;
+    --m_nPendingOperations;
+    emit sgnDealDeviceOperationResult(nKind, nResult);
+}
+
+void QPtzCtrl::OnShowDeviceInfo(const DeviceInfoMsg_s& info, int nResult)
+{
+    if (m_nPendingInfo <= 0)
+        return;
+    --m_nPendingInfo;
+    emit sgnDeviceInfo(info, nResult);
+}
+
+void QPtzCtrl::OnShowDeviceStatusInfo(const DeviceStatusInfoMsg_s& info, int nResult)
+{
+    if (m_nPendingStatus <= 0)
+        return;
+    --m_nPendingStatus;
+    emit sgnDeviceStatusInfo(info, nResult);
 }
 
 int QPtzCtrl::DeviceReboot(const char* pszDeviceId, const char* pszSecond)

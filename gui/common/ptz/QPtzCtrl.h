@@ -84,7 +84,8 @@ public:
 
     // What the function pages use of the panel.
     IPtzComponent* Ptz() const { return m_pPtz; }
-    const std::string& CameraIdText() const { return m_strCameraId; }
+    // A copy of the current camera id; empty when none.
+    std::string GetCameraId() const { return m_strCameraId; }
     int UploadPtzOprLog(const char* pszText);
     // Whether a function of the kind (1 cruise, 3 line scan, 5 track) may start on
     // the current camera; false after a notice when another one runs.
@@ -134,6 +135,10 @@ public slots:
     int OnRightGrabed(const QString& strCameraId, const QString& strChannelName, const QString& strUser);
     void OnPtzAutoUnlock(const QString& strCameraId);
     int OnLockedByUser(const QString& strUser);
+    // Device answers: each one the page asked for is handed on once, as a copy.
+    void OnDealDeviceOperationResult(int nKind, int nResult);
+    void OnShowDeviceInfo(const GXM::DeviceInfoMsg_s& info, int nResult);
+    void OnShowDeviceStatusInfo(const GXM::DeviceStatusInfoMsg_s& info, int nResult);
 
 signals:
     // Pointer-mode changes for the grid: 1 3D on, 2 3D off, 3 and 4 the same
@@ -147,6 +152,8 @@ signals:
     void sgnDealDeviceOperationResult(int nKind, int nResult);
 
 protected:
+    // A panel that becomes disabled closes the modal dialogs it opened.
+    bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:

@@ -291,11 +291,12 @@ void QPtzCtrl::RestorePages(const CameraState* pState)
     if (m_strPagesCamera != m_strCameraId) {
         m_strPagesCamera = m_strCameraId;
         m_pPresetPage->ClearPresetPos();
-        m_pCruisePage->ClearCruise();
+        m_pCruisePage->DropCruiseList();
     }
     m_pCruisePage->SetCruiseState(pState->bCruise, pState->nCruise);
     m_pLineScan->RestoreLineScanState(pState->bLineScan, pState->bTrack, pState->nTrack);
-    m_pAssis->EnableAssisButtons(true);
+    // The other maker's streams take no assistant commands.
+    m_pAssis->EnableAssisButtons(m_nRecordKind != 2);
     RefreshAssistant();
 }
 

@@ -399,7 +399,10 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
     EXPECT_FALSE(pDlg->isVisible());
     EXPECT_EQ(CruisePoints(), "1[3,7] 2[7] 3[7,3]");
-    EXPECT_EQ(Entries(m_pPanel->CruisePage()->CruiseCombo()).last(), "3 yard");
+    // Listed, not yet offered: the combo box takes it at the next refill.
+    EXPECT_EQ(Entries(m_pPanel->CruisePage()->CruiseCombo()), (QStringList{"1 round", "2 gate"}));
+    EXPECT_EQ(m_pPanel->CruisePage()->CurrentCruise(), 3);
+    EXPECT_EQ(PointRows().substr(0, 4), "1:7 ") << "its points go in front";
     ASSERT_TRUE(WaitFor([&] {
         return lastSaved().find("<Cruise id=\"3\" name=\"yard\"") != std::string::npos;
     })) << lastSaved();
@@ -569,6 +572,40 @@ TEST_F(PtzPages, TheThreeDSwitchAndTheServersLossTellTheGridOfThePointerMode)
     m_pPanel->OnCmsStateChanged(true);
     m_pPanel->OnCmsStateChanged(false);
     EXPECT_EQ(taken(), Status{}) << "a camera out of 3D is not touched";
+}
+
+TEST_F(PtzPages, AnEndedVideoEmptiesBothPagesAndTheNextSelectionFillsThemAgain)
+{
+    TakeSteerableCamera();
+    GXM::QCruiseTabwndDlg* pCruises = m_pPanel->CruisePage();
+    ASSERT_EQ(pCruises->CruiseCombo()->count(), 2);
+
+    // A cell without the right: the combo box and the point table go, the list
+    // stays, and the edit dialog open on the panel closes.
+    m_pPanel->OnBtnMoreFunClicked();
+    GXM::QCruiseSetDlg* pDlg = OpenCruiseDialog(*m_pPanel, "m_btnCruiseTabWndAdd");
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_TRUE(pDlg->isWindow()) << "a dialog over the panel, not inside it";
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == pDlg; }));
+    m_cells.m_cells[1] = {kNoRight, 3};
+    EXPECT_EQ(m_pPanel->OnClick(1, -1, -1, &m_cells), -1);
+    EXPECT_FALSE(pDlg->isVisible());
+    EXPECT_EQ(pCruises->CruiseCombo()->count(), 0);
+    EXPECT_EQ(PointRows(), "");
+    EXPECT_EQ(CruisePoints(), "1[3,7] 2[7]");
+
+    // The camera's video ends in its cell, another being selected: both pages empty.
+    TakeSteerableCamera();
+    EXPECT_EQ(m_pPanel->OnClick(1, -1, -1, &m_cells), -1);
+    TakeSteerableCamera();
+    ASSERT_EQ(pCruises->CruiseCombo()->count(), 2);
+    m_pPanel->OnRealStreamResult(kSteerable, 0, 1);
+    EXPECT_EQ(m_pPanel->PresetPage()->PresetCount(), 0);
+    EXPECT_EQ(m_pPanel->PresetPage()->PresetCombo()->count(), 0);
+    EXPECT_EQ(pCruises->CruiseCombo()->count(), 0);
+    EXPECT_EQ(PointRows(), "");
+    TakeSteerableCamera();
+    EXPECT_EQ(Entries(pCruises->CruiseCombo()), (QStringList{"1 round", "2 gate"}));
 }
 
 }  // namespace

@@ -419,6 +419,12 @@ TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         return m_sim.Groups().cruises["DEMO-PTZ-01$0"].find("name=\"gates\"") != std::string::npos;
     })) << "the device keeps the cruise";
+    // The page offers the new cruise once the cell is chosen again.
+    EXPECT_EQ(pCruises->CruiseCombo()->count(), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        emit m_pPage->PlayerWnd()->GXM::QBasePlayWnd::sgnWndClick(0, -1, -1);
+        return live_test::WaitFor([&] { return pCruises->CruiseCombo()->count() == 1; }, 1000);
+    }));
 
     // Started, the dome goes to the first point at once and to the second after its stay.
     pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
