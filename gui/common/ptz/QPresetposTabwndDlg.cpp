@@ -66,11 +66,11 @@ QPresetposTabwndDlg::QPresetposTabwndDlg(QWidget* pParent) : QWidget(pParent)
     m_pAddNamed = new QPushButton(QObject::tr("add"), this);
     m_pAddNamed->setObjectName("addNamedButton");
     m_pModify = new QPushButton(QObject::tr("modify"), this);
-    m_pModify->setObjectName("modifyButton");
+    m_pModify->setObjectName("changeButton");
     pGrid->addWidget(m_pAddNamed, 2, 1);
     pGrid->addWidget(m_pModify, 2, 2);
     connect(m_pAddNamed, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedAddNamed);
-    connect(m_pModify, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedModify);
+    connect(m_pModify, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedModfiy);
     connect(m_pLocate, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedLocate);
     connect(m_pAdd, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedAdd);
     connect(m_pDelete, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedDel);
@@ -233,18 +233,18 @@ void QPresetposTabwndDlg::OnBnClickedAddNamed()
     pDlg->raise();
 }
 
-void QPresetposTabwndDlg::OnBnClickedModify()
+void QPresetposTabwndDlg::OnBnClickedModfiy()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
-        return;
-    if (m_points.empty())
-        return Inform("current no preset point");
-    if (CruiseRuns())
-        return Inform("Cruise is running,can't modify prepoint");
     int nNumber = 0;
     QString strName;
     if (!SplitEntry(m_pCombo->currentIndex(), nNumber, strName))
-        return Inform("please select one item");
+        return Inform("please choose the prepoint which is need to be changed!");
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
+        return;
+    if (CruiseRuns())
+        return Inform("Cruise is running,can't modify prepoint!");
+    if (strName.isEmpty())
+        return;
     QPreSetPosDlg* pDlg = m_pCtrl->GetPreSetPosDlg();
     pDlg->OnPrepointDlgInit(nNumber, true);
     pDlg->show();

@@ -51,7 +51,7 @@ public slots:
     void OnBnClickedLocate();
     // The edit dialog, for a new named preset or for renaming the selected one.
     void OnBnClickedAddNamed();
-    void OnBnClickedModify();
+    void OnBnClickedModfiy();
     void OnCbnDropdownCmbPrepoint(int nIndex);
 
 private:

@@ -295,7 +295,7 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     OnQryPrepointRequest();
     OnQryCruiseRequest();
     DisablePtzCtrl(false);
-    CameraState& state = m_cameras[m_strCameraId];
+    PtzCameraState& state = m_cameras[m_strCameraId];
     state.windows[nWnd] = 0;
     RestorePages(&state);
     m_b3D = state.b3D;
@@ -303,14 +303,8 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     m_bMouse = state.bMouse;
     m_pBtnMouse->setChecked(m_bMouse);
     RefreshLockBox();
-    if (x >= 0 && y >= 0 && m_b3D) {
-        QRect rect;
-        if (pGrid->PtzCellRect(nWnd, &rect) && rect.width() >= 1 && rect.height() >= 1) {
-            const int nX = ((x - (rect.left() + rect.right()) / 2) * 16384) / rect.width();
-            const int nY = ((y - (rect.top() + rect.bottom()) / 2) * 16384) / rect.height();
-            m_pPtz->PtzSite(m_strCameraId.c_str(), nX, nY, 0, 1);
-        }
-    }
+    if (x >= 0 && y >= 0)
+        PtzSiteByPoint(nWnd, x, y, pGrid);
     {
         const QSignalBlocker block(m_pSlider);
         m_pSlider->setValue(state.nStep);
@@ -328,6 +322,22 @@ int QPtzCtrl::ApplyCameraStep(const QString& strChannelId)
         auto it = m_cameras.find(strId);
         m_pPtz->SetStep(strId.c_str(), it != m_cameras.end() ? it->nStep : 4);
     }
+    return 0;
+}
+
+int QPtzCtrl::PtzSiteByPoint(int nWnd, int x, int y, IPtzCellSource* pGrid)
+{
+    auto it = m_cameras.find(m_strCameraId);
+    m_b3D = !m_strCameraId.empty() && it != m_cameras.end() && it->windows.contains(nWnd) && it->b3D;
+    m_pBtnCenter->setChecked(m_b3D);
+    QRect rect;
+    if (!m_b3D || m_pPtz == nullptr || pGrid == nullptr || !pGrid->PtzCellRect(nWnd, &rect) ||
+        rect.width() < 1 || rect.height() < 1)
+        return 0;
+    // Offsets from the centre, 16384 to the cell's width or height; zoom 0 only centres.
+    const int nX = ((x - (rect.left() + rect.right()) / 2) * 16384) / rect.width();
+    const int nY = ((y - (rect.top() + rect.bottom()) / 2) * 16384) / rect.height();
+    m_pPtz->PtzSite(m_strCameraId.c_str(), nX, nY, 0, 1);
     return 0;
 }
 
@@ -363,7 +373,7 @@ void QPtzCtrl::OnBnClkPtzCenter()
     if (m_strCameraId.empty())
         return;
     if (m_b3D) {
-        CameraState& state = m_cameras[m_strCameraId];
+        PtzCameraState& state = m_cameras[m_strCameraId];
         state.windows[m_nSelectedWnd] = 0;
         state.b3D = true;
         state.bMouse = false;
@@ -479,8 +489,8 @@ void QPtzCtrl::OnRealStreamResult(QString strChannelId, int nWnd, int nKind)
         m_pPtz->EnableTrack(strId.c_str(), false, it->nTrack);
     m_cameras.erase(it);
     // The pages are filled again at the next selection of a cell the panel may steer.
-    m_pPresetPage->ClearPresetPos();
-    m_pCruisePage->ClearCruise();
+    m_pPrepointTabwndDlg->ClearPresetPos();
+    m_pCruiseTabwndDlg->ClearCruise();
     RefreshAssistant();
 }
 
@@ -523,9 +533,9 @@ bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
         switch (pEvent->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                return PtzCtrl(*pPad, 1);
+                return ptzCtrl(*pPad, 1);
             case QEvent::MouseButtonRelease:
-                return PtzCtrl(*pPad, 2);
+                return ptzCtrl(*pPad, 2);
             default:
                 break;
         }
@@ -533,7 +543,7 @@ bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
-bool QPtzCtrl::PtzCtrl(const PadButton& pad, int nAction)
+bool QPtzCtrl::ptzCtrl(const PadButton& pad, int nAction)
 {
     if (m_pPtz == nullptr || m_strCameraId.empty())
         return false;
@@ -689,7 +699,7 @@ void QPtzCtrl::OnBnClkMouseSimu()
     if (m_strCameraId.empty())
         return;
     if (m_bMouse) {
-        CameraState& state = m_cameras[m_strCameraId];
+        PtzCameraState& state = m_cameras[m_strCameraId];
         state.windows[m_nSelectedWnd] = 0;
         state.bMouse = true;
         state.b3D = false;
@@ -732,7 +742,7 @@ int QPtzCtrl::DoPtzDirectCmd(int nCmd, int nSpeed, int nFlag)
         m_pSlider->setValue(nSpeed);
     const PadButton& pad = m_pads[nCmd];
     if (pad.pButton->isEnabled())
-        PtzCtrl(pad, nFlag == -1 ? 2 : 1);
+        ptzCtrl(pad, nFlag == -1 ? 2 : 1);
     return 0;
 }
 

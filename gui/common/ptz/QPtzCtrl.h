@@ -57,6 +57,9 @@ public:
     int OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid);
     // A cell of the channel came in: its remembered step goes to the camera.
     int ApplyCameraStep(const QString& strChannelId);
+    // 3D positioning on a point clicked in the cell: it comes to the centre (while the
+    // camera's 3D switch is on in that cell). Always 0.
+    int PtzSiteByPoint(int nWnd, int x, int y, IPtzCellSource* pGrid);
     // 3D positioning on a rectangle dragged in the cell (while the 3D switch is on).
     int PtzSiteByRect(int nWnd, int x1, int y1, int x2, int y2, IPtzCellSource* pGrid);
     // The grid stopped the camera's auto rotation.
@@ -95,12 +98,12 @@ public:
     // 6/7 auto rotation started/stopped.
     void SetPtzFuncState(int nType, int nValue);
     void ShowNotifyMsg(const QString& strText);
-    QPresetposTabwndDlg* PresetPage() const { return m_pPresetPage; }
+    QPresetposTabwndDlg* PresetPage() const { return m_pPrepointTabwndDlg; }
     // The preset edit dialog, made hidden the first time it is asked for.
     QPreSetPosDlg* GetPreSetPosDlg();
     // A fresh cruise edit dialog; the one made before goes.
     QCruiseSetDlg* CreateCruiseSetDlg();
-    QCruiseTabwndDlg* CruisePage() const { return m_pCruisePage; }
+    QCruiseTabwndDlg* CruisePage() const { return m_pCruiseTabwndDlg; }
     QLineScanTrackDlg* LineScanTrack() const { return m_pLineScan; }
     QLineScanTrackDlg* GetLineScanTrackDlg() const { return m_pLineScan; }
     // The PTZ menu and assistant point dialogs, made hidden the first time they are asked for.
@@ -157,7 +160,7 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    struct CameraState {
+    struct PtzCameraState {
         bool bAutoRotate = false;
         bool bLineScan = false;
         bool bTrack = false;
@@ -185,7 +188,7 @@ private:
     void SetLockCheckState(int nState);
     QPushButton* MakeButton(const char* pszName, const char* pszToolTip);
     const PadButton* FindPad(QObject* pObject) const;
-    bool PtzCtrl(const PadButton& pad, int nAction);
+    bool ptzCtrl(const PadButton& pad, int nAction);
     void OnTimeout();
     // A hold ended other than by its release (panel locked, another camera
     // selected): the held camera gets its stop, as the release would send.
@@ -202,7 +205,7 @@ private:
     // The assistant's copy of the current camera's state.
     void RefreshAssistant();
     // The pages follow the camera the panel took (null: none it may steer).
-    void RestorePages(const CameraState* pState);
+    void RestorePages(const PtzCameraState* pState);
     void OnQueryPresetsFor(const QString& strCameraId);
     void OnQueryCruises();
     void OnPrepointOperResult(const QString& strCameraId, const QString& strName, int nNumber, int nOper,
@@ -228,7 +231,7 @@ private:
     std::string m_strHoldCamera;
     int m_nHoldCode = 0;
     int m_nIrisPulse = 2;
-    QMap<std::string, CameraState> m_cameras;
+    QMap<std::string, PtzCameraState> m_cameras;
     // Device answers the page asked for and has not had yet, by kind.
     int m_nPendingInfo = 0;
     int m_nPendingStatus = 0;
@@ -245,8 +248,8 @@ private:
     QWidget* m_pMoreFun = nullptr;
     QComboBox* m_pCmbOptions = nullptr;
     QStackedWidget* m_pStkOptions = nullptr;
-    QPresetposTabwndDlg* m_pPresetPage = nullptr;
-    QCruiseTabwndDlg* m_pCruisePage = nullptr;
+    QPresetposTabwndDlg* m_pPrepointTabwndDlg = nullptr;
+    QCruiseTabwndDlg* m_pCruiseTabwndDlg = nullptr;
     QLineScanTrackDlg* m_pLineScan = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
     QPreSetPosDlg* m_pPresetDlg = nullptr;

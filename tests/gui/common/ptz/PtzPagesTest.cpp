@@ -278,9 +278,14 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     EXPECT_EQ(Sent(), Lines{"point DEV1 3 type 2"});
     EXPECT_EQ(PointRows(), "1:3 Porch 5 | 2:7 Gate 5") << "the cruise's point shows the new name";
 
-    // Renaming the selected preset keeps its number fixed.
+    // Renaming needs a chosen preset; the selected one keeps its number fixed.
+    pPage->PresetCombo()->setCurrentIndex(-1);
+    m_boxes.clear();
+    pPage->findChild<QPushButton*>("changeButton")->click();
+    EXPECT_EQ(m_boxes, QStringList{"please choose the prepoint which is need to be changed!"});
+    EXPECT_FALSE(pDlg->isVisible());
     pPage->PresetCombo()->setCurrentIndex(0);
-    pPage->findChild<QPushButton*>("modifyButton")->click();
+    pPage->findChild<QPushButton*>("changeButton")->click();
     ASSERT_TRUE(pDlg->isVisible());
     EXPECT_EQ(pDlg->NumberEdit()->text(), "7");
     EXPECT_FALSE(pDlg->NumberEdit()->isEnabled());
