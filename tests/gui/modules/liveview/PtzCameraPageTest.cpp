@@ -413,6 +413,9 @@ TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
     pDlg->NumberEdit()->setText("2");
     pDlg->NameEdit()->setText("gates");
     Shoot("ptz-cruise-dialog-on-page");
+    // The dialog is a window over the page, shot on its own.
+    EXPECT_TRUE(pDlg->isWindow());
+    EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/ptz-cruise-dialog-window.png"));
     pDlg->findChild<QPushButton*>("m_btnOK")->click();
     ASSERT_FALSE(pDlg->isVisible());
     ASSERT_TRUE(live_test::WaitFor([&] {
