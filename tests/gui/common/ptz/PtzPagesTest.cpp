@@ -173,19 +173,17 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate", "5 Hall"}));
     EXPECT_EQ(pPage->PresetCombo()->currentIndex(), 1);
     EXPECT_EQ(queries.count(), 1);
-    EXPECT_EQ(pPage->NumberBox()->value(), 7) << "a set saves under the chosen preset";
     pPage->findChild<QPushButton*>("fixButton")->click();
     EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 1"});
 
-    pPage->NumberBox()->setValue(9);
-    pPage->findChild<QPushButton*>("addButton")->click();
+    // The keyboard's set names the preset by its number.
+    EXPECT_EQ(0, pPage->DoPresetCmd(18, 0, 9));
     EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate", "5 Hall", "9 9"}));
     EXPECT_EQ(Sent(), Lines{"point DEV1 9 type 2"});
 
     // The camera refuses preset 11: listed when sent, gone with the answer.
     m_nRefusedPoint = 11;
-    pPage->NumberBox()->setValue(11);
-    pPage->findChild<QPushButton*>("addButton")->click();
+    EXPECT_EQ(0, pPage->DoPresetCmd(18, 0, 11));
     EXPECT_EQ(pPage->PresetCount(), 5);
     ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 4; }));
     ASSERT_NE(m_pPanel->NotifyDlg(), nullptr);
@@ -219,7 +217,7 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     Sent();
     ASSERT_TRUE(WaitFor([&] { return PointRows() == "1:3 Door 5 | 2:7 Gate 5"; })) << PointRows();
     EXPECT_FALSE(m_pPanel->CruisePage()->findChild<QTableView*>("m_tabviewCruise")->isVisible());
-    pPage->findChild<QPushButton*>("addNamedButton")->click();
+    pPage->findChild<QPushButton*>("addButton")->click();
     GXM::QPreSetPosDlg* pDlg = m_pPanel->GetPreSetPosDlg();
     ASSERT_TRUE(WaitFor([&] { return pDlg->isVisible(); }));
     EXPECT_EQ(pDlg->size(), QSize(241, 153));
@@ -268,7 +266,7 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     GrabShot(pDlg, "ptz-preset-dialog");
 
     // A number in use asks first; the answer covers it, the entry moving to the end.
-    pPage->findChild<QPushButton*>("addNamedButton")->click();
+    pPage->findChild<QPushButton*>("addButton")->click();
     pDlg->NumberEdit()->setText("3");
     pDlg->NameEdit()->setText("Porch");
     pDlg->findChild<QPushButton*>("okButton")->click();
