@@ -54,7 +54,7 @@ void QAssistantCmdDlg::OnBnClickedOpenAssisPoint()
     const int nPoint = m_pNumber->text().trimmed().toInt();
     m_bOpen = !m_bOpen;
     m_pToggle->setText(QObject::tr(m_bOpen ? "Close Assist Point" : "Open Assist Point"));
-    m_pCtrl->Ptz()->ControlAssisentPoint(m_pCtrl->CameraIdText().c_str(), m_bOpen, nPoint);
+    m_pCtrl->Ptz()->ControlAssisentPoint(m_pCtrl->GetCameraId().c_str(), m_bOpen, nPoint);
     m_pCtrl->UploadPtzOprLog(
         QObject::tr(m_bOpen ? "Ptz Open Assistant Point" : "Ptz Close Assistant Point").toUtf8().constData());
 }

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,29 @@ QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* pCtrl)
 
     connect(pAdd, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClkAddPrepoint);
     connect(pDel, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClkDelPrepoint);
+    connect(m_pPresets, &QTableView::clicked, this, &QCruiseSetDlg::OnTableViewPresetposClicked);
+    connect(m_pPointsView, &QTableView::clicked, this, &QCruiseSetDlg::OnTableViewAddPresetposClicked);
+    connect(m_pPointsView, &QTableView::doubleClicked, this,
+            &QCruiseSetDlg::OnTableViewAddPresetposDblClicked);
+    // A row reached with the keys counts as chosen too.
+    connect(m_pPresets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { OnTableViewPresetposClicked(current); });
+    connect(m_pPointsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { OnTableViewAddPresetposClicked(current); });
+}
+
+void QCruiseSetDlg::OnTableViewPresetposClicked(const QModelIndex& index)
+{
+    m_nPresetRow = index.isValid() ? index.row() : -1;
+}
+
+// The stay, the one column that could be edited, is not shown.
+void QCruiseSetDlg::OnTableViewAddPresetposDblClicked(const QModelIndex&) {}
+
+void QCruiseSetDlg::OnTableViewAddPresetposClicked(const QModelIndex& index)
+{
+    if (index.row() >= 0 && index.column() >= 0)
+        m_nPointRow = index.row();
 }
 
 int QCruiseSetDlg::PointCount() const
@@ -137,6 +161,7 @@ void QCruiseSetDlg::AddPointRow(int nPreset, const QString& strName, int nStay)
 
 void QCruiseSetDlg::InitCruiseTables(bool bModify)
 {
+    m_nPresetRow = -1;
     m_pPresetModel->removeRows(0, m_pPresetModel->rowCount());
     m_pPointModel->removeRows(0, m_pPointModel->rowCount());
     QPresetposTabwndDlg* pPresets = m_pCtrl->PresetPage();
@@ -165,24 +190,24 @@ void QCruiseSetDlg::Inform(const QString& strText)
 
 void QCruiseSetDlg::OnBnClkAddPrepoint()
 {
-    const QModelIndex at = m_pPresets->currentIndex();
-    if (!at.isValid())
+    QStandardItem* pItem = m_nPresetRow >= 0 ? m_pPresetModel->item(m_nPresetRow, 0) : nullptr;
+    if (pItem == nullptr)
         return Inform(QObject::tr("please select one!"));
-    QStandardItem* pItem = m_pPresetModel->item(at.row(), 0);
     AddPointRow(pItem->data(Qt::UserRole).toInt(), pItem->text(), kStaySeconds);
 }
 
 void QCruiseSetDlg::OnBnClkDelPrepoint()
 {
-    const QModelIndex at = m_pPointsView->currentIndex();
-    if (!at.isValid())
+    if (m_nPointRow < 0 || m_nPointRow >= m_pPointModel->rowCount())
         return Inform(QObject::tr("please select one!"));
-    m_pPointModel->removeRow(at.row());
+    m_pPointModel->removeRow(m_nPointRow);
+    if (m_nPointRow >= m_pPointModel->rowCount())
+        m_nPointRow = m_pPointModel->rowCount() - 1;
 }
 
 void QCruiseSetDlg::OnBnClickedOk()
 {
-    if (m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     const QString strName = m_pName->text();
     const QString strNumber = m_pNumber->text();
@@ -220,7 +245,7 @@ void QCruiseSetDlg::OnBnClickedOk()
         return Inform(QObject::tr("A cruise with this number exists."));
     // A changed cruise is saved over the old one: the component restores it
     // when the save fails, so nothing is deleted first.
-    const int nResult = m_pCtrl->Ptz()->SetCruise(m_pCtrl->CameraIdText().c_str(), &cruise, true);
+    const int nResult = m_pCtrl->Ptz()->SetCruise(m_pCtrl->GetCameraId().c_str(), &cruise, true);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set Cruise").toUtf8().constData());
     if (nResult < 0)
         return Inform(QObject::tr("SaveCruiseFailed,please check the cruise name and the prepoint length"));
@@ -229,6 +254,7 @@ void QCruiseSetDlg::OnBnClickedOk()
     pPage->OnCruiseSaved(cruise);
     m_bModify = false;
     m_nCruise = -1;
+    m_nPointRow = -1;
     accept();
 }
 
@@ -236,6 +262,7 @@ void QCruiseSetDlg::OnBnClickedCancel()
 {
     m_bModify = false;
     m_nCruise = -1;
+    m_nPointRow = -1;
     reject();
 }
 

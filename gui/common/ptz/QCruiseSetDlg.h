@@ -4,6 +4,7 @@
 #include "gui/common/ptz/QPtzEditDlg.h"
 
 class QLineEdit;
+class QModelIndex;
 class QStandardItemModel;
 class QTableView;
 
@@ -39,6 +40,10 @@ public slots:
     void OnBnClkDelPrepoint();
     void OnBnClickedOk();
     void OnBnClickedCancel();
+    // The rows add and delete act on: the one last clicked (or moved to) in each table.
+    void OnTableViewPresetposClicked(const QModelIndex& index);
+    void OnTableViewAddPresetposDblClicked(const QModelIndex& index);
+    void OnTableViewAddPresetposClicked(const QModelIndex& index);
 
 protected:
     void Confirm() override { OnBnClickedOk(); }
@@ -49,6 +54,8 @@ private:
     void AddPointRow(int nPreset, const QString& strName, int nStay);
     void Inform(const QString& strText);
 
+    int m_nPresetRow = -1;
+    int m_nPointRow = -1;
     int m_nCruise = -1;
     bool m_bModify = false;
     QStandardItemModel* m_pPresetModel = nullptr;

@@ -130,10 +130,10 @@ void QCruiseTabwndDlg::UpdatePresetName(int nPreset, const QString& strName)
 
 void QCruiseTabwndDlg::OnQueryCruiseAck(IPtzComponent* pPtz)
 {
-    if (pPtz == nullptr || m_pCtrl == nullptr || m_pCtrl->CameraIdText().empty())
+    if (pPtz == nullptr || m_pCtrl == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     m_cruises.clear();
-    pPtz->GetCruiseList(m_pCtrl->CameraIdText().c_str(), m_cruises);
+    pPtz->GetCruiseList(m_pCtrl->GetCameraId().c_str(), m_cruises);
     WBL_LOG(kCruiseMod, wbl::DPrintLog::LEVEL_INFO, "QCruiseTabwndDlg::OnQueryCruiseAck nSize=%d",
             int(m_cruises.size()));
     const QSignalBlocker block(m_pCombo);
@@ -154,11 +154,16 @@ void QCruiseTabwndDlg::OnQueryCruiseAck(IPtzComponent* pPtz)
 
 void QCruiseTabwndDlg::ClearCruise()
 {
-    // Another camera's cruises must not be started on this one.
-    m_cruises.clear();
     const QSignalBlocker block(m_pCombo);
     m_pCombo->clear();
     ClearPoints();
+}
+
+void QCruiseTabwndDlg::DropCruiseList()
+{
+    // Another camera's cruises must not be started, edited or rewritten on this one.
+    m_cruises.clear();
+    ClearCruise();
 }
 
 void QCruiseTabwndDlg::SetCruiseState(bool bRunning, int nNumber)
@@ -176,13 +181,16 @@ void QCruiseTabwndDlg::SetRunning(bool bRunning)
     m_pModify->setEnabled(!bRunning);
 }
 
+// The saved cruise is listed; its combo entry comes with the next refill,
+// only an entry of that number still shown takes the new name.
 void QCruiseTabwndDlg::OnCruiseSaved(const PtzCruise& cruise)
 {
     m_cruises.push_back(cruise);
-    const QSignalBlocker block(m_pCombo);
-    m_pCombo->addItem(EntryOf(cruise));
-    m_pCombo->setCurrentIndex(m_pCombo->count() - 1);
-    m_nCurrent = cruise.nNumber;
+    if (!m_bRunning)
+        m_nCurrent = cruise.nNumber;
+    const int nIndex = IndexOf(cruise.nNumber);
+    if (nIndex >= 0)
+        m_pCombo->setItemText(nIndex, EntryOf(cruise));
     AddPointRows(cruise, true);
 }
 
@@ -263,7 +271,8 @@ void QCruiseTabwndDlg::RemovePresetFromCruises(int nPreset)
 {
     if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr)
         return;
-    const char* pszId = m_pCtrl->CameraIdText().c_str();
+    const std::string strId = m_pCtrl->GetCameraId();
+    const char* pszId = strId.c_str();
     for (PtzCruise& cruise : m_cruises) {
         const auto uses = [nPreset](const PtzCruisePoint& point) { return point.nCode == nPreset; };
         if (std::none_of(cruise.points.begin(), cruise.points.end(), uses))
@@ -280,7 +289,7 @@ void QCruiseTabwndDlg::RemovePresetFromCruises(int nPreset)
 
 bool QCruiseTabwndDlg::Ready() const
 {
-    return m_pCtrl != nullptr && m_pCtrl->Ptz() != nullptr && !m_pCtrl->CameraIdText().empty();
+    return m_pCtrl != nullptr && m_pCtrl->Ptz() != nullptr && !m_pCtrl->GetCameraId().empty();
 }
 
 void QCruiseTabwndDlg::Inform(const char* pszText)
@@ -301,7 +310,7 @@ void QCruiseTabwndDlg::Start(int nNumber)
 {
     if (!m_pCtrl->CanStartPtzFunc(1))
         return;
-    m_pCtrl->Ptz()->EnableCruise(m_pCtrl->CameraIdText().c_str(), true, nNumber, true);
+    m_pCtrl->Ptz()->EnableCruise(m_pCtrl->GetCameraId().c_str(), true, nNumber, true);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Enable Cruise").toUtf8().constData());
     m_nCurrent = nNumber;
     m_nRunning = nNumber;
@@ -313,7 +322,7 @@ void QCruiseTabwndDlg::Start(int nNumber)
 void QCruiseTabwndDlg::Stop(int nNumber)
 {
     const int nRunning = m_bRunning && m_nRunning >= 0 ? m_nRunning : nNumber;
-    m_pCtrl->Ptz()->EnableCruise(m_pCtrl->CameraIdText().c_str(), false, nRunning, true);
+    m_pCtrl->Ptz()->EnableCruise(m_pCtrl->GetCameraId().c_str(), false, nRunning, true);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Disabel Cruise").toUtf8().constData());
     m_nCurrent = nNumber;
     m_nRunning = -1;
@@ -351,7 +360,7 @@ void QCruiseTabwndDlg::OnBnClickedStop()
 
 void QCruiseTabwndDlg::DeleteCruise(int nNumber)
 {
-    m_pCtrl->Ptz()->DelCruise(m_pCtrl->CameraIdText().c_str(), nNumber, true);
+    m_pCtrl->Ptz()->DelCruise(m_pCtrl->GetCameraId().c_str(), nNumber, true);
     RemoveCruise(nNumber);
 }
 

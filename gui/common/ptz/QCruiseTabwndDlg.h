@@ -33,8 +33,10 @@ public:
     void SetPtzCtrl(QPtzCtrl* pCtrl) { m_pCtrl = pCtrl; }
     // Refills the list from the component's cruises of the panel's camera.
     void OnQueryCruiseAck(IPtzComponent* pPtz);
-    // Empties the list and the combo box; the running state stays.
+    // Empties the combo box and the point table; the list and the running state stay.
     void ClearCruise();
+    // The panel took another camera: its list goes as well, until the refill.
+    void DropCruiseList();
     // The running state the panel keeps for the camera it switched to.
     void SetCruiseState(bool bRunning, int nNumber);
     // Chooses the entry (-1: none) afresh, which asks the camera's cruises again;
@@ -42,7 +44,7 @@ public:
     int SelectCruise(int nIndex);
     int FindCruise(int nNumber, PtzCruise& out) const;
     void RemoveCruise(int nNumber);
-    // A cruise the edit dialog saved joins the list and is selected.
+    // A cruise the edit dialog saved joins the list; the combo box lists it at the next refill.
     void OnCruiseSaved(const PtzCruise& cruise);
     // A preset deleted on the camera leaves every cruise that used it; then no cruise is selected.
     void RemovePresetFromCruises(int nPreset);

@@ -72,7 +72,7 @@ QLineScanTrackDlg::QLineScanTrackDlg(QPtzCtrl* pCtrl, QWidget* pScanPage, QWidge
 
 bool QLineScanTrackDlg::Ready() const
 {
-    return m_pCtrl->Ptz() != nullptr && !m_pCtrl->CameraIdText().empty();
+    return m_pCtrl->Ptz() != nullptr && !m_pCtrl->GetCameraId().empty();
 }
 
 void QLineScanTrackDlg::Inform(const char* pszText)
@@ -96,7 +96,7 @@ void QLineScanTrackDlg::OnBnClickedBtnSetLeftborder()
 {
     if (!Ready())
         return;
-    m_pCtrl->Ptz()->SetBorder(m_pCtrl->CameraIdText().c_str(), 0);
+    m_pCtrl->Ptz()->SetBorder(m_pCtrl->GetCameraId().c_str(), 0);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set left Border").toUtf8().constData());
 }
 
@@ -104,7 +104,7 @@ void QLineScanTrackDlg::OnBnClickedBtnSetRightborder()
 {
     if (!Ready())
         return;
-    m_pCtrl->Ptz()->SetBorder(m_pCtrl->CameraIdText().c_str(), 1);
+    m_pCtrl->Ptz()->SetBorder(m_pCtrl->GetCameraId().c_str(), 1);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set Right Border").toUtf8().constData());
 }
 
@@ -115,7 +115,8 @@ void QLineScanTrackDlg::OnBnClickedBtnAssisStopStart()
         m_pScan->setChecked(false);
         return;
     }
-    const char* pszId = m_pCtrl->CameraIdText().c_str();
+    const std::string strId = m_pCtrl->GetCameraId();
+    const char* pszId = strId.c_str();
     if (m_pScan->isChecked()) {
         if (!m_pCtrl->CanStartPtzFunc(kScanRunning)) {
             m_pScan->setChecked(false);
@@ -160,7 +161,7 @@ void QLineScanTrackDlg::RecordTrack(bool bStart)
         Inform("Please Select an Item!");
         return;
     }
-    m_pCtrl->Ptz()->RecTrack(m_pCtrl->CameraIdText().c_str(), bStart, nTrack);
+    m_pCtrl->Ptz()->RecTrack(m_pCtrl->GetCameraId().c_str(), bStart, nTrack);
     m_pCtrl->UploadPtzOprLog(
         QObject::tr(bStart ? "Ptz Start Record Track" : "Ptz Stop Record Track").toUtf8().constData());
 }
@@ -188,7 +189,8 @@ void QLineScanTrackDlg::OnBnClickedBtnAssisStopRun()
         return;
     }
     m_nTrack = nTrack;
-    const char* pszId = m_pCtrl->CameraIdText().c_str();
+    const std::string strId = m_pCtrl->GetCameraId();
+    const char* pszId = strId.c_str();
     if (m_pRun->isChecked()) {
         if (!m_pCtrl->CanStartPtzFunc(kTrackRunning)) {
             m_pRun->setChecked(false);

@@ -79,7 +79,7 @@ void QPreSetPosDlg::Inform(const char* pszText)
 
 void QPreSetPosDlg::OnBnClickedOk()
 {
-    if (m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty()) {
+    if (m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty()) {
         accept();
         return;
     }
@@ -123,7 +123,7 @@ void QPreSetPosDlg::OnBnClickedOk()
     const QByteArray name = strName.toUtf8();
     WBL_LOG(kPresetDlgMod, wbl::DPrintLog::LEVEL_INFO, "QPreSetPosDlg::OnBnClickedOk");
     pPage->AddPresetPos(point);
-    m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
+    m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, name.constData());
     accept();
 }
 

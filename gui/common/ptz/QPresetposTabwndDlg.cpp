@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include <cstring>
 #include <string>
@@ -50,27 +49,22 @@ QPresetposTabwndDlg::QPresetposTabwndDlg(QWidget* pParent) : QWidget(pParent)
     m_pCombo->setMinimumHeight(23);
     m_pLocate = new QPushButton(QObject::tr("locate"), this);
     m_pLocate->setObjectName("fixButton");
-    m_pNumber = new QSpinBox(this);
-    m_pNumber->setObjectName("spnPresetNumber");
-    m_pNumber->setRange(1, 255);
-    m_pNumber->setToolTip(QObject::tr("the number of the preset to set"));
-    m_pAdd = new QPushButton(QObject::tr("set"), this);
+    m_pAdd = new QPushButton(QObject::tr("add"), this);
     m_pAdd->setObjectName("addButton");
+    m_pModify = new QPushButton(QObject::tr("modify"), this);
+    m_pModify->setObjectName("changeButton");
     m_pDelete = new QPushButton(QObject::tr("delete"), this);
     m_pDelete->setObjectName("deleteButton");
+    m_pLocate->setFixedSize(50, 23);
+    for (QPushButton* pButton : {m_pAdd, m_pModify, m_pDelete})
+        pButton->setFixedSize(58, 23);
     pGrid->addWidget(m_pCombo, 0, 0, 1, 2);
     pGrid->addWidget(m_pLocate, 0, 2);
-    pGrid->addWidget(m_pNumber, 1, 0);
-    pGrid->addWidget(m_pAdd, 1, 1);
+    pGrid->addWidget(m_pAdd, 1, 0);
+    pGrid->addWidget(m_pModify, 1, 1);
     pGrid->addWidget(m_pDelete, 1, 2);
-    m_pAddNamed = new QPushButton(QObject::tr("add"), this);
-    m_pAddNamed->setObjectName("addNamedButton");
-    m_pModify = new QPushButton(QObject::tr("modify"), this);
-    m_pModify->setObjectName("modifyButton");
-    pGrid->addWidget(m_pAddNamed, 2, 1);
-    pGrid->addWidget(m_pModify, 2, 2);
-    connect(m_pAddNamed, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedAddNamed);
-    connect(m_pModify, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedModify);
+    pGrid->setRowStretch(2, 1);
+    connect(m_pModify, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedModfiy);
     connect(m_pLocate, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedLocate);
     connect(m_pAdd, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedAdd);
     connect(m_pDelete, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedDel);
@@ -81,10 +75,10 @@ QPresetposTabwndDlg::QPresetposTabwndDlg(QWidget* pParent) : QWidget(pParent)
 
 void QPresetposTabwndDlg::OnQueryPresetPosAck(IPtzComponent* pPtz)
 {
-    if (pPtz == nullptr || m_pCtrl == nullptr || m_pCtrl->CameraIdText().empty())
+    if (pPtz == nullptr || m_pCtrl == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     m_points.clear();
-    pPtz->GetPrePointList(m_pCtrl->CameraIdText().c_str(), m_points);
+    pPtz->GetPrePointList(m_pCtrl->GetCameraId().c_str(), m_points);
     WBL_LOG(kPresetMod, wbl::DPrintLog::LEVEL_INFO, "QPresetposTabwndDlg::OnQueryPresetPosAck nSize=%d",
             int(m_points.size()));
     if (m_nRemembered >= int(m_points.size()))
@@ -161,14 +155,7 @@ void QPresetposTabwndDlg::Inform(const char* pszText)
 
 void QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint(int nIndex)
 {
-    if (nIndex < 0)
-        return;
-    // A set then saves the position under the chosen preset.
-    int nNumber = 0;
-    QString strName;
-    if (SplitEntry(nIndex, nNumber, strName) && nNumber >= 1 && nNumber <= 255)
-        m_pNumber->setValue(nNumber);
-    if (nIndex == m_nRemembered)
+    if (nIndex < 0 || nIndex == m_nRemembered)
         return;
     m_nRemembered = nIndex;
     emit sgnQueryPresetposRequest();
@@ -177,14 +164,14 @@ void QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint(int nIndex)
 void QPresetposTabwndDlg::GotoPreset(int nNumber, const QString& strName)
 {
     const QByteArray name = strName.toUtf8();
-    m_pCtrl->Ptz()->GotoPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
+    m_pCtrl->Ptz()->GotoPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, name.constData());
     m_pCtrl->UploadPtzOprLog(
         (QObject::tr("Ptz Goto PrePoint,the name of prepoint is :") + strName).toUtf8().constData());
 }
 
 void QPresetposTabwndDlg::OnBnClickedLocate()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (m_points.empty())
         return Inform("current no preset point");
@@ -208,43 +195,34 @@ void QPresetposTabwndDlg::SetPreset(int nNumber)
             m_pCtrl->CruisePage()->UpdatePresetName(nNumber, QString::fromStdString(strName));
     }
     AddPresetPos(MakePoint(nNumber, QString::fromStdString(strName)));
-    m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, strName.c_str());
+    m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, strName.c_str());
 }
 
+// The edit dialog takes the new preset's number and name; it is shown, not waited for.
 void QPresetposTabwndDlg::OnBnClickedAdd()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
-        return;
-    if (CruiseRuns())
-        return Inform("Cruise is running,can't add prepoint");
-    SetPreset(m_pNumber->value());
-    m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set PrePoint").toUtf8().constData());
-}
-
-void QPresetposTabwndDlg::OnBnClickedAddNamed()
-{
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr)
         return;
     if (CruiseRuns())
         return Inform("Cruise is running,can't add prepoint");
     QPreSetPosDlg* pDlg = m_pCtrl->GetPreSetPosDlg();
-    pDlg->OnPrepointDlgInit(-1, false);
     pDlg->show();
     pDlg->raise();
+    pDlg->OnPrepointDlgInit(0, false);
 }
 
-void QPresetposTabwndDlg::OnBnClickedModify()
+void QPresetposTabwndDlg::OnBnClickedModfiy()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
-        return;
-    if (m_points.empty())
-        return Inform("current no preset point");
-    if (CruiseRuns())
-        return Inform("Cruise is running,can't modify prepoint");
     int nNumber = 0;
     QString strName;
     if (!SplitEntry(m_pCombo->currentIndex(), nNumber, strName))
-        return Inform("please select one item");
+        return Inform("please choose the prepoint which is need to be changed!");
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
+        return;
+    if (CruiseRuns())
+        return Inform("Cruise is running,can't modify prepoint!");
+    if (strName.isEmpty())
+        return;
     QPreSetPosDlg* pDlg = m_pCtrl->GetPreSetPosDlg();
     pDlg->OnPrepointDlgInit(nNumber, true);
     pDlg->show();
@@ -254,14 +232,14 @@ void QPresetposTabwndDlg::OnBnClickedModify()
 void QPresetposTabwndDlg::DeletePreset(int nNumber, const QString& strName)
 {
     const QByteArray name = MakePoint(nNumber, strName).szName;
-    m_pCtrl->Ptz()->DelPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
+    m_pCtrl->Ptz()->DelPrePoint(m_pCtrl->GetCameraId().c_str(), nNumber, name.constData());
     if (m_pCtrl->CruisePage() != nullptr)
         m_pCtrl->CruisePage()->RemovePresetFromCruises(nNumber);
 }
 
 void QPresetposTabwndDlg::OnBnClickedDel()
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (m_points.empty())
         return Inform("current no preset point");
@@ -281,7 +259,7 @@ void QPresetposTabwndDlg::OnBnClickedDel()
 
 int QPresetposTabwndDlg::DoPresetCmd(int nCmd, int, int nValue)
 {
-    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return -1;
     PtzPrePoint point;
     switch (nCmd) {

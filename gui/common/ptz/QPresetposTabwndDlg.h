@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QPushButton;
-class QSpinBox;
 
 namespace GXM {
 
@@ -16,7 +15,7 @@ class IPtzComponent;
 class QPtzCtrl;
 
 // The preset page of the PTZ panel: the current camera's presets in a combo
-// box (number, blank, name), and locate, set and delete. It keeps its own copy
+// box (number, blank, name), and locate, add, modify and delete. It keeps its own copy
 // of the list; a set is listed at once and taken out again when the camera
 // refuses it, a delete leaves the entry until the camera confirmed it.
 class QPresetposTabwndDlg : public QWidget {
@@ -39,7 +38,6 @@ public:
     int PresetCount() const { return int(m_points.size()); }
     const std::vector<PtzPrePoint>& Presets() const { return m_points; }
     QComboBox* PresetCombo() const { return m_pCombo; }
-    QSpinBox* NumberBox() const { return m_pNumber; }
 
 signals:
     // The operator chose another preset: the panel asks the camera's list again.
@@ -49,9 +47,8 @@ public slots:
     void OnBnClickedAdd();
     void OnBnClickedDel();
     void OnBnClickedLocate();
-    // The edit dialog, for a new named preset or for renaming the selected one.
-    void OnBnClickedAddNamed();
-    void OnBnClickedModify();
+    // The edit dialog, for a new preset or for renaming the selected one.
+    void OnBnClickedModfiy();
     void OnCbnDropdownCmbPrepoint(int nIndex);
 
 private:
@@ -67,11 +64,9 @@ private:
     std::vector<PtzPrePoint> m_points;
     int m_nRemembered = 0;
     QComboBox* m_pCombo = nullptr;
-    QSpinBox* m_pNumber = nullptr;
     QPushButton* m_pLocate = nullptr;
     QPushButton* m_pAdd = nullptr;
     QPushButton* m_pDelete = nullptr;
-    QPushButton* m_pAddNamed = nullptr;
     QPushButton* m_pModify = nullptr;
 };
 

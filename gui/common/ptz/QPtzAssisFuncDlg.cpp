@@ -72,7 +72,7 @@ void QPtzAssisFuncDlg::Switch(QPushButton* pButton, int (IPtzComponent::*pSwitch
         return;
     const bool bOn = pButton->isChecked();
     pButton->setToolTip(StartStop(bOn));
-    (m_pCtrl->Ptz()->*pSwitch)(m_pCtrl->CameraIdText().c_str(), bOn);
+    (m_pCtrl->Ptz()->*pSwitch)(m_pCtrl->GetCameraId().c_str(), bOn);
     m_pCtrl->UploadPtzOprLog(QObject::tr(bOn ? pszOnLog : pszOffLog).toUtf8().constData());
 }
 
@@ -95,7 +95,7 @@ void QPtzAssisFuncDlg::OnBnClickedAssisDlgBtnAutoRotate()
     m_buttons.pAutoRotate->setToolTip(StartStop(bOn));
     m_buttons.pAutoRotate->setText(bOn ? QObject::tr("Close") : QObject::tr("AutoRotate"));
     m_pCtrl->SetPtzFuncState(bOn ? kAutoRotateOn : kAutoRotateOff, -1);
-    m_pCtrl->Ptz()->AutoRotate(m_pCtrl->CameraIdText().c_str(), bOn);
+    m_pCtrl->Ptz()->AutoRotate(m_pCtrl->GetCameraId().c_str(), bOn);
     m_pCtrl->UploadPtzOprLog(
         QObject::tr(bOn ? "Ptz Enable Enable Auto Rotate" : "Ptz Enable Disable Auto Rotate")
             .toUtf8()
@@ -110,7 +110,7 @@ void QPtzAssisFuncDlg::OnBnClickedAssisDlgBtnInfrared()
     if (!Ready())
         return;
     m_buttons.pInfrared->setToolTip(StartStop(m_bInfrared));
-    m_pCtrl->Ptz()->EnableInfrared(m_pCtrl->CameraIdText().c_str(), m_bInfrared);
+    m_pCtrl->Ptz()->EnableInfrared(m_pCtrl->GetCameraId().c_str(), m_bInfrared);
     m_pCtrl->UploadPtzOprLog(
         QObject::tr(m_bInfrared ? "Ptz Enable Enable Infrared" : "Ptz Enable Disable Infrared")
             .toUtf8()

@@ -8,8 +8,12 @@
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/IPtzCellSource.h"
 #include "gui/common/ptz/PtzListenerMove.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
+#include "gui/common/ptz/QPresetposTabwndDlg.h"
+#include "gui/common/ptz/QPtzAssisFuncDlg.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
@@ -92,7 +96,8 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
     pLayout->setSpacing(4);
     BuildPad();
     BuildMoreFun();
-    // The component keeps its records: copies cross to the GUI thread.
+    // The component keeps its records: copies cross to the GUI thread, where
+    // the relay slots hand each answer the page asked for on once.
     connect(
         m_pListener, &QPtzListener::sgnDeviceInfoResult, this,
         [this](DeviceInfoMsg_s* pInfo, int nResult) {
@@ -100,14 +105,7 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
             if (pInfo != nullptr)
                 copy = *pInfo;
             QMetaObject::invokeMethod(
-                this,
-                [this, copy, nResult] {
-                    if (m_nPendingInfo <= 0)
-                        return;
-                    --m_nPendingInfo;
-                    emit sgnDeviceInfo(copy, nResult);
-                },
-                Qt::QueuedConnection);
+                this, [this, copy, nResult] { OnShowDeviceInfo(copy, nResult); }, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
     connect(
@@ -117,25 +115,12 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
             if (pInfo != nullptr)
                 copy = *pInfo;
             QMetaObject::invokeMethod(
-                this,
-                [this, copy, nResult] {
-                    if (m_nPendingStatus <= 0)
-                        return;
-                    --m_nPendingStatus;
-                    emit sgnDeviceStatusInfo(copy, nResult);
-                },
+                this, [this, copy, nResult] { OnShowDeviceStatusInfo(copy, nResult); },
                 Qt::QueuedConnection);
         },
         Qt::DirectConnection);
-    connect(
-        m_pListener, &QPtzListener::sgnDiviceOperationResult, this,
-        [this](int nKind, int nResult) {
-            if (m_nPendingOperations <= 0)
-                return;
-            --m_nPendingOperations;
-            emit sgnDealDeviceOperationResult(nKind, nResult);
-        },
-        Qt::QueuedConnection);
+    connect(m_pListener, &QPtzListener::sgnDiviceOperationResult, this, &QPtzCtrl::OnDealDeviceOperationResult,
+            Qt::QueuedConnection);
     // Preset and cruise lists arrive on the component's thread; the pages read
     // the component's copy for the current camera on the GUI thread.
     connect(
@@ -310,7 +295,7 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     OnQryPrepointRequest();
     OnQryCruiseRequest();
     DisablePtzCtrl(false);
-    CameraState& state = m_cameras[m_strCameraId];
+    PtzCameraState& state = m_cameras[m_strCameraId];
     state.windows[nWnd] = 0;
     RestorePages(&state);
     m_b3D = state.b3D;
@@ -318,14 +303,8 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     m_bMouse = state.bMouse;
     m_pBtnMouse->setChecked(m_bMouse);
     RefreshLockBox();
-    if (x >= 0 && y >= 0 && m_b3D) {
-        QRect rect;
-        if (pGrid->PtzCellRect(nWnd, &rect) && rect.width() >= 1 && rect.height() >= 1) {
-            const int nX = ((x - (rect.left() + rect.right()) / 2) * 16384) / rect.width();
-            const int nY = ((y - (rect.top() + rect.bottom()) / 2) * 16384) / rect.height();
-            m_pPtz->PtzSite(m_strCameraId.c_str(), nX, nY, 0, 1);
-        }
-    }
+    if (x >= 0 && y >= 0)
+        PtzSiteByPoint(nWnd, x, y, pGrid);
     {
         const QSignalBlocker block(m_pSlider);
         m_pSlider->setValue(state.nStep);
@@ -343,6 +322,22 @@ int QPtzCtrl::ApplyCameraStep(const QString& strChannelId)
         auto it = m_cameras.find(strId);
         m_pPtz->SetStep(strId.c_str(), it != m_cameras.end() ? it->nStep : 4);
     }
+    return 0;
+}
+
+int QPtzCtrl::PtzSiteByPoint(int nWnd, int x, int y, IPtzCellSource* pGrid)
+{
+    auto it = m_cameras.find(m_strCameraId);
+    m_b3D = !m_strCameraId.empty() && it != m_cameras.end() && it->windows.contains(nWnd) && it->b3D;
+    m_pBtnCenter->setChecked(m_b3D);
+    QRect rect;
+    if (!m_b3D || m_pPtz == nullptr || pGrid == nullptr || !pGrid->PtzCellRect(nWnd, &rect) ||
+        rect.width() < 1 || rect.height() < 1)
+        return 0;
+    // Offsets from the centre, 16384 to the cell's width or height; zoom 0 only centres.
+    const int nX = ((x - (rect.left() + rect.right()) / 2) * 16384) / rect.width();
+    const int nY = ((y - (rect.top() + rect.bottom()) / 2) * 16384) / rect.height();
+    m_pPtz->PtzSite(m_strCameraId.c_str(), nX, nY, 0, 1);
     return 0;
 }
 
@@ -378,7 +373,7 @@ void QPtzCtrl::OnBnClkPtzCenter()
     if (m_strCameraId.empty())
         return;
     if (m_b3D) {
-        CameraState& state = m_cameras[m_strCameraId];
+        PtzCameraState& state = m_cameras[m_strCameraId];
         state.windows[m_nSelectedWnd] = 0;
         state.b3D = true;
         state.bMouse = false;
@@ -493,6 +488,10 @@ void QPtzCtrl::OnRealStreamResult(QString strChannelId, int nWnd, int nKind)
     if (it->bTrack)
         m_pPtz->EnableTrack(strId.c_str(), false, it->nTrack);
     m_cameras.erase(it);
+    // The pages are filled again at the next selection of a cell the panel may steer.
+    m_pPrepointTabwndDlg->ClearPresetPos();
+    m_pCruiseTabwndDlg->ClearCruise();
+    RefreshAssistant();
 }
 
 const QPtzCtrl::PadButton* QPtzCtrl::FindPad(QObject* pObject) const
@@ -501,6 +500,25 @@ const QPtzCtrl::PadButton* QPtzCtrl::FindPad(QObject* pObject) const
         if (pad.pButton == pObject)
             return &pad;
     return nullptr;
+}
+
+bool QPtzCtrl::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::EnabledChange && !isEnabled()) {
+        QWidget* pModal = QApplication::activeModalWidget();
+        bool bOurs = false;
+        for (QWidget* p = pModal != nullptr ? pModal->parentWidget() : nullptr; p != nullptr && !bOurs;
+             p = p->parentWidget())
+            bOurs = p == this;
+        if (bOurs) {
+            // The dialog, then each modal one below the panel that opened it.
+            QWidget* pParent = pModal->parentWidget();
+            pModal->close();
+            for (; pParent != nullptr && pParent != this && pParent->isModal(); pParent = pParent->parentWidget())
+                pParent->close();
+        }
+    }
+    return QWidget::event(pEvent);
 }
 
 bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -515,9 +533,9 @@ bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
         switch (pEvent->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                return PtzCtrl(*pPad, 1);
+                return ptzCtrl(*pPad, 1);
             case QEvent::MouseButtonRelease:
-                return PtzCtrl(*pPad, 2);
+                return ptzCtrl(*pPad, 2);
             default:
                 break;
         }
@@ -525,7 +543,7 @@ bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
-bool QPtzCtrl::PtzCtrl(const PadButton& pad, int nAction)
+bool QPtzCtrl::ptzCtrl(const PadButton& pad, int nAction)
 {
     if (m_pPtz == nullptr || m_strCameraId.empty())
         return false;
@@ -681,7 +699,7 @@ void QPtzCtrl::OnBnClkMouseSimu()
     if (m_strCameraId.empty())
         return;
     if (m_bMouse) {
-        CameraState& state = m_cameras[m_strCameraId];
+        PtzCameraState& state = m_cameras[m_strCameraId];
         state.windows[m_nSelectedWnd] = 0;
         state.bMouse = true;
         state.b3D = false;
@@ -724,7 +742,7 @@ int QPtzCtrl::DoPtzDirectCmd(int nCmd, int nSpeed, int nFlag)
         m_pSlider->setValue(nSpeed);
     const PadButton& pad = m_pads[nCmd];
     if (pad.pButton->isEnabled())
-        PtzCtrl(pad, nFlag == -1 ? 2 : 1);
+        ptzCtrl(pad, nFlag == -1 ? 2 : 1);
     return 0;
 }
 
@@ -777,6 +795,30 @@ int QPtzCtrl::RunDeviceRequest(int nKind, const char* pszDeviceId, const char* p
     else
         ++m_nPendingOperations;
     return nResult;
+}
+
+void QPtzCtrl::OnDealDeviceOperationResult(int nKind, int nResult)
+{
+    if (m_nPendingOperations <= 0)
+        return;
+    --m_nPendingOperations;
+    emit sgnDealDeviceOperationResult(nKind, nResult);
+}
+
+void QPtzCtrl::OnShowDeviceInfo(const DeviceInfoMsg_s& info, int nResult)
+{
+    if (m_nPendingInfo <= 0)
+        return;
+    --m_nPendingInfo;
+    emit sgnDeviceInfo(info, nResult);
+}
+
+void QPtzCtrl::OnShowDeviceStatusInfo(const DeviceStatusInfoMsg_s& info, int nResult)
+{
+    if (m_nPendingStatus <= 0)
+        return;
+    --m_nPendingStatus;
+    emit sgnDeviceStatusInfo(info, nResult);
 }
 
 int QPtzCtrl::DeviceReboot(const char* pszDeviceId, const char* pszSecond)

@@ -57,6 +57,9 @@ public:
     int OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid);
     // A cell of the channel came in: its remembered step goes to the camera.
     int ApplyCameraStep(const QString& strChannelId);
+    // 3D positioning on a point clicked in the cell: it comes to the centre (while the
+    // camera's 3D switch is on in that cell). Always 0.
+    int PtzSiteByPoint(int nWnd, int x, int y, IPtzCellSource* pGrid);
     // 3D positioning on a rectangle dragged in the cell (while the 3D switch is on).
     int PtzSiteByRect(int nWnd, int x1, int y1, int x2, int y2, IPtzCellSource* pGrid);
     // The grid stopped the camera's auto rotation.
@@ -84,7 +87,8 @@ public:
 
     // What the function pages use of the panel.
     IPtzComponent* Ptz() const { return m_pPtz; }
-    const std::string& CameraIdText() const { return m_strCameraId; }
+    // A copy of the current camera id; empty when none.
+    std::string GetCameraId() const { return m_strCameraId; }
     int UploadPtzOprLog(const char* pszText);
     // Whether a function of the kind (1 cruise, 3 line scan, 5 track) may start on
     // the current camera; false after a notice when another one runs.
@@ -94,12 +98,12 @@ public:
     // 6/7 auto rotation started/stopped.
     void SetPtzFuncState(int nType, int nValue);
     void ShowNotifyMsg(const QString& strText);
-    QPresetposTabwndDlg* PresetPage() const { return m_pPresetPage; }
+    QPresetposTabwndDlg* PresetPage() const { return m_pPrepointTabwndDlg; }
     // The preset edit dialog, made hidden the first time it is asked for.
     QPreSetPosDlg* GetPreSetPosDlg();
     // A fresh cruise edit dialog; the one made before goes.
     QCruiseSetDlg* CreateCruiseSetDlg();
-    QCruiseTabwndDlg* CruisePage() const { return m_pCruisePage; }
+    QCruiseTabwndDlg* CruisePage() const { return m_pCruiseTabwndDlg; }
     QLineScanTrackDlg* LineScanTrack() const { return m_pLineScan; }
     QLineScanTrackDlg* GetLineScanTrackDlg() const { return m_pLineScan; }
     // The PTZ menu and assistant point dialogs, made hidden the first time they are asked for.
@@ -134,6 +138,10 @@ public slots:
     int OnRightGrabed(const QString& strCameraId, const QString& strChannelName, const QString& strUser);
     void OnPtzAutoUnlock(const QString& strCameraId);
     int OnLockedByUser(const QString& strUser);
+    // Device answers: each one the page asked for is handed on once, as a copy.
+    void OnDealDeviceOperationResult(int nKind, int nResult);
+    void OnShowDeviceInfo(const GXM::DeviceInfoMsg_s& info, int nResult);
+    void OnShowDeviceStatusInfo(const GXM::DeviceStatusInfoMsg_s& info, int nResult);
 
 signals:
     // Pointer-mode changes for the grid: 1 3D on, 2 3D off, 3 and 4 the same
@@ -147,10 +155,12 @@ signals:
     void sgnDealDeviceOperationResult(int nKind, int nResult);
 
 protected:
+    // A panel that becomes disabled closes the modal dialogs it opened.
+    bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    struct CameraState {
+    struct PtzCameraState {
         bool bAutoRotate = false;
         bool bLineScan = false;
         bool bTrack = false;
@@ -178,7 +188,7 @@ private:
     void SetLockCheckState(int nState);
     QPushButton* MakeButton(const char* pszName, const char* pszToolTip);
     const PadButton* FindPad(QObject* pObject) const;
-    bool PtzCtrl(const PadButton& pad, int nAction);
+    bool ptzCtrl(const PadButton& pad, int nAction);
     void OnTimeout();
     // A hold ended other than by its release (panel locked, another camera
     // selected): the held camera gets its stop, as the release would send.
@@ -195,7 +205,7 @@ private:
     // The assistant's copy of the current camera's state.
     void RefreshAssistant();
     // The pages follow the camera the panel took (null: none it may steer).
-    void RestorePages(const CameraState* pState);
+    void RestorePages(const PtzCameraState* pState);
     void OnQueryPresetsFor(const QString& strCameraId);
     void OnQueryCruises();
     void OnPrepointOperResult(const QString& strCameraId, const QString& strName, int nNumber, int nOper,
@@ -221,7 +231,7 @@ private:
     std::string m_strHoldCamera;
     int m_nHoldCode = 0;
     int m_nIrisPulse = 2;
-    QMap<std::string, CameraState> m_cameras;
+    QMap<std::string, PtzCameraState> m_cameras;
     // Device answers the page asked for and has not had yet, by kind.
     int m_nPendingInfo = 0;
     int m_nPendingStatus = 0;
@@ -238,8 +248,8 @@ private:
     QWidget* m_pMoreFun = nullptr;
     QComboBox* m_pCmbOptions = nullptr;
     QStackedWidget* m_pStkOptions = nullptr;
-    QPresetposTabwndDlg* m_pPresetPage = nullptr;
-    QCruiseTabwndDlg* m_pCruisePage = nullptr;
+    QPresetposTabwndDlg* m_pPrepointTabwndDlg = nullptr;
+    QCruiseTabwndDlg* m_pCruiseTabwndDlg = nullptr;
     QLineScanTrackDlg* m_pLineScan = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
     QPreSetPosDlg* m_pPresetDlg = nullptr;

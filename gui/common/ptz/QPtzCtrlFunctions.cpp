@@ -112,17 +112,17 @@ void QPtzCtrl::BuildMoreFun()
     for (const PageRow& row : kPages) {
         QWidget* pPage = nullptr;
         if (row.nKind == Page_Preset) {
-            m_pPresetPage = new QPresetposTabwndDlg(m_pStkOptions);
-            m_pPresetPage->SetPtzCtrl(this);
-            connect(m_pPresetPage, &QPresetposTabwndDlg::sgnQueryPresetposRequest, this,
+            m_pPrepointTabwndDlg = new QPresetposTabwndDlg(m_pStkOptions);
+            m_pPrepointTabwndDlg->SetPtzCtrl(this);
+            connect(m_pPrepointTabwndDlg, &QPresetposTabwndDlg::sgnQueryPresetposRequest, this,
                     &QPtzCtrl::OnQryPrepointRequest);
-            pPage = m_pPresetPage;
+            pPage = m_pPrepointTabwndDlg;
         } else if (row.nKind == Page_Cruise) {
-            m_pCruisePage = new QCruiseTabwndDlg(m_pStkOptions);
-            m_pCruisePage->SetPtzCtrl(this);
-            connect(m_pCruisePage, &QCruiseTabwndDlg::sgnQueryCruiseRequest, this,
+            m_pCruiseTabwndDlg = new QCruiseTabwndDlg(m_pStkOptions);
+            m_pCruiseTabwndDlg->SetPtzCtrl(this);
+            connect(m_pCruiseTabwndDlg, &QCruiseTabwndDlg::sgnQueryCruiseRequest, this,
                     &QPtzCtrl::OnQryCruiseRequest);
-            pPage = m_pCruisePage;
+            pPage = m_pCruiseTabwndDlg;
         } else {
             pPage = new QWidget(m_pStkOptions);
             if (row.nKind == Page_LineScan)
@@ -182,9 +182,9 @@ int QPtzCtrl::DoPtzFuncCmd(int nCmd, int nA, int nB)
         return 0;
     m_pCmbOptions->setCurrentIndex(nChoice);
     if (nChoice == 0)
-        m_pPresetPage->DoPresetCmd(nCmd, nA, nB);
+        m_pPrepointTabwndDlg->DoPresetCmd(nCmd, nA, nB);
     else if (nChoice == 1)
-        m_pCruisePage->DoCruiseCmd(nCmd, nA, nB);
+        m_pCruiseTabwndDlg->DoCruiseCmd(nCmd, nA, nB);
     else if (nChoice == 2)
         GetPtzMenuDlg()->DoPtzMenuCmd(nCmd, nA, nB);
     else if (nChoice == kChoiceLineScan || nChoice == kChoiceTrack)
@@ -275,13 +275,13 @@ void QPtzCtrl::ShowNotifyMsg(const QString& strText)
     m_pNotify->AddNotifyText(strText);
 }
 
-void QPtzCtrl::RestorePages(const CameraState* pState)
+void QPtzCtrl::RestorePages(const PtzCameraState* pState)
 {
     if (pState == nullptr) {
         m_strPagesCamera.clear();
-        m_pPresetPage->ClearPresetPos();
-        m_pCruisePage->ClearCruise();
-        m_pCruisePage->SetCruiseState(false, -1);
+        m_pPrepointTabwndDlg->ClearPresetPos();
+        m_pCruiseTabwndDlg->ClearCruise();
+        m_pCruiseTabwndDlg->SetCruiseState(false, -1);
         m_pLineScan->RestoreLineScanState(false, false, -1);
         m_pAssis->EnableAssisButtons(false);
         RefreshAssistant();
@@ -290,25 +290,26 @@ void QPtzCtrl::RestorePages(const CameraState* pState)
     // Another camera's lists go at once; the camera's own refill when its answers arrive.
     if (m_strPagesCamera != m_strCameraId) {
         m_strPagesCamera = m_strCameraId;
-        m_pPresetPage->ClearPresetPos();
-        m_pCruisePage->ClearCruise();
+        m_pPrepointTabwndDlg->ClearPresetPos();
+        m_pCruiseTabwndDlg->DropCruiseList();
     }
-    m_pCruisePage->SetCruiseState(pState->bCruise, pState->nCruise);
+    m_pCruiseTabwndDlg->SetCruiseState(pState->bCruise, pState->nCruise);
     m_pLineScan->RestoreLineScanState(pState->bLineScan, pState->bTrack, pState->nTrack);
-    m_pAssis->EnableAssisButtons(true);
+    // The other maker's streams take no assistant commands.
+    m_pAssis->EnableAssisButtons(m_nRecordKind != 2);
     RefreshAssistant();
 }
 
 void QPtzCtrl::OnQueryPresetsFor(const QString& strCameraId)
 {
     if (m_pPtz != nullptr && strCameraId == CameraId())
-        m_pPresetPage->OnQueryPresetPosAck(m_pPtz);
+        m_pPrepointTabwndDlg->OnQueryPresetPosAck(m_pPtz);
 }
 
 void QPtzCtrl::OnQueryCruises()
 {
     if (m_pPtz != nullptr)
-        m_pCruisePage->OnQueryCruiseAck(m_pPtz);
+        m_pCruiseTabwndDlg->OnQueryCruiseAck(m_pPtz);
 }
 
 // A set is listed when sent and goes again when refused; a delete goes once confirmed.
@@ -323,7 +324,7 @@ void QPtzCtrl::OnPrepointOperResult(const QString& strCameraId, const QString& s
     memcpy(point.szName, name.constData(), size_t(qMin(name.size(), int(sizeof(point.szName)) - 1)));
     if (nResult == 0) {
         if (nOper == 3)
-            m_pPresetPage->RemovePresetPos(point);
+            m_pPrepointTabwndDlg->RemovePresetPos(point);
         return;
     }
     if (nResult == kCameraOccupied) {
@@ -334,7 +335,7 @@ void QPtzCtrl::OnPrepointOperResult(const QString& strCameraId, const QString& s
         ShowNotifyMsg(QObject::tr("Locate PrePoint failed"));
     } else if (nOper == 2) {
         ShowNotifyMsg(QObject::tr("Add PrePoint failed"));
-        m_pPresetPage->RemovePresetPos(point);
+        m_pPrepointTabwndDlg->RemovePresetPos(point);
     } else if (nOper == 3) {
         ShowNotifyMsg(QObject::tr("Delete PrePoint failed"));
     }

@@ -17,6 +17,8 @@ QPtzEditDlg::QPtzEditDlg(QPtzCtrl* pCtrl, const char* pszName, const QString& st
 {
     setObjectName(pszName);
     setWindowTitle(strTitle);
+    // A window of its own over the panel, not a widget inside it.
+    setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowModality(Qt::WindowModal);
     setFixedSize(size);
     m_pBody = new QVBoxLayout(Background());

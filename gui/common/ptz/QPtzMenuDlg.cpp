@@ -78,7 +78,7 @@ void QPtzMenuDlg::Move(int nDirection, const char* pszLog)
 {
     if (!Ready())
         return;
-    m_pCtrl->Ptz()->MovePtzMenu(m_pCtrl->CameraIdText().c_str(), nDirection);
+    m_pCtrl->Ptz()->MovePtzMenu(m_pCtrl->GetCameraId().c_str(), nDirection);
     m_pCtrl->UploadPtzOprLog(QObject::tr(pszLog).toUtf8().constData());
 }
 
@@ -106,7 +106,7 @@ void QPtzMenuDlg::OnBnClickedBtnPtzmenuEnter()
 {
     if (!Ready())
         return;
-    m_pCtrl->Ptz()->OpenPtzMenuItem(m_pCtrl->CameraIdText().c_str());
+    m_pCtrl->Ptz()->OpenPtzMenuItem(m_pCtrl->GetCameraId().c_str());
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Open Menu Item").toUtf8().constData());
 }
 
@@ -116,7 +116,7 @@ void QPtzMenuDlg::OnBnClickedBtnPtzmenuOpen()
         return;
     m_bMenuOpen = !m_bMenuOpen;
     m_pOpen->setText(QObject::tr(m_bMenuOpen ? "Close Ptz Menu" : "Open Ptz Menu"));
-    m_pCtrl->Ptz()->EnablePtzMenu(m_pCtrl->CameraIdText().c_str(), m_bMenuOpen);
+    m_pCtrl->Ptz()->EnablePtzMenu(m_pCtrl->GetCameraId().c_str(), m_bMenuOpen);
     m_pCtrl->UploadPtzOprLog(
         QObject::tr(m_bMenuOpen ? "Ptz Open Menu" : "Ptz Close Menu").toUtf8().constData());
 }
@@ -125,7 +125,7 @@ void QPtzMenuDlg::CloseMenu()
 {
     if (!m_bMenuOpen)
         return;
-    m_pCtrl->Ptz()->EnablePtzMenu(m_pCtrl->CameraIdText().c_str(), false);
+    m_pCtrl->Ptz()->EnablePtzMenu(m_pCtrl->GetCameraId().c_str(), false);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Close Menu").toUtf8().constData());
     m_pOpen->setText(QObject::tr("Open Ptz Menu"));
     m_bMenuOpen = false;

@@ -70,9 +70,16 @@ CFLSendAlarmListDlg::CFLSendAlarmListDlg(QWidget* pParent) : QBmpDialog(pParent)
     QPushButton* pClose = nullptr;
     QVBoxLayout* pLayout =
         BuildShareDialogFrame(this, kContext, Tr(kContext), Tr("Remind"), 583, 507, &pClose);
+    // The skin's picture goes in the empty square before the caption.
+    auto* pImage = new QLabel(Background());
+    pImage->setObjectName("ImageLabel");
+    pImage->setFixedSize(50, 50);
     auto* pInfo = new QLabel(Tr("SendALarmInfo"), Background());
     pInfo->setObjectName("SendALarmInfoLabel");
-    pLayout->addWidget(pInfo);
+    auto* pCaption = new QHBoxLayout;
+    pCaption->addWidget(pImage);
+    pCaption->addWidget(pInfo, 1);
+    pLayout->addLayout(pCaption);
 
     m_pModel = new QStandardItemModel(0, 7, this);
     m_pModel->setHorizontalHeaderLabels({Tr("Serial"), Tr("MonitorID"), Tr("PlayType"), Tr("time"),

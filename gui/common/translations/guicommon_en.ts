@@ -2778,6 +2778,16 @@
             <translation>A cruise is running; the preset cannot be renamed.</translation>
         </message>
         <message>
+            <location filename="../ptz/QPresetposTabwndDlg.cpp" line="1" />
+            <source>please choose the prepoint which is need to be changed!</source>
+            <translation>Choose the preset to change.</translation>
+        </message>
+        <message>
+            <location filename="../ptz/QPresetposTabwndDlg.cpp" line="1" />
+            <source>Cruise is running,can't modify prepoint!</source>
+            <translation>A cruise is running; the preset cannot be changed.</translation>
+        </message>
+        <message>
             <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
             <source>PrePoint Set</source>
             <translation>Preset</translation>

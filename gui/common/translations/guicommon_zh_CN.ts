@@ -2778,6 +2778,16 @@
             <translation>巡航正在运行，不能修改预置点。</translation>
         </message>
         <message>
+            <location filename="../ptz/QPresetposTabwndDlg.cpp" line="1" />
+            <source>please choose the prepoint which is need to be changed!</source>
+            <translation>请选择需要修改的预置点！</translation>
+        </message>
+        <message>
+            <location filename="../ptz/QPresetposTabwndDlg.cpp" line="1" />
+            <source>Cruise is running,can't modify prepoint!</source>
+            <translation>巡航正在运行，不能修改预置点！</translation>
+        </message>
+        <message>
             <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
             <source>PrePoint Set</source>
             <translation>预置点设置</translation>

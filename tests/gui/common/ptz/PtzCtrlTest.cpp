@@ -185,6 +185,15 @@ TEST(PtzPanelAlone, TheFurtherFunctionsToggleTheHeightAndDeviceRequestsNeedAComp
 
     EXPECT_EQ(panel.DeviceReboot("DEV1", ""), -1);
     EXPECT_EQ(panel.GetDeviceInfo("DEV1", ""), -1);
+    // Answers nobody asked for are not handed on.
+    int nHandedOn = 0;
+    QObject::connect(&panel, &GXM::QPtzCtrl::sgnDealDeviceOperationResult, [&nHandedOn] { ++nHandedOn; });
+    QObject::connect(&panel, &GXM::QPtzCtrl::sgnDeviceInfo, [&nHandedOn] { ++nHandedOn; });
+    QObject::connect(&panel, &GXM::QPtzCtrl::sgnDeviceStatusInfo, [&nHandedOn] { ++nHandedOn; });
+    panel.OnDealDeviceOperationResult(1, 0);
+    panel.OnShowDeviceInfo(GXM::DeviceInfoMsg_s{}, 0);
+    panel.OnShowDeviceStatusInfo(GXM::DeviceStatusInfoMsg_s{}, 0);
+    EXPECT_EQ(nHandedOn, 0);
     EXPECT_EQ(panel.DoPtzCmd(0, 4, 4), -1) << "no camera, no component";
     EXPECT_EQ(panel.SetPtzComponent(nullptr, nullptr), -1);
 }

@@ -173,19 +173,17 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate", "5 Hall"}));
     EXPECT_EQ(pPage->PresetCombo()->currentIndex(), 1);
     EXPECT_EQ(queries.count(), 1);
-    EXPECT_EQ(pPage->NumberBox()->value(), 7) << "a set saves under the chosen preset";
     pPage->findChild<QPushButton*>("fixButton")->click();
     EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 1"});
 
-    pPage->NumberBox()->setValue(9);
-    pPage->findChild<QPushButton*>("addButton")->click();
+    // The keyboard's set names the preset by its number.
+    EXPECT_EQ(0, pPage->DoPresetCmd(18, 0, 9));
     EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate", "5 Hall", "9 9"}));
     EXPECT_EQ(Sent(), Lines{"point DEV1 9 type 2"});
 
     // The camera refuses preset 11: listed when sent, gone with the answer.
     m_nRefusedPoint = 11;
-    pPage->NumberBox()->setValue(11);
-    pPage->findChild<QPushButton*>("addButton")->click();
+    EXPECT_EQ(0, pPage->DoPresetCmd(18, 0, 11));
     EXPECT_EQ(pPage->PresetCount(), 5);
     ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 4; }));
     ASSERT_NE(m_pPanel->NotifyDlg(), nullptr);
@@ -219,7 +217,7 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     Sent();
     ASSERT_TRUE(WaitFor([&] { return PointRows() == "1:3 Door 5 | 2:7 Gate 5"; })) << PointRows();
     EXPECT_FALSE(m_pPanel->CruisePage()->findChild<QTableView*>("m_tabviewCruise")->isVisible());
-    pPage->findChild<QPushButton*>("addNamedButton")->click();
+    pPage->findChild<QPushButton*>("addButton")->click();
     GXM::QPreSetPosDlg* pDlg = m_pPanel->GetPreSetPosDlg();
     ASSERT_TRUE(WaitFor([&] { return pDlg->isVisible(); }));
     EXPECT_EQ(pDlg->size(), QSize(241, 153));
@@ -268,7 +266,7 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     GrabShot(pDlg, "ptz-preset-dialog");
 
     // A number in use asks first; the answer covers it, the entry moving to the end.
-    pPage->findChild<QPushButton*>("addNamedButton")->click();
+    pPage->findChild<QPushButton*>("addButton")->click();
     pDlg->NumberEdit()->setText("3");
     pDlg->NameEdit()->setText("Porch");
     pDlg->findChild<QPushButton*>("okButton")->click();
@@ -278,9 +276,14 @@ TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
     EXPECT_EQ(Sent(), Lines{"point DEV1 3 type 2"});
     EXPECT_EQ(PointRows(), "1:3 Porch 5 | 2:7 Gate 5") << "the cruise's point shows the new name";
 
-    // Renaming the selected preset keeps its number fixed.
+    // Renaming needs a chosen preset; the selected one keeps its number fixed.
+    pPage->PresetCombo()->setCurrentIndex(-1);
+    m_boxes.clear();
+    pPage->findChild<QPushButton*>("changeButton")->click();
+    EXPECT_EQ(m_boxes, QStringList{"please choose the prepoint which is need to be changed!"});
+    EXPECT_FALSE(pDlg->isVisible());
     pPage->PresetCombo()->setCurrentIndex(0);
-    pPage->findChild<QPushButton*>("modifyButton")->click();
+    pPage->findChild<QPushButton*>("changeButton")->click();
     ASSERT_TRUE(pDlg->isVisible());
     EXPECT_EQ(pDlg->NumberEdit()->text(), "7");
     EXPECT_FALSE(pDlg->NumberEdit()->isEnabled());
@@ -399,7 +402,10 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
     EXPECT_FALSE(pDlg->isVisible());
     EXPECT_EQ(CruisePoints(), "1[3,7] 2[7] 3[7,3]");
-    EXPECT_EQ(Entries(m_pPanel->CruisePage()->CruiseCombo()).last(), "3 yard");
+    // Listed, not yet offered: the combo box takes it at the next refill.
+    EXPECT_EQ(Entries(m_pPanel->CruisePage()->CruiseCombo()), (QStringList{"1 round", "2 gate"}));
+    EXPECT_EQ(m_pPanel->CruisePage()->CurrentCruise(), 3);
+    EXPECT_EQ(PointRows().substr(0, 4), "1:7 ") << "its points go in front";
     ASSERT_TRUE(WaitFor([&] {
         return lastSaved().find("<Cruise id=\"3\" name=\"yard\"") != std::string::npos;
     })) << lastSaved();
@@ -569,6 +575,40 @@ TEST_F(PtzPages, TheThreeDSwitchAndTheServersLossTellTheGridOfThePointerMode)
     m_pPanel->OnCmsStateChanged(true);
     m_pPanel->OnCmsStateChanged(false);
     EXPECT_EQ(taken(), Status{}) << "a camera out of 3D is not touched";
+}
+
+TEST_F(PtzPages, AnEndedVideoEmptiesBothPagesAndTheNextSelectionFillsThemAgain)
+{
+    TakeSteerableCamera();
+    GXM::QCruiseTabwndDlg* pCruises = m_pPanel->CruisePage();
+    ASSERT_EQ(pCruises->CruiseCombo()->count(), 2);
+
+    // A cell without the right: the combo box and the point table go, the list
+    // stays, and the edit dialog open on the panel closes.
+    m_pPanel->OnBtnMoreFunClicked();
+    GXM::QCruiseSetDlg* pDlg = OpenCruiseDialog(*m_pPanel, "m_btnCruiseTabWndAdd");
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_TRUE(pDlg->isWindow()) << "a dialog over the panel, not inside it";
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeModalWidget() == pDlg; }));
+    m_cells.m_cells[1] = {kNoRight, 3};
+    EXPECT_EQ(m_pPanel->OnClick(1, -1, -1, &m_cells), -1);
+    EXPECT_FALSE(pDlg->isVisible());
+    EXPECT_EQ(pCruises->CruiseCombo()->count(), 0);
+    EXPECT_EQ(PointRows(), "");
+    EXPECT_EQ(CruisePoints(), "1[3,7] 2[7]");
+
+    // The camera's video ends in its cell, another being selected: both pages empty.
+    TakeSteerableCamera();
+    EXPECT_EQ(m_pPanel->OnClick(1, -1, -1, &m_cells), -1);
+    TakeSteerableCamera();
+    ASSERT_EQ(pCruises->CruiseCombo()->count(), 2);
+    m_pPanel->OnRealStreamResult(kSteerable, 0, 1);
+    EXPECT_EQ(m_pPanel->PresetPage()->PresetCount(), 0);
+    EXPECT_EQ(m_pPanel->PresetPage()->PresetCombo()->count(), 0);
+    EXPECT_EQ(pCruises->CruiseCombo()->count(), 0);
+    EXPECT_EQ(PointRows(), "");
+    TakeSteerableCamera();
+    EXPECT_EQ(Entries(pCruises->CruiseCombo()), (QStringList{"1 round", "2 gate"}));
 }
 
 }  // namespace

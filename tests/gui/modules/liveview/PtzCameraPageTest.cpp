@@ -10,6 +10,7 @@
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QFocusControlCtrl.h"
 #include "gui/common/ptz/QLineScanTrackDlg.h"
+#include "gui/common/ptz/QPreSetPosDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
@@ -178,20 +179,29 @@ protected:
             5000);
         return now;
     }
+    // The preset page's add: the edit dialog saves the camera's position as preset n, "p<n>".
+    void AddPreset(int n)
+    {
+        GXM::QPresetposTabwndDlg* pPresets = m_pPage->PtzCtrl()->PresetPage();
+        auto* pAdd = pPresets->findChild<QPushButton*>("addButton");
+        ASSERT_NE(pAdd, nullptr);
+        pAdd->click();
+        GXM::QPreSetPosDlg* pDlg = m_pPage->PtzCtrl()->GetPreSetPosDlg();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->isVisible(); }));
+        pDlg->NumberEdit()->setText(QString::number(n));
+        pDlg->NameEdit()->setText("p" + QString::number(n));
+        pDlg->findChild<QPushButton*>("okButton")->click();
+        ASSERT_FALSE(pDlg->isVisible());
+    }
     // Presets 1, 2 ... where the pad leaves the camera after each move (none for null).
     void SetPresets(std::initializer_list<const char*> moves, std::vector<QRect>& windows)
     {
-        GXM::QPresetposTabwndDlg* pPresets = m_pPage->PtzCtrl()->PresetPage();
-        auto* pNumber = pPresets->findChild<QSpinBox*>("spnPresetNumber");
-        auto* pAdd = pPresets->findChild<QPushButton*>("addButton");
-        ASSERT_TRUE(pNumber != nullptr && pAdd != nullptr);
         for (const char* pszMove : moves) {
             if (pszMove != nullptr)
                 ASSERT_NO_FATAL_FAILURE(Hold(pszMove, 800));
             Settled(0);
             windows.push_back(WindowOf(m_dome.Where()));
-            pNumber->setValue(int(windows.size()));
-            pAdd->click();
+            ASSERT_NO_FATAL_FAILURE(AddPreset(int(windows.size())));
             ASSERT_TRUE(live_test::WaitFor([&] {
                 std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
                 return m_sim.Groups().presets["DEMO-PTZ-01$0"].size() == windows.size();
@@ -263,8 +273,7 @@ TEST_F(PtzCameraPage, ThePadPansZoomsAndReturnsToAPresetAndAFixedCameraHasNoPane
     GXM::QPresetposTabwndDlg* pPresets = m_pPage->PtzCtrl()->PresetPage();
     ASSERT_NE(pPresets, nullptr);
     ASSERT_TRUE(live_test::WaitFor([&] { return pPresets->isVisible(); }));
-    pPresets->findChild<QSpinBox*>("spnPresetNumber")->setValue(3);
-    pPresets->findChild<QPushButton*>("addButton")->click();
+    ASSERT_NO_FATAL_FAILURE(AddPreset(3));
     ASSERT_TRUE(live_test::WaitFor([&] {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         return m_sim.Groups().presets["DEMO-PTZ-01$0"].size() == 1;
@@ -413,12 +422,21 @@ TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
     pDlg->NumberEdit()->setText("2");
     pDlg->NameEdit()->setText("gates");
     Shoot("ptz-cruise-dialog-on-page");
+    // The dialog is a window over the page, shot on its own.
+    EXPECT_TRUE(pDlg->isWindow());
+    EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/ptz-cruise-dialog-window.png"));
     pDlg->findChild<QPushButton*>("m_btnOK")->click();
     ASSERT_FALSE(pDlg->isVisible());
     ASSERT_TRUE(live_test::WaitFor([&] {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         return m_sim.Groups().cruises["DEMO-PTZ-01$0"].find("name=\"gates\"") != std::string::npos;
     })) << "the device keeps the cruise";
+    // The page offers the new cruise once the cell is chosen again.
+    EXPECT_EQ(pCruises->CruiseCombo()->count(), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        emit m_pPage->PlayerWnd()->GXM::QBasePlayWnd::sgnWndClick(0, -1, -1);
+        return live_test::WaitFor([&] { return pCruises->CruiseCombo()->count() == 1; }, 1000);
+    }));
 
     // Started, the dome goes to the first point at once and to the second after its stay.
     pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
