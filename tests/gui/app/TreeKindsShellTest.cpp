@@ -78,6 +78,11 @@ const std::vector<ModuleTrees>& Table()
         {"RecordLock", 1, 11, "GXM::QReocrdLockCtrl", kVideo},
         {"Environment", 1, 12, "GXM::QDynamicEnvironmentCtrl", kSensors},
         {"RecordQuery", 1, 13, "GXM::QQueryRecordCtrl", kVideo},
+        // The scheme's source page (alarm inputs, zones, doors, sensors and
+        // cameras), its linked video and its alarm outputs, of which only the
+        // office recorder's siren gives the output right.
+        {"AlarmScheme", 2, 1, "GXM::QAlarmSchemeMainDlg",
+         Join({kVideo, kBays, kZones, kDoor, kSensors, {"DEMO-NVR-01$4$0$0"}})},
         {"LocalResources", 2, 3, "GXM::QLocalResMgrCtrl", Join({kVideo, kBays})},
     };
     return rows;
