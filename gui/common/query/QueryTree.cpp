@@ -10,8 +10,8 @@ void InitQueryTree(QDeviceTreeWnd* pTree, CTreeMsgTransfer* pWorker, int nModule
 {
     // Every device kind that records video, the traffic devices' bays among them.
     TreeItemType kinds;
-    for (int nBit : {0, 1, 2, 6, 7, 8, 9, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49,
-                     50, 51})
+    for (int nBit : {0,  1,  2,  6,  7,  8,  9,  14, 15, 16, 18, 19, 23, 24,
+                     25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51})
         kinds = kinds | TreeItemType::Bit(nBit);
     pTree->SetTreeMsgTransfer(pWorker);
     pTree->SetFilterMode(nModuleType);

@@ -169,8 +169,8 @@ int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCo
         m_pTree->SetFilterMode(kTreeFilterPlayback);
         // Channels of every video kind are checked to query several at once.
         TreeItemType kinds;
-        for (int nBit : {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49,
-                         50, 51})
+        for (int nBit : {0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24,
+                         25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51})
             kinds = kinds | TreeItemType::Bit(nBit);
         m_pTree->InitDeviceTreeCtrl(kinds, true, true, 1, 0, false, "", 0);
         m_pTree->RequestTree();

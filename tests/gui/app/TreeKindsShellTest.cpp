@@ -130,7 +130,8 @@ TEST_P(TreeKindsShell, TheOrganisationListsEveryDemoChannelOfTheModulesKinds)
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Kinds-pass1"});
     ASSERT_TRUE(app.InitInstance());
-    QHomeTileRow* const rows[] = {app.HomePage()->Basic(), app.HomePage()->Extended(), app.HomePage()->Setting()};
+    QHomeTileRow* const rows[] = {app.HomePage()->Basic(), app.HomePage()->Extended(),
+                                  app.HomePage()->Setting()};
     ASSERT_EQ(0, rows[row.nRow]->ClickTile(row.nTile)) << row.pszClass;
     QWidget* pModule = app.Module(row.pszClass);
     ASSERT_NE(nullptr, pModule) << row.pszClass;
