@@ -8,11 +8,14 @@ namespace GXM {
 
 void InitQueryTree(QDeviceTreeWnd* pTree, CTreeMsgTransfer* pWorker, int nModuleType)
 {
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                               TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+    // Every device kind that records video, the traffic devices' bays among them.
+    TreeItemType kinds;
+    for (int nBit : {0,  1,  2,  6,  7,  8,  9,  14, 15, 16, 18, 19, 23, 24,
+                     25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51})
+        kinds = kinds | TreeItemType::Bit(nBit);
     pTree->SetTreeMsgTransfer(pWorker);
     pTree->SetFilterMode(nModuleType);
-    pTree->InitDeviceTreeCtrl(kinds, true, true, 1, 0, false, "", 0);
+    pTree->InitDeviceTreeCtrl(kinds, true, false, 2, 0, true, "", 0x7FFF);
     pTree->RequestTree();
 }
 

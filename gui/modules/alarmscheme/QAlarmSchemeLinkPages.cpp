@@ -148,7 +148,7 @@ bool QAlarmLinkTableDlg::StartTree(IDeviceInfoComponent* devices, RWSdk::IRWSDKE
         return false;
     m_pDeviceTree->SetTreeMsgTransfer(m_pWorker.get());
     m_pDeviceTree->SetFilterMode(18);
-    m_bTreeInit = m_pDeviceTree->InitDeviceTreeCtrl(kinds, true, false, 1, 0, false, "", 0x7fff) == 0;
+    m_bTreeInit = m_pDeviceTree->InitDeviceTreeCtrl(kinds, true, false, 0, 0, false, "", 0x7fff) == 0;
     m_pDeviceTree->RefreshTree(true);
     return m_bTreeInit;
 }

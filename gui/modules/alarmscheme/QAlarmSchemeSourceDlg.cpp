@@ -229,7 +229,7 @@ void QAlarmSchemeSourceDlg::InitDeviceTree(IDeviceInfoComponent* devices, RWSdk:
         return;
     m_pDeviceTree->SetTreeMsgTransfer(m_pWorker.get());
     m_pDeviceTree->SetFilterMode(18);
-    m_bTreeInit = m_pDeviceTree->InitDeviceTreeCtrl(ShownKinds(), true, false, 1, 0, false, "", 0x7fff) == 0;
+    m_bTreeInit = m_pDeviceTree->InitDeviceTreeCtrl(ShownKinds(), true, false, 0, 0, false, "", 0x7fff) == 0;
     m_pDeviceTree->RefreshTree(true);
 }
 

@@ -264,7 +264,7 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
         m_pTree->SetFilterMode(1);
         const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL |
                                    TREE_TYPE_DYNDEV | TREE_TYPE_DYN_CHANNEL;
-        m_bTreeInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
+        m_bTreeInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, false, "", 0x7fff) == 0;
         // The log-in loaded the organisation before this worker listened: it is asked again.
         if (auto* pGeneral =
                 dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL)))

@@ -16,13 +16,17 @@ namespace GXM {
 
 namespace {
 
-// What the live view lists: departments, devices and the channels that carry
-// video, the intelligent devices' among them.
-const TreeItemType kLiveKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                                TREE_TYPE_DVR | TREE_TYPE_NVR | TREE_TYPE_NVS | TREE_TYPE_CAMERA |
-                                TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE | TREE_TYPE_NVRPRO | TREE_TYPE_IVS_PC |
-                                TREE_TYPE_IVS_V | TREE_TYPE_ISD | TREE_TYPE_IVS_B | TREE_TYPE_DEV406 |
-                                TREE_TYPE_SMART_IPC;
+// What the live view lists: departments, devices of every kind that carries
+// video (the intelligent and traffic ones among them) and their cameras.
+const TreeItemType kLiveKinds =
+    TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL |
+    TREE_TYPE_SPHERE | TREE_TYPE_DVR | TREE_TYPE_IPC | TREE_TYPE_NVS | TREE_TYPE_SVR | TREE_TYPE_NVR |
+    TREE_TYPE_K8 | TREE_TYPE_NVRPRO | TREE_TYPE_IVS_PC | TREE_TYPE_IVS_V | TREE_TYPE_ISD | TREE_TYPE_IVS_B |
+    TREE_TYPE_IVS_FR | TREE_TYPE_CAPTURE | TREE_TYPE_SPEED | TREE_TYPE_TRAFFIC_LIGHT | TREE_TYPE_INCORPORATE |
+    TREE_TYPE_BAY_VIDEO | TREE_TYPE_MDVR | TREE_TYPE_INTELLI | TREE_TYPE_DEV406 | TREE_TYPE_DEV9 |
+    TREE_TYPE_SMART_IPC | TREE_TYPE_SMART_NVR | TREE_TYPE_EVS;
+// The favourites and the history hold channels and folders.
+const TreeItemType kListKinds = TREE_TYPE_CHANNEL | TREE_TYPE_FAVOURITE;
 
 // The module type the trees filter channels by: the live view's, which
 // shows a channel the user may watch.
@@ -105,8 +109,8 @@ int QRealMonitorTrees::Init(RWSdk::IRWSDKEntity* pEntity, const std::string& str
                                   static_cast<QDeviceTreeWnd*>(m_pHistory)})
         pTree->SetTreeMsgTransfer(&m_worker);
     m_pOrg->InitDeviceTreeCtrl(kLiveKinds, false, true, 1, 0, m_bOptionFlag, "", 0);
-    m_pFav->InitDeviceTreeCtrl(kLiveKinds, false, false, 1, 0, false, "", 0);
-    m_pHistory->InitDeviceTreeCtrl(kLiveKinds, false, false, 1, 0, false, strHistoryPath, 0);
+    m_pFav->InitDeviceTreeCtrl(kListKinds, false, false, 1, 0, true, "", 0);
+    m_pHistory->InitDeviceTreeCtrl(kListKinds, false, false, 1, 0, false, strHistoryPath, 0);
     // The log-in loaded the organisation before this worker listened: it is
     // asked again, and its answer and the favourites' build the trees.
     m_worker.LoadFavourite();

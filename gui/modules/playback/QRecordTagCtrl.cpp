@@ -29,9 +29,6 @@ namespace {
 const char* const kTagPageLog = "QRecordTagCtrl";
 const int kDeviceNameCut = 15;
 const int kChannelNameCut = 12;
-// What the page's tree shows: the organisation down to the channels.
-const TreeItemType kTreeKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
 // The module kind the tree filters by: channels the user may play back.
 const int kTreeFilterPlayback = 2;
 
@@ -170,8 +167,12 @@ int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCo
     } else {
         m_pTree->SetTreeMsgTransfer(m_pTreeWorker);
         m_pTree->SetFilterMode(kTreeFilterPlayback);
-        // Channels are checked to query several at once.
-        m_pTree->InitDeviceTreeCtrl(kTreeKinds, true, true, 1, 0, false, "", 0);
+        // Channels of every video kind are checked to query several at once.
+        TreeItemType kinds;
+        for (int nBit : {0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24,
+                         25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51})
+            kinds = kinds | TreeItemType::Bit(nBit);
+        m_pTree->InitDeviceTreeCtrl(kinds, true, true, 1, 0, false, "", 0);
         m_pTree->RequestTree();
     }
     return 0;

@@ -270,8 +270,11 @@ int QSetMatrixTaskDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
     m_pTree->SetTreeMsgTransfer(pWorker.get());
     m_pTree->SetFilterMode(kTreeFilter);
     m_pTreeWorker = std::move(pWorker);
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                               TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+    // The cameras of every device kind that carries video.
+    TreeItemType kinds;
+    for (int nBit :
+         {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51})
+        kinds = kinds | TreeItemType::Bit(nBit);
     if (m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0x7FFF, 0, false, "", 0) != 0)
         return -1;
     m_pTree->RequestTree();

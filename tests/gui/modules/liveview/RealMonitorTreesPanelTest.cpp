@@ -78,8 +78,10 @@ protected:
         TreeItem* pItem = pTree->FindItemById(strId);
         ASSERT_NE(nullptr, pItem) << strId;
         const QModelIndex index = pCtrl->IndexFromItem(pItem);
-        pCtrl->scrollTo(index);
+        // Laid out first: the scroll bars the expanded tree brings shrink the view.
         pCtrl->doItemsLayout();
+        QApplication::processEvents();
+        pCtrl->scrollTo(index, QAbstractItemView::PositionAtCenter);
         const QPoint at = pCtrl->visualRect(index).center();
         QTest::mouseClick(pCtrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(pCtrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);

@@ -83,6 +83,32 @@ TEST_F(VariantTest, TheBehaviourPageListsOnlyItsFamilyAndOffersNoTours)
     page.Release();
 }
 
+// The site with a face-recognition device (type 404) too.
+class FaceVariantTest : public VariantTest {
+protected:
+    std::string PageOrganisation() const override
+    {
+        std::string org = page_test::Organisation();
+        org.replace(org.find("</Department>"), 0, "<Device id=\"DEV6\"/>");
+        org.replace(org.find("</Devices>"), 0,
+                    "<Device id=\"DEV6\" name=\"dev6\" status=\"1\" type=\"458756\" manufacturer=\"1\">"
+                    "<UnitNodes type=\"1\" index=\"0\" streamType=\"2\">"
+                    "<Channel id=\"DEV6$1$0$0\" name=\"cam60\" channelType=\"1\" rights=\"1\"/>"
+                    "</UnitNodes></Device>");
+        return org;
+    }
+};
+
+TEST_F(FaceVariantTest, TheFacePageListsTheFaceDevicesCameras)
+{
+    GXM::QRealMonitorIVSF page;
+    SetUpVariant(page);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !TreeChannels(page).isEmpty(); }, 20000));
+    EXPECT_EQ(TreeChannels(page), QStringList{"DEV6$1$0$0"});
+    EXPECT_EQ(page.Trees()->OrgTree()->FindItemById("DEV5"), nullptr);
+    page.Release();
+}
+
 TEST_F(VariantTest, ToolStripsOfTheFaceAndTrackingPages)
 {
     GXM::QRealMonitorISD isd;
