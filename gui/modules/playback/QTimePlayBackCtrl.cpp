@@ -286,7 +286,7 @@ int QTimePlayBackCtrl::InitConnect()
             &QTimePlayBackCtrl::OnFullScreenBtnClicked);
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
     connect(m_pGrid, &QTimePlayBackWnd::sgnNotifyMatrixRet, this, &QTimePlayBackCtrl::OnPlaybackMatrixResult);
-    connect(m_pGrid, &QBasePlayWnd::sgnWndClick, this, [this](int nWnd, int, int) { OnWndClick(nWnd); });
+    connect(m_pGrid, &QBasePlayWnd::sgnWndClick, this, &QTimePlayBackCtrl::OnWndClick);
     connect(m_pGrid, &QBasePlayWnd::sgnKeyPressed, this, &QTimePlayBackCtrl::OnkeyPress);
     connect(m_pGrid, &QTimePlayBackWnd::sgnWndChange, this, &QTimePlayBackCtrl::OnWndChange);
     connect(m_pGrid, &QBasePlayWnd::sgnVideoWndIn, this, &QTimePlayBackCtrl::OnVideoWndIn);

@@ -215,6 +215,10 @@ public slots:
     void OnScaleCurSelChanged(int nIndex);
     void OnDbClickedProgressBar(int nWnd, int64_t nTime);
     void OnChannelBtnClicked(int nWnd);
+    // A click in window nWnd (0 to 35) at the point nX, nY of the cell: its
+    // row and the query panel follow it, the panel's tree shows its channel
+    // and the control bar its state. The point changes nothing.
+    void OnWndClick(int nWnd, int nX, int nY);
     void OnCloseVideo();
     void OnCloseAllVideo();
     void OnClearPlayBackInfo(int nWnd);
@@ -303,7 +307,6 @@ private slots:
     void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
     void OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin, GXM::IPlaybackListener* pOwner);
     void OnPlayFinish(int nWnd);
-    void OnWndClick(int nWnd);
     void OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
     void OnLockRecTimeOut();
     void OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set);

@@ -823,13 +823,16 @@ void QTimePlayBackCtrl::OnScaleCurSelChanged(int nIndex)
     m_pGrid->SetWndScale(nIndex);
 }
 
-void QTimePlayBackCtrl::OnWndClick(int nWnd)
+void QTimePlayBackCtrl::OnWndClick(int nWnd, int /*nX*/, int /*nY*/)
 {
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return;
     m_pTimeLine->SelectProgressBar(nWnd);
     m_pQueryEntry->SetSelectedWnd(nWnd);
     UpdateCtrlBar();
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo != nullptr && !pInfo->strCameraId.isEmpty())
+        m_pQueryEntry->LocateChannel(pInfo->strCameraId.toUtf8().constData());
 }
 
 void QTimePlayBackCtrl::OnChannelBtnClicked(int nWnd)
@@ -837,7 +840,7 @@ void QTimePlayBackCtrl::OnChannelBtnClicked(int nWnd)
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return;
     m_pGrid->SelectWnd(nWnd);
-    OnWndClick(nWnd);
+    OnWndClick(nWnd, 0, 0);
 }
 
 void QTimePlayBackCtrl::StartTick()

@@ -5,6 +5,8 @@
 #include "RecordPageFixture.h"
 
 #include "gui/common/QAppPaths.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QThumbSplitButton.h"
@@ -204,6 +206,39 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_FALSE(Grid()->CellSurface(0)->HasFrame());
     EXPECT_TRUE(Grid()->SmartWnd()->GetWndTitle(0).isEmpty());
     EXPECT_FALSE(Grid()->IsAnyWndPlaying());
+}
+
+TEST_F(RecordPage, AClickInAWindowSelectsItsRowAndShowsItsChannelInTheQueryPanel)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 1));
+    ASSERT_EQ(QString(kCamera), Grid()->Record(1)->strCameraId);
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    const auto current = [&] {
+        GXM::TreeItem* pItem = pEntry->TreeWnd()->GetCurrentItem();
+        return pItem != nullptr ? pItem->GetId() : std::string();
+    };
+    const auto rowSelected = [&](int nRow) {
+        return m_pPage->TimeLine()->Bar(nRow)->GetChannelBtn()->isChecked();
+    };
+    // The operator looks at another channel in the tree and another window.
+    ASSERT_TRUE(m_pPage->SelectChannel("DEV1$1$0$1"));
+    m_pPage->OnChannelBtnClicked(2);
+    ASSERT_EQ(2, pEntry->SelectedWnd());
+    ASSERT_EQ("DEV1$1$0$1", current()) << "an empty window leaves the tree as it is";
+
+    // A click in window 1, wherever in the cell: its row, the panel's window and its channel.
+    Grid()->OnClick(1, 37, 81);
+    EXPECT_TRUE(rowSelected(1));
+    EXPECT_FALSE(rowSelected(2));
+    EXPECT_EQ(1, pEntry->SelectedWnd());
+    EXPECT_EQ(kCamera, current());
+    // A window the grid does not have changes nothing.
+    Grid()->OnClick(36, 0, 0);
+    Grid()->OnClick(-1, 0, 0);
+    EXPECT_EQ(1, pEntry->SelectedWnd());
+    EXPECT_TRUE(rowSelected(1));
 }
 
 TEST_F(RecordPage, TheBackButtonPlaysACenterRecordBackwardsAndForwardAgain)
