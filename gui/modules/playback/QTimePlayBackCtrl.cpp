@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace GXM {
 
 namespace {
@@ -233,6 +235,19 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
         return 0;
     };
     m_pTagList->SetTagListListener(m_pTagCalls.get());
+    // A tag the manager deleted leaves the rows of its channel.
+    m_pTagCalls->delTag = [this](RecordTagItem tag) {
+        const QString strChannel =
+            QString::fromUtf8(tag.szCameraId, int(strnlen(tag.szCameraId, sizeof tag.szCameraId)));
+        for (int n = 0; n < kMaxWnd; ++n) {
+            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+            if (pInfo == nullptr || strChannel.isEmpty() || pInfo->strCameraId != strChannel)
+                continue;
+            m_pTimeLine->RemoveTagMark(n, tag.nTagId);
+            RedrawRow(n);
+        }
+        return 0;
+    };
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadMgr = new QDownLoadMgrDlg(this);
     m_pDownloadMgr->hide();
@@ -366,16 +381,8 @@ int QTimePlayBackCtrl::InitConnect()
             ShowNotifyDlg(m_pDownloadDlg->StatusText());
     });
     // The answer of an add made here: the manager follows deletes and edits itself.
-    connect(
-        m_pListener, &QPlayBackListener::SgnOnRecordTagNotify, this,
-        [this](int nResult, int nOperate, int, QString, QString, int, IPlaybackListener* pListener) {
-            if (pListener != static_cast<IPlaybackListener*>(m_pListener) || nOperate != kTagAdd)
-                return;
-            ShowNotifyDlg(nResult == 0 ? tr("Succeed to tag") : tr("Fail to tag"));
-            if (nResult == 0 && m_pTagList->isVisible())
-                QueryTags(SelectedWnd());
-        },
-        Qt::QueuedConnection);
+    connect(m_pListener, &QPlayBackListener::SgnOnRecordTagNotify, this, &QTimePlayBackCtrl::OnRecordTagNotify,
+            Qt::QueuedConnection);
     UpdateCtrlBar();
     return 0;
 }

@@ -258,6 +258,13 @@ public slots:
     // The mouse is over a cell: in full screen the bar gives the picture room.
     void OnVideoWndIn(int nWnd);
     void OnkeyPress(QKeyEvent* pEvent);
+    // The platform's answer to a tag operation asked through the page's
+    // listener: an added tag's mark takes the tag's id in place of the
+    // request's sequence number; the answer is told in the toast.
+    void OnRecordTagNotify(int nResult, int nOperate, int nTagId, QString strSubject, QString strContent,
+                           int nSequence, GXM::IPlaybackListener* pListener);
+    // Escape on the page leaves it where it is: it is a tab, not a dialog to dismiss.
+    void reject() override {}
 
 public:
     QCutPosMenu* CutPosMenu() const { return m_pCutPosMenu; }

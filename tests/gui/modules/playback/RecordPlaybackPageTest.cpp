@@ -170,6 +170,7 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_GE(std::stoll(times[0]), int64_t(kRecordStart + 15)) << "where the green record plays";
     EXPECT_LE(std::stoll(times[0]), int64_t(kRecordStart + 30));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->LastNotice() == "Succeed to tag"; }));
+    EXPECT_EQ(1, m_pPage->TimeLine()->Bar(0)->TagCount()) << "the new tag is marked on the row";
 
     // The tag manager lists the channel's tags over the cell's range, as the platform keeps them;
     // one is deleted after the question and leaves the table when the platform confirms.
@@ -194,6 +195,7 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_EQ(strTagId, Asked(CFLCUOperateRecordTagRequest::kOperation, "id").back());
     ASSERT_TRUE(live_test::WaitFor([&] { return pTags->Model()->rowCount() == 0; }));
     EXPECT_EQ("Succeed to delete record tag", pTags->LastNotice());
+    EXPECT_EQ(0, m_pPage->TimeLine()->Bar(0)->TagCount()) << "and its mark goes with it";
     pTags->hide();
 
     // Close: the cell stops and is empty again, so its buttons go.
@@ -239,6 +241,9 @@ TEST_F(RecordPage, AClickInAWindowSelectsItsRowAndShowsItsChannelInTheQueryPanel
     Grid()->OnClick(-1, 0, 0);
     EXPECT_EQ(1, pEntry->SelectedWnd());
     EXPECT_TRUE(rowSelected(1));
+    // Escape on the page does not dismiss the tab.
+    QTest::keyClick(m_pPage.get(), Qt::Key_Escape);
+    EXPECT_TRUE(m_pPage->isVisible());
 }
 
 TEST_F(RecordPage, TheBackButtonPlaysACenterRecordBackwardsAndForwardAgain)
