@@ -381,8 +381,8 @@ int QTimePlayBackCtrl::InitConnect()
             ShowNotifyDlg(m_pDownloadDlg->StatusText());
     });
     // The answer of an add made here: the manager follows deletes and edits itself.
-    connect(m_pListener, &QPlayBackListener::SgnOnRecordTagNotify, this, &QTimePlayBackCtrl::OnRecordTagNotify,
-            Qt::QueuedConnection);
+    connect(m_pListener, &QPlayBackListener::SgnOnRecordTagNotify, this,
+            &QTimePlayBackCtrl::OnRecordTagNotify, Qt::QueuedConnection);
     UpdateCtrlBar();
     return 0;
 }

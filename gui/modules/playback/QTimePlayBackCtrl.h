@@ -110,6 +110,8 @@ public:
     bool HasRecordIn(int nWnd, int64_t nFrom, int64_t nTo) const;
     int SelectedWnd() const;
     bool IsSyncPlay() const { return m_bSyncPlay; }
+    // Asked before the client exits: a download of the page, running or paused, is still there.
+    bool IsDownloading();
     bool IsDisabled() const { return m_bDisabled; }
     // The split a count of windows needs: 1, 4, 6, 8, 9, 13, 16, 20, 25 or 36.
     static int SplitForCount(int nCount);
@@ -247,6 +249,8 @@ public slots:
     int HandleUploadLog(const char* pszText);
     // The query button, with the number of channels the trees hold chosen.
     void OnSearchBtnClicked(int nCount);
+    // More channels were chosen than the grid has windows: the first ones are searched.
+    void OnShowQueryData();
     // A dialog of the page went: the grid's window takes the keys again.
     void OnSubDlgClose();
     // No download reads a query's centre series any more: it is dropped.

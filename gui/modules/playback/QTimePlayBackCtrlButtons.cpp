@@ -99,6 +99,11 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
     m_pDownloadDlg->raise();
 }
 
+bool QTimePlayBackCtrl::IsDownloading()
+{
+    return m_bDownloading && !m_download.GetDownloadInfos().empty();
+}
+
 void QTimePlayBackCtrl::OnBarShowDownloadByDlg()
 {
     OpenDownload(SelectedWnd());
@@ -136,8 +141,8 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     dialog.exec();
 }
 
-void QTimePlayBackCtrl::OnRecordTagNotify(int nResult, int nOperate, int nTagId, QString, QString, int nSequence,
-                                          GXM::IPlaybackListener* pListener)
+void QTimePlayBackCtrl::OnRecordTagNotify(int nResult, int nOperate, int nTagId, QString, QString,
+                                          int nSequence, GXM::IPlaybackListener* pListener)
 {
     // Edits and deletes are the tag manager's, through its own listener.
     if (pListener != static_cast<IPlaybackListener*>(m_pListener) || nOperate != kTagAdd)

@@ -128,6 +128,11 @@ void QTimePlayBackCtrl::ShowTree(QDeviceTreeWnd* pTree)
     m_pShownTree = pTree;
 }
 
+void QTimePlayBackCtrl::OnShowQueryData()
+{
+    ShowNotifyDlg(tr("Check Item too More, query the first device's record Date"));
+}
+
 bool QTimePlayBackCtrl::SelectChannel(const QString& strChannelId)
 {
     TreeItem* pItem = m_pOrgTree->FindItemById(strChannelId.toStdString());
@@ -180,7 +185,7 @@ void QTimePlayBackCtrl::OnSearchBtnClicked(int nCount)
             channels << strChannel;
     } else {
         if (channels.size() > kMaxWnd) {
-            ShowNotifyDlg(tr("Check Item too More, query the first device's record Date"));
+            OnShowQueryData();
             channels = channels.mid(0, kMaxWnd);
         }
         m_pQueryEntry->LogRecordQuery(channels, m_pQueryEntry->Source());

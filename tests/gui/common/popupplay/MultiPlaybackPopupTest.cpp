@@ -225,8 +225,9 @@ TEST_F(MultiPlaybackPopup, CentreSeriesGoWhenTheCellsAreRefilledAndWhenThePopupC
     const int nSecondYard = Cell(1)->nQueryId;
     EXPECT_TRUE(held(nSecondYard));
     ASSERT_EQ(0, m_pPopup->PlayLinkRecords({Request(kYard, 3600, 3600)}));
-    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0)->strCameraId == kYard && Cell(0)->nPlayStatus == 1; }))
-        << m_pPopup->CellText(0).toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Cell(0)->strCameraId == kYard && Cell(0)->nPlayStatus == 1;
+    })) << m_pPopup->CellText(0).toStdString();
     ASSERT_TRUE(Plays(0));
     const int nLast = Cell(0)->nQueryId;
     EXPECT_FALSE(held(nSecondYard));
