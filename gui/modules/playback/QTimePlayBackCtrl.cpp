@@ -24,6 +24,7 @@
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
+#include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
@@ -763,7 +764,7 @@ int QTimePlayBackCtrl::Disable()
         m_pMatrixSelWnd->ClearTree();
     for (int i = 0; i < kMaxWnd; ++i)
         CloseWindowVideo(i);
-    m_pDownloadDlg->hide();
+    HideSubWindows(false);
     m_pQueryEntry->setEnabled(false);
     m_pTimeLine->SetCtrlEnabled(false);
     UpdateCtrlBar();
@@ -793,8 +794,18 @@ int QTimePlayBackCtrl::OnGrantChange()
             !m_pDeviceInfo->IsRight(pInfo->strCameraId.toUtf8().constData(), 2, 1))
             CloseWindowVideo(i);
     }
+    HideSubWindows(false);
     UpdateCtrlBar();
     return 0;
+}
+
+void QTimePlayBackCtrl::HideSubWindows(bool bTagList)
+{
+    QWidget* const windows[] = {m_pDownloadMgr, m_pDownloadDlg, m_pRecFilterWnd,
+                                bTagList ? m_pTagList : nullptr};
+    for (QWidget* pWindow : windows)
+        if (pWindow != nullptr && pWindow->isVisible())
+            pWindow->hide();
 }
 
 int QTimePlayBackCtrl::OnDeviceChange(const char* pszId, int nKind)

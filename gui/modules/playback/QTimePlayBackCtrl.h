@@ -376,6 +376,8 @@ private:
     static bool MatchesSource(const QString& strChannelId, const QString& strId);
     // A centre series no download reads goes with its window; one a download reads goes after it.
     void ReleaseSeries(int nQueryId);
+    // The download manager, download and record-type filter windows (and the tag manager) go.
+    void HideSubWindows(bool bTagList);
     // The screen the grid fills in full screen.
     QRect FullScreenArea() const;
     // What shows of the full-screen bar while the mouse is over the picture.

@@ -246,6 +246,31 @@ TEST_F(RecordPage, AClickInAWindowSelectsItsRowAndShowsItsChannelInTheQueryPanel
     EXPECT_TRUE(m_pPage->isVisible());
 }
 
+TEST_F(RecordPage, ItsWindowsGoWhenThePageIsHiddenOrTheConnectionIsLost)
+{
+    const auto open = [&] {
+        m_pPage->OnClickRecordList();
+        m_pPage->OnRecFilterBtnClicked(-1);
+        m_pPage->TagList()->show();
+        return m_pPage->DownloadMgrDlg()->isVisible() && m_pPage->RecFilterWnd()->isVisible();
+    };
+    ASSERT_TRUE(open());
+    // Another tab takes the page's place.
+    m_pPage->hide();
+    EXPECT_FALSE(m_pPage->DownloadMgrDlg()->isVisible());
+    EXPECT_FALSE(m_pPage->RecFilterWnd()->isVisible());
+    EXPECT_FALSE(m_pPage->TagList()->isVisible());
+    ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
+    ASSERT_TRUE(open());
+    // The platform connection goes: the tag manager may stay, the others go.
+    EXPECT_EQ(0, m_pPage->Disable());
+    EXPECT_FALSE(m_pPage->DownloadMgrDlg()->isVisible());
+    EXPECT_FALSE(m_pPage->RecFilterWnd()->isVisible());
+    EXPECT_FALSE(m_pPage->QueryEntry()->isEnabled());
+    EXPECT_EQ(0, m_pPage->Enable());
+    EXPECT_TRUE(m_pPage->QueryEntry()->isEnabled());
+}
+
 TEST_F(RecordPage, TheBackButtonPlaysACenterRecordBackwardsAndForwardAgain)
 {
     m_sim.SetRecordQueryBody(
