@@ -431,11 +431,27 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         return;
     const int64_t nReqBegin = m_request.begin.isValid() ? int64_t(m_request.begin.toTime_t()) : 0;
     const int64_t nReqEnd = m_request.end.isValid() ? int64_t(m_request.end.toTime_t()) : 0;
+    // The new results take the cells: what they played stops and its series go.
+    StopAllWnd();
+    DropSeries();
     m_pProgress->ClearRecordRanges();
-    // Central records play as one series across their files.
-    if (pSet->nSourceType == 3)
-        m_pPlayback->SetCenterSeriesPlayFiles(pSet.get());
     const int nCount = std::min<int>(int(pSet->channels.size()), kMaxCells);
+    // Central records play as one series across their files.
+    if (pSet->nSourceType == 3) {
+        m_pPlayback->SetCenterSeriesPlayFiles(pSet.get());
+        for (size_t i = 0; i < pSet->channels.size(); ++i) {
+            const int nQueryId = pSet->channels[i].nSequence;
+            if (nQueryId <= 0)
+                continue;
+            // Past the last cell a series would never be played.
+            if (int(i) < nCount)
+                m_seriesIds.append(nQueryId);
+            else
+                m_pPlayback->ClearCenterPlaySeriesFiles(nQueryId);
+        }
+    }
+    for (int i = nCount; i < kMaxCells; ++i)
+        EmptyCell(i);
     int64_t nFirstPlay = 0;
     for (int i = 0; i < nCount; ++i) {
         const QueryRecFileChannel& entry = pSet->channels[size_t(i)];
@@ -529,6 +545,27 @@ void QPlaybackCommonCtrl::StopAllWnd()
         StopWnd(i);
 }
 
+void QPlaybackCommonCtrl::DropSeries()
+{
+    const QList<int> ids = m_seriesIds;
+    m_seriesIds.clear();
+    if (m_pPlayback == nullptr)
+        return;
+    for (int nQueryId : ids)
+        m_pPlayback->ClearCenterPlaySeriesFiles(nQueryId);
+}
+
+void QPlaybackCommonCtrl::EmptyCell(int nCell)
+{
+    m_cells[nCell] = CellState();
+    m_pGrid->ShowWndTitle(nCell, QString());
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+        return;
+    m_pGrid->ResetWndInfo(unsigned(nCell));
+    m_pGrid->ResetWndPicture(nCell, true);
+}
+
 void QPlaybackCommonCtrl::StopPlay()
 {
     if (m_bQueryPending && m_pQuery != nullptr)
@@ -537,6 +574,7 @@ void QPlaybackCommonCtrl::StopPlay()
     if (m_pPlayback == nullptr)
         return;
     StopAllWnd();
+    DropSeries();
     m_pGrid->UnInit();
     m_pPlayback = nullptr;
     m_pRender = nullptr;

@@ -64,7 +64,8 @@ public:
     void ShowCellText(int nCell, const QString& strText);
     void StopWnd(int nCell);
     void StopAllWnd();
-    // Stops every cell and lets go of the components.
+    // Stops every cell, drops the centre series handed to the playback
+    // component and lets go of the components.
     void StopPlay();
 
     // Where the cell bar's snapshots go; without one the snapshot button does nothing.
@@ -156,6 +157,10 @@ private:
     void StopTickIfIdle();
     void UpdateSpeedText();
     int SelectedCell() const;
+    // The centre series this window handed in go: nothing else plays or downloads them.
+    void DropSeries();
+    // A cell the new results leave out: no channel, no records, no text.
+    void EmptyCell(int nCell);
 
     struct CellState {
         int64_t nBegin = 0;
@@ -200,6 +205,8 @@ private:
     int m_nSpeed = 1024;
     bool m_bQueryPending = false;
     QVector<CellState> m_cells;
+    // Query ids of the centre series handed to the playback component.
+    QList<int> m_seriesIds;
 };
 
 }  // namespace GXM

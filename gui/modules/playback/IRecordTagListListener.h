@@ -34,12 +34,13 @@ public:
     std::function<int(RecordTagItem*)> getCurTagInfo;
     std::function<int(RecordTagItem)> addTagToWnd;
     std::function<int(RecordTagItem, int)> playTag;
+    std::function<int(RecordTagItem)> delTag;
 
     int OnPlayTag(RecordTagItem tag, int nStreamType) override
     {
         return playTag ? playTag(tag, nStreamType) : -1;
     }
-    int OnDelTag(RecordTagItem) override { return 0; }
+    int OnDelTag(RecordTagItem tag) override { return delTag ? delTag(tag) : 0; }
     int OnModifyTag(RecordTagItem) override { return 0; }
     int GetCurTagInfo(RecordTagItem* pTag) override { return getCurTagInfo ? getCurTagInfo(pTag) : -1; }
     int AddTagToWnd(RecordTagItem tag) override { return addTagToWnd ? addTagToWnd(tag) : -1; }

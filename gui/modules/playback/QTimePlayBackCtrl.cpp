@@ -24,6 +24,7 @@
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
+#include "gui/modules/playback/QRecFilterWnd.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
@@ -39,6 +40,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 namespace GXM {
 
@@ -233,6 +236,19 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
         return 0;
     };
     m_pTagList->SetTagListListener(m_pTagCalls.get());
+    // A tag the manager deleted leaves the rows of its channel.
+    m_pTagCalls->delTag = [this](RecordTagItem tag) {
+        const QString strChannel =
+            QString::fromUtf8(tag.szCameraId, int(strnlen(tag.szCameraId, sizeof tag.szCameraId)));
+        for (int n = 0; n < kMaxWnd; ++n) {
+            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+            if (pInfo == nullptr || strChannel.isEmpty() || pInfo->strCameraId != strChannel)
+                continue;
+            m_pTimeLine->RemoveTagMark(n, tag.nTagId);
+            RedrawRow(n);
+        }
+        return 0;
+    };
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadMgr = new QDownLoadMgrDlg(this);
     m_pDownloadMgr->hide();
@@ -286,7 +302,7 @@ int QTimePlayBackCtrl::InitConnect()
             &QTimePlayBackCtrl::OnFullScreenBtnClicked);
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
     connect(m_pGrid, &QTimePlayBackWnd::sgnNotifyMatrixRet, this, &QTimePlayBackCtrl::OnPlaybackMatrixResult);
-    connect(m_pGrid, &QBasePlayWnd::sgnWndClick, this, [this](int nWnd, int, int) { OnWndClick(nWnd); });
+    connect(m_pGrid, &QBasePlayWnd::sgnWndClick, this, &QTimePlayBackCtrl::OnWndClick);
     connect(m_pGrid, &QBasePlayWnd::sgnKeyPressed, this, &QTimePlayBackCtrl::OnkeyPress);
     connect(m_pGrid, &QTimePlayBackWnd::sgnWndChange, this, &QTimePlayBackCtrl::OnWndChange);
     connect(m_pGrid, &QBasePlayWnd::sgnVideoWndIn, this, &QTimePlayBackCtrl::OnVideoWndIn);
@@ -319,8 +335,7 @@ int QTimePlayBackCtrl::InitConnect()
     connect(m_pQueryEntry, &QQueryBaseCtrl::sgnBnSearchClicked, this, &QTimePlayBackCtrl::OnSearchBtnClicked);
     connect(m_pQueryEntry, &QQueryRecordCtrl::sgnSearchFailed, this,
             [this](int nResult) { ShowNotifyDlg(QueryResultText(nResult)); });
-    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnShowNotifyCheckItemMore, this,
-            [this] { ShowNotifyDlg(tr("Check Item too More, query the first device's record Date")); });
+    connect(m_pQueryEntry, &QQueryRecordCtrl::SgnShowNotifyCheckItemMore, this, &QTimePlayBackCtrl::OnShowQueryData);
     connect(m_pQueryEntry, &QQueryRecordCtrl::SgnClearPlayBackInfo, this, &QTimePlayBackCtrl::OnClearPlayBackInfo);
     connect(m_pQueryEntry, &QQueryRecordCtrl::SgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
     connect(m_pQueryEntry, &QQueryRecordCtrl::SgnSelectFirstWnd, this, [this] { m_pGrid->SelectWnd(0); });
@@ -377,16 +392,8 @@ int QTimePlayBackCtrl::InitConnect()
             ShowNotifyDlg(m_pDownloadDlg->StatusText());
     });
     // The answer of an add made here: the manager follows deletes and edits itself.
-    connect(
-        m_pListener, &QPlayBackListener::SgnOnRecordTagNotify, this,
-        [this](int nResult, int nOperate, int, QString, QString, int, IPlaybackListener* pListener) {
-            if (pListener != static_cast<IPlaybackListener*>(m_pListener) || nOperate != kTagAdd)
-                return;
-            ShowNotifyDlg(nResult == 0 ? tr("Succeed to tag") : tr("Fail to tag"));
-            if (nResult == 0 && m_pTagList->isVisible())
-                QueryTags(SelectedWnd());
-        },
-        Qt::QueuedConnection);
+    connect(m_pListener, &QPlayBackListener::SgnOnRecordTagNotify, this,
+            &QTimePlayBackCtrl::OnRecordTagNotify, Qt::QueuedConnection);
     UpdateCtrlBar();
     return 0;
 }
@@ -770,7 +777,7 @@ int QTimePlayBackCtrl::Disable()
         m_pMatrixSelWnd->ClearTree();
     for (int i = 0; i < kMaxWnd; ++i)
         CloseWindowVideo(i);
-    m_pDownloadDlg->hide();
+    HideSubWindows(false);
     m_pQueryEntry->setEnabled(false);
     m_pTimeLine->SetCtrlEnabled(false);
     UpdateCtrlBar();
@@ -800,8 +807,18 @@ int QTimePlayBackCtrl::OnGrantChange()
             !m_pDeviceInfo->IsRight(pInfo->strCameraId.toUtf8().constData(), 2, 1))
             CloseWindowVideo(i);
     }
+    HideSubWindows(false);
     UpdateCtrlBar();
     return 0;
+}
+
+void QTimePlayBackCtrl::HideSubWindows(bool bTagList)
+{
+    QWidget* const windows[] = {m_pDownloadMgr, m_pDownloadDlg, m_pRecFilterWnd,
+                                bTagList ? m_pTagList : nullptr};
+    for (QWidget* pWindow : windows)
+        if (pWindow != nullptr && pWindow->isVisible())
+            pWindow->hide();
 }
 
 int QTimePlayBackCtrl::OnDeviceChange(const char* pszId, int nKind)

@@ -110,6 +110,8 @@ public:
     bool HasRecordIn(int nWnd, int64_t nFrom, int64_t nTo) const;
     int SelectedWnd() const;
     bool IsSyncPlay() const { return m_bSyncPlay; }
+    // Asked before the client exits: a download of the page, running or paused, is still there.
+    bool IsDownloading();
     bool IsDisabled() const { return m_bDisabled; }
     // The split a count of windows needs: 1, 4, 6, 8, 9, 13, 16, 20, 25 or 36.
     static int SplitForCount(int nCount);
@@ -215,6 +217,10 @@ public slots:
     void OnScaleCurSelChanged(int nIndex);
     void OnDbClickedProgressBar(int nWnd, int64_t nTime);
     void OnChannelBtnClicked(int nWnd);
+    // A click in window nWnd (0 to 35) at the point nX, nY of the cell: its
+    // row and the query panel follow it, the panel's tree shows its channel
+    // and the control bar its state. The point changes nothing.
+    void OnWndClick(int nWnd, int nX, int nY);
     void OnCloseVideo();
     void OnCloseAllVideo();
     void OnClearPlayBackInfo(int nWnd);
@@ -243,6 +249,8 @@ public slots:
     int HandleUploadLog(const char* pszText);
     // A search went to the platform for so many channels: their windows wait for its answer.
     void OnSearchBtnClicked(int nChannels);
+    // More channels were chosen than the grid has windows: the first ones are searched.
+    void OnShowQueryData();
     // A dialog of the page went: the grid's window takes the keys again.
     void OnSubDlgClose();
     // No download reads a query's centre series any more: it is dropped.
@@ -254,6 +262,13 @@ public slots:
     // The mouse is over a cell: in full screen the bar gives the picture room.
     void OnVideoWndIn(int nWnd);
     void OnkeyPress(QKeyEvent* pEvent);
+    // The platform's answer to a tag operation asked through the page's
+    // listener: an added tag's mark takes the tag's id in place of the
+    // request's sequence number; the answer is told in the toast.
+    void OnRecordTagNotify(int nResult, int nOperate, int nTagId, QString strSubject, QString strContent,
+                           int nSequence, GXM::IPlaybackListener* pListener);
+    // Escape on the page leaves it where it is: it is a tab, not a dialog to dismiss.
+    void reject() override {}
 
 public:
     QCutPosMenu* CutPosMenu() const { return m_pCutPosMenu; }
@@ -303,7 +318,6 @@ private slots:
     void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
     void OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin, GXM::IPlaybackListener* pOwner);
     void OnPlayFinish(int nWnd);
-    void OnWndClick(int nWnd);
     void OnGeneralJsonTransNotify(int nResult, int nSequence, IPlaybackListener* pListener);
     void OnLockRecTimeOut();
     void OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set);
@@ -362,6 +376,8 @@ private:
     static bool MatchesSource(const QString& strChannelId, const QString& strId);
     // A centre series no download reads goes with its window; one a download reads goes after it.
     void ReleaseSeries(int nQueryId);
+    // The download manager, download and record-type filter windows (and the tag manager) go.
+    void HideSubWindows(bool bTagList);
     // The screen the grid fills in full screen.
     QRect FullScreenArea() const;
     // What shows of the full-screen bar while the mouse is over the picture.

@@ -99,6 +99,11 @@ void QTimePlayBackCtrl::OpenDownload(int nWnd)
     m_pDownloadDlg->raise();
 }
 
+bool QTimePlayBackCtrl::IsDownloading()
+{
+    return m_bDownloading && !m_download.GetDownloadInfos().empty();
+}
+
 void QTimePlayBackCtrl::OnBarShowDownloadByDlg()
 {
     OpenDownload(SelectedWnd());
@@ -119,8 +124,10 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     }
     CTagListCalls calls;
     calls.getCurTagInfo = [this, nWnd](RecordTagItem* pTag) { return FillTagTemplate(nWnd, pTag); };
+    // Marked under the request's sequence number until the platform gives the tag its id.
     calls.addTagToWnd = [this, nWnd](RecordTagItem tag) {
-        m_pTimeLine->SetTagMark(nWnd, -int(m_llRecordFileId++), tag.nTagTime);
+        m_pTimeLine->SetTagMark(nWnd, tag.nTagId, tag.nTagTime);
+        RedrawRow(nWnd);
         return 0;
     };
     dialog.SetPlayCtrl(&calls, m_pListener);
@@ -132,6 +139,25 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     // The picture holds while the operator writes; the dialog resumes it when it goes.
     OnTagPause();
     dialog.exec();
+}
+
+void QTimePlayBackCtrl::OnRecordTagNotify(int nResult, int nOperate, int nTagId, QString, QString,
+                                          int nSequence, GXM::IPlaybackListener* pListener)
+{
+    // Edits and deletes are the tag manager's, through its own listener.
+    if (pListener != static_cast<IPlaybackListener*>(m_pListener) || nOperate != kTagAdd)
+        return;
+    if (nResult == 0) {
+        for (int n = 0; n < kMaxWnd; ++n) {
+            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+            if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+                continue;
+            m_pTimeLine->ChangeTagMarkId(n, nSequence, nTagId);
+        }
+        if (m_pTagList->isVisible())
+            QueryTags(SelectedWnd());
+    }
+    ShowNotifyDlg(nResult == 0 ? tr("Succeed to tag") : tr("Fail to tag"));
 }
 
 void QTimePlayBackCtrl::OnTagPause()
@@ -188,11 +214,13 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
         return -1;
     std::memcpy(tag.szSubject, subject.constData(), size_t(subject.size()));
     tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
-    if (m_playback.OperatorTagInfo(tag, kTagAdd) < 0) {
+    const int nSequence = m_playback.OperatorTagInfo(tag, kTagAdd);
+    if (nSequence < 0) {
         ShowNotifyDlg(tr("Add tag failed"));
         return -1;
     }
-    m_pTimeLine->SetTagMark(nWnd, -int(m_llRecordFileId++), tag.nTagTime);
+    m_pTimeLine->SetTagMark(nWnd, nSequence, tag.nTagTime);
+    RedrawRow(nWnd);
     ShowNotifyDlg(tr("Tag added"));
     return 0;
 }

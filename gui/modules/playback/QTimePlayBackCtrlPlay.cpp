@@ -108,6 +108,11 @@ void QTimePlayBackCtrl::ShowTree(QDeviceTreeWnd* pTree)
     m_pShownTree = pTree;
 }
 
+void QTimePlayBackCtrl::OnShowQueryData()
+{
+    ShowNotifyDlg(tr("Check Item too More, query the first device's record Date"));
+}
+
 bool QTimePlayBackCtrl::SelectChannel(const QString& strChannelId)
 {
     TreeItem* pItem = m_pOrgTree->FindItemById(strChannelId.toStdString());
@@ -736,13 +741,16 @@ void QTimePlayBackCtrl::OnScaleCurSelChanged(int nIndex)
     m_pGrid->SetWndScale(nIndex);
 }
 
-void QTimePlayBackCtrl::OnWndClick(int nWnd)
+void QTimePlayBackCtrl::OnWndClick(int nWnd, int /*nX*/, int /*nY*/)
 {
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return;
     m_pTimeLine->SelectProgressBar(nWnd);
     m_pQueryEntry->SetSelectedWnd(nWnd);
     UpdateCtrlBar();
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo != nullptr && !pInfo->strCameraId.isEmpty())
+        m_pQueryEntry->LocateChannel(pInfo->strCameraId.toUtf8().constData());
 }
 
 void QTimePlayBackCtrl::OnChannelBtnClicked(int nWnd)
@@ -750,7 +758,7 @@ void QTimePlayBackCtrl::OnChannelBtnClicked(int nWnd)
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return;
     m_pGrid->SelectWnd(nWnd);
-    OnWndClick(nWnd);
+    OnWndClick(nWnd, 0, 0);
 }
 
 void QTimePlayBackCtrl::StartTick()

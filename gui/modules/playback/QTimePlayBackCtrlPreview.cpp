@@ -66,6 +66,8 @@ void QTimePlayBackCtrl::OnHideRealTimePlayBack()
 void QTimePlayBackCtrl::hideEvent(QHideEvent* pEvent)
 {
     OnHideRealTimePlayBack();
+    // The page's own windows do not stay over the page shown in its place.
+    HideSubWindows(true);
     QPlayBackBaseDlg::hideEvent(pEvent);
 }
 

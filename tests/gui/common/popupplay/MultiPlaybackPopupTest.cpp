@@ -194,6 +194,102 @@ TEST_F(MultiPlaybackPopup, ASingleRequestPlaysInOneCellAndAnOddStoredSourceCheck
     EXPECT_EQ("1:gate", m_pPopup->TitleText().toStdString());
 }
 
+// The centre series a popup hands to the playback component go with it: when
+// new results take its cells, when it closes and when it is destroyed.
+TEST_F(MultiPlaybackPopup, CentreSeriesGoWhenTheCellsAreRefilledAndWhenThePopupCloses)
+{
+    const auto held = [&](int nQueryId) { return m_playback.GetSeriesPlayInfos().count(nQueryId) == 1; };
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(m_pPopup->CenterButton()->isChecked());
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({Request(kGate, 3600, 3600), Request(kYard, 3600, 3600)}));
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString() << "; server saw " << m_server.Log();
+    const int nGate = Cell(0)->nQueryId;
+    const int nYard = Cell(1)->nQueryId;
+    ASSERT_GT(nGate, 0);
+    ASSERT_GT(nYard, 0);
+    EXPECT_TRUE(held(nGate));
+    EXPECT_TRUE(held(nYard));
+
+    // Device records hand in no series; the centre ones of before go.
+    m_pPopup->DeviceButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0)->nRecordSource == 2 && Cell(0)->nPlayStatus == 1; }))
+        << m_pPopup->CellText(0).toStdString();
+    EXPECT_FALSE(held(nGate));
+    EXPECT_FALSE(held(nYard));
+    EXPECT_TRUE(m_playback.GetSeriesPlayInfos().empty());
+
+    // Back to the centre, then one channel only: the cell it leaves is emptied with its series.
+    m_pPopup->CenterButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(1)->nRecordSource == 3 && Cell(1)->nPlayStatus == 1; }))
+        << m_pPopup->CellText(1).toStdString();
+    const int nSecondYard = Cell(1)->nQueryId;
+    EXPECT_TRUE(held(nSecondYard));
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({Request(kYard, 3600, 3600)}));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return Cell(0)->strCameraId == kYard && Cell(0)->nPlayStatus == 1;
+    })) << m_pPopup->CellText(0).toStdString();
+    ASSERT_TRUE(Plays(0));
+    const int nLast = Cell(0)->nQueryId;
+    EXPECT_FALSE(held(nSecondYard));
+    EXPECT_TRUE(held(nLast));
+    EXPECT_EQ(1u, m_playback.GetSeriesPlayInfos().size());
+    EXPECT_TRUE(Cell(1)->strCameraId.isEmpty());
+    EXPECT_TRUE(Cell(1)->mapRecordFile.empty());
+    EXPECT_TRUE(m_pPopup->CellText(1).isEmpty());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/multi-playback-popup-refilled.png");
+
+    // Closed: nothing of it stays in the playback component.
+    m_pPopup->CloseButton()->click();
+    EXPECT_FALSE(held(nLast));
+    EXPECT_TRUE(m_playback.GetSeriesPlayInfos().empty());
+
+    // A popup destroyed while it plays takes its series along.
+    ASSERT_NO_FATAL_FAILURE(Open());
+    m_pPopup->SetWndCount(1);
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({Request(kGate, 3600, 3600)}));
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString();
+    EXPECT_TRUE(held(Cell(0)->nQueryId));
+    m_pPopup.reset();
+    EXPECT_TRUE(m_playback.GetSeriesPlayInfos().empty());
+}
+
+// Results of more channels than the popup has cells: a series no cell shows is
+// dropped at once, the others when the popup goes.
+TEST_F(MultiPlaybackPopup, ASeriesPastTheLastCellIsDroppedAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto pSet = std::make_shared<GXM::QueryRecFileSet_t>();
+    pSet->nSourceType = 3;
+    const int64_t nNow = QDateTime::currentDateTime().toSecsSinceEpoch();
+    pSet->nBegin = nNow - 3600;
+    pSet->nEnd = nNow;
+    for (int i = 0; i < 5; ++i) {
+        GXM::QueryRecFileChannel entry;
+        entry.nResult = 0;
+        entry.nSequence = 9001 + i;
+        // Channels the operator may not play: the cells say so and start nothing.
+        entry.strChannelId = "DEV9$1$0$" + std::to_string(i);
+        RWSdk::RecordQueryItem item;
+        item.nSource = 3;
+        item.nBeginTime = int32_t(nNow - 1800);
+        item.nEndTime = int32_t(nNow - 600);
+        entry.records = {item};
+        entry.nCount = 1;
+        pSet->channels.push_back(entry);
+    }
+    pSet->nChannelCount = 5;
+    m_pPopup->OnQueryInfoNotify(pSet);
+    GXM::SeriesMap series = m_playback.GetSeriesPlayInfos();
+    EXPECT_EQ(4u, series.size());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(1u, series.count(9001 + i)) << i;
+    EXPECT_EQ(0u, series.count(9005)) << "no cell shows the fifth channel";
+    EXPECT_EQ("No right to playback", m_pPopup->CellText(3).toStdString());
+    m_pPopup->StopPlay();
+    EXPECT_TRUE(m_playback.GetSeriesPlayInfos().empty());
+}
+
 TEST(MultiPlaybackTitle, TheToolTipIsCutIntoLinesOfAboutEqualLength)
 {
     const QFont font(QStringLiteral("DejaVu Sans"), 10);

@@ -227,6 +227,7 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
     // A download of the window's record by time reads its series; the operator pauses it.
     QTemporaryDir folder;
     m_pPage->SetDownloadPath(folder.path());
+    EXPECT_FALSE(m_pPage->IsDownloading());
     CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
     GXM::QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
     ASSERT_TRUE(pDlg->isVisible());
@@ -243,6 +244,7 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
     CheckOnly(strFile);
     pMgr->PauseButton()->click();
     ASSERT_EQ(int(GXM::QDownloadTask::kPaused), pMgr->FindTask(strFile)->nState);
+    EXPECT_TRUE(m_pPage->IsDownloading()) << "a paused download is still one to ask about at exit";
 
     // The window takes a new query: the paused download keeps the series it reads.
     const int nThird = Refill();
@@ -259,6 +261,7 @@ TEST_F(SeriesOfADownload, ARefillDropsTheOldSeriesUnlessADownloadStillReadsIt)
     CheckOnly(strFile);
     pMgr->DeleteButton()->click();
     EXPECT_EQ(nullptr, pMgr->FindTask(strFile));
+    EXPECT_FALSE(m_pPage->IsDownloading());
     EXPECT_FALSE(HasSeries(nSecond));
     EXPECT_TRUE(HasSeries(nThird));
     EXPECT_TRUE(pMgr->PendingSeriesClears().isEmpty());

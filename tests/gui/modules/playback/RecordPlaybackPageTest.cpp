@@ -5,6 +5,8 @@
 #include "RecordPageFixture.h"
 
 #include "gui/common/QAppPaths.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QThumbSplitButton.h"
@@ -168,6 +170,7 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_GE(std::stoll(times[0]), int64_t(kRecordStart + 15)) << "where the green record plays";
     EXPECT_LE(std::stoll(times[0]), int64_t(kRecordStart + 30));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->LastNotice() == "Succeed to tag"; }));
+    EXPECT_EQ(1, m_pPage->TimeLine()->Bar(0)->TagCount()) << "the new tag is marked on the row";
 
     // The tag manager lists the channel's tags over the cell's range, as the platform keeps them;
     // one is deleted after the question and leaves the table when the platform confirms.
@@ -193,6 +196,7 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_EQ(strTagId, Asked(CFLCUOperateRecordTagRequest::kOperation, "id").back());
     ASSERT_TRUE(live_test::WaitFor([&] { return pTags->Model()->rowCount() == 0; }));
     EXPECT_EQ("Succeed to delete record tag", pTags->LastNotice());
+    EXPECT_EQ(0, m_pPage->TimeLine()->Bar(0)->TagCount()) << "and its mark goes with it";
     pTags->hide();
 
     // Close: the cell stops and is empty again, so its buttons go.
@@ -205,6 +209,67 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_FALSE(Grid()->CellSurface(0)->HasFrame());
     EXPECT_TRUE(Grid()->SmartWnd()->GetWndTitle(0).isEmpty());
     EXPECT_FALSE(Grid()->IsAnyWndPlaying());
+}
+
+TEST_F(RecordPage, AClickInAWindowSelectsItsRowAndShowsItsChannelInTheQueryPanel)
+{
+    m_sim.SetRecordQueryBody(
+        RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
+    ASSERT_NO_FATAL_FAILURE(Query(0, 1));
+    ASSERT_EQ(QString(kCamera), Grid()->Record(1)->strCameraId);
+    GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
+    const auto current = [&] {
+        GXM::TreeItem* pItem = pEntry->TreeWnd()->GetCurrentItem();
+        return pItem != nullptr ? pItem->GetId() : std::string();
+    };
+    const auto rowSelected = [&](int nRow) {
+        return m_pPage->TimeLine()->Bar(nRow)->GetChannelBtn()->isChecked();
+    };
+    // The operator looks at another channel in the tree and another window.
+    ASSERT_TRUE(m_pPage->SelectChannel("DEV1$1$0$1"));
+    m_pPage->OnChannelBtnClicked(2);
+    ASSERT_EQ(2, pEntry->SelectedWnd());
+    ASSERT_EQ("DEV1$1$0$1", current()) << "an empty window leaves the tree as it is";
+
+    // A click in window 1, wherever in the cell: its row, the panel's window and its channel.
+    Grid()->OnClick(1, 37, 81);
+    EXPECT_TRUE(rowSelected(1));
+    EXPECT_FALSE(rowSelected(2));
+    EXPECT_EQ(1, pEntry->SelectedWnd());
+    EXPECT_EQ(kCamera, current());
+    // A window the grid does not have changes nothing.
+    Grid()->OnClick(36, 0, 0);
+    Grid()->OnClick(-1, 0, 0);
+    EXPECT_EQ(1, pEntry->SelectedWnd());
+    EXPECT_TRUE(rowSelected(1));
+    // Escape on the page does not dismiss the tab.
+    QTest::keyClick(m_pPage.get(), Qt::Key_Escape);
+    EXPECT_TRUE(m_pPage->isVisible());
+}
+
+TEST_F(RecordPage, ItsWindowsGoWhenThePageIsHiddenOrTheConnectionIsLost)
+{
+    const auto open = [&] {
+        m_pPage->OnClickRecordList();
+        m_pPage->OnRecFilterBtnClicked(-1);
+        m_pPage->TagList()->show();
+        return m_pPage->DownloadMgrDlg()->isVisible() && m_pPage->RecFilterWnd()->isVisible();
+    };
+    ASSERT_TRUE(open());
+    // Another tab takes the page's place.
+    m_pPage->hide();
+    EXPECT_FALSE(m_pPage->DownloadMgrDlg()->isVisible());
+    EXPECT_FALSE(m_pPage->RecFilterWnd()->isVisible());
+    EXPECT_FALSE(m_pPage->TagList()->isVisible());
+    ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
+    ASSERT_TRUE(open());
+    // The platform connection goes: the tag manager may stay, the others go.
+    EXPECT_EQ(0, m_pPage->Disable());
+    EXPECT_FALSE(m_pPage->DownloadMgrDlg()->isVisible());
+    EXPECT_FALSE(m_pPage->RecFilterWnd()->isVisible());
+    EXPECT_FALSE(m_pPage->QueryEntry()->isEnabled());
+    EXPECT_EQ(0, m_pPage->Enable());
+    EXPECT_TRUE(m_pPage->QueryEntry()->isEnabled());
 }
 
 TEST_F(RecordPage, TheBackButtonPlaysACenterRecordBackwardsAndForwardAgain)
