@@ -4,6 +4,7 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/RWSDKGeneral.h"
 #include "client/components/IMatrixTaskListener.h"
+#include "client/components/IPtzComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
@@ -12,12 +13,14 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/modules/tvwall/QTVStepTable.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
@@ -30,7 +33,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -148,37 +151,16 @@ void QSetMatrixTaskDlg::BuildForm()
     pCentre->addWidget(m_pWndBk, 3);
 
     auto* pSteps = new QHBoxLayout;
-    m_pTableSteps = new QTableWidget(0, 4, this);
-    m_pTableSteps->setObjectName(QStringLiteral("m_tableSteps"));
-    m_pTableSteps->setHorizontalHeaderLabels({tr("No."), tr("Channel Name"), tr("Stream Type"), tr("Stay Time(s)")});
-    // Stay time, stream type and the number column set all rows at once.
-    auto* pHeader = new QButtonHeaderTV(Qt::Horizontal, m_pTableSteps, {3, 2, 0});
-    for (int n : {3, 2, 0})
-        pHeader->SetSectionChecked(n, false);
-    m_pTableSteps->setHorizontalHeader(pHeader);
-    connect(pHeader, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
-    m_pTableSteps->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_pTableSteps->setColumnWidth(2, 130);
-    m_pTableSteps->setColumnWidth(3, 110);
-    m_pTableSteps->verticalHeader()->hide();
-    m_pTableSteps->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTableSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BuildStepTable();
     pSteps->addWidget(m_pTableSteps, 1);
     auto* pStepButtons = new QVBoxLayout;
-    QPushButton* pUp = MakeButton(this, "m_btnUp", tr("Up"));
-    QPushButton* pDown = MakeButton(this, "m_btnDown", tr("Down"));
-    QPushButton* pDelete = MakeButton(this, "m_btnDeleteStep", tr("Delete"));
-    connect(pUp, &QPushButton::clicked, this, [this] { MoveSelectedSteps(true); });
-    connect(pDown, &QPushButton::clicked, this, [this] { MoveSelectedSteps(false); });
-    connect(pDelete, &QPushButton::clicked, this, &QSetMatrixTaskDlg::DeleteSelectedSteps);
-    pStepButtons->addWidget(pUp);
-    pStepButtons->addWidget(pDown);
-    pStepButtons->addWidget(pDelete);
     QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
     pOneKey->setToolTip(tr("One stream type and stay time for every step, kept for new steps"));
     connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
     pStepButtons->addWidget(pOneKey);
     pStepButtons->addStretch();
+    m_pPtzCtrl = new QPtzCtrlerWgt(this);
+    pStepButtons->addWidget(m_pPtzCtrl);
     pSteps->addLayout(pStepButtons);
     pCentre->addLayout(pSteps, 1);
     pMain->addLayout(pCentre, 1);
@@ -230,8 +212,11 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pOneKey = new QOneKeyChangeDlg(this);
     m_pOneKey->hide();
     connect(m_pOneKey, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
+    m_pMultiOsd = new QMulitSetOsdEnableDlg(this);
+    connect(m_pMultiOsd, &QMulitSetOsdEnableDlg::sgnSetOsdEnable, this,
+            &QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished);
     for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
-                            static_cast<QWidget*>(m_pMultiDelete)})
+                            static_cast<QWidget*>(m_pMultiDelete), static_cast<QWidget*>(m_pMultiOsd)})
         pPanel->hide();
     connect(m_pMultiStay, &QMultiDealWithTV::SetFinished, this, &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
     connect(m_pMultiStream, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
@@ -254,6 +239,18 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     m_pPtz = pPtz;
     m_pListener = pListener;
     m_pWndGraphicConfig->InitComponents(pTask, pDeviceInfo, pPtz);
+    m_pPtzCtrl->SetPtzContext(pPtz, [this] { return m_strPreviewChannel.toStdString(); });
+    if (pPtz != nullptr && m_nPtzListenerId < 0) {
+        if (m_pPtzListener == nullptr) {
+            m_pPtzListener = new QPtzListener(this);
+            qRegisterMetaType<GXM::IPtzComponent*>("GXM::IPtzComponent*");
+            // Queued: the PTZ component answers from its own thread.
+            connect(m_pPtzListener, &QPtzListener::sgnQueryPrePointEx, this, &QSetMatrixTaskDlg::OnQueryPrePointEx,
+                    Qt::QueuedConnection);
+        }
+        if (pPtz->AddListener(m_pPtzListener, m_nPtzListenerId) != 0)
+            m_nPtzListenerId = -1;
+    }
     SetOpenWindowsCfgToTask(pTask);
     SetBigSrcCapToTask(pTask);
     if (pEntity != nullptr && !m_pTreeWorker)
@@ -288,6 +285,10 @@ void QSetMatrixTaskDlg::ReleaseComponents()
         m_pTreeWorker.reset();
     }
     m_pWndGraphicConfig->ClearComponents();
+    m_pPtzCtrl->ClearPtzContext();
+    if (m_pPtz != nullptr && m_nPtzListenerId >= 0)
+        m_pPtz->RemoveListener(m_nPtzListenerId);
+    m_nPtzListenerId = -1;
     if (m_pPlanDlg != nullptr) {
         m_pPlanDlg->hide();
         m_pPlanDlg->ReleaseComponent();
@@ -310,7 +311,7 @@ void QSetMatrixTaskDlg::ResetTVWall()
     m_pComboWall->clear();
     m_wallIds.clear();
     m_pListTask->clear();
-    m_pTableSteps->setRowCount(0);
+    m_pStepModel->setRowCount(0);
     m_nCurWallId = m_nCurTaskId = m_nSentTaskId = -1;
     m_bModified = false;
     if (m_pTask != nullptr)
@@ -370,7 +371,7 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     m_nCurTaskId = -1;
     m_bModified = false;
     m_pListTask->clear();
-    m_pTableSteps->setRowCount(0);
+    m_pStepModel->setRowCount(0);
     m_pWndGraphicConfig->ClearTaskData();
     m_pWndGraphicConfig->ResetWall();
     m_pWndGraphicConfig->SetTVWallId(nWall);
@@ -450,7 +451,7 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
     m_nCurTaskId = nTaskId;
     m_bModified = false;
     m_pWndGraphicConfig->ClearTaskData();
-    m_pTableSteps->setRowCount(0);
+    m_pStepModel->setRowCount(0);
     if (nTaskId >= 0 && bLoad) {
         m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId);
         m_pTask->NotifyTaskInfoUpdate(m_nCurWallId, nTaskId, m_pListener);
@@ -478,7 +479,7 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
         m_nCurTaskId = -1;
         m_bModified = false;
         m_pWndGraphicConfig->ClearTaskData();
-        m_pTableSteps->setRowCount(0);
+        m_pStepModel->setRowCount(0);
     }
     RefreshTaskList();
 }
@@ -525,7 +526,7 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
     m_nCurTaskId = -1;
     m_bModified = false;
     m_pWndGraphicConfig->ClearTaskData();
-    m_pTableSteps->setRowCount(0);
+    m_pStepModel->setRowCount(0);
     m_pWndGraphicConfig->SelectFirstBoundScreen();
     RefreshTaskList();
     m_pListTask->clearSelection();
@@ -585,7 +586,7 @@ void QSetMatrixTaskDlg::OnBnClickDeleteTask()
     m_nCurTaskId = -1;
     m_bModified = false;
     m_pWndGraphicConfig->ClearTaskData();
-    m_pTableSteps->setRowCount(0);
+    m_pStepModel->setRowCount(0);
     RefreshTaskList();
     UpdateButtons();
 }
@@ -781,6 +782,7 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     LayoutGraphic();
+    PlaceMultiPanels();
 }
 
 bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)

@@ -17,7 +17,8 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QModelIndex;
 
 class QMultiSetStreamTypeDlgTV;
 
@@ -41,6 +42,11 @@ class QMultiDeleteTV;
 class QOneKeyChangeDlg;
 class QEyeControlDlg;
 class QTVWallSetOpenWndNumDlg;
+class QMulitSetOsdEnableDlg;
+class QPtzCtrlerWgt;
+class QPtzListener;
+class QTVMatrixTableView;
+class QTVMatrixTaskListDelegate;
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
 // drawn to scale with zoom and pan, channels bound to windows from the device
@@ -88,7 +94,13 @@ public:
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     QComboBox* WallCombo() const { return m_pComboWall; }
     QListWidget* TaskList() const { return m_pListTask; }
-    QTableWidget* StepTable() const { return m_pTableSteps; }
+    QTVMatrixTableView* StepTable() const { return m_pTableSteps; }
+    QStandardItemModel* StepModel() const { return m_pStepModel; }
+    QTVMatrixTaskListDelegate* StepDelegate() const { return m_pStepDelegate; }
+    QMulitSetOsdEnableDlg* OsdPanel() const { return m_pMultiOsd; }
+    QPtzCtrlerWgt* PtzBar() const { return m_pPtzCtrl; }
+    // The cell editor open in the step table, null when none.
+    QWidget* CellEditor() const { return m_pCellEditor; }
     QWidget* WallArea() const { return m_pWndBk; }
     QLabel* ZoomLabel() const { return m_pLabelZoom; }
     QPushButton* Button(const char* pszObjectName) const;
@@ -142,6 +154,17 @@ public slots:
     void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
     void ReloadStepTable();
     void OnScreenClick(int nDevType, bool bCombined);
+    void OnTableViewVideoClicked(const QModelIndex& index);
+    void OnEditingFinishedTableView();
+    void OnCurrentIndexChangedTableView(int nIndex);
+    void CboxPrepointIndexChanged(int nIndex);
+    void OnEidtOsdText();
+    void OnTableViewOperatorClick(int nOperation, int nRow);
+    void OnBnClickedMoveUp();
+    void OnBnClickedMoveDown();
+    void OnBnClickedDelete();
+    void OnMulitSetOsdEnableFinished();
+    void OnQueryPrePointEx(IPtzComponent* pPtz, QString strChannelId);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -160,9 +183,20 @@ private:
     int StreamTypeFor(const std::string& strChannelId, const DeviceInfo& device) const;
     bool ShowBindRefusal(int nResult, bool bAskForScreen);
     void SendCurScreenIfOnline();
+    void BuildStepTable();
     void FillStepRow(int nRow, const MatrixWndSource& source);
-    void MoveSelectedSteps(bool bUp);
-    void DeleteSelectedSteps();
+    void RemoveCellEditor();
+    int CurStepRow() const;
+    void SelectStepRow(int nRow);
+    void MoveStep(bool bUp);
+    void SendClearCurWnd();
+    void PlaceMultiPanels();
+    bool CanRowUseStream(int nRow, int nStreamType) const;
+    QString StreamRefusal(const MatrixWndSource& source, int nStreamType) const;
+    bool OffersLocalSignal(const MatrixWndSource& source) const;
+    void ApplyStreamTypeToAllRows(int nStreamType, bool bApply);
+    void ApplyStayTimeToAllRows(const QString& strStay, bool bApply);
+    void OpenPreview(const MatrixWndSource& source);
     void LayoutGraphic();
     void UpdateButtons();
     void ShowCountButtons(int nDevType, bool bCombined);
@@ -180,7 +214,17 @@ private:
     QListWidget* m_pListTask = nullptr;
     QWidget* m_pWndBk = nullptr;
     QGraphicConfigWnd* m_pWndGraphicConfig = nullptr;
-    QTableWidget* m_pTableSteps = nullptr;
+    QTVMatrixTableView* m_pTableSteps = nullptr;
+    QStandardItemModel* m_pStepModel = nullptr;
+    QTVMatrixTaskListDelegate* m_pStepDelegate = nullptr;
+    QMulitSetOsdEnableDlg* m_pMultiOsd = nullptr;
+    QPtzCtrlerWgt* m_pPtzCtrl = nullptr;
+    QWidget* m_pCellEditor = nullptr;
+    int m_nEditRow = -1;
+    int m_nEditColumn = -1;
+    QString m_strPreviewChannel;
+    QPtzListener* m_pPtzListener = nullptr;
+    int m_nPtzListenerId = -1;
     QLabel* m_pLabelZoom = nullptr;
     QWidget* m_pCountBar = nullptr;
     QSetMatrixPlanDlg* m_pPlanDlg = nullptr;

@@ -346,7 +346,7 @@ TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideTh
     QListWidget* pList = Editor()->TaskList();
     QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
                       pList->visualItemRect(pList->item(0)).center());
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepTable()->rowCount() == 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }));
     QTest::mouseClick(Editor()->Button("m_btnMatrix"), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
