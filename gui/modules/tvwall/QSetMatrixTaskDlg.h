@@ -3,6 +3,7 @@
 #include "client/components/TVMatrixRecords.h"
 #include "gui/common/devicetree/TreeItem.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -219,7 +220,7 @@ private:
     QTVMatrixTaskListDelegate* m_pStepDelegate = nullptr;
     QMulitSetOsdEnableDlg* m_pMultiOsd = nullptr;
     QPtzCtrlerWgt* m_pPtzCtrl = nullptr;
-    QWidget* m_pCellEditor = nullptr;
+    QPointer<QWidget> m_pCellEditor;
     int m_nEditRow = -1;
     int m_nEditColumn = -1;
     QString m_strPreviewChannel;

@@ -184,15 +184,16 @@ void QSetMatrixTaskDlg::ReloadStepTable()
 
 void QSetMatrixTaskDlg::RemoveCellEditor()
 {
-    if (m_pCellEditor != nullptr) {
-        QWidget* pEditor = m_pCellEditor;
+    if (!m_pCellEditor.isNull()) {
+        QWidget* pEditor = m_pCellEditor.data();
         m_pCellEditor = nullptr;
         pEditor->blockSignals(true);
         const QModelIndex index = m_pStepModel->index(m_nEditRow, m_nEditColumn);
+        // The view lets go of the widget without deleting it.
         if (index.isValid() && m_pTableSteps->indexWidget(index) == pEditor)
             m_pTableSteps->setIndexWidget(index, nullptr);
-        else
-            pEditor->deleteLater();
+        pEditor->hide();
+        pEditor->deleteLater();
     }
     m_nEditRow = m_nEditColumn = -1;
 }
@@ -373,7 +374,7 @@ void QSetMatrixTaskDlg::OnEditingFinishedTableView()
     const int nRow = m_nEditRow;
     const QString strText = pEdit->text();
     RemoveCellEditor();
-    if (!strText.isEmpty() && !IsDigitString(strText)) {
+    if (IsDigitString(strText) != 0) {
         ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
         return;
     }

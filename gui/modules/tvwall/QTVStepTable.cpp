@@ -2,6 +2,7 @@
 #include "gui/modules/tvwall/QTVStepTable.h"
 
 #include "client/components/IPtzComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 
 #include <QComboBox>
@@ -20,8 +21,12 @@ QMulitSetOsdEnableDlg::QMulitSetOsdEnableDlg(QWidget* pParent) : QWidget(pParent
     setObjectName(QStringLiteral("QMulitSetOsdEnableDlg"));
     setWindowTitle(QStringLiteral("QMulitSetOsdEnableDlg"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_StyledBackground);
+    // The skin draws the panel on a see-through ground; without it the panel keeps the window colour.
+    if (LoadModuleStyleSheet(this, QStringLiteral("QTVMatrixTaskCtrl"), objectName()))
+        setAttribute(Qt::WA_TranslucentBackground);
+    else
+        setAutoFillBackground(true);
     setFixedSize(150, 64);
     m_comType = new QComboBox(this);
     m_comType->setObjectName(QStringLiteral("m_comType"));
@@ -39,7 +44,6 @@ QMulitSetOsdEnableDlg::QMulitSetOsdEnableDlg(QWidget* pParent) : QWidget(pParent
     pCancel->setGeometry(70, 0, 64, 24);
     connect(pOk, &QPushButton::clicked, this, &QMulitSetOsdEnableDlg::OnBtnClickOk);
     connect(pCancel, &QPushButton::clicked, this, &QMulitSetOsdEnableDlg::OnBtnClickCancel);
-    LoadTVWallSheet(this);
 }
 
 bool QMulitSetOsdEnableDlg::IsOsdEnable() const
