@@ -119,12 +119,22 @@ void QThumbnailButton::paintEvent(QPaintEvent*)
     painter.drawRect(all);
     painter.setPen(QPen(m_clrLine, 1));
     if (m_nPicture == 1) {
-        painter.drawPixmap(
-            QRect(all.left() + 15, all.top() + 10, all.width() - 30, all.height() - 20),
-            QPixmap(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png"))));
+        const QRect place(all.left() + 15, all.top() + 10, all.width() - 30, all.height() - 20);
+        const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png")));
+        if (!picture.isNull()) {
+            painter.drawPixmap(place, picture);
+        } else {
+            // Without the skin's picture a plain plus sign.
+            const int nArm = qMin(place.width(), place.height()) / 4;
+            painter.setPen(QPen(QColor(120, 130, 150), 4));
+            painter.drawLine(place.center() - QPoint(nArm, 0), place.center() + QPoint(nArm, 0));
+            painter.drawLine(place.center() - QPoint(0, nArm), place.center() + QPoint(0, nArm));
+            painter.setPen(QPen(m_clrLine, 1));
+        }
     } else if (m_nPicture == 2) {
-        painter.drawPixmap(
-            all, QPixmap(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png"))));
+        const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png")));
+        if (!picture.isNull())
+            painter.drawPixmap(all, picture);
     } else if (m_nPicture == 3) {
         CalcWndRects();
         m_nPicture = -1;

@@ -29,7 +29,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -167,11 +167,19 @@ void QSetMatrixTaskDlg::BuildForm()
 
     auto* pRight = new QVBoxLayout;
     pRight->addWidget(new QLabel(tr("Task List"), this));
-    m_pListTask = new QListWidget(this);
-    m_pListTask->setObjectName(QStringLiteral("m_listTask"));
-    m_pListTask->setFixedWidth(180);
-    connect(m_pListTask, &QListWidget::itemClicked, this, &QSetMatrixTaskDlg::OnTaskItemClicked);
-    pRight->addWidget(m_pListTask, 1);
+    m_pTaskArea = new QScrollArea(this);
+    m_pTaskArea->setObjectName(QStringLiteral("m_listTask"));
+    m_pTaskArea->setFixedWidth(180);
+    m_pTaskArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTaskArea->setWidgetResizable(true);
+    auto* pStrip = new QWidget(m_pTaskArea);
+    pStrip->setObjectName(QStringLiteral("wgtTaskThumbs"));
+    m_pTaskStrip = new QVBoxLayout(pStrip);
+    m_pTaskStrip->setContentsMargins(6, 6, 6, 6);
+    m_pTaskStrip->setSpacing(8);
+    m_pTaskStrip->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pTaskArea->setWidget(pStrip);
+    pRight->addWidget(m_pTaskArea, 1);
     QPushButton* pNew = MakeButton(this, "m_btnNewTask", tr("New Task"));
     QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("Save Task"));
     QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
@@ -310,7 +318,7 @@ void QSetMatrixTaskDlg::ResetTVWall()
     m_pWndGraphicConfig->ResetWall();
     m_pComboWall->clear();
     m_wallIds.clear();
-    m_pListTask->clear();
+    ClearTaskTiles();
     m_pStepModel->setRowCount(0);
     m_nCurWallId = m_nCurTaskId = m_nSentTaskId = -1;
     m_bModified = false;
@@ -370,7 +378,7 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     m_nCurWallId = nWall;
     m_nCurTaskId = -1;
     m_bModified = false;
-    m_pListTask->clear();
+    ClearTaskTiles();
     m_pStepModel->setRowCount(0);
     m_pWndGraphicConfig->ClearTaskData();
     m_pWndGraphicConfig->ResetWall();
@@ -422,22 +430,135 @@ void QSetMatrixTaskDlg::RefreshTaskList()
             planTasks.append(qMakePair(t.id, QString::fromUtf8(t.name.c_str())));
         m_pPlanDlg->UpdateTaskList(planTasks);
     }
-    m_pListTask->clear();
+    // One tile per task in list order, after the tile of a new task; tiles are kept by id.
+    if (m_taskTiles.count(-1) == 0)
+        m_taskTiles[-1] = MakeTaskTile(-1, QString());
+    std::set<int> ids;
+    m_taskOrder.clear();
     for (const TVWallTaskItem& t : tasks) {
-        auto* pItem = new QListWidgetItem(QString::fromUtf8(t.name.c_str()), m_pListTask);
-        pItem->setData(Qt::UserRole, t.id);
-        if (t.id == m_nSentTaskId)
-            pItem->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-        if (t.id == m_nCurTaskId)
-            m_pListTask->setCurrentItem(pItem);
+        ids.insert(t.id);
+        m_taskOrder.push_back(t.id);
+        const QString strName = QString::fromUtf8(t.name.c_str());
+        auto it = m_taskTiles.find(t.id);
+        if (it == m_taskTiles.end())
+            it = m_taskTiles.emplace(t.id, MakeTaskTile(t.id, strName)).first;
+        else if (it->second->InfoText() != strName)
+            it->second->SetInfoText(strName);
+    }
+    for (auto it = m_taskTiles.begin(); it != m_taskTiles.end();) {
+        if (it->first != -1 && ids.count(it->first) == 0) {
+            delete it->second;
+            it = m_taskTiles.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    int nAt = 0;
+    m_pTaskStrip->insertWidget(nAt++, m_taskTiles[-1]);
+    for (int nId : m_taskOrder)
+        m_pTaskStrip->insertWidget(nAt++, m_taskTiles[nId]);
+    int nRunning = -1;
+    if (m_nCurWallId >= 0)
+        m_pTask->GetRunningTaskId(m_nCurWallId, &nRunning);
+    for (const auto& tile : m_taskTiles) {
+        tile.second->SetSelected(tile.first == m_nCurTaskId);
+        tile.second->SetOnline(tile.first >= 0 && (tile.first == m_nSentTaskId || tile.first == nRunning));
+        tile.second->show();
+    }
+    UpdateTaskTilePictures();
+}
+
+QScreenThumbnail* QSetMatrixTaskDlg::MakeTaskTile(int nTaskId, const QString& strName)
+{
+    auto* pTile = new QScreenThumbnail(m_pTaskStrip->parentWidget(), 1, 120, 120);
+    pTile->SetThumbnailInfo(nTaskId, nTaskId < 0 ? tr("New Task") : strName, QString());
+    pTile->ShowDefaultPicture();
+    if (nTaskId < 0)
+        pTile->setToolTip(tr("New Task"));
+    connect(pTile, &QScreenThumbnail::sgnThumbnailOperator, this, &QSetMatrixTaskDlg::OnThumbnailOperator);
+    return pTile;
+}
+
+void QSetMatrixTaskDlg::UpdateTaskTilePictures()
+{
+    if (m_pTask == nullptr)
+        return;
+    TVWallScreenMap screens;
+    m_pTask->GetScreenMap(&screens);
+    bool bMissing = false;
+    for (const auto& tile : m_taskTiles) {
+        if (tile.first < 0)
+            continue;
+        BandOprTaskMap windows;
+        if (tile.first == m_nCurTaskId && !m_bModified) {
+            m_pWndGraphicConfig->GetScreenLayouts(windows);
+            if (!windows.empty()) {
+                tile.second->SetWndLayout(screens, windows);
+                continue;
+            }
+        }
+        if (m_pTask->GetCachedTaskLayout(tile.first, &windows) == 0)
+            tile.second->SetWndLayout(screens, windows);
+        else if (m_askedLayouts.count(tile.first) == 0)
+            bMissing = true;
+    }
+    // The tiles draw their tasks: layouts not yet fetched are asked for once, the current task last.
+    if (bMissing && m_nCurWallId >= 0) {
+        for (const auto& tile : m_taskTiles)
+            m_askedLayouts.insert(tile.first);
+        RequestPlanTaskLayouts();
     }
 }
 
-void QSetMatrixTaskDlg::OnTaskItemClicked(QListWidgetItem* pItem)
+void QSetMatrixTaskDlg::ClearTaskTiles()
 {
-    if (pItem == nullptr)
-        return;
-    SelectTaskById(pItem->data(Qt::UserRole).toInt(), true);
+    for (auto& tile : m_taskTiles)
+        delete tile.second;
+    m_taskTiles.clear();
+    m_taskOrder.clear();
+    m_askedLayouts.clear();
+}
+
+std::vector<QScreenThumbnail*> QSetMatrixTaskDlg::TaskTiles() const
+{
+    std::vector<QScreenThumbnail*> tiles;
+    for (int nId : m_taskOrder) {
+        const auto it = m_taskTiles.find(nId);
+        if (it != m_taskTiles.end())
+            tiles.push_back(it->second);
+    }
+    return tiles;
+}
+
+QScreenThumbnail* QSetMatrixTaskDlg::NewTaskTile() const
+{
+    return TaskTile(-1);
+}
+
+QScreenThumbnail* QSetMatrixTaskDlg::TaskTile(int nTaskId) const
+{
+    const auto it = m_taskTiles.find(nTaskId);
+    return it == m_taskTiles.end() ? nullptr : it->second;
+}
+
+void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int, int nOperation, QWidget* pThumb, QString strText)
+{
+    switch (nOperation) {
+        case 0:
+            if (nId < 0)
+                OnBnClickNewTask();
+            else
+                SelectTaskById(nId, true);
+            break;
+        case 1:
+            DeleteTask(nId);
+            break;
+        case 2:
+            RenameTask(nId, pThumb, strText);
+            break;
+        default:
+            break;
+    }
 }
 
 void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
@@ -462,12 +583,14 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
 
 void QSetMatrixTaskDlg::OnTaskInfo()
 {
+    UpdateTaskTilePictures();
     // The answer to a plan's layout request must not undo edits of the current task.
     if (m_pTask == nullptr || m_nCurTaskId < 0 || m_bModified)
         return;
     m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
     m_bModified = false;
     ReloadStepTable();
+    UpdateTaskTilePictures();
 }
 
 void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
@@ -529,7 +652,6 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
     m_pStepModel->setRowCount(0);
     m_pWndGraphicConfig->SelectFirstBoundScreen();
     RefreshTaskList();
-    m_pListTask->clearSelection();
     UpdateButtons();
 }
 
@@ -570,25 +692,58 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
 
 void QSetMatrixTaskDlg::OnBnClickDeleteTask()
 {
-    if (m_nCurTaskId < 0 || m_pTask == nullptr)
+    DeleteTask(m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
+{
+    if (nTaskId < 0 || m_pTask == nullptr)
         return;
-    if (ShowMessageBoxEx(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"), 3) !=
-        1)
+    const bool bCurrent = nTaskId == m_nCurTaskId;
+    if (bCurrent &&
+        ShowMessageBoxEx(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"), 3) != 1)
         return;
-    if (m_pTask->IsTaskInProject(m_nCurWallId, m_nCurTaskId)) {
+    if (m_pTask->IsTaskInProject(m_nCurWallId, nTaskId)) {
         ShowMessageBoxEx(this, QObject::tr("TVWall project is using current task, can not delete!"), 1);
         return;
     }
-    if (m_pTask->DeleteTask(m_nCurTaskId, m_pListener) < 0) {
+    if (m_pTask->DeleteTask(nTaskId, m_pListener) < 0) {
         ShowMessageBoxEx(this, tr("Fail to delete task"), 1);
         return;
     }
-    m_nCurTaskId = -1;
-    m_bModified = false;
-    m_pWndGraphicConfig->ClearTaskData();
-    m_pStepModel->setRowCount(0);
+    if (bCurrent) {
+        m_nCurTaskId = -1;
+        m_bModified = false;
+        m_pWndGraphicConfig->ClearTaskData();
+        m_pStepModel->setRowCount(0);
+    }
     RefreshTaskList();
     UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::RenameTask(int nTaskId, QWidget* pThumb, const QString& strName)
+{
+    if (m_pTask == nullptr || nTaskId < 0)
+        return;
+    auto* pTile = qobject_cast<QScreenThumbnail*>(pThumb);
+    const QString strStored = QString::fromUtf8(m_pTask->GetTaskName(nTaskId).c_str());
+    if (strName == strStored)
+        return;
+    QString strNew = strName;
+    if (!CheckTaskName(strNew) || strNew == strStored) {
+        if (pTile != nullptr)
+            pTile->SetInfoText(strStored);
+        return;
+    }
+    if (m_pTask->ModifyTaskBaseInfo(nTaskId, strNew.toUtf8().constData(), 0, m_pListener) < 0) {
+        ShowMessageBoxEx(this, tr("Fail to rename task"), 1);
+        if (pTile != nullptr)
+            pTile->SetInfoText(strStored);
+        return;
+    }
+    if (QScreenThumbnail* pOwn = TaskTile(nTaskId))
+        pOwn->SetInfoText(QString::fromUtf8(m_pTask->GetTaskName(nTaskId).c_str()));
+    RefreshTaskList();
 }
 
 bool QSetMatrixTaskDlg::IsPlanRunning(int nWallId) const

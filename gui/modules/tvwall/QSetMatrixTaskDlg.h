@@ -9,14 +9,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QScrollArea;
+class QVBoxLayout;
 class QPushButton;
 class QStandardItemModel;
 class QModelIndex;
@@ -38,6 +40,7 @@ class ITVMatrixTaskComponent;
 class QDeviceTreeWndOrg;
 class QGraphicConfigWnd;
 class QSetMatrixPlanDlg;
+class QScreenThumbnail;
 class QMultiDealWithTV;
 class QMultiDeleteTV;
 class QOneKeyChangeDlg;
@@ -94,7 +97,10 @@ public:
     QGraphicConfigWnd* Graphic() const { return m_pWndGraphicConfig; }
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     QComboBox* WallCombo() const { return m_pComboWall; }
-    QListWidget* TaskList() const { return m_pListTask; }
+    // The task tiles in list order, without the tile of a new task.
+    std::vector<QScreenThumbnail*> TaskTiles() const;
+    QScreenThumbnail* NewTaskTile() const;
+    QScreenThumbnail* TaskTile(int nTaskId) const;
     QTVMatrixTableView* StepTable() const { return m_pTableSteps; }
     QStandardItemModel* StepModel() const { return m_pStepModel; }
     QTVMatrixTaskListDelegate* StepDelegate() const { return m_pStepDelegate; }
@@ -133,6 +139,9 @@ public slots:
     void OnBnClickSaveTask();
     void OnBnClickNewTask();
     void OnBnClickDeleteTask();
+    void OnThumbnailOperator(int nId, int nMode, int nOperation, QWidget* pThumb, QString strText);
+    void DeleteTask(int nTaskId);
+    void RenameTask(int nTaskId, QWidget* pThumb, const QString& strName);
     void OnBnClickSendToWall();
     void OnBnClickedModeOnline();
     void OnBtnTVPlanClick();
@@ -175,7 +184,9 @@ private:
     void BuildForm();
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
     void SelectWallAt(int nIndex, bool bLoad);
-    void OnTaskItemClicked(QListWidgetItem* pItem);
+    QScreenThumbnail* MakeTaskTile(int nTaskId, const QString& strName);
+    void UpdateTaskTilePictures();
+    void ClearTaskTiles();
     bool AskDiscardChanges();
     bool CheckTaskName(QString& strName);
     bool IsPlanRunning(int nWallId) const;
@@ -212,7 +223,11 @@ private:
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QComboBox* m_pComboWall = nullptr;
-    QListWidget* m_pListTask = nullptr;
+    QScrollArea* m_pTaskArea = nullptr;
+    QVBoxLayout* m_pTaskStrip = nullptr;
+    std::map<int, QScreenThumbnail*> m_taskTiles;
+    std::vector<int> m_taskOrder;
+    std::set<int> m_askedLayouts;
     QWidget* m_pWndBk = nullptr;
     QGraphicConfigWnd* m_pWndGraphicConfig = nullptr;
     QTVMatrixTableView* m_pTableSteps = nullptr;

@@ -926,4 +926,11 @@
         <translation>Close iris</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Fail to rename task</source>
+        <translation>The task could not be renamed.</translation>
+    </message>
+</context>
 </TS>

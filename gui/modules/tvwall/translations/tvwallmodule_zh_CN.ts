@@ -926,4 +926,11 @@
         <translation>光圈-</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Fail to rename task</source>
+        <translation>任务重命名失败</translation>
+    </message>
+</context>
 </TS>

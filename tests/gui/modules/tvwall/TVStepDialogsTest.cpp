@@ -218,8 +218,8 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     });
     Click("m_btnSaveTask");
     EXPECT_TRUE(bNamed);
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
-    EXPECT_EQ("Gate Watch", Editor()->TaskList()->item(0)->text().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
+    EXPECT_EQ("Gate Watch", Editor()->TaskTiles().at(0)->InfoText().toStdString());
 
     Click("m_btnNewTask");
     SelectWnd(1, 0);
@@ -235,7 +235,7 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
         pSave->OnClickedCancel();
     });
     Click("m_btnSaveTask");
-    EXPECT_EQ(1, Editor()->TaskList()->count());
+    EXPECT_EQ(1, int(Editor()->TaskTiles().size()));
 }
 
 // The demo decoder splits its screens: it offers its split counts only, no free grid and no frames.

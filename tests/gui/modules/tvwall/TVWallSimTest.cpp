@@ -10,7 +10,6 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -116,8 +115,8 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     Click("m_btnSaveTask");
     ASSERT_GT(Editor()->CurTaskId(), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; })) << "the platform keeps the task";
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
-    EXPECT_EQ(QString::fromUtf8("Morning 早班"), Editor()->TaskList()->item(0)->text());
+    ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
+    EXPECT_EQ(QString::fromUtf8("Morning 早班"), Editor()->TaskTiles().at(0)->InfoText());
 
     Click("m_btnMatrix");
     ASSERT_TRUE(live_test::WaitFor([&] { return Shows().size() == 4; })) << "the decoder took the task";
@@ -135,10 +134,8 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     // A second editor on the same component lists the task and loads it back.
     m_second = MakePage();
     ASSERT_TRUE(WallLoaded(*m_second, 3));
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_second->Editor()->TaskList()->count() == 1; }));
-    QListWidget* pList = m_second->Editor()->TaskList();
-    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      pList->visualItemRect(pList->item(0)).center());
+    ASSERT_TRUE(live_test::WaitFor([&] { return int(m_second->Editor()->TaskTiles().size()) == 1; }));
+    QTest::mouseClick(m_second->Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_second->Editor()->StepModel()->rowCount() == 2; }))
         << "the task's first window shows its steps";
     EXPECT_EQ(4, m_second->Editor()->Graphic()->FindScreenDlg(2)->GetShownSplitNum());
@@ -320,10 +317,8 @@ TEST_F(BadWallSim, ScreensOffTheWallOrOverAnotherAreLeftOutAndARemovedChannelIsD
     m_wall->GetBoundScreenIds(&bound);
     EXPECT_EQ(std::vector<int>{1}, bound) << "tasks use only the screens shown";
 
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
-    QListWidget* pList = Editor()->TaskList();
-    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      pList->visualItemRect(pList->item(0)).center());
+    ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
+    QTest::mouseClick(Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }, 5000))
         << Editor()->CurTaskId() << " " << Model()->WndSources().size() << " "
         << Model()->GetCurWndKey().toStdString();
