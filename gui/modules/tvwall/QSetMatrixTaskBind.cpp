@@ -3,6 +3,7 @@
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 
 #include <QHeaderView>
 
@@ -116,6 +117,12 @@ void QSetMatrixTaskDlg::OnBtnAddFrameClick()
     pFrame->setToolTip(pFrame->isChecked() ? tr("Cancel Add Frame") : tr("Add Frame"));
     if (m_pWndGraphicConfig->AddFrame(pFrame->isChecked()) == 0)
         m_bModified = true;
+}
+
+void QSetMatrixTaskDlg::OnBnClickedSwitch()
+{
+    m_pSwitchDlg->show();
+    m_pSwitchDlg->raise();
 }
 
 void QSetMatrixTaskDlg::OnBtnOpenNumClick()

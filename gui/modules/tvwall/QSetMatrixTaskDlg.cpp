@@ -21,6 +21,7 @@
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
+#include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
@@ -117,6 +118,10 @@ void QSetMatrixTaskDlg::BuildForm()
     pAddFrame->setEnabled(false);
     connect(pAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
     pTop->addWidget(pAddFrame);
+    QPushButton* pSwitch = MakeButton(this, "m_btnSwitch", tr("screen on/off"));
+    pSwitch->setToolTip(tr("Switch the wall's screens on or off"));
+    connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
+    pTop->addWidget(pSwitch);
     QPushButton* pClear = MakeButton(this, "m_btnClearAll", tr("Clear All"));
     connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
     pTop->addWidget(pClear);
@@ -220,6 +225,8 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pOneKey = new QOneKeyChangeDlg(this);
     m_pOneKey->hide();
     connect(m_pOneKey, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
+    m_pSwitchDlg = new QTVWallScreenSwitchDlg(this);
+    m_pSwitchDlg->hide();
     m_pMultiOsd = new QMulitSetOsdEnableDlg(this);
     connect(m_pMultiOsd, &QMulitSetOsdEnableDlg::sgnSetOsdEnable, this,
             &QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished);
@@ -247,6 +254,7 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     m_pPtz = pPtz;
     m_pListener = pListener;
     m_pWndGraphicConfig->InitComponents(pTask, pDeviceInfo, pPtz);
+    m_pSwitchDlg->InitComponents(pTask, pDeviceInfo, pPtz);
     m_pPtzCtrl->SetPtzContext(pPtz, [this] { return m_strPreviewChannel.toStdString(); });
     if (pPtz != nullptr && m_nPtzListenerId < 0) {
         if (m_pPtzListener == nullptr) {
@@ -293,6 +301,7 @@ void QSetMatrixTaskDlg::ReleaseComponents()
         m_pTreeWorker.reset();
     }
     m_pWndGraphicConfig->ClearComponents();
+    m_pSwitchDlg->ClearComponents();
     m_pPtzCtrl->ClearPtzContext();
     if (m_pPtz != nullptr && m_nPtzListenerId >= 0)
         m_pPtz->RemoveListener(m_nPtzListenerId);
@@ -314,6 +323,8 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
 
 void QSetMatrixTaskDlg::ResetTVWall()
 {
+    m_pSwitchDlg->hide();
+    m_pSwitchDlg->ResetScreens();
     m_pWndGraphicConfig->ClearTaskData();
     m_pWndGraphicConfig->ResetWall();
     m_pComboWall->clear();
@@ -383,6 +394,8 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     m_pWndGraphicConfig->ClearTaskData();
     m_pWndGraphicConfig->ResetWall();
     m_pWndGraphicConfig->SetTVWallId(nWall);
+    m_pSwitchDlg->ResetScreens();
+    m_pSwitchDlg->SetTVWallId(nWall);
     if (m_pPlanDlg != nullptr && m_pPlanDlg->WallId() != nWall)
         m_pPlanDlg->hide();
     if (bLoad) {
@@ -410,6 +423,8 @@ void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
     m_pWndGraphicConfig->SetTVWallId(nWallId);
     LayoutGraphic();
     m_pWndGraphicConfig->LoadTVWall();
+    m_pSwitchDlg->SetTVWallId(nWallId);
+    m_pSwitchDlg->ReloadScreens();
     const QStringList refused = m_pWndGraphicConfig->RefusedScreens();
     if (!refused.isEmpty())
         emit sgnShowNotify(tr("Screens outside the wall or over another screen are not shown: %1")

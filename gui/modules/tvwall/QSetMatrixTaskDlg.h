@@ -49,6 +49,7 @@ class QTVWallSetOpenWndNumDlg;
 class QMulitSetOsdEnableDlg;
 class QPtzCtrlerWgt;
 class QPtzListener;
+class QTVWallScreenSwitchDlg;
 class QTVMatrixTableView;
 class QTVMatrixTaskListDelegate;
 
@@ -106,6 +107,7 @@ public:
     QTVMatrixTaskListDelegate* StepDelegate() const { return m_pStepDelegate; }
     QMulitSetOsdEnableDlg* OsdPanel() const { return m_pMultiOsd; }
     QPtzCtrlerWgt* PtzBar() const { return m_pPtzCtrl; }
+    QTVWallScreenSwitchDlg* SwitchDialog() const { return m_pSwitchDlg; }
     // The cell editor open in the step table, null when none.
     QWidget* CellEditor() const { return m_pCellEditor; }
     QWidget* WallArea() const { return m_pWndBk; }
@@ -147,6 +149,7 @@ public slots:
     void OnBtnTVPlanClick();
     void OnBtnOpenNumClick();
     void OnBtnAddFrameClick();
+    void OnBnClickedSwitch();
     void setMatrixOpenNum(int nRows, int nColumns);
     void OnSelectAllSchemeRows(int nColumn, bool bOn);
     void OnMultiSetDelayTimeFinished();
@@ -240,6 +243,7 @@ private:
     int m_nEditColumn = -1;
     QString m_strPreviewChannel;
     QPtzListener* m_pPtzListener = nullptr;
+    QTVWallScreenSwitchDlg* m_pSwitchDlg = nullptr;
     int m_nPtzListenerId = -1;
     QLabel* m_pLabelZoom = nullptr;
     QWidget* m_pCountBar = nullptr;

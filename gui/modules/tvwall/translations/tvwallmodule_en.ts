@@ -933,4 +933,38 @@
         <translation>The task could not be renamed.</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QTVWallScreenSwitchDlg</name>
+    <message>
+        <source>config screen on/off</source>
+        <translation>Screens on and off</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open All</source>
+        <translation>All on</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>All off</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>screen on/off</source>
+        <translation>Screens on/off</translation>
+    </message>
+    <message>
+        <source>Switch the wall&apos;s screens on or off</source>
+        <translation>Switch the wall&apos;s screens on or off</translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,38 @@
         <translation>任务重命名失败</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QTVWallScreenSwitchDlg</name>
+    <message>
+        <source>config screen on/off</source>
+        <translation>屏幕开关设置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open All</source>
+        <translation>全部打开</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>screen on/off</source>
+        <translation>屏幕开关</translation>
+    </message>
+    <message>
+        <source>Switch the wall&apos;s screens on or off</source>
+        <translation>打开或关闭电视墙的屏幕</translation>
+    </message>
+</context>
 </TS>
