@@ -7,7 +7,9 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -87,6 +89,28 @@ const PtzButton kPtzButtons[] = {
 };
 constexpr int kPtzRepeatMs = 200;
 
+// A plain picture for a button the skin gives none: a ring (focus), a lens
+// (zoom) or a disc (iris), with a plus or a minus.
+QIcon DrawnPtzIcon(int nKind, int nDirection)
+{
+    QPixmap picture(20, 14);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(60, 70, 90);
+    painter.setPen(QPen(ink, 1.4));
+    if (nKind == 4)
+        painter.setBrush(nDirection == 0 ? Qt::NoBrush : QBrush(ink));
+    painter.drawEllipse(QRectF(1.5, 2.5, 9, 9));
+    if (nKind == 2)
+        painter.drawLine(QPointF(9.5, 10.5), QPointF(12, 13));
+    painter.setPen(QPen(ink, 1.8));
+    painter.drawLine(QPointF(13, 7), QPointF(19, 7));
+    if (nDirection == 0)
+        painter.drawLine(QPointF(16, 4), QPointF(16, 10));
+    return QIcon(picture);
+}
+
 int CallPtz(IPtzComponent* pPtz, int nKind, const std::string& strChannel, int nDirection, int nStop)
 {
     switch (nKind) {
@@ -124,6 +148,9 @@ QPtzCtrlerWgt::QPtzCtrlerWgt(QWidget* pParent) : QWidget(pParent)
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &QPtzCtrlerWgt::OnPtzTimeout);
     LoadTVWallSheet(this);
+    if (styleSheet().isEmpty())
+        for (const PtzButton& b : kPtzButtons)
+            Button(b.name)->setIcon(DrawnPtzIcon(b.kind, b.direction));
 }
 
 int QPtzCtrlerWgt::SetPtzContext(IPtzComponent* pPtz, PreviewChannel preview)
