@@ -9,7 +9,11 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QToolTip>
@@ -94,12 +98,38 @@ bool ReadFileToString(const QString& strPath, QString& strText)
     return true;
 }
 
+namespace {
+// A sheet read before, kept while its file keeps its time and size: a wall of
+// many windows asks for the same few files over and over.
+struct CachedSheet {
+    QDateTime modified;
+    qint64 nSize = -1;
+    QString strSheet;
+};
+}  // namespace
+
 bool ReadStyleSheet(const QString& strPath, QString& strSheet)
 {
+    static QMutex s_lock;
+    static QHash<QString, CachedSheet> s_sheets;
+    const QFileInfo info(strPath);
+    if (!info.isFile())
+        return false;
+    {
+        QMutexLocker guard(&s_lock);
+        const auto it = s_sheets.constFind(strPath);
+        if (it != s_sheets.constEnd() && it->modified == info.lastModified() && it->nSize == info.size()) {
+            strSheet = it->strSheet;
+            return true;
+        }
+    }
     QString strText;
     if (!ReadFileToString(strPath, strText))
         return false;
-    strSheet = QSkinPalette::Fill(strText);
+    CachedSheet sheet{info.lastModified(), info.size(), QSkinPalette::Fill(strText)};
+    strSheet = sheet.strSheet;
+    QMutexLocker guard(&s_lock);
+    s_sheets.insert(strPath, sheet);
     return true;
 }
 

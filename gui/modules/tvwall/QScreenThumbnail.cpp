@@ -119,12 +119,22 @@ void QThumbnailButton::paintEvent(QPaintEvent*)
     painter.drawRect(all);
     painter.setPen(QPen(m_clrLine, 1));
     if (m_nPicture == 1) {
-        painter.drawPixmap(
-            QRect(all.left() + 15, all.top() + 10, all.width() - 30, all.height() - 20),
-            QPixmap(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png"))));
+        const QRect place(all.left() + 15, all.top() + 10, all.width() - 30, all.height() - 20);
+        const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png")));
+        if (!picture.isNull()) {
+            painter.drawPixmap(place, picture);
+        } else {
+            // Without the skin's picture a plain plus sign.
+            const int nArm = qMin(place.width(), place.height()) / 4;
+            painter.setPen(QPen(QColor(120, 130, 150), 4));
+            painter.drawLine(place.center() - QPoint(nArm, 0), place.center() + QPoint(nArm, 0));
+            painter.drawLine(place.center() - QPoint(0, nArm), place.center() + QPoint(0, nArm));
+            painter.setPen(QPen(m_clrLine, 1));
+        }
     } else if (m_nPicture == 2) {
-        painter.drawPixmap(
-            all, QPixmap(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png"))));
+        const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png")));
+        if (!picture.isNull())
+            painter.drawPixmap(all, picture);
     } else if (m_nPicture == 3) {
         CalcWndRects();
         m_nPicture = -1;
@@ -413,17 +423,60 @@ QSize PictureSize(const QPixmap& picture)
 {
     return picture.isNull() ? QSize(-1, -1) : picture.size();
 }
+
+
+// A plain picture for a skin file that cannot be read: 0 play, 1 up, 2 down, 3 delete, 4 on, 5 off.
+QPixmap DrawnIcon(int nKind)
+{
+    QPixmap picture(14, 14);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 70, 90), 1.5));
+    painter.setBrush(QColor(60, 70, 90));
+    switch (nKind) {
+        case 0:
+            painter.drawPolygon(QPolygonF({QPointF(3, 2), QPointF(12, 7), QPointF(3, 12)}));
+            break;
+        case 1:
+            painter.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(12, 11), QPointF(2, 11)}));
+            break;
+        case 2:
+            painter.drawPolygon(QPolygonF({QPointF(2, 3), QPointF(12, 3), QPointF(7, 12)}));
+            break;
+        case 3:
+            painter.setPen(QPen(QColor(190, 50, 50), 2));
+            painter.drawLine(QPointF(3, 3), QPointF(11, 11));
+            painter.drawLine(QPointF(11, 3), QPointF(3, 11));
+            break;
+        case 4:
+            painter.setPen(QPen(QColor(40, 150, 70), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(QPolygonF({QPointF(2, 7), QPointF(6, 11), QPointF(12, 3)}));
+            break;
+        default:
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(2.5, 2.5, 9, 9));
+            break;
+    }
+    return picture;
+}
+
+QPixmap LoadIcon(const char* pszFile, int nKind)
+{
+    QPixmap picture(QAppPaths::ProgramFile(QLatin1String(pszFile)));
+    return picture.isNull() ? DrawnIcon(nKind) : picture;
+}
 }  // namespace
 
 QTVMatrixTaskListDelegate::QTVMatrixTaskListDelegate(QObject* pParent) : QStyledItemDelegate(pParent)
 {
-    const QString strBase = QDir::currentPath() + QLatin1Char('/');
-    m_launch.load(strBase + QStringLiteral("skin/theme/QAlarmCtrl/sch_launch.PNG"));
-    m_close.load(strBase + QStringLiteral("skin/theme/QAlarmCtrl/sch_close.PNG"));
-    const char* const kIcons[4] = {"/skin/theme/QTaskCtrl/play.png", "/skin/theme/QTaskCtrl/up.png",
-                                   "/skin/theme/QTaskCtrl/dw.png", "/skin/theme/QTaskCtrl/de.png"};
+    m_launch = LoadIcon("skin/theme/QAlarmCtrl/sch_launch.PNG", 5);
+    m_close = LoadIcon("skin/theme/QAlarmCtrl/sch_close.PNG", 4);
+    const char* const kIcons[4] = {"skin/theme/QTaskCtrl/play.png", "skin/theme/QTaskCtrl/up.png",
+                                   "skin/theme/QTaskCtrl/dw.png", "skin/theme/QTaskCtrl/de.png"};
     for (int i = 0; i < 4; ++i)
-        m_icons[i].load(strBase + QLatin1String(kIcons[i]));
+        m_icons[i] = LoadIcon(kIcons[i], i);
 }
 
 std::vector<QRect> QTVMatrixTaskListDelegate::IconRects(const QSize& cell) const

@@ -3,6 +3,7 @@
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 
 #include <QHeaderView>
 
@@ -22,8 +23,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTableWidget>
+#include <QStandardItemModel>
 
 #include <set>
 
@@ -71,7 +71,7 @@ void QSetMatrixTaskDlg::OnClearAllScreens()
         return;
     for (const auto& s : m_pWndGraphicConfig->Screens())
         m_pWndGraphicConfig->OnClearSingleScreen(s.first, false);
-    m_pTableSteps->setRowCount(0);
+    m_pStepModel->setRowCount(0);
     m_bModified = true;
 }
 
@@ -119,6 +119,12 @@ void QSetMatrixTaskDlg::OnBtnAddFrameClick()
         m_bModified = true;
 }
 
+void QSetMatrixTaskDlg::OnBnClickedSwitch()
+{
+    m_pSwitchDlg->show();
+    m_pSwitchDlg->raise();
+}
+
 void QSetMatrixTaskDlg::OnBtnOpenNumClick()
 {
     if (m_pOpenNumDlg == nullptr)
@@ -147,56 +153,6 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
         m_bModified = true;
 }
 
-void QSetMatrixTaskDlg::OnSelectAllSchemeRows(int nColumn, bool)
-{
-    QWidget* pShow = nColumn == 3 ? static_cast<QWidget*>(m_pMultiStay)
-                     : nColumn == 2 ? static_cast<QWidget*>(m_pMultiStream)
-                     : nColumn == 0 ? static_cast<QWidget*>(m_pMultiDelete)
-                                    : nullptr;
-    for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
-                            static_cast<QWidget*>(m_pMultiDelete)})
-        if (pPanel != pShow)
-            pPanel->hide();
-    if (pShow == nullptr)
-        return;
-    // Under the clicked column's header, kept inside the editor.
-    QHeaderView* pHeader = m_pTableSteps->horizontalHeader();
-    QPoint at = pHeader->mapTo(this, QPoint(pHeader->sectionViewportPosition(nColumn), pHeader->height()));
-    at.setX(qBound(0, at.x(), std::max(0, width() - pShow->width())));
-    at.setY(qBound(0, at.y(), std::max(0, height() - pShow->height())));
-    pShow->move(at);
-    pShow->show();
-    pShow->raise();
-}
-
-void QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished()
-{
-    const int nStay = m_pMultiStay->GetStayTime().toInt();
-    m_pMultiStay->hide();
-    const int nRows = m_pTableSteps->rowCount();
-    if (nRows == 0)
-        return;
-    for (int r = 0; r < nRows; ++r)
-        m_pWndGraphicConfig->SetSourceStayTime(r, nStay);
-    m_bModified = true;
-    ReloadStepTable();
-    SendCurScreenIfOnline();
-}
-
-void QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished()
-{
-    const int nStream = m_pMultiStream->GetStreamType();
-    m_pMultiStream->hide();
-    const int nRows = m_pTableSteps->rowCount();
-    if (nRows == 0)
-        return;
-    for (int r = 0; r < nRows; ++r)
-        m_pWndGraphicConfig->SetSourceStreamType(r, nStream);
-    m_bModified = true;
-    ReloadStepTable();
-    SendCurScreenIfOnline();
-}
-
 void QSetMatrixTaskDlg::OnBtnOneKeyClick()
 {
     if (m_pOneKey->isVisible()) {
@@ -219,7 +175,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
     m_nDefaultStream = nStreamType;
     if (!strStay.isEmpty())
         m_nDefaultStay = strStay.toInt();
-    const int nRows = m_pTableSteps->rowCount();
+    const int nRows = m_pStepModel->rowCount();
     if (nRows == 0)
         return;
     for (int r = 0; r < nRows; ++r) {
@@ -229,20 +185,6 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
     }
     m_bModified = true;
     ReloadStepTable();
-    SendCurScreenIfOnline();
-}
-
-void QSetMatrixTaskDlg::OnMultiDeleteAllFinished()
-{
-    m_pMultiDelete->hide();
-    const int nRows = m_pTableSteps->rowCount();
-    if (nRows == 0)
-        return;
-    for (int r = nRows - 1; r >= 0; --r)
-        m_pWndGraphicConfig->DeleteSource(r);
-    ReloadStepTable();
-    m_pWndGraphicConfig->RefreshCurWndSourceCount();
-    m_bModified = true;
     SendCurScreenIfOnline();
 }
 
@@ -408,15 +350,18 @@ int QSetMatrixTaskDlg::BindSourceToCurWnd(const MatrixWndSource& source)
     if (m_pPtz != nullptr)
         m_pPtz->QueryAllPrePoint(source.channelId.c_str());
     if (m_bOnline)
-        while (m_pTableSteps->rowCount() > 0) {
+        while (m_pStepModel->rowCount() > 0) {
             m_pWndGraphicConfig->DeleteSource(0);
-            m_pTableSteps->removeRow(0);
+            m_pStepModel->removeRow(0);
         }
     m_bModified = true;
     if (m_pWndGraphicConfig->AddSourceToCurWnd(source) != 0)
         return 0;
-    const int nRow = m_pTableSteps->rowCount();
-    m_pTableSteps->insertRow(nRow);
+    const int nRow = m_pStepModel->rowCount();
+    m_pStepModel->insertRow(nRow);
+    auto* pNo = new QStandardItem(QString::number(nRow + 1));
+    pNo->setTextAlignment(Qt::AlignCenter);
+    m_pStepModel->setItem(nRow, 0, pNo);
     FillStepRow(nRow, source);
     return 0;
 }
@@ -492,91 +437,6 @@ int QSetMatrixTaskDlg::RecheckChannels()
     m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
     ReloadStepTable();
     return 0;
-}
-
-// --- the step table ---------------------------------------------------------------
-
-void QSetMatrixTaskDlg::FillStepRow(int nRow, const MatrixWndSource& source)
-{
-    auto* pNo = new QTableWidgetItem(QString::number(nRow + 1));
-    pNo->setTextAlignment(Qt::AlignCenter);
-    m_pTableSteps->setItem(nRow, 0, pNo);
-    auto* pName = new QTableWidgetItem(QString::fromUtf8(source.name.c_str()));
-    pName->setData(Qt::UserRole, QString::fromStdString(source.channelId));
-    m_pTableSteps->setItem(nRow, 1, pName);
-    auto* pStream = new QComboBox(m_pTableSteps);
-    pStream->addItem(tr("Main Stream"), 1);
-    pStream->addItem(tr("Assist Stream"), 2);
-    pStream->addItem(tr("Third Stream"), 3);
-    pStream->addItem(tr("Local Signal"), 5);
-    pStream->setCurrentIndex(qMax(0, pStream->findData(source.subStream)));
-    connect(pStream, QOverload<int>::of(&QComboBox::activated), this, [this, pStream](int nIndex) {
-        const int nRowNow = m_pTableSteps->indexAt(pStream->pos()).row();
-        m_pWndGraphicConfig->SetSourceStreamType(nRowNow, pStream->itemData(nIndex).toInt());
-        m_bModified = true;
-        SendCurScreenIfOnline();
-    });
-    m_pTableSteps->setCellWidget(nRow, 2, pStream);
-    auto* pStay = new QSpinBox(m_pTableSteps);
-    pStay->setRange(10, 65535);
-    pStay->setValue(qBound(10, source.timeSpan, 65535));
-    connect(pStay, &QSpinBox::editingFinished, this, [this, pStay] {
-        const int nRowNow = m_pTableSteps->indexAt(pStay->pos()).row();
-        m_pWndGraphicConfig->SetSourceStayTime(nRowNow, pStay->value());
-        m_bModified = true;
-        SendCurScreenIfOnline();
-    });
-    m_pTableSteps->setCellWidget(nRow, 3, pStay);
-}
-
-void QSetMatrixTaskDlg::ReloadStepTable()
-{
-    std::vector<MatrixWndSource> list;
-    m_pWndGraphicConfig->GetCurWndSources(list);
-    m_pTableSteps->setRowCount(0);
-    for (const MatrixWndSource& s : list) {
-        const int nRow = m_pTableSteps->rowCount();
-        m_pTableSteps->insertRow(nRow);
-        FillStepRow(nRow, s);
-    }
-}
-
-void QSetMatrixTaskDlg::MoveSelectedSteps(bool bUp)
-{
-    std::set<int> picked;
-    for (const QModelIndex& index : m_pTableSteps->selectionModel()->selectedRows())
-        picked.insert(index.row());
-    if (picked.empty())
-        return;
-    const std::vector<int> rows(picked.begin(), picked.end());
-    if (bUp)
-        m_pWndGraphicConfig->MoveSourcesUp(rows);
-    else
-        m_pWndGraphicConfig->MoveSourcesDown(rows);
-    ReloadStepTable();
-    // The moved rows stay selected.
-    const int nShift = bUp ? (rows.front() > 0 ? -1 : 0) : (rows.back() < m_pTableSteps->rowCount() - 1 ? 1 : 0);
-    const int nFirst = bUp ? rows.front() + nShift : rows.back() + nShift - int(rows.size()) + 1;
-    m_pTableSteps->clearSelection();
-    for (int i = 0; i < int(rows.size()); ++i)
-        m_pTableSteps->selectRow(nFirst + i);
-    m_bModified = true;
-    SendCurScreenIfOnline();
-}
-
-void QSetMatrixTaskDlg::DeleteSelectedSteps()
-{
-    std::set<int> picked;
-    for (const QModelIndex& index : m_pTableSteps->selectionModel()->selectedRows())
-        picked.insert(index.row());
-    for (auto it = picked.rbegin(); it != picked.rend(); ++it)
-        m_pWndGraphicConfig->DeleteSource(*it);
-    if (picked.empty())
-        return;
-    ReloadStepTable();
-    m_pWndGraphicConfig->RefreshCurWndSourceCount();
-    m_bModified = true;
-    SendCurScreenIfOnline();
 }
 
 }  // namespace GXM

@@ -4,6 +4,7 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/RWSDKGeneral.h"
 #include "client/components/IMatrixTaskListener.h"
+#include "client/components/IPtzComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
@@ -12,12 +13,15 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/modules/tvwall/QTVStepTable.h"
+#include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
@@ -26,11 +30,11 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -114,6 +118,10 @@ void QSetMatrixTaskDlg::BuildForm()
     pAddFrame->setEnabled(false);
     connect(pAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
     pTop->addWidget(pAddFrame);
+    QPushButton* pSwitch = MakeButton(this, "m_btnSwitch", tr("screen on/off"));
+    pSwitch->setToolTip(tr("Switch the wall's screens on or off"));
+    connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
+    pTop->addWidget(pSwitch);
     QPushButton* pClear = MakeButton(this, "m_btnClearAll", tr("Clear All"));
     connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
     pTop->addWidget(pClear);
@@ -148,48 +156,35 @@ void QSetMatrixTaskDlg::BuildForm()
     pCentre->addWidget(m_pWndBk, 3);
 
     auto* pSteps = new QHBoxLayout;
-    m_pTableSteps = new QTableWidget(0, 4, this);
-    m_pTableSteps->setObjectName(QStringLiteral("m_tableSteps"));
-    m_pTableSteps->setHorizontalHeaderLabels({tr("No."), tr("Channel Name"), tr("Stream Type"), tr("Stay Time(s)")});
-    // Stay time, stream type and the number column set all rows at once.
-    auto* pHeader = new QButtonHeaderTV(Qt::Horizontal, m_pTableSteps, {3, 2, 0});
-    for (int n : {3, 2, 0})
-        pHeader->SetSectionChecked(n, false);
-    m_pTableSteps->setHorizontalHeader(pHeader);
-    connect(pHeader, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
-    m_pTableSteps->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_pTableSteps->setColumnWidth(2, 130);
-    m_pTableSteps->setColumnWidth(3, 110);
-    m_pTableSteps->verticalHeader()->hide();
-    m_pTableSteps->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTableSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BuildStepTable();
     pSteps->addWidget(m_pTableSteps, 1);
     auto* pStepButtons = new QVBoxLayout;
-    QPushButton* pUp = MakeButton(this, "m_btnUp", tr("Up"));
-    QPushButton* pDown = MakeButton(this, "m_btnDown", tr("Down"));
-    QPushButton* pDelete = MakeButton(this, "m_btnDeleteStep", tr("Delete"));
-    connect(pUp, &QPushButton::clicked, this, [this] { MoveSelectedSteps(true); });
-    connect(pDown, &QPushButton::clicked, this, [this] { MoveSelectedSteps(false); });
-    connect(pDelete, &QPushButton::clicked, this, &QSetMatrixTaskDlg::DeleteSelectedSteps);
-    pStepButtons->addWidget(pUp);
-    pStepButtons->addWidget(pDown);
-    pStepButtons->addWidget(pDelete);
     QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
     pOneKey->setToolTip(tr("One stream type and stay time for every step, kept for new steps"));
     connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
     pStepButtons->addWidget(pOneKey);
     pStepButtons->addStretch();
+    m_pPtzCtrl = new QPtzCtrlerWgt(this);
+    pStepButtons->addWidget(m_pPtzCtrl);
     pSteps->addLayout(pStepButtons);
     pCentre->addLayout(pSteps, 1);
     pMain->addLayout(pCentre, 1);
 
     auto* pRight = new QVBoxLayout;
     pRight->addWidget(new QLabel(tr("Task List"), this));
-    m_pListTask = new QListWidget(this);
-    m_pListTask->setObjectName(QStringLiteral("m_listTask"));
-    m_pListTask->setFixedWidth(180);
-    connect(m_pListTask, &QListWidget::itemClicked, this, &QSetMatrixTaskDlg::OnTaskItemClicked);
-    pRight->addWidget(m_pListTask, 1);
+    m_pTaskArea = new QScrollArea(this);
+    m_pTaskArea->setObjectName(QStringLiteral("m_listTask"));
+    m_pTaskArea->setFixedWidth(180);
+    m_pTaskArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTaskArea->setWidgetResizable(true);
+    auto* pStrip = new QWidget(m_pTaskArea);
+    pStrip->setObjectName(QStringLiteral("wgtTaskThumbs"));
+    m_pTaskStrip = new QVBoxLayout(pStrip);
+    m_pTaskStrip->setContentsMargins(6, 6, 6, 6);
+    m_pTaskStrip->setSpacing(8);
+    m_pTaskStrip->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pTaskArea->setWidget(pStrip);
+    pRight->addWidget(m_pTaskArea, 1);
     QPushButton* pNew = MakeButton(this, "m_btnNewTask", tr("New Task"));
     QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("Save Task"));
     QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
@@ -230,8 +225,13 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pOneKey = new QOneKeyChangeDlg(this);
     m_pOneKey->hide();
     connect(m_pOneKey, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
+    m_pSwitchDlg = new QTVWallScreenSwitchDlg(this);
+    m_pSwitchDlg->hide();
+    m_pMultiOsd = new QMulitSetOsdEnableDlg(this);
+    connect(m_pMultiOsd, &QMulitSetOsdEnableDlg::sgnSetOsdEnable, this,
+            &QSetMatrixTaskDlg::OnMulitSetOsdEnableFinished);
     for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
-                            static_cast<QWidget*>(m_pMultiDelete)})
+                            static_cast<QWidget*>(m_pMultiDelete), static_cast<QWidget*>(m_pMultiOsd)})
         pPanel->hide();
     connect(m_pMultiStay, &QMultiDealWithTV::SetFinished, this, &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
     connect(m_pMultiStream, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
@@ -254,6 +254,19 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     m_pPtz = pPtz;
     m_pListener = pListener;
     m_pWndGraphicConfig->InitComponents(pTask, pDeviceInfo, pPtz);
+    m_pSwitchDlg->InitComponents(pTask, pDeviceInfo, pPtz);
+    m_pPtzCtrl->SetPtzContext(pPtz, [this] { return m_strPreviewChannel.toStdString(); });
+    if (pPtz != nullptr && m_nPtzListenerId < 0) {
+        if (m_pPtzListener == nullptr) {
+            m_pPtzListener = new QPtzListener(this);
+            qRegisterMetaType<GXM::IPtzComponent*>("GXM::IPtzComponent*");
+            // Queued: the PTZ component answers from its own thread.
+            connect(m_pPtzListener, &QPtzListener::sgnQueryPrePointEx, this, &QSetMatrixTaskDlg::OnQueryPrePointEx,
+                    Qt::QueuedConnection);
+        }
+        if (pPtz->AddListener(m_pPtzListener, m_nPtzListenerId) != 0)
+            m_nPtzListenerId = -1;
+    }
     SetOpenWindowsCfgToTask(pTask);
     SetBigSrcCapToTask(pTask);
     if (pEntity != nullptr && !m_pTreeWorker)
@@ -291,6 +304,11 @@ void QSetMatrixTaskDlg::ReleaseComponents()
         m_pTreeWorker.reset();
     }
     m_pWndGraphicConfig->ClearComponents();
+    m_pSwitchDlg->ClearComponents();
+    m_pPtzCtrl->ClearPtzContext();
+    if (m_pPtz != nullptr && m_nPtzListenerId >= 0)
+        m_pPtz->RemoveListener(m_nPtzListenerId);
+    m_nPtzListenerId = -1;
     if (m_pPlanDlg != nullptr) {
         m_pPlanDlg->hide();
         m_pPlanDlg->ReleaseComponent();
@@ -308,12 +326,14 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
 
 void QSetMatrixTaskDlg::ResetTVWall()
 {
+    m_pSwitchDlg->hide();
+    m_pSwitchDlg->ResetScreens();
     m_pWndGraphicConfig->ClearTaskData();
     m_pWndGraphicConfig->ResetWall();
     m_pComboWall->clear();
     m_wallIds.clear();
-    m_pListTask->clear();
-    m_pTableSteps->setRowCount(0);
+    ClearTaskTiles();
+    m_pStepModel->setRowCount(0);
     m_nCurWallId = m_nCurTaskId = m_nSentTaskId = -1;
     m_bModified = false;
     if (m_pTask != nullptr)
@@ -372,11 +392,13 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     m_nCurWallId = nWall;
     m_nCurTaskId = -1;
     m_bModified = false;
-    m_pListTask->clear();
-    m_pTableSteps->setRowCount(0);
+    ClearTaskTiles();
+    m_pStepModel->setRowCount(0);
     m_pWndGraphicConfig->ClearTaskData();
     m_pWndGraphicConfig->ResetWall();
     m_pWndGraphicConfig->SetTVWallId(nWall);
+    m_pSwitchDlg->ResetScreens();
+    m_pSwitchDlg->SetTVWallId(nWall);
     if (m_pPlanDlg != nullptr && m_pPlanDlg->WallId() != nWall)
         m_pPlanDlg->hide();
     if (bLoad) {
@@ -404,6 +426,8 @@ void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
     m_pWndGraphicConfig->SetTVWallId(nWallId);
     LayoutGraphic();
     m_pWndGraphicConfig->LoadTVWall();
+    m_pSwitchDlg->SetTVWallId(nWallId);
+    m_pSwitchDlg->ReloadScreens();
     const QStringList refused = m_pWndGraphicConfig->RefusedScreens();
     if (!refused.isEmpty())
         emit sgnShowNotify(tr("Screens outside the wall or over another screen are not shown: %1")
@@ -424,22 +448,135 @@ void QSetMatrixTaskDlg::RefreshTaskList()
             planTasks.append(qMakePair(t.id, QString::fromUtf8(t.name.c_str())));
         m_pPlanDlg->UpdateTaskList(planTasks);
     }
-    m_pListTask->clear();
+    // One tile per task in list order, after the tile of a new task; tiles are kept by id.
+    if (m_taskTiles.count(-1) == 0)
+        m_taskTiles[-1] = MakeTaskTile(-1, QString());
+    std::set<int> ids;
+    m_taskOrder.clear();
     for (const TVWallTaskItem& t : tasks) {
-        auto* pItem = new QListWidgetItem(QString::fromUtf8(t.name.c_str()), m_pListTask);
-        pItem->setData(Qt::UserRole, t.id);
-        if (t.id == m_nSentTaskId)
-            pItem->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-        if (t.id == m_nCurTaskId)
-            m_pListTask->setCurrentItem(pItem);
+        ids.insert(t.id);
+        m_taskOrder.push_back(t.id);
+        const QString strName = QString::fromUtf8(t.name.c_str());
+        auto it = m_taskTiles.find(t.id);
+        if (it == m_taskTiles.end())
+            it = m_taskTiles.emplace(t.id, MakeTaskTile(t.id, strName)).first;
+        else if (it->second->InfoText() != strName)
+            it->second->SetInfoText(strName);
+    }
+    for (auto it = m_taskTiles.begin(); it != m_taskTiles.end();) {
+        if (it->first != -1 && ids.count(it->first) == 0) {
+            delete it->second;
+            it = m_taskTiles.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    int nAt = 0;
+    m_pTaskStrip->insertWidget(nAt++, m_taskTiles[-1]);
+    for (int nId : m_taskOrder)
+        m_pTaskStrip->insertWidget(nAt++, m_taskTiles[nId]);
+    int nRunning = -1;
+    if (m_nCurWallId >= 0)
+        m_pTask->GetRunningTaskId(m_nCurWallId, &nRunning);
+    for (const auto& tile : m_taskTiles) {
+        tile.second->SetSelected(tile.first == m_nCurTaskId);
+        tile.second->SetOnline(tile.first >= 0 && (tile.first == m_nSentTaskId || tile.first == nRunning));
+        tile.second->show();
+    }
+    UpdateTaskTilePictures();
+}
+
+QScreenThumbnail* QSetMatrixTaskDlg::MakeTaskTile(int nTaskId, const QString& strName)
+{
+    auto* pTile = new QScreenThumbnail(m_pTaskStrip->parentWidget(), 1, 120, 120);
+    pTile->SetThumbnailInfo(nTaskId, nTaskId < 0 ? tr("New Task") : strName, QString());
+    pTile->ShowDefaultPicture();
+    if (nTaskId < 0)
+        pTile->setToolTip(tr("New Task"));
+    connect(pTile, &QScreenThumbnail::sgnThumbnailOperator, this, &QSetMatrixTaskDlg::OnThumbnailOperator);
+    return pTile;
+}
+
+void QSetMatrixTaskDlg::UpdateTaskTilePictures()
+{
+    if (m_pTask == nullptr)
+        return;
+    TVWallScreenMap screens;
+    m_pTask->GetScreenMap(&screens);
+    bool bMissing = false;
+    for (const auto& tile : m_taskTiles) {
+        if (tile.first < 0)
+            continue;
+        BandOprTaskMap windows;
+        if (tile.first == m_nCurTaskId && !m_bModified) {
+            m_pWndGraphicConfig->GetScreenLayouts(windows);
+            if (!windows.empty()) {
+                tile.second->SetWndLayout(screens, windows);
+                continue;
+            }
+        }
+        if (m_pTask->GetCachedTaskLayout(tile.first, &windows) == 0)
+            tile.second->SetWndLayout(screens, windows);
+        else if (m_askedLayouts.count(tile.first) == 0)
+            bMissing = true;
+    }
+    // The tiles draw their tasks: layouts not yet fetched are asked for once, the current task last.
+    if (bMissing && m_nCurWallId >= 0) {
+        for (const auto& tile : m_taskTiles)
+            m_askedLayouts.insert(tile.first);
+        RequestPlanTaskLayouts();
     }
 }
 
-void QSetMatrixTaskDlg::OnTaskItemClicked(QListWidgetItem* pItem)
+void QSetMatrixTaskDlg::ClearTaskTiles()
 {
-    if (pItem == nullptr)
-        return;
-    SelectTaskById(pItem->data(Qt::UserRole).toInt(), true);
+    for (auto& tile : m_taskTiles)
+        delete tile.second;
+    m_taskTiles.clear();
+    m_taskOrder.clear();
+    m_askedLayouts.clear();
+}
+
+std::vector<QScreenThumbnail*> QSetMatrixTaskDlg::TaskTiles() const
+{
+    std::vector<QScreenThumbnail*> tiles;
+    for (int nId : m_taskOrder) {
+        const auto it = m_taskTiles.find(nId);
+        if (it != m_taskTiles.end())
+            tiles.push_back(it->second);
+    }
+    return tiles;
+}
+
+QScreenThumbnail* QSetMatrixTaskDlg::NewTaskTile() const
+{
+    return TaskTile(-1);
+}
+
+QScreenThumbnail* QSetMatrixTaskDlg::TaskTile(int nTaskId) const
+{
+    const auto it = m_taskTiles.find(nTaskId);
+    return it == m_taskTiles.end() ? nullptr : it->second;
+}
+
+void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int, int nOperation, QWidget* pThumb, QString strText)
+{
+    switch (nOperation) {
+        case 0:
+            if (nId < 0)
+                OnBnClickNewTask();
+            else
+                SelectTaskById(nId, true);
+            break;
+        case 1:
+            DeleteTask(nId);
+            break;
+        case 2:
+            RenameTask(nId, pThumb, strText);
+            break;
+        default:
+            break;
+    }
 }
 
 void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
@@ -453,7 +590,7 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
     m_nCurTaskId = nTaskId;
     m_bModified = false;
     m_pWndGraphicConfig->ClearTaskData();
-    m_pTableSteps->setRowCount(0);
+    m_pStepModel->setRowCount(0);
     if (nTaskId >= 0 && bLoad) {
         m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId);
         m_pTask->NotifyTaskInfoUpdate(m_nCurWallId, nTaskId, m_pListener);
@@ -464,12 +601,14 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
 
 void QSetMatrixTaskDlg::OnTaskInfo()
 {
+    UpdateTaskTilePictures();
     // The answer to a plan's layout request must not undo edits of the current task.
     if (m_pTask == nullptr || m_nCurTaskId < 0 || m_bModified)
         return;
     m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
     m_bModified = false;
     ReloadStepTable();
+    UpdateTaskTilePictures();
 }
 
 void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
@@ -481,7 +620,7 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
         m_nCurTaskId = -1;
         m_bModified = false;
         m_pWndGraphicConfig->ClearTaskData();
-        m_pTableSteps->setRowCount(0);
+        m_pStepModel->setRowCount(0);
     }
     RefreshTaskList();
 }
@@ -528,10 +667,9 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
     m_nCurTaskId = -1;
     m_bModified = false;
     m_pWndGraphicConfig->ClearTaskData();
-    m_pTableSteps->setRowCount(0);
+    m_pStepModel->setRowCount(0);
     m_pWndGraphicConfig->SelectFirstBoundScreen();
     RefreshTaskList();
-    m_pListTask->clearSelection();
     UpdateButtons();
 }
 
@@ -572,25 +710,58 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
 
 void QSetMatrixTaskDlg::OnBnClickDeleteTask()
 {
-    if (m_nCurTaskId < 0 || m_pTask == nullptr)
+    DeleteTask(m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
+{
+    if (nTaskId < 0 || m_pTask == nullptr)
         return;
-    if (ShowMessageBoxEx(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"), 3) !=
-        1)
+    const bool bCurrent = nTaskId == m_nCurTaskId;
+    if (bCurrent &&
+        ShowMessageBoxEx(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"), 3) != 1)
         return;
-    if (m_pTask->IsTaskInProject(m_nCurWallId, m_nCurTaskId)) {
+    if (m_pTask->IsTaskInProject(m_nCurWallId, nTaskId)) {
         ShowMessageBoxEx(this, QObject::tr("TVWall project is using current task, can not delete!"), 1);
         return;
     }
-    if (m_pTask->DeleteTask(m_nCurTaskId, m_pListener) < 0) {
+    if (m_pTask->DeleteTask(nTaskId, m_pListener) < 0) {
         ShowMessageBoxEx(this, tr("Fail to delete task"), 1);
         return;
     }
-    m_nCurTaskId = -1;
-    m_bModified = false;
-    m_pWndGraphicConfig->ClearTaskData();
-    m_pTableSteps->setRowCount(0);
+    if (bCurrent) {
+        m_nCurTaskId = -1;
+        m_bModified = false;
+        m_pWndGraphicConfig->ClearTaskData();
+        m_pStepModel->setRowCount(0);
+    }
     RefreshTaskList();
     UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::RenameTask(int nTaskId, QWidget* pThumb, const QString& strName)
+{
+    if (m_pTask == nullptr || nTaskId < 0)
+        return;
+    auto* pTile = qobject_cast<QScreenThumbnail*>(pThumb);
+    const QString strStored = QString::fromUtf8(m_pTask->GetTaskName(nTaskId).c_str());
+    if (strName == strStored)
+        return;
+    QString strNew = strName;
+    if (!CheckTaskName(strNew) || strNew == strStored) {
+        if (pTile != nullptr)
+            pTile->SetInfoText(strStored);
+        return;
+    }
+    if (m_pTask->ModifyTaskBaseInfo(nTaskId, strNew.toUtf8().constData(), 0, m_pListener) < 0) {
+        ShowMessageBoxEx(this, tr("Fail to rename task"), 1);
+        if (pTile != nullptr)
+            pTile->SetInfoText(strStored);
+        return;
+    }
+    if (QScreenThumbnail* pOwn = TaskTile(nTaskId))
+        pOwn->SetInfoText(QString::fromUtf8(m_pTask->GetTaskName(nTaskId).c_str()));
+    RefreshTaskList();
 }
 
 bool QSetMatrixTaskDlg::IsPlanRunning(int nWallId) const
@@ -784,6 +955,7 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     LayoutGraphic();
+    PlaceMultiPanels();
 }
 
 bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)

@@ -3,21 +3,25 @@
 #include "client/components/TVMatrixRecords.h"
 #include "gui/common/devicetree/TreeItem.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QScrollArea;
+class QVBoxLayout;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QModelIndex;
 
 class QMultiSetStreamTypeDlgTV;
 
@@ -36,11 +40,18 @@ class ITVMatrixTaskComponent;
 class QDeviceTreeWndOrg;
 class QGraphicConfigWnd;
 class QSetMatrixPlanDlg;
+class QScreenThumbnail;
 class QMultiDealWithTV;
 class QMultiDeleteTV;
 class QOneKeyChangeDlg;
 class QEyeControlDlg;
 class QTVWallSetOpenWndNumDlg;
+class QMulitSetOsdEnableDlg;
+class QPtzCtrlerWgt;
+class QPtzListener;
+class QTVWallScreenSwitchDlg;
+class QTVMatrixTableView;
+class QTVMatrixTaskListDelegate;
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
 // drawn to scale with zoom and pan, channels bound to windows from the device
@@ -87,8 +98,18 @@ public:
     QGraphicConfigWnd* Graphic() const { return m_pWndGraphicConfig; }
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     QComboBox* WallCombo() const { return m_pComboWall; }
-    QListWidget* TaskList() const { return m_pListTask; }
-    QTableWidget* StepTable() const { return m_pTableSteps; }
+    // The task tiles in list order, without the tile of a new task.
+    std::vector<QScreenThumbnail*> TaskTiles() const;
+    QScreenThumbnail* NewTaskTile() const;
+    QScreenThumbnail* TaskTile(int nTaskId) const;
+    QTVMatrixTableView* StepTable() const { return m_pTableSteps; }
+    QStandardItemModel* StepModel() const { return m_pStepModel; }
+    QTVMatrixTaskListDelegate* StepDelegate() const { return m_pStepDelegate; }
+    QMulitSetOsdEnableDlg* OsdPanel() const { return m_pMultiOsd; }
+    QPtzCtrlerWgt* PtzBar() const { return m_pPtzCtrl; }
+    QTVWallScreenSwitchDlg* SwitchDialog() const { return m_pSwitchDlg; }
+    // The cell editor open in the step table, null when none.
+    QWidget* CellEditor() const { return m_pCellEditor; }
     QWidget* WallArea() const { return m_pWndBk; }
     QLabel* ZoomLabel() const { return m_pLabelZoom; }
     QPushButton* Button(const char* pszObjectName) const;
@@ -120,11 +141,15 @@ public slots:
     void OnBnClickSaveTask();
     void OnBnClickNewTask();
     void OnBnClickDeleteTask();
+    void OnThumbnailOperator(int nId, int nMode, int nOperation, QWidget* pThumb, QString strText);
+    void DeleteTask(int nTaskId);
+    void RenameTask(int nTaskId, QWidget* pThumb, const QString& strName);
     void OnBnClickSendToWall();
     void OnBnClickedModeOnline();
     void OnBtnTVPlanClick();
     void OnBtnOpenNumClick();
     void OnBtnAddFrameClick();
+    void OnBnClickedSwitch();
     void setMatrixOpenNum(int nRows, int nColumns);
     void OnSelectAllSchemeRows(int nColumn, bool bOn);
     void OnMultiSetDelayTimeFinished();
@@ -142,6 +167,17 @@ public slots:
     void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
     void ReloadStepTable();
     void OnScreenClick(int nDevType, bool bCombined);
+    void OnTableViewVideoClicked(const QModelIndex& index);
+    void OnEditingFinishedTableView();
+    void OnCurrentIndexChangedTableView(int nIndex);
+    void CboxPrepointIndexChanged(int nIndex);
+    void OnEidtOsdText();
+    void OnTableViewOperatorClick(int nOperation, int nRow);
+    void OnBnClickedMoveUp();
+    void OnBnClickedMoveDown();
+    void OnBnClickedDelete();
+    void OnMulitSetOsdEnableFinished();
+    void OnQueryPrePointEx(IPtzComponent* pPtz, QString strChannelId);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -151,7 +187,9 @@ private:
     void BuildForm();
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
     void SelectWallAt(int nIndex, bool bLoad);
-    void OnTaskItemClicked(QListWidgetItem* pItem);
+    QScreenThumbnail* MakeTaskTile(int nTaskId, const QString& strName);
+    void UpdateTaskTilePictures();
+    void ClearTaskTiles();
     bool AskDiscardChanges();
     bool CheckTaskName(QString& strName);
     bool IsPlanRunning(int nWallId) const;
@@ -160,9 +198,20 @@ private:
     int StreamTypeFor(const std::string& strChannelId, const DeviceInfo& device) const;
     bool ShowBindRefusal(int nResult, bool bAskForScreen);
     void SendCurScreenIfOnline();
+    void BuildStepTable();
     void FillStepRow(int nRow, const MatrixWndSource& source);
-    void MoveSelectedSteps(bool bUp);
-    void DeleteSelectedSteps();
+    void RemoveCellEditor();
+    int CurStepRow() const;
+    void SelectStepRow(int nRow);
+    void MoveStep(bool bUp);
+    void SendClearCurWnd();
+    void PlaceMultiPanels();
+    bool CanRowUseStream(int nRow, int nStreamType) const;
+    QString StreamRefusal(const MatrixWndSource& source, int nStreamType) const;
+    bool OffersLocalSignal(const MatrixWndSource& source) const;
+    void ApplyStreamTypeToAllRows(int nStreamType, bool bApply);
+    void ApplyStayTimeToAllRows(const QString& strStay, bool bApply);
+    void OpenPreview(const MatrixWndSource& source);
     void LayoutGraphic();
     void UpdateButtons();
     void ShowCountButtons(int nDevType, bool bCombined);
@@ -177,10 +226,25 @@ private:
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QComboBox* m_pComboWall = nullptr;
-    QListWidget* m_pListTask = nullptr;
+    QScrollArea* m_pTaskArea = nullptr;
+    QVBoxLayout* m_pTaskStrip = nullptr;
+    std::map<int, QScreenThumbnail*> m_taskTiles;
+    std::vector<int> m_taskOrder;
+    std::set<int> m_askedLayouts;
     QWidget* m_pWndBk = nullptr;
     QGraphicConfigWnd* m_pWndGraphicConfig = nullptr;
-    QTableWidget* m_pTableSteps = nullptr;
+    QTVMatrixTableView* m_pTableSteps = nullptr;
+    QStandardItemModel* m_pStepModel = nullptr;
+    QTVMatrixTaskListDelegate* m_pStepDelegate = nullptr;
+    QMulitSetOsdEnableDlg* m_pMultiOsd = nullptr;
+    QPtzCtrlerWgt* m_pPtzCtrl = nullptr;
+    QPointer<QWidget> m_pCellEditor;
+    int m_nEditRow = -1;
+    int m_nEditColumn = -1;
+    QString m_strPreviewChannel;
+    QPtzListener* m_pPtzListener = nullptr;
+    QTVWallScreenSwitchDlg* m_pSwitchDlg = nullptr;
+    int m_nPtzListenerId = -1;
     QLabel* m_pLabelZoom = nullptr;
     QWidget* m_pCountBar = nullptr;
     QSetMatrixPlanDlg* m_pPlanDlg = nullptr;

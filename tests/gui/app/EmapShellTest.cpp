@@ -61,6 +61,7 @@
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
+#include "gui/modules/tvwall/QTVStepTable.h"
 #include "wbl/md5/DMD5.h"
 
 using namespace GXM;
@@ -767,20 +768,20 @@ TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
     QSetMatrixTaskDlg* pEditor = pCtrl->Editor();
     ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->Graphic()->GetScreenDlgCount() == 3; }))
         << "the demo wall is drawn";
-    EXPECT_EQ(0, pEditor->StepTable()->rowCount());
+    EXPECT_EQ(0, pEditor->StepTable()->model()->rowCount());
 
     // The cameras button binds both cameras on the selected window.
     pEditor->Graphic()->OnSelectScreen(2, 0);
     Js(pPage, "document.getElementById('camerasToWall').click()");
-    ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->StepTable()->rowCount() == 2; }))
-        << pEditor->StepTable()->rowCount() << "; " << m_boxes.join('|').toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->StepTable()->model()->rowCount() == 2; }))
+        << pEditor->StepTable()->model()->rowCount() << "; " << m_boxes.join('|').toStdString();
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->TVMatrixWnd()->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-tv-wall.png");
     // A closed window comes back for the next call.
     pPage->TVMatrixWnd()->close();
     Js(pPage, "document.getElementById('tvWall').click()");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->TVMatrixWnd()->isVisible(); }));
-    EXPECT_EQ(2, pEditor->StepTable()->rowCount()) << "showing binds nothing more";
+    EXPECT_EQ(2, pEditor->StepTable()->model()->rowCount()) << "showing binds nothing more";
     pPage->TVMatrixWnd()->close();
 
     // An alarm source located from another module: in the short form, only its id and state.

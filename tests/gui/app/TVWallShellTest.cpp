@@ -3,9 +3,8 @@
 // with a channel bound to a cell is kept on the platform.
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 
 #include <fstream>
 #include <iterator>
@@ -57,13 +56,13 @@ TEST_F(TVWallShell, ItsHomeTileOpensTheDemoWallAndATaskBoundThereIsKept)
     pEditor->Button("m_btnWnd4")->click();
     pModel->OnSelectScreen(2, 1);
     ASSERT_EQ(0, pModule->BoundChnlToWnd("DEMO-ENC-01$1$0$1"));
-    EXPECT_EQ(1, pEditor->StepTable()->rowCount());
+    EXPECT_EQ(1, pEditor->StepModel()->rowCount());
     pEditor->m_askTaskName = [](QString& strName) {
         strName = "Evening";
         return true;
     };
     pEditor->Button("m_btnSaveTask")->click();
-    ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->TaskList()->count() == 1; })) << "the task is kept";
+    ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->TaskTiles().size() == 1; })) << "the task is kept";
     EXPECT_TRUE(apptest::WaitFor([&] {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         return m_sim.Groups().wallTasks[platformsim::kDemoTvWallId].size() == 1;

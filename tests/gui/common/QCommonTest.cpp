@@ -2,9 +2,11 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonNames.h"
+#include "gui/common/QSkinPalette.h"
 
 #include "wbl/log/DPrintLog.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -108,6 +110,30 @@ TEST(QCommonHelpersTest, ReadFileToString)
     dir.WriteFile("a.qss", QByteArray("QLabel{}\0tail", 13));
     EXPECT_TRUE(GXM::ReadFileToString(dir.File("a.qss"), strText));
     EXPECT_EQ(strText, "QLabel{}");
+}
+
+TEST(QCommonHelpersTest, AStyleSheetIsFilledOnceAndReadAgainWhenItsFileChanges)
+{
+    guitest::ProgramDir dir(false);
+    QString strSheet = "kept";
+    EXPECT_FALSE(GXM::ReadStyleSheet(dir.File("none.qss"), strSheet));
+    EXPECT_EQ(strSheet, "kept");
+    dir.WriteFile("b.qss", "QLabel { color: @accent; }");
+    ASSERT_TRUE(GXM::ReadStyleSheet(dir.File("b.qss"), strSheet));
+    const QString strFilled =
+        "QLabel { color: " + GXM::QSkinPalette::Color(GXM::QSkinPalette::Accent).name() + "; }";
+    EXPECT_EQ(strFilled, strSheet);
+    strSheet.clear();
+    ASSERT_TRUE(GXM::ReadStyleSheet(dir.File("b.qss"), strSheet)) << "asked again";
+    EXPECT_EQ(strFilled, strSheet);
+    // A changed file is read again, a removed one is no sheet.
+    dir.WriteFile("b.qss", "QLabel { color: @alarm; border: none; }");
+    ASSERT_TRUE(GXM::ReadStyleSheet(dir.File("b.qss"), strSheet));
+    EXPECT_EQ(
+        "QLabel { color: " + GXM::QSkinPalette::Color(GXM::QSkinPalette::Alarm).name() + "; border: none; }",
+        strSheet);
+    ASSERT_TRUE(QFile::remove(dir.File("b.qss")));
+    EXPECT_FALSE(GXM::ReadStyleSheet(dir.File("b.qss"), strSheet));
 }
 
 TEST(QCommonHelpersTest, ElidersKeepTheirBudgets)

@@ -774,4 +774,197 @@
         <translation>The whole wall small, the part shown marked</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Sequence</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>StreamType</source>
+        <translation>Stream Type</translation>
+    </message>
+    <message>
+        <source>OSDEnable</source>
+        <translation>OSD On</translation>
+    </message>
+    <message>
+        <source>OSDText</source>
+        <translation>OSD Text</translation>
+    </message>
+    <message>
+        <source>PresetPos</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>Local Signal</translation>
+    </message>
+    <message>
+        <source>main stream</source>
+        <translation>main stream</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>sub stream</translation>
+    </message>
+    <message>
+        <source>sub stream 2</source>
+        <translation>third stream</translation>
+    </message>
+    <message>
+        <source>Some devices have not set any stream!</source>
+        <translation>Some devices have no stream to show.</translation>
+    </message>
+    <message>
+        <source>Some devices have not set sub stream!</source>
+        <translation>Some devices have no sub stream: they keep their stream.</translation>
+    </message>
+    <message>
+        <source>Some devices have not set sub stream 2!</source>
+        <translation>Some devices have no third stream: they keep their stream.</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>The stay time must be a number.</translation>
+    </message>
+    <message>
+        <source>Timespan should be within 10-65535!</source>
+        <translation>The stay time must be from 10 to 65535 seconds.</translation>
+    </message>
+    <message>
+        <source>OSD Text Max 80</source>
+        <translation>The OSD text takes at most 80 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Only K8 have Local signal!</source>
+        <translation>Only the screen&apos;s own decoder shows a local signal.</translation>
+    </message>
+    <message>
+        <source>This device has no any Stream!</source>
+        <translation>This device has no stream to show.</translation>
+    </message>
+    <message>
+        <source>This device has no AssisStream!</source>
+        <translation>This device has no sub stream.</translation>
+    </message>
+    <message>
+        <source>This device has no ThirdStream!</source>
+        <translation>This device has no third stream.</translation>
+    </message>
+    <message>
+        <source>OpenVideo</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMulitSetOsdEnableDlg</name>
+    <message>
+        <source>Enable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>DisEnable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPtzCtrlerWgt</name>
+    <message>
+        <source>FoucusIn</source>
+        <translation>Focus near</translation>
+    </message>
+    <message>
+        <source>FocusOut</source>
+        <translation>Focus far</translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>ApertureIn</source>
+        <translation>Open iris</translation>
+    </message>
+    <message>
+        <source>ApertureOut</source>
+        <translation>Close iris</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Fail to rename task</source>
+        <translation>The task could not be renamed.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVWallScreenSwitchDlg</name>
+    <message>
+        <source>config screen on/off</source>
+        <translation>Screens on and off</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open All</source>
+        <translation>All on</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>All off</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>screen on/off</source>
+        <translation>Screens on/off</translation>
+    </message>
+    <message>
+        <source>Switch the wall&apos;s screens on or off</source>
+        <translation>Switch the wall&apos;s screens on or off</translation>
+    </message>
+</context>
 </TS>

@@ -774,4 +774,197 @@
         <translation>整面电视墙缩略图，标出当前显示的部分</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Sequence</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>StreamType</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OSDEnable</source>
+        <translation>OSD启用</translation>
+    </message>
+    <message>
+        <source>OSDText</source>
+        <translation>OSD文字</translation>
+    </message>
+    <message>
+        <source>PresetPos</source>
+        <translation>预置位</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Loacl Signal</source>
+        <translation>本地信号</translation>
+    </message>
+    <message>
+        <source>main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>assist stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>sub stream 2</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Some devices have not set any stream!</source>
+        <translation>部分设备没有可用码流！</translation>
+    </message>
+    <message>
+        <source>Some devices have not set sub stream!</source>
+        <translation>部分设备没有辅码流，保持原码流！</translation>
+    </message>
+    <message>
+        <source>Some devices have not set sub stream 2!</source>
+        <translation>部分设备没有第三码流，保持原码流！</translation>
+    </message>
+    <message>
+        <source>Be true that the stay time is Digital</source>
+        <translation>停留时间必须是数字</translation>
+    </message>
+    <message>
+        <source>Timespan should be within 10-65535!</source>
+        <translation>停留时间应在10-65535秒之间！</translation>
+    </message>
+    <message>
+        <source>OSD Text Max 80</source>
+        <translation>OSD文字最多80个字符</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Only K8 have Local signal!</source>
+        <translation>只有本解码器才有本地信号！</translation>
+    </message>
+    <message>
+        <source>This device has no any Stream!</source>
+        <translation>该设备没有可用码流！</translation>
+    </message>
+    <message>
+        <source>This device has no AssisStream!</source>
+        <translation>该设备没有辅码流！</translation>
+    </message>
+    <message>
+        <source>This device has no ThirdStream!</source>
+        <translation>该设备没有第三码流！</translation>
+    </message>
+    <message>
+        <source>OpenVideo</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMulitSetOsdEnableDlg</name>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>DisEnable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPtzCtrlerWgt</name>
+    <message>
+        <source>FoucusIn</source>
+        <translation>聚焦+</translation>
+    </message>
+    <message>
+        <source>FocusOut</source>
+        <translation>聚焦-</translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation>变倍+</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>变倍-</translation>
+    </message>
+    <message>
+        <source>ApertureIn</source>
+        <translation>光圈+</translation>
+    </message>
+    <message>
+        <source>ApertureOut</source>
+        <translation>光圈-</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Fail to rename task</source>
+        <translation>任务重命名失败</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTVWallScreenSwitchDlg</name>
+    <message>
+        <source>config screen on/off</source>
+        <translation>屏幕开关设置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open All</source>
+        <translation>全部打开</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>screen on/off</source>
+        <translation>屏幕开关</translation>
+    </message>
+    <message>
+        <source>Switch the wall&apos;s screens on or off</source>
+        <translation>打开或关闭电视墙的屏幕</translation>
+    </message>
+</context>
 </TS>

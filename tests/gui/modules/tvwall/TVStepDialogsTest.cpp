@@ -17,6 +17,7 @@
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/modules/tvwall/QTVStepTable.h"
 #include "gui/support/SkinLook.h"
 
 namespace {
@@ -167,7 +168,7 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     SelectWnd(1, 0);
     for (const char* channel : {kLane1, kLane2, kSentry})
         ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
-    ASSERT_EQ(3, Editor()->StepTable()->rowCount());
+    ASSERT_EQ(3, Editor()->StepModel()->rowCount());
     auto* pHeader = qobject_cast<QButtonHeaderTV*>(Editor()->StepTable()->horizontalHeader());
     ASSERT_NE(nullptr, pHeader);
     QSignalSpy clicks(pHeader, &QButtonHeaderTV::checkAllRows);
@@ -182,7 +183,7 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     Editor()->StayPanel()->Edit()->setText("45");
     Editor()->StayPanel()->OnBtnClickedOk();
     EXPECT_FALSE(Editor()->StayPanel()->isVisible());
-    pHeader->Clicked(2);
+    pHeader->Clicked(4);
     ASSERT_TRUE(Editor()->StreamPanel()->isVisible());
     Editor()->StreamPanel()->Combo()->setCurrentIndex(1);
     Editor()->StreamPanel()->OnBtnClickedOk();
@@ -217,8 +218,8 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     });
     Click("m_btnSaveTask");
     EXPECT_TRUE(bNamed);
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
-    EXPECT_EQ("Gate Watch", Editor()->TaskList()->item(0)->text().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
+    EXPECT_EQ("Gate Watch", Editor()->TaskTiles().at(0)->InfoText().toStdString());
 
     Click("m_btnNewTask");
     SelectWnd(1, 0);
@@ -234,7 +235,7 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
         pSave->OnClickedCancel();
     });
     Click("m_btnSaveTask");
-    EXPECT_EQ(1, Editor()->TaskList()->count());
+    EXPECT_EQ(1, int(Editor()->TaskTiles().size()));
 }
 
 // The demo decoder splits its screens: it offers its split counts only, no free grid and no frames.

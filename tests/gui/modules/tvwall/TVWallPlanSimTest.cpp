@@ -70,7 +70,7 @@ protected:
     QSetMatrixPlanDlg* OpenPlans()
     {
         EXPECT_TRUE(WallLoaded(*m_page, 3));
-        EXPECT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 2; }));
+        EXPECT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 2; }));
         QTest::mouseClick(Editor()->Button("m_btnTvPlan"), Qt::LeftButton);
         QSetMatrixPlanDlg* pPlans = Editor()->PlanEditor();
         EXPECT_NE(nullptr, pPlans);
@@ -343,10 +343,8 @@ TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideTh
 
     // A task sent by hand ends the plan on the wall.
     QTest::mouseClick(pPlans->CloseButton(), Qt::LeftButton);
-    QListWidget* pList = Editor()->TaskList();
-    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      pList->visualItemRect(pList->item(0)).center());
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepTable()->rowCount() == 1; }));
+    QTest::mouseClick(Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }));
     QTest::mouseClick(Editor()->Button("m_btnMatrix"), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);

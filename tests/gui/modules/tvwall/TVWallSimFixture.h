@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+#include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"

@@ -10,7 +10,6 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -97,16 +96,16 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     for (const Bind& b : {Bind{1, 0, kLane1}, Bind{1, 3, kLane2}, Bind{2, 1, kSentry}, Bind{2, 2, kLane1}}) {
         SelectWnd(b.screen, b.wnd);
         EXPECT_EQ(0, m_page->BoundChnlToWnd(b.channel)) << b.channel;
-        EXPECT_EQ(1, Editor()->StepTable()->rowCount()) << b.screen << "-" << b.wnd;
+        EXPECT_EQ(1, Editor()->StepModel()->rowCount()) << b.screen << "-" << b.wnd;
     }
     // A second step on one window, by double-click in the tree.
     SelectWnd(1, 0);
     TreeItem* pSentry = TreeItemOf(kSentry);
     ASSERT_NE(nullptr, pSentry) << "the organisation reaches the editor's tree";
     Editor()->OnItemDbClicked(pSentry, Editor()->Tree());
-    ASSERT_EQ(2, Editor()->StepTable()->rowCount());
-    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepTable()->item(0, 1)->text());
-    EXPECT_EQ("Sentry", Editor()->StepTable()->item(1, 1)->text());
+    ASSERT_EQ(2, Editor()->StepModel()->rowCount());
+    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->item(0, 2)->text());
+    EXPECT_EQ("Sentry", Editor()->StepModel()->item(1, 2)->text());
     EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
 
     Editor()->m_askTaskName = [](QString& strName) {
@@ -116,8 +115,8 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     Click("m_btnSaveTask");
     ASSERT_GT(Editor()->CurTaskId(), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; })) << "the platform keeps the task";
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
-    EXPECT_EQ(QString::fromUtf8("Morning 早班"), Editor()->TaskList()->item(0)->text());
+    ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
+    EXPECT_EQ(QString::fromUtf8("Morning 早班"), Editor()->TaskTiles().at(0)->InfoText());
 
     Click("m_btnMatrix");
     ASSERT_TRUE(live_test::WaitFor([&] { return Shows().size() == 4; })) << "the decoder took the task";
@@ -135,11 +134,9 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     // A second editor on the same component lists the task and loads it back.
     m_second = MakePage();
     ASSERT_TRUE(WallLoaded(*m_second, 3));
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_second->Editor()->TaskList()->count() == 1; }));
-    QListWidget* pList = m_second->Editor()->TaskList();
-    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      pList->visualItemRect(pList->item(0)).center());
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_second->Editor()->StepTable()->rowCount() == 2; }))
+    ASSERT_TRUE(live_test::WaitFor([&] { return int(m_second->Editor()->TaskTiles().size()) == 1; }));
+    QTest::mouseClick(m_second->Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_second->Editor()->StepModel()->rowCount() == 2; }))
         << "the task's first window shows its steps";
     EXPECT_EQ(4, m_second->Editor()->Graphic()->FindScreenDlg(2)->GetShownSplitNum());
     skin_test::Save(m_second->grab().toImage(), "tvwall-task-loaded");
@@ -171,8 +168,8 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     DropOnModel(Model(), TreeDragPayload::Build(quintptr(pTree), quintptr(pLane)), cell3);
     QCoreApplication::processEvents();
     EXPECT_EQ("2-3", Model()->GetCurWndKey().toStdString()) << "the cell under the drop became current";
-    ASSERT_EQ(1, Editor()->StepTable()->rowCount());
-    EXPECT_EQ(QString::fromUtf8("车道 2"), Editor()->StepTable()->item(0, 1)->text());
+    ASSERT_EQ(1, Editor()->StepModel()->rowCount());
+    EXPECT_EQ(QString::fromUtf8("车道 2"), Editor()->StepModel()->item(0, 2)->text());
     ASSERT_EQ(1u, Model()->WndSources().count("2-3"));
     EXPECT_EQ(kLane2, Model()->WndSources().at("2-3").front().channelId);
     EXPECT_TRUE(Editor()->IsModified());
@@ -261,7 +258,7 @@ TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
     ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-2") == 1; }));
     EXPECT_EQ(std::vector<std::string>{kSentry}, Shows().at("1-2"));
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
-    EXPECT_EQ(1, Editor()->StepTable()->rowCount()) << "online a window plays one source";
+    EXPECT_EQ(1, Editor()->StepModel()->rowCount()) << "online a window plays one source";
     ASSERT_TRUE(live_test::WaitFor([&] {
         const auto shows = Shows();
         return shows.count("1-2") && shows.at("1-2") == std::vector<std::string>{kLane2};
@@ -320,14 +317,12 @@ TEST_F(BadWallSim, ScreensOffTheWallOrOverAnotherAreLeftOutAndARemovedChannelIsD
     m_wall->GetBoundScreenIds(&bound);
     EXPECT_EQ(std::vector<int>{1}, bound) << "tasks use only the screens shown";
 
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskList()->count() == 1; }));
-    QListWidget* pList = Editor()->TaskList();
-    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      pList->visualItemRect(pList->item(0)).center());
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepTable()->rowCount() == 1; }, 5000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
+    QTest::mouseClick(Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }, 5000))
         << Editor()->CurTaskId() << " " << Model()->WndSources().size() << " "
         << Model()->GetCurWndKey().toStdString();
-    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepTable()->item(0, 1)->text())
+    EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->item(0, 2)->text())
         << "the removed channel's step is gone";
     ASSERT_EQ(1u, Model()->WndSources().at("1-0").size());
     skin_test::Save(m_page->grab().toImage(), "tvwall-bad-wall");

@@ -1,0 +1,327 @@
+// The step table: its view's row icons, the OSD panel and the PTZ buttons
+// alone, then the table in the editor logged in to the demo wall.
+#include "TVWallSimFixture.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+#include <string>
+#include <vector>
+
+#include "client/components/IPtzComponent.h"
+#include "gui/modules/tvwall/QScreenThumbnail.h"
+#include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/modules/tvwall/QTVStepTable.h"
+#include "gui/support/SkinLook.h"
+
+namespace {
+
+using namespace tvwall_test;
+
+// Keeps the zoom, focus and iris calls; the right is given per test.
+class PtzCalls : public IPtzComponent {
+public:
+    struct Call {
+        std::string what;
+        int direction;
+        bool stop;
+        bool operator==(const Call& o) const
+        {
+            return what == o.what && direction == o.direction && stop == o.stop;
+        }
+    };
+    std::vector<Call> m_calls;
+    int m_nRight = 1;
+
+    int HasPtzRight(const char*) override { return m_nRight; }
+    int ChangeZoom(const char*, int n, bool bStop) override { return Keep("zoom", n, bStop); }
+    int ChangeFocus(const char*, int n, bool bStop) override { return Keep("focus", n, bStop); }
+    int ChangeAperture(const char*, int n, bool bStop) override { return Keep("iris", n, bStop); }
+    int Init(RWSdk::IRWSDKEntity*) override { return 0; }
+    int SetDeviceInfoComponent(IDeviceInfoComponent*) override { return 0; }
+    int AddListener(IPtzListener*, int&) override { return 0; }
+    int RemoveListener(int) override { return 0; }
+    int ControlDirection(const char*, int, bool) override { return 0; }
+    int PtzSite(const char*, int, int, int, int) override { return 0; }
+    int QueryPtzSite(const char*) override { return 0; }
+    int SetLock(const char*, int, int) override { return 0; }
+    int SetStep(const char*, int) override { return 0; }
+    int EnableLight(const char*, bool) override { return 0; }
+    int EnableRainBrush(const char*, bool) override { return 0; }
+    int EnableInfrared(const char*, bool) override { return 0; }
+    int RefreshPtzRights() override { return 0; }
+    int QueryAllPrePoint(const char*) override { return 0; }
+    int SetPrePoint(const char*, int, const char*) override { return 0; }
+    int DelPrePoint(const char*, int, const char*) override { return 0; }
+    int GotoPrePoint(const char*, int, const char*) override { return 0; }
+    int QueryAllCruise(const char*, bool) override { return 0; }
+    int DelCruise(const char*, int, bool) override { return 0; }
+    int EnableCruise(const char*, bool, int, bool) override { return 0; }
+    int SetCruise(const char*, const PtzCruise*, bool) override { return 0; }
+    int GetPrePointList(const char*, std::vector<PtzPrePoint>&) override { return 0; }
+    int GetCruiseList(const char*, std::vector<PtzCruise>&) override { return 0; }
+    bool GetRunningCruise(const char*, int&) override { return false; }
+    int RecTrack(const char*, bool, int) override { return 0; }
+    int DelTrack(const char*, int) override { return 0; }
+    int EnableTrack(const char*, bool, int) override { return 0; }
+    int EnablePtzMenu(const char*, bool) override { return 0; }
+    int MovePtzMenu(const char*, int) override { return 0; }
+    int OpenPtzMenuItem(const char*) override { return 0; }
+    int CanclePtzMenu(const char*) override { return 0; }
+    int AutoRotate(const char*, bool) override { return 0; }
+    int ControlLineScan(const char*, bool) override { return 0; }
+    int SetBorder(const char*, int) override { return 0; }
+    int ControlAssisentPoint(const char*, bool, int) override { return 0; }
+    int UnInit() override { return 0; }
+    bool IsPtzLocked(const char*) override { return false; }
+    int AdjustTime(const char*, const char*) override { return 0; }
+    int GetDeviceStatusInfo(const char*, const char*) override { return 0; }
+    int GetDeviceInfo(const char*, const char*) override { return 0; }
+    int StartManualRecording(const char*, const char*) override { return 0; }
+    int StopManualRecording(const char*, const char*) override { return 0; }
+    int DeviceRecovery(const char*, const char*) override { return 0; }
+    int StopRecovery(const char*, const char*) override { return 0; }
+    int DeviceAlarmReset(const char*, const char*) override { return 0; }
+    int DeviceReboot(const char*, const char*) override { return 0; }
+    int FocusControl(const char*, int, float, float) override { return 0; }
+    int QueryFocusStatus(const char*) override { return 0; }
+    int SetAlarmInEnable(const char*, bool) override { return 0; }
+    int QueryAlarmInStatus(const char*) override { return 0; }
+    int PtzCtrlOut(const char*, bool) override { return 0; }
+    int FishEyeSetInfo(const char*, int, int, int) override { return 0; }
+    int FishEyeControl(const char*, int, int, int, int) override { return 0; }
+
+private:
+    int Keep(const char* pszWhat, int n, bool bStop)
+    {
+        m_calls.push_back({pszWhat, n, bStop});
+        return 0;
+    }
+};
+
+TEST(TVStepTable, ThePtzButtonsStartOnPressRepeatWhileHeldAndStopOnRelease)
+{
+    PtzCalls ptz;
+    std::string strPlaying;
+    QPtzCtrlerWgt bar(nullptr);
+    EXPECT_EQ(-1, bar.SetPtzContext(nullptr, [&] { return strPlaying; }));
+    ASSERT_EQ(0, bar.SetPtzContext(&ptz, [&] { return strPlaying; }));
+    QPushButton* pZoomIn = bar.Button("m_pBtnZoomIn");
+    ASSERT_NE(nullptr, pZoomIn);
+    EXPECT_EQ("ZoomIn", pZoomIn->toolTip().toStdString());
+
+    // Nothing plays in the preview: nothing is sent and nothing repeats.
+    pZoomIn->pressed();
+    EXPECT_TRUE(ptz.m_calls.empty());
+    EXPECT_FALSE(bar.IsRepeating());
+    pZoomIn->released();
+
+    // Without the right on the camera nothing is sent either.
+    strPlaying = kLane1;
+    ptz.m_nRight = 0;
+    pZoomIn->pressed();
+    EXPECT_TRUE(ptz.m_calls.empty());
+    EXPECT_FALSE(bar.IsRepeating());
+    pZoomIn->released();
+
+    // Held for a second: one start, five repeated starts, one stop.
+    ptz.m_nRight = 1;
+    pZoomIn->pressed();
+    EXPECT_TRUE(bar.IsRepeating());
+    for (int i = 0; i < 5; ++i)
+        bar.OnPtzTimeout();
+    pZoomIn->released();
+    EXPECT_FALSE(bar.IsRepeating());
+    std::vector<PtzCalls::Call> expected(6, PtzCalls::Call{"zoom", 0, false});
+    expected.push_back({"zoom", 0, true});
+    EXPECT_EQ(expected, ptz.m_calls);
+
+    // The iris takes start, then stop and start in turn while held.
+    ptz.m_calls.clear();
+    bar.Button("m_pBtnApertureOut")->pressed();
+    for (int i = 0; i < 3; ++i)
+        bar.OnPtzTimeout();
+    bar.Button("m_pBtnApertureOut")->released();
+    EXPECT_EQ(
+        (std::vector<PtzCalls::Call>{
+            {"iris", 1, false}, {"iris", 1, true}, {"iris", 1, false}, {"iris", 1, true}, {"iris", 1, true}}),
+        ptz.m_calls);
+    ptz.m_calls.clear();
+    bar.Button("m_pBtnFocusIn")->pressed();
+    bar.Button("m_pBtnFocusIn")->released();
+    EXPECT_EQ((std::vector<PtzCalls::Call>{{"focus", 0, false}, {"focus", 0, true}}), ptz.m_calls);
+}
+
+TEST(TVStepTable, ARowIconActsOnlyWhenPressedAndReleasedOnItAndTheOsdPanelFallsBackToOnWhenCancelled)
+{
+    QTVMatrixTableView view(nullptr);
+    QStandardItemModel model(2, 9);
+    view.setModel(&model);
+    auto* pDelegate = new QTVMatrixTaskListDelegate(&view);
+    view.setItemDelegate(pDelegate);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.resize(900, 120);
+    view.setColumnWidth(8, 120);
+    ASSERT_TRUE(live_test::Show(view, 900, 120));
+    view.selectRow(0);
+    QSignalSpy clicks(&view, &QTVMatrixTableView::sgnOnMouseClickEvent);
+    const QRect cell = view.visualRect(model.index(0, 8));
+    const std::vector<QRect> icons = pDelegate->IconRects(cell.size());
+    ASSERT_EQ(4u, icons.size());
+    auto at = [&](int nIcon) { return icons[size_t(nIcon)].center() + cell.topLeft(); };
+    QWidget* pArea = view.viewport();
+
+    QTest::mousePress(pArea, Qt::LeftButton, Qt::NoModifier, at(1));
+    QTest::mouseRelease(pArea, Qt::LeftButton, Qt::NoModifier, at(2));
+    EXPECT_EQ(0, clicks.count()) << "pressed on Up, released on Down";
+    QTest::mousePress(pArea, Qt::LeftButton, Qt::NoModifier, view.visualRect(model.index(0, 2)).center());
+    QTest::mouseRelease(pArea, Qt::LeftButton, Qt::NoModifier, at(3));
+    EXPECT_EQ(0, clicks.count()) << "pressed outside the icons";
+    QTest::mousePress(pArea, Qt::LeftButton, Qt::NoModifier, at(3));
+    QTest::mouseRelease(pArea, Qt::LeftButton, Qt::NoModifier, at(3));
+    ASSERT_EQ(1, clicks.count());
+    EXPECT_EQ(3, clicks.at(0).at(0).toInt());
+    EXPECT_EQ(0, clicks.at(0).at(1).toInt());
+
+    QWidget parent;
+    QMulitSetOsdEnableDlg panel(&parent);
+    QSignalSpy chosen(&panel, &QMulitSetOsdEnableDlg::sgnSetOsdEnable);
+    ASSERT_EQ(2, panel.Combo()->count());
+    EXPECT_TRUE(panel.IsOsdEnable());
+    panel.Combo()->setCurrentIndex(1);
+    panel.OnBtnClickOk();
+    EXPECT_EQ(1, chosen.count());
+    EXPECT_FALSE(panel.IsOsdEnable()) << "OK keeps the choice";
+    panel.OnBtnClickCancel();
+    EXPECT_EQ(1, chosen.count());
+    EXPECT_TRUE(panel.IsOsdEnable()) << "cancel goes back to on";
+}
+
+// The table's columns, a stay time typed into its cell, the OSD switches and
+// the row icons, in the editor on the demo wall.
+TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
+{
+    BoxAnswers boxes;
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    SelectWnd(1, 0);
+    Click("m_btnWnd4");
+    SelectWnd(1, 0);
+    for (const char* channel : {kLane1, kLane2, kSentry})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    QStandardItemModel* pModel = Editor()->StepModel();
+    QTVMatrixTableView* pView = Editor()->StepTable();
+    ASSERT_EQ(9, pModel->columnCount());
+    ASSERT_EQ(3, pModel->rowCount());
+    QStringList headers;
+    for (int c = 0; c < 9; ++c)
+        headers << pModel->horizontalHeaderItem(c)->text();
+    EXPECT_EQ((QStringList{"Sequence", "Window", "Channel Name", "Stay Time(s)", "StreamType", "OSDEnable",
+                           "OSDText", "PresetPos", "operation"}),
+              headers);
+    QString strKey, strWnd;
+    ASSERT_EQ(0, Model()->GetCurWndName(strKey, strWnd));
+    EXPECT_TRUE(strWnd.endsWith("-1")) << strWnd.toStdString();
+    EXPECT_EQ(strWnd, pModel->item(2, 1)->text());
+    EXPECT_EQ("3", pModel->item(2, 0)->text().toStdString());
+    EXPECT_EQ("Sentry", pModel->item(2, 2)->text().toStdString());
+    EXPECT_EQ("null", pModel->item(0, 7)->text().toStdString()) << "no preset";
+    EXPECT_EQ(QString::number(Editor()->DefaultStay()), pModel->item(0, 3)->text());
+    auto* pHeader = qobject_cast<QButtonHeaderTV*>(pView->horizontalHeader());
+    ASSERT_NE(nullptr, pHeader);
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(c == 3 || c == 4 || c == 5 || c == 8, pHeader->HasButton(c)) << c;
+
+    // A stay time typed into its cell: refusals keep the step, 10 to 65535 is taken.
+    auto typeStay = [&](const char* pszText) {
+        pView->clicked(pModel->index(1, 3));
+        auto* pEdit = qobject_cast<QLineEdit*>(Editor()->CellEditor());
+        if (pEdit == nullptr)
+            return false;
+        pEdit->setText(QString::fromLatin1(pszText));
+        emit pEdit->editingFinished();
+        return true;
+    };
+    const char* const kRange = "Timespan should be within 10-65535!";
+    struct Stay {
+        const char* text;
+        const char* message;  // null: taken
+        int stored;
+    };
+    const int nBefore = Editor()->DefaultStay();
+    for (const Stay& c :
+         {Stay{"9", kRange, nBefore}, Stay{"65536", kRange, nBefore}, Stay{"", kRange, nBefore},
+          Stay{"3a", "Be true that the stay time is Digital", nBefore}, Stay{"65535", nullptr, 65535},
+          Stay{"10", nullptr, 10}}) {
+        boxes.m_texts.clear();
+        ASSERT_TRUE(typeStay(c.text)) << c.text;
+        EXPECT_EQ(c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList(), boxes.m_texts)
+            << c.text;
+        EXPECT_EQ(nullptr, Editor()->CellEditor()) << "the editor goes in every case";
+        MatrixWndSource source;
+        ASSERT_EQ(0, Model()->GetSource(1, source));
+        EXPECT_EQ(c.stored, source.timeSpan) << c.text;
+        EXPECT_EQ(QString::number(c.stored), pModel->item(1, 3)->text()) << c.text;
+    }
+
+    // The OSD switch of one row, then every row off from the header's panel.
+    pView->clicked(pModel->index(0, 5));
+    EXPECT_TRUE(Model()->GetSourceOsdEnable(0));
+    EXPECT_TRUE(pModel->item(0, 5)->data(Qt::UserRole).toBool());
+    pHeader->Clicked(5);
+    ASSERT_TRUE(Editor()->OsdPanel()->isVisible());
+    EXPECT_FALSE(Editor()->StayPanel()->isVisible());
+    skin_test::Save(m_page->grab().toImage(), "tvwall-step-table-osd-panel");
+    Editor()->OsdPanel()->Combo()->setCurrentIndex(1);
+    Editor()->OsdPanel()->OnBtnClickOk();
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_FALSE(Model()->GetSourceOsdEnable(r)) << r;
+        EXPECT_FALSE(pModel->item(r, 5)->data(Qt::UserRole).toBool()) << r;
+    }
+
+    // The row icons: the first row cannot go up; down swaps it with the second.
+    auto clickIcon = [&](int nRow, int nIcon) {
+        pView->selectRow(nRow);
+        QCoreApplication::processEvents();
+        const QRect cell = pView->visualRect(pModel->index(nRow, 8));
+        const QPoint at =
+            Editor()->StepDelegate()->IconRects(cell.size())[size_t(nIcon)].center() + cell.topLeft();
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    };
+    auto names = [&] {
+        QStringList list;
+        for (int r = 0; r < pModel->rowCount(); ++r)
+            list << pModel->item(r, 0)->text() + " " + pModel->item(r, 2)->text();
+        return list;
+    };
+    const QString strLane1 = QString::fromUtf8("车道 1"), strLane2 = QString::fromUtf8("车道 2");
+    clickIcon(0, 1);
+    EXPECT_EQ((QStringList{"1 " + strLane1, "2 " + strLane2, "3 Sentry"}), names());
+    skin_test::Save(m_page->grab().toImage(), "tvwall-step-table");
+    clickIcon(0, 2);
+    EXPECT_EQ((QStringList{"1 " + strLane2, "2 " + strLane1, "3 Sentry"}), names());
+    EXPECT_EQ(1, pView->currentIndex().row()) << "the moved row stays current";
+    std::vector<MatrixWndSource> sources;
+    Model()->GetCurWndSources(sources);
+    ASSERT_EQ(3u, sources.size());
+    EXPECT_EQ(kLane2, sources[0].channelId);
+    EXPECT_EQ(10, sources[0].timeSpan) << "the stay time moved with its step";
+    clickIcon(2, 2);
+    EXPECT_EQ(3, pModel->rowCount()) << "the last row cannot go down";
+    // Deleting the last row selects the new last row; deleting the first the row now first.
+    clickIcon(2, 3);
+    EXPECT_EQ((QStringList{"1 " + strLane2, "2 " + strLane1}), names());
+    EXPECT_EQ(1, pView->currentIndex().row());
+    clickIcon(0, 3);
+    EXPECT_EQ((QStringList{"1 " + strLane1}), names());
+    EXPECT_EQ(0, pView->currentIndex().row());
+    Model()->GetCurWndSources(sources);
+    ASSERT_EQ(1u, sources.size());
+    EXPECT_EQ(kLane1, sources[0].channelId);
+    EXPECT_TRUE(Editor()->IsModified());
+}
+
+}  // namespace
