@@ -523,6 +523,35 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     const int nFrames = pCell->FrameCount();
     EXPECT_TRUE(apptest::WaitFor([&] { return pCell->FrameCount() > nFrames + 5; }, 60000));
 
+    // Sound: off at first, so the row offers to turn it on and the volume rests;
+    // on, the other button stands and the volume follows the slider.
+    QToolButton* pOpen = pPopup->OpenAudioButton();
+    QToolButton* pClose = pPopup->CloseAudioButton();
+    QSlider* pVolume = pPopup->VolumeSlider();
+    EXPECT_TRUE(pClose->isVisible() && pClose->isEnabled());
+    EXPECT_FALSE(pOpen->isVisible());
+    EXPECT_EQ("OpenAudio", pClose->toolTip().toStdString());
+    EXPECT_FALSE(pVolume->isEnabled());
+    EXPECT_EQ(0, pVolume->value());
+    pClose->click();
+    ASSERT_TRUE(pPopup->Grid()->Record(0)->bAudioOpen);
+    EXPECT_TRUE(pOpen->isVisible() && pOpen->isEnabled());
+    EXPECT_FALSE(pClose->isVisible());
+    EXPECT_EQ("CloseAudio", pOpen->toolTip().toStdString());
+    EXPECT_TRUE(pVolume->isEnabled());
+    pVolume->setValue(4);
+    EXPECT_EQ(4 * 65535 / 5, pPopup->Grid()->Record(0)->nVolume);
+    pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup-sound.png");
+    pOpen->click();
+    EXPECT_FALSE(pPopup->Grid()->Record(0)->bAudioOpen);
+    EXPECT_TRUE(pClose->isVisible());
+    EXPECT_FALSE(pVolume->isEnabled());
+    // The volume of a cell that does not play: refused for a cell or position out of range.
+    EXPECT_EQ(-2, pPopup->SetVolume(1, -1));
+    EXPECT_EQ(-1, pPopup->SetVolume(7, 2));
+    EXPECT_EQ(0, pPopup->SetVolume(1, 2));
+    EXPECT_EQ(-1, pPopup->SwitchSound(4));
+
     // No playback right on cam1: the operator is told, nothing opens.
     ASSERT_NO_FATAL_FAILURE(RightClick(pView, kAt1));
     ASSERT_TRUE(apptest::WaitFor([&] { return m_boxes.contains("cam1 has no right to playback!"); }))
