@@ -128,7 +128,11 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pToast = new QNotifyDlg(this);
 
     m_pControls = new QHBoxLayout;
-    m_pControls->setContentsMargins(0, 0, 0, 0);
+    m_pControls->setContentsMargins(0, 0, 3, 0);
+    m_pControls->setSpacing(1);
+    // Narrow enough for the control row of a popup of one channel.
+    for (QToolButton* pButton : {m_pPlay, m_pPause, m_pStop, m_pFrame, m_pOpenAudio, m_pCloseAudio})
+        pButton->setFixedSize(24, 22);
     for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pPlay, m_pPause, m_pStop, m_pFrame, m_pSpeedText,
                                                             m_pSpeed})
         m_pControls->addWidget(pWidget);
@@ -193,7 +197,8 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
         Qt::QueuedConnection);
     UpdateSpeedText();
     UpdateSoundControls();
-    setGeometry(x, y, kWidth, kHeight);
+    setMinimumSize(286, kSingleHeight);
+    setGeometry(x, y, kSingleWidth, kSingleHeight);
     m_homeSize = size();
 }
 

@@ -41,8 +41,12 @@ class QTimePlayBackWnd;
 class QPlaybackCommonCtrl : public QBmpDialog {
     Q_OBJECT
 public:
+    // The size of the windows of several cells built on this one.
     static constexpr int kWidth = 511;
     static constexpr int kHeight = 397;
+    // A popup of one channel.
+    static constexpr int kSingleWidth = 302;
+    static constexpr int kSingleHeight = 340;
     static constexpr int kMaxCells = 4;
 
     QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* pParent = nullptr);

@@ -494,6 +494,7 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     QPlaybackCommonCtrl* pPopup = pPage->PlaybackPopupOf(kCam0);
     ASSERT_NE(nullptr, pPopup);
     EXPECT_EQ("cam0", pPopup->Title().toStdString());
+    EXPECT_EQ(QSize(302, 340), pPopup->size());
     EXPECT_EQ(3, pPopup->Request().nSource);
     EXPECT_EQ(3600, pPopup->Request().begin.secsTo(pPopup->Request().end));
     GXM::QCellVideoSurface* pCell = pPopup->Grid()->CellSurface(0);
