@@ -217,6 +217,44 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     app.ExitInstance();
 }
 
+// Ten popups at most: the eleventh camera of one "openVedio" is refused with
+// the limit, and a channel with no linked cameras is told so.
+TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
+{
+    QString strChannels;
+    for (int i = 0; i < 11; ++i)
+        strChannels += QStringLiteral("<Channel id=\"DEV1$1$0$%1\" name=\"cam%1\" channelType=\"1\" rights=\"11\"/>")
+                           .arg(i);
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        (QStringLiteral("<Organization><Department coding=\"001\" name=\"site\"><Device id=\"DEV1\"/></Department>"
+                        "<Devices><Device id=\"DEV1\" name=\"dev1\" status=\"1\" type=\"1\" manufacturer=\"1\">"
+                        "<UnitNodes type=\"1\" index=\"0\" streamType=\"1\">") +
+         strChannels + QStringLiteral("</UnitNodes></Device></Devices></Organization>"))
+            .toStdString()));
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    QStringList elements;
+    for (int i = 0; i < 11; ++i)
+        elements << QStringLiteral("{channelId: 'DEV1$1$0$%1'}").arg(i);
+    Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [%1]}))").arg(elements.join(',')));
+    ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); })) << pPage->Popups().size();
+    EXPECT_EQ(QStringList{"The max wnds of Video Played is 10!"}, m_boxes);
+    EXPECT_EQ(10, pPage->Popups().size());
+    for (QRealPlayWnd* pPopup : pPage->Popups())
+        EXPECT_NE(QStringList{"DEV1$1$0$10"}, pPopup->Channels());
+
+    // Closing them all frees the places; a channel with no links opens nothing and says so.
+    Js(pPage, "client('closeAllVedio', '')");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    m_boxes.clear();
+    Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'DEV1$1$0$3'}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); }));
+    EXPECT_EQ(QStringList{"No Linking Camera!"}, m_boxes);
+    EXPECT_TRUE(pPage->Popups().isEmpty());
+    app.ExitInstance();
+}
+
 // Bad input: a page from another address gets no bridge at all, and the
 // platform's own page calling with arguments of the wrong types gets nothing.
 TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
