@@ -13,6 +13,8 @@
 #include "gui/modules/localres/QResThumbLoader.h"
 #include "gui/modules/localres/QResWnd.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -374,10 +376,20 @@ void QLocalResMgrCtrl::OnCellMenu(QResWnd* pCell, const QPoint& globalPos)
     menu.exec(globalPos);
 }
 
+bool QLocalResMgrCtrl::ConfirmLargeSelection(const QList<QLocalResItem>& items)
+{
+    qint64 nBytes = 0;
+    for (const QLocalResItem& item : items)
+        nBytes += std::max<qint64>(0, QFileInfo(item.Path()).size());
+    if (nBytes / 1024 / 1024 < kLargeSelectionMiB)
+        return true;
+    return ShowMessageBoxEx(this, tr("This file is Over Large! Continu or Cancel"), 3) == 1;
+}
+
 void QLocalResMgrCtrl::DeleteSelected()
 {
     const QList<QLocalResItem> items = Selection();
-    if (items.isEmpty())
+    if (items.isEmpty() || !ConfirmLargeSelection(items))
         return;
     if (ShowMessageBoxEx(this, tr("Delete the %1 selected files from the disk?").arg(items.size()), 3) != 1)
         return;
@@ -387,7 +399,7 @@ void QLocalResMgrCtrl::DeleteSelected()
 void QLocalResMgrCtrl::ExportSelected(bool bMove)
 {
     const QList<QLocalResItem> items = Selection();
-    if (items.isEmpty())
+    if (items.isEmpty() || !ConfirmLargeSelection(items))
         return;
     const QString strFolder = m_folderPicker(this, bMove ? tr("Move to folder") : tr("Export to folder"));
     if (strFolder.isEmpty())

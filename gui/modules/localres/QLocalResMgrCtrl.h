@@ -105,6 +105,9 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    // A selection of this many MiB or more is copied, moved or deleted only once the operator agrees.
+    static constexpr qint64 kLargeSelectionMiB = 20;
+    bool ConfirmLargeSelection(const QList<QLocalResItem>& items);
     void BuildForm();
     QSize CellSize() const;
     void ShowPage();

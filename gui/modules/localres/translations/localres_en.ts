@@ -68,6 +68,10 @@
         <translation>Delete</translation>
     </message>
     <message>
+        <source>This file is Over Large! Continu or Cancel</source>
+        <translation>The selected files are large (20 MB or more). Go on?</translation>
+    </message>
+    <message>
         <source>Delete the %1 selected files from the disk?</source>
         <translation>Delete the %1 selected files from the disk?</translation>
     </message>

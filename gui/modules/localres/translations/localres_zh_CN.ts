@@ -68,6 +68,10 @@
         <translation>删除</translation>
     </message>
     <message>
+        <source>This file is Over Large! Continu or Cancel</source>
+        <translation>所选文件过大（20 MB 或以上），是否继续？</translation>
+    </message>
+    <message>
         <source>Delete the %1 selected files from the disk?</source>
         <translation>确定从磁盘删除选中的 %1 个文件吗？</translation>
     </message>

@@ -276,6 +276,29 @@ TEST_F(LocalRes, DeleteExportAndMove)
     EXPECT_TRUE(QFile::exists(moveDir.filePath("dev1_cam2_2026_12_28_10_00_2.jpg")));
     ASSERT_EQ(2, m_boxes.size());
     EXPECT_TRUE(m_boxes[1].contains("outside"));
+
+    // A selection of 20 MiB or more asks first: declined, nothing happens; a delete then asks again.
+    const QString strLarge = "dev1_cam3_2026_12_28_10_00_3.jpg";
+    QFile large(m_strPictures + "/" + strLarge);
+    ASSERT_TRUE(large.resize(20 * 1024 * 1024));
+    QResWnd* pLarge = CellOf(strLarge);
+    ASSERT_NE(nullptr, pLarge);
+    QTest::mouseClick(pLarge, Qt::LeftButton);
+    m_boxes.clear();
+    m_bAccept = false;
+    m_pPage->DeleteSelected();
+    m_pPage->ExportSelected(true);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ((QStringList{"This file is Over Large! Continu or Cancel", "This file is Over Large! Continu or Cancel"}),
+              m_boxes);
+    EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strLarge));
+    m_boxes.clear();
+    m_bAccept = true;
+    m_pPage->DeleteSelected();
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(2, m_boxes.size());
+    EXPECT_EQ("This file is Over Large! Continu or Cancel", m_boxes[0].toStdString());
+    EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strLarge));
 }
 
 TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
