@@ -4,6 +4,7 @@
 #include "client/media/CQueryImp.h"
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -108,8 +110,12 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pSpeed->setValue(kNormalPosition);
     m_pSpeed->setPageStep(1);
     m_pSpeed->setFixedSize(65, 16);
-    m_pSound = NewButton(this, "m_btnSound", QStringLiteral("\u266a"), tr("Sound"));
-    m_pSound->setCheckable(true);
+    // One of the two stands in the row: the open one while the sound is on.
+    m_pOpenAudio = NewButton(this, "m_btnOpenAudio", QString(), tr("CloseAudio"));
+    m_pOpenAudio->setIcon(QIcon(QAppPaths::ProgramFile(QStringLiteral("skin/theme/public/icons/sound.svg"))));
+    m_pCloseAudio = NewButton(this, "m_btnCloseAudio", QString(), tr("OpenAudio"));
+    m_pCloseAudio->setIcon(
+        QIcon(QAppPaths::ProgramFile(QStringLiteral("skin/theme/public/icons/sound-off.svg"))));
     m_pVolume = new QSlider(Qt::Horizontal, this);
     m_pVolume->setObjectName(QStringLiteral("m_sliderSound"));
     m_pVolume->setRange(0, kSliderSteps);
@@ -122,12 +128,17 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     m_pToast = new QNotifyDlg(this);
 
     m_pControls = new QHBoxLayout;
-    m_pControls->setContentsMargins(0, 0, 0, 0);
+    m_pControls->setContentsMargins(0, 0, 3, 0);
+    m_pControls->setSpacing(1);
+    // Narrow enough for the control row of a popup of one channel.
+    for (QToolButton* pButton : {m_pPlay, m_pPause, m_pStop, m_pFrame, m_pOpenAudio, m_pCloseAudio})
+        pButton->setFixedSize(24, 22);
     for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pPlay, m_pPause, m_pStop, m_pFrame, m_pSpeedText,
                                                             m_pSpeed})
         m_pControls->addWidget(pWidget);
     m_pControls->addStretch(1);
-    m_pControls->addWidget(m_pSound);
+    m_pControls->addWidget(m_pOpenAudio);
+    m_pControls->addWidget(m_pCloseAudio);
     m_pControls->addWidget(m_pVolume);
 
     m_pMainLayout = new QGridLayout(this);
@@ -151,9 +162,15 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     connect(m_pStop, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnStop);
     connect(m_pFrame, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnFrame);
     connect(m_pSpeed, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnSpeed);
-    connect(m_pSound, &QToolButton::clicked, this, &QPlaybackCommonCtrl::OnSound);
+    for (QToolButton* pButton : {m_pOpenAudio, m_pCloseAudio})
+        connect(pButton, &QToolButton::clicked, this, [this] { SwitchSound(SelectedCell()); });
     connect(m_pVolume, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnVolume);
     connect(m_pGrid, &QTimePlayBackWnd::sgnWndClick, this, &QPlaybackCommonCtrl::OnCellSelected);
+    // A cell whose records played to their end was stopped by the grid.
+    connect(m_pGrid, &QTimePlayBackWnd::sgnPlayFinish, this, [this] {
+        StopTickIfIdle();
+        UpdateSoundControls();
+    });
 
     m_pBar = new QComPlaybackBtn(m_pGrid);
     m_pBar->InitBtns();
@@ -179,7 +196,9 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
         },
         Qt::QueuedConnection);
     UpdateSpeedText();
-    setGeometry(x, y, kWidth, kHeight);
+    UpdateSoundControls();
+    setMinimumSize(286, kSingleHeight);
+    setGeometry(x, y, kSingleWidth, kSingleHeight);
     m_homeSize = size();
 }
 
@@ -226,12 +245,8 @@ int QPlaybackCommonCtrl::OnBtnClickedPlayCtrl(int nButton)
         const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
         if (pInfo == nullptr || pInfo->nPlayStatus == 0)
             return -3;
-        const bool bOn = !pInfo->bAudioOpen;
-        const int nResult = m_pGrid->AudioSwitch(unsigned(nCell), bOn);
-        if (nResult == 0 && bOn)
-            OnVolume(m_pVolume->value());
-        OnCellSelected();
-        return nResult;
+        m_pGrid->SelectWnd(nCell);
+        return SwitchSound(nCell);
     }
     if (nButton != QComPlaybackBtn::kSnapshot)
         return nButton;
@@ -517,6 +532,7 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
     }
     m_pProgress->DrawProgress();
     m_pProgress->update();
+    UpdateSoundControls();
 }
 
 QString QPlaybackCommonCtrl::CellText(int nCell) const
@@ -537,6 +553,7 @@ void QPlaybackCommonCtrl::StopWnd(int nCell)
     if (IsPlaying(nCell))
         m_pGrid->StopSinglePlay(unsigned(nCell));
     StopTickIfIdle();
+    UpdateSoundControls();
 }
 
 void QPlaybackCommonCtrl::StopAllWnd()
@@ -607,6 +624,7 @@ void QPlaybackCommonCtrl::OnPlay()
         }
     }
     StartTick();
+    UpdateSoundControls();
 }
 
 void QPlaybackCommonCtrl::OnPause()
@@ -762,31 +780,56 @@ void QPlaybackCommonCtrl::OnStopPlayback(int nPort)
     }
 }
 
-void QPlaybackCommonCtrl::OnSound()
+int QPlaybackCommonCtrl::SwitchSound(int nCell)
 {
-    const int n = SelectedCell();
-    if (!IsPlaying(n)) {
-        m_pSound->setChecked(false);
-        return;
+    if (nCell < 0 || nCell >= kMaxCells)
+        return -1;
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    if (pInfo == nullptr || pInfo->nPlayStatus == 0) {
+        UpdateSoundControls();
+        return 0;
     }
-    if (m_pGrid->AudioSwitch(unsigned(n), m_pSound->isChecked()) != 0)
-        m_pSound->setChecked(!m_pSound->isChecked());
-    else if (m_pSound->isChecked())
-        OnVolume(m_pVolume->value());
+    const int nResult = m_pGrid->AudioSwitch(unsigned(nCell), !pInfo->bAudioOpen);
+    UpdateSoundControls();
+    return nResult;
+}
+
+int QPlaybackCommonCtrl::SetVolume(int nCell, int nPosition)
+{
+    if (IsPlaying(nCell))
+        return m_pGrid->SetWndVolume(unsigned(nCell), nPosition);
+    if (nPosition < 0)
+        return -2;
+    return nCell < 0 || nCell >= kMaxCells ? -1 : 0;
+}
+
+int QPlaybackCommonCtrl::SoundPositionOf(int nVolume)
+{
+    return nVolume <= 0 ? 0 : std::min(kSliderSteps, int(int64_t(nVolume) * kSliderSteps / 65535));
 }
 
 void QPlaybackCommonCtrl::OnVolume(int nLevel)
 {
-    const int n = SelectedCell();
-    if (IsPlaying(n))
-        m_pGrid->SetWndVolume(unsigned(n), nLevel * 65535 / kSliderSteps);
+    SetVolume(SelectedCell(), nLevel);
 }
 
 void QPlaybackCommonCtrl::OnCellSelected()
 {
+    UpdateSoundControls();
+}
+
+void QPlaybackCommonCtrl::UpdateSoundControls()
+{
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(SelectedCell());
-    const QSignalBlocker quiet(m_pSound);
-    m_pSound->setChecked(pInfo != nullptr && pInfo->bAudioOpen);
+    const bool bPlaying = pInfo != nullptr && pInfo->nPlayStatus != 0;
+    const bool bOn = bPlaying && pInfo->bAudioOpen;
+    m_pOpenAudio->setEnabled(bPlaying);
+    m_pCloseAudio->setEnabled(bPlaying);
+    m_pOpenAudio->setVisible(bOn || !bPlaying);
+    m_pCloseAudio->setVisible(bPlaying && !bOn);
+    const QSignalBlocker quiet(m_pVolume);
+    m_pVolume->setEnabled(bOn);
+    m_pVolume->setValue(bOn ? SoundPositionOf(pInfo->nVolume) : 0);
 }
 
 void QPlaybackCommonCtrl::StartTick()
@@ -827,6 +870,7 @@ void QPlaybackCommonCtrl::timerEvent(QTimerEvent* pEvent)
         m_pProgress->DrawProgress();
         m_pProgress->update();
     }
+    UpdateSoundControls();
 }
 
 void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* pEvent)

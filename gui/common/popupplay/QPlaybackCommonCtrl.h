@@ -41,8 +41,12 @@ class QTimePlayBackWnd;
 class QPlaybackCommonCtrl : public QBmpDialog {
     Q_OBJECT
 public:
+    // The size of the windows of several cells built on this one.
     static constexpr int kWidth = 511;
     static constexpr int kHeight = 397;
+    // A popup of one channel.
+    static constexpr int kSingleWidth = 302;
+    static constexpr int kSingleHeight = 340;
     static constexpr int kMaxCells = 4;
 
     QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* pParent = nullptr);
@@ -97,7 +101,9 @@ public:
     QToolButton* StopButton() const { return m_pStop; }
     QToolButton* FrameButton() const { return m_pFrame; }
     QSlider* SpeedSlider() const { return m_pSpeed; }
-    QToolButton* SoundButton() const { return m_pSound; }
+    // Shown while the selected cell's sound is on (a click closes it), and while it is off.
+    QToolButton* OpenAudioButton() const { return m_pOpenAudio; }
+    QToolButton* CloseAudioButton() const { return m_pCloseAudio; }
     QSlider* VolumeSlider() const { return m_pVolume; }
     QLabel* SpeedLabel() const { return m_pSpeedText; }
     // The line shown in a cell: its channel, or why it does not play.
@@ -113,6 +119,13 @@ public:
     static int SpeedPositionAt(int x, int nWidth, int nMin, int nMax);
     static int SoundPositionAt(int x, int nWidth, int nMax);
     QNotifyDlg* Toast() const { return m_pToast; }
+    // The cell's sound turned over: 1 opened, 2 closed, 0 refused, -1 for a cell out of range.
+    int SwitchSound(int nCell);
+    // The cell's volume at a slider position (0 to 5): the grid's answer while it plays,
+    // else -2 for a negative position, -1 for a cell out of range, 0.
+    int SetVolume(int nCell, int nPosition);
+    // The slider position of a cell volume (0 to 65535).
+    static int SoundPositionOf(int nVolume);
 
 signals:
     // The operator closed the window; its opener deletes it.
@@ -150,9 +163,10 @@ private:
     void OnStop();
     void OnFrame();
     void OnSpeed(int nPosition);
-    void OnSound();
     void OnVolume(int nLevel);
     void OnCellSelected();
+    // The sound buttons and the volume follow the selected cell.
+    void UpdateSoundControls();
     void StartTick();
     void StopTickIfIdle();
     void UpdateSpeedText();
@@ -183,7 +197,8 @@ private:
     QToolButton* m_pStop = nullptr;
     QToolButton* m_pFrame = nullptr;
     QSlider* m_pSpeed = nullptr;
-    QToolButton* m_pSound = nullptr;
+    QToolButton* m_pOpenAudio = nullptr;
+    QToolButton* m_pCloseAudio = nullptr;
     QSlider* m_pVolume = nullptr;
     QLabel* m_pSpeedText = nullptr;
     QComPlaybackBtn* m_pBar = nullptr;

@@ -566,8 +566,7 @@ void QEmapCtrl::OpenVideo(const std::vector<EMapOpenVideo>& items)
 QRealPlayWnd* QEmapCtrl::NewPopup()
 {
     if (m_popups.size() >= kMaxPopups) {
-        ShowMessageBoxEx(
-            this, tr("At most %1 video windows can be open on the map. Close one first.").arg(kMaxPopups), 1);
+        ShowMessageBoxEx(this, tr("The max wnds of Video Played is %1!").arg(kMaxPopups), 1);
         return nullptr;
     }
     const qint64 nId = m_nNextWnd++;
@@ -584,9 +583,12 @@ void QEmapCtrl::OpenLinkVideo(const std::vector<EMapOpenVideo>& items)
 {
     for (const EMapOpenVideo& item : items) {
         std::list<std::string> linked;
-        if (item.strChannelId.isEmpty() || !m_pInfo ||
-            m_pInfo->GetLinkResource(item.strChannelId.toUtf8().constData(), linked) != 0)
+        if (item.strChannelId.isEmpty() || !m_pInfo)
             continue;
+        if (m_pInfo->GetLinkResource(item.strChannelId.toUtf8().constData(), linked) != 0 || linked.empty()) {
+            ShowMessageBoxEx(this, tr("No Linking Camera!"), 1);
+            continue;
+        }
         // The popup's four cells take the first linked cameras that may be opened now.
         QStringList cameras;
         for (const std::string& strCamera : linked) {

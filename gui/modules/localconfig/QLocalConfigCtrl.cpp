@@ -104,6 +104,15 @@ struct QLocalConfigCtrl::Control {
 
 namespace {
 using Control = QLocalConfigCtrl::Control;
+
+// A page button reacts over its whole row, not only over its circle and text.
+class QPageButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 }
 
 static const char* const kPages[] = {
@@ -266,7 +275,7 @@ void QLocalConfigCtrl::BuildForm()
     m_pPages->setObjectName("stkwgtSetPgs");
     m_pPageGroup = new QButtonGroup(this);
     for (int i = 0; i < int(sizeof kPages / sizeof kPages[0]); ++i) {
-        auto* pButton = new QRadioButton(Tr(kPages[i]), pLeft);
+        auto* pButton = new QPageButton(Tr(kPages[i]), pLeft);
         pButton->setObjectName(kPageButtons[i]);
         pButton->setMinimumHeight(50);
         m_pPageGroup->addButton(pButton, i);

@@ -1,5 +1,7 @@
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
 
+#include "gui/common/QNotifyDlg.h"
+
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "client/media/CPicAccessOperation.h"
@@ -12,6 +14,8 @@
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResThumbLoader.h"
 #include "gui/modules/localres/QResWnd.h"
+
+#include <algorithm>
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -52,6 +56,7 @@ QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
     m_pLoader = new QResThumbLoader(this);
     connect(m_pLoader, &QResThumbLoader::sgnThumbReady, this, &QLocalResMgrCtrl::OnThumbReady);
     BuildForm();
+    m_pToast = new QNotifyDlg(this);
 }
 
 QLocalResMgrCtrl::~QLocalResMgrCtrl()
@@ -374,20 +379,56 @@ void QLocalResMgrCtrl::OnCellMenu(QResWnd* pCell, const QPoint& globalPos)
     menu.exec(globalPos);
 }
 
+bool QLocalResMgrCtrl::ConfirmLargeSelection(const QList<QLocalResItem>& items)
+{
+    qint64 nBytes = 0;
+    for (const QLocalResItem& item : items)
+        nBytes += std::max<qint64>(0, QFileInfo(item.Path()).size());
+    if (nBytes / 1024 / 1024 < kLargeSelectionMiB)
+        return true;
+    return ShowMessageBoxEx(this, tr("This file is Over Large! Continu or Cancel"), 3) == 1;
+}
+
+QList<QLocalResItem> QLocalResMgrCtrl::WithoutBusy(const QList<QLocalResItem>& items)
+{
+    QList<QLocalResItem> free;
+    QString strBusy;
+    for (const QLocalResItem& item : items) {
+        const bool bBusy = std::any_of(m_busyJobs.begin(), m_busyJobs.end(),
+                                       [&](const ResFile_List& job) { return job.contains(item); });
+        if (bBusy)
+            strBusy += QLatin1Char(' ') + QFileInfo(item.strName).fileName();
+        else
+            free.append(item);
+    }
+    if (!strBusy.isEmpty()) {
+        m_pToast->AddNotifyText(tr("those file %1 is operatoring, please wait!").arg(strBusy));
+        m_pToast->show();
+    }
+    return free;
+}
+
+void QLocalResMgrCtrl::Queue(int nOperation, const ResFile_List& items, const QString& strFolder,
+                             const QVector<bool>& replace)
+{
+    if (m_pOperator->AddFileOperation(nOperation, items, strFolder, replace) == 0)
+        m_busyJobs.push_back(items);
+}
+
 void QLocalResMgrCtrl::DeleteSelected()
 {
-    const QList<QLocalResItem> items = Selection();
-    if (items.isEmpty())
+    const QList<QLocalResItem> items = WithoutBusy(Selection());
+    if (items.isEmpty() || !ConfirmLargeSelection(items))
         return;
     if (ShowMessageBoxEx(this, tr("Delete the %1 selected files from the disk?").arg(items.size()), 3) != 1)
         return;
-    m_pOperator->AddFileOperation(QFileOperator::Delete, ResFile_List(items.begin(), items.end()));
+    Queue(QFileOperator::Delete, ResFile_List(items.begin(), items.end()));
 }
 
 void QLocalResMgrCtrl::ExportSelected(bool bMove)
 {
-    const QList<QLocalResItem> items = Selection();
-    if (items.isEmpty())
+    const QList<QLocalResItem> items = WithoutBusy(Selection());
+    if (items.isEmpty() || !ConfirmLargeSelection(items))
         return;
     const QString strFolder = m_folderPicker(this, bMove ? tr("Move to folder") : tr("Export to folder"));
     if (strFolder.isEmpty())
@@ -412,12 +453,14 @@ void QLocalResMgrCtrl::ExportSelected(bool bMove)
         replace.append(bReplace);
     }
     if (!jobItems.isEmpty())
-        m_pOperator->AddFileOperation(bMove ? QFileOperator::Move : QFileOperator::Copy, jobItems, strFolder,
-                                      replace);
+        Queue(bMove ? QFileOperator::Move : QFileOperator::Copy, jobItems, strFolder, replace);
 }
 
 void QLocalResMgrCtrl::OnFileOperFinished(int nOperation, int, const QStringList& errors)
 {
+    // The worker reports its jobs in the order they were queued.
+    if (!m_busyJobs.empty())
+        m_busyJobs.pop_front();
     if (nOperation != QFileOperator::Copy)
         Refresh();
     Report(errors);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -27,6 +28,7 @@ class CRecordAccess;
 class CTreeMsgTransfer;
 class QQueryLocalResCtrl;
 class QFileOperator;
+class QNotifyDlg;
 class QPicPreviewCtrl;
 class QResThumbLoader;
 class QResWnd;
@@ -37,6 +39,8 @@ class QResWnd;
 class QLocalResMgrCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
+    // The short notices of the page (files still being worked on).
+    QNotifyDlg* Toast() const { return m_pToast; }
     static constexpr int kPageSize = 32;
     enum Filter { All, Pictures, Recordings };
 
@@ -105,6 +109,13 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    // A selection of this many MiB or more is copied, moved or deleted only once the operator agrees.
+    static constexpr qint64 kLargeSelectionMiB = 20;
+    bool ConfirmLargeSelection(const QList<QLocalResItem>& items);
+    // The items a queued or running job holds are left out, and the operator told which.
+    QList<QLocalResItem> WithoutBusy(const QList<QLocalResItem>& items);
+    void Queue(int nOperation, const ResFile_List& items, const QString& strFolder = QString(),
+               const QVector<bool>& replace = {});
     void BuildForm();
     QSize CellSize() const;
     void ShowPage();
@@ -115,6 +126,8 @@ private:
     void OnFileOperFinished(int nOperation, int nFailed, const QStringList& errors);
 
     QLocalResStore m_store;
+    // The items of each job not reported yet, in the order the worker runs them.
+    std::deque<ResFile_List> m_busyJobs;
     // Before the store goes, its worker ends.
     std::unique_ptr<QFileOperator> m_pOperator;
     std::unique_ptr<CPicAccessOperation> m_pPictureAccess;
@@ -135,6 +148,7 @@ private:
     QComboBox* m_pFilter = nullptr;
     QLabel* m_pPageText = nullptr;
     QLabel* m_pCounts = nullptr;
+    QNotifyDlg* m_pToast = nullptr;
     QLabel* m_pEmpty = nullptr;
     QPushButton* m_pPrevious = nullptr;
     QPushButton* m_pNext = nullptr;

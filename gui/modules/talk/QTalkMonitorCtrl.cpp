@@ -24,6 +24,7 @@
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
@@ -91,6 +92,12 @@ QString AudioTypeName(int nType)
     }
 }
 
+const char kTreeOnPanelSheet[] =
+    "QTreeView { background: @panel; border: none; }"
+    "QTreeView::item { color: @text; }"
+    "QTreeView::item:hover { background: @hover; }"
+    "QTreeView::item:selected { background: rgba(61, 139, 253, 90); color: @text; }";
+
 }  // namespace
 
 QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
@@ -156,8 +163,10 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     pLeft->addLayout(pTreeTabs);
     auto* pTreeTop = new QWidget(pColumn);
     pTreeTop->setObjectName(QStringLiteral("wgtTreeTop"));
+    pTreeTop->setAttribute(Qt::WA_StyledBackground);
     auto* pTreeLayout = new QVBoxLayout(pTreeTop);
-    pTreeLayout->setContentsMargins(0, 0, 0, 0);
+    // Inside the panel's frame and its rounded corners.
+    pTreeLayout->setContentsMargins(2, 2, 2, 2);
     m_pListStack = new QStackedWidget(pTreeTop);
     m_pListStack->setObjectName(QStringLiteral("stkTreeWnds"));
     pTreeLayout->addWidget(m_pListStack);
@@ -179,6 +188,8 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     for (QDeviceTreeWnd* pTree :
          {static_cast<QDeviceTreeWnd*>(m_pTalkTreeWnd), static_cast<QDeviceTreeWnd*>(m_pBCTreeWnd),
           static_cast<QDeviceTreeWnd*>(m_pFavTreeWnd)}) {
+        // The trees sit on the page's dark framed panel, not on the grey of their own sheet.
+        pTree->setStyleSheet(pTree->styleSheet() + QSkinPalette::Fill(QString::fromLatin1(kTreeOnPanelSheet)));
         connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnTreeItemDbClicked);
         connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QTalkMonitorCtrl::OnTreeItemDrag);
     }

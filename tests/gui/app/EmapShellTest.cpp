@@ -218,6 +218,44 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     app.ExitInstance();
 }
 
+// Ten popups at most: the eleventh camera of one "openVedio" is refused with
+// the limit, and a channel with no linked cameras is told so.
+TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
+{
+    QString strChannels;
+    for (int i = 0; i < 11; ++i)
+        strChannels += QStringLiteral("<Channel id=\"DEV1$1$0$%1\" name=\"cam%1\" channelType=\"1\" rights=\"11\"/>")
+                           .arg(i);
+    ASSERT_TRUE(m_sim.SetOrganisation(
+        (QStringLiteral("<Organization><Department coding=\"001\" name=\"site\"><Device id=\"DEV1\"/></Department>"
+                        "<Devices><Device id=\"DEV1\" name=\"dev1\" status=\"1\" type=\"1\" manufacturer=\"1\">"
+                        "<UnitNodes type=\"1\" index=\"0\" streamType=\"1\">") +
+         strChannels + QStringLiteral("</UnitNodes></Device></Devices></Organization>"))
+            .toStdString()));
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    QStringList elements;
+    for (int i = 0; i < 11; ++i)
+        elements << QStringLiteral("{channelId: 'DEV1$1$0$%1'}").arg(i);
+    Js(pPage, QStringLiteral("client('openVedio', JSON.stringify({array: [%1]}))").arg(elements.join(',')));
+    ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); })) << pPage->Popups().size();
+    EXPECT_EQ(QStringList{"The max wnds of Video Played is 10!"}, m_boxes);
+    EXPECT_EQ(10, pPage->Popups().size());
+    for (QRealPlayWnd* pPopup : pPage->Popups())
+        EXPECT_NE(QStringList{"DEV1$1$0$10"}, pPopup->Channels());
+
+    // Closing them all frees the places; a channel with no links opens nothing and says so.
+    Js(pPage, "client('closeAllVedio', '')");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    m_boxes.clear();
+    Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'DEV1$1$0$3'}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); }));
+    EXPECT_EQ(QStringList{"No Linking Camera!"}, m_boxes);
+    EXPECT_TRUE(pPage->Popups().isEmpty());
+    app.ExitInstance();
+}
+
 // Bad input: a page from another address gets no bridge at all, and the
 // platform's own page calling with arguments of the wrong types gets nothing.
 TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
@@ -495,6 +533,7 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     QPlaybackCommonCtrl* pPopup = pPage->PlaybackPopupOf(kCam0);
     ASSERT_NE(nullptr, pPopup);
     EXPECT_EQ("cam0", pPopup->Title().toStdString());
+    EXPECT_EQ(QSize(302, 340), pPopup->size());
     EXPECT_EQ(3, pPopup->Request().nSource);
     EXPECT_EQ(3600, pPopup->Request().begin.secsTo(pPopup->Request().end));
     GXM::QCellVideoSurface* pCell = pPopup->Grid()->CellSurface(0);
@@ -523,6 +562,35 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
     EXPECT_EQ("2X", pPopup->SpeedLabel()->text().toStdString());
     const int nFrames = pCell->FrameCount();
     EXPECT_TRUE(apptest::WaitFor([&] { return pCell->FrameCount() > nFrames + 5; }, 60000));
+
+    // Sound: off at first, so the row offers to turn it on and the volume rests;
+    // on, the other button stands and the volume follows the slider.
+    QToolButton* pOpen = pPopup->OpenAudioButton();
+    QToolButton* pClose = pPopup->CloseAudioButton();
+    QSlider* pVolume = pPopup->VolumeSlider();
+    EXPECT_TRUE(pClose->isVisible() && pClose->isEnabled());
+    EXPECT_FALSE(pOpen->isVisible());
+    EXPECT_EQ("OpenAudio", pClose->toolTip().toStdString());
+    EXPECT_FALSE(pVolume->isEnabled());
+    EXPECT_EQ(0, pVolume->value());
+    pClose->click();
+    ASSERT_TRUE(pPopup->Grid()->Record(0)->bAudioOpen);
+    EXPECT_TRUE(pOpen->isVisible() && pOpen->isEnabled());
+    EXPECT_FALSE(pClose->isVisible());
+    EXPECT_EQ("CloseAudio", pOpen->toolTip().toStdString());
+    EXPECT_TRUE(pVolume->isEnabled());
+    pVolume->setValue(4);
+    EXPECT_EQ(4 * 65535 / 5, pPopup->Grid()->Record(0)->nVolume);
+    pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup-sound.png");
+    pOpen->click();
+    EXPECT_FALSE(pPopup->Grid()->Record(0)->bAudioOpen);
+    EXPECT_TRUE(pClose->isVisible());
+    EXPECT_FALSE(pVolume->isEnabled());
+    // The volume of a cell that does not play: refused for a cell or position out of range.
+    EXPECT_EQ(-2, pPopup->SetVolume(1, -1));
+    EXPECT_EQ(-1, pPopup->SetVolume(7, 2));
+    EXPECT_EQ(0, pPopup->SetVolume(1, 2));
+    EXPECT_EQ(-1, pPopup->SwitchSound(4));
 
     // No playback right on cam1: the operator is told, nothing opens.
     ASSERT_NO_FATAL_FAILURE(RightClick(pView, kAt1));

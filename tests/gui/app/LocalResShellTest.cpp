@@ -31,6 +31,8 @@
 #include "support/KvaTestPaths.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -206,6 +208,77 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     EXPECT_EQ(1, pRes->Items().size());
     pRes->Refresh();
     EXPECT_EQ(1, pRes->Items().size()) << "the picture is not entered again";
+    app.ExitInstance();
+}
+
+// The settings opened from their home tile, changed and saved as an operator
+// would: the open live view takes them at once, and they are there after a restart.
+TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)
+{
+    const QStringList arguments{"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin",
+                                "-w", "L1ve-pass"};
+    {
+        QKVAClientApp app;
+        app.SetArguments(arguments);
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "the RealPlay tile opens the live view";
+        auto* pLive = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+        ASSERT_NE(nullptr, pLive);
+        QRealMonitorWnd* pGrid = pLive->Page()->PlayerWnd();
+        ASSERT_NE(45, pGrid->PlaybackTime());
+        ASSERT_FALSE(pGrid->InstantPlaybackEnabled());
+        ASSERT_FALSE(pLive->Page()->DblClickMainStream());
+
+        QHomeTileRow* pRow = nullptr;
+        int nTile = -1;
+        ASSERT_TRUE(app.HomePage()->FindTile("GXM::QLocalConfigCtrl", &pRow, &nTile));
+        ASSERT_EQ(0, pRow->ClickTile(unsigned(nTile)));
+        auto* pConfig = qobject_cast<QLocalConfigCtrl*>(app.Module("GXM::QLocalConfigCtrl"));
+        ASSERT_NE(nullptr, pConfig);
+        ASSERT_TRUE(apptest::WaitFor([&] { return pConfig->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pConfig->window()));
+        QApplication::processEvents();
+        QTest::mouseClick(pConfig->findChild<QAbstractButton*>("btnSetVideo"), Qt::LeftButton);
+        auto* pDouble = pConfig->findChild<QCheckBox*>("chkboxDblk2ChangeStream");
+        ASSERT_NE(nullptr, pDouble);
+        ASSERT_TRUE(pDouble->isVisible()) << "a click in the middle of the page button shows its page";
+        QTest::mouseClick(pDouble, Qt::LeftButton, Qt::NoModifier, QPoint(8, pDouble->height() / 2));
+        ASSERT_TRUE(pDouble->isChecked());
+        QTest::mouseClick(pConfig->findChild<QAbstractButton*>("btnSetPlayback"), Qt::LeftButton);
+        auto* pSpan = pConfig->findChild<QLineEdit*>("playbackTimeEdit");
+        ASSERT_NE(nullptr, pSpan);
+        ASSERT_TRUE(pSpan->isVisible());
+        // The span is there to change once instant playback is on.
+        EXPECT_FALSE(pSpan->isEnabled());
+        auto* pInstant = pConfig->findChild<QCheckBox*>("playbackChkBox");
+        ASSERT_NE(nullptr, pInstant);
+        QTest::mouseClick(pInstant, Qt::LeftButton, Qt::NoModifier, QPoint(8, pInstant->height() / 2));
+        ASSERT_TRUE(pSpan->isEnabled());
+        pSpan->selectAll();
+        QTest::keyClicks(pSpan, "45");
+        Shot(pConfig, "shell-local-settings-playback");
+        m_boxes.clear();
+        QTest::mouseClick(pConfig->findChild<QPushButton*>("saveBtn"), Qt::LeftButton);
+        EXPECT_EQ(QStringList{"Save the settings?"}, m_boxes);
+        // The live view, open all the while, has them now.
+        EXPECT_EQ(45, pGrid->PlaybackTime());
+        EXPECT_TRUE(pGrid->InstantPlaybackEnabled());
+        EXPECT_TRUE(pLive->Page()->DblClickMainStream());
+        app.ExitInstance();
+    }
+    QKVAClientApp app;
+    app.SetArguments(arguments);
+    ASSERT_TRUE(app.InitInstance());
+    auto* pConfig = qobject_cast<QLocalConfigCtrl*>(app.Module("GXM::QLocalConfigCtrl"));
+    ASSERT_NE(nullptr, pConfig);
+    EXPECT_EQ(45, pConfig->GetIntConfigInfo(9));
+    EXPECT_EQ("45", pConfig->findChild<QLineEdit*>("playbackTimeEdit")->text().toStdString());
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
+    auto* pLive = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pLive);
+    EXPECT_EQ(45, pLive->Page()->PlayerWnd()->PlaybackTime());
+    EXPECT_TRUE(pLive->Page()->PlayerWnd()->InstantPlaybackEnabled());
+    EXPECT_TRUE(pLive->Page()->DblClickMainStream());
     app.ExitInstance();
 }
 

@@ -28,8 +28,12 @@
             <translation>Playback speed</translation>
         </message>
         <message>
-            <source>Sound</source>
-            <translation>Sound</translation>
+            <source>CloseAudio</source>
+            <translation>Turn the sound off</translation>
+        </message>
+        <message>
+            <source>OpenAudio</source>
+            <translation>Turn the sound on</translation>
         </message>
         <message>
             <source>Querying record,please wait!</source>

@@ -28,8 +28,12 @@
             <translation>调整播放速度</translation>
         </message>
         <message>
-            <source>Sound</source>
-            <translation>声音</translation>
+            <source>CloseAudio</source>
+            <translation>关闭声音</translation>
+        </message>
+        <message>
+            <source>OpenAudio</source>
+            <translation>打开声音</translation>
         </message>
         <message>
             <source>Querying record,please wait!</source>

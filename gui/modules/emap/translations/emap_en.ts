@@ -64,8 +64,12 @@
             <translation>The connection to the platform is lost; the map shows no changes until it is back.</translation>
         </message>
         <message>
-            <source>At most %1 video windows can be open on the map. Close one first.</source>
+            <source>The max wnds of Video Played is %1!</source>
             <translation>At most %1 video windows can be open on the map. Close one first.</translation>
+        </message>
+        <message>
+            <source>No Linking Camera!</source>
+            <translation>No camera is linked to this channel.</translation>
         </message>
         <message>
             <source>The camera %1 could not be opened.</source>

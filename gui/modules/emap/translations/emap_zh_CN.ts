@@ -64,8 +64,12 @@
             <translation>与平台的连接已断开，恢复之前地图不会更新。</translation>
         </message>
         <message>
-            <source>At most %1 video windows can be open on the map. Close one first.</source>
+            <source>The max wnds of Video Played is %1!</source>
             <translation>地图上最多只能打开 %1 个视频窗口，请先关闭一个。</translation>
+        </message>
+        <message>
+            <source>No Linking Camera!</source>
+            <translation>没有关联的摄像机！</translation>
         </message>
         <message>
             <source>The camera %1 could not be opened.</source>

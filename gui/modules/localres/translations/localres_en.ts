@@ -68,6 +68,14 @@
         <translation>Delete</translation>
     </message>
     <message>
+        <source>those file %1 is operatoring, please wait!</source>
+        <translation>Still being worked on:%1. Try again when they are done.</translation>
+    </message>
+    <message>
+        <source>This file is Over Large! Continu or Cancel</source>
+        <translation>The selected files are large (20 MB or more). Go on?</translation>
+    </message>
+    <message>
         <source>Delete the %1 selected files from the disk?</source>
         <translation>Delete the %1 selected files from the disk?</translation>
     </message>

@@ -68,6 +68,14 @@
         <translation>删除</translation>
     </message>
     <message>
+        <source>those file %1 is operatoring, please wait!</source>
+        <translation>以下文件正在处理中：%1，请稍候再试。</translation>
+    </message>
+    <message>
+        <source>This file is Over Large! Continu or Cancel</source>
+        <translation>所选文件过大（20 MB 或以上），是否继续？</translation>
+    </message>
+    <message>
         <source>Delete the %1 selected files from the disk?</source>
         <translation>确定从磁盘删除选中的 %1 个文件吗？</translation>
     </message>

@@ -350,10 +350,18 @@ TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
     QTest::mouseClick(popup.SpeedSlider(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
     EXPECT_EQ(5, popup.SpeedSlider()->value()) << "with no cell playing the speed in force stays";
     EXPECT_EQ("1X", popup.SpeedLabel()->text().toStdString());
+    // No cell plays: both sound buttons are disabled, the open one stands, the volume rests at 0.
+    EXPECT_FALSE(popup.OpenAudioButton()->isEnabled());
+    EXPECT_FALSE(popup.CloseAudioButton()->isEnabled());
+    EXPECT_TRUE(popup.OpenAudioButton()->isVisible());
+    EXPECT_FALSE(popup.CloseAudioButton()->isVisible());
+    EXPECT_FALSE(pSound->isEnabled());
     QTest::mouseClick(pSound, Qt::LeftButton, Qt::NoModifier, QPoint(pSound->width(), 9));
-    EXPECT_EQ(5, pSound->value());
-    QTest::mouseClick(pSound, Qt::LeftButton, Qt::NoModifier, QPoint(0, 9));
     EXPECT_EQ(0, pSound->value());
+    // A cell's volume on the slider: integer division, 0 for none yet.
+    const int kVolumes[][2] = {{-1, 0}, {0, 0}, {13106, 0}, {13107, 1}, {39321, 3}, {65535, 5}};
+    for (const auto& c : kVolumes)
+        EXPECT_EQ(c[1], GXM::QPlaybackCommonCtrl::SoundPositionOf(c[0])) << c[0];
     // The snapshot service's answer goes into the window's toast.
     popup.OnSavePicResult(false);
     EXPECT_EQ("Snap pic Failed", popup.Toast()->CurrentText().toStdString());

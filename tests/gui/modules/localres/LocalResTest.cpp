@@ -3,6 +3,8 @@
 // move, and files that are gone.
 #include <gtest/gtest.h>
 
+#include "gui/common/QNotifyDlg.h"
+
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
 #include "client/media/CDBHandler.h"
@@ -276,6 +278,47 @@ TEST_F(LocalRes, DeleteExportAndMove)
     EXPECT_TRUE(QFile::exists(moveDir.filePath("dev1_cam2_2026_12_28_10_00_2.jpg")));
     ASSERT_EQ(2, m_boxes.size());
     EXPECT_TRUE(m_boxes[1].contains("outside"));
+
+    // A selection of 20 MiB or more asks first: declined, nothing happens; a delete then asks again.
+    const QString strLarge = "dev1_cam3_2026_12_28_10_00_3.jpg";
+    QFile large(m_strPictures + "/" + strLarge);
+    ASSERT_TRUE(large.resize(20 * 1024 * 1024));
+    QResWnd* pLarge = CellOf(strLarge);
+    ASSERT_NE(nullptr, pLarge);
+    QTest::mouseClick(pLarge, Qt::LeftButton);
+    m_boxes.clear();
+    m_bAccept = false;
+    m_pPage->DeleteSelected();
+    m_pPage->ExportSelected(true);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ((QStringList{"This file is Over Large! Continu or Cancel", "This file is Over Large! Continu or Cancel"}),
+              m_boxes);
+    EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strLarge));
+    m_boxes.clear();
+    m_bAccept = true;
+    m_pPage->DeleteSelected();
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(2, m_boxes.size());
+    EXPECT_EQ("This file is Over Large! Continu or Cancel", m_boxes[0].toStdString());
+    EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strLarge));
+
+    // A file still in a job that has not reported is left out of the next one, and the operator told.
+    const QString strBusy = "dev1_cam4_2026_12_28_10_00_4.jpg";
+    QResWnd* pBusy = CellOf(strBusy);
+    ASSERT_NE(nullptr, pBusy);
+    QTest::mouseClick(pBusy, Qt::LeftButton);
+    m_boxes.clear();
+    m_pPage->ExportSelected(false);
+    m_pPage->DeleteSelected();
+    EXPECT_EQ("those file  " + strBusy.toStdString() + " is operatoring, please wait!",
+              m_pPage->Toast()->CurrentText().toStdString());
+    EXPECT_TRUE(m_boxes.isEmpty()) << "nothing left to delete, so no question";
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strBusy));
+    // Once reported, it may be deleted.
+    m_pPage->DeleteSelected();
+    ASSERT_TRUE(Idle());
+    EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strBusy));
 }
 
 TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
