@@ -4,7 +4,8 @@
 // the SDK; then a keyword narrows the list without asking the server.
 //
 // A refill with the next round's answer, every time and most verdicts
-// changed, is measured beside the refill of the same answer.
+// changed, is measured beside the refill of the same answer; the first
+// fill's names, one look-up after the other beside one batch read.
 //
 // Floor, in the same run: the same 5,000 rows of texts appended to a plain
 // model with nothing looked up, the least a list of them costs. Ratios are
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
@@ -223,6 +225,47 @@ void BM_FirstFillFiveThousandChannels(benchmark::State& state)
     wrapper.UnInit();
 }
 
+// The names of an answer's 5,000 channels, as the first fill reads them, one
+// look-up after the other and in one batch read of the organisation.
+void BM_NamesOneByOne(benchmark::State& state)
+{
+    Platform& platform = Site5000();
+    if (!platform.bOk) {
+        state.SkipWithError("no log-in");
+        return;
+    }
+    IDeviceInfoComponent* pInfo = platform.pInit->OwnDeviceInfo();
+    const LASTCOUNTRES verdicts = Verdicts();
+    for (auto _ : state) {
+        int nKnown = 0;
+        for (const ChnVerdict& v : verdicts) {
+            std::string channel, device;
+            nKnown +=
+                pInfo->GetChannelAndDeviceName(v.strCameraId.toStdString().c_str(), channel, device) == 0;
+        }
+        benchmark::DoNotOptimize(nKnown);
+    }
+}
+
+void BM_NamesInOneBatch(benchmark::State& state)
+{
+    Platform& platform = Site5000();
+    if (!platform.bOk) {
+        state.SkipWithError("no log-in");
+        return;
+    }
+    IDeviceInfoComponent* pInfo = platform.pInit->OwnDeviceInfo();
+    const LASTCOUNTRES verdicts = Verdicts();
+    for (auto _ : state) {
+        std::vector<std::string> ids;
+        ids.reserve(verdicts.size());
+        for (const ChnVerdict& v : verdicts)
+            ids.push_back(v.strCameraId.toStdString());
+        std::vector<ChannelAndDeviceName> names;
+        benchmark::DoNotOptimize(pInfo->GetChannelAndDeviceNames(ids, names));
+    }
+}
+
 // Each answer a new round: every row's time and most verdicts differ from the last.
 void BM_RefillFiveThousandChangedChannels(benchmark::State& state)
 {
@@ -278,6 +321,8 @@ void BM_FilterFiveThousandChannelsByKeyword(benchmark::State& state)
 BENCHMARK(BM_FloorPlainRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FillFiveThousandChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FirstFillFiveThousandChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_NamesOneByOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_NamesInOneBatch)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RefillFiveThousandChangedChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FilterFiveThousandChannelsByKeyword)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

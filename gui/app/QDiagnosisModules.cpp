@@ -8,10 +8,40 @@
 #include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
+
+namespace {
+
+// The worker that feeds the module's organisation trees; a child of the
+// module, it goes after the module's pages have let go of it.
+class QDiagnosisTreeWorker : public QObject {
+public:
+    explicit QDiagnosisTreeWorker(QObject* pParent) : QObject(pParent) {}
+    ~QDiagnosisTreeWorker() override
+    {
+        if (m_bStarted)
+            m_worker.UnInit();
+    }
+    bool Start(RWSdk::IRWSDKEntity* pEntity)
+    {
+        m_bStarted = m_worker.SetRWSDKEntity(pEntity) == 0;
+        // Diagnosis is asked for by department, those without devices too.
+        if (m_bStarted)
+            m_worker.SetShowDepWithoutDev(true);
+        return m_bStarted;
+    }
+
+    CTreeMsgTransfer m_worker;
+
+private:
+    bool m_bStarted = false;
+};
+
+}  // namespace
 
 QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -20,21 +50,23 @@ QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
     auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
     IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
     auto* pCtrl = new QVideoDiagnoseCtrl(pParent);
-    if (pCtrl->Init(pInfo, pApp->Entity()) != 0) {
+    auto* pVideo = new QPopupVideoComponents(pCtrl);
+    // Without a stream the live window says so; the rest of the module works.
+    if (!pVideo->Start(pApp->Entity()))
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the live window cannot play");
+    auto* pPlayback = new QPopupPlaybackComponents(pCtrl);
+    const bool bPlayback = pPlayback->Start(pApp->Entity());
+    auto* pTree = new QDiagnosisTreeWorker(pCtrl);
+    const bool bTree = pTree->Start(pApp->Entity());
+    if (!bPlayback || !bTree ||
+        pCtrl->Init(pInfo, pApp->Entity(), &pPlayback->m_playback, &pPlayback->m_query, &pPlayback->m_render,
+                    pVideo->m_bStreaming ? &pVideo->m_stream : nullptr,
+                    pApp->Components() ? pApp->Components()->OprLog() : nullptr, &pTree->m_worker) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
-                "video diagnosis: no device information or diagnosis function");
+                "video diagnosis: a component, the device information or the diagnosis function is missing");
         delete pCtrl;
         return nullptr;
     }
-    auto* pVideo = new QPopupVideoComponents(pCtrl);
-    if (!pVideo->Start(pApp->Entity()) ||
-        pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the live window cannot play");
-    auto* pPlayback = new QPopupPlaybackComponents(pCtrl);
-    if (!pPlayback->Start(pApp->Entity()) ||
-        pCtrl->SetPlaybackComponents(&pPlayback->m_playback, &pPlayback->m_query, &pPlayback->m_render,
-                                     pApp->Components() ? pApp->Components()->OprLog() : nullptr) != 0)
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "video diagnosis: the playback window cannot play");
     return pCtrl;
 }
 

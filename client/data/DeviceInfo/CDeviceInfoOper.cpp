@@ -143,6 +143,12 @@ int CDeviceInfoOper::GetChannelAndDeviceName(const char* channelId, std::string&
     return m_pWorker->Queries().GetChannelAndDeviceName(channelId, channelName, deviceName);
 }
 
+int CDeviceInfoOper::GetChannelAndDeviceNames(const std::vector<std::string>& channelIds,
+                                              std::vector<ChannelAndDeviceName>& names)
+{
+    return m_pWorker->Queries().GetChannelAndDeviceNames(channelIds, names);
+}
+
 int CDeviceInfoOper::GetUnitCount(const char* devId, int unitType, int& count)
 {
     DGP::DGroupParser* parser = Parser();

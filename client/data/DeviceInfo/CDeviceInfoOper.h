@@ -42,6 +42,8 @@ public:
     int GetChannelBaseInfo(const char* channelId, ChannelInfo& info) override;
     int GetChannelAndDeviceName(const char* channelId, std::string& channelName,
                                 std::string& deviceName) override;
+    int GetChannelAndDeviceNames(const std::vector<std::string>& channelIds,
+                                 std::vector<ChannelAndDeviceName>& names) override;
     int GetUnitCount(const char* devId, int unitType, int& count) override;
     bool IsDeviceRight(const char* devId, int32_t right, int kind) override;
     int GetCameraType(const char* channelId, int& cameraType) override;

@@ -2,8 +2,12 @@
 
 #include <strings.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 
+#include "DGP/DGPUtil.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -49,6 +53,25 @@ std::unique_ptr<DGP::ChannelInfo> RecordOf(int unitType)
             return std::make_unique<DGP::RoadGateChannelInfo>();
         default:
             return nullptr;
+    }
+}
+
+bool HasRecord(int unitType)
+{
+    switch (unitType) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 10:
+        case 14:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -330,6 +353,97 @@ int CDeviceInfoQueries::GetChannelAndDeviceName(const char* channelId, std::stri
         m_pParser->GetDeviceInfo(dev.c_str(), &device) == 0)
         deviceName = device.m_strName;
     return result;
+}
+
+int CDeviceInfoQueries::GetChannelAndDeviceNames(const std::vector<std::string>& channelIds,
+                                                 std::vector<ChannelAndDeviceName>& names)
+{
+    if (!m_pParser)
+        return -1;
+    struct Unit {
+        std::string strDevice;
+        int nType = 0;
+        int nIndex = 0;
+        int nNamed = 0;
+    };
+    struct ParserHold {
+        explicit ParserHold(DGP::DGroupParser* p) : parser(p) { parser->Lock(); }
+        ~ParserHold() { parser->Unlock(); }
+        DGP::DGroupParser* parser;
+    } hold(m_pParser);
+    names.assign(channelIds.size(), ChannelAndDeviceName());
+    // Each id's unit, split as the parser splits it for a look-up.
+    std::map<std::tuple<std::string, int, int>, size_t> unitOf;
+    std::vector<Unit> units;
+    std::vector<int> idUnit(channelIds.size(), -1);
+    size_t nLast = SIZE_MAX;
+    for (size_t i = 0; i < channelIds.size(); ++i) {
+        const char* id = channelIds[i].c_str();
+        char device[48];
+        int length = sizeof device;
+        int type = 0, index = 0;
+        if (!DGP::GetDevIdFromChnlId(device, id, length) || !DGP::GetChnlIdField(type, id, 3) ||
+            !DGP::GetChnlIdField(index, id, 2) || !HasRecord(type))
+            continue;
+        // Answers list a unit's channels together: the last unit is tried first.
+        size_t nUnit = nLast;
+        if (nUnit >= units.size() || units[nUnit].nType != type || units[nUnit].nIndex != index ||
+            units[nUnit].strDevice != device) {
+            auto found = unitOf.emplace(std::make_tuple(std::string(device), type, index), units.size());
+            if (found.second)
+                units.push_back({device, type, index, 0});
+            nUnit = nLast = found.first->second;
+        }
+        idUnit[i] = static_cast<int>(nUnit);
+        ++units[nUnit].nNamed;
+    }
+    // A unit a quarter of whose channels are named is read whole, in its order;
+    // the ids it does not hold as they are spelt are looked up one by one.
+    std::unordered_map<std::string, std::string> channelNames;
+    std::vector<bool> unitRead(units.size(), false);
+    for (size_t u = 0; u < units.size(); ++u) {
+        const Unit& unit = units[u];
+        const char* device = unit.strDevice.c_str();
+        const int nChannels = m_pParser->GetUnitChannelCount(device, unit.nType, unit.nIndex);
+        if (nChannels <= 0 || unit.nNamed * 4 < nChannels)
+            continue;
+        std::unique_ptr<DGP::ChannelInfo> record = RecordOf(unit.nType);
+        for (int n = 0; m_pParser->GetChannelInfoByOrder(device, unit.nType, unit.nIndex, n, *record) == 0;
+             ++n)
+            channelNames.emplace(record->m_strChannelId, record->m_strName);
+        unitRead[u] = true;
+    }
+    std::unordered_map<std::string, std::pair<bool, std::string>> deviceNames;
+    for (size_t i = 0; i < channelIds.size(); ++i) {
+        const char* id = channelIds[i].c_str();
+        ChannelAndDeviceName& out = names[i];
+        auto known =
+            idUnit[i] >= 0 && unitRead[idUnit[i]] ? channelNames.find(channelIds[i]) : channelNames.end();
+        if (known != channelNames.end()) {
+            out.nResult = 0;
+            out.strChannel = known->second;
+        } else {
+            const int type = GetUnitTypeByChnlId(id);
+            ChannelInfo channel;
+            out.nResult = ChannelByKind(id, type, channel);
+            if (HasRecord(type))
+                out.strChannel = channel.m_strName;
+        }
+        std::string device;
+        if (m_pParser->GetDevIdByChnlId(id, device) != 0)
+            continue;
+        auto name = deviceNames.find(device);
+        if (name == deviceNames.end()) {
+            DGP::DeviceInfo record;
+            const bool bFound = m_pParser->GetDeviceInfo(device.c_str(), &record) == 0;
+            name =
+                deviceNames.emplace(device, std::make_pair(bFound, bFound ? record.m_strName : std::string()))
+                    .first;
+        }
+        if (name->second.first)
+            out.strDevice = name->second.second;
+    }
+    return 0;
 }
 
 int CDeviceInfoQueries::GetBayChannelInfo(const char* channelId, EncChannelInfo& info)

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceStatusCache.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/TreeData/IDeviceStateSource.h"
 
@@ -59,6 +61,11 @@ public:
     int GetChannelInfo(const char* channelId, Client& info);
     int GetChannelBaseInfo(const char* channelId, ChannelInfo& info);
     int GetChannelAndDeviceName(const char* channelId, std::string& channelName, std::string& deviceName);
+    // Each as the one above, under one hold of the parser's lock: a device's
+    // name is read once, and a unit that holds many of the ids is read whole
+    // in its order instead of searched channel by channel.
+    int GetChannelAndDeviceNames(const std::vector<std::string>& channelIds,
+                                 std::vector<ChannelAndDeviceName>& names);
     template <class Client>
     int GetChannelInfoByOrder(const char* devId, int unitIndex, int position, Client& info);
     template <class Client>

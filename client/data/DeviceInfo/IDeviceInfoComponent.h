@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "DGP/DepInfo.h"
 #include "client/data/GXMRecords.h"
@@ -22,6 +23,13 @@ constexpr int kMissing = -7001;
 // One of the SDK facades the component needs cannot be obtained.
 constexpr int kNoFacade = -7003;
 }  // namespace DeviceInfoResult
+
+// One channel's names as GetChannelAndDeviceName gives them, with its result.
+struct ChannelAndDeviceName {
+    int nResult = -1;
+    std::string strChannel;
+    std::string strDevice;
+};
 
 // The device information component: the live state of devices and channels
 // and read access to the organisation. Queries answer -1 (or false) while
@@ -62,6 +70,18 @@ public:
     virtual int GetChannelBaseInfo(const char* channelId, ChannelInfo& info) = 0;
     virtual int GetChannelAndDeviceName(const char* channelId, std::string& channelName,
                                         std::string& deviceName) = 0;
+    // The names of many channels, names[i] those of channelIds[i], in one read
+    // of the organisation: each device and each well-named unit is read once.
+    // -1 while the organisation is not loaded. This form asks name by name.
+    virtual int GetChannelAndDeviceNames(const std::vector<std::string>& channelIds,
+                                         std::vector<ChannelAndDeviceName>& names)
+    {
+        names.assign(channelIds.size(), ChannelAndDeviceName());
+        for (size_t i = 0; i < channelIds.size(); ++i)
+            names[i].nResult =
+                GetChannelAndDeviceName(channelIds[i].c_str(), names[i].strChannel, names[i].strDevice);
+        return 0;
+    }
     virtual int GetUnitCount(const char* devId, int unitType, int& count) = 0;
     virtual bool IsDeviceRight(const char* devId, int32_t right, int kind) = 0;
     virtual int GetCameraType(const char* channelId, int& cameraType) = 0;

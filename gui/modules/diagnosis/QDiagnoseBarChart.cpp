@@ -97,11 +97,23 @@ void QDiagnoseBarChart::updateData(const QVector<QPointF>& points, int xMin, int
 
 void QDiagnoseBarChart::setOrientation(int nOrientation, int xMin, int xMax)
 {
-    m_nOrientation = nOrientation;
     const bool bUpright = nOrientation == 0;
+    const bool bTurned = bUpright != (m_nOrientation == 0);
+    m_nOrientation = nOrientation;
     const int sampleAxis = bUpright ? QwtPlot::xBottom : QwtPlot::yLeft;
     const int valueAxis = bUpright ? QwtPlot::yLeft : QwtPlot::xBottom;
     m_pBars->setOrientation(bUpright ? Qt::Vertical : Qt::Horizontal);
+    // The item names and the counts follow the bars to their axes.
+    if (bTurned) {
+        setAxisScaleDraw(sampleAxis, new ZRQwtScaleDraw);
+        setAxisScaleDraw(valueAxis, new ZRQwtScaleDraw_NoFloat);
+        setAxisTitle(sampleAxis, QwtText());
+        setAxisTitle(valueAxis, tr("Channels"));
+        for (QwtPlotItem* pItem : itemList(QwtPlotItem::Rtti_PlotGrid)) {
+            static_cast<QwtPlotGrid*>(pItem)->enableX(!bUpright);
+            static_cast<QwtPlotGrid*>(pItem)->enableY(bUpright);
+        }
+    }
     // The bars stand half a step clear of the axis ends.
     if (xMin == xMax && xMin != 0)
         setAxisScale(sampleAxis, 0, 2.0 * xMin, xMin);

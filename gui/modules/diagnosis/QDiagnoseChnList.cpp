@@ -310,18 +310,27 @@ void QDiagnoseChnList::OnItemChecked(QCheckBox* pClicked)
     m_pCheckAll->setChecked(bAll);
 }
 
-const QDiagnoseChnList::ChannelNames& QDiagnoseChnList::NamesOf(const QString& strCameraId)
+void QDiagnoseChnList::LookUpNames()
 {
-    auto it = m_names.constFind(strCameraId);
-    if (it != m_names.constEnd())
-        return *it;
-    ChannelNames names;
-    std::string channel, device;
-    const QByteArray id = strCameraId.toUtf8();
-    names.bKnown = m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) == 0;
-    names.strChannel = QString::fromStdString(channel);
-    names.strDevice = QString::fromStdString(device);
-    return *m_names.insert(strCameraId, names);
+    std::vector<std::string> ids;
+    std::vector<ChannelNames*> pending;
+    for (const ChnVerdict& v : m_result) {
+        if (m_names.contains(v.strCameraId))
+            continue;
+        // Nodes stay where they are as the hash grows.
+        pending.push_back(&*m_names.insert(v.strCameraId, ChannelNames()));
+        ids.push_back(v.strCameraId.toStdString());
+    }
+    if (ids.empty())
+        return;
+    std::vector<ChannelAndDeviceName> names;
+    if (m_pDeviceInfo->GetChannelAndDeviceNames(ids, names) != 0 || names.size() != ids.size())
+        return;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        pending[i]->bKnown = names[i].nResult == 0;
+        pending[i]->strChannel = QString::fromStdString(names[i].strChannel);
+        pending[i]->strDevice = QString::fromStdString(names[i].strDevice);
+    }
 }
 
 void QDiagnoseChnList::OnQueryDiagnoseChnDate(const LASTCOUNTRES& result)
@@ -382,8 +391,9 @@ void QDiagnoseChnList::Fill()
     };
     QVector<Shown> shownRows;
     shownRows.reserve(m_result.size());
+    LookUpNames();
     for (int i = 0; i < m_result.size(); ++i) {
-        const ChannelNames& names = NamesOf(m_result.at(i).strCameraId);
+        const ChannelNames& names = *m_names.constFind(m_result.at(i).strCameraId);
         // A channel this client does not know ends the list, as the rows after it cannot be trusted.
         if (!names.bKnown) {
             nUnknown = m_result.size() - i;

@@ -98,8 +98,9 @@ private:
         QString strDevice;
     };
     void Fill();
-    // Looked up once per answer, so that refiltering reads no organisation.
-    const ChannelNames& NamesOf(const QString& strCameraId);
+    // The names an answer brings that are not known yet, read in one batch,
+    // so that refiltering reads no organisation.
+    void LookUpNames();
     // "All" follows the items, or the items follow "All" when it was the one clicked.
     void OnItemChecked(QCheckBox* pClicked);
 

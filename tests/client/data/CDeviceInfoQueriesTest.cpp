@@ -173,3 +173,33 @@ TEST(CDeviceStatusCache, AStormOfUpdatesFromOneThreadWhileOthersRead)
     ASSERT_TRUE(cache.GetDeviceState("DEV98", state));
     EXPECT_EQ(4, state);
 }
+
+// Read in one batch, every id's names and result are those of its own look-up:
+// ids of a unit read whole, unknown, bay and equivalently spelt ids, units of
+// kinds without a record, unknown devices and ids that are no channel ids.
+TEST_F(Queries, ABatchOfNamesAnswersAsTheLookUpsOneByOne)
+{
+    const std::vector<std::string> ids = {"D$1$0$0",  "D$1$0$1", "D$1$0$2", "D$1$0$3",  "D$1$0$9",
+                                          "D$1$0$01", "D$1$1$0", "D$3$0$0", "D$10$0$0", "D$15$0$0",
+                                          "Z$1$0$0",  "V$1$0$0", "nothing", "",         "D$1$0$1"};
+    std::vector<ChannelAndDeviceName> names;
+    ASSERT_EQ(0, queries.GetChannelAndDeviceNames(ids, names));
+    ASSERT_EQ(ids.size(), names.size());
+    int nFound = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        std::string channel, device;
+        const int nResult = queries.GetChannelAndDeviceName(ids[i].c_str(), channel, device);
+        EXPECT_EQ(nResult, names[i].nResult) << ids[i];
+        EXPECT_EQ(channel, names[i].strChannel) << ids[i];
+        EXPECT_EQ(device, names[i].strDevice) << ids[i];
+        nFound += nResult == 0;
+    }
+    EXPECT_GE(nFound, 6);
+    EXPECT_EQ("plain", names[1].strChannel);
+    EXPECT_EQ("dev", names[1].strDevice);
+    EXPECT_EQ("", names[11].strDevice) << "a device without a name";
+
+    queries.SetGroupParser(nullptr);
+    EXPECT_EQ(-1, queries.GetChannelAndDeviceNames(ids, names));
+    EXPECT_EQ(ids.size(), names.size()) << "left as they were";
+}

@@ -10,6 +10,7 @@
 
 #include "MediaServers.h"
 #include "ShellModuleTest.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -54,6 +55,9 @@ TEST_F(DiagnosisShell, ItsTileOpensTheModuleWithTheDemoVerdicts)
                pModule->ResultStat()->Model()->rowCount() > 0;
     }));
     EXPECT_EQ(2, pModule->Tabs()->count());
+    // The shell's tree worker feeds both pages' organisation trees.
+    EXPECT_NE(nullptr, pModule->ChannelList()->Tree()->GetRootItem());
+    EXPECT_NE(nullptr, pModule->ResultStat()->Tree()->GetRootItem());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pModule->grab().save(QString(KVA_ARTEFACT_DIR) + "/diagnosis-from-tile.png"));
     app.ExitInstance();

@@ -61,8 +61,8 @@ TEST(DiagnosisChart, ThePointerOverABarOrJustAboveItShowsItsCountAndElsewhereNot
 {
     QDiagnoseBarChart chart;
     ASSERT_TRUE(live_test::Show(chart, 600, 300));
-    chart.updateData({QPointF(0, 3), QPointF(1, 0), QPointF(2, 2.5), QPointF(3, 7), QPointF(4, 1), QPointF(5, 0)},
-                     0, 5);
+    chart.updateData(
+        {QPointF(0, 3), QPointF(1, 0), QPointF(2, 2.5), QPointF(3, 7), QPointF(4, 1), QPointF(5, 0)}, 0, 5);
     QApplication::processEvents();
     const QwtScaleMap xMap = chart.canvasMap(QwtPlot::xBottom);
     const QwtScaleMap yMap = chart.canvasMap(QwtPlot::yLeft);
@@ -78,8 +78,8 @@ TEST(DiagnosisChart, ThePointerOverABarOrJustAboveItShowsItsCountAndElsewhereNot
         {"just above a bar", top(0, 3) - QPoint(0, QDiagnoseBarChart::kHitMargin - 1), "3"},
         {"a fractional count", top(2, 1), "2"},
         {"well above a bar", top(0, 3) - QPoint(0, 12), ""},
-        {"between two bars", QPoint(qRound((xMap.transform(3) + xMap.transform(4)) / 2), qRound(yMap.transform(0.5))),
-         ""},
+        {"between two bars",
+         QPoint(qRound((xMap.transform(3) + xMap.transform(4)) / 2), qRound(yMap.transform(0.5))), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +93,49 @@ TEST(DiagnosisChart, ThePointerOverABarOrJustAboveItShowsItsCountAndElsewhereNot
     TipAt(chart, top(3, 3.5));
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(chart.grab().save(QString(KVA_ARTEFACT_DIR) + "/diagnosis-chart.png"));
+}
+
+// Lying bars stand on the left axis, the item names beside them, and run
+// along the counts of the bottom one; only upright bars answer the pointer,
+// so over a lying bar no tip shows, and the same bars stood up again show
+// their counts.
+TEST(DiagnosisChart, LyingBarsShowNoTipAndStoodUpAgainShowTheirCounts)
+{
+    QDiagnoseBarChart chart;
+    ASSERT_TRUE(live_test::Show(chart, 600, 300));
+    chart.updateData(
+        {QPointF(0, 3), QPointF(1, 0), QPointF(2, 2.5), QPointF(3, 7), QPointF(4, 1), QPointF(5, 0)}, 0, 5);
+    chart.setOrientation(1, 0, 5);
+    QApplication::processEvents();
+    const QwtScaleDiv samples = chart.axisScaleDiv(QwtPlot::yLeft);
+    EXPECT_EQ(-0.5, samples.lowerBound());
+    EXPECT_EQ(5.5, samples.upperBound());
+    EXPECT_GE(chart.axisScaleDiv(QwtPlot::xBottom).upperBound(), 7.0) << "the counts lie along the bottom";
+    // The item names and the whole counts go with the bars to their axes.
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        EXPECT_EQ(DiagnoseKindName(i), chart.axisScaleDraw(QwtPlot::yLeft)->label(i).text());
+    EXPECT_EQ("3", chart.axisScaleDraw(QwtPlot::xBottom)->label(3.0).text());
+    EXPECT_TRUE(chart.axisScaleDraw(QwtPlot::xBottom)->label(2.5).text().isEmpty());
+    EXPECT_EQ(QDiagnoseBarChart::tr("Channels"), chart.axisTitle(QwtPlot::xBottom).text());
+    EXPECT_TRUE(chart.axisTitle(QwtPlot::yLeft).text().isEmpty());
+    const QwtScaleMap values = chart.canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap rows = chart.canvasMap(QwtPlot::yLeft);
+    const QPoint lying(qRound(values.transform(3.5)), qRound(rows.transform(3)));
+    int nSample = -1, nValue = -1;
+    EXPECT_FALSE(chart.findBarAt(lying.x(), lying.y(), &nSample, &nValue));
+    EXPECT_EQ(-1, nSample) << "untouched without a hit";
+    const QString shown = TipAt(chart, lying);
+    EXPECT_TRUE(live_test::WaitFor([] { return !QToolTip::isVisible(); })) << shown.toStdString();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(chart.grab().save(QString(KVA_ARTEFACT_DIR) + "/diagnosis-chart-lying.png"));
+
+    chart.setOrientation(0, 0, 5);
+    QApplication::processEvents();
+    EXPECT_EQ(DiagnoseKindName(3), chart.axisScaleDraw(QwtPlot::xBottom)->label(3).text());
+    EXPECT_EQ(QDiagnoseBarChart::tr("Channels"), chart.axisTitle(QwtPlot::yLeft).text());
+    const QwtScaleMap xMap = chart.canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = chart.canvasMap(QwtPlot::yLeft);
+    EXPECT_EQ("7", TipAt(chart, QPoint(qRound(xMap.transform(3)), qRound(yMap.transform(3.5)))));
 }
 
 }  // namespace
