@@ -49,6 +49,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -437,6 +438,14 @@ void QKVAClientApp::CreateMainWindow()
                 if (auto* pModule = qobject_cast<QLiveViewModule*>(pWidget.data()))
                     if (pModule->Page() && pModule->Page()->IsFavModified())
                         pModule->Page()->SaveFavorites();
+        };
+        // A record download still running or paused makes the exit question say so.
+        hooks.isDownloading = [this] {
+            for (const QPointer<QWidget>& pWidget : m_modules)
+                if (auto* pPage = qobject_cast<QTimePlayBackCtrl*>(pWidget.data()))
+                    if (pPage->IsDownloading())
+                        return true;
+            return false;
         };
         hooks.moduleClosed = [](const QString& strClass, QWidget*) {
             WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "module %s closed",
