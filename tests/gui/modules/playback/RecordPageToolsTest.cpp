@@ -473,6 +473,8 @@ TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
     } rows[] = {{"dropped", QDialog::Accepted, true}, {"kept", QDialog::Rejected, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        // The operator stands on the camera again: an organisation pushed meanwhile rebuilds the tree.
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
         QStringList asked;
         QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
             asked << box.m_txtMsg->text();
