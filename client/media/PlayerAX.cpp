@@ -789,7 +789,10 @@ void PlayerAX::OnCaptured(uint8_t* data, unsigned long length, void* self)
 
 void PlayerAX::TalkCallBack(const uint8_t* data, int length)
 {
-    std::lock_guard<std::mutex> lock(m_talkMutex);
+    // The packet is made under the talk lock and sent after it: the send takes the
+    // transport's lock, which the receive side holds while it hands audio to this
+    // player (the two threads would otherwise wait on each other).
+    std::unique_lock<std::mutex> lock(m_talkMutex);
     std::vector<uint8_t> packet(kTalkHeader);
     uint8_t codec = 0;
     switch (m_nCaptureFormat) {
@@ -845,8 +848,10 @@ void PlayerAX::TalkCallBack(const uint8_t* data, int length)
                 std::fwrite(data, 1, size_t(length), m_pTalkRecordFile);
                 std::fflush(m_pTalkRecordFile);
             }
-            if (m_fnTalk) {
-                m_fnTalk(data, length, m_pTalkUser);
+            if (TalkDataCallBack fn = m_fnTalk) {
+                void* user = m_pTalkUser;
+                lock.unlock();
+                fn(data, length, user);
             }
             return;
     }
@@ -863,8 +868,10 @@ void PlayerAX::TalkCallBack(const uint8_t* data, int length)
         std::fwrite(packet.data(), 1, packet.size(), m_pTalkRecordFile);
         std::fflush(m_pTalkRecordFile);
     }
-    if (m_fnTalk) {
-        m_fnTalk(packet.data(), int(packet.size()), m_pTalkUser);
+    if (TalkDataCallBack fn = m_fnTalk) {
+        void* user = m_pTalkUser;
+        lock.unlock();
+        fn(packet.data(), int(packet.size()), user);
     }
 }
 
