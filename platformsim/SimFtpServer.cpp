@@ -221,6 +221,7 @@ void SimFtpServer::Serve(int fd)
             Reply(fd, "221 Bye");
             break;
         } else if (!bLoggedIn) {
+            // 502 is the protocol's answer to a command this read-only server does not offer (TLS here).
             bSent = Reply(fd, command == "AUTH" ? "502 Not implemented" : "530 Please log in");
         } else if (command == "PWD") {
             bSent = Reply(fd, "257 \"" + cwd + "\"");
