@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/modules/localconfig/LocalConfigRecords.h"
+
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -59,6 +61,30 @@ public:
     void SetStrConfigInfo(int nKey, const QString& strValue);
     bool IsConfigChanged(int nKey) const;
 
+    // The settings of one section as a record, and whole records stored: each
+    // key's change flag then tells whether this store changed it. The record
+    // setters do not write the file; the caller calls WriteConfig afterwards.
+    WndShowInfo GetWndShowInfo() const { return Get<WndShowInfo>(); }
+    BaseSettingInfo GetBaseSettingInfo() const { return Get<BaseSettingInfo>(); }
+    PicAccessInfo GetPicAccessInfo() const { return Get<PicAccessInfo>(); }
+    RecordConfig GetRecordConfig() const { return Get<RecordConfig>(); }
+    AlarmInfo GetAlarmInfo() const { return Get<AlarmInfo>(); }
+    TalkConfInfo GetTalkConfInfo() const { return Get<TalkConfInfo>(); }
+    ShowSetting GetShowSetting() const { return Get<ShowSetting>(); }
+    SMSConfig GetSMSConfig() const { return Get<SMSConfig>(); }
+    TaskConfig GetTaskConfig() const { return Get<TaskConfig>(); }
+    void SetWndShowInfo(const WndShowInfo& info) { Set(info); }
+    void SetBaseSettingInfo(const BaseSettingInfo& info) { Set(info); }
+    void SetPicAccessInfo(const PicAccessInfo& info) { Set(info); }
+    void SetRecordConfig(const RecordConfig& info) { Set(info); }
+    void SetAlarmInfo(const AlarmInfo& info) { Set(info); }
+    void SetTalkConfInfo(const TalkConfInfo& info) { Set(info); }
+    void SetShowSetting(const ShowSetting& info) { Set(info); }
+    void SetSMSConfig(const SMSConfig& info) { Set(info); }
+    void SetTaskConfig(const TaskConfig& info) { Set(info); }
+    // Auto log-in alone, with its change flag.
+    void SetAutoLoginBtn(bool bAutoLogin) { SetValues({{41, bAutoLogin ? 1 : 0}}); }
+
     // The current value of a setting (int, flag as 0/1, or text).
     QVariant Value(int nKey) const { return m_values.value(nKey); }
     // Stores values as one record store: each key's change flag tells whether
@@ -69,6 +95,16 @@ public:
     static QVariant DefaultOf(int nKey);
 
 private:
+    template <class Rec>
+    Rec Get() const
+    {
+        return config_records::FromValues<Rec>(m_values);
+    }
+    template <class Rec>
+    void Set(const Rec& info)
+    {
+        SetValues(config_records::ToValues(info));
+    }
     void ReadSection(const void* pNode, const QString& strSection);
     // The password behind a marker read from the file.
     void ResolveSecret();

@@ -4,21 +4,27 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/localconfig/CConfigParser.h"
+#include "gui/modules/localconfig/LocalConfigControls.h"
 #include "gui/modules/localconfig/QPgVersionCtrl.h"
+#include "gui/modules/localconfig/QSplitSlider.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#include <QIntValidator>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -26,203 +32,41 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <type_traits>
 
 namespace GXM {
 
-namespace {
+using namespace localconfig;
 
-enum Type { Check, Edit, Combo, Radio, Folder };
-
-struct Item {
-    const char* pszText;
-    int nValue;
-};
-
-// A control table entry's combo items end at a null text.
-const Item kSplitItems[] = {{QT_TRANSLATE_NOOP("LocalConfigCtrl", "1 window"), 1},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "4 windows"), 4},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "6 windows"), 6},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "8 windows"), 8},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "9 windows"), 9},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "13 windows"), 13},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "16 windows"), 16},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "20 windows"), 20},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "25 windows"), 25},
-                            {QT_TRANSLATE_NOOP("LocalConfigCtrl", "36 windows"), 36},
-                            {nullptr, 0}};
-const Item kTimeItems[] = {{QT_TRANSLATE_NOOP("LocalConfigCtrl", "12 Hour"), 12},
-                           {QT_TRANSLATE_NOOP("LocalConfigCtrl", "24 Hour"), 24},
-                           {nullptr, 0}};
-const Item kComItems[] = {{QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM1"), 1},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM2"), 2},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM3"), 3},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM4"), 4},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM5"), 5},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM6"), 6},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM7"), 7},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM8"), 8},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM9"), 9},
-                          {QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM10"), 10},
-                          {nullptr, 0}};
-const Item kConnItems[] = {{QT_TRANSLATE_NOOP("LocalConfigCtrl", "TCP"), 1},
-                           {QT_TRANSLATE_NOOP("LocalConfigCtrl", "UDP"), 0},
-                           {nullptr, 0}};
-const Item kStreamItems[] = {{QT_TRANSLATE_NOOP("LocalConfigCtrl", "Main stream"), 1},
-                             {QT_TRANSLATE_NOOP("LocalConfigCtrl", "Sub stream"), 2},
-                             {QT_TRANSLATE_NOOP("LocalConfigCtrl", "Third stream"), 3},
-                             {nullptr, 0}};
-const Item kModeItems[] = {{QT_TRANSLATE_NOOP("LocalConfigCtrl", "Quality"), 1},
-                           {QT_TRANSLATE_NOOP("LocalConfigCtrl", "Smooth"), 2},
-                           {QT_TRANSLATE_NOOP("LocalConfigCtrl", "Balanced"), 3},
-                           {QT_TRANSLATE_NOOP("LocalConfigCtrl", "User defined"), 4},
-                           {nullptr, 0}};
-const Item kStartupItems[] = {{QT_TRANSLATE_NOOP("LocalConfigCtrl", "Nothing"), 0},
-                              {QT_TRANSLATE_NOOP("LocalConfigCtrl", "The last task"), 1},
-                              {QT_TRANSLATE_NOOP("LocalConfigCtrl", "The last preview"), 2},
-                              {nullptr, 0}};
-const Item kFormatItems[] = {{QT_TRANSLATE_NOOP("LocalConfigCtrl", "BMP"), 0},
-                             {QT_TRANSLATE_NOOP("LocalConfigCtrl", "JPEG"), 1},
-                             {nullptr, 0}};
-
-}  // namespace
-
-// One control of a page: the setting it edits and how.
-struct QLocalConfigCtrl::Control {
-    const char* pszPage;
-    const char* pszObject;  // two names, "|"-separated, for a radio pair
-    Type type;
-    const char* pszText;  // the label, or the check box / radio texts
-    int nKey;
-    const Item* pItems;
-    int nMin;
-    int nMax;
-    const char* pszRangeText;
-    // Enabled only while setting nWhenKey holds nWhenValue (0: always).
-    int nWhenKey;
-    int nWhenValue;
-};
-
-namespace {
-using Control = QLocalConfigCtrl::Control;
-
-// A page button reacts over its whole row, not only over its circle and text.
-class QPageButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-}
-
-static const char* const kPages[] = {
-    QT_TRANSLATE_NOOP("LocalConfigCtrl", "Basic"),    QT_TRANSLATE_NOOP("LocalConfigCtrl", "Video"),
-    QT_TRANSLATE_NOOP("LocalConfigCtrl", "Playback"), QT_TRANSLATE_NOOP("LocalConfigCtrl", "Capture"),
-    QT_TRANSLATE_NOOP("LocalConfigCtrl", "Record"),   QT_TRANSLATE_NOOP("LocalConfigCtrl", "Version")};
-static const char* const kPageButtons[] = {"btnSetBasic",   "btnSetVideo",  "btnSetPlayback",
-                                           "btnSetCapture", "btnSetRecord", "btnSetVersion"};
-
-static const QLocalConfigCtrl::Control kControls[] = {
-    {"Basic", "cmbSplit", Combo, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Windows at start (after a restart)"),
-     1, kSplitItems, 0, 0, nullptr, 0, 0},
-    {"Basic", "alarmEdit", Edit, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Alarm records kept (1-1000)"), 38,
-     nullptr, 1, 1000,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "The number of alarm records must be within 1-1000."), 0, 0},
-    {"Basic", "cmbTimeSet", Combo, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Clock"), 14, kTimeItems, 0, 0,
-     nullptr, 0, 0},
-    {"Basic", "NKBEnableChkBox", Check, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Network keyboard"), 19, nullptr,
-     0, 0, nullptr, 0, 0},
-    {"Basic", "cmbNKBCom", Combo, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Serial port of the keyboard"), 20,
-     kComItems, 0, 0, nullptr, 19, 1},
-    {"Basic", "alarmFloatChkBox", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Show the floating alarm window"), 39, nullptr, 0, 0, nullptr, 0,
-     0},
-    {"Basic", "timeChkBox", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Align the clock with the network time"), 6, nullptr, 0, 0, nullptr,
-     0, 0},
-    {"Basic", "ptzBtnShowCheckbox", Check, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Show the PTZ buttons"), 10,
-     nullptr, 0, 0, nullptr, 0, 0},
-    {"Basic", "chkboxShowDepWithoutDev", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Show departments without devices"), 12, nullptr, 0, 0, nullptr, 0,
-     0},
-    {"Basic", "autologinChkBox", Check, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Log in automatically"), 41,
-     nullptr, 0, 0, nullptr, 0, 0},
-    {"Basic", "showTaskLfChkBox", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Stop at the last frame when a task ends"), 47, nullptr, 0, 0,
-     nullptr, 0, 0},
-    {"Basic", "adjustTalkChkBox", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Fit the talk parameters to the device"), 40, nullptr, 0, 0,
-     nullptr, 0, 0},
-    {"Basic", "autoRunChkBox", Check, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Start with the desktop session"),
-     18, nullptr, 0, 0, nullptr, 0, 0},
-    {"Basic", "chkboxStateOfflineSound", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Sound when a device goes offline"), 16, nullptr, 0, 0, nullptr, 0,
-     0},
-    {"Basic", "stateOffTimesEdit", Edit, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Times the sound plays"), 17,
-     nullptr, 1, 10000, QT_TRANSLATE_NOOP("LocalConfigCtrl", "The sound must play at least once."), 16, 1},
-    {"Video", "connTypeComboBox", Combo, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Connection"), 5, kConnItems, 0,
-     0, nullptr, 4, 0},
-    {"Video", "unitcastRdoBtn|multicastRdoBtn", Radio,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Unicast|Multicast"), 4, nullptr, 0, 0, nullptr, 0, 0},
-    {"Video", "streamComboBox", Combo, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Stream"), 3, kStreamItems, 0, 0,
-     nullptr, 2, 0},
-    {"Video", "defStreamRdoBtn|adaptRdoBtn", Radio,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "The stream chosen|The stream that fits the window"), 2, nullptr, 0,
-     0, nullptr, 0, 0},
-    {"Video", "playmodeComboBox", Combo, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Decoding"), 11, kModeItems, 0,
-     0, nullptr, 0, 0},
-    {"Video", "videoCushionEdit", Edit, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Video buffer, ms (0-1500)"), 7,
-     nullptr, 0, 1500, QT_TRANSLATE_NOOP("LocalConfigCtrl", "The video buffer must be within 0-1500 ms."), 11,
-     4},
-    {"Video", "m_cbStartupType", Combo, QT_TRANSLATE_NOOP("LocalConfigCtrl", "At start show"), 22,
-     kStartupItems, 0, 0, nullptr, 0, 0},
-    {"Video", "chkboxDblk2ChangeStream", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "A double click enlarges a cell and plays the main stream"), 15,
-     nullptr, 0, 0, nullptr, 0, 0},
-    {"Video", "errorInfoChkBox", Check, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Show errors in the cells"), 24,
-     nullptr, 0, 0, nullptr, 0, 0},
-    {"Video", "streamInfoChkBox", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Show video information in the cells"), 23, nullptr, 0, 0, nullptr,
-     0, 0},
-    {"Playback", "playbackChkBox", Check, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Instant playback"), 8,
-     nullptr, 0, 0, nullptr, 0, 0},
-    {"Playback", "playbackTimeEdit", Edit,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Instant playback span, s (15-60)"), 9, nullptr, 15, 60,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "The instant playback span must be within 15-60 s."), 8, 1},
-    {"Playback", "playBackPreView", Check, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Playback preview"), 13,
-     nullptr, 0, 0, nullptr, 0, 0},
-    {"Playback", "enableLargePicAdjustment", Check,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Large picture adjustment"), 21, nullptr, 0, 0, nullptr, 0, 0},
-    {"Capture", "silencePicChkBox", Check, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Capture silently"), 25,
-     nullptr, 0, 0, nullptr, 0, 0},
-    {"Capture", "picFormatComboBox", Combo, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Picture format"), 29,
-     kFormatItems, 0, 0, nullptr, 0, 0},
-    {"Capture", "picNumEdit", Edit, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Pictures per series (2-10)"), 26,
-     nullptr, 2, 10, QT_TRANSLATE_NOOP("LocalConfigCtrl", "A series must hold 2-10 pictures."), 0, 0},
-    {"Capture", "picTmEdit", Edit,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Interval in a series, ms (100 or more)"), 27, nullptr, 100,
-     10000000, QT_TRANSLATE_NOOP("LocalConfigCtrl", "The interval in a series must be 100 ms or more."), 0,
-     0},
-    {"Capture", "picPathEdit", Folder, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Pictures folder"), 28, nullptr,
-     0, 0, nullptr, 0, 0},
-    {"Record", "maxRecTmEdit", Edit, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Longest recording, min (1-30)"),
-     33, nullptr, 1, 30,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "The longest recording must be within 1-30 minutes."), 0, 0},
-    {"Record", "maxRecSizeEdit", Edit, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Largest file, MB (10-1500)"), 37,
-     nullptr, 10, 1500, QT_TRANSLATE_NOOP("LocalConfigCtrl", "The largest file must be within 10-1500 MB."),
-     0, 0},
-    {"Record", "recPathEdit", Folder, QT_TRANSLATE_NOOP("LocalConfigCtrl", "Recordings folder"), 35, nullptr,
-     0, 0, nullptr, 0, 0},
-    {"Record", "cardTmEdit", Edit,
-     QT_TRANSLATE_NOOP("LocalConfigCtrl", "Linked recording of a checkpoint, s (above 10)"), 34, nullptr, 11,
-     10000, QT_TRANSLATE_NOOP("LocalConfigCtrl", "The linked recording must be longer than 10 s."), 43, 1},
-};
+#define LC(text) QT_TRANSLATE_NOOP("LocalConfigCtrl", text)
 
 namespace {
 
 QString Tr(const char* psz)
 {
     return QCoreApplication::translate("LocalConfigCtrl", psz);
+}
+
+QString TrObject(const char* psz)
+{
+    return QCoreApplication::translate("QObject", psz);
+}
+
+// A text whose translation may name the two numbers; without the markers it stands as it is.
+QString Numbered(const QString& strText, int nFirst, int nSecond)
+{
+    if (strText.contains(QLatin1String("%1")) && strText.contains(QLatin1String("%2")))
+        return strText.arg(nFirst).arg(nSecond);
+    return strText;
+}
+
+QString ItemText(const Control& control, const Item& item)
+{
+    if (control.pItems == kComItems)
+        return TrObject(kComText) + QString::number(item.nValue);
+    if (control.pItems == kConnItems)
+        return QCoreApplication::translate("GXM::QLocalConfigCtrl", item.pszText);
+    return TrObject(item.pszText);
 }
 
 // A folder as shown and stored: native separators, one trailing separator.
@@ -243,19 +87,68 @@ int ComboIndexOf(const Item* pItems, int nValue)
     return -1;
 }
 
+// A page button reacts over its whole row, not only over its circle and text.
+class QPageButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
-QLocalConfigCtrl::QLocalConfigCtrl(QWidget* pParent) : QWidget(pParent), m_pStore(new CConfigParser)
+// Calls f on each record of the working copy.
+template <class F>
+void QLocalConfigCtrl::ForEachWorkingRecord(F&& f)
+{
+    f(m_stBaseSettingInfo);
+    f(m_stAlarmInfo);
+    f(m_stWndShowInfo);
+    f(m_stPicAccessInfo);
+    f(m_stRecordConfig);
+    f(m_stTalkConfInfo);
+    f(m_stSMSConfig);
+    f(m_stTaskConfig);
+    f(m_stShowSetting);
+}
+
+int QLocalConfigCtrl::SliderPosToSplitNum(int nPos)
+{
+    return nPos >= 0 && nPos < int(sizeof kSplitNums / sizeof kSplitNums[0]) ? kSplitNums[nPos] : 0;
+}
+
+int QLocalConfigCtrl::SplitNumToSliderPos(int nNum)
+{
+    for (int i = 1; i < int(sizeof kSplitNums / sizeof kSplitNums[0]); ++i)
+        if (kSplitNums[i] == nNum)
+            return i;
+    return 0;
+}
+
+QLocalConfigCtrl::QLocalConfigCtrl(QWidget* pParent)
+    : QWidget(pParent), m_pStore(new CConfigParser), m_lblSplitTip(new QLabel)
 {
     setObjectName("LocalConfigCtrl");
     m_folderPicker = [](QWidget* pParent, const QString& strStart) {
         return QFileDialog::getExistingDirectory(
-            pParent, QCoreApplication::translate("QObject", "Open Directory"), strStart,
+            pParent, TrObject("Open Directory"), strStart,
             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     };
+    m_lblSplitTip->setObjectName("lblSplitTip");
+    m_lblSplitTip->setWindowFlags(Qt::ToolTip);
+    m_lblSplitTip->resize(1, 1);
+    // A picture that cannot be loaded stays empty and shows no tip.
+    for (int i = 0; i < int(sizeof kSplitNums / sizeof kSplitNums[0]); ++i)
+        m_tipPictures[i] =
+            QPixmap(QAppPaths::ProgramFile(QString("skin/theme/public/tip_%1.png").arg(kSplitNums[i])));
     BuildForm();
-    m_working = StoredValues();
-    ShowValues(m_working);
+    GetConfigFromParser(false);
+    ShowValues(WorkingValues());
+    // The form's sheet first; the module's own, when there is one, replaces it.
+    LoadModuleStyleSheet(this, "QLocalConfigCtrl", objectName());
+    setObjectName("QLocalConfigCtrl");
+    LoadModuleStyleSheet(this, "QLocalConfigCtrl", objectName());
 }
 
 QLocalConfigCtrl::~QLocalConfigCtrl() = default;
@@ -292,7 +185,7 @@ void QLocalConfigCtrl::BuildForm()
         }
     }
     // The SMS modem page has a button that is never shown.
-    auto* pSmsButton = new QRadioButton(Tr("Untitled"), pLeft);
+    auto* pSmsButton = new QRadioButton(Tr(LC("Untitled")), pLeft);
     pSmsButton->setObjectName("btnSetUntitled");
     pSmsButton->hide();
     m_pPageGroup->addButton(pSmsButton, m_pPages->count());
@@ -306,6 +199,7 @@ void QLocalConfigCtrl::BuildForm()
     m_pProblem = new QLabel(this);
     m_pProblem->setObjectName("lblLoadProblem");
     m_pProblem->setWordWrap(true);
+    m_pProblem->setTextFormat(Qt::PlainText);
     m_pProblem->setStyleSheet("color: #f5a524;");
     m_pProblem->hide();
     pLayout->addWidget(m_pProblem);
@@ -314,16 +208,41 @@ void QLocalConfigCtrl::BuildForm()
     m_pActions->setObjectName("wgtActionBtn");
     auto* pActions = new QHBoxLayout(m_pActions);
     pActions->addStretch();
-    auto* pSave = new QPushButton(tr("Save"), m_pActions);
+    auto* pSave = new QPushButton(Tr(LC("save")), m_pActions);
     pSave->setObjectName("saveBtn");
-    auto* pResume = new QPushButton(tr("Back to the defaults"), m_pActions);
+    auto* pResume = new QPushButton(Tr(LC("back default")), m_pActions);
     pResume->setObjectName("resumeBtn");
     pActions->addWidget(pSave);
     pActions->addWidget(pResume);
     pLayout->addWidget(m_pActions);
     connect(pSave, &QPushButton::clicked, this, &QLocalConfigCtrl::OnSaveBtnClicked);
     connect(pResume, &QPushButton::clicked, this, &QLocalConfigCtrl::OnResumeClicked);
-    connect(m_pPageGroup, &QButtonGroup::idClicked, this, &QLocalConfigCtrl::SetCurrentPage);
+    connect(m_pPageGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &QLocalConfigCtrl::sltSetPageChanged);
+
+    // Slots that steer controls at once.
+    auto radio = [this](const char* pszName) { return findChild<QRadioButton*>(pszName); };
+    connect(radio("defStreamRdoBtn"), &QRadioButton::clicked, this, &QLocalConfigCtrl::OnDefStreamClicked);
+    connect(radio("adaptRdoBtn"), &QRadioButton::clicked, this, &QLocalConfigCtrl::OnAdaptStreamClicked);
+    connect(radio("unitcastRdoBtn"), &QRadioButton::clicked, this, &QLocalConfigCtrl::OnUnitCastClicked);
+    connect(radio("multicastRdoBtn"), &QRadioButton::clicked, this, &QLocalConfigCtrl::OnMultiCastClicked);
+    connect(static_cast<QCheckBox*>(m_controls.value(13)), &QCheckBox::stateChanged, this,
+            &QLocalConfigCtrl::OnPlayBackPreViewClicked);
+    connect(static_cast<QCheckBox*>(m_controls.value(41)), &QCheckBox::clicked, this,
+            &QLocalConfigCtrl::OnClickCheckAutoLogin);
+    connect(static_cast<QCheckBox*>(m_controls.value(16)), &QCheckBox::clicked, this,
+            &QLocalConfigCtrl::OnOpenStateSoundClicked);
+    m_controls.value(7)->installEventFilter(this);
+    m_pSplitSlider->installEventFilter(this);
+
+    // Their texts are long: they keep room for all of it.
+    for (int nKey : {39, 47, 40}) {
+        auto* pBox = static_cast<QCheckBox*>(m_controls.value(nKey));
+        pBox->setMinimumWidth(QFontMetrics(pBox->font()).horizontalAdvance(pBox->text()) + 27);
+    }
+    // The offline sound is not offered here.
+    m_controls.value(16)->hide();
+    SetRowVisible("wgtStateAlarm", false);
     SetCurrentPage(0);
 }
 
@@ -334,77 +253,124 @@ QWidget* QLocalConfigCtrl::BuildPage(const char* pszPage)
     auto* pForm = new QFormLayout(pPage);
     pForm->setHorizontalSpacing(16);
     pForm->setVerticalSpacing(10);
-    for (const Control& control : kControls) {
+    for (const Control& control : Controls()) {
         if (qstrcmp(control.pszPage, pszPage) != 0)
             continue;
         const QString strText = Tr(control.pszText);
         QWidget* pControl = nullptr;
+        // The field of the row: the control alone, or with its range label in a row widget.
+        QWidget* pField = nullptr;
+        QWidget* pRow = control.pszRow ? new QWidget(pPage) : nullptr;
+        QHBoxLayout* pRowLayout = nullptr;
+        auto rowLayout = [&]() {
+            if (!pRow)
+                pRow = new QWidget(pPage);
+            if (!pRowLayout) {
+                pRowLayout = new QHBoxLayout(pRow);
+                pRowLayout->setContentsMargins(0, 0, 0, 0);
+            }
+            return pRowLayout;
+        };
         switch (control.type) {
             case Check: {
                 auto* pBox = new QCheckBox(strText, pPage);
                 connect(pBox, &QCheckBox::toggled, this, &QLocalConfigCtrl::UpdateEnabled);
-                pForm->addRow(pBox);
                 pControl = pBox;
                 break;
             }
             case Edit: {
                 auto* pEdit = new QLineEdit(pPage);
-                pEdit->setValidator(new QIntValidator(0, control.nMax, pEdit));
+                pEdit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QString::fromLatin1(control.pszPattern)), this));
                 pEdit->setMaximumWidth(160);
-                pForm->addRow(strText, pEdit);
                 pControl = pEdit;
                 break;
             }
             case Combo: {
                 auto* pBox = new QComboBox(pPage);
                 for (int i = 0; control.pItems[i].pszText; ++i)
-                    pBox->addItem(Tr(control.pItems[i].pszText), control.pItems[i].nValue);
+                    pBox->addItem(ItemText(control, control.pItems[i]), control.pItems[i].nValue);
                 connect(pBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                         &QLocalConfigCtrl::UpdateEnabled);
-                pForm->addRow(strText, pBox);
                 pControl = pBox;
                 break;
             }
             case Radio: {
-                auto* pRow = new QWidget(pPage);
-                auto* pRowLayout = new QHBoxLayout(pRow);
-                pRowLayout->setContentsMargins(0, 0, 0, 0);
-                auto* pGroup = new QButtonGroup(pRow);
+                pControl = rowLayout()->parentWidget();
+                auto* pGroup = new QButtonGroup(pControl);
                 const QStringList names = QString(control.pszObject).split('|');
-                const QStringList texts = strText.split('|');
+                const QString texts[] = {strText, Tr(control.pszSecond)};
                 for (int i = 0; i < 2; ++i) {
-                    auto* pButton = new QRadioButton(texts.value(i), pRow);
+                    auto* pButton = new QRadioButton(texts[i], pControl);
                     pButton->setObjectName(names.value(i));
                     pGroup->addButton(pButton, i);
                     pRowLayout->addWidget(pButton);
                     connect(pButton, &QRadioButton::toggled, this, &QLocalConfigCtrl::UpdateEnabled);
                 }
                 pRowLayout->addStretch();
-                pForm->addRow(pRow);
-                pControl = pRow;
                 break;
             }
             case Folder: {
-                auto* pRow = new QWidget(pPage);
-                auto* pRowLayout = new QHBoxLayout(pRow);
-                pRowLayout->setContentsMargins(0, 0, 0, 0);
-                auto* pEdit = new QLineEdit(pRow);
-                pEdit->setObjectName(control.pszObject);
+                auto* pEdit = new QLineEdit(pPage);
                 pEdit->setReadOnly(true);
                 pEdit->setDragEnabled(false);
-                auto* pBrowse = new QPushButton(tr("Browse..."), pRow);
+                auto* pBrowse = new QPushButton(Tr(LC("browse")), pPage);
                 pBrowse->setObjectName(control.nKey == 28 ? "picPathBtn" : "recPathBtn");
-                pRowLayout->addWidget(pEdit, 1);
+                rowLayout()->addWidget(pEdit, 1);
                 pRowLayout->addWidget(pBrowse);
-                const int nKey = control.nKey;
-                connect(pBrowse, &QPushButton::clicked, this, [this, nKey] { PickFolder(nKey); });
-                pForm->addRow(strText, pRow);
+                connect(pBrowse, &QPushButton::clicked, this,
+                        control.nKey == 28 ? &QLocalConfigCtrl::OnPicPathClicked
+                                           : &QLocalConfigCtrl::OnRecPathClicked);
                 pControl = pEdit;
                 break;
             }
+            case Slider: {
+                m_pSplitSlider = new QSplitSlider(pPage);
+                m_pSplitSlider->setRange(0, 9);
+                m_pSplitSlider->setPageStep(1);
+                m_pSplitSlider->setValue(1);
+                m_pSplitSlider->setMinimumWidth(260);
+                auto* pFirst = new QLabel(Tr(LC("single frame")), pPage);
+                pFirst->setObjectName("split1Label");
+                auto* pLast = new QLabel(Tr(LC("36 frames")), pPage);
+                pLast->setObjectName("split36Label");
+                auto* pRestart = new QLabel(Tr(LC("(The config take effect after restart)")), pPage);
+                pRestart->setObjectName("label");
+                rowLayout()->addWidget(pFirst);
+                pRowLayout->addWidget(m_pSplitSlider);
+                pRowLayout->addWidget(pLast);
+                pRowLayout->addWidget(pRestart);
+                pRowLayout->addStretch();
+                pControl = m_pSplitSlider;
+                break;
+            }
         }
-        if (control.type != Radio && control.type != Folder)
+        if (control.type != Radio)
             pControl->setObjectName(control.pszObject);
+        if (control.pszSecond && control.type != Radio) {
+            auto* pHint = new QLabel(control.bNumberedSecond
+                                         ? Numbered(TrObject(control.pszSecond), control.nMin, control.nMax)
+                                         : Tr(control.pszSecond),
+                                     pPage);
+            pHint->setObjectName(control.pszSecondObject);
+            rowLayout()->addWidget(pControl);
+            pRowLayout->addWidget(pHint);
+            pRowLayout->addStretch();
+        } else if (pRow && control.type != Radio && control.type != Folder && control.type != Slider) {
+            rowLayout()->addWidget(pControl);
+            pRowLayout->addStretch();
+        }
+        pField = pRow ? pRow : pControl;
+        if (pRow && control.pszRow)
+            pRow->setObjectName(control.pszRow);
+        if (control.type == Check || control.type == Radio) {
+            pForm->addRow(pField);
+        } else {
+            auto* pLabel = new QLabel(strText, pPage);
+            if (control.pszLabelObject)
+                pLabel->setObjectName(control.pszLabelObject);
+            pForm->addRow(pLabel, pField);
+        }
         m_controls[control.nKey] = pControl;
     }
     if (qstrcmp(pszPage, "Basic") == 0) {
@@ -428,9 +394,9 @@ QWidget* QLocalConfigCtrl::BuildSmsPage()
     pPage->setObjectName("pgUntitled");
     auto* pLayout = new QVBoxLayout(pPage);
     auto* pButtons = new QHBoxLayout;
-    m_pBtnStrech = new QPushButton(Tr("+"), pPage);
+    m_pBtnStrech = new QPushButton(Tr(LC("+")), pPage);
     m_pBtnStrech->setObjectName("btnStrech");
-    m_pBtnReduce = new QPushButton(Tr("-"), pPage);
+    m_pBtnReduce = new QPushButton(Tr(LC("-")), pPage);
     m_pBtnReduce->setObjectName("btnReduce");
     for (QPushButton* pButton : {m_pBtnStrech, m_pBtnReduce}) {
         pButton->setFixedWidth(32);
@@ -439,7 +405,7 @@ QWidget* QLocalConfigCtrl::BuildSmsPage()
     }
     pButtons->addStretch();
     pLayout->addLayout(pButtons);
-    auto* pGroup = new QGroupBox(Tr("sms modem setting"), pPage);
+    auto* pGroup = new QGroupBox(Tr(LC("sms modem setting")), pPage);
     pGroup->setObjectName("SMSGroBox");
     auto* pForm = new QFormLayout(pGroup);
     struct SmsField {
@@ -448,10 +414,9 @@ QWidget* QLocalConfigCtrl::BuildSmsPage()
         const char* pszLabel;
         const char* pszPattern;
     };
-    const SmsField fields[] = {
-        {44, "SMSSNCofEdit", QT_TRANSLATE_NOOP("LocalConfigCtrl", "sms modem SN"), "(\\d{15})"},
-        {45, "SMSComNoEdit", QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM number"), "(10|[1-9])"},
-        {46, "SMSComCofEdit", QT_TRANSLATE_NOOP("LocalConfigCtrl", "COM property"), nullptr}};
+    const SmsField fields[] = {{44, "SMSSNCofEdit", LC("sms modem SN"), "(\\d{15})"},
+                               {45, "SMSComNoEdit", LC("COM number"), "(10|[1-9])"},
+                               {46, "SMSComCofEdit", LC("COM property"), nullptr}};
     for (const SmsField& field : fields) {
         auto* pEdit = new QLineEdit(pGroup);
         pEdit->setObjectName(field.pszObject);
@@ -464,7 +429,7 @@ QWidget* QLocalConfigCtrl::BuildSmsPage()
             auto* pRowLayout = new QHBoxLayout(pRow);
             pRowLayout->setContentsMargins(0, 0, 0, 0);
             pRowLayout->addWidget(pEdit);
-            auto* pHint = new QLabel(Tr("(15 digits)"), pRow);
+            auto* pHint = new QLabel(Tr(LC("(15 digits)")), pRow);
             pHint->setObjectName("label_2");
             pRowLayout->addWidget(pHint);
             pRowLayout->addStretch();
@@ -489,10 +454,9 @@ void QLocalConfigCtrl::BuildFtpRow(QWidget* pPage)
     pRow->setObjectName("wgtFtpInfo");
     auto* pRowLayout = new QHBoxLayout(pRow);
     pRowLayout->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, const char*> fields[] = {
-        {QT_TRANSLATE_NOOP("LocalConfigCtrl", "ftp server of pic"), "pEditftp"},
-        {QT_TRANSLATE_NOOP("LocalConfigCtrl", "account"), "pEidtftpUsename"},
-        {QT_TRANSLATE_NOOP("LocalConfigCtrl", "password"), "pEditftpPassword"}};
+    const std::pair<const char*, const char*> fields[] = {{LC("ftp server of pic"), "pEditftp"},
+                                                          {LC("account"), "pEidtftpUsename"},
+                                                          {LC("password"), "pEditftpPassword"}};
     for (const auto& field : fields) {
         pRowLayout->addWidget(new QLabel(Tr(field.first), pRow));
         auto* pEdit = new QLineEdit(pRow);
@@ -514,7 +478,7 @@ void QLocalConfigCtrl::EnableSMSSetting(bool bEnable)
     m_pBtnReduce->hide();
     m_pSmsGroup->hide();
     if (bEnable)
-        ShowValues(m_working);
+        ShowValues(WorkingValues());
 }
 
 void QLocalConfigCtrl::OnBtnHideMClicked()
@@ -525,17 +489,94 @@ void QLocalConfigCtrl::OnBtnHideMClicked()
     m_pSmsGroup->setVisible(bOpen);
 }
 
-QMap<int, QVariant> QLocalConfigCtrl::StoredValues() const
+QMap<int, QVariant> QLocalConfigCtrl::WorkingValues() const
 {
     QMap<int, QVariant> values;
-    for (int nKey = 1; nKey <= CConfigParser::kKeyCount; ++nKey)
-        values[nKey] = m_pStore->Value(nKey);
+    const_cast<QLocalConfigCtrl*>(this)->ForEachWorkingRecord([&values](const auto& rec) {
+        const QMap<int, QVariant> fields = config_records::ToValues(rec);
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            values[it.key()] = it.value();
+    });
     return values;
+}
+
+QVariant QLocalConfigCtrl::WorkingValue(int nKey) const
+{
+    QVariant value;
+    const_cast<QLocalConfigCtrl*>(this)->ForEachWorkingRecord([&](const auto& rec) {
+        using Rec = std::decay_t<decltype(rec)>;
+        Rec::Fields(rec, [&](int nField, const auto& field) {
+            if (nField == nKey)
+                value = config_records::ToVariant(field);
+        });
+    });
+    return value;
+}
+
+void QLocalConfigCtrl::SetWorkingValue(int nKey, const QVariant& value)
+{
+    ForEachWorkingRecord([&](auto& rec) {
+        using Rec = std::decay_t<decltype(rec)>;
+        Rec::Fields(rec, [&](int nField, auto& field) {
+            if (nField == nKey)
+                config_records::Assign(field, value);
+        });
+    });
+}
+
+void QLocalConfigCtrl::SetRowVisible(const char* pszRow, bool bVisible)
+{
+    QWidget* pRow = findChild<QWidget*>(pszRow);
+    if (!pRow)
+        return;
+    pRow->setVisible(bVisible);
+    if (auto* pForm = qobject_cast<QFormLayout*>(pRow->parentWidget()->layout()))
+        if (QWidget* pLabel = pForm->labelForField(pRow))
+            pLabel->setVisible(bVisible);
+}
+
+void QLocalConfigCtrl::GetConfigFromParser(bool bMarkAutoLogin)
+{
+    if (bMarkAutoLogin)
+        m_pStore->SetAutoLoginBtn(true);
+    m_stBaseSettingInfo = m_pStore->GetBaseSettingInfo();
+    m_stAlarmInfo = m_pStore->GetAlarmInfo();
+    m_stWndShowInfo = m_pStore->GetWndShowInfo();
+    m_stPicAccessInfo = m_pStore->GetPicAccessInfo();
+    m_stRecordConfig = m_pStore->GetRecordConfig();
+    m_stTalkConfInfo = m_pStore->GetTalkConfInfo();
+    m_stShowSetting = m_pStore->GetShowSetting();
+    static_cast<QCheckBox*>(m_controls.value(41))->setChecked(m_stShowSetting.AutoLoginBtn);
+    SetRowVisible("widget_s2", m_stShowSetting.AlarmFtWndBtn);
+    SetRowVisible("wgtAlarmFloat", m_stShowSetting.AlarmFtWndBtn);
+    SetRowVisible("wgtCardTm", m_stShowSetting.ShowVideoLinkTime);
+    // Without the floating window's button there is no floating window to show.
+    if (!m_stShowSetting.AlarmFtWndBtn) {
+        m_stAlarmInfo.ShowAlarmFloatWnd = false;
+        m_pStore->SetAlarmInfo(m_stAlarmInfo);
+    }
+    m_stSMSConfig = m_pStore->GetSMSConfig();
+    m_stTaskConfig = m_pStore->GetTaskConfig();
+    if (m_bApplied)
+        emit sgnBeChangeNetTime(m_stBaseSettingInfo.NetTimeAdjust);
+}
+
+void QLocalConfigCtrl::SetConfigToParser()
+{
+    m_pStore->SetBaseSettingInfo(m_stBaseSettingInfo);
+    m_pStore->SetAlarmInfo(m_stAlarmInfo);
+    m_pStore->SetWndShowInfo(m_stWndShowInfo);
+    m_pStore->SetPicAccessInfo(m_stPicAccessInfo);
+    m_pStore->SetRecordConfig(m_stRecordConfig);
+    m_pStore->SetTalkConfInfo(m_stTalkConfInfo);
+    m_pStore->SetSMSConfig(m_stSMSConfig);
+    m_pStore->SetTaskConfig(m_stTaskConfig);
+    m_pStore->SetAutoLoginBtn(m_stShowSetting.AutoLoginBtn);
 }
 
 void QLocalConfigCtrl::ShowValues(const QMap<int, QVariant>& values)
 {
-    for (const Control& control : kControls) {
+    for (const Control& control : Controls()) {
         QWidget* pControl = m_controls.value(control.nKey);
         const QVariant value = values.value(control.nKey);
         switch (control.type) {
@@ -546,7 +587,9 @@ void QLocalConfigCtrl::ShowValues(const QMap<int, QVariant>& values)
                 static_cast<QLineEdit*>(pControl)->setText(QString::number(value.toInt()));
                 break;
             case Combo: {
-                const int nIndex = ComboIndexOf(control.pItems, value.toInt());
+                // 12 is the 12-hour clock; any other value the 24-hour one.
+                const int nValue = control.nKey == 14 && value.toInt() != 12 ? 24 : value.toInt();
+                const int nIndex = ComboIndexOf(control.pItems, nValue);
                 // A value outside the list leaves the choice as it was.
                 if (nIndex >= 0)
                     static_cast<QComboBox*>(pControl)->setCurrentIndex(nIndex);
@@ -561,15 +604,14 @@ void QLocalConfigCtrl::ShowValues(const QMap<int, QVariant>& values)
             case Folder:
                 static_cast<QLineEdit*>(pControl)->setText(ShownFolder(value.toString(), control.nKey));
                 break;
+            case Slider:
+                m_pSplitSlider->setValue(SplitNumToSliderPos(value.toInt()));
+                break;
         }
     }
-    // The linked recording time shows only where checkpoints are used.
-    if (QWidget* pCard = m_controls.value(34)) {
-        pCard->setVisible(values.value(43).toInt() != 0);
-        if (auto* pForm = qobject_cast<QFormLayout*>(pCard->parentWidget()->layout()))
-            if (QWidget* pLabel = pForm->labelForField(pCard))
-                pLabel->setVisible(values.value(43).toInt() != 0);
-    }
+    // Multicast has one connection type.
+    if (values.value(4).toInt() != 0)
+        static_cast<QComboBox*>(m_controls.value(5))->setCurrentIndex(1);
     if (m_bSMSEnable) {
         m_smsEdits.value(44)->setText(values.value(44).toString());
         m_smsEdits.value(45)->setText(QString::number(values.value(45).toInt()));
@@ -579,6 +621,7 @@ void QLocalConfigCtrl::ShowValues(const QMap<int, QVariant>& values)
         QIniSettings ini(QAppPaths::SettingsFile());
         pLanguage->setCurrentIndex(ini.ReadInt("Language", "type", 1) == 2 ? 1 : 0);
     }
+    SetRowVisible("wgtStartTaskChk", false);
     UpdateEnabled();
 }
 
@@ -595,20 +638,20 @@ void QLocalConfigCtrl::UpdateEnabled()
             if (buttons.size() == 2)
                 return buttons[1]->isChecked() ? 1 : 0;
         }
-        return m_working.value(nKey).toInt();
+        return WorkingValue(nKey).toInt();
     };
-    for (const Control& control : kControls)
+    for (const Control& control : Controls())
         if (control.nWhenKey != 0)
             m_controls.value(control.nKey)->setEnabled(current(control.nWhenKey) == control.nWhenValue);
 }
 
 void QLocalConfigCtrl::ReadBack()
 {
-    for (const Control& control : kControls) {
+    for (const Control& control : Controls()) {
         QWidget* pControl = m_controls.value(control.nKey);
         switch (control.type) {
             case Check:
-                m_working[control.nKey] = static_cast<QCheckBox*>(pControl)->isChecked() ? 1 : 0;
+                SetWorkingValue(control.nKey, static_cast<QCheckBox*>(pControl)->isChecked() ? 1 : 0);
                 break;
             case Edit: {
                 auto* pEdit = static_cast<QLineEdit*>(pControl);
@@ -616,34 +659,43 @@ void QLocalConfigCtrl::ReadBack()
                 const int n = pEdit->text().toInt(&bNumber, 10);
                 const int nValue = bNumber ? n : 0;
                 if (nValue >= control.nMin && nValue <= control.nMax) {
-                    m_working[control.nKey] = nValue;
+                    SetWorkingValue(control.nKey, nValue);
+                } else if (pEdit->isHidden() || pEdit->parentWidget()->isHidden()) {
+                    // The operator cannot reach a hidden edit: its value is kept without a word.
+                    pEdit->setText(QString::number(WorkingValue(control.nKey).toInt()));
                 } else {
                     // The others are still stored: one bad value refuses only itself.
-                    ShowMessageBoxEx(this, Tr(control.pszRangeText), 1);
-                    pEdit->setText(QString::number(m_working.value(control.nKey).toInt()));
+                    const QString strText = TrObject(control.pszRangeText);
+                    ShowMessageBoxEx(
+                        this,
+                        control.bNumberedRange ? Numbered(strText, control.nMin, control.nMax) : strText, 1);
+                    pEdit->setText(QString::number(WorkingValue(control.nKey).toInt()));
                 }
                 break;
             }
             case Combo: {
                 auto* pBox = static_cast<QComboBox*>(pControl);
                 if (pBox->currentIndex() >= 0)
-                    m_working[control.nKey] = pBox->currentData().toInt();
+                    SetWorkingValue(control.nKey, pBox->currentData());
                 break;
             }
             case Radio: {
                 const QList<QRadioButton*> buttons = pControl->findChildren<QRadioButton*>();
-                m_working[control.nKey] = buttons.size() == 2 && buttons[1]->isChecked() ? 1 : 0;
+                SetWorkingValue(control.nKey, buttons.size() == 2 && buttons[1]->isChecked() ? 1 : 0);
                 break;
             }
             case Folder:
-                m_working[control.nKey] = static_cast<QLineEdit*>(pControl)->text();
+                SetWorkingValue(control.nKey, static_cast<QLineEdit*>(pControl)->text());
+                break;
+            case Slider:
+                SetWorkingValue(control.nKey, SliderPosToSplitNum(m_pSplitSlider->value()));
                 break;
         }
     }
     if (m_bSMSEnable) {
-        m_working[44] = m_smsEdits.value(44)->text();
-        m_working[45] = m_smsEdits.value(45)->text().toInt();
-        m_working[46] = m_smsEdits.value(46)->text();
+        m_stSMSConfig.SMSDevice_SN = m_smsEdits.value(44)->text();
+        m_stSMSConfig.SMS_ComSerial = m_smsEdits.value(45)->text().toInt();
+        m_stSMSConfig.SMS_ComConfig = m_smsEdits.value(46)->text();
     }
 }
 
@@ -661,16 +713,14 @@ void QLocalConfigCtrl::ShowProblem()
 
 int QLocalConfigCtrl::LoadConfigFile(const QString& strPath)
 {
-    if (strPath.isEmpty())
+    if (!m_pStore || strPath.isEmpty())
         return -1;
     const int nResult = m_pStore->ReadConfig(strPath);
     ShowProblem();
     if (nResult != 0)
         return -1;
-    m_working = StoredValues();
-    if (m_bApplied)
-        emit sgnBeChangeNetTime(m_working.value(6).toInt() != 0);
-    ShowValues(m_working);
+    GetConfigFromParser(false);
+    UpdateConfigData(false, false);
     for (int nKey = 1; nKey <= CConfigParser::kKeyCount; ++nKey) {
         emit sgnSetInitInfo(nKey);
         if (m_pStore->IsConfigChanged(nKey))
@@ -682,41 +732,64 @@ int QLocalConfigCtrl::LoadConfigFile(const QString& strPath)
 
 void QLocalConfigCtrl::OnSaveBtnClicked()
 {
-    if (ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Save the settings?"), 3) != 1) {
+    if (ShowMessageBoxEx(this, TrObject("Are you sure to save!"), 3) != 1) {
         m_bApplied = false;
-        m_working = StoredValues();
-        ShowValues(m_working);
+        GetConfigFromParser(false);
+        UpdateConfigData(false, false);
         return;
     }
+    if (!m_pStore)
+        return;
     m_bApplied = true;
-    ReadBack();
+    UpdateConfigData(true, false);
     if (auto* pLanguage = qobject_cast<QComboBox*>(m_pLanguage)) {
         QIniSettings ini(QAppPaths::SettingsFile());
         ini.WriteInt("Language", "type", pLanguage->currentData().toInt());
     }
-    m_pStore->SetValues(m_working);
+    SetConfigToParser();
     // A new split count is for the next start: key 1 is never announced here.
     for (int nKey = 2; nKey <= CConfigParser::kKeyCount; ++nKey)
         if (m_pStore->IsConfigChanged(nKey))
             emit sgnConfigChange(nKey);
     m_pStore->WriteConfig();
     ShowProblem();
-    emit sgnGetAlarmSuspendInfo(m_working.value(39).toInt() != 0);
+    emit sgnGetAlarmSuspendInfo(m_stAlarmInfo.ShowAlarmFloatWnd);
 }
 
 void QLocalConfigCtrl::OnResumeClicked()
 {
     m_bApplied = true;
     // Until saved, the defaults are only shown; key 41 is announced by the save.
-    m_pStore->SetValues({{41, 1}});
-    m_working = StoredValues();
-    emit sgnBeChangeNetTime(m_working.value(6).toInt() != 0);
+    GetConfigFromParser(true);
+    UpdateConfigData(false, true);
+}
+
+void QLocalConfigCtrl::UpdateConfigData(bool bSaveAndValidate, bool bDefault)
+{
+    if (bSaveAndValidate) {
+        ReadBack();
+        return;
+    }
+    if (!bDefault) {
+        ShowValues(WorkingValues());
+        return;
+    }
     QMap<int, QVariant> defaults;
-    for (int nKey = 1; nKey <= CConfigParser::kKeyCount; ++nKey)
-        defaults[nKey] = CConfigParser::DefaultOf(nKey);
-    defaults[39] = 1;
-    defaults[19] = m_working.value(19);
-    defaults[43] = m_working.value(43);
+    auto add = [&defaults](const QMap<int, QVariant>& fields) {
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            defaults[it.key()] = it.value();
+    };
+    add(config_records::ToValues(BaseSettingInfo()));
+    add(config_records::ToValues(PicAccessInfo()));
+    add(config_records::ToValues(RecordConfig()));
+    add(config_records::ToValues(SMSConfig()));
+    add(config_records::ToValues(AlarmInfo()));
+    add(config_records::ToValues(WndShowInfo()));
+    add(config_records::ToValues(TalkConfInfo()));
+    add(config_records::ToValues(TaskConfig()));
+    defaults[41] = 0;
+    // The network keyboard keeps showing what the working copy holds.
+    defaults[19] = int(m_stBaseSettingInfo.EnableNKBControl);
     ShowValues(defaults);
 }
 
@@ -725,12 +798,80 @@ void QLocalConfigCtrl::PickFolder(int nKey)
     auto* pEdit = static_cast<QLineEdit*>(m_controls.value(nKey));
     const QString strFolder = m_folderPicker ? m_folderPicker(this, pEdit->text()) : QString();
     if (!strFolder.isEmpty())
-        pEdit->setText(ShownFolder(strFolder, nKey));
+        SetWorkingValue(nKey, ShownFolder(strFolder, nKey));
+    // A cancelled picker leaves the edit as it was.
+    if (!strFolder.isEmpty())
+        pEdit->setText(WorkingValue(nKey).toString());
+}
+
+void QLocalConfigCtrl::OnPicPathClicked()
+{
+    PickFolder(28);
+}
+
+void QLocalConfigCtrl::OnRecPathClicked()
+{
+    PickFolder(35);
+}
+
+void QLocalConfigCtrl::OnDefStreamClicked()
+{
+    m_stBaseSettingInfo.AutoAdapt = false;
+    m_controls.value(3)->setEnabled(true);
+}
+
+void QLocalConfigCtrl::OnAdaptStreamClicked()
+{
+    m_stBaseSettingInfo.AutoAdapt = true;
+    m_controls.value(3)->setEnabled(false);
+}
+
+void QLocalConfigCtrl::OnUnitCastClicked()
+{
+    m_stBaseSettingInfo.MultiCast = false;
+    auto* pConn = static_cast<QComboBox*>(m_controls.value(5));
+    pConn->setEnabled(true);
+    pConn->setCurrentIndex(0);
+}
+
+void QLocalConfigCtrl::OnMultiCastClicked()
+{
+    m_stBaseSettingInfo.MultiCast = true;
+    auto* pConn = static_cast<QComboBox*>(m_controls.value(5));
+    pConn->setCurrentIndex(1);
+    pConn->setEnabled(false);
+}
+
+void QLocalConfigCtrl::OnPlayBackPreViewClicked(int nFlag)
+{
+    m_stBaseSettingInfo.PlaybackPreView = nFlag != 0;
+}
+
+void QLocalConfigCtrl::OnClickCheckAutoLogin()
+{
+    m_stShowSetting.AutoLoginBtn = static_cast<QCheckBox*>(m_controls.value(41))->isChecked();
+}
+
+void QLocalConfigCtrl::OnOpenStateSoundClicked()
+{
+    const bool bOn = static_cast<QCheckBox*>(m_controls.value(16))->isChecked();
+    auto* pTimes = static_cast<QLineEdit*>(m_controls.value(17));
+    pTimes->setEnabled(bOn);
+    if (!bOn && pTimes->text().toInt() <= 0)
+        pTimes->setText(QString::number(m_stBaseSettingInfo.StateOffSoundTimes));
 }
 
 void QLocalConfigCtrl::setLocalAutoLogin(bool bAutoLogin)
 {
-    m_pStore->SetIntConfigInfo(41, bAutoLogin ? 1 : 0);
+    if (m_pStore)
+        m_pStore->SetIntConfigInfo(41, bAutoLogin ? 1 : 0);
+}
+
+void QLocalConfigCtrl::sltSetPageChanged(QAbstractButton* pClickedBtnSet)
+{
+    const int nPage = m_pPageGroup->id(pClickedBtnSet);
+    if (nPage >= 0)
+        SetCurrentPage(nPage);
 }
 
 void QLocalConfigCtrl::SetCurrentPage(int nPage)
@@ -744,9 +885,70 @@ void QLocalConfigCtrl::SetCurrentPage(int nPage)
     m_pActions->setVisible(m_pPages->currentWidget()->objectName() != "pgVersion");
 }
 
+void QLocalConfigCtrl::ShowSplitTip(int nPos)
+{
+    if (nPos < m_pSplitSlider->minimum() || nPos > m_pSplitSlider->maximum())
+        return;
+    const QPixmap picture = m_tipPictures.value(nPos);
+    if (picture.isNull())
+        return;
+    m_lblSplitTip->resize(39, 39);
+    m_lblSplitTip->setPixmap(picture);
+    const int nTop = m_pSplitSlider->mapToGlobal(QPoint(0, 0)).y() - m_lblSplitTip->height() + 80;
+    m_lblSplitTip->move(QCursor::pos().x() - m_lblSplitTip->width() / 2, nTop);
+    m_lblSplitTip->show();
+    m_lblSplitTip->raise();
+}
+
+bool QLocalConfigCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pSplitSlider) {
+        const auto valueAt = [this](const QPoint& pos) {
+            int nValue = m_pSplitSlider->PixelToValue(pos.x());
+            // On the handle the value is the handle's own.
+            if (nValue != m_pSplitSlider->value() && m_pSplitSlider->IsOnHandle(pos))
+                nValue = m_pSplitSlider->value();
+            return nValue;
+        };
+        switch (pEvent->type()) {
+            case QEvent::HoverLeave:
+                m_lblSplitTip->resize(0, 0);
+                m_lblSplitTip->hide();
+                break;
+            case QEvent::HoverMove: {
+                const QPoint pos = static_cast<QHoverEvent*>(pEvent)->pos();
+                if (pos.x() < 0 || pos.x() > m_pSplitSlider->width()) {
+                    m_lblSplitTip->resize(0, 0);
+                    m_lblSplitTip->hide();
+                    return true;
+                }
+                ShowSplitTip(valueAt(pos));
+                break;
+            }
+            case QEvent::MouseButtonPress: {
+                const QPoint pos = static_cast<QMouseEvent*>(pEvent)->pos();
+                if (pos.x() < 0 || pos.x() > m_pSplitSlider->width())
+                    return true;
+                const int nValue = valueAt(pos);
+                if (nValue != m_pSplitSlider->value())
+                    m_pSplitSlider->setValue(nValue);
+                break;
+            }
+            default:
+                break;
+        }
+    } else if (pWatched == m_controls.value(7) && pEvent->type() == QEvent::FocusOut) {
+        // An emptied buffer time gets the stored one back.
+        auto* pEdit = static_cast<QLineEdit*>(pWatched);
+        if (pEdit->text().isEmpty())
+            pEdit->setText(QString::number(m_stBaseSettingInfo.VideoCutiontime));
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
 int QLocalConfigCtrl::SetVersionInfo(const QString& strVersion, const QString& strDate)
 {
-    return m_pVersionPage->SetVersionInfo(strVersion, strDate);
+    return m_pVersionPage ? m_pVersionPage->SetVersionInfo(strVersion, strDate) : -1;
 }
 
 int QLocalConfigCtrl::GetIntConfigInfo(int nKey) const

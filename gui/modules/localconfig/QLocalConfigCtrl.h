@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gui/common/IModuleComponent.h"
+#include "gui/modules/localconfig/LocalConfigRecords.h"
 
 #include <QMap>
+#include <QPixmap>
 #include <QVariant>
 #include <QWidget>
 
@@ -20,6 +22,7 @@ namespace GXM {
 
 class CConfigParser;
 class QPgVersionCtrl;
+class QSplitSlider;
 
 // The local settings module: every setting of the program on seven pages,
 // over the one settings store. Other code reads settings through the two
@@ -27,9 +30,6 @@ class QPgVersionCtrl;
 class QLocalConfigCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
-    // One control of a page, in the table of controls.
-    struct Control;
-
     explicit QLocalConfigCtrl(QWidget* pParent = nullptr);
     ~QLocalConfigCtrl() override;
 
@@ -43,6 +43,19 @@ public:
     using FolderPicker = std::function<QString(QWidget* pParent, const QString& strStart)>;
     void SetFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
 
+    // Slider positions 0 to 9 stand for 1, 4, 6, 8, 9, 13, 16, 20, 25 and 36 windows.
+    static int SliderPosToSplitNum(int nPos);
+    static int SplitNumToSliderPos(int nNum);
+
+    // The working copy: refreshed from the store (with auto log-in marked
+    // first when asked), and stored back into it; nothing is written here.
+    void GetConfigFromParser(bool bMarkAutoLogin);
+    void SetConfigToParser();
+    // With bSaveAndValidate, the controls are read back into the working copy
+    // with the range tests; otherwise they show the working copy, or the
+    // defaults when bDefault is set.
+    void UpdateConfigData(bool bSaveAndValidate, bool bDefault);
+
     int Release() override { return 0; }
     int Disable() override { return EnableConfigCtrls(false), 0; }
     int Enable() override { return EnableConfigCtrls(true), 0; }
@@ -52,10 +65,10 @@ public:
     int HandleText(const QString&) override { return 0; }
 
 signals:
-    void sgnConfigChange(int nKey);
     void sgnSetInitInfo(int nKey);
-    void sgnBeChangeNetTime(bool bOn);
-    void sgnGetAlarmSuspendInfo(bool bShow);
+    void sgnConfigChange(int nKey);
+    void sgnGetAlarmSuspendInfo(bool bShowSuspendDlg);
+    void sgnBeChangeNetTime(bool bChangeNetTime);
 
 public slots:
     int LoadConfigFile(const QString& strPath);
@@ -67,20 +80,39 @@ public slots:
     bool IsSMSEnabled() const { return m_bSMSEnable; }
     void OnSaveBtnClicked();
     void OnResumeClicked();
+    void OnPicPathClicked();
+    void OnRecPathClicked();
+    void OnDefStreamClicked();
+    void OnAdaptStreamClicked();
+    void OnUnitCastClicked();
+    void OnMultiCastClicked();
+    void OnPlayBackPreViewClicked(int nFlag);
+    void OnClickCheckAutoLogin();
+    void OnOpenStateSoundClicked();
+    void sltSetPageChanged(QAbstractButton* pClickedBtnSet);
 
 protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
 
 private:
     void BuildForm();
     QWidget* BuildPage(const char* pszPage);
+    // Shows values by key in the controls: the working copy, or the defaults.
     void ShowValues(const QMap<int, QVariant>& values);
     // The controls read back into the working copy, with the range tests.
     void ReadBack();
     void UpdateEnabled();
     void EnableConfigCtrls(bool bOn);
     void PickFolder(int nKey);
-    QMap<int, QVariant> StoredValues() const;
+    template <class F>
+    void ForEachWorkingRecord(F&& f);
+    QMap<int, QVariant> WorkingValues() const;
+    QVariant WorkingValue(int nKey) const;
+    void SetWorkingValue(int nKey, const QVariant& value);
+    // A row of a page with its label, shown or hidden as one.
+    void SetRowVisible(const char* pszRow, bool bVisible);
+    void ShowSplitTip(int nPos);
     QWidget* BuildSmsPage();
     // The FTP row of the capture page: never shown, its settings carried unchanged.
     void BuildFtpRow(QWidget* pPage);
@@ -89,8 +121,23 @@ private:
     void OnBtnHideMClicked();
 
     std::unique_ptr<CConfigParser> m_pStore;
-    QMap<int, QVariant> m_working;
+    // The split layout under the mouse, a window of its own over the slider.
+    std::unique_ptr<QLabel> m_lblSplitTip;
+    QMap<int, QPixmap> m_tipPictures;
+
+    // The working copy, one record per section.
+    BaseSettingInfo m_stBaseSettingInfo;
+    AlarmInfo m_stAlarmInfo;
+    WndShowInfo m_stWndShowInfo;
+    PicAccessInfo m_stPicAccessInfo;
+    RecordConfig m_stRecordConfig;
+    TalkConfInfo m_stTalkConfInfo;
+    SMSConfig m_stSMSConfig;
+    TaskConfig m_stTaskConfig;
+    ShowSetting m_stShowSetting;
+
     QMap<int, QWidget*> m_controls;
+    QSplitSlider* m_pSplitSlider = nullptr;
     QStackedWidget* m_pPages = nullptr;
     QButtonGroup* m_pPageGroup = nullptr;
     QPgVersionCtrl* m_pVersionPage = nullptr;

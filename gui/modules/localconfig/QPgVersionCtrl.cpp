@@ -2,6 +2,7 @@
 
 #include "gui/common/QAppPaths.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QHBoxLayout>
@@ -32,11 +33,11 @@ QPgVersionCtrl::QPgVersionCtrl(QWidget* pParent) : QWidget(pParent)
     pLayout->setObjectName("verticalLayout_2");
     pLayout->setSpacing(15);
     pLayout->setContentsMargins(120, 0, 0, 0);
-    auto* pTipNo = new QLabel(tr("Version NO.:"), this);
+    auto* pTipNo = new QLabel(QCoreApplication::translate("QPgVersionCtrl", "Version NO.:"), this);
     pTipNo->setObjectName("lblTipNo");
     m_pNo = new QLabel("3.10.000", this);
     m_pNo->setObjectName("lblNo");
-    auto* pTipDate = new QLabel(tr("Build Date:"), this);
+    auto* pTipDate = new QLabel(QCoreApplication::translate("QPgVersionCtrl", "Build Date:"), this);
     pTipDate->setObjectName("lblTipDate");
     m_pDate = new QLabel(QDate::currentDate().toString("yyyy-MM-dd"), this);
     m_pDate->setObjectName("lblDate");

@@ -259,7 +259,7 @@ TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)
         Shot(pConfig, "shell-local-settings-playback");
         m_boxes.clear();
         QTest::mouseClick(pConfig->findChild<QPushButton*>("saveBtn"), Qt::LeftButton);
-        EXPECT_EQ(QStringList{"Save the settings?"}, m_boxes);
+        EXPECT_EQ(QStringList{"Are you sure to save!"}, m_boxes);
         // The live view, open all the while, has them now.
         EXPECT_EQ(45, pGrid->PlaybackTime());
         EXPECT_TRUE(pGrid->InstantPlaybackEnabled());

@@ -9,20 +9,26 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/localconfig/CConfigParser.h"
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
+#include "gui/modules/localconfig/QSplitSlider.h"
 #include "support/KvaTestPaths.h"
 #include "support/UserFolders.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
 
 #include <map>
 #include <memory>
@@ -187,7 +193,8 @@ TEST_F(ConfigStore, TheFtpPasswordSurvivesARestartInTheSecretServiceOnly)
             ASSERT_EQ(0, store.ReadConfig(Path()));
             store.SetValues({{30, "ftp://10.0.0.9"}, {31, "pics"}, {32, "Ftp-s3cret"}});
             ASSERT_TRUE(store.WriteConfig());
-            EXPECT_EQ(!c.bRunsAtSave || !c.bStores, !store.SecretNote().isEmpty()) << store.SecretNote().toStdString();
+            EXPECT_EQ(!c.bRunsAtSave || !c.bStores, !store.SecretNote().isEmpty())
+                << store.SecretNote().toStdString();
             EXPECT_EQ("Ftp-s3cret", store.GetStrConfigInfo(32)) << "the run goes on with it";
         }
         const QByteArray file = Read(Path());
@@ -208,19 +215,23 @@ TEST_F(ConfigStore, TheFtpPasswordSurvivesARestartInTheSecretServiceOnly)
     // a new server leaves nothing under the old one, and an emptied password leaves nothing at all.
     secrets.entries.clear();
     secrets.bRuns = true;
-    Write(Path(), "<?xml version=\"1.0\"?>\n<WndShowInfo/><PicAccessInfo><FtpPath>ftp://a</FtpPath>"
-                  "<FtpUseName>u</FtpUseName><FtpPassWord>p4ss</FtpPassWord></PicAccessInfo>");
+    Write(Path(),
+          "<?xml version=\"1.0\"?>\n<WndShowInfo/><PicAccessInfo><FtpPath>ftp://a</FtpPath>"
+          "<FtpUseName>u</FtpUseName><FtpPassWord>p4ss</FtpPassWord></PicAccessInfo>");
     CConfigParser old;
     ASSERT_EQ(0, old.ReadConfig(Path()));
     EXPECT_EQ("p4ss", old.GetStrConfigInfo(32).toStdString());
     ASSERT_TRUE(old.WriteConfig());
     EXPECT_FALSE(Read(Path()).contains("p4ss"));
-    EXPECT_EQ((std::map<std::pair<QString, QString>, QString>{{{"ftp:ftp://a", "u"}, "p4ss"}}), secrets.entries);
+    EXPECT_EQ((std::map<std::pair<QString, QString>, QString>{{{"ftp:ftp://a", "u"}, "p4ss"}}),
+              secrets.entries);
     old.SetStrConfigInfo(30, "ftp://b");
-    EXPECT_EQ((std::map<std::pair<QString, QString>, QString>{{{"ftp:ftp://b", "u"}, "p4ss"}}), secrets.entries);
+    EXPECT_EQ((std::map<std::pair<QString, QString>, QString>{{{"ftp:ftp://b", "u"}, "p4ss"}}),
+              secrets.entries);
     old.SetStrConfigInfo(32, QString());
     EXPECT_TRUE(secrets.entries.empty());
-    EXPECT_TRUE(Read(Path()).contains("<FtpPassWord />") || Read(Path()).contains("<FtpPassWord></FtpPassWord>"))
+    EXPECT_TRUE(Read(Path()).contains("<FtpPassWord />") ||
+                Read(Path()).contains("<FtpPassWord></FtpPassWord>"))
         << Read(Path()).constData();
     CConfigParser::SetSecretStore({});
 }
@@ -289,6 +300,80 @@ TEST_F(ConfigStore, AFileCutOrNotInTheFormatFallsBackToTheDefaultsAndSaysSo)
     }
 }
 
+// The records the store hands out and takes in, one per section: a record stored
+// flags exactly the keys it changed and leaves other sections' flags alone.
+TEST_F(ConfigStore, RecordsCarryTheirSectionAndFlagWhatTheyChanged)
+{
+    Write(Path(),
+          "<?xml version=\"1.0\"?>\n<WndShowInfo/><BaseSettingInfo><StreamType>2</StreamType>"
+          "</BaseSettingInfo><PicAccessInfo><ContinueNum>5</ContinueNum><Path>/p/</Path></PicAccessInfo>");
+    CConfigParser store;
+    ASSERT_EQ(0, store.ReadConfig(Path()));
+    GXM::BaseSettingInfo base = store.GetBaseSettingInfo();
+    EXPECT_EQ(2, base.StreamType);
+    EXPECT_TRUE(base.AutoAdapt) << "an element the section lacks has its if-missing value";
+    const GXM::PicAccessInfo pic = store.GetPicAccessInfo();
+    EXPECT_EQ(5, pic.ContinueNum);
+    EXPECT_EQ("/p/", pic.Path.toStdString());
+    EXPECT_EQ("bexol", pic.FtpUseName.toStdString());
+
+    base.PlayMode = 1;
+    base.SplitNum = 16;
+    store.SetBaseSettingInfo(base);
+    for (int nKey = 1; nKey <= 22; ++nKey)
+        EXPECT_EQ(nKey == 1 || nKey == 11, store.IsConfigChanged(nKey)) << nKey;
+    EXPECT_TRUE(store.IsConfigChanged(26)) << "the picture section's flag from the read stays";
+    EXPECT_EQ(16, store.GetBaseSettingInfo().SplitNum);
+    EXPECT_EQ(4, store.GetIntConfigInfo(1)) << "the split count of the start";
+    store.SetBaseSettingInfo(base);
+    EXPECT_FALSE(store.IsConfigChanged(11)) << "the same record again clears its flags";
+
+    store.SetAutoLoginBtn(true);
+    EXPECT_TRUE(store.IsConfigChanged(41));
+    EXPECT_EQ(1, store.GetIntConfigInfo(41));
+    EXPECT_FALSE(store.IsConfigChanged(42));
+
+    // The last task run, as the program keeps it, is there at the next start.
+    GXM::TaskConfig task = store.GetTaskConfig();
+    task.LastTaskId = 7;
+    store.SetTaskConfig(task);
+    ASSERT_TRUE(store.WriteConfig());
+    CConfigParser next;
+    ASSERT_EQ(0, next.ReadConfig(Path()));
+    EXPECT_EQ(7, next.GetTaskConfig().LastTaskId);
+    EXPECT_EQ(7, next.GetIntConfigInfo(49));
+    EXPECT_TRUE(next.GetShowSetting().AutoLoginBtn);
+}
+
+// A record's own defaults and the store's agree key by key, so a record built
+// fresh (back default) shows what a fresh store holds.
+TEST_F(ConfigStore, RecordDefaultsAreTheStoresDefaults)
+{
+    QMap<int, QVariant> fresh;
+    auto add = [&fresh](const QMap<int, QVariant>& fields) {
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            fresh[it.key()] = it.value();
+    };
+    using namespace GXM::config_records;
+    add(ToValues(GXM::WndShowInfo()));
+    add(ToValues(GXM::BaseSettingInfo()));
+    add(ToValues(GXM::PicAccessInfo()));
+    add(ToValues(GXM::RecordConfig()));
+    add(ToValues(GXM::AlarmInfo()));
+    add(ToValues(GXM::TalkConfInfo()));
+    add(ToValues(GXM::ShowSetting()));
+    add(ToValues(GXM::SMSConfig()));
+    add(ToValues(GXM::TaskConfig()));
+    ASSERT_EQ(CConfigParser::kKeyCount, fresh.size());
+    for (int nKey = 1; nKey <= CConfigParser::kKeyCount; ++nKey) {
+        // The folders start empty in a record; the floating alarm window starts shown
+        // there and is switched off by the store's reset.
+        if (nKey == 28 || nKey == 35 || nKey == 36 || nKey == 39)
+            continue;
+        EXPECT_EQ(CConfigParser::DefaultOf(nKey), fresh.value(nKey)) << nKey;
+    }
+}
+
 class ConfigModule : public ::testing::Test {
 protected:
     void SetUp() override
@@ -334,7 +419,7 @@ TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
     Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
     Find<QCheckBox>("streamInfoChkBox")->setChecked(false);
     Find<QRadioButton>("multicastRdoBtn")->setChecked(true);
-    Find<QComboBox>("cmbSplit")->setCurrentIndex(4);
+    Find<QSlider>("splitSlider")->setValue(4);
     Find<QComboBox>("cmbLanguage")->setCurrentIndex(1);
     EXPECT_FALSE(Find<QComboBox>("connTypeComboBox")->isEnabled()) << "multicast has no connection choice";
     m_pModule->SetCurrentPage(4);
@@ -345,7 +430,7 @@ TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
     m_pModule->SetCurrentPage(0);
     skin_test::Save(m_pModule->grab().toImage(), "local-settings-basic");
     Save();
-    ASSERT_EQ(QStringList{"Save the settings?"}, m_boxes);
+    ASSERT_EQ(QStringList{"Are you sure to save!"}, m_boxes);
     QList<int> keys;
     for (const QList<QVariant>& args : changes)
         keys << args.at(0).toInt();
@@ -373,14 +458,28 @@ TEST_F(ConfigModule, BadValuesAreRefusedOneByOneAndTheOthersSaved)
         const char* pszEdit;
         const char* pszValue;
         bool bAccepted;
+        const char* pszMessage;  // the refusal's text; null when none is shown
     } cases[] = {
-        {"alarmEdit", "", false},          {"alarmEdit", "1000", true},
-        {"playbackTimeEdit", "14", false}, {"playbackTimeEdit", "60", true},
-        {"cardTmEdit", "10", false},       {"cardTmEdit", "11", true},
-        {"picTmEdit", "99", false},        {"picTmEdit", "100", true},
-        {"maxRecSizeEdit", "9", false},    {"maxRecSizeEdit", "1500", true},
-        {"videoCushionEdit", "", true},    {"picNumEdit", "1", false},
-        {"maxRecTmEdit", "31", false},     {"stateOffTimesEdit", "0", false},
+        {"alarmEdit", "", false, "Alarm show num must be within 1-1000"},
+        {"alarmEdit", "1000", true, nullptr},
+        {"playbackTimeEdit", "14", false, "Instant playback time must be within 15-30s"},
+        {"playbackTimeEdit", "45", true, nullptr},
+        {"playbackTimeEdit", "60", true, nullptr},
+        {"playbackTimeEdit", "61", false, "Instant playback time must be within 15-30s"},
+        {"cardTmEdit", "10", false, "Card record time must above 10 second"},
+        {"cardTmEdit", "11", true, nullptr},
+        {"picTmEdit", "99", false, "Continue capture time span must be longer than 100ms"},
+        {"picTmEdit", "100", true, nullptr},
+        {"maxRecSizeEdit", "9", false, "Max size of each file must be within min-max"},
+        {"maxRecSizeEdit", "10", true, nullptr},
+        {"maxRecSizeEdit", "1500", true, nullptr},
+        {"videoCushionEdit", "1501", false, "VideoCushionTime num must be within argmin-argmax"},
+        {"videoCushionEdit", "", true, nullptr},
+        {"picNumEdit", "1", false, "Continue pic num must between 2-10"},
+        {"maxRecTmEdit", "31", false, "Max record time must be within 1-30 minutes"},
+        // The offline sound's count is never shown: a bad stored count is kept without a message
+        // the operator could do nothing about.
+        {"stateOffTimesEdit", "0", false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszEdit) + "=" + c.pszValue);
@@ -391,20 +490,23 @@ TEST_F(ConfigModule, BadValuesAreRefusedOneByOneAndTheOthersSaved)
         Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1 - Find<QComboBox>("cmbTimeSet")->currentIndex());
         const int nClock = Find<QComboBox>("cmbTimeSet")->currentIndex() == 0 ? 12 : 24;
         Save();
-        EXPECT_EQ(c.bAccepted ? 1 : 2, m_boxes.size()) << m_boxes.join(" | ").toStdString();
+        QStringList expected{"Are you sure to save!"};
+        if (c.pszMessage)
+            expected << c.pszMessage;
+        EXPECT_EQ(expected, m_boxes);
         EXPECT_EQ(c.bAccepted ? QString(c.pszValue) : strBefore, pEdit->text());
         EXPECT_EQ(nClock, m_pModule->GetIntConfigInfo(14)) << "the other values are saved";
     }
-    // Several bad values: one message each, in the order of the pages.
+    // Several bad values: one message each, in the order of the range tests.
     m_boxes.clear();
     Find<QLineEdit>("alarmEdit")->setText("0");
     Find<QLineEdit>("playbackTimeEdit")->setText("61");
     Find<QLineEdit>("maxRecTmEdit")->setText("0");
     Save();
-    ASSERT_EQ(4, m_boxes.size());
-    EXPECT_TRUE(m_boxes[1].contains("1-1000"));
-    EXPECT_TRUE(m_boxes[2].contains("15-60"));
-    EXPECT_TRUE(m_boxes[3].contains("1-30"));
+    EXPECT_EQ((QStringList{"Are you sure to save!", "Alarm show num must be within 1-1000",
+                           "Instant playback time must be within 15-30s",
+                           "Max record time must be within 1-30 minutes"}),
+              m_boxes);
 }
 
 TEST_F(ConfigModule, CancelAndBackDefaultOnlyShowUntilSaved)
@@ -521,4 +623,220 @@ TEST_F(ConfigModule, SmsFieldsTakePartOnlyWhileEnabledAndTheFtpSettingsAreCarrie
     QFile file(Path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("s3cret")) << "the FTP password is never written in the clear";
+}
+
+// The texts the pages show are the sources their translations are looked up by;
+// the English file turns them into sentences, in the context each belongs to.
+TEST_F(ConfigModule, ThePagesTextsAreTheirSourcesAndReadAsSentencesInEnglish)
+{
+    struct Case {
+        const char* pszObject;
+        int nItem;  // a combo box's item; -1 for a label or button
+        const char* pszSource;
+        const char* pszEnglish;
+    } cases[] = {
+        {"alarmNumLabel", -1, "records of alarm level", "Alarm records kept"},
+        {"splitLabel", -1, "Launch Frame", "Windows at start"},
+        {"saveBtn", -1, "save", "Save"},
+        {"resumeBtn", -1, "back default", "Back to the defaults"},
+        {"btnSetBasic", -1, "Basic", "Basic"},
+        {"streamComboBox", 1, "Assis Stream", "Sub stream"},
+        {"playmodeComboBox", 2, "Poise", "Balanced"},
+        {"connTypeComboBox", 1, "UDP", "UDP"},
+        {"cmbNKBCom", 3, "COM4", "COM4"},
+        {"videoLabel", -1, "min-maxms", "(0-1500 ms)"},
+        {"maxRecSizeRgLabel", -1, "sizemin-sizemax", "(10-1500 MB)"},
+        {"picTmRgLabel", -1, "(not less 1s)", "(ms, 100 or more)"},
+        {"lblTipNo", -1, "Version NO.:", "Version:"},
+    };
+    QTranslator english;
+    ASSERT_TRUE(english.load(QString(KVA_TRANSLATIONS_DIR) + "/localconfig_en.qm"));
+    for (bool bEnglish : {false, true}) {
+        SCOPED_TRACE(bEnglish ? "English" : "sources");
+        if (bEnglish)
+            QCoreApplication::installTranslator(&english);
+        m_pModule = MakeModule();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.pszObject);
+            QWidget* pWidget = Find<QWidget>(c.pszObject);
+            ASSERT_NE(nullptr, pWidget);
+            QString strText;
+            if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
+                strText = pCombo->itemText(c.nItem);
+            else if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+                strText = pLabel->text();
+            else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+                strText = pButton->text();
+            EXPECT_EQ(bEnglish ? c.pszEnglish : c.pszSource, strText.toStdString());
+        }
+        m_boxes.clear();
+        Find<QLineEdit>("playbackTimeEdit")->setText("61");
+        Save();
+        EXPECT_EQ(
+            bEnglish
+                ? QStringList({"Save the settings?", "The instant playback span must be within 15-60 s."})
+                : QStringList({"Are you sure to save!", "Instant playback time must be within 15-30s"}),
+            m_boxes);
+        if (bEnglish) {
+            ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
+            m_pModule->SetCurrentPage(1);
+            skin_test::Save(m_pModule->grab().toImage(), "local-settings-video-english");
+            m_pModule->hide();
+        }
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
+// The split slider: the picture of the layout under the mouse while hovering,
+// gone beyond its ends and on leaving; a press on the groove jumps to the value
+// there, a press on the handle keeps it, a press beyond the ends is swallowed.
+TEST_F(ConfigModule, TheSplitSliderShowsTheLayoutUnderTheMouseAndJumpsToAPress)
+{
+    GXM::QAppPaths::SetProgramDir(QString(KVA_SOURCE_DIR) + "/gui/common");
+    m_pModule = MakeModule();
+    GXM::QAppPaths::SetProgramDir(QString());
+    ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
+    auto* pSlider = Find<GXM::QSplitSlider>("splitSlider");
+    ASSERT_NE(nullptr, pSlider);
+    EXPECT_TRUE(pSlider->testAttribute(Qt::WA_Hover));
+    QLabel* pTip = nullptr;
+    for (QWidget* pTop : QApplication::topLevelWidgets())
+        if (pTop->objectName() == "lblSplitTip")
+            pTip = qobject_cast<QLabel*>(pTop);
+    ASSERT_NE(nullptr, pTip);
+    const int nY = pSlider->height() / 2;
+    auto hover = [&](QEvent::Type type, int nX) {
+        QHoverEvent event(type, QPointF(nX, nY), QPointF(nX, nY));
+        QApplication::sendEvent(pSlider, &event);
+    };
+    const QImage last = QImage(QString(KVA_SOURCE_DIR) + "/gui/common/skin/theme/public/tip_36.png");
+    ASSERT_FALSE(last.isNull()) << "the tip pictures ship with the skins";
+
+    hover(QEvent::HoverMove, pSlider->width() - 2);
+    ASSERT_TRUE(pTip->isVisible());
+    EXPECT_EQ(QSize(39, 39), pTip->size());
+    EXPECT_EQ(last.convertToFormat(QImage::Format_RGB32),
+              pTip->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32))
+        << "the layout of 36 windows at the right end";
+    hover(QEvent::HoverMove, pSlider->width() + 6);
+    EXPECT_FALSE(pTip->isVisible()) << "beyond the end";
+    hover(QEvent::HoverMove, 2);
+    EXPECT_TRUE(pTip->isVisible());
+    hover(QEvent::HoverLeave, 2);
+    EXPECT_FALSE(pTip->isVisible()) << "left the slider";
+
+    const struct {
+        const char* pszName;
+        int nStart;
+        std::function<QPoint()> at;
+        int nAfter;
+    } presses[] = {
+        {"the groove's right end", 1, [&] { return QPoint(pSlider->width() - 2, nY); }, 9},
+        {"the groove's left end", 5, [&] { return QPoint(2, nY); }, 0},
+        {"the handle", 5, [&] { return pSlider->HandleRect().center(); }, 5},
+        {"beyond the left end", 5, [&] { return QPoint(-4, nY); }, 5},
+        {"beyond the right end", 5, [&] { return QPoint(pSlider->width() + 4, nY); }, 5},
+    };
+    for (const auto& c : presses) {
+        SCOPED_TRACE(c.pszName);
+        pSlider->setValue(c.nStart);
+        const QPoint pos = c.at();
+        QTest::mousePress(pSlider, Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseRelease(pSlider, Qt::LeftButton, Qt::NoModifier, pos);
+        EXPECT_EQ(c.nAfter, pSlider->value());
+    }
+    // The slider's positions are the split counts the grid knows.
+    const std::pair<int, int> positions[] = {{0, 1}, {1, 4}, {5, 13}, {9, 36}, {10, 0}, {-1, 0}};
+    for (const auto& [nPos, nNum] : positions)
+        EXPECT_EQ(nNum, QLocalConfigCtrl::SliderPosToSplitNum(nPos)) << nPos;
+    const std::pair<int, int> counts[] = {{1, 0}, {4, 1}, {36, 9}, {5, 0}, {0, 0}};
+    for (const auto& [nNum, nPos] : counts)
+        EXPECT_EQ(nPos, QLocalConfigCtrl::SplitNumToSliderPos(nNum)) << nNum;
+    pSlider->setValue(9);
+    Save();
+    EXPECT_EQ(36, m_pModule->Store()->GetBaseSettingInfo().SplitNum);
+}
+
+// Controls that steer others at once, and rows that follow the main window's switches.
+TEST_F(ConfigModule, CastAndStreamChoicesSteerTheirListsAndRowsFollowTheSwitches)
+{
+    ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
+    m_pModule->SetCurrentPage(1);
+    auto* pConn = Find<QComboBox>("connTypeComboBox");
+    auto* pStream = Find<QComboBox>("streamComboBox");
+    const struct {
+        const char* pszButton;
+        QComboBox* pList;
+        int nIndex;  // -1: the choice stays as it was
+        bool bEnabled;
+    } clicks[] = {
+        {"multicastRdoBtn", pConn, 1, false},
+        {"unitcastRdoBtn", pConn, 0, true},
+        {"adaptRdoBtn", pStream, -1, false},
+        {"defStreamRdoBtn", pStream, -1, true},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.pszButton);
+        auto* pButton = Find<QRadioButton>(c.pszButton);
+        const int nBefore = c.pList->currentIndex();
+        QTest::mouseClick(pButton, Qt::LeftButton, Qt::NoModifier, QPoint(6, pButton->height() / 2));
+        EXPECT_TRUE(pButton->isChecked());
+        EXPECT_EQ(c.nIndex < 0 ? nBefore : c.nIndex, c.pList->currentIndex());
+        EXPECT_EQ(c.bEnabled, c.pList->isEnabled());
+    }
+    // Multicast stays without a connection choice through a disable and an enable.
+    QTest::mouseClick(Find<QRadioButton>("multicastRdoBtn"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    m_pModule->Disable();
+    EXPECT_FALSE(Find<QPushButton>("saveBtn")->isEnabled());
+    m_pModule->Enable();
+    EXPECT_TRUE(Find<QPushButton>("saveBtn")->isEnabled());
+    EXPECT_FALSE(pConn->isEnabled());
+    EXPECT_EQ("UDP", pConn->currentText().toStdString());
+
+    // An emptied buffer time gets the stored one back when the focus leaves it.
+    Find<QComboBox>("playmodeComboBox")->setCurrentIndex(3);
+    auto* pCushion = Find<QLineEdit>("videoCushionEdit");
+    ASSERT_TRUE(pCushion->isEnabled()) << "a user-defined play mode has its buffer time";
+    pCushion->clear();
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(pCushion, &focusOut);
+    EXPECT_EQ("1500", pCushion->text().toStdString());
+    Find<QComboBox>("playmodeComboBox")->setCurrentIndex(0);
+    EXPECT_FALSE(pCushion->isEnabled());
+    m_pModule->hide();
+
+    const struct {
+        const char* pszName;
+        QByteArray show;  // the ShowSetting section
+        bool bAlarmRows;
+        bool bCardRow;
+        int nFloat;  // key 39 after the load
+    } files[] = {
+        {"both switches on", "<AlarmFtWndBtn>1</AlarmFtWndBtn><ShowVideoLinkTime>1</ShowVideoLinkTime>", true,
+         true, 1},
+        {"no floating window button",
+         "<AlarmFtWndBtn>0</AlarmFtWndBtn><ShowVideoLinkTime>1</ShowVideoLinkTime>", false, true, 0},
+        {"no video link time", "<AlarmFtWndBtn>1</AlarmFtWndBtn><ShowVideoLinkTime>0</ShowVideoLinkTime>",
+         true, false, 1},
+    };
+    for (const auto& c : files) {
+        SCOPED_TRACE(c.pszName);
+        Write(Path(),
+              "<?xml version=\"1.0\"?>\n<WndShowInfo/><AlarmInfo><ShowAlarmFloatWnd>1</ShowAlarmFloatWnd>"
+              "</AlarmInfo><ShowSetting>" +
+                  c.show + "</ShowSetting>");
+        m_pModule = MakeModule();
+        EXPECT_EQ(!c.bAlarmRows, Find<QWidget>("widget_s2")->isHidden());
+        EXPECT_EQ(!c.bAlarmRows, Find<QWidget>("wgtAlarmFloat")->isHidden());
+        EXPECT_EQ(!c.bCardRow, Find<QWidget>("wgtCardTm")->isHidden());
+        EXPECT_EQ(c.nFloat, m_pModule->GetIntConfigInfo(39));
+        // Never offered here, whatever the file says.
+        EXPECT_TRUE(Find<QWidget>("wgtStartTaskChk")->isHidden());
+        EXPECT_TRUE(Find<QWidget>("chkboxStateOfflineSound")->isHidden());
+        EXPECT_TRUE(Find<QWidget>("wgtStateAlarm")->isHidden());
+        EXPECT_TRUE(Find<QWidget>("label_3")->isHidden());
+    }
+    m_pModule->SetCurrentPage(0);
+    ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
+    skin_test::Save(m_pModule->grab().toImage(), "local-settings-basic-no-card-row");
 }
