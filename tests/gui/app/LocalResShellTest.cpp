@@ -32,13 +32,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHoverEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -215,8 +218,8 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
 // would: the open live view takes them at once, and they are there after a restart.
 TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)
 {
-    const QStringList arguments{"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin",
-                                "-w", "L1ve-pass"};
+    const QStringList arguments{"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()),
+                                "-u", "admin",     "-w", "L1ve-pass"};
     {
         QKVAClientApp app;
         app.SetArguments(arguments);
@@ -257,6 +260,41 @@ TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)
         pSpan->selectAll();
         QTest::keyClicks(pSpan, "45");
         Shot(pConfig, "shell-local-settings-playback");
+
+        // The split count: a press at the slider's right end picks 36 windows, and the
+        // mouse over it shows the layout's picture from the program's skins.
+        QTest::mouseClick(pConfig->findChild<QAbstractButton*>("btnSetBasic"), Qt::LeftButton);
+        auto* pSplit = pConfig->findChild<QSlider*>("splitSlider");
+        ASSERT_NE(nullptr, pSplit);
+        ASSERT_TRUE(pSplit->isVisible());
+        const QPoint end(pSplit->width() - 2, pSplit->height() / 2);
+        QTest::mousePress(pSplit, Qt::LeftButton, Qt::NoModifier, end);
+        QTest::mouseRelease(pSplit, Qt::LeftButton, Qt::NoModifier, end);
+        EXPECT_EQ(9, pSplit->value());
+        QHoverEvent hover(QEvent::HoverMove, end, end);
+        QApplication::sendEvent(pSplit, &hover);
+        QLabel* pTip = nullptr;
+        for (QWidget* pTop : QApplication::topLevelWidgets())
+            if (pTop->objectName() == "lblSplitTip" && pTop->isVisible())
+                pTip = qobject_cast<QLabel*>(pTop);
+        ASSERT_NE(nullptr, pTip) << "the layout's picture under the mouse";
+        const QImage tip = pTip->pixmap(Qt::ReturnByValue).toImage();
+        ASSERT_FALSE(tip.isNull());
+        EXPECT_EQ(QImage(QString(KVA_CLIENT_DIR) + "/skin/theme/public/tip_36.png")
+                      .convertToFormat(QImage::Format_RGB32),
+                  tip.convertToFormat(QImage::Format_RGB32));
+        {
+            // The tip is a window of its own: drawn into the shot where it stands.
+            QImage shot = pConfig->window()->grab().toImage();
+            QPainter painter(&shot);
+            painter.drawImage(pConfig->window()->mapFromGlobal(pTip->pos()), tip);
+            painter.end();
+            QDir().mkpath(kva_test_paths::ArtefactDir());
+            shot.save(QString(kva_test_paths::ArtefactDir()) + "/shell-local-settings-split-tip.png");
+        }
+        QHoverEvent leave(QEvent::HoverLeave, end, end);
+        QApplication::sendEvent(pSplit, &leave);
+        EXPECT_FALSE(pTip->isVisible());
         m_boxes.clear();
         QTest::mouseClick(pConfig->findChild<QPushButton*>("saveBtn"), Qt::LeftButton);
         EXPECT_EQ(QStringList{"Are you sure to save!"}, m_boxes);
@@ -264,6 +302,8 @@ TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)
         EXPECT_EQ(45, pGrid->PlaybackTime());
         EXPECT_TRUE(pGrid->InstantPlaybackEnabled());
         EXPECT_TRUE(pLive->Page()->DblClickMainStream());
+        EXPECT_EQ(4, pGrid->GetSplitType()) << "a new split count waits for the next start";
+        EXPECT_EQ(4, pConfig->GetIntConfigInfo(1));
         app.ExitInstance();
     }
     QKVAClientApp app;
@@ -279,6 +319,9 @@ TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)
     EXPECT_EQ(45, pLive->Page()->PlayerWnd()->PlaybackTime());
     EXPECT_TRUE(pLive->Page()->PlayerWnd()->InstantPlaybackEnabled());
     EXPECT_TRUE(pLive->Page()->DblClickMainStream());
+    EXPECT_EQ(36, pConfig->GetIntConfigInfo(1));
+    EXPECT_EQ(36, pLive->Page()->PlayerWnd()->GetSplitType())
+        << "the live view starts with the saved split count";
     app.ExitInstance();
 }
 
