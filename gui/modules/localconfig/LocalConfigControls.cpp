@@ -67,10 +67,11 @@ const Control kControls[] = {
      47, nullptr, nullptr, 0, 0, nullptr, false, "wgtShowTaskLf", 0, 0},
     {"Basic", "adjustTalkChkBox", Check, LC("auto fit talk parameter"), nullptr, nullptr, nullptr, false, 40,
      nullptr, nullptr, 0, 0, nullptr, false, nullptr, 0, 0},
-    {"Basic", "startTaskChkBox", Check, LC("start last task after login"), nullptr, nullptr, nullptr, false,
-     48, nullptr, nullptr, 0, 0, nullptr, false, "wgtStartTaskChk", 0, 0},
     {"Basic", "autoRunChkBox", Check, LC("auto run"), nullptr, nullptr, nullptr, false, 18, nullptr, nullptr,
      0, 0, nullptr, false, "autoRunWidget", 0, 0},
+    // Rows never shown sit last, so they leave no gap between the others.
+    {"Basic", "startTaskChkBox", Check, LC("start last task after login"), nullptr, nullptr, nullptr, false,
+     48, nullptr, nullptr, 0, 0, nullptr, false, "wgtStartTaskChk", 0, 0},
     {"Basic", "chkboxStateOfflineSound", Check, LC("Open State Offline Sound"), nullptr, nullptr, nullptr,
      false, 16, nullptr, nullptr, 0, 0, nullptr, false, nullptr, 0, 0},
     {"Basic", "stateOffTimesEdit", Edit, LC("Sound loop times:"), "label_3", nullptr, nullptr, false, 17,
