@@ -511,19 +511,33 @@ TEST_F(ConfigModule, BadValuesAreRefusedOneByOneAndTheOthersSaved)
 
 TEST_F(ConfigModule, CancelAndBackDefaultOnlyShowUntilSaved)
 {
+    const QString strStoredPictures = Find<QLineEdit>("picPathEdit")->text();
+    const QString strPicked = m_user.Path("Pictures/picked");
+    m_pModule->SetFolderPicker([&](QWidget*, const QString&) { return strPicked; });
+    Find<QPushButton>("picPathBtn")->click();
+    EXPECT_EQ(QDir::toNativeSeparators(strPicked + "/"), Find<QLineEdit>("picPathEdit")->text());
+    m_pModule->SetFolderPicker([](QWidget*, const QString&) { return QString(); });
+    Find<QPushButton>("recPathBtn")->click();
+    EXPECT_FALSE(Find<QLineEdit>("recPathEdit")->text().isEmpty()) << "a cancelled picker leaves the folder";
     Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
     m_bAccept = false;
     Save();
     EXPECT_EQ(0, Find<QComboBox>("cmbTimeSet")->currentIndex()) << "a cancelled save shows the stored values";
+    EXPECT_EQ(strStoredPictures, Find<QLineEdit>("picPathEdit")->text()) << "the picked folder too";
     EXPECT_EQ(12, m_pModule->GetIntConfigInfo(14));
 
     m_bAccept = true;
     Find<QCheckBox>("ptzBtnShowCheckbox")->setChecked(true);
     Save();
     ASSERT_EQ(1, m_pModule->GetIntConfigInfo(10));
+    ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
     Find<QPushButton>("resumeBtn")->click();
     EXPECT_FALSE(Find<QCheckBox>("ptzBtnShowCheckbox")->isChecked());
     EXPECT_EQ(1, m_pModule->GetIntConfigInfo(10)) << "the defaults reach the store only with a save";
+    // Hidden without a save, the module shows the file's values again.
+    m_pModule->hide();
+    EXPECT_TRUE(Find<QCheckBox>("ptzBtnShowCheckbox")->isChecked());
+    Find<QPushButton>("resumeBtn")->click();
     QSignalSpy changes(m_pModule.get(), &QLocalConfigCtrl::sgnConfigChange);
     Save();
     EXPECT_EQ(0, m_pModule->GetIntConfigInfo(10));
