@@ -81,7 +81,7 @@ struct SiteDevice {
     const char* pszRights;
 };
 
-std::string Site(std::initializer_list<SiteDevice> devices)
+std::string Site(const std::vector<SiteDevice>& devices)
 {
     std::string members;
     std::string records;
@@ -657,6 +657,45 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     EXPECT_EQ("", Listed());
     for (const char* pszId : {"001", "DEV1", "DEV3"})
         EXPECT_FALSE(Checked(pTree, pszId)) << pszId;
+    app.ExitInstance();
+}
+
+// A department of 60 online devices that can talk, checked: the first 50 in
+// the tree's order are listed, the 51st's check goes back with one "full"
+// message, and the walk ends there.
+TEST_F(TalkShell, ACheckedDepartmentFillsTheBroadcastListUpToFifty)
+{
+    std::vector<std::string> ids;
+    for (int i = 1; i <= 60; ++i)
+        ids.push_back((i < 10 ? "DEV0" : "DEV") + std::to_string(i));
+    std::vector<SiteDevice> devices;
+    for (const std::string& id : ids)
+        devices.push_back({id.c_str(), "1", kTalkRight});
+    ASSERT_TRUE(m_sim.SetOrganisation(Site(devices)));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    GXM::QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
+    ASSERT_NE(nullptr, WaitForItem(pTree, "DEV60"));
+    GXM::TreeItem* pSite = pTree->FindItemById("001");
+    ASSERT_NE(nullptr, pSite);
+    std::vector<std::string> order;
+    for (int i = 0; i < pSite->childCount(); ++i)
+        if (pSite->child(i)->IsDevice())
+            order.push_back(pSite->child(i)->GetId());
+    ASSERT_EQ(60u, order.size());
+
+    pTree->SetItemChecked(pSite, true, false);
+    emit pTree->sgnItemCheck(pSite, true, pTree);
+    EXPECT_EQ(QStringList{"Broadcast list is full!"}, m_boxes);
+    std::vector<std::string> listed;
+    for (const auto& e : pPage->BroadcastList())
+        listed.push_back(e.strDevId);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 50), listed);
+    EXPECT_EQ(50, pPage->BroadcastTable()->model()->rowCount());
+    EXPECT_TRUE(Checked(pTree, order[49].c_str()));
+    EXPECT_FALSE(Checked(pTree, order[50].c_str())) << "the 51st device's check goes back";
+    EXPECT_FALSE(Checked(pTree, order[59].c_str()));
     app.ExitInstance();
 }
 
