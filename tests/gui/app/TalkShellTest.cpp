@@ -17,6 +17,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -50,6 +51,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QTalkModules.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -368,6 +370,16 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
               notices.at(0).at(0).toString().toStdString());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     EXPECT_FALSE(pPage->IsTalking());
+    // The toast slides up with it.
+    auto* pToast = pPage->findChild<QNotifyDlg*>();
+    ASSERT_NE(nullptr, pToast);
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            return pToast->isVisible() && pToast->RaisedHeight() == pToast->height() &&
+                   pToast->TextBox()->toPlainText() == notices.at(0).at(0).toString();
+        },
+        30000));
+    apptest::GrabScreen("talk-toast");
 
     // The same in English, as an operator of the English program reads it.
     QTranslator english;
