@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -319,6 +320,34 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     ASSERT_GT(played.size(), size_t(zaudio::CSoundMixer::kSampleRate)) << "a second of sound at least";
     EXPECT_GT(audio_test::Rms(played), 1000.0) << "the level the speaker played";
     EXPECT_NEAR(audio_test::DominantFrequency(played, zaudio::CSoundMixer::kSampleRate), 440, 15);
+    app.ExitInstance();
+}
+
+// The device breaks the talk off (its peer goes away): the talk ends by
+// itself, with its notice, the idle line, the button up and the video closed.
+TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
+{
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
+    QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pTalkRadioBtn"), Qt::LeftButton);
+    QDeviceTreeWndOrg* pTree = pPage->TalkTree();
+    TreeItem* pDev1 = WaitForItem(pTree, "DEV1");
+    ASSERT_NE(nullptr, pDev1);
+    pTree->SetCurrentItem(pDev1);
+    auto* pTalk = pPage->findChild<QPushButton*>("BTN_TALK");
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000; }, 30000)) << "the peer hears";
+
+    ASSERT_EQ(0, ::kill(m_peer.Pid(), SIGKILL));
+    m_peer.Wait(5000);
+    ASSERT_TRUE(apptest::WaitFor([&] { return !pPage->IsTalking(); }, 30000));
+    EXPECT_EQ("Talk Exception", notices.last().at(0).toString().toStdString());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
+    EXPECT_FALSE(pTalk->isChecked());
+    EXPECT_TRUE(pPage->TalkVideo()->Channels().isEmpty());
     app.ExitInstance();
 }
 
