@@ -301,6 +301,7 @@ int QTalkMonitorCtrl::StartBroadcast()
     }
     FillBCTable();
     UpdateBCBtnState();
+    UpdateTalkState();
     // One port captures the microphone for every device; it also plays the one listened to.
     int nPort = 0;
     if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) == 0 && nPort > 0) {
@@ -357,6 +358,7 @@ int QTalkMonitorCtrl::StopBroadcast()
     }
     FillBCTable();
     UpdateBCBtnState();
+    UpdateTalkState();
     return 0;
 }
 
@@ -382,6 +384,7 @@ void QTalkMonitorCtrl::OnBroadcastException(const std::string& strDevice)
         ReleaseBroadcastPort();
         for (BroadcastDevInfo& e : m_listBroadcast)
             e.nPort = -1;
+        UpdateTalkState();
     }
     FillBCTable();
     for (int r = 0; r < m_pTableModel->rowCount(); ++r)

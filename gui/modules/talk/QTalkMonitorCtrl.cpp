@@ -254,6 +254,7 @@ void QTalkMonitorCtrl::ShowTalkPage()
     m_nPageMode = 1;
     m_pPageStack->setCurrentIndex(0);
     UpdateTreePage();
+    UpdateTalkState();
     // The talk's one cell needs no close-all.
     m_pTalkRClickAction->SetCloseAll(false);
 }
@@ -956,9 +957,11 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         OnBroadcastResult(strDevice.toStdString(), nSession, nResult);
         return;
     }
-    // Only the module's own talk: results of talks other pages started are theirs.
-    if (nKey != m_nKey || strDevice.toStdString() != m_strDevice)
+    // Only the module's own talk: results of talks other pages started are theirs; the line shows them.
+    if (nKey != m_nKey || strDevice.toStdString() != m_strDevice) {
+        UpdateTalkState();
         return;
+    }
     m_pTalkButton->setEnabled(true);
     if (nResult == kResultOtherParameters && !m_bRetried && m_bAutoAdjustTalk) {
         // The device talks with other audio parameters: once per start, it is
@@ -1045,6 +1048,8 @@ void QTalkMonitorCtrl::OnStopTalkResult(int, QString strDevice, long)
     // A stop the platform or device made: ours only when it names our device.
     if (!m_strDevice.empty() && strDevice.toStdString() == m_strDevice && m_bTalking)
         EndTalk(tr("Succeed to close SoundTalk"));
+    else
+        UpdateTalkState();
 }
 
 void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice, bool bTimeOut)
@@ -1058,6 +1063,24 @@ void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice, bool bTimeOu
     EndTalk(bTimeOut ? QCoreApplication::translate("QObject", "Opening SoundTalk is timeout") : tr("Talk Exception"));
     if (bTimeOut)
         SetState(QCoreApplication::translate("QObject", "Soundtalk is free now"));
+}
+
+void QTalkMonitorCtrl::UpdateTalkState()
+{
+    // The module's own talk keeps its line.
+    if (!m_strDevice.empty())
+        return;
+    if (!m_pTalk || !m_pInfo) {
+        SetState(FreeText());
+        return;
+    }
+    const int nStatus = m_pTalk->RunStatus();
+    if (nStatus == 1)
+        SetState(TalkLine(m_pTalk->GetTalkCamID(), false));
+    else if (nStatus == 2)
+        SetState(tr("Client is broadcasting"));
+    else if (m_bEnabled)
+        SetState(FreeText());
 }
 
 QString QTalkMonitorCtrl::FreeText()

@@ -216,6 +216,8 @@ private:
     QString TalkLine(const std::string& strDevice, bool bOpened) const;
     // The result line's idle text.
     static QString FreeText();
+    // The result line of a talk or broadcast another page or this page's broadcast runs.
+    void UpdateTalkState();
     bool HasTalkRight(const std::string& strDevice) const;
     QWidget* BuildBroadcastPage();
     // Opens the channels in the window: from cell 0 in the talk's, in the free cells in the broadcast's.

@@ -539,6 +539,13 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
         << Cell(pPage, 0, 4).toStdString() << " / " << Cell(pPage, 1, 4).toStdString();
     EXPECT_EQ(2, SoundValue(pPage, 0));
 
+    // The talk side says the client broadcasts.
+    auto* pTalkTab = pPage->findChild<QRadioButton*>("m_pTalkRadioBtn");
+    auto* pBCTab = pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn");
+    QTest::mouseClick(pTalkTab, Qt::LeftButton);
+    EXPECT_EQ("Client is broadcasting", pPage->StateText().toStdString());
+    QTest::mouseClick(pBCTab, Qt::LeftButton);
+
     // The list cannot change while broadcasting; the check goes back.
     ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV1", false));
     EXPECT_TRUE(Checked(pTree, "DEV1"));
@@ -578,6 +585,7 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsBroadcasting());
     EXPECT_FALSE(pButton->isChecked());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     for (int r = 0; r < 2; ++r) {
         EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
         EXPECT_EQ(0, SoundValue(pPage, r));

@@ -307,6 +307,10 @@
             <source>is request SoundTalk</source>
             <translation>Asking for the talk...</translation>
         </message>
+        <message>
+            <source>Client is broadcasting</source>
+            <translation>A broadcast is open; talks with one device wait until it stops.</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>

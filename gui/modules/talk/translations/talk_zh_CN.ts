@@ -307,6 +307,10 @@
             <source>is request SoundTalk</source>
             <translation>正在请求对讲</translation>
         </message>
+        <message>
+            <source>Client is broadcasting</source>
+            <translation>客户端正在广播</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>
