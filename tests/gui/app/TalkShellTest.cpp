@@ -460,7 +460,7 @@ void CheckInTree(QDeviceTreeWnd* pTree, const char* pszId, bool bChecked)
     emit pTree->sgnItemCheck(pItem, bChecked, pTree);
 }
 
-// Clicks a device's check box in the tree with the mouse, as the operator does.
+// Clicks an item's check box in the tree with the mouse, as the operator does.
 void ClickCheckBox(QDeviceTreeWnd* pTree, const char* pszId)
 {
     TreeItem* pItem = pTree->FindItemById(pszId);
@@ -676,10 +676,10 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     EXPECT_EQ("", Listed());
     EXPECT_NE(2, pOffline->GetCheckState());
 
-    // The department: every online device the tree shows (those with the talk right), in its order.
+    // The department's box clicked: every online device the tree shows (those with the talk right), in its order.
     GXM::TreeItem* pSite = pTree->FindItemById("001");
     ASSERT_NE(nullptr, pSite);
-    emit pTree->sgnItemCheck(pSite, true, pTree);
+    ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, "001"));
     EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
     EXPECT_EQ("DEV1,DEV3", Listed());
     // The walk sets every node's check itself: the department's, its online devices'; the offline one's goes back.
@@ -734,8 +734,7 @@ TEST_F(TalkShell, ACheckedDepartmentFillsTheBroadcastListUpToFifty)
             order.push_back(pSite->child(i)->GetId());
     ASSERT_EQ(60u, order.size());
 
-    pTree->SetItemChecked(pSite, true, false);
-    emit pTree->sgnItemCheck(pSite, true, pTree);
+    ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, "001"));
     EXPECT_EQ(QStringList{"Broadcast list is full!"}, m_boxes);
     std::vector<std::string> listed;
     for (const auto& e : pPage->BroadcastList())
