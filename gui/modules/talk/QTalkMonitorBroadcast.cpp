@@ -11,6 +11,7 @@
 #include "gui/modules/talk/QTalkMonitorBar.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "gui/modules/talk/QTalkTableDelegate.h"
 
@@ -164,6 +165,7 @@ QWidget* QTalkMonitorCtrl::BuildBroadcastPage()
     m_pBCButton->setCheckable(true);
     ApplyTalkIcon(m_pBCButton, "BCB", nullptr, true, 24);
     pLayout->addWidget(m_pBCButton, 0, Qt::AlignHCenter);
+    connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewSelect);
     connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewClicked);
     connect(m_pBCButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast);
     return pPage;
@@ -299,6 +301,7 @@ int QTalkMonitorCtrl::StartBroadcast()
     }
     FillBCTable();
     UpdateBCBtnState();
+    UpdateTalkState();
     // One port captures the microphone for every device; it also plays the one listened to.
     int nPort = 0;
     if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) == 0 && nPort > 0) {
@@ -355,6 +358,7 @@ int QTalkMonitorCtrl::StopBroadcast()
     }
     FillBCTable();
     UpdateBCBtnState();
+    UpdateTalkState();
     return 0;
 }
 
@@ -380,11 +384,20 @@ void QTalkMonitorCtrl::OnBroadcastException(const std::string& strDevice)
         ReleaseBroadcastPort();
         for (BroadcastDevInfo& e : m_listBroadcast)
             e.nPort = -1;
+        UpdateTalkState();
     }
     FillBCTable();
     for (int r = 0; r < m_pTableModel->rowCount(); ++r)
         m_pTableModel->item(r, kColumnSound)->setData(SOUND_NONE, Qt::UserRole);
     UpdateBCBtnState();
+}
+
+void QTalkMonitorCtrl::OnTableViewSelect(const QModelIndex& index)
+{
+    // The row's device shows in the broadcast tree.
+    if (!index.isValid() || !m_bBCTreeInit || index.row() >= int(m_listBroadcast.size()))
+        return;
+    m_pBCTreeWnd->LocateItem(m_listBroadcast[size_t(index.row())].strDevId);
 }
 
 void QTalkMonitorCtrl::OnTableViewClicked(const QModelIndex& index)

@@ -30,7 +30,11 @@
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/modules/talk/QTMRClickAction.h"
 #include "gui/modules/talk/QTalkMonitorBar.h"
+#include "gui/modules/talk/QTalkMonitorCtrlBtnMgr.h"
+#include "gui/modules/talk/QTalkMonitorRightPartWnd.h"
 #include "wbl/doc/pugi.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -65,6 +69,8 @@ constexpr int kUnitVideo = 1;
 constexpr int kUnitEncoder = 1;
 // The talk answer's audio parameters differ from those asked.
 constexpr int kResultOtherParameters = 17;
+// The device talks already.
+constexpr int kResultDeviceTalking = 1000427;
 
 int NextKey()
 {
@@ -75,6 +81,8 @@ int NextKey()
 QString AudioTypeName(int nType)
 {
     switch (nType) {
+        case 0:
+            return QStringLiteral("DEFAULT");
         case 1:
             return QStringLiteral("PCM");
         case 2:
@@ -85,10 +93,14 @@ QString AudioTypeName(int nType)
             return QStringLiteral("G711u");
         case 5:
             return QStringLiteral("G726");
+        case 8:
+            return QStringLiteral("AAC");
         case 101:
             return QStringLiteral("G722");
+        case 102:
+            return QStringLiteral("G711mu");
         default:
-            return QString::number(nType);
+            return QString();
     }
 }
 
@@ -127,40 +139,10 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     auto* pLeft = new QVBoxLayout(pColumn);
     pLeft->setContentsMargins(2, 0, 0, 3);
     pLeft->setSpacing(4);
-    auto* pSwitch = new QWidget(pColumn);
-    pSwitch->setObjectName(QStringLiteral("m_pRightBarWnd"));
-    pSwitch->setFixedHeight(30);
-    auto* pTabs = new QHBoxLayout(pSwitch);
-    pTabs->setContentsMargins(0, 5, 0, 0);
-    pTabs->setSpacing(0);
-    m_pTalkTab = new QRadioButton(tr("SoundTalk"), pSwitch);
-    m_pTalkTab->setObjectName(QStringLiteral("m_pTalkRadioBtn"));
-    m_pBroadcastTab = new QRadioButton(tr("BroadCast"), pSwitch);
-    m_pBroadcastTab->setObjectName(QStringLiteral("m_pBroadcastRadioBtn"));
-    auto* pTabGroup = new QButtonGroup(this);
-    pTabGroup->addButton(m_pTalkTab);
-    pTabGroup->addButton(m_pBroadcastTab);
-    for (QRadioButton* pTab : {m_pTalkTab, m_pBroadcastTab}) {
-        pTab->setFixedHeight(25);
-        pTab->setMaximumWidth(88);
-        pTabs->addWidget(pTab);
-    }
-    pTabs->addStretch(1);
-    pLeft->addWidget(pSwitch);
-    // The organisation's tree of the side shown, or the favourites.
-    auto* pTreeTabs = new QHBoxLayout;
-    m_pOrgRadioBtn = new QRadioButton(tr("org"), pColumn);
-    m_pOrgRadioBtn->setObjectName(QStringLiteral("m_pOrgRadioBtn"));
-    m_pFavRadioBtn = new QRadioButton(tr("Fav"), pColumn);
-    m_pFavRadioBtn->setObjectName(QStringLiteral("m_pFavRadioBtn"));
-    auto* pTreeGroup = new QButtonGroup(this);
-    pTreeGroup->addButton(m_pOrgRadioBtn);
-    pTreeGroup->addButton(m_pFavRadioBtn);
-    m_pOrgRadioBtn->setChecked(true);
-    pTreeTabs->addWidget(m_pOrgRadioBtn);
-    pTreeTabs->addWidget(m_pFavRadioBtn);
-    pTreeTabs->addStretch(1);
-    pLeft->addLayout(pTreeTabs);
+    // The talk/broadcast switch, and the organisation/favourites one under it.
+    m_pRightBarWnd = new QTalkMonitorRightPartWnd(pColumn);
+    m_pRightBarWnd->setObjectName(QStringLiteral("m_pRightBarWnd"));
+    pLeft->addWidget(m_pRightBarWnd);
     auto* pTreeTop = new QWidget(pColumn);
     pTreeTop->setObjectName(QStringLiteral("wgtTreeTop"));
     pTreeTop->setAttribute(Qt::WA_StyledBackground);
@@ -228,17 +210,27 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pBar->setObjectName(QStringLiteral("m_pBar"));
     m_pBar->setFixedHeight(80);
     pLayout->addWidget(m_pBar);
-    m_pWndMenu = new QMenu(this);
-    m_pWndMenu->setObjectName(QStringLiteral("TalkVideoMenu"));
-    connect(m_pTalkTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowTalkPage);
-    connect(m_pBroadcastTab, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowBroadcastPage);
-    connect(m_pOrgRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowOrgTree);
-    connect(m_pFavRadioBtn, &QRadioButton::clicked, this, &QTalkMonitorCtrl::ShowFavTree);
+    // The video windows' cell menus and button bars; the windows come with the components.
+    m_pTalkBtnMgr = new QTalkMonitorCtrlBtnMgr(this);
+    m_pTalkBtnMgr->hide();
+    m_pTalkBtnMgr->CreateBtns();
+    m_pTalkRClickAction = new QTMRClickAction(this);
+    m_pBCBtnMgr = new QTalkMonitorCtrlBtnMgr(this);
+    m_pBCBtnMgr->hide();
+    m_pBCBtnMgr->CreateBtns();
+    m_pBCRClickAction = new QTMRClickAction(this);
+    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnTalkBtnBtnClick, this, &QTalkMonitorCtrl::ShowTalkPage);
+    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnBroadcastBtnClick, this,
+            &QTalkMonitorCtrl::ShowBroadcastPage);
+    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnOrgBtnClick, this, &QTalkMonitorCtrl::ShowOrgTree);
+    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnFavBtnClick, this, &QTalkMonitorCtrl::ShowFavTree);
+    connect(this, &QTalkMonitorCtrl::sgnShowNotifyDlg, this, &QTalkMonitorCtrl::OnShowNotifyDlg);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QTalkMonitorCtrl::OnReCreateTreeCallback);
     connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
     // The skin's sheet, when the program folder has it, takes the place of the plain one above.
     LoadModuleStyleSheet(this, QStringLiteral("QTalkMonitorCtrl"), objectName());
     m_strSkin = styleSheet();
-    SetState(tr("Choose a device and start the talk."));
+    SetState(FreeText());
     LoadConfig(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     // The page opens on its broadcast half.
     ShowBroadcastPage();
@@ -258,32 +250,56 @@ void QTalkMonitorCtrl::showEvent(QShowEvent* pEvent)
 
 void QTalkMonitorCtrl::ShowTalkPage()
 {
-    m_pTalkTab->setChecked(true);
+    m_pRightBarWnd->TalkBtn()->setChecked(true);
     m_nPageMode = 1;
     m_pPageStack->setCurrentIndex(0);
     UpdateTreePage();
+    UpdateTalkState();
+    // The talk's one cell needs no close-all.
+    m_pTalkRClickAction->SetCloseAll(false);
 }
 
 void QTalkMonitorCtrl::ShowBroadcastPage()
 {
-    m_pBroadcastTab->setChecked(true);
+    m_pRightBarWnd->BroadcastBtn()->setChecked(true);
     m_nPageMode = 0;
     m_pPageStack->setCurrentIndex(1);
     UpdateTreePage();
+    m_pTalkRClickAction->SetCloseAll(true);
 }
 
 void QTalkMonitorCtrl::ShowOrgTree()
 {
-    m_pOrgRadioBtn->setChecked(true);
+    m_pRightBarWnd->OrgBtn()->setChecked(true);
     m_nTreePage = 0;
     UpdateTreePage();
 }
 
 void QTalkMonitorCtrl::ShowFavTree()
 {
-    m_pFavRadioBtn->setChecked(true);
+    m_pRightBarWnd->FavBtn()->setChecked(true);
     m_nTreePage = 1;
     UpdateTreePage();
+}
+
+QTalkMonitorMenu* QTalkMonitorCtrl::TalkVideoMenu() const
+{
+    return m_pTalkRClickAction->Menu();
+}
+
+QTalkMonitorMenu* QTalkMonitorCtrl::BroadcastVideoMenu() const
+{
+    return m_pBCRClickAction->Menu();
+}
+
+void QTalkMonitorCtrl::OnShowNotifyDlg(QString strText)
+{
+    if (!m_pNotifyDlg)
+        m_pNotifyDlg = new QNotifyDlg(this);
+    if (strText.isEmpty())
+        return;
+    m_pNotifyDlg->AddNotifyText(strText);
+    m_pNotifyDlg->show();
 }
 
 void QTalkMonitorCtrl::UpdateTreePage()
@@ -306,10 +322,12 @@ QRealPlayWnd* QTalkMonitorCtrl::CreateVideoWnd(QWidget* pHost, int nCells)
     pWnd->PtzPanel()->hide();
     pWnd->SetShownCells(nCells);
     pHost->layout()->addWidget(pWnd);
-    // Its close button closes the selected cell's video; the pane stays.
+    // The pane stays: its bar's close button closes the selected cell's video, and
+    // a right click on a cell opens the window's menu.
     pWnd->SetCloseSelectedOnly(true);
-    connect(pWnd, &QRealPlayWnd::SgnCellContextMenu, this,
-            [this, pWnd](int nCell, QPoint at) { OnVideoContextMenu(pWnd, nCell, at); });
+    const bool bTalk = pHost == m_pTalkVideoHost;
+    (bTalk ? m_pTalkBtnMgr : m_pBCBtnMgr)->Attach(pWnd);
+    (bTalk ? m_pTalkRClickAction : m_pBCRClickAction)->SetWnd(pWnd);
     // A device dragged from the side's tree plays in the cell it is dropped on;
     // a click in a cell shows its channel in the tree.
     pWnd->setAcceptDrops(true);
@@ -319,26 +337,6 @@ QRealPlayWnd* QTalkMonitorCtrl::CreateVideoWnd(QWidget* pHost, int nCells)
             pCell->installEventFilter(this);
     pWnd->show();
     return pWnd;
-}
-
-void QTalkMonitorCtrl::OnVideoContextMenu(QRealPlayWnd* pWnd, int nCell, const QPoint& at)
-{
-    m_pWndMenu->clear();
-    QAction* pClose = m_pWndMenu->addAction(tr("Close Video"));
-    pClose->setObjectName(QStringLiteral("CloseVideo"));
-    pClose->setEnabled(pWnd->CellHasVideo(nCell));
-    connect(pClose, &QAction::triggered, pWnd, [pWnd, nCell] { pWnd->CloseCell(nCell); });
-    // The talk's single cell needs no close-all.
-    if (pWnd == m_pBroadCastMonitor) {
-        QAction* pAll = m_pWndMenu->addAction(tr("Close All Video"));
-        pAll->setObjectName(QStringLiteral("CloseAllVideo"));
-        pAll->setEnabled(!pWnd->Channels().isEmpty());
-        connect(pAll, &QAction::triggered, this, [this, pWnd] {
-            if (ShowMessageBoxEx(this, tr("Are you sure close all video ?"), 3) == 1)
-                pWnd->CloseVideo();
-        });
-    }
-    m_pWndMenu->popup(at);
 }
 
 QStringList QTalkMonitorCtrl::ItemChannels(const TreeItem* pItem) const
@@ -592,11 +590,11 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
             Qt::QueuedConnection);
     connect(
         m_pListener, &QTalkStreamListener::sgnTalkStreamTimeOut, this,
-        [this](int nSession, QString strDevice, long) { OnTalkEnded(nSession, strDevice); },
+        [this](int nSession, QString strDevice, long) { OnTalkEnded(nSession, strDevice, true); },
         Qt::QueuedConnection);
     connect(
         m_pListener, &QTalkStreamListener::sgnTalkStreamException, this,
-        [this](int, long nSession, QString strDevice, long) { OnTalkEnded(int(nSession), strDevice); },
+        [this](int, long nSession, QString strDevice, long) { OnTalkEnded(int(nSession), strDevice, false); },
         Qt::QueuedConnection);
     // Every report: the stop results and exceptions carry no caller key.
     m_pTalk->AddListen(m_pListener, -1);
@@ -633,15 +631,16 @@ void QTalkMonitorCtrl::InitTalkTree()
     for (int nBit :
          {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 38, 45, 46, 49, 50, 51})
         kinds = kinds | TreeItemType::Bit(nBit);
-    m_bTreeInit = m_pTalkTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
+    m_bTreeInit = m_pTalkTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 5, 0, false, "", 0x7fff) == 0;
     m_pBCTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
     m_pBCTreeWnd->SetFilterMode(kTalkTreeFilter);
-    m_bBCTreeInit = m_pBCTreeWnd->InitDeviceTreeCtrl(kinds, true, false, 0, 0, true, "", 0x7fff) == 0;
+    // Check boxes that do not spread: a checked department's walk sets each node's check.
+    m_bBCTreeInit = m_pBCTreeWnd->InitDeviceTreeCtrl(kinds, true, false, 5, 1, false, "", 0x7fff) == 0;
     // The favourites: their folders and channels.
     m_pFavTreeWnd->SetTreeMsgTransfer(m_pWorker.get());
     m_pFavTreeWnd->SetFilterMode(kTalkTreeFilter);
     m_bFavTreeInit = m_pFavTreeWnd->InitDeviceTreeCtrl(TreeItemType::Bit(2) | TreeItemType::Bit(3), false,
-                                                       false, 1, 0, false, "", 0) == 0;
+                                                       false, 1, 0, true, "", 0) == 0;
     m_pWorker->LoadFavourite();
     // The log-in loaded the organisation before this worker listened: it is asked again.
     auto* pGeneral =
@@ -692,7 +691,7 @@ void QTalkMonitorCtrl::OnMenuStartTalk()
     // The tree's current item, not the one clicked.
     const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
     if (strTarget.empty()) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Please Select one device!"), 1);
+        ShowMessageBoxEx(this, tr("Please Select one device!"), 1);
         return;
     }
     if (m_bTalking)
@@ -702,46 +701,83 @@ void QTalkMonitorCtrl::OnMenuStartTalk()
 
 void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, QWidget*)
 {
-    if (!pItem || m_bSyncingTree || !m_pInfo)
+    if (!pItem || m_bSyncingTree || !m_pInfo || !m_bBCTreeInit)
         return;
     if (m_bBroadcasting) {
-        // The list stays as the broadcast took it; the tree follows it again.
+        // The list stays as the broadcast took it; the item gets its check back.
         ShowMessageBoxEx(
             this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), 1);
-        SyncBCTree();
+        m_pBCTreeWnd->SetItemChecked(pItem, !bChecked, true);
         return;
     }
-    // A department stands for its devices, in tree order, each once.
-    std::vector<std::string> devices;
-    std::function<void(const TreeItem*)> collect = [&](const TreeItem* pNode) {
-        if (!pNode)
-            return;
-        if (pNode->IsDepartment() || pNode->IsDepartmentB()) {
-            for (int i = 0; i < pNode->childCount(); ++i)
-                collect(pNode->child(i));
-            return;
-        }
-        const std::string strTarget = TalkTarget(pNode);
-        if (!strTarget.empty() && std::find(devices.begin(), devices.end(), strTarget) == devices.end())
-            devices.push_back(strTarget);
-    };
-    collect(pItem);
-    for (const std::string& strDevice : devices) {
-        if (!bChecked) {
-            RemoveBroadcastEntry(strDevice);
-            continue;
-        }
-        // An offline device is not taken; the tree gives its check back below.
-        int nStatus = 0;
-        if (m_pInfo->GetDeviceState(strDevice.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2)
-            continue;
-        if (!AddBroadcastEntry(strDevice)) {
-            ShowMessageBoxEx(this, tr("Broadcast list is full!"), 1);
-            break;
-        }
-    }
+    if (pItem->IsDepartment() || pItem->IsDepartmentB())
+        CheckBCSubTree(pItem, bChecked);
+    else if (!TalkTarget(pItem).empty())
+        CheckBCDevice(pItem, bChecked);
+    else if (bChecked)
+        m_pBCTreeWnd->SetItemChecked(pItem, false, true);
     FillBCTable();
     SyncBCTree();
+}
+
+bool QTalkMonitorCtrl::CheckBCDevice(TreeItem* pNode, bool bChecked)
+{
+    const std::string strDevice = TalkTarget(pNode);
+    if (!bChecked) {
+        RemoveBroadcastEntry(strDevice);
+        return true;
+    }
+    // An offline device is not taken: its check goes back.
+    int nStatus = 0;
+    if (m_pInfo->GetDeviceState(strDevice.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2) {
+        m_pBCTreeWnd->SetItemChecked(pNode, false, true);
+        return true;
+    }
+    if (!AddBroadcastEntry(strDevice)) {
+        m_pBCTreeWnd->SetItemChecked(pNode, false, true);
+        ShowMessageBoxEx(this, tr("Broadcast list is full!"), 1);
+        return false;
+    }
+    return true;
+}
+
+bool QTalkMonitorCtrl::CheckBCSubTree(TreeItem* pDepartment, bool bChecked)
+{
+    // Each node before its children, the children in order; a full list ends the walk.
+    std::function<bool(TreeItem*)> walk = [&](TreeItem* pNode) {
+        if (!pNode || !m_pInfo || !m_bBCTreeInit)
+            return false;
+        if (pNode->IsDepartment() || pNode->IsDepartmentB()) {
+            m_pBCTreeWnd->SetItemChecked(pNode, bChecked, true);
+        } else if (!TalkTarget(pNode).empty()) {
+            m_pBCTreeWnd->SetItemChecked(pNode, bChecked, true);
+            if (!CheckBCDevice(pNode, bChecked))
+                return false;
+        }
+        for (int i = 0; i < pNode->childCount(); ++i)
+            if (!walk(pNode->child(i)))
+                return false;
+        return true;
+    };
+    return walk(pDepartment);
+}
+
+void QTalkMonitorCtrl::OnReCreateTreeCallback(bool, QWidget*)
+{
+    if (m_bBCTreeInit && m_pBCTreeWnd->GetRootItem())
+        CheckBCTreeItems(m_pBCTreeWnd->GetRootItem());
+}
+
+void QTalkMonitorCtrl::CheckBCTreeItems(TreeItem* pItem)
+{
+    if (!pItem)
+        return;
+    if (!pItem->IsTypeNone() && pItem->IsDevice() &&
+        std::any_of(m_listBroadcast.begin(), m_listBroadcast.end(),
+                    [&](const BroadcastDevInfo& e) { return e.strDevId == pItem->GetId(); }))
+        m_pBCTreeWnd->SetItemChecked(pItem, true, true);
+    for (int i = 0; i < pItem->childCount(); ++i)
+        CheckBCTreeItems(pItem->child(i));
 }
 
 void QTalkMonitorCtrl::SyncBCTree()
@@ -788,14 +824,6 @@ void QTalkMonitorCtrl::ReloadDevices()
     SyncBCTree();
 }
 
-QString QTalkMonitorCtrl::DeviceName(const std::string& strDevice) const
-{
-    DeviceInfo device;
-    if (m_pInfo && m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 && !device.m_strName.empty())
-        return QString::fromStdString(device.m_strName);
-    return QString::fromStdString(strDevice);
-}
-
 bool QTalkMonitorCtrl::HasTalkRight(const std::string& strDevice) const
 {
     // The right is the first camera's; a device whose camera cannot be read is refused.
@@ -819,7 +847,7 @@ void QTalkMonitorCtrl::OnTalkClicked()
     const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
     if (strTarget.empty()) {
         m_pTalkButton->setChecked(false);
-        ShowMessageBoxEx(this, tr("Choose the device to talk with first."), 1);
+        ShowMessageBoxEx(this, tr("Please Select one device!"), 1);
         return;
     }
     StartTalk(QString::fromStdString(strTarget));
@@ -831,24 +859,31 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     if (!m_pTalk || !m_pRender || !m_bEnabled)
         return -1;
     const std::string strDevice = strDeviceId.toStdString();
-    const QString strName = DeviceName(strDevice);
+    int nDevStatus = 0;
+    if (!m_pInfo || m_pInfo->GetDeviceState(strDevice.c_str(), nDevStatus) != 0 || nDevStatus == 0 ||
+        nDevStatus == 2) {
+        ShowMessageBoxEx(this, tr("Device is offline!"), 1);
+        return -1;
+    }
     const int nStatus = m_pTalk->RunStatus();
     if (nStatus == 1) {
-        ShowMessageBoxEx(this, tr("A talk with %1 is already open.").arg(DeviceName(m_pTalk->GetTalkCamID())),
+        ShowMessageBoxEx(this,
+                         m_pTalk->GetTalkCamID() == strDevice ? tr("Device is soundtalking!")
+                                                              : tr("Other device is soundtalking!"),
                          1);
         return -1;
     }
     if (nStatus == 2) {
-        ShowMessageBoxEx(this, tr("A broadcast is open; stop it before talking with one device."), 1);
+        ShowMessageBoxEx(this, tr("Client is broadcasting, can not talk!"), 1);
+        return -1;
+    }
+    if (!HasTalkRight(strDevice)) {
+        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Device have not talk right!"), 1);
         return -1;
     }
     int nSoundPort = 0;
     if (m_pRender->GetSoundPort(&nSoundPort) == 0 && nSoundPort >= 1) {
-        ShowMessageBoxEx(this, tr("A video's sound is on; turn it off before the talk."), 1);
-        return -1;
-    }
-    if (!HasTalkRight(strDevice)) {
-        ShowMessageBoxEx(this, tr("You have no right to talk with %1.").arg(strName), 1);
+        ShowMessageBoxEx(this, tr("Audio is open,can't open soundtalk!"), 1);
         return -1;
     }
     int nAudioType = 1;
@@ -866,7 +901,8 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     const int nSession =
         m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
     if (nSession < 0) {
-        ShowMessageBoxEx(this, tr("The talk with %1 could not be started.").arg(strName), 1);
+        ShowMessageBoxEx(this, tr("Fail to open SoundTalk!"), 1);
+        SetState(FreeText());
         return -1;
     }
     int nPort = 0;
@@ -891,7 +927,8 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
         }
         m_bRecording = false;
         m_pTalk->StopTalk(strDevice.c_str(), kTalkToDevice);
-        ShowMessageBoxEx(this, tr("The talk with %1 could not be started.").arg(strName), 1);
+        ShowMessageBoxEx(this, tr("Fail to open SoundTalk!"), 1);
+        SetState(FreeText());
         return -1;
     }
     m_pRender->OpenSound(nPort);
@@ -901,7 +938,8 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     m_nSession = nSession;
     m_nPort = nPort;
     m_pTalkButton->setEnabled(false);
-    SetState(tr("Asking %1 for the talk...").arg(strName));
+    m_bTalkRequest = true;
+    SetState(TalkLine(strDevice, false));
     return 0;
 }
 
@@ -919,10 +957,11 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         OnBroadcastResult(strDevice.toStdString(), nSession, nResult);
         return;
     }
-    // Only the module's own talk: results of talks other pages started are theirs.
-    if (nKey != m_nKey || strDevice.toStdString() != m_strDevice)
+    // Only the module's own talk: results of talks other pages started are theirs; the line shows them.
+    if (nKey != m_nKey || strDevice.toStdString() != m_strDevice) {
+        UpdateTalkState();
         return;
-    const QString strName = DeviceName(m_strDevice);
+    }
     m_pTalkButton->setEnabled(true);
     if (nResult == kResultOtherParameters && !m_bRetried && m_bAutoAdjustTalk) {
         // The device talks with other audio parameters: once per start, it is
@@ -932,7 +971,6 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
         m_strDevice.clear();
         m_pTalk->SetDefaultMediaTran(1, int(nAudioType), int(nBits), int(nRate));
-        SetState(tr("%1 talks with other audio parameters; asking again with them.").arg(strName));
         m_bRetried = true;
         if (StartTalk(QString::fromStdString(strRetry)) == 0)
             return;
@@ -940,33 +978,35 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         return;
     }
     m_bRetried = false;
-    if (nResult == kResultOtherParameters) {
-        ReleasePort();
-        m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
-        m_strDevice.clear();
-        SetState(
-            tr("Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  %1\n"
-               "Sampling Bits:  %2\nAudio Format:  %3")
-                .arg(nRate)
-                .arg(nBits)
-                .arg(AudioTypeName(int(nAudioType))));
-        return;
-    }
     if (nResult != 0) {
         WBL_LOG("TalkMonitor", wbl::DPrintLog::LEVEL_ERROR, "talk with %s refused: %d", m_strDevice.c_str(),
                 nResult);
         ReleasePort();
         m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
         m_strDevice.clear();
-        SetState(tr("%1 did not accept the talk.").arg(strName));
+        QString strText;
+        if (nResult == kResultOtherParameters)
+            strText = tr("%1\n%2,  %3\n%4:  %5\n%6:  %7\n%8:  %9")
+                          .arg(tr("Fail to open SoundTalk"), tr("Wrong Paramete"), tr("Commendatory Parameter"),
+                               tr("Sampling Frequency"), QString::number(nRate), tr("Sampling Bits"),
+                               QString::number(nBits), tr("Audio Format"), AudioTypeName(int(nAudioType)));
+        else if (nResult == kResultDeviceTalking)
+            strText = tr("%1\n%2").arg(tr("Fail to open SoundTalk!"), tr("Device is SoundTalking"));
+        else
+            strText = tr("%1\n%2:  %3.").arg(tr("Fail to open SoundTalk!"), tr("Error Code"), QString::number(nResult));
+        m_bTalkRequest = false;
+        SetState(FreeText());
+        emit sgnShowNotifyDlg(strText);
         return;
     }
     if (nSession > 0)
         m_nSession = nSession;
     m_bTalking = true;
+    m_bTalkRequest = false;
     m_pTalkButton->setChecked(true);
     m_pTalkButton->setText(tr("Stop talk"));
-    SetState(tr("Talking with %1").arg(strName));
+    SetState(TalkLine(m_strDevice, true));
+    emit sgnShowNotifyDlg(tr("Succeed to open SoundTalk"));
     // The device's first camera plays beside the talk.
     EncChannelInfo channel;
     if (m_pSoundTalkMonitor &&
@@ -977,30 +1017,42 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
 
 int QTalkMonitorCtrl::StopTalk()
 {
+    const bool bTalking = m_bTalking;
     if (m_strDevice.empty() || !m_pTalk)
         return -1;
-    const QString strName = DeviceName(m_strDevice);
+    EndTalk(bTalking ? tr("Succeed to close SoundTalk") : QString());
+    return 0;
+}
+
+void QTalkMonitorCtrl::EndTalk(const QString& strNotice)
+{
+    if (m_strDevice.empty() || !m_pTalk)
+        return;
     ReleasePort();
     m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
     m_strDevice.clear();
     m_bTalking = false;
+    m_bTalkRequest = false;
     m_pTalkButton->setEnabled(true);
     m_pTalkButton->setChecked(false);
     m_pTalkButton->setText(tr("Start talk"));
-    SetState(tr("The talk with %1 has ended.").arg(strName));
+    SetState(FreeText());
     if (m_pSoundTalkMonitor)
         m_pSoundTalkMonitor->CloseCell(0);
-    return 0;
+    if (!strNotice.isEmpty())
+        emit sgnShowNotifyDlg(strNotice);
 }
 
 void QTalkMonitorCtrl::OnStopTalkResult(int, QString strDevice, long)
 {
     // A stop the platform or device made: ours only when it names our device.
     if (!m_strDevice.empty() && strDevice.toStdString() == m_strDevice && m_bTalking)
-        StopTalk();
+        EndTalk(tr("Succeed to close SoundTalk"));
+    else
+        UpdateTalkState();
 }
 
-void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice)
+void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice, bool bTimeOut)
 {
     if (m_bBroadcasting) {
         OnBroadcastException(strDevice.toStdString());
@@ -1008,7 +1060,48 @@ void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice)
     }
     if (m_strDevice.empty() || (nSession != m_nSession && strDevice.toStdString() != m_strDevice))
         return;
-    StopTalk();
+    EndTalk(bTimeOut ? QCoreApplication::translate("QObject", "Opening SoundTalk is timeout") : tr("Talk Exception"));
+    if (bTimeOut)
+        SetState(QCoreApplication::translate("QObject", "Soundtalk is free now"));
+}
+
+void QTalkMonitorCtrl::UpdateTalkState()
+{
+    // The module's own talk keeps its line.
+    if (!m_strDevice.empty())
+        return;
+    if (!m_pTalk || !m_pInfo) {
+        SetState(FreeText());
+        return;
+    }
+    const int nStatus = m_pTalk->RunStatus();
+    if (nStatus == 1)
+        SetState(TalkLine(m_pTalk->GetTalkCamID(), false));
+    else if (nStatus == 2)
+        SetState(tr("Client is broadcasting"));
+    else if (m_bEnabled)
+        SetState(FreeText());
+}
+
+QString QTalkMonitorCtrl::FreeText()
+{
+    return tr("Soundtalk is free now");
+}
+
+QString QTalkMonitorCtrl::TalkLine(const std::string& strDevice, bool bOpened) const
+{
+    DeviceInfo device;
+    if (!m_pInfo || m_pInfo->GetDeviceInfo(strDevice.c_str(), device) != 0)
+        return QString();
+    const QString strAddress =
+        QString::fromStdString(!device.m_strDeviceIp.empty() ? device.m_strDeviceIp : device.m_strAddress);
+    const QString strName = QString::fromStdString(device.m_strName);
+    if (bOpened)
+        return tr("%1:%2   %3:%4       %5")
+            .arg(tr("Device IP"), strAddress, tr("Device Name"), strName, tr("SoundTalking"));
+    return tr("%1:%2   %3:%4    %5")
+        .arg(tr("Device IP"), strAddress, tr("Device Name"), strName,
+             m_bTalkRequest ? tr("is request SoundTalk") : tr("SoundTalk"));
 }
 
 void QTalkMonitorCtrl::ReleasePort()
@@ -1039,9 +1132,16 @@ QString QTalkMonitorCtrl::StateText() const
 
 int QTalkMonitorCtrl::Release()
 {
-    StopTalk();
+    // Quietly: the module is going.
+    EndTalk(QString());
     StopBroadcast();
-    // The windows' streams close while their components stand.
+    // The windows' streams close while their components stand; their bars and menus stay with the module.
+    for (QTalkMonitorCtrlBtnMgr* pBar : {m_pTalkBtnMgr, m_pBCBtnMgr}) {
+        pBar->hide();
+        pBar->setParent(this);
+    }
+    m_pTalkRClickAction->SetWnd(nullptr);
+    m_pBCRClickAction->SetWnd(nullptr);
     delete m_pSoundTalkMonitor;
     m_pSoundTalkMonitor = nullptr;
     delete m_pBroadCastMonitor;
@@ -1085,6 +1185,7 @@ int QTalkMonitorCtrl::Disable()
     m_pTalkButton->setEnabled(false);
     m_pBCButton->setEnabled(false);
     m_pBar->SetBarEnabled(false);
+    m_pRightBarWnd->SetBtnsEnabled(false);
     SetState(tr("The connection to the platform is lost; talk is not possible until it is back."));
     return 0;
 }
@@ -1095,7 +1196,8 @@ int QTalkMonitorCtrl::Enable()
     m_pTalkButton->setEnabled(true);
     m_pBCButton->setEnabled(true);
     m_pBar->SetBarEnabled(true);
-    SetState(tr("Choose a device and start the talk."));
+    m_pRightBarWnd->SetBtnsEnabled(true);
+    SetState(FreeText());
     LoadConfig(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     return 0;
 }

@@ -38,8 +38,13 @@ class QDeviceTreeWndFav;
 class QDeviceTreeWndOrg;
 class QRealPlayWnd;
 class TreeItem;
+class QNotifyDlg;
 class QTalkMonitorBar;
+class QTalkMonitorCtrlBtnMgr;
+class QTalkMonitorMenu;
+class QTalkMonitorRightPartWnd;
 class QTalkStreamListener;
+class QTMRClickAction;
 
 // The talk page: the devices of the organisation that can talk, voice talk
 // with the one chosen, and broadcast of the microphone to the devices checked
@@ -123,8 +128,13 @@ public:
     // The talk side's one-cell video window and the broadcast side's four-cell one.
     QRealPlayWnd* TalkVideo() const { return m_pSoundTalkMonitor; }
     QRealPlayWnd* BroadcastVideo() const { return m_pBroadCastMonitor; }
-    // The menu a right click on a video cell opens.
-    QMenu* VideoMenu() const { return m_pWndMenu; }
+    // The menus a right click on a cell of the talk's or the broadcast's window opens.
+    QTalkMonitorMenu* TalkVideoMenu() const;
+    QTalkMonitorMenu* BroadcastVideoMenu() const;
+    QTMRClickAction* TalkRClickAction() const { return m_pTalkRClickAction; }
+    QTMRClickAction* BroadcastRClickAction() const { return m_pBCRClickAction; }
+    // The talk/broadcast switch over the trees.
+    QTalkMonitorRightPartWnd* RightBarWnd() const { return m_pRightBarWnd; }
     // The channels a tree item plays: a channel itself, a device its first camera,
     // a department those of its online devices, in tree order.
     QStringList ItemChannels(const TreeItem* pItem) const;
@@ -158,11 +168,22 @@ public:
     int OnStatusChange(const char* pszDevId, int nKind, int) override;
     int HandleText(const QString&) override { return 0; }
 
+signals:
+    // A short result for the toast.
+    void sgnShowNotifyDlg(QString strText);
+
+public slots:
+    void OnShowNotifyDlg(QString strText);
+
 private slots:
     void OnTalkClicked();
     void OnStartTalkResult(int nResult, QString strDevice, int nSession, long, long, long, long nKey);
     void OnStopTalkResult(int nResult, QString strDevice, long nKey);
-    void OnTalkEnded(int nSession, QString strDevice);
+    // The talk ended without the operator: a time-out, or the device broke it off.
+    void OnTalkEnded(int nSession, QString strDevice, bool bTimeOut);
+    // The broadcast tree was built again: its checks follow the list.
+    void OnReCreateTreeCallback(bool, QWidget*);
+    void OnTableViewSelect(const QModelIndex& index);
     void OnTableViewClicked(const QModelIndex& index);
     void OnBnClickedCheckStartBroadcast();
     void OnTalkTreeItemRClicked(TreeItem* pItem, QWidget* pSource);
@@ -172,7 +193,6 @@ private slots:
     void OnTreeItemDbClicked(TreeItem* pItem, QWidget* pSource);
     // A tree's item dropped on the video window of its side.
     void OnTreeItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pSource);
-    void OnVideoContextMenu(QRealPlayWnd* pWnd, int nCell, const QPoint& at);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -189,8 +209,15 @@ private:
     static void OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser);
     // Gives back the port and sound of the module's own talk.
     void ReleasePort();
+    // Ends the module's talk; the notice, when given, goes to the toast.
+    void EndTalk(const QString& strNotice);
     void SetState(const QString& strText);
-    QString DeviceName(const std::string& strDevice) const;
+    // The result line of a talk with the device: asked for, or just opened.
+    QString TalkLine(const std::string& strDevice, bool bOpened) const;
+    // The result line's idle text.
+    static QString FreeText();
+    // The result line of a talk or broadcast another page or this page's broadcast runs.
+    void UpdateTalkState();
     bool HasTalkRight(const std::string& strDevice) const;
     QWidget* BuildBroadcastPage();
     // Opens the channels in the window: from cell 0 in the talk's, in the free cells in the broadcast's.
@@ -213,6 +240,13 @@ private:
     void InitTalkTree();
     // The broadcast tree's checks follow the broadcast list.
     void SyncBCTree();
+    // A department checked or unchecked: its devices in tree order, each
+    // node's check set; false when the list became full on the way.
+    bool CheckBCSubTree(TreeItem* pDepartment, bool bChecked);
+    // A device item, or a channel for its device: listed or not as checked; false when the list is full.
+    bool CheckBCDevice(TreeItem* pNode, bool bChecked);
+    // Checks the device items whose device is listed, below the item.
+    void CheckBCTreeItems(TreeItem* pItem);
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
@@ -226,6 +260,9 @@ private:
     int m_nKey;
     QPushButton* m_pTalkButton = nullptr;
     QLabel* m_pState = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    // A talk started here waits for its result.
+    bool m_bTalkRequest = false;
     std::string m_strDevice;
     int m_nSession = 0;
     int m_nPort = 0;
@@ -235,8 +272,11 @@ private:
     bool m_bRetried = false;
     bool m_bAutoAdjustTalk = false;
     QString m_strRecordFolder;
-    QRadioButton* m_pTalkTab = nullptr;
-    QRadioButton* m_pBroadcastTab = nullptr;
+    QTalkMonitorRightPartWnd* m_pRightBarWnd = nullptr;
+    QTalkMonitorCtrlBtnMgr* m_pTalkBtnMgr = nullptr;
+    QTalkMonitorCtrlBtnMgr* m_pBCBtnMgr = nullptr;
+    QTMRClickAction* m_pTalkRClickAction = nullptr;
+    QTMRClickAction* m_pBCRClickAction = nullptr;
     QStackedWidget* m_pListStack = nullptr;
     QStackedWidget* m_pPageStack = nullptr;
     QTableView* m_pTableBCInfo = nullptr;
@@ -256,8 +296,6 @@ private:
     bool m_bSyncingTree = false;
     QDeviceTreeWndFav* m_pFavTreeWnd = nullptr;
     bool m_bFavTreeInit = false;
-    QRadioButton* m_pOrgRadioBtn = nullptr;
-    QRadioButton* m_pFavRadioBtn = nullptr;
     // 1 while the talk side is shown, 0 the broadcast side; 0 the organisation's tree, 1 the favourites.
     int m_nPageMode = 0;
     int m_nTreePage = 0;
@@ -265,7 +303,6 @@ private:
     QWidget* m_pBCVideoHost = nullptr;
     QRealPlayWnd* m_pSoundTalkMonitor = nullptr;
     QRealPlayWnd* m_pBroadCastMonitor = nullptr;
-    QMenu* m_pWndMenu = nullptr;
     QString m_strState;
     bool m_bAutoAdapt = false;
     int m_nStreamType = 1;

@@ -12,10 +12,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -24,6 +28,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -47,6 +52,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QTalkModules.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -56,7 +62,10 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/localconfig/CConfigParser.h"
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
+#include "gui/modules/talk/QTMRClickAction.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
+#include "gui/modules/talk/QTalkMonitorCtrlBtnMgr.h"
+#include "gui/modules/talk/QTalkMonitorRightPartWnd.h"
 #include "platform/audio/AudioTestUtil.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
@@ -68,25 +77,26 @@ using namespace GXM;
 namespace {
 
 // A site of devices of one camera each: id, status (0 off line), and the camera's rights, written in binary
-// (bit 14 is the talk right, bit 0 the view right).
+// (bit 14 is the talk right, bit 0 the view right). The n-th device's address is 10.1.0.n.
 struct SiteDevice {
     const char* pszId;
     const char* pszStatus;
     const char* pszRights;
 };
 
-std::string Site(std::initializer_list<SiteDevice> devices)
+std::string Site(const std::vector<SiteDevice>& devices)
 {
     std::string members;
     std::string records;
     int n = 0;
     for (const SiteDevice& d : devices) {
+        const std::string ip = "10.1.0." + std::to_string(n + 1);
         const std::string id = d.pszId;
         std::string name = id;
         for (char& c : name)
             c = char(std::tolower(c));
         members += "<Device id=\"" + id + "\"/>";
-        records += "<Device id=\"" + id + "\" name=\"" + name + "\" status=\"" + d.pszStatus +
+        records += "<Device id=\"" + id + "\" name=\"" + name + "\" ip=\"" + ip + "\" status=\"" + d.pszStatus +
                    "\" type=\"1\" manufacturer=\"1\"><UnitNodes type=\"1\" index=\"0\" streamType=\"1\">"
                    "<Channel id=\"" +
                    id + "$1$0$0\" name=\"cam" + std::to_string(n++) + "\" channelType=\"1\" rights=\"" +
@@ -224,6 +234,7 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     EXPECT_TRUE(pPage->AutoAdjust()) << "the settings file's parameter fitting reached the page";
     EXPECT_TRUE(pPage->styleSheet().contains("m_pTalkRadioBtn")) << "the page wears the talk skin";
     pPage->SetTalkRecordFolder(QString::fromStdString(m_files.Path()));
+    QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
 
     // The page opens on its broadcast half; the operator turns to the talk.
     auto* pTalkTab = pPage->findChild<QRadioButton*>("m_pTalkRadioBtn");
@@ -237,21 +248,25 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     ASSERT_NE(nullptr, pDev1);
     auto* pTalk = pPage->findChild<QPushButton*>("BTN_TALK");
     ASSERT_NE(nullptr, pTalk);
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     QTest::mouseClick(pTalk, Qt::LeftButton);
-    EXPECT_EQ(QStringList{"Choose the device to talk with first."}, m_boxes);
+    EXPECT_EQ(QStringList{"Please Select one device!"}, m_boxes);
     EXPECT_FALSE(pTalk->isChecked());
 
     // A device without the talk right (the tree does not show it) is refused with its reason.
     EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
     EXPECT_EQ(-1, pPage->StartTalk("DEV2"));
-    EXPECT_EQ("You have no right to talk with dev2.", m_boxes.value(1).toStdString());
+    EXPECT_EQ("Device have not talk right!", m_boxes.value(1).toStdString());
     EXPECT_FALSE(pPage->IsTalking());
 
     pTree->SetCurrentItem(pDev1);
     QTest::mouseClick(pTalk, Qt::LeftButton);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); }))
         << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
-    EXPECT_EQ("Talking with dev1", pPage->StateText().toStdString());
+    // The result line names the device's address and name, seven blanks before its state.
+    EXPECT_EQ("Device IP:10.1.0.1   Device Name:dev1       SoundTalking", pPage->StateText().toStdString());
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_EQ("Succeed to open SoundTalk", notices.last().at(0).toString().toStdString());
     EXPECT_TRUE(pTalk->isChecked());
     // The device's camera plays beside the talk.
     QRealPlayWnd* pVideo = pPage->TalkVideo();
@@ -276,13 +291,14 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
 
     // A second start while talking is refused with its reason.
     EXPECT_EQ(-1, pPage->StartTalk("DEV1"));
-    EXPECT_EQ("A talk with dev1 is already open.", m_boxes.value(2).toStdString());
+    EXPECT_EQ("Device is soundtalking!", m_boxes.value(2).toStdString());
 
     // The operator stops after a while.
     QTest::qWait(1500);
     QTest::mouseClick(pTalk, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsTalking());
-    EXPECT_EQ("The talk with dev1 has ended.", pPage->StateText().toStdString());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
+    EXPECT_EQ("Succeed to close SoundTalk", notices.last().at(0).toString().toStdString());
     EXPECT_TRUE(pVideo->Channels().isEmpty()) << "the video goes with the talk";
 
     // The device's tone reached the talk port: its G.711 bytes, kept as they came, decode to a loud tone.
@@ -304,6 +320,34 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     ASSERT_GT(played.size(), size_t(zaudio::CSoundMixer::kSampleRate)) << "a second of sound at least";
     EXPECT_GT(audio_test::Rms(played), 1000.0) << "the level the speaker played";
     EXPECT_NEAR(audio_test::DominantFrequency(played, zaudio::CSoundMixer::kSampleRate), 440, 15);
+    app.ExitInstance();
+}
+
+// The device breaks the talk off (its peer goes away): the talk ends by
+// itself, with its notice, the idle line, the button up and the video closed.
+TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
+{
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
+    QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pTalkRadioBtn"), Qt::LeftButton);
+    QDeviceTreeWndOrg* pTree = pPage->TalkTree();
+    TreeItem* pDev1 = WaitForItem(pTree, "DEV1");
+    ASSERT_NE(nullptr, pDev1);
+    pTree->SetCurrentItem(pDev1);
+    auto* pTalk = pPage->findChild<QPushButton*>("BTN_TALK");
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000; }, 30000)) << "the peer hears";
+
+    ASSERT_EQ(0, ::kill(m_peer.Pid(), SIGKILL));
+    m_peer.Wait(5000);
+    ASSERT_TRUE(apptest::WaitFor([&] { return !pPage->IsTalking(); }, 30000));
+    EXPECT_EQ("Talk Exception", notices.last().at(0).toString().toStdString());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
+    EXPECT_FALSE(pTalk->isChecked());
+    EXPECT_TRUE(pPage->TalkVideo()->Channels().isEmpty());
     app.ExitInstance();
 }
 
@@ -344,23 +388,49 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     EXPECT_EQ(QStringList{"SoundTalk Setting"}, titles);
     EXPECT_FALSE(pPage->IsTalking());
 
+    // Refused: the toast names the device's parameters, each after its label, a colon and two blanks.
+    QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
     AnswerParameterDialog("16K", "16bits", "PCM", &titles);
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
-    // The result line's last three lines name the device's parameters, each after its label.
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->StateText().count('\n') == 4; }))
-        << pPage->StateText().toStdString();
-    const QStringList lines = pPage->StateText().split('\n');
-    EXPECT_TRUE(lines[2].endsWith("  8000")) << lines[2].toStdString();
-    EXPECT_TRUE(lines[3].endsWith("  16")) << lines[3].toStdString();
-    EXPECT_TRUE(lines[4].endsWith("  G711u")) << lines[4].toStdString();
+    EXPECT_EQ("Device IP:10.1.0.1   Device Name:dev1    is request SoundTalk", pPage->StateText().toStdString());
+    ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 1; }));
+    EXPECT_EQ("Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  8000\n"
+              "Sampling Bits:  16\nAudio Format:  G711u",
+              notices.at(0).at(0).toString().toStdString());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     EXPECT_FALSE(pPage->IsTalking());
+    // The toast slides up with it.
+    auto* pToast = pPage->findChild<QNotifyDlg*>();
+    ASSERT_NE(nullptr, pToast);
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            return pToast->isVisible() && pToast->RaisedHeight() == pToast->height() &&
+                   pToast->TextBox()->toPlainText() == notices.at(0).at(0).toString();
+        },
+        30000));
+    apptest::GrabScreen("talk-toast");
+
+    // The same in English, as an operator of the English program reads it.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QString(KVA_CLIENT_DIR) + "/Language/Language_en/talk_en.qm"));
+    QCoreApplication::installTranslator(&english);
+    ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+    ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 2; }));
+    EXPECT_EQ("The talk could not be opened: the device refuses these audio parameters.\nIt recommends:\n"
+              "Sampling rate:  8000\nSample bits:  16\nAudio format:  G711u",
+              notices.at(1).at(0).toString().toStdString());
+    EXPECT_EQ("Choose a device and start the talk.", pPage->StateText().toStdString());
 
     AnswerParameterDialog("8K", "16bits", "G711u", &titles);
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
-    EXPECT_EQ(3, titles.size());
+    EXPECT_EQ(4, titles.size());
+    EXPECT_EQ("Device name: dev1   Address: 10.1.0.1   Talking", pPage->StateText().toStdString());
+    EXPECT_EQ("The talk is open.", notices.last().at(0).toString().toStdString());
     pPage->StopTalk();
     EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_EQ("The talk is closed.", notices.last().at(0).toString().toStdString());
+    QCoreApplication::removeTranslator(&english);
     app.ExitInstance();
 }
 
@@ -390,6 +460,23 @@ void CheckInTree(QDeviceTreeWnd* pTree, const char* pszId, bool bChecked)
     emit pTree->sgnItemCheck(pItem, bChecked, pTree);
 }
 
+// Clicks an item's check box in the tree with the mouse, as the operator does.
+void ClickCheckBox(QDeviceTreeWnd* pTree, const char* pszId)
+{
+    TreeItem* pItem = pTree->FindItemById(pszId);
+    ASSERT_NE(nullptr, pItem) << pszId;
+    QDeviceTreeCtrl* pView = pTree->TreeCtrl();
+    const QModelIndex index = pView->IndexFromItem(pItem);
+    pView->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(pView);
+    option.rect = pView->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = pView->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, pView);
+    ASSERT_FALSE(box.isEmpty()) << pszId;
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+}
+
 bool Checked(QDeviceTreeWnd* pTree, const char* pszId)
 {
     TreeItem* pItem = pTree->FindItemById(pszId);
@@ -417,14 +504,19 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     EXPECT_EQ(QStringList{"Please Select one device!"}, m_boxes);
     EXPECT_FALSE(pButton->isChecked());
 
-    // The offline device is not taken; the others are listed in the order they were checked.
-    ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV4", true));
+    // The offline device is not taken; the others, their boxes clicked, are listed in the order they
+    // were checked, and their department's box stays as it was.
+    ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, "DEV4"));
     EXPECT_FALSE(Checked(pTree, "DEV4"));
-    for (const char* pszId : {"DEV3", "DEV1"})
-        ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, pszId, true));
+    for (const char* pszId : {"DEV3", "DEV1"}) {
+        ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, pszId));
+        EXPECT_TRUE(Checked(pTree, pszId)) << pszId;
+    }
+    EXPECT_FALSE(Checked(pTree, "001"));
     ASSERT_EQ(2, pPage->BroadcastTable()->model()->rowCount());
     EXPECT_EQ("dev3", Cell(pPage, 0, 1).toStdString());
     EXPECT_EQ("dev1", Cell(pPage, 1, 1).toStdString());
+    EXPECT_EQ("10.1.0.3", Cell(pPage, 0, 2).toStdString());
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
 
@@ -447,6 +539,13 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
         << Cell(pPage, 0, 4).toStdString() << " / " << Cell(pPage, 1, 4).toStdString();
     EXPECT_EQ(2, SoundValue(pPage, 0));
 
+    // The talk side says the client broadcasts.
+    auto* pTalkTab = pPage->findChild<QRadioButton*>("m_pTalkRadioBtn");
+    auto* pBCTab = pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn");
+    QTest::mouseClick(pTalkTab, Qt::LeftButton);
+    EXPECT_EQ("Client is broadcasting", pPage->StateText().toStdString());
+    QTest::mouseClick(pBCTab, Qt::LeftButton);
+
     // The list cannot change while broadcasting; the check goes back.
     ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV1", false));
     EXPECT_TRUE(Checked(pTree, "DEV1"));
@@ -458,9 +557,11 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
         << "the peer heard " << FileSize(m_strHeard) << " bytes";
     EXPECT_GT(Level(m_strHeard, 8000), 1000.0) << "the level the devices heard";
 
-    // Listening to one device, then to the other: one at a time.
+    // Listening to one device, then to the other: one at a time. The clicked row's device shows in the tree.
     ClickSoundCell(pPage, 1);
     EXPECT_EQ(1, SoundValue(pPage, 1));
+    ASSERT_NE(nullptr, pTree->GetCurrentItem());
+    EXPECT_EQ("DEV1", pTree->GetCurrentItem()->GetId());
     QTest::qWait(1500);
     ClickSoundCell(pPage, 0);
     EXPECT_EQ(1, SoundValue(pPage, 0));
@@ -484,6 +585,7 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsBroadcasting());
     EXPECT_FALSE(pButton->isChecked());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     for (int r = 0; r < 2; ++r) {
         EXPECT_EQ("Not Opened", Cell(pPage, r, 4).toStdString());
         EXPECT_EQ(0, SoundValue(pPage, r));
@@ -574,13 +676,17 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     EXPECT_EQ("", Listed());
     EXPECT_NE(2, pOffline->GetCheckState());
 
-    // The department: every online device the tree shows (those with the talk right), in its order.
+    // The department's box clicked: every online device the tree shows (those with the talk right), in its order.
     GXM::TreeItem* pSite = pTree->FindItemById("001");
     ASSERT_NE(nullptr, pSite);
-    emit pTree->sgnItemCheck(pSite, true, pTree);
+    ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, "001"));
     EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
     EXPECT_EQ("DEV1,DEV3", Listed());
+    // The walk sets every node's check itself: the department's, its online devices'; the offline one's goes back.
+    EXPECT_EQ(2, pSite->GetCheckState());
     EXPECT_EQ(2, pTree->FindItemById("DEV1")->GetCheckState());
+    EXPECT_EQ(2, pTree->FindItemById("DEV3")->GetCheckState());
+    EXPECT_NE(2, pOffline->GetCheckState());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-tree.png");
 
@@ -594,6 +700,50 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     ASSERT_NO_FATAL_FAILURE(CheckInTree(pTree, "DEV3", true));
     EXPECT_EQ("DEV1,DEV3", Listed());
     EXPECT_EQ(2, pDev3->GetCheckState());
+    // The department unchecked: nothing listed, no box checked.
+    pTree->SetItemChecked(pSite, false, false);
+    emit pTree->sgnItemCheck(pSite, false, pTree);
+    EXPECT_EQ("", Listed());
+    for (const char* pszId : {"001", "DEV1", "DEV3"})
+        EXPECT_FALSE(Checked(pTree, pszId)) << pszId;
+    app.ExitInstance();
+}
+
+// A department of 60 online devices that can talk, checked: the first 50 in
+// the tree's order are listed, the 51st's check goes back with one "full"
+// message, and the walk ends there.
+TEST_F(TalkShell, ACheckedDepartmentFillsTheBroadcastListUpToFifty)
+{
+    std::vector<std::string> ids;
+    for (int i = 1; i <= 60; ++i)
+        ids.push_back((i < 10 ? "DEV0" : "DEV") + std::to_string(i));
+    std::vector<SiteDevice> devices;
+    for (const std::string& id : ids)
+        devices.push_back({id.c_str(), "1", kTalkRight});
+    ASSERT_TRUE(m_sim.SetOrganisation(Site(devices)));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    GXM::QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
+    ASSERT_NE(nullptr, WaitForItem(pTree, "DEV60"));
+    GXM::TreeItem* pSite = pTree->FindItemById("001");
+    ASSERT_NE(nullptr, pSite);
+    std::vector<std::string> order;
+    for (int i = 0; i < pSite->childCount(); ++i)
+        if (pSite->child(i)->IsDevice())
+            order.push_back(pSite->child(i)->GetId());
+    ASSERT_EQ(60u, order.size());
+
+    ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, "001"));
+    EXPECT_EQ(QStringList{"Broadcast list is full!"}, m_boxes);
+    std::vector<std::string> listed;
+    for (const auto& e : pPage->BroadcastList())
+        listed.push_back(e.strDevId);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 50), listed);
+    EXPECT_EQ(50, pPage->BroadcastTable()->model()->rowCount());
+    EXPECT_TRUE(Checked(pTree, order[49].c_str()));
+    EXPECT_FALSE(Checked(pTree, order[50].c_str())) << "the 51st device's check goes back";
+    EXPECT_FALSE(Checked(pTree, order[59].c_str()));
     app.ExitInstance();
 }
 
@@ -611,6 +761,7 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
     auto* pOrg = pPage->findChild<QRadioButton*>("m_pOrgRadioBtn");
     auto* pFav = pPage->findChild<QRadioButton*>("m_pFavRadioBtn");
     ASSERT_TRUE(pTalkTab && pBCTab && pOrg && pFav);
+    EXPECT_EQ(pPage->RightBarWnd(), pOrg->parentWidget());
     EXPECT_TRUE(pOrg->isChecked());
 
     // Each click, the tree that shows.
@@ -639,7 +790,7 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
     EXPECT_EQ(QStringList{"DEV3$1$0$0"}, pTalkVideo->Channels());
 
     // Its cell's menu offers the close; it closes the video.
-    QMenu* pMenu = pPage->VideoMenu();
+    QMenu* pMenu = pPage->TalkVideoMenu();
     emit pTalkVideo->SgnCellContextMenu(0, pTalkVideo->mapToGlobal(QPoint(20, 20)));
     ASSERT_TRUE(apptest::WaitFor([&] { return pMenu->isVisible(); }));
     ASSERT_NE(nullptr, pMenu->findChild<QAction*>("CloseVideo"));
@@ -666,6 +817,7 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
     ASSERT_TRUE(apptest::WaitFor([&] { return pBCVideo->FrameCount(0) > 5; }, 60000)) << "the camera plays";
 
     // An idle cell's menu: its close is off, the close-all on; close-all asks first.
+    pMenu = pPage->BroadcastVideoMenu();
     emit pBCVideo->SgnCellContextMenu(2, pBCVideo->mapToGlobal(QPoint(20, 20)));
     ASSERT_TRUE(apptest::WaitFor([&] { return pMenu->isVisible(); }));
     EXPECT_FALSE(pMenu->findChild<QAction*>("CloseVideo")->isEnabled());
@@ -676,10 +828,14 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
     EXPECT_EQ("Are you sure close all video ?", m_boxes.value(0).toStdString());
     EXPECT_TRUE(pBCVideo->Channels().isEmpty());
 
-    // The window's close button closes the selected cell only: an idle one closes nothing.
+    // The window's button bar, in place of its own close button: it closes the selected cell only,
+    // an idle one closes nothing.
     emit pFavTree->sgnItemDbClicked(pKept, pFavTree);
-    auto* pClose = pBCVideo->findChild<QToolButton*>("BTN_CLOSE");
+    auto* pClose = pBCVideo->findChild<QPushButton*>("BTN_CLOSE");
     ASSERT_NE(nullptr, pClose);
+    EXPECT_TRUE(pClose->isVisible());
+    EXPECT_NE(nullptr, qobject_cast<QTalkMonitorCtrlBtnMgr*>(pClose->parentWidget()));
+    EXPECT_FALSE(pBCVideo->findChild<QToolButton*>("BTN_CLOSE")->isVisible());
     for (auto [nCell, bOpenAfter] : {std::pair<int, bool>{1, true}, {0, false}}) {
         QTest::mouseClick(pBCVideo->Cell(nCell), Qt::LeftButton);
         ASSERT_EQ(nCell, pBCVideo->SelectedCell());
@@ -687,6 +843,17 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
         EXPECT_EQ(bOpenAfter, pBCVideo->CellHasVideo(0)) << "cell " << nCell << " selected";
         EXPECT_TRUE(pBCVideo->isVisible());
     }
+
+    // The platform's connection lost: no video, and the switch is off until it is back.
+    emit pFavTree->sgnItemDbClicked(pKept, pFavTree);
+    ASSERT_FALSE(pBCVideo->Channels().isEmpty());
+    EXPECT_EQ(0, pPage->Disable());
+    EXPECT_TRUE(pBCVideo->Channels().isEmpty());
+    EXPECT_FALSE(pTalkTab->isEnabled());
+    EXPECT_FALSE(pBCTab->isEnabled());
+    EXPECT_EQ(0, pPage->Enable());
+    EXPECT_TRUE(pTalkTab->isEnabled());
+    EXPECT_TRUE(pBCTab->isEnabled());
     app.ExitInstance();
 }
 

@@ -4,28 +4,8 @@
 <context>
     <name>GXM::QTalkMonitorCtrl</name>
         <message>
-            <source>org</source>
-            <translation>Organisation</translation>
-        </message>
-        <message>
-            <source>Fav</source>
-            <translation>Favourites</translation>
-        </message>
-        <message>
-            <source>Close Video</source>
-            <translation>Close Video</translation>
-        </message>
-        <message>
-            <source>Close All Video</source>
-            <translation>Close All Video</translation>
-        </message>
-        <message>
-            <source>Are you sure close all video ?</source>
-            <translation>Close all the videos?</translation>
-        </message>
-        <message>
             <source>SoundTalk</source>
-            <translation>Talk</translation>
+            <translation>Talking</translation>
         </message>
         <message>
             <source>BroadCast</source>
@@ -81,7 +61,7 @@
         </message>
         <message>
             <source>Please Select one device!</source>
-            <translation>Please select at least one device.</translation>
+            <translation>Choose a device first.</translation>
         </message>
         <message>
             <source>Device is soundtalking</source>
@@ -196,24 +176,8 @@
             <translation>Integrated</translation>
         </message>
         <message>
-            <source>Fail to open SoundTalk
-Wrong Paramete,  Commendatory Parameter
-Sampling Frequency:  %1
-Sampling Bits:  %2
-Audio Format:  %3</source>
-            <translation>The talk could not be opened: the device refuses these audio parameters.
-It recommends:
-Sampling rate:  %1
-Sample bits:  %2
-Audio format:  %3</translation>
-        </message>
-        <message>
             <source>Talk</source>
             <translation>Talk</translation>
-        </message>
-        <message>
-            <source>Device</source>
-            <translation>Device</translation>
         </message>
         <message>
             <source>Start talk</source>
@@ -224,64 +188,128 @@ Audio format:  %3</translation>
             <translation>Stop talk</translation>
         </message>
         <message>
-            <source>Choose a device and start the talk.</source>
-            <translation>Choose a device and start the talk.</translation>
-        </message>
-        <message>
-            <source>No device of the organisation can talk.</source>
-            <translation>No device of the organisation can talk.</translation>
-        </message>
-        <message>
-            <source>Choose the device to talk with first.</source>
-            <translation>Choose the device to talk with first.</translation>
-        </message>
-        <message>
-            <source>A talk with %1 is already open.</source>
-            <translation>A talk with %1 is already open.</translation>
-        </message>
-        <message>
-            <source>A broadcast is open; stop it before talking with one device.</source>
-            <translation>A broadcast is open; stop it before talking with one device.</translation>
-        </message>
-        <message>
-            <source>A video's sound is on; turn it off before the talk.</source>
-            <translation>A video's sound is on; turn it off before the talk.</translation>
-        </message>
-        <message>
-            <source>You have no right to talk with %1.</source>
-            <translation>You have no right to talk with %1.</translation>
-        </message>
-        <message>
-            <source>The talk with %1 could not be started.</source>
-            <translation>The talk with %1 could not be started.</translation>
-        </message>
-        <message>
-            <source>Asking %1 for the talk...</source>
-            <translation>Asking %1 for the talk...</translation>
-        </message>
-        <message>
-            <source>%1 did not accept the talk.</source>
-            <translation>%1 did not accept the talk.</translation>
-        </message>
-        <message>
-            <source>Talking with %1</source>
-            <translation>Talking with %1</translation>
-        </message>
-        <message>
-            <source>The talk with %1 has ended.</source>
-            <translation>The talk with %1 has ended.</translation>
-        </message>
-        <message>
             <source>The connection to the platform is lost; talk is not possible until it is back.</source>
             <translation>The connection to the platform is lost; talk is not possible until it is back.</translation>
         </message>
         <message>
-            <source>%1 talks with other audio parameters; asking again with them.</source>
-            <translation>%1 talks with other audio parameters; asking again with them.</translation>
-        </message>
-        <message>
             <source>Broadcasting List</source>
             <translation>Broadcasting List</translation>
+        </message>
+        <message>
+            <source>Soundtalk is free now</source>
+            <translation>Choose a device and start the talk.</translation>
+        </message>
+        <message>
+            <source>Device is offline!</source>
+            <translation>The device is off line.</translation>
+        </message>
+        <message>
+            <source>Device is soundtalking!</source>
+            <translation>A talk with this device is already open.</translation>
+        </message>
+        <message>
+            <source>Other device is soundtalking!</source>
+            <translation>A talk with another device is open; close it first.</translation>
+        </message>
+        <message>
+            <source>Client is broadcasting, can not talk!</source>
+            <translation>A broadcast is open; stop it before talking with one device.</translation>
+        </message>
+        <message>
+            <source>Audio is open,can't open soundtalk!</source>
+            <translation>A video's sound is on; turn it off before the talk.</translation>
+        </message>
+        <message>
+            <source>Fail to open SoundTalk!</source>
+            <translation>The talk could not be opened.</translation>
+        </message>
+        <message>
+            <source>%1
+%2,  %3
+%4:  %5
+%6:  %7
+%8:  %9</source>
+            <translation>%1: %2.
+%3:
+%4:  %5
+%6:  %7
+%8:  %9</translation>
+        </message>
+        <message>
+            <source>Fail to open SoundTalk</source>
+            <translation>The talk could not be opened</translation>
+        </message>
+        <message>
+            <source>Wrong Paramete</source>
+            <translation>the device refuses these audio parameters</translation>
+        </message>
+        <message>
+            <source>Commendatory Parameter</source>
+            <translation>It recommends</translation>
+        </message>
+        <message>
+            <source>Sampling Frequency</source>
+            <translation>Sampling rate</translation>
+        </message>
+        <message>
+            <source>Sampling Bits</source>
+            <translation>Sample bits</translation>
+        </message>
+        <message>
+            <source>Audio Format</source>
+            <translation>Audio format</translation>
+        </message>
+        <message>
+            <source>%1
+%2</source>
+            <translation>%1
+%2</translation>
+        </message>
+        <message>
+            <source>Device is SoundTalking</source>
+            <translation>The device is in another talk.</translation>
+        </message>
+        <message>
+            <source>%1
+%2:  %3.</source>
+            <translation>%1
+%2:  %3.</translation>
+        </message>
+        <message>
+            <source>Error Code</source>
+            <translation>Error code</translation>
+        </message>
+        <message>
+            <source>Succeed to open SoundTalk</source>
+            <translation>The talk is open.</translation>
+        </message>
+        <message>
+            <source>Succeed to close SoundTalk</source>
+            <translation>The talk is closed.</translation>
+        </message>
+        <message>
+            <source>%1:%2   %3:%4       %5</source>
+            <translation>%3: %4   %1: %2   %5</translation>
+        </message>
+        <message>
+            <source>%1:%2   %3:%4    %5</source>
+            <translation>%3: %4   %1: %2   %5</translation>
+        </message>
+        <message>
+            <source>Device IP</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>SoundTalking</source>
+            <translation>Talking</translation>
+        </message>
+        <message>
+            <source>is request SoundTalk</source>
+            <translation>Asking for the talk...</translation>
+        </message>
+        <message>
+            <source>Client is broadcasting</source>
+            <translation>A broadcast is open; talks with one device wait until it stops.</translation>
         </message>
 </context>
 <context>
@@ -293,10 +321,6 @@ Audio format:  %3</translation>
         <message>
             <source>Close SoundTalk</source>
             <translation>Close SoundTalk</translation>
-        </message>
-        <message>
-            <source>Please Select one device!</source>
-            <translation>Please Select one device!</translation>
         </message>
         <message>
             <source>Device is offline</source>
@@ -318,6 +342,18 @@ Audio format:  %3</translation>
             <source>SMART_NVR</source>
             <translation>Smart NVR</translation>
         </message>
+        <message>
+            <source>Device have not talk right!</source>
+            <translation>You have no right to talk to this device.</translation>
+        </message>
+        <message>
+            <source>Opening SoundTalk is timeout</source>
+            <translation>The device did not answer the talk in time.</translation>
+        </message>
+        <message>
+            <source>Soundtalk is free now</source>
+            <translation>Choose a device and start the talk.</translation>
+        </message>
 </context>
 <context>
     <name>GXM::QTalkMonitorBar</name>
@@ -328,6 +364,43 @@ Audio format:  %3</translation>
         <message>
             <source>Sound</source>
             <translation>Speaker</translation>
+        </message>
+</context>
+<context>
+    <name>QTalkMonitorRightPartWnd</name>
+        <message>
+            <source>SoundTalk</source>
+            <translation>Talk</translation>
+        </message>
+        <message>
+            <source>BroadCast</source>
+            <translation>Broadcast</translation>
+        </message>
+        <message>
+            <source>org</source>
+            <translation>Organisation</translation>
+        </message>
+        <message>
+            <source>Fav</source>
+            <translation>Favourites</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTalkMonitorMenu</name>
+        <message>
+            <source>Close Video</source>
+            <translation>Close Video</translation>
+        </message>
+        <message>
+            <source>Close All Video</source>
+            <translation>Close All Video</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTMRClickAction</name>
+        <message>
+            <source>Are you sure close all video ?</source>
+            <translation>Close all the videos?</translation>
         </message>
 </context>
 </TS>

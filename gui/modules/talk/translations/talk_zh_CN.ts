@@ -4,28 +4,8 @@
 <context>
     <name>GXM::QTalkMonitorCtrl</name>
         <message>
-            <source>org</source>
-            <translation>组织</translation>
-        </message>
-        <message>
-            <source>Fav</source>
-            <translation>收藏</translation>
-        </message>
-        <message>
-            <source>Close Video</source>
-            <translation>关闭视频</translation>
-        </message>
-        <message>
-            <source>Close All Video</source>
-            <translation>关闭全部视频</translation>
-        </message>
-        <message>
-            <source>Are you sure close all video ?</source>
-            <translation>确定关闭全部视频吗？</translation>
-        </message>
-        <message>
             <source>SoundTalk</source>
-            <translation>对讲</translation>
+            <translation>对讲中</translation>
         </message>
         <message>
             <source>BroadCast</source>
@@ -81,7 +61,7 @@
         </message>
         <message>
             <source>Please Select one device!</source>
-            <translation>请至少选择一个设备！</translation>
+            <translation>请先选择设备！</translation>
         </message>
         <message>
             <source>Device is soundtalking</source>
@@ -196,24 +176,8 @@
             <translation>一体机</translation>
         </message>
         <message>
-            <source>Fail to open SoundTalk
-Wrong Paramete,  Commendatory Parameter
-Sampling Frequency:  %1
-Sampling Bits:  %2
-Audio Format:  %3</source>
-            <translation>打开对讲失败
-参数错误，推荐参数
-采样频率：  %1
-采样位数：  %2
-音频格式：  %3</translation>
-        </message>
-        <message>
             <source>Talk</source>
             <translation>对讲</translation>
-        </message>
-        <message>
-            <source>Device</source>
-            <translation>设备</translation>
         </message>
         <message>
             <source>Start talk</source>
@@ -224,64 +188,128 @@ Audio Format:  %3</source>
             <translation>停止对讲</translation>
         </message>
         <message>
-            <source>Choose a device and start the talk.</source>
-            <translation>请选择设备并开始对讲。</translation>
-        </message>
-        <message>
-            <source>No device of the organisation can talk.</source>
-            <translation>组织中没有可对讲的设备。</translation>
-        </message>
-        <message>
-            <source>Choose the device to talk with first.</source>
-            <translation>请先选择要对讲的设备。</translation>
-        </message>
-        <message>
-            <source>A talk with %1 is already open.</source>
-            <translation>与 %1 的对讲已经打开。</translation>
-        </message>
-        <message>
-            <source>A broadcast is open; stop it before talking with one device.</source>
-            <translation>广播正在进行，请先停止广播再与单个设备对讲。</translation>
-        </message>
-        <message>
-            <source>A video's sound is on; turn it off before the talk.</source>
-            <translation>视频声音已打开，请先关闭再对讲。</translation>
-        </message>
-        <message>
-            <source>You have no right to talk with %1.</source>
-            <translation>您没有与 %1 对讲的权限。</translation>
-        </message>
-        <message>
-            <source>The talk with %1 could not be started.</source>
-            <translation>无法开始与 %1 的对讲。</translation>
-        </message>
-        <message>
-            <source>Asking %1 for the talk...</source>
-            <translation>正在请求与 %1 对讲...</translation>
-        </message>
-        <message>
-            <source>%1 did not accept the talk.</source>
-            <translation>%1 未接受对讲。</translation>
-        </message>
-        <message>
-            <source>Talking with %1</source>
-            <translation>正在与 %1 对讲</translation>
-        </message>
-        <message>
-            <source>The talk with %1 has ended.</source>
-            <translation>与 %1 的对讲已结束。</translation>
-        </message>
-        <message>
             <source>The connection to the platform is lost; talk is not possible until it is back.</source>
             <translation>与平台的连接已断开，恢复之前无法对讲。</translation>
         </message>
         <message>
-            <source>%1 talks with other audio parameters; asking again with them.</source>
-            <translation>%1 使用其他音频参数对讲，正在按这些参数重新请求。</translation>
-        </message>
-        <message>
             <source>Broadcasting List</source>
             <translation>广播列表</translation>
+        </message>
+        <message>
+            <source>Soundtalk is free now</source>
+            <translation>请选择设备并开始对讲。</translation>
+        </message>
+        <message>
+            <source>Device is offline!</source>
+            <translation>设备离线！</translation>
+        </message>
+        <message>
+            <source>Device is soundtalking!</source>
+            <translation>该设备正在对讲！</translation>
+        </message>
+        <message>
+            <source>Other device is soundtalking!</source>
+            <translation>其他设备正在对讲！</translation>
+        </message>
+        <message>
+            <source>Client is broadcasting, can not talk!</source>
+            <translation>客户端正在广播，无法对讲！</translation>
+        </message>
+        <message>
+            <source>Audio is open,can't open soundtalk!</source>
+            <translation>音频已打开，无法开启对讲！</translation>
+        </message>
+        <message>
+            <source>Fail to open SoundTalk!</source>
+            <translation>开启对讲失败！</translation>
+        </message>
+        <message>
+            <source>%1
+%2,  %3
+%4:  %5
+%6:  %7
+%8:  %9</source>
+            <translation>%1
+%2，%3
+%4：%5
+%6：%7
+%8：%9</translation>
+        </message>
+        <message>
+            <source>Fail to open SoundTalk</source>
+            <translation>开启对讲失败</translation>
+        </message>
+        <message>
+            <source>Wrong Paramete</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>Commendatory Parameter</source>
+            <translation>推荐参数</translation>
+        </message>
+        <message>
+            <source>Sampling Frequency</source>
+            <translation>采样频率</translation>
+        </message>
+        <message>
+            <source>Sampling Bits</source>
+            <translation>采样位数</translation>
+        </message>
+        <message>
+            <source>Audio Format</source>
+            <translation>音频格式</translation>
+        </message>
+        <message>
+            <source>%1
+%2</source>
+            <translation>%1
+%2</translation>
+        </message>
+        <message>
+            <source>Device is SoundTalking</source>
+            <translation>设备正在对讲</translation>
+        </message>
+        <message>
+            <source>%1
+%2:  %3.</source>
+            <translation>%1
+%2：%3。</translation>
+        </message>
+        <message>
+            <source>Error Code</source>
+            <translation>错误码</translation>
+        </message>
+        <message>
+            <source>Succeed to open SoundTalk</source>
+            <translation>开启对讲成功</translation>
+        </message>
+        <message>
+            <source>Succeed to close SoundTalk</source>
+            <translation>关闭对讲成功</translation>
+        </message>
+        <message>
+            <source>%1:%2   %3:%4       %5</source>
+            <translation>%3：%4   %1：%2   %5</translation>
+        </message>
+        <message>
+            <source>%1:%2   %3:%4    %5</source>
+            <translation>%3：%4   %1：%2   %5</translation>
+        </message>
+        <message>
+            <source>Device IP</source>
+            <translation>设备IP</translation>
+        </message>
+        <message>
+            <source>SoundTalking</source>
+            <translation>正在对讲</translation>
+        </message>
+        <message>
+            <source>is request SoundTalk</source>
+            <translation>正在请求对讲</translation>
+        </message>
+        <message>
+            <source>Client is broadcasting</source>
+            <translation>客户端正在广播</translation>
         </message>
 </context>
 <context>
@@ -293,10 +321,6 @@ Audio Format:  %3</source>
         <message>
             <source>Close SoundTalk</source>
             <translation>关闭对讲</translation>
-        </message>
-        <message>
-            <source>Please Select one device!</source>
-            <translation>请选择一个设备！</translation>
         </message>
         <message>
             <source>Device is offline</source>
@@ -318,6 +342,18 @@ Audio Format:  %3</source>
             <source>SMART_NVR</source>
             <translation>智能NVR</translation>
         </message>
+        <message>
+            <source>Device have not talk right!</source>
+            <translation>您没有此设备的对讲权限。</translation>
+        </message>
+        <message>
+            <source>Opening SoundTalk is timeout</source>
+            <translation>开启对讲超时</translation>
+        </message>
+        <message>
+            <source>Soundtalk is free now</source>
+            <translation>请选择设备并开始对讲。</translation>
+        </message>
 </context>
 <context>
     <name>GXM::QTalkMonitorBar</name>
@@ -328,6 +364,43 @@ Audio Format:  %3</source>
         <message>
             <source>Sound</source>
             <translation>扬声器</translation>
+        </message>
+</context>
+<context>
+    <name>QTalkMonitorRightPartWnd</name>
+        <message>
+            <source>SoundTalk</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <source>BroadCast</source>
+            <translation>广播</translation>
+        </message>
+        <message>
+            <source>org</source>
+            <translation>组织</translation>
+        </message>
+        <message>
+            <source>Fav</source>
+            <translation>收藏</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTalkMonitorMenu</name>
+        <message>
+            <source>Close Video</source>
+            <translation>关闭视频</translation>
+        </message>
+        <message>
+            <source>Close All Video</source>
+            <translation>关闭全部视频</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTMRClickAction</name>
+        <message>
+            <source>Are you sure close all video ?</source>
+            <translation>确定关闭全部视频吗？</translation>
         </message>
 </context>
 </TS>
