@@ -113,6 +113,9 @@ TEST(TourShell, TheEditorOpenedFromTheListBindsADroppedChannelAndPreviewsIt)
             << "the preview plays";
         pDlg->SetTaskName("Meeting");
         skin_test::Save(pTours->grab().toImage(), "tour-shell-editor-preview");
+        // The tree may have been built again while the preview started: its items then are new.
+        pItem = pDlg->Tree()->FindItemById("DEMO-NVR-01$1$0$2");
+        ASSERT_NE(nullptr, pItem);
         // The kept preview setting reaches the editor's menu, and a change of it too.
         EXPECT_EQ(0, pTours->ApplyLocalSetting(1));
         pDlg->OnPopRCTreeMenu(pItem, pDlg->Tree());
