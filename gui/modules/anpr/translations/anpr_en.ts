@@ -355,63 +355,63 @@
     </message>
     <message>
         <source>blue</source>
-        <translation>Blue</translation>
+        <translation>blue</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation>Yellow</translation>
+        <translation>yellow</translation>
     </message>
     <message>
         <source>white</source>
-        <translation>White</translation>
+        <translation>white</translation>
     </message>
     <message>
         <source>black</source>
-        <translation>Black</translation>
+        <translation>black</translation>
     </message>
     <message>
         <source>other</source>
-        <translation>Other</translation>
+        <translation>other</translation>
     </message>
     <message>
         <source>red</source>
-        <translation>Red</translation>
+        <translation>red</translation>
     </message>
     <message>
         <source>gray</source>
-        <translation>Grey</translation>
+        <translation>gray</translation>
     </message>
     <message>
         <source>green</source>
-        <translation>Green</translation>
+        <translation>green</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation>Orange</translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>Purple</translation>
+        <translation>purple</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation>Cyan</translation>
+        <translation>cyan</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation>Pink</translation>
+        <translation>pink</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation>Brown</translation>
+        <translation>brown</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation>Unknown</translation>
+        <translation>unknown</translation>
     </message>
     <message>
         <source>UnRecognition</source>
-        <translation>Unrecognised</translation>
+        <translation>UnRecognition</translation>
     </message>
     <message>
         <source>Audi</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>Cross red light</source>
-        <translation>Ran a red light</translation>
+        <translation>Cross red light</translation>
     </message>
     <message>
         <source>Incorrect road</source>
@@ -527,11 +527,11 @@
     </message>
     <message>
         <source>Over upper speed </source>
-        <translation>Over the speed limit</translation>
+        <translation>Over upper speed </translation>
     </message>
     <message>
         <source>Converse run</source>
-        <translation>Wrong-way driving</translation>
+        <translation>Converse run</translation>
     </message>
     <message>
         <source>Not driver road</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>Over lower speed</source>
-        <translation>Under the minimum speed</translation>
+        <translation>Over lower speed</translation>
     </message>
     <message>
         <source>Survey</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>vehicle in route</source>
-        <translation>Vehicle in route</translation>
+        <translation>vehicle in route</translation>
     </message>
     <message>
         <source>Manual snap</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>CoveringPlate</source>
-        <translation>Covered plate</translation>
+        <translation>CoveringPlate</translation>
     </message>
     <message>
         <source>Parking On Yellow Box</source>
@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>Pedestrain</source>
-        <translation>Pedestrian</translation>
+        <translation>Pedestrain</translation>
     </message>
     <message>
         <source>None</source>
