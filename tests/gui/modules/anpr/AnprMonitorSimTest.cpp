@@ -1057,6 +1057,36 @@ TEST_F(AnprMonitorSim, EachKindOfTreeNodeGetsItsOwnMenuItems)
         EXPECT_EQ(c.bShown, items.bBayShown);
         EXPECT_EQ(c.bOnline, items.bOnline);
     }
+
+    // The analysis device's own node in the tree offers the rule tool, whose item starts it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strTool = dir.filePath("rulesetup");
+    const QString strOut = dir.filePath("seen.txt");
+    QFile script(strTool);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\ncat > '" + strOut + ".part'\nmv '" + strOut + ".part' '" + strOut + "'\n").toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_page->SetRuleToolPath(strTool);
+    GXM::TreeItem* pAna = TreeItemOf("DEMO-ANA-01");
+    ASSERT_NE(nullptr, pAna);
+    const M::ItemSet anaItems = m_page->TreeMenuItems(pAna);
+    EXPECT_EQ(M::kOtherItems | M::kOpenAllBays | M::kCloseAllBays | M::kShowIvsDev, anaItems.nFlags);
+    EXPECT_TRUE(anaItems.bOnline);
+    m_page->TreeMenu()->BuildMenu(anaItems);
+    QAction* pRule = m_page->TreeMenu()->findChild<QAction*>("MENU_SHOW_IVSDEV");
+    ASSERT_NE(nullptr, pRule);
+    EXPECT_TRUE(pRule->isEnabled());
+    m_page->TreeMenuCmd()->SetItemId(pAna->GetId(), GXM::QANPRMonitorCtrl::IsIvsDeviceItem(pAna));
+    m_page->TreeMenu()->ExecMenuCommand(pRule);
+    ASSERT_TRUE(live_test::WaitFor([&] { return QFile::exists(strOut); }));
+    GXM::DeviceInfo device;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetDeviceInfo("DEMO-ANA-01", device));
+    QFile seen(strOut);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(GXM::QANPRMonitorCtrl::RuleToolText(device, QString(), false) + "\n", QString::fromUtf8(seen.readAll()));
+    Save("anpr-monitor-rule-tool-node");
 }
 
 // Bays closed when the platform went away, or for a change of rights, come back
