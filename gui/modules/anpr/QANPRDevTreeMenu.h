@@ -50,6 +50,8 @@ class QANPRDevTreeMenu : public QMenu {
 public:
     enum Flag {
         kCloseBay = 0x1,
+        // Set on every node; adds no item.
+        kOtherItems = 0x40,
         kOpenAllBays = 0x80,
         kCloseAllBays = 0x100,
         kShowIvsDev = 0x400,

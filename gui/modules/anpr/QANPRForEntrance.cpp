@@ -58,7 +58,7 @@ QANPRForEntrance::QANPRForEntrance(QWidget* pParent, int x, int y) : QBmpDialog(
     setObjectName(QStringLiteral("QANPRForEntrance"));
     setWindowFlags(windowFlags() | Qt::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Entrance and exit"));
+    setWindowTitle(tr("QANPRForEntrance"));
     resize(480, 450);
 
     auto* pOuter = new QVBoxLayout(Background());
@@ -100,9 +100,16 @@ QANPRForEntrance::QANPRForEntrance(QWidget* pParent, int x, int y) : QBmpDialog(
     pInner->addWidget(m_pTable, 180);
 
     m_pModel = new QStandardItemModel(0, 9, this);
-    const QString headers[9] = {tr("Plate"),        tr("Owner"),     tr("Phone"),
-                                tr("Car type"),     tr("Captured"),  tr("Channel"),
-                                tr("Plate colour"), tr("Direction"), tr("Picture address")};
+    // The first five headers are the common ones.
+    const QString headers[9] = {QCoreApplication::translate("QObject", "PlateNum"),
+                                QCoreApplication::translate("QObject", "CarOwner"),
+                                QCoreApplication::translate("QObject", "Phone"),
+                                QCoreApplication::translate("QObject", "CarType"),
+                                QCoreApplication::translate("QObject", "CapTime"),
+                                tr("ChnlNo"),
+                                tr("CarColor"),
+                                tr("CarDirect"),
+                                tr("Url")};
     for (int c = 0; c < 9; ++c) {
         m_pModel->setHeaderData(c, Qt::Horizontal, headers[c]);
         m_pModel->setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
@@ -283,9 +290,9 @@ void QANPRForEntrance::OnBayCarInfoNotify(GXM::QBayCarNoticePtr notice)
         m_pModel->removeRow(0);
     QString strCarType;
     if (notice->nAlarmType == 1)
-        strCarType = tr("Internal");
+        strCarType = tr("内部车");
     else if (notice->nAlarmType == 2)
-        strCarType = tr("External");
+        strCarType = tr("外部车");
     const QString strTime = QNoDstDateTime::fromTime_t(uint32_t(notice->nCapTime))
                                 .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     const QList<QStandardItem*> row = {Cell(notice->strPlate),

@@ -9,11 +9,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProcess>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -79,9 +77,11 @@ QAnprCarList::QAnprCarList(QWidget* pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTable = new QTableWidget(kRows, kColumns, this);
     m_pTable->setObjectName(QStringLiteral("picInfoTable"));
-    m_pTable->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Bay"), tr("Plate"), tr("Plate Color"),
-                                         tr("Car Color"), tr("Speed (km/h)"), tr("Offence"), tr("Region"),
-                                         tr("Brand"), tr("Speed Limit")});
+    m_pTable->horizontalHeader()->setObjectName(QStringLiteral("picInfoTableHeader"));
+    m_pTable->setHorizontalHeaderLabels({tr("   SN"), tr("SnapTime"), tr("SnapAddress"), tr("CarNumber"),
+                                         tr("CarPlateColor"), tr("Car Color"), tr("CarSpeed(Km/h)"),
+                                         tr("PeccancyType"), tr("AscriptionOfCar"), tr("CarBrand"),
+                                         tr("LimitSpeed")});
     static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 100, 183, 165, 80, 80};
     for (int c = 0; c < kColumns; ++c)
         m_pTable->setColumnWidth(c, kWidths[c]);
@@ -152,22 +152,31 @@ QCarPassPtr QAnprCarList::CarAt(int nRow) const
     return nRow >= 0 && nRow < m_cars.size() ? m_cars[nRow] : QCarPassPtr();
 }
 
-QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
+QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pParent)
 {
     InitAnprResources();
     setObjectName(QStringLiteral("QANPRMonitorCtrl"));
     LoadRuleToolPath(QAppPaths::SettingsFile());
-    auto* pTop = new QHBoxLayout(this);
+    // The grid with its tool strip under it and the bay tree on its right, the vehicle list
+    // across the whole width below.
+    auto* pTop = new QVBoxLayout(this);
+    pTop->setObjectName(QStringLiteral("verticalLayout_7"));
     pTop->setContentsMargins(4, 4, 4, 4);
-    auto* pSplitter = new QSplitter(Qt::Horizontal, this);
-    pTop->addWidget(pSplitter);
-
-    auto* pLeft = new QSplitter(Qt::Vertical, pSplitter);
-    auto* pGridPane = new QWidget(pLeft);
+    auto* pRow = new QHBoxLayout;
+    pRow->setObjectName(QStringLiteral("horizontalLayout"));
+    pRow->setSpacing(0);
+    pTop->addLayout(pRow, 1);
+    auto* pGridPane = new QWidget(this);
     m_pGridPane = pGridPane;
     auto* pGridLayout = new QVBoxLayout(pGridPane);
+    pGridLayout->setObjectName(QStringLiteral("verticalLayout_5"));
     pGridLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pBar = new QHBoxLayout;
+    pRow->addWidget(pGridPane, 1);
+    auto* pStrip = new QWidget(pGridPane);
+    pStrip->setObjectName(QStringLiteral("label_centertoolbg"));
+    auto* pBar = new QHBoxLayout(pStrip);
+    pBar->setContentsMargins(0, 2, 0, 2);
+    pBar->addStretch(1);
     auto* pMinSplit = new QPushButton(pGridPane);
     pMinSplit->setObjectName(QStringLiteral("buttonMinSlip"));
     pMinSplit->setToolTip(tr("4 windows"));
@@ -204,33 +213,44 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
         m_pScale->addItem(QString::fromLatin1(kAspects[i]), i + 1);
     m_pScale->setToolTip(tr("Picture aspect"));
     pBar->addWidget(m_pScale);
-    m_pPause = new QPushButton(tr("Pause"), pGridPane);
-    m_pPause->setObjectName(QStringLiteral("pauseButton"));
+    m_pPause = new QPushButton(tr("UnRefresh"), pGridPane);
+    m_pPause->setObjectName(QStringLiteral("buttonPicRefresh"));
     pBar->addWidget(m_pPause);
     auto* pCloseAll = new QPushButton(tr("Close All"), pGridPane);
     pCloseAll->setObjectName(QStringLiteral("closeAllButton"));
     pBar->addWidget(pCloseAll);
-    pBar->addStretch(1);
-    pGridLayout->addLayout(pBar);
     m_pGrid = new QPicPlayWnd(pGridPane);
+    m_pGrid->setObjectName(QStringLiteral("widgetRealPlay"));
     m_pGrid->SetModule(this);
     m_pGrid->installEventFilter(this);
     pGridLayout->addWidget(m_pGrid, 1);
-    m_pList = new QAnprCarList(pLeft);
-    pLeft->setStretchFactor(0, 3);
-    pLeft->setStretchFactor(1, 1);
+    pGridLayout->addWidget(pStrip);
+    m_pList = new QAnprCarList(this);
+    m_pList->Table()->setFixedHeight(150);
+    pTop->addWidget(m_pList);
 
-    m_pTree = new QDeviceTreeWndOrg(pSplitter);
+    pRow->addSpacing(5);
+    auto* pColumn = new QWidget(this);
+    pColumn->setObjectName(QStringLiteral("widget"));
+    auto* pColumnLayout = new QVBoxLayout(pColumn);
+    pColumnLayout->setObjectName(QStringLiteral("verticalLayout_4"));
+    pColumnLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTree = new QDeviceTreeWndOrg(pColumn);
     m_pTree->setObjectName(QStringLiteral("widgetTree"));
     m_pTree->setFixedWidth(184);
-    pSplitter->setStretchFactor(0, 4);
-    pSplitter->setStretchFactor(1, 1);
+    pColumnLayout->addWidget(m_pTree);
+    pRow->addWidget(pColumn);
+    m_pGrid->SetShowMode(nShowMode);
+    if (nShowMode == 1) {
+        pColumn->hide();
+        pStrip->hide();
+    }
 
     connect(m_pSlider, &QSlider::valueChanged, this, &QANPRMonitorCtrl::OnNMSldChange);
-    connect(pMinSplit, &QPushButton::clicked, this, [this] { SetSplitIndex(1); });
-    connect(pMaxSplit, &QPushButton::clicked, this, [this] { SetSplitIndex(kSplitLayouts - 1); });
+    connect(pMinSplit, &QPushButton::clicked, this, &QANPRMonitorCtrl::OnBnClickedMinSplit);
+    connect(pMaxSplit, &QPushButton::clicked, this, &QANPRMonitorCtrl::OnBnClickedMaxSplit);
     connect(m_pPause, &QPushButton::clicked, this, &QANPRMonitorCtrl::OnBnPicFlush);
-    connect(pFullScreen, &QPushButton::clicked, this, [this] { ShowFullScreen(true); });
+    connect(pFullScreen, &QPushButton::clicked, this, &QANPRMonitorCtrl::OnBnANPRFullScreen);
     connect(m_pScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int) { m_pGrid->SetWndScale(m_pScale->currentData().toInt()); });
     connect(pCloseAll, &QPushButton::clicked, m_pGrid, &QPicPlayWnd::CloseAllBays);
@@ -300,7 +320,7 @@ void QANPRMonitorCtrl::ShowFullScreen(bool bFullScreen)
         m_pGrid->setFocus();
     } else {
         m_pGrid->setParent(m_pGridPane);
-        pLayout->addWidget(m_pGrid, 1);
+        pLayout->insertWidget(0, m_pGrid, 1);
         m_pGrid->show();
     }
     m_pGrid->SetFullScreenFlag(bFullScreen);
@@ -326,12 +346,29 @@ void QANPRMonitorCtrl::SetSplitIndex(int nIndex)
     m_pSlider->setValue(nIndex);
 }
 
+// The fewest button gives four windows: one window is the slider's alone.
+void QANPRMonitorCtrl::OnBnClickedMinSplit()
+{
+    SetSplitIndex(1);
+}
+
+void QANPRMonitorCtrl::OnBnClickedMaxSplit()
+{
+    SetSplitIndex(kSplitLayouts - 1);
+}
+
+void QANPRMonitorCtrl::OnBnANPRFullScreen()
+{
+    ShowFullScreen(true);
+}
+
 void QANPRMonitorCtrl::SetSplitNum(int nCount)
 {
-    // A count without a layout leaves the grid and the slider as they are.
+    // The grid takes the count first (it refuses one without a layout); the slider then
+    // moves to its layout, or to its lowest position, whose report leaves one window.
+    m_pGrid->SetSplit(nCount);
     const int nIndex = SplitIndexOf(nCount);
-    if (nIndex >= 0)
-        SetSplitIndex(nIndex);
+    m_pSlider->setValue(nIndex < 0 ? 0 : nIndex);
 }
 
 QPixmap QANPRMonitorCtrl::SplitTipPixmap(int nIndex)
@@ -511,8 +548,14 @@ int QANPRMonitorCtrl::InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTrans
     return 0;
 }
 
+void QANPRMonitorCtrl::CloseAllBays()
+{
+    m_pGrid->CloseAllBays();
+}
+
 int QANPRMonitorCtrl::Release()
 {
+    m_pSlider->removeEventFilter(this);
     // The tree lets go of its worker before the worker goes.
     if (m_bTreeInited)
         m_pTree->UnInitDeviceTreeCtrl();
@@ -570,10 +613,11 @@ QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(TreeItem* pItem) const
         return items;
     // The rule tool's items come only with a rule tool set up.
     const bool bRuleTool = !m_strRuleTool.isEmpty();
+    items.nFlags = QANPRDevTreeMenu::kOtherItems;
     if (IsBay(pItem)) {
+        // A bay closes alone; its analysis rules are set up on an analysis device's bay.
         const QString strId = QString::fromStdString(pItem->GetId());
-        items.nFlags =
-            QANPRDevTreeMenu::kCloseBay | QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
+        items.nFlags |= QANPRDevTreeMenu::kCloseBay;
         DeviceInfo device;
         if (bRuleTool && m_pInfo && m_pInfo->GetDeviceInfoByChnlId(pItem->GetId().c_str(), device) == 0 &&
             IsIvsDevice(device.m_nDevType))
@@ -582,16 +626,19 @@ QANPRDevTreeMenu::ItemSet QANPRMonitorCtrl::TreeMenuItems(TreeItem* pItem) const
         items.bOnline = (pItem->GetStatus() & 1) != 0;
         return items;
     }
-    items.nFlags = QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
-    items.bOnline = !BaysBelow(pItem).isEmpty();
-    if (bRuleTool && IsIvsDeviceItem(pItem)) {
-        items.nFlags |= QANPRDevTreeMenu::kShowIvsDev;
-        items.bOnline = pItem->GetStatus() == 1;
+    items.nFlags |= QANPRDevTreeMenu::kOpenAllBays | QANPRDevTreeMenu::kCloseAllBays;
+    if (TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT)) {
+        // The top of the organisation switches the device level; a second organisation keeps its devices.
+        items.bOnline = true;
+        if (!m_pTree->IsSecondDoc())
+            items.nFlags |=
+                m_pTree->IsDeviceLevel() ? QANPRDevTreeMenu::kHideDevice : QANPRDevTreeMenu::kShowDevice;
+        return items;
     }
-    // The top of the organisation switches the device level; a second organisation keeps its devices.
-    if (TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT) && !m_pTree->IsSecondDoc())
-        items.nFlags |=
-            m_pTree->IsDeviceLevel() ? QANPRDevTreeMenu::kHideDevice : QANPRDevTreeMenu::kShowDevice;
+    if (IsIvsDeviceItem(pItem) && bRuleTool)
+        items.nFlags |= QANPRDevTreeMenu::kShowIvsDev;
+    // A department is always open to its bays; a device or other node while it is on line.
+    items.bOnline = pItem->IsDepartment() || pItem->GetStatus() == 1;
     return items;
 }
 
@@ -599,7 +646,7 @@ void QANPRMonitorCtrl::OnBnPicFlush()
 {
     m_bPaused = !m_bPaused;
     m_pGrid->SetPause(m_bPaused);
-    m_pPause->setText(m_bPaused ? tr("Resume") : tr("Pause"));
+    m_pPause->setText(m_bPaused ? tr("StartRefresh") : tr("UnRefresh"));
 }
 
 void QANPRMonitorCtrl::ResumeAfterOpen()
@@ -621,15 +668,22 @@ void QANPRMonitorCtrl::OpenAllBays(const QStringList& bayIds)
         int nWnd = m_pGrid->GetSelectedWnd();
         if (nWnd < 0)
             continue;
-        // Windows showing one of these bays are passed over; one full turn means no window is left.
-        bool bSkipped = false;
+        // A bay shown already keeps its window; the grid would refuse it with a message box.
+        if (m_pGrid->FindBay(strId))
+            continue;
+        // Windows showing one of these bays are passed over; back at the first window after
+        // a wrap, no window is left.
+        bool bSkipped = false, bWrapped = false;
         while (true) {
             const QBayPicWnd* w = m_pGrid->Window(nWnd);
             if (w->GetState() == QBayPicWnd::Free || !bays.contains(w->ChannelId()))
                 break;
-            nWnd = (nWnd + 1) % nCount;
+            if (++nWnd >= nCount) {
+                nWnd = 0;
+                bWrapped = true;
+            }
             bSkipped = true;
-            if (nWnd == nStart)
+            if (bWrapped && nWnd == nStart)
                 return;
             m_pGrid->SelectWnd(nWnd);
         }
@@ -659,11 +713,20 @@ int QANPRMonitorCtrl::OpenAnprMonitor(const QString& strBayId)
         m_pGrid->SetWndText(0, QPicPlayWnd::ResultText(QPicPlayWnd::Offline));
         return QPicPlayWnd::Offline;
     }
-    const int nResult = m_pGrid->OpenBay(strBayId);
+    const int nResult = m_pGrid->OpenBayInSelected(strBayId);
     WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_INFO, "OpenAnprMonitor:%s,ret:%d", id.constData(), nResult);
     if (nResult >= 0)
         ResumeAfterOpen();
     return nResult;
+}
+
+QString QANPRMonitorCtrl::GetBayName(const QString& strBayId) const
+{
+    EncChannelInfo bay;
+    const QByteArray id = strBayId.toUtf8();
+    if (id.isEmpty() || !m_pInfo || m_pInfo->GetBayChannelInfo(id.constData(), bay) != 0)
+        return QString();
+    return QString::fromStdString(bay.m_strName);
 }
 
 void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
@@ -686,9 +749,10 @@ void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
             }
         SetSplitNum(nLayout);
     }
-    for (const QString& strId : fresh.mid(0, QPicPlayWnd::kMaxWindows))
-        if (m_pGrid->OpenBay(strId) >= 0)
-            ResumeAfterOpen();
+    for (const QString& strId : fresh.mid(0, QPicPlayWnd::kMaxWindows)) {
+        m_pGrid->CloseBayById(strId);
+        OpenAnprMonitor(strId);
+    }
     emit sgnANPRSwitchShowCtrl(16, this);
 }
 
@@ -737,21 +801,55 @@ void QANPRMonitorCtrl::OpenTreeBays()
     OpenAllBays(ids);
 }
 
+QVector<QANPRMonitorCtrl::WndBayItem> QANPRMonitorCtrl::BoundBays() const
+{
+    QVector<WndBayItem> items;
+    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i)
+        if (QBayPicWnd* w = m_pGrid->Window(i))
+            if (w->GetState() != QBayPicWnd::Free && !w->ChannelId().isEmpty())
+                items.push_back({i, w->ChannelId()});
+    return items;
+}
+
+void QANPRMonitorCtrl::ReopenBay(const WndBayItem& item)
+{
+    // A window taken meanwhile, or a bay shown elsewhere meanwhile, is left as it is.
+    const QBayPicWnd* w = m_pGrid->Window(item.nWnd);
+    if (!w || w->GetState() != QBayPicWnd::Free || m_pGrid->FindBay(item.strBayId))
+        return;
+    int nResult;
+    if (item.nWnd < m_pGrid->WindowCount()) {
+        m_pGrid->SelectWnd(item.nWnd);
+        nResult = m_pGrid->OpenBayInSelected(item.strBayId);
+    } else {
+        // A window past the split keeps its bay hidden until the grid grows.
+        nResult = m_pGrid->OpenBayInWnd(item.nWnd, item.strBayId);
+    }
+    if (nResult >= 0)
+        ResumeAfterOpen();
+}
+
+void QANPRMonitorCtrl::AddReopenBay(const WndBayItem& item)
+{
+    // One item a window: a newer one takes the older one's place.
+    for (int i = m_reopen.size() - 1; i >= 0; --i)
+        if (m_reopen[i].nWnd == item.nWnd)
+            m_reopen.remove(i);
+    m_reopen.push_back(item);
+}
+
 void QANPRMonitorCtrl::ReopenBays()
 {
-    const QStringList ids = m_reopen;
+    const QVector<WndBayItem> items = m_reopen;
     m_reopen.clear();
-    for (const QString& strId : ids)
-        m_pGrid->OpenBay(strId);
+    for (const WndBayItem& item : items)
+        ReopenBay(item);
 }
 
 int QANPRMonitorCtrl::Disable()
 {
-    // The bays shown now come back when the platform does.
-    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i)
-        if (QBayPicWnd* w = m_pGrid->Window(i))
-            if (w->GetState() != QBayPicWnd::Free && !m_reopen.contains(w->ChannelId()))
-                m_reopen.push_back(w->ChannelId());
+    // The bays shown now come back in their windows when the platform does.
+    m_reopen += BoundBays();
     m_pGrid->CloseAllBays();
     m_pTree->ClearTree();
     return 0;
@@ -767,16 +865,35 @@ int QANPRMonitorCtrl::Enable()
 
 int QANPRMonitorCtrl::OnGrantChange()
 {
-    Disable();
+    // Every bay opens again in its window under the new rights: one whose right was
+    // withdrawn says so there.
+    const QVector<WndBayItem> items = BoundBays();
+    m_pGrid->CloseAllBays();
     if (m_bTreeInited)
         m_pTree->RequestTree();
-    ReopenBays();
+    for (const WndBayItem& item : items)
+        ReopenBay(item);
     return 0;
 }
 
-int QANPRMonitorCtrl::OnDeviceChange(const char*, int)
+int QANPRMonitorCtrl::OnDeviceChange(const char* pszId, int nType)
 {
-    // The tree follows the organisation through its worker's notices.
+    // The tree follows the organisation through its worker's notices; the windows follow here.
+    if (!pszId || !m_pInfo || (nType != 1 && nType != 2))
+        return 0;
+    for (const WndBayItem& item : BoundBays()) {
+        if (!IsBayOfDevice(item.strBayId, pszId))
+            continue;
+        m_pGrid->CloseWnd(item.nWnd);
+        if (nType == 1) {
+            m_pGrid->SetWndText(item.nWnd, tr("Device has been removed"));
+            continue;
+        }
+        // A device changed comes back with its bays unless the bay has no device any more.
+        DeviceInfo device;
+        if (m_pInfo->GetDeviceInfoByChnlId(item.strBayId.toUtf8().constData(), device) == 0)
+            AddReopenBay(item);
+    }
     return 0;
 }
 
@@ -796,7 +913,7 @@ int QANPRMonitorCtrl::OnGroupChange(int nType, const QString& strId)
         if (m_pInfo->GetBayChannelInfo(id.constData(), bay) == 0)
             continue;
         m_pGrid->CloseWnd(i);
-        m_pGrid->SetWndText(i, tr("The bay was removed from the organisation."));
+        m_pGrid->SetWndText(i, tr("STR_CHNL_REMOVED"));
     }
     return 0;
 }
@@ -892,19 +1009,51 @@ int QANPRMonitorCtrl::StartRuleTool(QString strText)
     return 0;
 }
 
-int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int, int nStatus)
+bool QANPRMonitorCtrl::IsBayOfDevice(const QString& strBayId, const std::string& strDeviceId)
 {
-    if (!pszId)
+    std::string strDevice;
+    return GetDevIdFromChnlId(strBayId.toStdString(), strDevice) == 0 && strDevice == strDeviceId;
+}
+
+int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int nType, int)
+{
+    // Only a device's own status counts; it is read from the organisation data.
+    if (!pszId || !m_pInfo || nType != 1)
         return 0;
-    const QString strId = QString::fromUtf8(pszId);
-    // A bay that went off line is reopened once it is back.
-    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
-        QBayPicWnd* w = m_pGrid->Window(i);
-        if (!w || w->GetState() == QBayPicWnd::Free || !w->ChannelId().startsWith(strId))
-            continue;
-        if (nStatus == 1 && w->GetState() == QBayPicWnd::Failed)
-            m_pGrid->OpenBayInWnd(i, w->ChannelId());
+    const std::string strDevice = pszId;
+    if (QPicPlayWnd::IsDeviceOnline(m_pInfo, strDevice)) {
+        // Its remembered bays come back in their windows; so do bays that could not open
+        // while it was away.
+        QVector<WndBayItem> mine;
+        for (int i = m_reopen.size() - 1; i >= 0; --i)
+            if (IsBayOfDevice(m_reopen[i].strBayId, strDevice)) {
+                mine.prepend(m_reopen[i]);
+                m_reopen.remove(i);
+            }
+        for (const WndBayItem& item : mine)
+            ReopenBay(item);
+        for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
+            QBayPicWnd* w = m_pGrid->Window(i);
+            if (w && w->GetState() == QBayPicWnd::Failed && IsBayOfDevice(w->ChannelId(), strDevice))
+                m_pGrid->OpenBayInWnd(i, w->ChannelId());
+        }
+        return 0;
     }
+    // Off line: its bays close, say so and are remembered; the operator is told once.
+    int nClosed = 0;
+    for (const WndBayItem& item : BoundBays()) {
+        if (!IsBayOfDevice(item.strBayId, strDevice))
+            continue;
+        m_pGrid->CloseWnd(item.nWnd);
+        m_pGrid->SetWndText(item.nWnd, QPicPlayWnd::ResultText(QPicPlayWnd::Offline));
+        AddReopenBay(item);
+        ++nClosed;
+    }
+    if (nClosed == 0)
+        return -1;
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0)
+        m_pGrid->ShowNotify(QString::fromStdString(device.m_strName) + tr("bay device off line!"));
     return 0;
 }
 

@@ -73,7 +73,8 @@ private:
 class QANPRMonitorCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
-    explicit QANPRMonitorCtrl(QWidget* pParent = nullptr);
+    // Show mode 1, the small monitor's, has neither the bay tree nor the tool strip.
+    explicit QANPRMonitorCtrl(QWidget* pParent = nullptr, int nShowMode = 0);
     ~QANPRMonitorCtrl() override;
 
     // The component and the tree worker are made and owned here when none is given; 0, or -1.
@@ -101,13 +102,19 @@ public:
     // Opens the bays into free windows; closes the windows showing them.
     void OpenAllBays(const QStringList& bayIds);
     void CloseAllBaysOfItem(const QStringList& bayIds);
-    // One bay into the selected window, else the first free one; an off-line bay's text goes
+    // One bay into the selected window, whose bay gives way; an off-line bay's text goes
     // to window 0. The grid's result (QPicPlayWnd::OpenResult).
     int OpenAnprMonitor(const QString& strBayId);
+    // The bay channel's name; empty for an empty or unknown id.
+    QString GetBayName(const QString& strBayId) const;
     // Bays shared with this operator: those not shown yet open, in more windows when needed.
     void OnOpenOpenAnprMonitor(const QStringList& bayIds);
     // Lists the devices in the tree, or their bays straight below the departments.
     void ShowTreeDevices(bool bShow);
+    // The bays closed when the platform went away open again in their windows.
+    void ReopenBays();
+    // After the page moved into another window: every bay closes.
+    void CloseAllBays();
 
     // Puts the picture grid on the whole screen, or back into the page.
     Q_INVOKABLE void ShowFullScreen(bool bFullScreen);
@@ -130,7 +137,7 @@ public:
     // The split slider's positions and their window counts.
     enum { kSplitLayouts = 10, kTipSide = 39 };
     static int SplitIndexOf(int nCount);
-    // A count of one of the layouts; any other leaves the grid as it is.
+    // A count of one of the layouts; any other leaves the grid to the slider's lowest position.
     void SetSplitNum(int nCount);
     QSliderX* SplitSlider() const { return m_pSlider; }
     QComboBox* ScaleBox() const { return m_pScale; }
@@ -165,12 +172,23 @@ private:
     void ResumeAfterOpen();
     void OnNMSldChange(int nIndex);
     void SetSplitIndex(int nIndex);
+    void OnBnClickedMinSplit();
+    void OnBnClickedMaxSplit();
+    void OnBnANPRFullScreen();
     int SliderIndexAt(int x) const;
     bool SliderEvent(QEvent* pEvent);
     static QPixmap SplitTipPixmap(int nIndex);
     int StartRuleTool(QString strText);
     int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
-    void ReopenBays();
+    // A bay to open again in the window it had.
+    struct WndBayItem {
+        int nWnd = -1;
+        QString strBayId;
+    };
+    QVector<WndBayItem> BoundBays() const;
+    void ReopenBay(const WndBayItem& item);
+    void AddReopenBay(const WndBayItem& item);
+    static bool IsBayOfDevice(const QString& strBayId, const std::string& strDeviceId);
     void OnTreeDClicked(TreeItem* pItem, QWidget* pTreeWnd);
     void OnTreeRClicked(TreeItem* pItem, QWidget* pTreeWnd);
 
@@ -192,7 +210,7 @@ private:
     int m_nRuleToolStarts = 0;
     QPushButton* m_pPause = nullptr;
     bool m_bPaused = false;
-    QStringList m_reopen;
+    QVector<WndBayItem> m_reopen;
     QANPRDevTreeMenuCmd* m_pMenuCmd = nullptr;
     QANPRDevTreeMenu* m_pMenu = nullptr;
     QWidget* m_pGridPane = nullptr;

@@ -82,9 +82,9 @@ void QANPRPicPlayMenu::BuildMenu(bool bCurrent, bool bAny, bool bFullScreen)
         clear();
     QAction* pClose = AddItem(this, kCloseBay, QT_TR_NOOP("Close bay"), "MENU_CLOSE_BAY");
     QAction* pCloseAll =
-        m_bCloseAll ? AddItem(this, kCloseAllBays, QT_TR_NOOP("Close all bays"), "MENU_CLOSE_ALL_BAY")
+        m_bCloseAll ? AddItem(this, kCloseAllBays, QT_TR_NOOP("Close ALL bays"), "MENU_CLOSE_ALL_BAY")
                     : nullptr;
-    QAction* pSave = AddItem(this, kSave, QT_TR_NOOP("Save pictures"), "MENU_SAVE");
+    QAction* pSave = AddItem(this, kSave, QT_TR_NOOP("save"), "MENU_SAVE");
     if (bFullScreen)
         AddItem(this, kExitFullScreen, QT_TR_NOOP("Exit full screen"), "MENU_EXIT_FULL_SCREEN");
     else
@@ -92,13 +92,13 @@ void QANPRPicPlayMenu::BuildMenu(bool bCurrent, bool bAny, bool bFullScreen)
     QAction* pShare = nullptr;
     if (m_bShareSubmenu) {
         auto* pSub = new QMenu(this);
-        AddItem(pSub, kShareCurrent, QT_TR_NOOP("Share this bay"), nullptr);
-        AddItem(pSub, kShareAll, QT_TR_NOOP("Share all bays"), nullptr);
+        AddItem(pSub, kShareCurrent, QT_TR_NOOP("VideoShareCurrent"), nullptr);
+        AddItem(pSub, kShareAll, QT_TR_NOOP("VideoShareAll"), nullptr);
         pShare = addMenu(pSub);
-        pShare->setText(tr("Share video"));
+        pShare->setText(tr("VideoShare"));
         pShare->setObjectName(QStringLiteral("MENU_VIDEO_SHARE"));
     } else {
-        pShare = AddItem(this, kShareCurrent, QT_TR_NOOP("Share this bay"), "ITEM_ANPRVIDEOSHARE");
+        pShare = AddItem(this, kShareCurrent, QT_TR_NOOP("VideoShareCurrent"), "ITEM_ANPRVIDEOSHARE");
     }
     if (!bCurrent) {
         pClose->setEnabled(false);

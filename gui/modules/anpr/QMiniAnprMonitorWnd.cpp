@@ -16,14 +16,13 @@ QMiniAnprMonitorWnd::QMiniAnprMonitorWnd(QWidget* pParent, const QPoint& pos) : 
     setObjectName(QStringLiteral("QMiniAnprMonitorWnd"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(431, 415);
+    setWindowTitle(tr("AnprMonitorWnd    "));
     move(pos);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pMonitor = new QANPRMonitorCtrl(this);
-    m_pMonitor->BayTree()->hide();
+    m_pMonitor = new QANPRMonitorCtrl(this, 1);
     m_pMonitor->CarList()->hide();
-    m_pMonitor->Grid()->SetSplit(1);
-    m_pMonitor->Grid()->SetShowMode(1);
+    m_pMonitor->SetSplitNum(1);
     pLayout->addWidget(m_pMonitor);
     connect(m_pMonitor, &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg, this,
             &QMiniAnprMonitorWnd::sgnSendANPRUserNotify);
@@ -49,9 +48,11 @@ int QMiniAnprMonitorWnd::InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCom
 
 int QMiniAnprMonitorWnd::OpenMonitor(const QString& strChannelId)
 {
-    const int nResult = m_pMonitor->Grid()->OpenBay(strChannelId);
-    if (QBayPicWnd* pWnd = m_pMonitor->Grid()->Window(0))
-        setWindowTitle(pWnd->BayName().isEmpty() ? strChannelId : pWnd->BayName());
+    const int nResult = m_pMonitor->OpenAnprMonitor(strChannelId);
+    // The bay's name, when it has one, titles the window.
+    const QString strName = m_pMonitor->GetBayName(strChannelId);
+    if (!strName.isEmpty())
+        setWindowTitle(strName);
     return nResult;
 }
 

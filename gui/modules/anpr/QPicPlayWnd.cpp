@@ -1,6 +1,8 @@
 #include "gui/modules/anpr/QPicPlayWnd.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -12,11 +14,13 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 #include "client/components/IANPRMonitorComponent.h"
 #include "client/components/TaskWndScheme.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPicAccessComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
@@ -92,8 +96,41 @@ void QBayPicWnd::SetCurrent(bool bCurrent)
 
 void QBayPicWnd::mousePressEvent(QMouseEvent* pEvent)
 {
+    m_pressPos = pEvent->pos();
     emit sgnClicked(m_nIndex);
     QWidget::mousePressEvent(pEvent);
+}
+
+void QBayPicWnd::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (!(pEvent->buttons() & Qt::LeftButton) || m_state == Free ||
+        (pEvent->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+        return QWidget::mouseMoveEvent(pEvent);
+    auto* pMime = new QMimeData;
+    pMime->setData(QLatin1String(kWndMimeFormat),
+                   QByteArray::number(quintptr(parentWidget())) + ',' + QByteArray::number(m_nIndex));
+    auto* pDrag = new QDrag(this);
+    pDrag->setMimeData(pMime);
+    pDrag->exec(Qt::MoveAction);
+}
+
+void QBayPicWnd::SwapWith(QBayPicWnd& other)
+{
+    std::swap(m_strChannelId, other.m_strChannelId);
+    std::swap(m_strBayName, other.m_strBayName);
+    std::swap(m_nSequence, other.m_nSequence);
+    std::swap(m_state, other.m_state);
+    std::swap(m_strText, other.m_strText);
+    std::swap(m_car, other.m_car);
+    update();
+    other.update();
+}
+
+void QBayPicWnd::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        emit sgnDoubleClicked(m_nIndex);
+    QWidget::mouseDoubleClickEvent(pEvent);
 }
 
 void QBayPicWnd::contextMenuEvent(QContextMenuEvent* pEvent)
@@ -223,6 +260,7 @@ int QPicPlayWnd::SetSplit(int nCount)
         pWnd->SetScale(m_nScale);
         connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::SelectWnd);
         connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::sgnWndClicked);
+        connect(pWnd, &QBayPicWnd::sgnDoubleClicked, this, &QPicPlayWnd::OnLDblClick);
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
         m_windows.push_back(pWnd);
     }
@@ -286,19 +324,48 @@ QString QPicPlayWnd::ResultText(int nResult)
 {
     switch (nResult) {
         case Opened:
-            return tr("Waiting for vehicles...");
+            return tr("Requesting ...");
         case NoFreeWindow:
             return tr("No free window");
         case NoRight:
-            return tr("No Right");
+            return FailureText(tr("No Right"));
         case Offline:
-            return tr("Open device Failed: device offline");
+            return tr("device offline");
         case StartFailed:
-            return tr("Open device Failed");
+            return tr("Request failed");
         case Unknown:
             return tr("Unknown bay");
+        case AlreadyOpened:
+            return tr(" already opened!");
         default:
-            return tr("Open device Failed (%1)").arg(nResult);
+            return FailureText(MonitorResultText(nResult));
+    }
+}
+
+QString QPicPlayWnd::FailureText(const QString& strReason)
+{
+    return tr("%1: %2").arg(tr("Open device Failed"), strReason);
+}
+
+QString QPicPlayWnd::MonitorResultText(int nError)
+{
+    switch (nError) {
+        case 7:
+            return tr("no rights");
+        case 8:
+            return tr("unknow device");
+        case 9:
+            return tr("unknow channel");
+        case 10:
+            return tr("device offline");
+        case 11:
+            return tr("rtsp connect failed");
+        case 12:
+            return tr("rtp listen failed");
+        case 13:
+            return tr("rtp connect failed");
+        default:
+            return QString::number(nError);
     }
 }
 
@@ -363,28 +430,67 @@ int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
     const int nSequence = m_pMonitor->StartPicMonitor(id.constData(), strName.toUtf8().constData());
     if (nSequence <= 0) {
         pWnd->SetBay(strChannelId, strName, 0);
-        pWnd->SetState(QBayPicWnd::Failed, ResultText(StartFailed));
+        pWnd->SetState(QBayPicWnd::Failed, nSequence == -1 ? tr("login PCS failed") : ResultText(StartFailed));
         return StartFailed;
     }
     pWnd->SetBay(strChannelId, strName, nSequence);
-    pWnd->SetState(QBayPicWnd::Requesting, tr("Requesting..."));
+    pWnd->SetState(QBayPicWnd::Requesting, ResultText(Opened));
     return Opened;
 }
 
+namespace {
+
+// The window of this grid a window drag carries; -1 for another grid's or none.
+int DraggedWnd(const QMimeData* pMime, const QWidget* pGrid)
+{
+    const QList<QByteArray> parts = pMime->data(QLatin1String(QBayPicWnd::kWndMimeFormat)).split(',');
+    bool bGrid = false, bWnd = false;
+    const quintptr grid = parts.size() == 2 ? parts[0].toULongLong(&bGrid) : 0;
+    const int nWnd = parts.size() == 2 ? parts[1].toInt(&bWnd) : -1;
+    return bGrid && bWnd && grid == quintptr(pGrid) ? nWnd : -1;
+}
+
+bool IsDropForGrid(const QMimeData* pMime, const QWidget* pGrid)
+{
+    return pMime->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)) || DraggedWnd(pMime, pGrid) >= 0;
+}
+
+}  // namespace
+
 void QPicPlayWnd::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    if (pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+    if (IsDropForGrid(pEvent->mimeData(), this))
         pEvent->acceptProposedAction();
 }
 
 void QPicPlayWnd::dragMoveEvent(QDragMoveEvent* pEvent)
 {
-    if (pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+    if (IsDropForGrid(pEvent->mimeData(), this))
         pEvent->acceptProposedAction();
+}
+
+void QPicPlayWnd::OnWndSwitched(int nFrom, int nTo)
+{
+    QBayPicWnd* pFrom = nFrom < m_nCount ? Window(nFrom) : nullptr;
+    QBayPicWnd* pTo = nTo < m_nCount ? Window(nTo) : nullptr;
+    if (!pFrom || !pTo || pFrom == pTo)
+        return;
+    if (pFrom->GetState() == QBayPicWnd::Free && pTo->GetState() == QBayPicWnd::Free)
+        return;
+    pFrom->SwapWith(*pTo);
+    SelectWnd(nTo);
 }
 
 void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
 {
+    const int nDragged = DraggedWnd(pEvent->mimeData(), this);
+    if (nDragged >= 0) {
+        for (int i = 0; i < m_nCount; ++i)
+            if (m_windows[i]->geometry().contains(pEvent->pos()))
+                OnWndSwitched(nDragged, i);
+        pEvent->acceptProposedAction();
+        return;
+    }
     if (!pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
         return;
     // The bays dropped open from the window they were dropped on.
@@ -404,11 +510,38 @@ void QPicPlayWnd::SetWndScale(int nScale)
 
 int QPicPlayWnd::OpenBayInSelected(const QString& strChannelId)
 {
-    if (FindBay(strChannelId))
-        return Opened;
+    const int nSelected = GetSelectedWnd();
+    if (nSelected < 0) {
+        SelectWnd(0);
+        ShowMessageBoxEx(this, tr("Please select a window!"), 1);
+        return NoFreeWindow;
+    }
+    if (const QBayPicWnd* pShown = FindBay(strChannelId)) {
+        ShowMessageBoxEx(this, pShown->BayName() + ResultText(AlreadyOpened), 1);
+        return AlreadyOpened;
+    }
     // The selected window's bay, if any, gives way.
-    CloseWnd(m_nCurrent);
-    return OpenBay(strChannelId);
+    CloseWnd(nSelected);
+    const int nResult = OpenBayIn(Window(nSelected), strChannelId);
+    // A bay without the right stays bound to its window, so the selection moves on for it too.
+    if (nResult == Opened || nResult == NoRight) {
+        const int nFree = FindFreeWnd(nSelected);
+        SelectWnd(nFree < 0 ? 0 : nFree);
+    }
+    return nResult;
+}
+
+int QPicPlayWnd::FindFreeWnd(int nStart) const
+{
+    if (nStart < 0 || nStart >= m_nCount)
+        return -1;
+    for (int i = nStart; i < m_nCount; ++i)
+        if (m_windows[i]->GetState() == QBayPicWnd::Free)
+            return i;
+    for (int i = 0; i <= nStart; ++i)
+        if (m_windows[i]->GetState() == QBayPicWnd::Free)
+            return i;
+    return -1;
 }
 
 void QPicPlayWnd::SetWndText(int nIndex, const QString& strText)
@@ -452,9 +585,8 @@ void QPicPlayWnd::OnOpenResult(int nResult, int nSequence)
     QBayPicWnd* pWnd = BySequence(nSequence);
     if (!pWnd || pWnd->GetState() != QBayPicWnd::Requesting)
         return;
-    if (nResult == 0)
-        pWnd->SetState(QBayPicWnd::Requesting, ResultText(Opened));
-    else
+    // A granted open waits for the first vehicle in "Requesting ...".
+    if (nResult != 0)
         pWnd->SetState(QBayPicWnd::Failed, ResultText(nResult));
 }
 
@@ -462,7 +594,7 @@ void QPicPlayWnd::OnStreamState(int nResult, int nSequence)
 {
     if (QBayPicWnd* pWnd = BySequence(nSequence))
         if (nResult != 0)
-            pWnd->SetState(QBayPicWnd::Failed, tr("The picture stream closed"));
+            pWnd->SetState(QBayPicWnd::Failed, tr("RTSP connection break off!"));
 }
 
 void QPicPlayWnd::OnCar(GXM::QCarPassPtr car)
@@ -512,6 +644,22 @@ void QPicPlayWnd::BuildMenuFor(int nIndex)
     m_pMenu->BuildMenu(pWnd && pWnd->GetState() != QBayPicWnd::Free, bAny, m_bFullScreen);
 }
 
+int QPicPlayWnd::OnLDblClick(int nIndex)
+{
+    QBayPicWnd* pWnd = Window(nIndex);
+    if (!pWnd)
+        return -1;
+    if (pWnd->GetState() == QBayPicWnd::Free)
+        return -2;
+    const QCarPassPtr car = pWnd->Car();
+    if (!car)
+        return 0;
+    m_pPicView->SetCar(car, pWnd->BayName());
+    m_pPicView->showNormal();
+    m_pPicView->raise();
+    return 0;
+}
+
 void QPicPlayWnd::OnWndContextMenu(int nIndex, const QPoint& globalPos)
 {
     BuildMenuFor(nIndex);
@@ -556,17 +704,17 @@ void QPicPlayWnd::SavePicture()
 {
     const int nSelected = GetSelectedWnd();
     if (nSelected < 0) {
-        ShowNotify(tr("Failed to save the pictures: select a window first."));
+        ShowNotify(tr("Failed to save picture!please select a wnd."));
         return;
     }
     QBayPicWnd* pWnd = Window(nSelected);
     const QCarPassPtr car = pWnd ? pWnd->Car() : QCarPassPtr();
     if (!car || car->jpegs.isEmpty()) {
-        ShowNotify(tr("Failed to save the pictures."));
+        ShowNotify(tr("Failed to save picture!"));
         return;
     }
     if (!MakeDir(m_strPicturePath, true)) {
-        ShowNotify(tr("Failed to save the pictures: the picture folder could not be created."));
+        ShowNotify(tr("Failed to save picture, directory created failed!"));
         return;
     }
     const QDir folder(m_strPicturePath);
@@ -603,17 +751,17 @@ void QPicPlayWnd::SavePicture()
         }
         row.szChnlID = Field(pWnd->ChannelId());
         row.szChnlTitle = Field(pWnd->BayName());
-        row.szRemark = Field(tr("Bay picture"));
+        row.szRemark = Field(tr("BayPic"));
         m_pPicAccess->InsertPicCapture(&row);
     }
-    ShowNotify(bOk ? tr("The pictures were saved.") : tr("Failed to save the pictures."));
+    ShowNotify(bOk ? tr("Success to save picture!") : tr("Failed to save picture!"));
 }
 
 void QPicPlayWnd::ShareCurrentVideo()
 {
     QBayPicWnd* pWnd = Window(GetSelectedWnd());
     if (!pWnd || pWnd->GetState() == QBayPicWnd::Free || pWnd->ChannelId().isEmpty()) {
-        ShowNotify(tr("Failed to share the video."));
+        ShowNotify(tr("Failed to Share video!"));
         return;
     }
     emit sgnOpenANPRUserNotifyDlg({pWnd->ChannelId()});
@@ -626,7 +774,7 @@ void QPicPlayWnd::ShareAllVideo()
         if (w->GetState() != QBayPicWnd::Free && !w->ChannelId().isEmpty())
             ids << w->ChannelId();
     if (ids.isEmpty()) {
-        ShowNotify(tr("Failed to share the video."));
+        ShowNotify(tr("Failed to Share video!"));
         return;
     }
     emit sgnOpenANPRUserNotifyDlg(ids);

@@ -43,6 +43,10 @@ public:
     void SetCar(const QCarPassPtr& car);
     void Clear();
     void SetCurrent(bool bCurrent);
+    // Trades bay, state, text and car with the other window.
+    void SwapWith(QBayPicWnd& other);
+    // The drag of a window onto another names the grid and the window.
+    static constexpr const char* kWndMimeFormat = "application/x-kva-anpr-window";
     // The pictures' aspect: 0 fills the window; 1..7 are 1:1, 4:3, 3:4, 5:4, 4:5, 16:9 and 9:16.
     void SetScale(int nScale);
     int Scale() const { return m_nScale; }
@@ -50,11 +54,14 @@ public:
 
 signals:
     void sgnClicked(int nIndex);
+    void sgnDoubleClicked(int nIndex);
     void sgnContextMenu(int nIndex, const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
 
 private:
@@ -67,6 +74,7 @@ private:
     bool m_bCurrent = false;
     int m_nScale = 0;
     QCarPassPtr m_car;
+    QPoint m_pressPos;
 };
 
 // The bay picture grid: windows in a square split, each monitoring one bay
@@ -82,7 +90,8 @@ public:
         NoRight = -2,
         Offline = -3,
         StartFailed = -4,
-        Unknown = -5
+        Unknown = -5,
+        AlreadyOpened = -6
     };
 
     explicit QPicPlayWnd(QWidget* pParent = nullptr);
@@ -107,8 +116,11 @@ public:
     int OpenBay(const QString& strChannelId);
     // The aspect of every window's pictures (see QBayPicWnd::SetScale).
     void SetWndScale(int nScale);
-    // In the selected window, whose bay, if any, is closed first.
+    // In the selected window, whose bay, if any, is closed first; the selection then moves on
+    // to the next free window. A bay shown already is refused with a message box.
     int OpenBayInSelected(const QString& strChannelId);
+    // The first free window from nStart on, else from window 0; -1 when every window is bound.
+    int FindFreeWnd(int nStart) const;
     // In this window, shown or hidden, whose bay, if any, is closed first.
     int OpenBayInWnd(int nIndex, const QString& strChannelId);
     // A line of text in a window, e.g. why it closed.
@@ -119,6 +131,10 @@ public:
     void CloseAllBays();
     void SetPause(bool bPause);
     static QString ResultText(int nResult);
+    // "Open device Failed" with its reason.
+    static QString FailureText(const QString& strReason);
+    // The reason of a refused open answer by its error code.
+    static QString MonitorResultText(int nError);
     // Whether the device's status (or its record's, when the status cannot be read) is on line.
     static bool IsDeviceOnline(IDeviceInfoComponent* pInfo, const std::string& strDevId);
 
@@ -158,6 +174,11 @@ public:
     QANPRPicPlayMenu* Menu() const { return m_pMenu; }
     QANPRPicPlayMenuCmd* MenuCmd() const { return m_pMenuCmd; }
     void BuildMenuFor(int nIndex);
+    // The detail dialog of the window's latest vehicle: -1 for no window, -2 for a window
+    // without bay, 0 (and nothing shown) while it waits for its first vehicle.
+    int OnLDblClick(int nIndex);
+    // A window dragged onto another: their bays trade places, the dropped-on one selected.
+    void OnWndSwitched(int nFrom, int nTo);
 
 signals:
     // A car shown by one of the windows, in arrival order.

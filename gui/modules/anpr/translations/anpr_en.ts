@@ -6,7 +6,7 @@
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="130"/>
         <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
-        <source>Pause</source>
+        <source>UnRefresh</source>
         <translation>Pause</translation>
     </message>
     <message>
@@ -15,13 +15,8 @@
         <translation>Close All</translation>
     </message>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="146"/>
-        <source>Bays</source>
-        <translation>Bays</translation>
-    </message>
-    <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
-        <source>Resume</source>
+        <source>StartRefresh</source>
         <translation>Resume</translation>
     </message>
     <message>
@@ -42,7 +37,7 @@
         <translation>Number of windows</translation>
     </message>
     <message>
-        <source>The bay was removed from the organisation.</source>
+        <source>STR_CHNL_REMOVED</source>
         <translation>The bay was removed from the organisation.</translation>
     </message>
     <message>
@@ -57,32 +52,40 @@
         <source>Picture aspect</source>
         <translation>Picture aspect</translation>
     </message>
+    <message>
+        <source>bay device off line!</source>
+        <translation>: the bay device is off line.</translation>
+    </message>
+    <message>
+        <source>Device has been removed</source>
+        <translation>The device has been removed.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAnprCarList</name>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>No.</source>
+        <source>   SN</source>
         <translation>No.</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>Time</source>
+        <source>SnapTime</source>
         <translation>Time</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>Bay</source>
+        <source>SnapAddress</source>
         <translation>Bay</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>Plate</source>
+        <source>CarNumber</source>
         <translation>Plate</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>Plate Color</source>
+        <source>CarPlateColor</source>
         <translation>Plate Color</translation>
     </message>
     <message>
@@ -92,92 +95,25 @@
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
-        <source>Speed</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
-        <source>Speed Limit</source>
+        <source>LimitSpeed</source>
         <translation>Speed Limit</translation>
     </message>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
-        <source>Pictures</source>
-        <translation>Pictures</translation>
-    </message>
-    <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="42"/>
-        <source>Offence</source>
+        <source>PeccancyType</source>
         <translation>Offence</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="42"/>
-        <source>Brand</source>
+        <source>CarBrand</source>
         <translation>Brand</translation>
     </message>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="57"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
-        <source>Blue</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="59"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
-        <source>Yellow</source>
-        <translation>Yellow</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="61"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
-        <source>White</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="63"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
-        <source>Black</source>
-        <translation>Black</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="65"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="75"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="98"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="99"/>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
-        <source>Red</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
-        <source>Grey</source>
-        <translation>Grey</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
-        <source>Green</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
-        <source>Brown</source>
-        <translation>Brown</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
-        <source>Silver</source>
-        <translation>Silver</translation>
-    </message>
-    <message>
-        <source>Speed (km/h)</source>
+        <source>CarSpeed(Km/h)</source>
         <translation>Speed (km/h)</translation>
     </message>
     <message>
-        <source>Region</source>
+        <source>AscriptionOfCar</source>
         <translation>Region</translation>
     </message>
     <message>
@@ -201,8 +137,8 @@
     <name>GXM::QPicPlayWnd</name>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="209"/>
-        <source>Waiting for vehicles...</source>
-        <translation>Waiting for vehicles...</translation>
+        <source>Requesting ...</source>
+        <translation>Requesting...</translation>
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="211"/>
@@ -216,8 +152,8 @@
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="215"/>
-        <source>Open device Failed: device offline</source>
-        <translation>Open device Failed: device offline</translation>
+        <source>device offline</source>
+        <translation>Device offline</translation>
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="217"/>
@@ -231,18 +167,13 @@
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="221"/>
-        <source>Open device Failed (%1)</source>
-        <translation>Open device Failed (%1)</translation>
-    </message>
-    <message>
-        <location filename="../QPicPlayWnd.cpp" line="268"/>
-        <source>Requesting...</source>
-        <translation>Requesting...</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="310"/>
-        <source>The picture stream closed</source>
-        <translation>The picture stream closed</translation>
+        <source>RTSP connection break off!</source>
+        <translation>The picture stream broke off.</translation>
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="327"/>
@@ -250,28 +181,68 @@
         <translation>The picture server closed</translation>
     </message>
     <message>
-        <source>Failed to save the pictures: select a window first.</source>
+        <source>Failed to save picture!please select a wnd.</source>
         <translation>Failed to save the pictures: select a window first.</translation>
     </message>
     <message>
-        <source>Failed to save the pictures.</source>
+        <source>Failed to save picture!</source>
         <translation>Failed to save the pictures.</translation>
     </message>
     <message>
-        <source>Failed to save the pictures: the picture folder could not be created.</source>
+        <source>Failed to save picture, directory created failed!</source>
         <translation>Failed to save the pictures: the picture folder could not be created.</translation>
     </message>
     <message>
-        <source>Bay picture</source>
+        <source>BayPic</source>
         <translation>Bay picture</translation>
     </message>
     <message>
-        <source>The pictures were saved.</source>
+        <source>Success to save picture!</source>
         <translation>The pictures were saved.</translation>
     </message>
     <message>
-        <source>Failed to share the video.</source>
+        <source>Failed to Share video!</source>
         <translation>Failed to share the video.</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>The request failed</translation>
+    </message>
+    <message>
+        <source>login PCS failed</source>
+        <translation>Could not log in to the picture server</translation>
+    </message>
+    <message>
+        <source> already opened!</source>
+        <translation> is open already.</translation>
+    </message>
+    <message>
+        <source>Please select a window!</source>
+        <translation>Please select a window first.</translation>
+    </message>
+    <message>
+        <source>no rights</source>
+        <translation>no right to this bay</translation>
+    </message>
+    <message>
+        <source>unknow device</source>
+        <translation>unknown device</translation>
+    </message>
+    <message>
+        <source>unknow channel</source>
+        <translation>unknown channel</translation>
+    </message>
+    <message>
+        <source>rtsp connect failed</source>
+        <translation>the picture stream could not connect</translation>
+    </message>
+    <message>
+        <source>rtp listen failed</source>
+        <translation>the picture stream could not be received</translation>
+    </message>
+    <message>
+        <source>rtp connect failed</source>
+        <translation>the picture stream could not be reached</translation>
     </message>
 </context>
 <context>
@@ -291,11 +262,6 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <location filename="../QPicViewWnd.cpp" line="35"/>
-        <source>Plate: %1    Speed: %2    Time: %3</source>
-        <translation>Plate: %1    Speed: %2    Time: %3</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -663,23 +629,12 @@
         <source>None</source>
         <translation>None</translation>
     </message>
-</context>
-<context>
-    <name>GXM::QANPRForEntrance</name>
     <message>
-        <source>Entrance and exit</source>
-        <translation>Entrance and exit</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Plate</source>
+        <source>PlateNum</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <source>Owner</source>
+        <source>CarOwner</source>
         <translation>Owner</translation>
     </message>
     <message>
@@ -687,27 +642,38 @@
         <translation>Phone</translation>
     </message>
     <message>
-        <source>Car type</source>
+        <source>CarType</source>
         <translation>Car type</translation>
     </message>
     <message>
-        <source>Captured</source>
+        <source>CapTime</source>
         <translation>Captured</translation>
     </message>
+</context>
+<context>
+    <name>GXM::QANPRForEntrance</name>
     <message>
-        <source>Channel</source>
+        <source>QANPRForEntrance</source>
+        <translation>Entrance and exit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ChnlNo</source>
         <translation>Channel</translation>
     </message>
     <message>
-        <source>Plate colour</source>
+        <source>CarColor</source>
         <translation>Plate colour</translation>
     </message>
     <message>
-        <source>Direction</source>
+        <source>CarDirect</source>
         <translation>Direction</translation>
     </message>
     <message>
-        <source>Picture address</source>
+        <source>Url</source>
         <translation>Picture address</translation>
     </message>
     <message>
@@ -723,11 +689,11 @@
         <translation>Waiting for cars...</translation>
     </message>
     <message>
-        <source>Internal</source>
+        <source>内部车</source>
         <translation>Internal</translation>
     </message>
     <message>
-        <source>External</source>
+        <source>外部车</source>
         <translation>External</translation>
     </message>
     <message>
@@ -746,11 +712,11 @@
         <translation>Close bay</translation>
     </message>
     <message>
-        <source>Close all bays</source>
+        <source>Close ALL bays</source>
         <translation>Close all bays</translation>
     </message>
     <message>
-        <source>Save pictures</source>
+        <source>save</source>
         <translation>Save pictures</translation>
     </message>
     <message>
@@ -762,16 +728,23 @@
         <translation>Full screen</translation>
     </message>
     <message>
-        <source>Share this bay</source>
+        <source>VideoShareCurrent</source>
         <translation>Share this bay</translation>
     </message>
     <message>
-        <source>Share all bays</source>
+        <source>VideoShareAll</source>
         <translation>Share all bays</translation>
     </message>
     <message>
-        <source>Share video</source>
+        <source>VideoShare</source>
         <translation>Share video</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMiniAnprMonitorWnd</name>
+    <message>
+        <source>AnprMonitorWnd    </source>
+        <translation>ANPR monitor</translation>
     </message>
 </context>
 </TS>

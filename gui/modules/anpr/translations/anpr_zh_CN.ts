@@ -6,7 +6,7 @@
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="130"/>
         <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
-        <source>Pause</source>
+        <source>UnRefresh</source>
         <translation>暂停</translation>
     </message>
     <message>
@@ -15,13 +15,8 @@
         <translation>全部关闭</translation>
     </message>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="146"/>
-        <source>Bays</source>
-        <translation>卡口</translation>
-    </message>
-    <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
-        <source>Resume</source>
+        <source>StartRefresh</source>
         <translation>继续</translation>
     </message>
     <message>
@@ -42,7 +37,7 @@
         <translation>窗口数</translation>
     </message>
     <message>
-        <source>The bay was removed from the organisation.</source>
+        <source>STR_CHNL_REMOVED</source>
         <translation>该卡口已从组织中删除。</translation>
     </message>
     <message>
@@ -57,32 +52,40 @@
         <source>Picture aspect</source>
         <translation>图片比例</translation>
     </message>
+    <message>
+        <source>bay device off line!</source>
+        <translation>：卡口设备离线！</translation>
+    </message>
+    <message>
+        <source>Device has been removed</source>
+        <translation>设备已被删除</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAnprCarList</name>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>No.</source>
+        <source>   SN</source>
         <translation>序号</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>Time</source>
+        <source>SnapTime</source>
         <translation>时间</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>Bay</source>
+        <source>SnapAddress</source>
         <translation>卡口</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>Plate</source>
+        <source>CarNumber</source>
         <translation>车牌</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
-        <source>Plate Color</source>
+        <source>CarPlateColor</source>
         <translation>车牌颜色</translation>
     </message>
     <message>
@@ -92,92 +95,25 @@
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
-        <source>Speed</source>
-        <translation>车速</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
-        <source>Speed Limit</source>
+        <source>LimitSpeed</source>
         <translation>限速</translation>
     </message>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
-        <source>Pictures</source>
-        <translation>图片数</translation>
-    </message>
-    <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="42"/>
-        <source>Offence</source>
+        <source>PeccancyType</source>
         <translation>违章</translation>
     </message>
     <message>
         <location filename="../QANPRMonitorCtrl.cpp" line="42"/>
-        <source>Brand</source>
+        <source>CarBrand</source>
         <translation>品牌</translation>
     </message>
     <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="57"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
-        <source>Blue</source>
-        <translation>蓝色</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="59"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
-        <source>Yellow</source>
-        <translation>黄色</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="61"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
-        <source>White</source>
-        <translation>白色</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="63"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
-        <source>Black</source>
-        <translation>黑色</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="65"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="75"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="98"/>
-        <location filename="../QANPRMonitorCtrl.cpp" line="99"/>
-        <source>None</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
-        <source>Red</source>
-        <translation>红色</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
-        <source>Grey</source>
-        <translation>灰色</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
-        <source>Green</source>
-        <translation>绿色</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
-        <source>Brown</source>
-        <translation>棕色</translation>
-    </message>
-    <message>
-        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
-        <source>Silver</source>
-        <translation>银色</translation>
-    </message>
-    <message>
-        <source>Speed (km/h)</source>
+        <source>CarSpeed(Km/h)</source>
         <translation>车速(公里/小时)</translation>
     </message>
     <message>
-        <source>Region</source>
+        <source>AscriptionOfCar</source>
         <translation>车辆归属地</translation>
     </message>
     <message>
@@ -201,8 +137,8 @@
     <name>GXM::QPicPlayWnd</name>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="209"/>
-        <source>Waiting for vehicles...</source>
-        <translation>等待过车...</translation>
+        <source>Requesting ...</source>
+        <translation>正在请求...</translation>
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="211"/>
@@ -216,8 +152,8 @@
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="215"/>
-        <source>Open device Failed: device offline</source>
-        <translation>打开设备失败：设备离线</translation>
+        <source>device offline</source>
+        <translation>设备离线</translation>
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="217"/>
@@ -231,18 +167,13 @@
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="221"/>
-        <source>Open device Failed (%1)</source>
-        <translation>打开设备失败（%1）</translation>
-    </message>
-    <message>
-        <location filename="../QPicPlayWnd.cpp" line="268"/>
-        <source>Requesting...</source>
-        <translation>正在请求...</translation>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="310"/>
-        <source>The picture stream closed</source>
-        <translation>图片流已关闭</translation>
+        <source>RTSP connection break off!</source>
+        <translation>图片流连接已断开！</translation>
     </message>
     <message>
         <location filename="../QPicPlayWnd.cpp" line="327"/>
@@ -250,28 +181,68 @@
         <translation>图片服务器已断开</translation>
     </message>
     <message>
-        <source>Failed to save the pictures: select a window first.</source>
+        <source>Failed to save picture!please select a wnd.</source>
         <translation>保存图片失败：请先选择一个窗口。</translation>
     </message>
     <message>
-        <source>Failed to save the pictures.</source>
+        <source>Failed to save picture!</source>
         <translation>保存图片失败。</translation>
     </message>
     <message>
-        <source>Failed to save the pictures: the picture folder could not be created.</source>
+        <source>Failed to save picture, directory created failed!</source>
         <translation>保存图片失败：无法创建图片文件夹。</translation>
     </message>
     <message>
-        <source>Bay picture</source>
+        <source>BayPic</source>
         <translation>卡口图片</translation>
     </message>
     <message>
-        <source>The pictures were saved.</source>
+        <source>Success to save picture!</source>
         <translation>图片已保存。</translation>
     </message>
     <message>
-        <source>Failed to share the video.</source>
+        <source>Failed to Share video!</source>
         <translation>视频分享失败。</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>请求失败</translation>
+    </message>
+    <message>
+        <source>login PCS failed</source>
+        <translation>登录图片服务器失败</translation>
+    </message>
+    <message>
+        <source> already opened!</source>
+        <translation> 已经打开！</translation>
+    </message>
+    <message>
+        <source>Please select a window!</source>
+        <translation>请先选择一个窗口！</translation>
+    </message>
+    <message>
+        <source>no rights</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <source>unknow device</source>
+        <translation>未知设备</translation>
+    </message>
+    <message>
+        <source>unknow channel</source>
+        <translation>未知通道</translation>
+    </message>
+    <message>
+        <source>rtsp connect failed</source>
+        <translation>RTSP 连接失败</translation>
+    </message>
+    <message>
+        <source>rtp listen failed</source>
+        <translation>RTP 监听失败</translation>
+    </message>
+    <message>
+        <source>rtp connect failed</source>
+        <translation>RTP 连接失败</translation>
     </message>
 </context>
 <context>
@@ -291,11 +262,6 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <location filename="../QPicViewWnd.cpp" line="35"/>
-        <source>Plate: %1    Speed: %2    Time: %3</source>
-        <translation>车牌：%1    车速：%2    时间：%3</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -663,23 +629,12 @@
         <source>None</source>
         <translation>无</translation>
     </message>
-</context>
-<context>
-    <name>GXM::QANPRForEntrance</name>
     <message>
-        <source>Entrance and exit</source>
-        <translation>出入口</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Plate</source>
+        <source>PlateNum</source>
         <translation>车牌号</translation>
     </message>
     <message>
-        <source>Owner</source>
+        <source>CarOwner</source>
         <translation>车主</translation>
     </message>
     <message>
@@ -687,27 +642,38 @@
         <translation>电话</translation>
     </message>
     <message>
-        <source>Car type</source>
+        <source>CarType</source>
         <translation>车辆类型</translation>
     </message>
     <message>
-        <source>Captured</source>
+        <source>CapTime</source>
         <translation>抓拍时间</translation>
     </message>
+</context>
+<context>
+    <name>GXM::QANPRForEntrance</name>
     <message>
-        <source>Channel</source>
+        <source>QANPRForEntrance</source>
+        <translation>出入口</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>ChnlNo</source>
         <translation>通道</translation>
     </message>
     <message>
-        <source>Plate colour</source>
+        <source>CarColor</source>
         <translation>车牌颜色</translation>
     </message>
     <message>
-        <source>Direction</source>
+        <source>CarDirect</source>
         <translation>方向</translation>
     </message>
     <message>
-        <source>Picture address</source>
+        <source>Url</source>
         <translation>图片地址</translation>
     </message>
     <message>
@@ -723,11 +689,11 @@
         <translation>等待过车...</translation>
     </message>
     <message>
-        <source>Internal</source>
+        <source>内部车</source>
         <translation>内部车</translation>
     </message>
     <message>
-        <source>External</source>
+        <source>外部车</source>
         <translation>外部车</translation>
     </message>
     <message>
@@ -746,11 +712,11 @@
         <translation>关闭卡口</translation>
     </message>
     <message>
-        <source>Close all bays</source>
+        <source>Close ALL bays</source>
         <translation>关闭全部卡口</translation>
     </message>
     <message>
-        <source>Save pictures</source>
+        <source>save</source>
         <translation>保存图片</translation>
     </message>
     <message>
@@ -762,16 +728,23 @@
         <translation>全屏</translation>
     </message>
     <message>
-        <source>Share this bay</source>
+        <source>VideoShareCurrent</source>
         <translation>分享当前卡口</translation>
     </message>
     <message>
-        <source>Share all bays</source>
+        <source>VideoShareAll</source>
         <translation>分享全部卡口</translation>
     </message>
     <message>
-        <source>Share video</source>
+        <source>VideoShare</source>
         <translation>视频分享</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QMiniAnprMonitorWnd</name>
+    <message>
+        <source>AnprMonitorWnd    </source>
+        <translation>卡口监视</translation>
     </message>
 </context>
 </TS>

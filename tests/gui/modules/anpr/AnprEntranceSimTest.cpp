@@ -120,7 +120,7 @@ TEST_F(AnprEntranceSim, AReportedCarIsListedWithItsOwnerAndItsPictureFromTheServ
     SendAndWait(pView, car);
     EXPECT_EQ(QString::fromStdString(car.owner), Cell(pView, 0, QANPRForEntrance::ColOwner));
     EXPECT_EQ(QString::fromStdString(car.phone), Cell(pView, 0, QANPRForEntrance::ColPhone));
-    EXPECT_EQ(QANPRForEntrance::tr("Internal"), Cell(pView, 0, QANPRForEntrance::ColCarType));
+    EXPECT_EQ(QANPRForEntrance::tr("内部车"), Cell(pView, 0, QANPRForEntrance::ColCarType));
     EXPECT_EQ(QDateTime::fromSecsSinceEpoch(car.time).toString("yyyy-MM-dd hh:mm:ss"),
               Cell(pView, 0, QANPRForEntrance::ColCapTime));
     // The second address has nothing listening: the first one's server gives the picture.
@@ -136,7 +136,7 @@ TEST_F(AnprEntranceSim, AReportedCarIsListedWithItsOwnerAndItsPictureFromTheServ
     // A visitor's car comes next; the list keeps both, the newest selected.
     platformsim::SimEntranceDemo::Car visitor = m_demo.MakeCar(kEntrance, 4);
     SendAndWait(pView, visitor);
-    EXPECT_EQ(QANPRForEntrance::tr("External"), Cell(pView, 1, QANPRForEntrance::ColCarType));
+    EXPECT_EQ(QANPRForEntrance::tr("外部车"), Cell(pView, 1, QANPRForEntrance::ColCarType));
     EXPECT_EQ(1, pView->Table()->currentIndex().row());
     ASSERT_TRUE(live_test::WaitFor([&] {
         return pView->PictureUrl().path() == QLatin1String("/entrance/4.jpg") && ShowsPicture(pView);

@@ -12,11 +12,17 @@
 #include <QTextDocument>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
+#include <QStandardItemModel>
+#include <QMenu>
+#include <QAction>
 
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/modules/anpr/QANPRForEntrance.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
+#include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
 #include "gui/support/LiveTestSupport.h"
@@ -53,11 +59,18 @@ TEST(AnprSplit, TheSliderTheButtonsAndTheSettingChooseTheLayouts)
     pMax->click();
     EXPECT_EQ(36, pGrid->WindowCount());
     EXPECT_EQ(9, pSlider->value());
-    // A count without a layout changes nothing; one with moves the slider along.
+    // A count without a layout is refused by the grid; the slider then stands at its lowest
+    // position, which leaves one window when it moved there and changes nothing when it stood there.
     for (int nCount : {0, 5, 7, 37, -1}) {
+        SCOPED_TRACE(nCount);
+        EXPECT_EQ(-1, pGrid->SetSplit(nCount));
+        pMax->click();
         page.SetSplitNum(nCount);
-        EXPECT_EQ(36, pGrid->WindowCount()) << nCount;
-        EXPECT_EQ(-1, pGrid->SetSplit(nCount)) << nCount;
+        EXPECT_EQ(0, pSlider->value());
+        EXPECT_EQ(1, pGrid->WindowCount());
+        pGrid->SetSplit(4);
+        page.SetSplitNum(nCount);
+        EXPECT_EQ(4, pGrid->WindowCount());
     }
     page.SetSplitNum(6);
     EXPECT_EQ(2, pSlider->value());
@@ -315,6 +328,64 @@ TEST(AnprRuleTool, OnlyAToolNamedByItsWholePathIsTakenFromTheSettings)
     // Without a device information component there is no device to set up.
     EXPECT_EQ(-1, page.OpenRuleSetupForDevice("DEMO-ANA-01"));
     EXPECT_EQ(0, page.RuleToolStarts());
+}
+
+// The module's own texts are the platform's words; an operator reads them in
+// English or Chinese sentences through the shipped translations.
+TEST(AnprTexts, TheModulesWordsReadAsSentencesInEnglishAndInChinese)
+{
+    struct Case {
+        const char* pszQm;
+        QStringList headers;
+        QStringList pause;
+        QStringList menu;
+        QStringList entrance;
+    };
+    const Case cases[] = {
+        {"anpr_en.qm",
+         {"No.", "Time", "Bay", "Plate", "Plate Color", "Car Color", "Speed (km/h)", "Offence", "Region", "Brand",
+          "Speed Limit"},
+         {"Pause", "Resume"},
+         {"Close bay", "Close all bays", "Save pictures", "Full screen", "Share video", "Share this bay",
+          "Share all bays"},
+         {"Plate", "Owner", "Phone", "Car type", "Captured"}},
+        {"anpr_zh_CN.qm",
+         {"序号", "时间", "卡口", "车牌", "车牌颜色", "车身颜色", "车速(公里/小时)", "违章", "车辆归属地", "品牌",
+          "限速"},
+         {"暂停", "继续"},
+         {"关闭卡口", "关闭全部卡口", "保存图片", "全屏", "视频分享", "分享当前卡口", "分享全部卡口"},
+         {"车牌号", "车主", "电话", "车辆类型", "抓拍时间"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszQm);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(KVA_TRANSLATIONS_DIR) + "/" + c.pszQm));
+        QCoreApplication::installTranslator(&translator);
+        {
+            QANPRMonitorCtrl page;
+            QStringList headers;
+            for (int i = 0; i < page.CarList()->Table()->columnCount(); ++i)
+                headers << page.CarList()->Table()->horizontalHeaderItem(i)->text();
+            EXPECT_EQ(c.headers, headers);
+            QStringList pause{page.PauseButton()->text()};
+            page.PauseButton()->click();
+            pause << page.PauseButton()->text();
+            EXPECT_EQ(c.pause, pause);
+            page.Grid()->BuildMenuFor(0);
+            QStringList menu;
+            for (QAction* pAction : page.Grid()->Menu()->actions())
+                menu << pAction->text();
+            for (QAction* pAction : page.Grid()->Menu()->actions().last()->menu()->actions())
+                menu << pAction->text();
+            EXPECT_EQ(c.menu, menu);
+            GXM::QANPRForEntrance entrance(nullptr, 0, 0);
+            QStringList columns;
+            for (int i = 0; i < 5; ++i)
+                columns << entrance.Model()->headerData(i, Qt::Horizontal).toString();
+            EXPECT_EQ(c.entrance, columns);
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 }  // namespace

@@ -233,6 +233,22 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     EXPECT_TRUE(pView->isVisible());
     QTest::keyClick(pView, Qt::Key_Escape);
     EXPECT_FALSE(pView->isVisible());
+
+    // A double click on the bay's window shows its latest car as well; a window still
+    // waiting for its first car, or a free one, shows nothing.
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, m_page->Grid()->OpenBay(kGateOut));
+    GXM::QBayPicWnd* pFree = nullptr;
+    for (int i = 0; i < m_page->Grid()->WindowCount() && !pFree; ++i)
+        if (m_page->Grid()->Window(i)->GetState() == GXM::QBayPicWnd::Free)
+            pFree = m_page->Grid()->Window(i);
+    ASSERT_NE(nullptr, pFree);
+    const std::pair<GXM::QBayPicWnd*, bool> clicks[] = {{Bay(kGateOut), false}, {pFree, false}, {Bay(kGateIn), true}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.first->Index());
+        QTest::mouseDClick(click.first, Qt::LeftButton);
+        EXPECT_EQ(click.second, pView->isVisible());
+    }
+    EXPECT_EQ(QString::fromStdString(pass.plate), pView->Value("m_editPlateNo")->text());
 }
 
 // What a bad pass from the server comes out as: shown as it stands, or refused.
@@ -372,7 +388,8 @@ void ChooseFromTreeMenu(GXM::QDeviceTreeCtrl* pTree, const QPoint& row, const QS
         ASSERT_NE(nullptr, pMenu);
         for (QAction* pAction : pMenu->actions())
             *pShown << pAction->objectName() + (pAction->isEnabled() ? "" : " (off)");
-        QAction* pAction = pMenu->findChild<QAction*>(strName);
+        // No name: the menu is only looked at and dismissed.
+        QAction* pAction = strName.isEmpty() ? nullptr : pMenu->findChild<QAction*>(strName);
         if (!pAction || !pAction->isEnabled()) {
             pMenu->close();
             return;
@@ -383,7 +400,7 @@ void ChooseFromTreeMenu(GXM::QDeviceTreeCtrl* pTree, const QPoint& row, const QS
     });
     QTest::mousePress(pTree->viewport(), Qt::RightButton, Qt::NoModifier, row);
     QTest::mouseRelease(pTree->viewport(), Qt::RightButton, Qt::NoModifier, row);
-    EXPECT_TRUE(bChosen) << strName.toStdString() << " in " << pShown->join(", ").toStdString();
+    EXPECT_EQ(!strName.isEmpty(), bChosen) << strName.toStdString() << " in " << pShown->join(", ").toStdString();
 }
 
 TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
@@ -419,20 +436,28 @@ TEST_F(AnprMonitorSim, TheTreeMenuOpensAndClosesTheBaysBelowANode)
     // The bay's own menu closes just that bay at the server.
     shown.clear();
     ChooseFromTreeMenu(pTree, RowCentre(kGateIn), "MENU_CLOSE_BAY", &shown);
-    EXPECT_EQ((QStringList{"MENU_CLOSE_BAY", "MENU_OPEN_ALL_BAYS", "MENU_CLOSE_ALL_BAYS"}), shown);
+    EXPECT_EQ((QStringList{"MENU_CLOSE_BAY"}), shown);
     EXPECT_EQ(nullptr, Bay(kGateIn));
     EXPECT_NE(nullptr, Bay(kGateOut));
     EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
 
-    // A bay not shown cannot be closed; a double click opens it again.
+    // A bay not shown cannot be closed; a double click opens it again. Its device's menu
+    // opens and closes the bays below it while the device is on line.
     shown.clear();
-    ChooseFromTreeMenu(pTree, RowCentre(kGateIn), "MENU_OPEN_ALL_BAYS", &shown);
-    EXPECT_TRUE(shown.contains("MENU_CLOSE_BAY (off)")) << shown.join(", ").toStdString();
-    ASSERT_NE(nullptr, Bay(kGateIn));
-    m_page->Grid()->CloseBayById(kGateIn);
+    ChooseFromTreeMenu(pTree, RowCentre(kGateIn), QString(), &shown);
+    EXPECT_EQ((QStringList{"MENU_CLOSE_BAY (off)"}), shown);
     ASSERT_EQ(nullptr, Bay(kGateIn));
     QTest::mouseDClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(kGateIn));
     EXPECT_NE(nullptr, Bay(kGateIn));
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre("DEMO-BAY-01"), "MENU_CLOSE_ALL_BAYS", &shown);
+    EXPECT_EQ((QStringList{"MENU_OPEN_ALL_BAYS", "MENU_CLOSE_ALL_BAYS"}), shown);
+    EXPECT_EQ(nullptr, Bay(kGateIn));
+    EXPECT_EQ(nullptr, Bay(kGateOut));
+    shown.clear();
+    ChooseFromTreeMenu(pTree, RowCentre("DEMO-BAY-01"), "MENU_OPEN_ALL_BAYS", &shown);
+    EXPECT_NE(nullptr, Bay(kGateIn));
+    EXPECT_NE(nullptr, Bay(kGateOut));
 
     // Close all below the top takes both.
     shown.clear();
@@ -629,7 +654,7 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     pGrid->SelectWnd(2);
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
     pGrid->SavePicture();
-    EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to save the pictures.")));
+    EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to save picture!")));
     WaitStreaming(kGateIn);
     platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 11);
     ASSERT_TRUE(m_pcs.Push(pass));
@@ -640,7 +665,7 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     // Saved twice: the same two files, byte for byte as sent, and two rows each time.
     for (int round = 0; round < 2; ++round) {
         ChooseFromMenu(pGrid->Window(2), "MENU_SAVE");
-        EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("The pictures were saved.")));
+        EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Success to save picture!")));
     }
     const QStringList files = QDir(dir.filePath("pics")).entryList(QDir::Files, QDir::Name);
     const QString strStamp =
@@ -676,15 +701,15 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
     const int nOut = Bay(kGateOut)->Index();
     QSignalSpy shared(m_page.get(), &GXM::QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
-    ChooseFromMenu(pGrid->Window(2), "Share this bay");
-    ChooseFromMenu(pGrid->Window(2), "Share all bays");
+    ChooseFromMenu(pGrid->Window(2), "VideoShareCurrent");
+    ChooseFromMenu(pGrid->Window(2), "VideoShareAll");
     ASSERT_EQ(2, shared.size());
     EXPECT_EQ(QStringList{kGateIn}, shared[0].front().toStringList());
     EXPECT_EQ(nOut < 2 ? (QStringList{kGateOut, kGateIn}) : (QStringList{kGateIn, kGateOut}),
               shared[1].front().toStringList());
     pGrid->CloseAllBays();
     pGrid->ShareAllVideo();
-    EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to share the video.")));
+    EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to Share video!")));
     EXPECT_EQ(2, shared.size());
 
     // A folder whose parent is missing is not made.
@@ -696,7 +721,7 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     pGrid->SelectWnd(Bay(kGateIn)->Index());
     pGrid->SavePicture();
     EXPECT_TRUE(noticeSaid(
-        GXM::QPicPlayWnd::tr("Failed to save the pictures: the picture folder could not be created.")));
+        GXM::QPicPlayWnd::tr("Failed to save picture, directory created failed!")));
     EXPECT_FALSE(QDir(dir.filePath("no")).exists());
 }
 
@@ -825,7 +850,7 @@ TEST_F(AnprMonitorSim, ABayGoneFromTheOrganisationClosesItsWindowOnADepartmentCh
     ASSERT_NE(nullptr, Bay(kGateIn)) << "nothing closed yet";
     EXPECT_EQ(0, m_page->OnGroupChange(2, "002001"));
     EXPECT_EQ(nullptr, Bay(kGateIn));
-    EXPECT_EQ(GXM::QANPRMonitorCtrl::tr("The bay was removed from the organisation."),
+    EXPECT_EQ(GXM::QANPRMonitorCtrl::tr("STR_CHNL_REMOVED"),
               pGrid->Window(0)->StateText());
     EXPECT_NE(nullptr, Bay("DEMO-ENT-01$1$0$0")) << "a bay still there stays";
     Save("anpr-monitor-bay-removed");
@@ -918,6 +943,294 @@ TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
     EXPECT_EQ(nullptr, Bay(kGateOut));
     drop(m_page->BayTree()->TreeCtrl()->CreateDragMime(pItem), 3);
     EXPECT_EQ(pGrid->Window(3), Bay(kGateOut));
+}
+
+// One bay opens in the selected window, replacing its bay, and the selection
+// moves on to the next free window (from the first one when none follows, the
+// first window when all are bound); a bay shown already is refused with a box.
+TEST_F(AnprMonitorSim, OneBayOpensInTheSelectedWindowAndTheSelectionMovesToTheNextFreeOne)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    const char kEntrance[] = "DEMO-ENT-01$1$0$0";
+    struct Step {
+        const char* what;
+        const char* id;
+        int nSelect;
+        int nResult;
+        int nWnd;
+        int nSelectedAfter;
+    };
+    const Step steps[] = {
+        {"into window 1, window 2 next", kGateIn, 1, GXM::QPicPlayWnd::Opened, 1, 2},
+        {"into window 2, window 3 next", kGateOut, -1, GXM::QPicPlayWnd::Opened, 2, 3},
+        {"into the last window, the first free one next", kEntrance, -1, GXM::QPicPlayWnd::Opened, 3, 0},
+        {"a bay without the right binds window 0, all bound: window 0 next", kNoRightLane, -1,
+         GXM::QPicPlayWnd::NoRight, 0, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.nSelect >= 0)
+            pGrid->SelectWnd(step.nSelect);
+        EXPECT_EQ(step.nResult, m_page->OpenAnprMonitor(step.id));
+        EXPECT_EQ(pGrid->Window(step.nWnd), Bay(step.id));
+        EXPECT_EQ(step.nSelectedAfter, pGrid->GetSelectedWnd());
+    }
+    // Shown already: a box names the bay, nothing moves.
+    QStringList told;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        told << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    pGrid->SelectWnd(3);
+    EXPECT_EQ(GXM::QPicPlayWnd::AlreadyOpened, m_page->OpenAnprMonitor(kGateIn));
+    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ(QStringList{QStringLiteral("Gate In") + GXM::QPicPlayWnd::tr(" already opened!")}, told);
+    EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
+    EXPECT_EQ(pGrid->Window(3), Bay(kEntrance));
+    // The selected window's bay gives way and its stream stops; the free window 1 is next.
+    WaitStreaming(kGateOut);
+    const int nStops = m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation);
+    pGrid->CloseBayById(kGateIn);
+    pGrid->SelectWnd(2);
+    EXPECT_EQ(GXM::QPicPlayWnd::Opened, m_page->OpenAnprMonitor(kGateIn));
+    EXPECT_EQ(pGrid->Window(2), Bay(kGateIn));
+    EXPECT_EQ(nullptr, Bay(kGateOut));
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, nStops + 2));
+    EXPECT_EQ(1, pGrid->GetSelectedWnd());
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::NoRight), Bay(kNoRightLane)->StateText());
+    Save("anpr-monitor-placement");
+}
+
+// Each kind of tree node gets its own items: a bay closes alone (and sets up its
+// analysis rules on an analysis device), a device or a department opens and closes
+// the bays below it, the top switches the device level; the rule tool's items
+// come only with the tool set up; a device's items wait for it to be on line.
+TEST_F(AnprMonitorSim, EachKindOfTreeNodeGetsItsOwnMenuItems)
+{
+    Start(0);
+    ASSERT_NE(nullptr, TreeItemOf(kGateIn));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, m_page->Grid()->OpenBay(kGateIn));
+    using M = GXM::QANPRDevTreeMenu;
+    struct Case {
+        const char* what;
+        const char* id;
+        GXM::TreeItemType type;
+        int nStatus;
+        bool bTool;
+        int nFlags;
+        bool bShown;
+        bool bOnline;
+    };
+    const GXM::TreeItemType kAnalysis = GXM::TREE_TYPE_DEVICE | GXM::TREE_TYPE_INTELLI;
+    const Case cases[] = {
+        {"a shown bay", kGateIn, GXM::TREE_TYPE_BAY, 1, true, M::kOtherItems | M::kCloseBay, true, true},
+        {"a bay whose lowest status bit is set", kGateOut, GXM::TREE_TYPE_BAY_VIDEO, 3, true,
+         M::kOtherItems | M::kCloseBay, false, true},
+        {"a bay off line", kGateOut, GXM::TREE_TYPE_BAY, 2, true, M::kOtherItems | M::kCloseBay, false, false},
+        {"a bay of an analysis device", "DEMO-ANA-01$1$0$0", GXM::TREE_TYPE_BAY, 1, true,
+         M::kOtherItems | M::kCloseBay | M::kShowIvsChnl, false, true},
+        {"the same without the tool", "DEMO-ANA-01$1$0$0", GXM::TREE_TYPE_BAY, 1, false,
+         M::kOtherItems | M::kCloseBay, false, true},
+        {"an analysis device", "DEMO-ANA-01", kAnalysis, 1, true,
+         M::kOtherItems | M::kOpenAllBays | M::kCloseAllBays | M::kShowIvsDev, false, true},
+        {"an analysis device off line", "DEMO-ANA-01", kAnalysis, 0, true,
+         M::kOtherItems | M::kOpenAllBays | M::kCloseAllBays | M::kShowIvsDev, false, false},
+        {"an analysis device without the tool", "DEMO-ANA-01", kAnalysis, 1, false,
+         M::kOtherItems | M::kOpenAllBays | M::kCloseAllBays, false, true},
+        {"another device off line", "DEMO-BAY-01", GXM::TREE_TYPE_DEVICE, 0, true,
+         M::kOtherItems | M::kOpenAllBays | M::kCloseAllBays, false, false},
+        {"a department", "001002", GXM::TREE_TYPE_DEPARTMENT, 0, true,
+         M::kOtherItems | M::kOpenAllBays | M::kCloseAllBays, false, true},
+        {"the top, devices shown", "001", GXM::TREE_TYPE_DEPARTMENT | GXM::TREE_TYPE_ROOT, 0, true,
+         M::kOtherItems | M::kOpenAllBays | M::kCloseAllBays | M::kHideDevice, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_page->SetRuleToolPath(c.bTool ? QStringLiteral("/usr/bin/true") : QString());
+        GXM::TreeItem item(nullptr, nullptr);
+        item.SetId(c.id);
+        item.SetType(c.type);
+        item.SetStatus(c.nStatus);
+        const M::ItemSet items = m_page->TreeMenuItems(&item);
+        EXPECT_EQ(c.nFlags, items.nFlags);
+        EXPECT_EQ(c.bShown, items.bBayShown);
+        EXPECT_EQ(c.bOnline, items.bOnline);
+    }
+
+    // The analysis device's own node in the tree offers the rule tool, whose item starts it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strTool = dir.filePath("rulesetup");
+    const QString strOut = dir.filePath("seen.txt");
+    QFile script(strTool);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\ncat > '" + strOut + ".part'\nmv '" + strOut + ".part' '" + strOut + "'\n").toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_page->SetRuleToolPath(strTool);
+    GXM::TreeItem* pAna = TreeItemOf("DEMO-ANA-01");
+    ASSERT_NE(nullptr, pAna);
+    const M::ItemSet anaItems = m_page->TreeMenuItems(pAna);
+    EXPECT_EQ(M::kOtherItems | M::kOpenAllBays | M::kCloseAllBays | M::kShowIvsDev, anaItems.nFlags);
+    EXPECT_TRUE(anaItems.bOnline);
+    m_page->TreeMenu()->BuildMenu(anaItems);
+    QAction* pRule = m_page->TreeMenu()->findChild<QAction*>("MENU_SHOW_IVSDEV");
+    ASSERT_NE(nullptr, pRule);
+    EXPECT_TRUE(pRule->isEnabled());
+    m_page->TreeMenuCmd()->SetItemId(pAna->GetId(), GXM::QANPRMonitorCtrl::IsIvsDeviceItem(pAna));
+    m_page->TreeMenu()->ExecMenuCommand(pRule);
+    ASSERT_TRUE(live_test::WaitFor([&] { return QFile::exists(strOut); }));
+    GXM::DeviceInfo device;
+    ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetDeviceInfo("DEMO-ANA-01", device));
+    QFile seen(strOut);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(GXM::QANPRMonitorCtrl::RuleToolText(device, QString(), false) + "\n", QString::fromUtf8(seen.readAll()));
+    Save("anpr-monitor-rule-tool-node");
+}
+
+// Bays closed when the platform went away, or for a change of rights, come back
+// in the windows they had; a window taken meanwhile keeps what it shows.
+TEST_F(AnprMonitorSim, BaysComeBackInTheirOwnWindowsAfterTheServerReturnsOrTheRightsChange)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    const char kEntrance[] = "DEMO-ENT-01$1$0$0";
+    pGrid->SelectWnd(1);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, m_page->OpenAnprMonitor(kGateIn));
+    pGrid->SelectWnd(3);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, m_page->OpenAnprMonitor(kGateOut));
+    pGrid->SelectWnd(0);
+    const auto shown = [&] {
+        QStringList ids;
+        for (int i = 0; i < pGrid->WindowCount(); ++i)
+            ids << pGrid->Window(i)->ChannelId();
+        return ids;
+    };
+    const QStringList before = {"", kGateIn, "", kGateOut};
+    ASSERT_EQ(before, shown());
+
+    m_page->Disable();
+    EXPECT_EQ((QStringList{"", "", "", ""}), shown());
+    m_page->Enable();
+    EXPECT_EQ(before, shown());
+
+    EXPECT_EQ(0, m_page->OnGrantChange());
+    EXPECT_EQ(before, shown());
+
+    // Window 1 is taken while the platform is away: its bay does not come back.
+    m_page->Disable();
+    pGrid->SelectWnd(1);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBayInSelected(kEntrance));
+    m_page->Enable();
+    EXPECT_EQ((QStringList{"", kEntrance, "", kGateOut}), shown());
+    Save("anpr-monitor-bays-back");
+}
+
+// A window dragged onto another trades places with it: a car goes along with its
+// bay, a window still requesting keeps saying so where it lands; a drag from
+// another grid moves nothing.
+TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    WaitStreaming(kGateIn);
+    ASSERT_TRUE(m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 5)));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
+    ASSERT_EQ(pGrid->Window(0), Bay(kGateIn));
+    ASSERT_EQ(pGrid->Window(1), Bay(kGateOut));
+    qApp->processEvents();
+    const auto drag = [&](const QWidget* pGridOf, int nFrom, int nTo) {
+        QMimeData mime;
+        mime.setData(GXM::QBayPicWnd::kWndMimeFormat,
+                     QByteArray::number(quintptr(pGridOf)) + "," + QByteArray::number(nFrom));
+        const QPoint at = pGrid->Window(nTo)->geometry().center();
+        QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &enter);
+        QDropEvent dropped(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pGrid, &dropped);
+    };
+    drag(pGrid, 0, 2);
+    EXPECT_EQ(pGrid->Window(2), Bay(kGateIn));
+    EXPECT_NE(nullptr, pGrid->Window(2)->Car());
+    EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(0)->GetState());
+    EXPECT_EQ(nullptr, pGrid->Window(0)->Car());
+    EXPECT_EQ(2, pGrid->GetSelectedWnd());
+    drag(pGrid, 2, 1);
+    EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
+    EXPECT_EQ(pGrid->Window(2), Bay(kGateOut));
+    EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Opened), Bay(kGateOut)->StateText());
+    // Two free windows, or another grid's window, move nothing.
+    drag(pGrid, 0, 3);
+    drag(m_page.get(), 1, 3);
+    EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
+    EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(3)->GetState());
+    // Cars keep reaching the bay in its new window.
+    ASSERT_TRUE(m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 6)));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return Bay(kGateIn)->Car() && Bay(kGateIn)->Car()->strPlate == QString::fromStdString(
+                                                  platformsim::SimAnprServer::MakePass(kGateIn, 6).plate); }));
+    EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
+    Save("anpr-monitor-windows-swapped");
+}
+
+// A device that goes off line closes the windows of its bays, which say so, and
+// the operator is told once; back on line, its bays open in the same windows.
+// A removed device's windows say so and stay closed; a changed device's bays
+// come back with the next reopening.
+TEST_F(AnprMonitorSim, ADevicesBaysFollowItOffLineAndBackIntoTheirOwnWindows)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    const char kEntrance[] = "DEMO-ENT-01$1$0$0";
+    const std::pair<int, const char*> opened[] = {{1, kGateIn}, {2, kGateOut}, {3, kEntrance}};
+    for (const auto& o : opened) {
+        pGrid->SelectWnd(o.first);
+        ASSERT_EQ(GXM::QPicPlayWnd::Opened, m_page->OpenAnprMonitor(o.second)) << o.second;
+    }
+    const auto shown = [&] {
+        QStringList ids;
+        for (int i = 0; i < pGrid->WindowCount(); ++i)
+            ids << pGrid->Window(i)->ChannelId();
+        return ids;
+    };
+    const QStringList all = {"", kGateIn, kGateOut, kEntrance};
+    ASSERT_EQ(all, shown());
+
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
+    const int nNotices = pGrid->NoticeCount();
+    EXPECT_EQ(0, m_page->OnStatusChange("DEMO-BAY-01", 3, 2)) << "not a device's status";
+    EXPECT_EQ(all, shown());
+    EXPECT_EQ(0, m_page->OnStatusChange("DEMO-BAY-01", 1, 2));
+    EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown());
+    for (int i : {1, 2})
+        EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Offline), pGrid->Window(i)->StateText());
+    EXPECT_EQ(nNotices + 1, pGrid->NoticeCount());
+    EXPECT_EQ(QStringLiteral("North Gate Bay") + GXM::QANPRMonitorCtrl::tr("bay device off line!"),
+              pGrid->LastNotice());
+    Save("anpr-monitor-device-offline");
+    EXPECT_EQ(-1, m_page->OnStatusChange("DEMO-BAY-01", 1, 2)) << "no bay of it shown";
+    EXPECT_EQ(nNotices + 1, pGrid->NoticeCount());
+
+    ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", 1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01"); }));
+    EXPECT_EQ(0, m_page->OnStatusChange("DEMO-BAY-01", 1, 1));
+    EXPECT_EQ(all, shown());
+
+    EXPECT_EQ(0, m_page->OnDeviceChange("DEMO-BAY-01", 1));
+    EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown());
+    EXPECT_EQ(GXM::QANPRMonitorCtrl::tr("Device has been removed"), pGrid->Window(1)->StateText());
+    EXPECT_EQ(0, m_page->OnStatusChange("DEMO-BAY-01", 1, 1));
+    EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown()) << "a removed device's bays are not remembered";
+
+    EXPECT_EQ(0, m_page->OnDeviceChange("DEMO-ENT-01", 2));
+    EXPECT_EQ((QStringList{"", "", "", ""}), shown());
+    m_page->ReopenBays();
+    EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown());
 }
 
 }  // namespace
