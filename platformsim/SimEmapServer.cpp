@@ -352,6 +352,7 @@ function logOut(text) { seen.push('logOut:' + text); }
 function realGpsInfo(text) { seen.push('realGpsInfo:' + text); }
 function devRightChange(text) { seen.push('devRightChange:' + text); }
 function devInfoChange(text) { seen.push('devInfoChange:' + text); }
+function downKeyHandle(text) { seen.push('downKeyHandle:' + text); }
 function markClass(id) { return marks[id] ? marks[id].el.className : ''; }
 function build() {
   var r = new XMLHttpRequest();

@@ -42,17 +42,23 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     QIniSettings ini(QAppPaths::SettingsFile());
     pPage->SetRealmWord(ini.ReadString("Emap", "RealmWord", "map").toStdString());
     pPage->SetPtzComponent(pApp->Components()->Ptz());
+    // The live popups' bar talks and records through the shell's shared components.
+    pPage->SetTalkComponent(pApp->Components()->Talk());
+    pPage->SetRecordAccessComponent(pApp->Components()->RecordAccess());
+    pPage->SetRecordPath(pApp->SettingsCache().strRecordPath);
     pPage->SetOprLogComponent(pApp->Components()->OprLog());
     pModule->m_bPlayback = pModule->m_playback.Init(pApp->Entity(), nullptr, 0) == 0;
     if (pModule->m_bPlayback)
         pPage->SetPlaybackComponent(&pModule->m_playback);
     // The page's licence-plate pictures open the application's ANPR popups.
     QObject::connect(
-        pPage, &QEmapCtrl::SgnOpenPicture, pPage, [pApp, pPage](const std::vector<EMapOpenVideo>& items) {
+        pPage, QOverload<void*, int>::of(&QEmapCtrl::SgnOpenPicture), pPage,
+        [pApp, pPage](void* pItems, int nCount) {
             std::vector<QAnprPopups::PictureRecord> records;
-            for (const EMapOpenVideo& item : items)
-                records.push_back(
-                    {item.strChannelId.toStdString(), item.nWindowId, item.nScreenX, item.nScreenY});
+            const auto* pItem = static_cast<const EMapOpenVideo*>(pItems);
+            for (int i = 0; pItem && i < nCount; ++i)
+                records.push_back({pItem[i].strChannelId.toStdString(), pItem[i].nWindowId, pItem[i].nScreenX,
+                                   pItem[i].nScreenY});
             const QScreen* pScreen = QGuiApplication::primaryScreen();
             pApp->AnprPopups().OnOpenAnprMonitor(
                 records.data(), int(records.size()), pPage,
@@ -82,6 +88,12 @@ QEmapModule::~QEmapModule()
         m_playback.DetachComponent();
     if (m_bRendering)
         m_render.UnInit();
+}
+
+void QEmapModule::SetRecordPath(const QString& strFolder)
+{
+    if (m_pPage)
+        m_pPage->SetRecordPath(strFolder);
 }
 
 int QEmapModule::Release()

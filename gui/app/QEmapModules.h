@@ -26,6 +26,10 @@ public:
     // Closes the popups and logs the page out before the page is released.
     int Release() override;
 
+public slots:
+    // The folder of the live popups' local recordings (the setting's change).
+    void SetRecordPath(const QString& strFolder);
+
 private:
     explicit QEmapModule(QWidget* pParent);
 

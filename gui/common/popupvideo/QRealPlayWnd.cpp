@@ -1,12 +1,23 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKTalk.h"
+#include "Src/RWSDKDefine.h"
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
+#include "client/media/IRecordAccessComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
+#include "gui/common/popupvideo/QRealPlayBtnMgr.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
@@ -18,6 +29,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -43,6 +56,12 @@ int NextCallerKey()
     return ++s_nKey;
 }
 
+// Talk to the cell's device (not to one of its channels).
+const int kTalkToDevice = 1;
+// The channel right of voice talk, on the device's video unit.
+const int kTalkRight = 0x4000;
+const int kVideoUnit = 1;
+
 }  // namespace
 
 QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRenderComponent* pRender,
@@ -55,6 +74,7 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
       m_nKey(NextCallerKey())
 {
     setObjectName(QStringLiteral("QRealPlayWnd"));
+    setWindowTitle(tr("QRealPlayWnd"));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
@@ -83,6 +103,17 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
         cell.pWidget->setObjectName(QStringLiteral("PopupCell"));
         cell.pWidget->setAttribute(Qt::WA_StyledBackground);
         cell.pSurface = new QCellVideoSurface(cell.pWidget);
+        // Why the cell plays nothing, over its picture.
+        auto* pNoteLayout = new QVBoxLayout(cell.pWidget);
+        cell.pNote = new QLabel(cell.pWidget);
+        cell.pNote->setObjectName(QStringLiteral("CellNote"));
+        cell.pNote->setTextFormat(Qt::PlainText);
+        cell.pNote->setAlignment(Qt::AlignCenter);
+        cell.pNote->setWordWrap(true);
+        cell.pNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cell.pNote->setStyleSheet(QStringLiteral("color:#e6e6e6;background:transparent;"));
+        cell.pNote->hide();
+        pNoteLayout->addWidget(cell.pNote);
         pGrid->addWidget(cell.pWidget, i / 2, i % 2);
         m_cells.append(cell);
     }
@@ -90,6 +121,11 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
     for (CellState& cell : m_cells)
         cell.pWidget->installEventFilter(this);
     BuildPtzPanel(pLayout);
+    m_pBtnMgr = new QRealPlayBtnMgr(this);
+    m_pBtnMgr->SetOwner(this);
+    m_pBtnMgr->InitBtns();
+    connect(m_pBtnMgr, &QRealPlayBtnMgr::SgnRealPlayBtnClicked, this, &QRealPlayWnd::OnBtnClickedRealPlay);
+    PlaceBtnMgr();
     connect(m_pClose, &QToolButton::clicked, this, [this] {
         if (m_bCloseSelectedOnly) {
             CloseCell(m_nSelected);
@@ -112,6 +148,86 @@ QRealPlayWnd::~QRealPlayWnd()
     CloseVideo();
     if (m_pStream && m_pListener)
         m_pStream->DeleteListen(m_pListener, m_nKey);
+    if (m_pTalk && m_pTalkListener)
+        m_pTalk->DeleteListen(m_pTalkListener, m_nKey);
+    if (m_pRecorder)
+        m_pRecorder->DetachComponents();
+}
+
+int QRealPlayWnd::OpenChannel(const QString& strChannel)
+{
+    if (!m_pInfo || strChannel.isEmpty())
+        return -1;
+    const QByteArray id = strChannel.toUtf8();
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0) {
+        CloseVideo();
+        ClearWnd(0, tr("get device info failed"));
+        return -1;
+    }
+    // Flags of exactly 8: the channel's device is off line.
+    int nFlags = 0;
+    int nDevState = 0;
+    const bool bFlagged = m_pInfo->GetChannelState(id.constData(), nFlags) == 0 && nFlags == 8;
+    const bool bDown = m_pInfo->GetDeviceState(device.m_strId.c_str(), nDevState) == 0 && nDevState == 2;
+    if (bFlagged || bDown) {
+        CloseVideo();
+        std::string strName;
+        std::string strDevice;
+        QString strTitle = strChannel;
+        if (m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice) == 0 && !strName.empty())
+            strTitle = QString::fromStdString(strName);
+        m_pTitle->setText(QFontMetrics(m_pTitle->font()).elidedText(strTitle, Qt::ElideRight, kWidth - 40));
+        m_pTitle->setToolTip(strTitle);
+        // The window keeps the channel: a device back on line plays it at the next opening.
+        m_cells[0].strChannel = strChannel;
+        ClearWnd(0, tr("Device is offline"));
+        return -1;
+    }
+    return OpenVideo({strChannel});
+}
+
+void QRealPlayWnd::ClearWnd(int nCell, const QString& strText)
+{
+    if (nCell < 0 || nCell >= m_cells.size())
+        return;
+    m_cells[nCell].pNote->setText(strText);
+    m_cells[nCell].pNote->setVisible(!strText.isEmpty());
+}
+
+QString QRealPlayWnd::CellNote(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && !m_cells[nCell].pNote->isHidden()
+               ? m_cells[nCell].pNote->text()
+               : QString();
+}
+
+void QRealPlayWnd::OnCmsOffline()
+{
+    EnablePtz(false);
+    QStringList channels;
+    for (const CellState& cell : m_cells)
+        channels << cell.strChannel;
+    bool bAny = false;
+    for (const QString& strChannel : channels)
+        bAny |= !strChannel.isEmpty();
+    if (bAny)
+        m_offlineChannels = channels;
+    CloseVideo();
+    for (int i = 0; i < m_nShownCells && i < m_cells.size(); ++i)
+        ClearWnd(i, tr("CMS is offLine"));
+}
+
+void QRealPlayWnd::OnCmsOnline()
+{
+    for (int i = 0; i < m_cells.size(); ++i)
+        ClearWnd(i, QString());
+    const QStringList channels = m_offlineChannels;
+    m_offlineChannels.clear();
+    // Each cell plays its channel again, a linked camera's window all four.
+    for (int i = 0; i < channels.size() && i < m_cells.size(); ++i)
+        if (!channels[i].isEmpty())
+            OpenCell(i, channels[i]);
 }
 
 int QRealPlayWnd::OpenVideo(const QStringList& channels, int nStream)
@@ -142,6 +258,7 @@ int QRealPlayWnd::OpenCell(int nCell, const QString& strChannel)
     if (!m_pStream || !m_pRender || nCell < 0 || nCell >= m_cells.size() || strChannel.isEmpty())
         return -1;
     CloseCell(nCell);
+    ClearWnd(nCell, QString());
     CellState& cell = m_cells[nCell];
     const QByteArray id = strChannel.toUtf8();
     cell.strChannel = strChannel;
@@ -170,6 +287,14 @@ void QRealPlayWnd::CloseCell(int nCell)
     CellState& cell = m_cells[nCell];
     if (nCell == m_nSelected)
         EnablePtz(false);
+    // A recording, a talk and the sound end with the cell's video.
+    if (cell.nRecord != 0 && m_pRecorder)
+        m_pRecorder->StopRecord(cell.nRecord);
+    cell.nRecord = 0;
+    if (m_nTalkCell == nCell)
+        StopTalk();
+    if (IsSoundOpen(nCell))
+        m_pRender->CloseSound(cell.nPort, false);
     if (cell.nPort != 0 && m_pRender)
         m_pRender->ClosePort(cell.nPort, false);
     if (cell.nSession > 0 && m_pStream)
@@ -180,6 +305,9 @@ void QRealPlayWnd::CloseCell(int nCell)
     cell.strChannel.clear();
     if (cell.pSurface)
         cell.pSurface->Clear();
+    ClearWnd(nCell, QString());
+    if (m_pBtnMgr)
+        m_pBtnMgr->UpdateBtnState();
 }
 
 bool QRealPlayWnd::CellHasVideo(int nCell) const
@@ -208,6 +336,7 @@ void QRealPlayWnd::SetShownCells(int nCells)
             CloseCell(i);
         m_cells[i].pWidget->setVisible(i < m_nShownCells);
     }
+    PlaceBtnMgr();
 }
 
 void QRealPlayWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
@@ -219,6 +348,8 @@ void QRealPlayWnd::OnGetStreamResult(int nResult, long nSession, long nKey)
             continue;
         if (nResult == 0 && m_pRender->BindSession(cell.nPort, cell.nSession) == 0) {
             cell.bBound = true;
+            if (&cell == &m_cells[m_nSelected])
+                PlaceBtnMgr();
             // The first stream of a steerable channel brings the panel up.
             if (&cell == &m_cells[m_nSelected] && HasPtzRight(cell.strChannel)) {
                 EnablePtz(true);
@@ -241,6 +372,7 @@ void QRealPlayWnd::CloseVideo()
     for (int i = 0; i < m_cells.size(); ++i)
         CloseCell(i);
     m_nSelected = 0;
+    PlaceBtnMgr();
 }
 
 QStringList QRealPlayWnd::Channels() const
@@ -350,6 +482,10 @@ void QRealPlayWnd::BuildPtzPanel(QLayout* pLayout)
     m_pChxMouseSim->setToolTip(QCoreApplication::translate("QRealPlayWnd", "MouseSim"));
     connect(m_pChx3DSit, &QCheckBox::stateChanged, this, &QRealPlayWnd::On3DSitStateChanged);
     connect(m_pChxMouseSim, &QCheckBox::stateChanged, this, &QRealPlayWnd::OnMouseSimChanged);
+    auto* pLabelStep = new QLabel(tr("Step:"), m_pPtzPanel);
+    pLabelStep->setObjectName(QStringLiteral("m_pLabelStep"));
+    pLabelStep->setStyleSheet(QStringLiteral("color:#e6e6e6;"));
+    pModes->addWidget(pLabelStep);
     pModes->addWidget(m_pSliderStep);
     pModes->addWidget(m_pChx3DSit);
     pModes->addWidget(m_pChxMouseSim);
@@ -415,6 +551,7 @@ void QRealPlayWnd::SelectCell(int nCell)
     const CellState& cell = m_cells[nCell];
     if (cell.bBound)
         EnablePtz(HasPtzRight(cell.strChannel));
+    PlaceBtnMgr();
 }
 
 void QRealPlayWnd::OnBtnPtzPressed()
@@ -652,6 +789,364 @@ bool QRealPlayWnd::eventFilter(QObject* pObject, QEvent* pEvent)
     // Taken here: passed on, the slider would step once more towards the press.
     m_pSliderStep->setValue(nValue);
     return true;
+}
+
+void QRealPlayWnd::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Up)
+        emit SgnSendMessToMap(38);
+    else if (pEvent->key() == Qt::Key_Down)
+        emit SgnSendMessToMap(40);
+    else if (pEvent->key() != Qt::Key_Escape)
+        QWidget::keyPressEvent(pEvent);
+}
+
+void QRealPlayWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    PlaceBtnMgr();
+}
+
+void QRealPlayWnd::PlaceBtnMgr()
+{
+    if (!m_pBtnMgr || m_nSelected < 0 || m_nSelected >= m_cells.size())
+        return;
+    // Over the top of the selected cell, while it plays.
+    const QRect cell = m_cells[m_nSelected].pWidget->geometry();
+    m_pBtnMgr->setGeometry(cell.x(), cell.y(), cell.width(), 18);
+    const CellState& state = m_cells[m_nSelected];
+    const bool bPlaying = state.bBound;
+    m_pBtnMgr->VoiceBox()->setEnabled(bPlaying);
+    m_pBtnMgr->PictureButton()->setEnabled(bPlaying && m_pSnap);
+    m_pBtnMgr->TalkBox()->setEnabled((bPlaying && m_pTalk && m_pInfo) || IsTalking(m_nSelected));
+    m_pBtnMgr->RecordBox()->setEnabled((bPlaying && m_pRecorder && !m_strRecordPath.isEmpty()) ||
+                                       IsRecording(m_nSelected));
+    m_pBtnMgr->UpdateBtnState();
+    // Only a window given its tools shows the bar.
+    m_pBtnMgr->setVisible(bPlaying && (m_pTalk || m_pSnap || m_pRecorder));
+    m_pBtnMgr->raise();
+}
+
+int QRealPlayWnd::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity)
+{
+    if (!pTalk || !pEntity || m_pTalk)
+        return -1;
+    auto* pFacade = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
+    if (!pFacade || pFacade->GetSendAudioFunc(&m_fnSendAudio, &m_pSendAudioCell) != 0)
+        return -1;
+    m_pTalk = pTalk;
+    m_pTalkListener = new QTalkStreamListener(this);
+    // A talk the device refused or lost ends here too.
+    connect(
+        m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
+        [this](int nResult, QString strDevice) {
+            if (nResult != 0 && m_nTalkPort != 0 && strDevice.toStdString() == m_strTalkDevice) {
+                StopTalk();
+                OnShowCapturePicResult(tr("Fail to open SoundTalk!"));
+            }
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
+        [this](int, long, QString strDevice) {
+            if (strDevice.toStdString() == m_strTalkDevice)
+                StopTalk();
+        },
+        Qt::QueuedConnection);
+    m_pTalk->AddListen(m_pTalkListener, m_nKey);
+    PlaceBtnMgr();
+    return 0;
+}
+
+int QRealPlayWnd::SetSnapPicture(QSnapPic* pSnap)
+{
+    if (!pSnap)
+        return -1;
+    if (m_pSnap)
+        disconnect(m_pSnap, nullptr, this, nullptr);
+    m_pSnap = pSnap;
+    m_nSnapsPending = 0;
+    connect(pSnap, &QSnapPic::sgnPictureSaved, this, [this](const QString& strFile) {
+        if (m_nSnapsPending > 0) {
+            --m_nSnapsPending;
+            OnShowCapturePicResult(QSnapPic::SavedText(strFile));
+        }
+    });
+    connect(pSnap, &QSnapPic::sgnPictureFailed, this, [this](const QString&, const QString& strReason) {
+        if (m_nSnapsPending > 0) {
+            --m_nSnapsPending;
+            OnShowCapturePicResult(strReason);
+        }
+    });
+    PlaceBtnMgr();
+    return 0;
+}
+
+int QRealPlayWnd::SetRecordAccessComponent(IRecordAccessComponent* pRecord)
+{
+    if (!pRecord || !m_pStream || m_pRecorder)
+        return -1;
+    m_pRecorder = new QLocalRecord(this);
+    m_pRecorder->SetRealStreamComponent(m_pStream);
+    m_pRecorder->SetRecordAccessComponent(pRecord);
+    connect(m_pRecorder, &QLocalRecord::sgnRecordResult, this, [this](int, int nResult) {
+        static const char* const kTexts[] = {
+            QT_TR_NOOP("Start Record Succeed"), QT_TR_NOOP("Start Record Failed"),
+            QT_TR_NOOP("Stop Record Succeed"), QT_TR_NOOP("Stop Record Failed")};
+        if (nResult >= 0 && nResult < 4)
+            OnShowCapturePicResult(tr(kTexts[nResult]));
+    });
+    connect(
+        m_pRecorder, &QLocalRecord::sgnStopRecord, this, [this](uint nSession, GXM::Enum_Record_info nInfo) {
+            // 0: the recording reached its maximum length; 1 writing failed; 2 the file did not open.
+            static const char* const kReasons[] = {QT_TR_NOOP("Record is Finished"),
+                                                   QT_TR_NOOP("Record can not be Written,Please check Disk"),
+                                                   QT_TR_NOOP("Record File Open Err")};
+            for (CellState& cell : m_cells)
+                if (nSession != 0 && uint(cell.nRecord) == nSession) {
+                    m_pRecorder->StopRecord(cell.nRecord);
+                    cell.nRecord = 0;
+                    OnShowCapturePicResult(int(nInfo) >= 0 && int(nInfo) < 3 ? tr(kReasons[int(nInfo)])
+                                                                             : tr("Record Unkown Err"));
+                }
+            PlaceBtnMgr();
+        });
+    PlaceBtnMgr();
+    return 0;
+}
+
+int QRealPlayWnd::SetRecordPath(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return -1;
+    m_strRecordPath = strPath;
+    PlaceBtnMgr();
+    return 0;
+}
+
+int QRealPlayWnd::ToolCell(int nCell) const
+{
+    const int n = nCell < 0 ? m_nSelected : nCell;
+    return n >= 0 && n < m_cells.size() && m_cells[n].bBound ? n : -1;
+}
+
+void QRealPlayWnd::OnBtnClickedRealPlay(int nButton)
+{
+    const int nCell = m_nSelected;
+    if (nCell < 0 || nCell > 4)
+        return;
+    switch (nButton) {
+        case QRealPlayBtnMgr::kVoice:
+            SwitchSound(nCell);
+            break;
+        case QRealPlayBtnMgr::kPicture:
+            CapturePicture(nCell);
+            break;
+        case QRealPlayBtnMgr::kTalk:
+            SwitchTalk(nCell);
+            break;
+        case QRealPlayBtnMgr::kRecord:
+            ToggleRecord(nCell);
+            break;
+        default:
+            return;
+    }
+    PlaceBtnMgr();
+}
+
+void QRealPlayWnd::OnShowCapturePicResult(const QString& strText)
+{
+    if (strText.isEmpty())
+        return;
+    m_strNotice = strText;
+    if (!m_pNotifyDlg)
+        m_pNotifyDlg = new QNotifyDlg(this);
+    m_pNotifyDlg->AddNotifyText(strText);
+    m_pNotifyDlg->show();
+}
+
+bool QRealPlayWnd::IsSoundOpen(int nCell) const
+{
+    if (nCell < 0 || nCell >= m_cells.size() || m_cells[nCell].nPort == 0 || !m_pRender)
+        return false;
+    int nPort = 0;
+    return m_pRender->GetSoundPort(&nPort) == 0 && nPort == m_cells[nCell].nPort;
+}
+
+bool QRealPlayWnd::IsTalking(int nCell) const
+{
+    return m_nTalkPort != 0 && nCell >= 0 && nCell == m_nTalkCell;
+}
+
+bool QRealPlayWnd::IsRecording(int nCell) const
+{
+    return nCell >= 0 && nCell < m_cells.size() && m_cells[nCell].nRecord != 0;
+}
+
+int QRealPlayWnd::SwitchSound(int nCell)
+{
+    const int n = ToolCell(nCell);
+    if (n < 0 || !m_pRender)
+        return -1;
+    const int nPort = m_cells[n].nPort;
+    if (IsSoundOpen(n)) {
+        m_pRender->CloseSound(nPort, false);
+        return 0;
+    }
+    if (m_pTalk && m_pTalk->RunStatus() == 2) {
+        OnShowCapturePicResult(tr("Broadcasting,can't open audio"));
+        return 0;
+    }
+    if (m_nTalkPort != 0 || (m_pTalk && m_pTalk->RunStatus() == 1)) {
+        OnShowCapturePicResult(tr("SoundTalking,can't open audio"));
+        return 0;
+    }
+    // One sound at a time: another cell's stops first.
+    int nOpen = 0;
+    if (m_pRender->GetSoundPort(&nOpen) == 0 && nOpen >= 1 && nOpen != nPort)
+        m_pRender->CloseSound(nOpen, false);
+    if (m_pRender->OpenSound(nPort) != 0)
+        OnShowCapturePicResult(tr("Open sound failed"));
+    return 0;
+}
+
+int QRealPlayWnd::CapturePicture(int nCell)
+{
+    const int n = ToolCell(nCell);
+    if (n < 0 || !m_pSnap)
+        return -1;
+    const CellState& cell = m_cells[n];
+    CapturePicInfo info;
+    info.strChannelId = cell.strChannel;
+    if (m_pInfo) {
+        const QByteArray id = cell.strChannel.toUtf8();
+        ChannelInfo channel;
+        DeviceInfo device;
+        if (m_pInfo->GetChannelBaseInfo(id.constData(), channel) == 0)
+            info.strChannelName = QString::fromStdString(channel.m_strName);
+        if (m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) == 0) {
+            info.strDeviceId = QString::fromStdString(device.m_strId);
+            info.strDeviceName = QString::fromStdString(device.m_strName);
+            info.nDeviceType = device.m_nDevType;
+        }
+    }
+    // The picture comes later, saved or refused through the service's signals.
+    const int nBefore = m_nSnapsPending++;
+    const int nResult = m_pSnap->SavePicInfo(info, cell.nPort);
+    if (nResult < 0 && m_nSnapsPending > nBefore)
+        m_nSnapsPending = nBefore;
+    return nResult >= 0 ? 0 : -1;
+}
+
+int QRealPlayWnd::ToggleRecord(int nCell)
+{
+    const int n = nCell < 0 ? m_nSelected : nCell;
+    if (!m_pRecorder || n < 0 || n >= m_cells.size())
+        return -1;
+    CellState& cell = m_cells[n];
+    if (cell.nRecord != 0) {
+        m_pRecorder->StopRecord(cell.nRecord);
+        cell.nRecord = 0;
+        return 0;
+    }
+    if (!cell.bBound || m_strRecordPath.isEmpty())
+        return -1;
+    // The recording has a main stream of its own, written in the format the cells play (provider 1).
+    cell.nRecord = m_pRecorder->StartRecord(cell.strChannel, 1, 1, m_strRecordPath, 0);
+    if (cell.nRecord == 0)
+        OnShowCapturePicResult(tr("Start Record Failed"));
+    return cell.nRecord != 0 ? 0 : -1;
+}
+
+int QRealPlayWnd::SwitchTalk(int nCell)
+{
+    const int nAsked = nCell < 0 ? m_nSelected : nCell;
+    if (IsTalking(nAsked)) {
+        StopTalk();
+        return 0;
+    }
+    const int n = ToolCell(nCell);
+    if (!m_pTalk || !m_pRender || !m_pInfo || n < 0)
+        return -1;
+    auto refuse = [this](const QString& strText) {
+        OnShowCapturePicResult(strText);
+        return 0;
+    };
+    const QByteArray channel = m_cells[n].strChannel.toUtf8();
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfoByChnlId(channel.constData(), device) != 0 || device.m_strId.empty())
+        return -1;
+    // One talk at a time for the whole client, and none while a sound plays.
+    if (m_nTalkPort != 0 || m_pTalk->RunStatus() == 1)
+        return refuse(tr("Other device is  talking!"));
+    if (m_pTalk->RunStatus() == 2)
+        return refuse(tr("Client is broadcasting !"));
+    int nSoundPort = 0;
+    if (m_pRender->GetSoundPort(&nSoundPort) != 0 || nSoundPort >= 1)
+        return refuse(tr("Audio is open,can't open soundtalk!"));
+    if (!m_pInfo->IsRight(channel.constData(), kTalkRight, kVideoUnit))
+        return refuse(tr("Device have not talk right!"));
+    int nAudioType = 1;
+    int nBits = 16;
+    int nRate = 8000;
+    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
+    uint8_t byAuto = 0;
+    m_pTalk->GetAutoAdjust(&byAuto);
+    if (byAuto == 0) {
+        QTalkMediaTranDlg dlg(this);
+        dlg.SetParam(nRate, nBits, nAudioType, 0);
+        if (!dlg.Ask())
+            return 0;
+        dlg.GetParam(nRate, nBits, nAudioType);
+        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    }
+    const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,
+                                            m_pRender->GetDataCallback(), m_pRender, m_nKey);
+    if (nSession < 0)
+        return refuse(tr("Fail to open SoundTalk!"));
+    int nPort = 0;
+    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) != 0 || nPort <= 0) {
+        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
+        return refuse(tr("Fail to open SoundTalk!"));
+    }
+    m_pRender->OpenSound(nPort);
+    if (m_pRender->BindSession(nPort, nSession) != 0) {
+        m_pRender->CloseSound(nPort, false);
+        m_pRender->ClosePort(nPort, false);
+        m_pTalk->StopTalk(device.m_strId.c_str(), kTalkToDevice);
+        return refuse(tr("Fail to open SoundTalk!"));
+    }
+    m_pRender->SetTalkDataCallBack(nPort, &QRealPlayWnd::OnTalkAudio, this);
+    m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
+    m_strTalkDevice = device.m_strId;
+    m_nTalkPort = nPort;
+    m_nTalkCell = n;
+    return 0;
+}
+
+void QRealPlayWnd::StopTalk()
+{
+    if (m_nTalkPort == 0)
+        return;
+    const int nPort = m_nTalkPort;
+    m_nTalkPort = 0;
+    m_nTalkCell = -1;
+    if (m_pRender) {
+        m_pRender->CloseAudioCapture(nPort);
+        m_pRender->CloseSound(nPort, false);
+        m_pRender->ClosePort(nPort, false);
+    }
+    if (m_pTalk)
+        m_pTalk->StopTalk(m_strTalkDevice.c_str(), kTalkToDevice);
+    m_strTalkDevice.clear();
+    PlaceBtnMgr();
+}
+
+void QRealPlayWnd::OnTalkAudio(const uint8_t* pData, int nLength, void* pUser)
+{
+    auto* pWnd = static_cast<QRealPlayWnd*>(pUser);
+    if (pWnd && pData && nLength > 0 && pWnd->m_fnSendAudio)
+        pWnd->m_fnSendAudio(pData, nLength, &pWnd->m_pSendAudioCell);
 }
 
 }  // namespace GXM

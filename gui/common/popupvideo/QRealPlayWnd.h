@@ -6,14 +6,27 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
+
 class QCheckBox;
 class QSlider;
 class QTimer;
 class QToolButton;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}  // namespace RWSdk
+
 namespace GXM {
 
 class IDeviceInfoComponent;
+class IRecordAccessComponent;
+class ITalkStreamComponent;
+class QLocalRecord;
+class QNotifyDlg;
+class QRealPlayBtnMgr;
+class QSnapPic;
+class QTalkStreamListener;
 class IOprLogHandleComponent;
 class IPtzComponent;
 class IRealStreamComponent;
@@ -23,7 +36,9 @@ class QRealStreamListener;
 
 // A small frameless live window over a page: a title bar with the camera's
 // name and a close button, and up to four cells that play the channels it
-// was given through the live-stream and render components.
+// was given through the live-stream and render components. A bar over the
+// selected cell switches its sound, takes a snapshot, talks to its device
+// and records it locally.
 class QRealPlayWnd : public QWidget {
     Q_OBJECT
 public:
@@ -44,8 +59,17 @@ public:
     // Cells opened from now on ask for multicast streams, which come unframed.
     int SetMultiCast(bool bOn) { return m_bMultiCast = bOn, 0; }
     bool IsMultiCast() const { return m_bMultiCast; }
+    // Opens one channel as the map asks for it: a channel whose device is
+    // unknown or off line says so in cell 0 and opens nothing (-1).
+    int OpenChannel(const QString& strChannel);
     // Closes the cells' streams and ports; the window stays.
     void CloseVideo();
+    // Clears a cell and shows the text in it (empty: nothing shown).
+    void ClearWnd(int nCell, const QString& strText);
+    QString CellNote(int nCell) const;
+    // The platform is lost: the cells stop and say so; back, they play their channels again.
+    void OnCmsOffline();
+    void OnCmsOnline();
     // Opens the channel in one cell (closing what it played); 0, or -1 when not requested.
     int OpenCell(int nCell, const QString& strChannel);
     void CloseCell(int nCell);
@@ -65,6 +89,29 @@ public:
     int FrameCount(int nCell) const;
     QWidget* Cell(int nCell) const;
     QString Title() const { return m_pTitle->text(); }
+
+    // The tools of the bar; a tool whose component is missing does nothing.
+    int SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRWSDKEntity* pEntity);
+    // The snapshot service may serve other windows too: only this window's answers are shown here.
+    int SetSnapPicture(QSnapPic* pSnap);
+    int SetRecordAccessComponent(IRecordAccessComponent* pRecord);
+    // Where local recordings go; -1 for an empty text.
+    int SetRecordPath(const QString& strPath);
+    QString RecordPath() const { return m_strRecordPath; }
+    QRealPlayBtnMgr* BtnMgr() const { return m_pBtnMgr; }
+    // The bar's actions on a cell (-1: the selected one): 0 when done or
+    // refused with a notice, -1 when the cell plays nothing or the tool is missing.
+    int SwitchSound(int nCell = -1);
+    int CapturePicture(int nCell = -1);
+    int SwitchTalk(int nCell = -1);
+    int ToggleRecord(int nCell = -1);
+    bool IsSoundOpen(int nCell) const;
+    bool IsTalking(int nCell) const;
+    bool IsRecording(int nCell) const;
+    // The toast of the tools' results; null until the first one.
+    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
+    // The last thing the tools told the operator.
+    QString NoticeText() const { return m_strNotice; }
 
     // The PTZ component the panel steers through; the log may stay null.
     void SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog = nullptr);
@@ -94,9 +141,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    // Up and Down go to the map page; Escape leaves the window open.
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
+    void OnBtnClickedRealPlay(int nButton);
+    void OnShowCapturePicResult(const QString& strText);
     void OnBtnPtzPressed();
     void OnBtnPtzReleased();
     void OnPtzTimeout();
@@ -113,14 +165,20 @@ private:
     int OnWndRangeSelect(int nCell, int x1, int y1, int x2, int y2);
     int OnWndVideoClick(int nCell, int x, int y);
     void SelectCell(int nCell);
+    int ToolCell(int nCell) const;
+    void PlaceBtnMgr();
+    void StopTalk();
+    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
 
     struct CellState {
         QWidget* pWidget = nullptr;
         QCellVideoSurface* pSurface = nullptr;
+        QLabel* pNote = nullptr;
         QString strChannel;
         int nSession = 0;
         int nPort = 0;
         bool bBound = false;
+        int nRecord = 0;  // the local recording's stream session
     };
 
     qint64 m_nWndId;
@@ -154,6 +212,23 @@ private:
     bool m_bCloseSelectedOnly = false;
     QPoint m_pressAt;
     int m_nPressCell = -1;
+
+    QRealPlayBtnMgr* m_pBtnMgr = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QString m_strNotice;
+    QSnapPic* m_pSnap = nullptr;
+    int m_nSnapsPending = 0;
+    QLocalRecord* m_pRecorder = nullptr;
+    QString m_strRecordPath;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    QTalkStreamListener* m_pTalkListener = nullptr;
+    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
+    void* m_pSendAudioCell = nullptr;
+    std::string m_strTalkDevice;
+    int m_nTalkPort = 0;
+    int m_nTalkCell = -1;
+    // The channels the cells played when the platform was lost.
+    QStringList m_offlineChannels;
 };
 
 }  // namespace GXM

@@ -222,16 +222,25 @@ bool ParseLockRecord(const QString& strJson, EMapOperatorLockRecord& out)
 
 std::string StateMessage(const std::vector<EMapDevState>& items)
 {
-    wbl::Json::Value root(wbl::Json::objectValue);
-    wbl::Json::Value& array = root["array"] = wbl::Json::Value(wbl::Json::arrayValue);
-    for (const EMapDevState& s : items) {
-        wbl::Json::Value item(wbl::Json::objectValue);
-        item["devId"] = s.strId;
-        item["type"] = s.nType;
-        item["state"] = s.nState;
-        array.append(item);
+    // Written as the styled writer lays it out, without building a value tree
+    // first: the page-ready burst writes thousands of these.
+    if (items.empty())
+        return "{\n\t\"array\" : []\n}";
+    std::string out = "{\n\t\"array\" : \n\t[";
+    for (size_t i = 0; i < items.size(); ++i) {
+        const EMapDevState& s = items[i];
+        out += "\n\t\t{\n\t\t\t\"devId\" : ";
+        out += wbl::Json::valueToQuotedString(s.strId.c_str());
+        out += ",\n\t\t\t\"state\" : ";
+        out += std::to_string(s.nState);
+        out += ",\n\t\t\t\"type\" : ";
+        out += std::to_string(s.nType);
+        out += i + 1 < items.size() ? "\n\t\t}," : "\n\t\t}";
+        if (out.size() > kMaxText)
+            return std::string();
     }
-    return Write(root);
+    out += "\n\t]\n}";
+    return out.size() > kMaxText ? std::string() : out;
 }
 
 std::string AlarmMessage(const EMapAlarmInfo& alarm)

@@ -56,7 +56,7 @@ QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QEmapCtrl"));
     resize(600, 400);
-    setWindowTitle(tr("E-map"));
+    setWindowTitle(tr("QEmapCtrl"));
     m_pNotify = new QNotifyDlg(this);
     m_pNotify->hide();
     m_pWeb = new QWebHost(this);
@@ -84,6 +84,25 @@ QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pReload, &QPushButton::clicked, this, [this] { ReloadEmapPage(); });
     ShowStatus(tr("Waiting for the address of the e-map server from the platform..."), false);
     connect(this, &QEmapCtrl::sgnRWSDKNotify, this, &QEmapCtrl::OnRWSdkNotify, Qt::QueuedConnection);
+    // The page's commands reach their handlers while the command runs; a
+    // state asked for comes later, from the event loop.
+    connect(this, &QEmapCtrl::SgnInitComplete, this, &QEmapCtrl::OnInitComplete);
+    connect(this, &QEmapCtrl::SgnOpenVideo, this, &QEmapCtrl::OnOpenVideo);
+    connect(this, &QEmapCtrl::SgnCloseAllVideo, this, &QEmapCtrl::OnCloseAllVideo);
+    connect(this, QOverload<>::of(&QEmapCtrl::SgnOpenPicture), this, &QEmapCtrl::OnOpenPicture);
+    connect(this, &QEmapCtrl::SgnCloseAllPicture, this, &QEmapCtrl::OnCloseAllPicture);
+    connect(this, &QEmapCtrl::SgnOpenRecord, this, &QEmapCtrl::OnOpenRecord);
+    connect(this, &QEmapCtrl::SgnCloseAllRecord, this, &QEmapCtrl::OnCloseAllRecord);
+    connect(this, &QEmapCtrl::SgnToScreen, this, &QEmapCtrl::OnToScreen);
+    connect(this, &QEmapCtrl::SgnRunPreTask, this, &QEmapCtrl::OnRunPreTask);
+    connect(this, &QEmapCtrl::SgnCloseVideo, this, &QEmapCtrl::OnCloseVideo);
+    connect(this, &QEmapCtrl::sgnAlarmNotify, this, &QEmapCtrl::OnEmapAlarmNotify);
+    connect(this, &QEmapCtrl::SgnOperatorDoorCtrl, this, &QEmapCtrl::OnOperatorDoorCtrl);
+    connect(this, &QEmapCtrl::SgnOperatorAlarmHost, this, &QEmapCtrl::OnOperatorAlarmHost);
+    connect(this, &QEmapCtrl::sgnOpenLinkVideo, this, &QEmapCtrl::OnOpenLinkVideo);
+    connect(this, &QEmapCtrl::sgnStatusChanged, this, &QEmapCtrl::ChangeDevStatus, Qt::QueuedConnection);
+    connect(this, &QEmapCtrl::sgnOperatingLockRecord, this, &QEmapCtrl::OnOperatingLockRecord);
+    connect(this, &QEmapCtrl::sgnTVWallListNotify, this, &QEmapCtrl::OnTVWallListNotify);
 }
 
 QEmapCtrl::~QEmapCtrl()
@@ -106,7 +125,8 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
 
     m_pAlarmListener = new QAlarmListener(this);
     m_pAlarm->AddListener(m_pAlarmListener);
-    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmNotify, this, &QEmapCtrl::OnEmapAlarmNotify,
+    // The alarm component's thread: the module's own signal takes the copy to the GUI thread.
+    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmNotify, this, &QEmapCtrl::sgnAlarmNotify,
             Qt::QueuedConnection);
     connect(m_pAlarmListener, &QAlarmListener::sgnGpsNotify, this, &QEmapCtrl::OnGpsAlarmNotify,
             Qt::QueuedConnection);
@@ -268,7 +288,7 @@ void QEmapCtrl::Logout()
 void QEmapCtrl::CloseAll()
 {
     OnCloseAllRecord();
-    CloseAllVideo();
+    OnCloseAllVideo();
     Logout();
 }
 
@@ -283,59 +303,54 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
     if (!m_bEnabled)
         return -1;
     if (strMethod == QLatin1String("initComplete")) {
-        m_bPageReady = true;
-        // The burst of a large site goes in a few scripts, not a script per batch.
-        EmapPageText::PageCallBatch batch([this](const QString& strScript) {
-            if (m_bEnabled)
-                m_pWeb->CallJavaScritp(strScript);
-        });
-        EmapStates(m_pInfo, [&batch](const QString& strFunction, const std::string& strText) {
-            batch.Add(strFunction, strText);
-        }).SendAll();
-        batch.Flush();
-        OnTVWallListNotify();
+        emit SgnInitComplete();
     } else if (strMethod == QLatin1String("getDeviceState")) {
         std::vector<EMapStateAsk> asks;
         if (EmapPageText::ParseStateAsks(strParams, asks))
             for (const EMapStateAsk& ask : asks)
-                ChangeDevStatus(ask.nType, ask.strId);
+                emit sgnStatusChanged(ask.nType, ask.strId);
     } else if (strMethod == QLatin1String("openVedio")) {
         std::vector<EMapOpenVideo> items;
         if (EmapPageText::ParseOpenVideo(strParams, items))
-            OpenVideo(items);
+            emit SgnOpenVideo(items.data(), int(items.size()));
     } else if (strMethod == QLatin1String("closeAllVedio")) {
-        CloseAllVideo();
-        m_presets.clear();
-    } else if (strMethod == QLatin1String("closeVedio")) {
-        std::vector<EMapCloseVideo> items;
-        if (EmapPageText::ParseCloseVideo(strParams, items))
-            CloseVideo(items);
+        emit SgnCloseAllVideo();
     } else if (strMethod == QLatin1String("openPicture")) {
         std::vector<EMapOpenVideo> items;
-        if (EmapPageText::ParseOpenVideo(strParams, items))
-            emit SgnOpenPicture(items);
+        if (EmapPageText::ParseOpenVideo(strParams, items)) {
+            emit SgnOpenPicture();
+            emit SgnOpenPicture(items.data(), int(items.size()));
+        }
     } else if (strMethod == QLatin1String("closeAllPicture")) {
         emit SgnCloseAllPicture();
+    } else if (strMethod == QLatin1String("openRecord")) {
+        std::vector<EMapOpenRecord> items;
+        if (EmapPageText::ParseOpenRecord(strParams, items))
+            emit SgnOpenRecord(items.data(), int(items.size()));
+    } else if (strMethod == QLatin1String("closeAllRecord")) {
+        emit SgnCloseAllRecord();
     } else if (strMethod == QLatin1String("toScreen")) {
-        // Nothing to do: the map is already on its screen.
+        emit SgnToScreen();
     } else if (strMethod == QLatin1String("runPreTask")) {
         std::vector<EMapRunPreTask> items;
         if (EmapPageText::ParseRunPreTask(strParams, items))
-            for (const EMapRunPreTask& item : items)
-                m_presets.insert(item.strChannelId, item);
+            emit SgnRunPreTask(items.data(), int(items.size()));
+    } else if (strMethod == QLatin1String("closeVedio")) {
+        std::vector<EMapCloseVideo> items;
+        if (EmapPageText::ParseCloseVideo(strParams, items))
+            emit SgnCloseVideo(items.data(), int(items.size()));
     } else if (strMethod == QLatin1String("changeDoorState")) {
         std::vector<DoorCtrlMsg> items;
         if (EmapPageText::ParseDoorCtrl(strParams, items))
-            for (const DoorCtrlMsg& item : items)
-                emit sgnDoorOperate(item.strDevId, item.nCmdType, item.nStart, item.nEnd);
+            emit SgnOperatorDoorCtrl(items.data(), int(items.size()));
     } else if (strMethod == QLatin1String("changeAHostState")) {
         std::vector<AlarmHostMsg> items;
         if (EmapPageText::ParseAlarmHost(strParams, items))
-            OnOperatorAlarmHost(items);
+            emit SgnOperatorAlarmHost(items.data(), int(items.size()));
     } else if (strMethod == QLatin1String("OnOpenLinkVideo")) {
         std::vector<EMapOpenVideo> items;
         if (EmapPageText::ParseOpenVideo(strParams, items))
-            OpenLinkVideo(items);
+            emit sgnOpenLinkVideo(items.data(), int(items.size()));
     } else if (strMethod == QLatin1String("lockPtz") || strMethod == QLatin1String("unlockPtz")) {
         const bool bLock = strMethod == QLatin1String("lockPtz");
         WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, bLock ? "Lock All Camera" : "Unlock All Camera");
@@ -357,21 +372,51 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
                 m_pTVMatrixWnd->ShowTVWall(ids);
             }
         }
-    } else if (strMethod == QLatin1String("openRecord")) {
-        std::vector<EMapOpenRecord> items;
-        if (EmapPageText::ParseOpenRecord(strParams, items))
-            OnOpenRecord(items);
-    } else if (strMethod == QLatin1String("closeAllRecord")) {
-        OnCloseAllRecord();
     } else if (strMethod == QLatin1String("OperatingRecordLock")) {
         EMapOperatorLockRecord record;
         if (EmapPageText::ParseLockRecord(strParams, record))
-            OnOperatingLockRecord(record);
+            emit sgnOperatingLockRecord(&record, 1);
     } else {
         WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "page command %s is not served",
                 strMethod.toUtf8().constData());
     }
     return -1;
+}
+
+int QEmapCtrl::OnInitComplete()
+{
+    m_bPageReady = true;
+    // The burst of a large site goes in a few scripts, not a script per batch.
+    EmapPageText::PageCallBatch batch([this](const QString& strScript) {
+        if (m_bEnabled)
+            m_pWeb->CallJavaScritp(strScript);
+    });
+    EmapStates(m_pInfo, [&batch](const QString& strFunction, const std::string& strText) {
+        batch.Add(strFunction, strText);
+    }).SendAll();
+    batch.Flush();
+    emit sgnTVWallListNotify();
+    return 0;
+}
+
+int QEmapCtrl::OnRunPreTask(EMapRunPreTask* pItems, int nCount)
+{
+    for (int i = 0; pItems && i < nCount; ++i)
+        m_presets.insert(pItems[i].strChannelId, pItems[i]);
+    return 0;
+}
+
+int QEmapCtrl::OnOperatorDoorCtrl(DoorCtrlMsg* pItems, int nCount)
+{
+    for (int i = 0; pItems && i < nCount; ++i)
+        emit sgnDoorOperate(pItems[i].strDevId, pItems[i].nCmdType, pItems[i].nStart, pItems[i].nEnd);
+    return 0;
+}
+
+int QEmapCtrl::OnSendMessToMap(int nCode)
+{
+    CallPage(QStringLiteral("downKeyHandle"), std::to_string(nCode));
+    return 0;
 }
 
 void QEmapCtrl::CallPage(const QString& strFunction, const std::string& strText)
@@ -393,9 +438,12 @@ EmapStates QEmapCtrl::States()
     });
 }
 
-void QEmapCtrl::ChangeDevStatus(int nType, const QString& strId)
+int QEmapCtrl::ChangeDevStatus(int nType, const QString& strId)
 {
+    if (!m_bEnabled || !m_pInfo)
+        return -1;
     States().SendOne(nType, strId.toStdString());
+    return 0;
 }
 
 void QEmapCtrl::SetPicturePath(const QString& strFolder)
@@ -538,29 +586,36 @@ QPoint QEmapCtrl::CascadePos(int nIndex) const
                   std::max(area.top(), area.bottom() + 1 - (nRow + 1) * QRealPlayWnd::kHeight));
 }
 
-void QEmapCtrl::OpenVideo(const std::vector<EMapOpenVideo>& items)
+int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
 {
-    for (const EMapOpenVideo& item : items) {
+    for (int i = 0; pItems && i < nCount; ++i) {
+        const EMapOpenVideo& item = pItems[i];
         if (item.strChannelId.isEmpty())
             continue;
         bool bOpen = false;
         for (const QPointer<QRealPlayWnd>& p : m_popups)
             if (p && p->HasChannel(item.strChannelId)) {
+                // A popup that said why it plays nothing tries again.
+                if (!p->CellNote(0).isEmpty() && p->Channels() == QStringList{item.strChannelId} &&
+                    p->OpenChannel(item.strChannelId) == 0)
+                    GoToPreset({item.strChannelId});
                 p->raise();
                 bOpen = true;
             }
         if (bOpen)
             continue;
-        if (!CanOpen(item.strChannelId))
+        if (!CanOpen(item.strChannelId, false))
             continue;
         QRealPlayWnd* pWnd = NewPopup();
         if (!pWnd)
-            break;
-        if (pWnd->OpenVideo({item.strChannelId}) != 0)
-            ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
-        else
+            return -1;
+        const int nResult = pWnd->OpenChannel(item.strChannelId);
+        if (nResult == 0)
             GoToPreset({item.strChannelId});
+        else if (pWnd->CellNote(0).isEmpty())
+            ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
     }
+    return 0;
 }
 
 QRealPlayWnd* QEmapCtrl::NewPopup()
@@ -572,16 +627,25 @@ QRealPlayWnd* QEmapCtrl::NewPopup()
     const qint64 nId = m_nNextWnd++;
     auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
     pWnd->SetPtzComponent(m_pPtz, m_pOprLog);
+    if (m_pTalk)
+        pWnd->SetTalkComponent(m_pTalk, m_pEntity);
+    if (m_pRecordAccess)
+        pWnd->SetRecordAccessComponent(m_pRecordAccess);
+    pWnd->SetRecordPath(m_strRecordPath);
+    if (m_pSnap)
+        pWnd->SetSnapPicture(m_pSnap);
     connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
+    connect(pWnd, &QRealPlayWnd::SgnSendMessToMap, this, &QEmapCtrl::OnSendMessToMap);
     m_popups.insert(nId, pWnd);
     pWnd->move(CascadePos(m_popups.size() - 1));
     pWnd->show();
     return pWnd;
 }
 
-void QEmapCtrl::OpenLinkVideo(const std::vector<EMapOpenVideo>& items)
+int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
 {
-    for (const EMapOpenVideo& item : items) {
+    for (int i = 0; pItems && i < nCount; ++i) {
+        const EMapOpenVideo& item = pItems[i];
         std::list<std::string> linked;
         if (item.strChannelId.isEmpty() || !m_pInfo)
             continue;
@@ -593,19 +657,20 @@ void QEmapCtrl::OpenLinkVideo(const std::vector<EMapOpenVideo>& items)
         QStringList cameras;
         for (const std::string& strCamera : linked) {
             const QString strId = QString::fromStdString(strCamera);
-            if (cameras.size() < 4 && CanOpen(strId))
+            if (cameras.size() < 4 && CanOpen(strId, true))
                 cameras << strId;
         }
         if (cameras.isEmpty())
             continue;
         QRealPlayWnd* pWnd = NewPopup();
         if (!pWnd)
-            break;
+            return -1;
         if (pWnd->OpenVideo(cameras) != 0)
             ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
         else
             GoToPreset(cameras);
     }
+    return 0;
 }
 
 void QEmapCtrl::GoToPreset(const QStringList& channels)
@@ -619,9 +684,10 @@ void QEmapCtrl::GoToPreset(const QStringList& channels)
     }
 }
 
-void QEmapCtrl::OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items)
+int QEmapCtrl::OnOperatorAlarmHost(AlarmHostMsg* pItems, int nCount)
 {
-    for (const AlarmHostMsg& item : items) {
+    for (int i = 0; pItems && i < nCount; ++i) {
+        const AlarmHostMsg& item = pItems[i];
         DeviceInfo device;
         // The page names a channel or its device.
         const std::string strId = item.strDevId.toStdString();
@@ -638,9 +704,10 @@ void QEmapCtrl::OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items)
         alarm.nAlarmState = 2;
         const std::string strText = EmapPageText::AlarmMessage(alarm);
         if (strText.empty())
-            return;
+            return -1;
         CallPage(QStringLiteral("alarmMessage"), strText);
     }
+    return 0;
 }
 
 int QEmapCtrl::OnGrantChange()
@@ -750,10 +817,11 @@ void QEmapCtrl::ShowNotifyText(const QString& strText)
     m_pNotify->show();
 }
 
-int QEmapCtrl::OnOperatingLockRecord(const EMapOperatorLockRecord& record)
+int QEmapCtrl::OnOperatingLockRecord(EMapOperatorLockRecord* pItems, int nCount)
 {
-    if (!m_pPlayback)
+    if (!pItems || nCount < 1 || !m_pPlayback)
         return -1;
+    const EMapOperatorLockRecord& record = pItems[0];
     ClientInfo user;
     InitClientInfo(user);
     if (m_pLogin && m_pLogin->GetClientInfo(&user) == 0) {
@@ -833,7 +901,7 @@ void QEmapCtrl::LockPtz(const QStringList& cameras, int nLockFlag)
         m_pPtz->SetLock(strCamera.toUtf8().constData(), nLockFlag, 2);
 }
 
-bool QEmapCtrl::CanOpen(const QString& strChannel)
+bool QEmapCtrl::CanOpen(const QString& strChannel, bool bCheckState)
 {
     const QByteArray id = strChannel.toUtf8();
     DeviceInfo device;
@@ -844,7 +912,7 @@ bool QEmapCtrl::CanOpen(const QString& strChannel)
     m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice);
     const QString strShown = QString::fromStdString(strName.empty() ? id.toStdString() : strName);
     int nState = 0;
-    if (m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 2) {
+    if (bCheckState && m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 2) {
         ShowMessageBoxEx(this, tr("%1 is off line.").arg(strShown), 1);
         return false;
     }
@@ -855,9 +923,10 @@ bool QEmapCtrl::CanOpen(const QString& strChannel)
     return true;
 }
 
-void QEmapCtrl::CloseVideo(const std::vector<EMapCloseVideo>& items)
+int QEmapCtrl::OnCloseVideo(EMapCloseVideo* pItems, int nCount)
 {
-    for (const EMapCloseVideo& item : items) {
+    for (int n = 0; pItems && n < nCount; ++n) {
+        const EMapCloseVideo& item = pItems[n];
         m_presets.remove(item.strChannelId);
         for (auto it = m_popups.begin(); it != m_popups.end();) {
             if (it.value() && it.value()->HasChannel(item.strChannelId)) {
@@ -869,9 +938,10 @@ void QEmapCtrl::CloseVideo(const std::vector<EMapCloseVideo>& items)
             }
         }
     }
+    return 0;
 }
 
-void QEmapCtrl::CloseAllVideo()
+int QEmapCtrl::OnCloseAllVideo()
 {
     for (const QPointer<QRealPlayWnd>& p : m_popups)
         if (p) {
@@ -879,6 +949,8 @@ void QEmapCtrl::CloseAllVideo()
             p->deleteLater();
         }
     m_popups.clear();
+    m_presets.clear();
+    return 0;
 }
 
 void QEmapCtrl::OnCloseRealPlay(qint64 nWndId)
@@ -898,10 +970,11 @@ QList<QRealPlayWnd*> QEmapCtrl::Popups() const
     return out;
 }
 
-int QEmapCtrl::OnOpenRecord(const std::vector<EMapOpenRecord>& items)
+int QEmapCtrl::OnOpenRecord(EMapOpenRecord* pItems, int nCount)
 {
-    if (items.empty())
+    if (!pItems || nCount <= 0)
         return 0;
+    const std::vector<EMapOpenRecord> items(pItems, pItems + nCount);
     if (!m_pInfo || !m_pPlayback || !m_pRender || !m_pOprLog)
         return -1;
     std::vector<QueryRecordParam> params;
@@ -1006,7 +1079,7 @@ void QEmapCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
     }
 }
 
-void QEmapCtrl::OnCloseAllRecord()
+int QEmapCtrl::OnCloseAllRecord()
 {
     for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd) {
         pWnd->StopAllWnd();
@@ -1015,6 +1088,7 @@ void QEmapCtrl::OnCloseAllRecord()
     }
     m_mapPlaybackWnd.clear();
     m_channelPlayback.clear();
+    return 0;
 }
 
 void QEmapCtrl::OnClosePlayback(int nWndId)
@@ -1051,7 +1125,7 @@ int QEmapCtrl::Release()
         m_query.DetachComponent();
         m_bQuerying = false;
     }
-    CloseAllVideo();
+    OnCloseAllVideo();
     // The TV-wall window's task control lets go of the wall component.
     if (m_pTVMatrixWnd)
         m_pTVMatrixWnd->Release();
@@ -1082,7 +1156,10 @@ int QEmapCtrl::Disable()
     // The record popups stay, each cell saying the platform is gone.
     for (QPlaybackCommonCtrl* pWnd : m_mapPlaybackWnd)
         pWnd->OnCmsOffline();
-    CloseAllVideo();
+    // The live popups stay too, their cells saying so.
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            p->OnCmsOffline();
     ShowStatus(tr("The connection to the platform is lost; the map shows no changes until it is back."),
                false);
     return 0;
@@ -1091,7 +1168,21 @@ int QEmapCtrl::Disable()
 int QEmapCtrl::Enable()
 {
     m_bEnabled = true;
-    return ReloadEmapPage() == 0 ? 0 : -1;
+    const int nResult = ReloadEmapPage() == 0 ? 0 : -1;
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            p->OnCmsOnline();
+    return nResult;
+}
+
+void QEmapCtrl::SetRecordPath(const QString& strFolder)
+{
+    if (strFolder.isEmpty())
+        return;
+    m_strRecordPath = strFolder;
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            p->SetRecordPath(strFolder);
 }
 
 void QEmapCtrl::setVisible(bool bVisible)

@@ -36,6 +36,8 @@ class IPlaybackComponent;
 class IPlaybackListener;
 class IOprLogHandleComponent;
 class IPtzComponent;
+class IRecordAccessComponent;
+class ITalkStreamComponent;
 class ITVMatrixTaskComponent;
 class QEmapTVMatrixWnd;
 class QMatrixTaskListener;
@@ -87,7 +89,12 @@ public:
     // Centres the map on the channel: 0, -1 for null or a text too long.
     int SetDevToMapCenter(const char* pszChannelId);
     // The usable TV walls to the page, once it is ready.
-    void OnTVWallListNotify();
+    Q_SLOT void OnTVWallListNotify();
+    // The live popups' talk and local recording; without them those buttons do nothing.
+    void SetTalkComponent(ITalkStreamComponent* pTalk) { m_pTalk = pTalk; }
+    void SetRecordAccessComponent(IRecordAccessComponent* pRecord) { m_pRecordAccess = pRecord; }
+    // The folder of the live popups' local recordings, for those open and those to come.
+    Q_INVOKABLE void SetRecordPath(const QString& strFolder);
     // The folder the record popups' snapshots go to.
     void SetPicturePath(const QString& strFolder);
     QSnapPic* Snapshots() const { return m_pSnap; }
@@ -108,7 +115,6 @@ public:
     // Page to client: the command by name, carried out at once (the host
     // queues page calls, so none runs inside the page's script).
     int OnWebCall(const char* pszMethod, const char* pszParams) override;
-    int MainCall(const QString& strMethod, const QString& strParams);
     // Runs function('text') in the page.
     void CallPage(const QString& strFunction, const std::string& strText);
 
@@ -137,17 +143,56 @@ public:
     const QMap<QString, EMapRunPreTask>& Presets() const { return m_presets; }
 
 signals:
-    void sgnRWSDKNotify(QString strAddr, int nPort);
-    void sgnEmapVisible(bool bVisible);
-    // The page's door and alarm-host commands, for the modules that carry them out.
-    void sgnDoorOperate(QString strDevId, int nCmdType, qint64 nStart, qint64 nEnd);
-    void sgnAlarmHostOperate(QString strDevId, int nType, int nCmdType, qint64 nStart, qint64 nEnd);
-    // The licence-plate picture popups the page asks for (the application opens them).
-    void SgnOpenPicture(const std::vector<GXM::EMapOpenVideo>& items);
+    // The page's commands, each carrying the records read from its argument
+    // (they live until the command returns) and their count.
+    void SgnInitComplete();
+    void SgnOpenVideo(GXM::EMapOpenVideo* pItems, int nCount);
+    void SgnCloseAllVideo();
+    void SgnOpenPicture();
+    // The licence-plate picture popups the page asks for: an EMapOpenVideo array (the application opens
+    // them).
+    void SgnOpenPicture(void* pItems, int nCount);
     void SgnCloseAllPicture();
+    void SgnOpenRecord(GXM::EMapOpenRecord* pItems, int nCount);
+    void SgnCloseAllRecord();
+    void SgnToScreen();
+    void SgnRunPreTask(GXM::EMapRunPreTask* pItems, int nCount);
+    void SgnCloseVideo(GXM::EMapCloseVideo* pItems, int nCount);
+    void sgnRWSDKNotify(QString strAddr, int nPort);
+    void SgnOperatorAlarmHost(GXM::AlarmHostMsg* pItems, int nCount);
+    void SgnOperatorDoorCtrl(GXM::DoorCtrlMsg* pItems, int nCount);
+    // The state of a device (1) or channel (2) for the page; queued.
+    void sgnStatusChanged(int nType, QString strId);
+    // The page's door and alarm-host commands, for the modules that carry them out.
+    void sgnAlarmHostOperate(QString strDevId, int nType, int nCmdType, qint64 nStart, qint64 nEnd);
+    void sgnDoorOperate(QString strDevId, int nCmdType, qint64 nStart, qint64 nEnd);
+    void sgnOpenLinkVideo(GXM::EMapOpenVideo* pItems, int nCount);
+    void sgnAlarmNotify(GXM::AlarmLinkInfoPtr pInfo);
+    void sgnTVWallListNotify();
+    void sgnEmapVisible(bool bVisible);
+    void sgnOperatingLockRecord(GXM::EMapOperatorLockRecord* pItems, int nCount);
 
 public slots:
     void setVisible(bool bVisible) override;
+    int MainCall(const QString& strMethod, const QString& strParams);
+    int OnInitComplete();
+    int OnOpenVideo(GXM::EMapOpenVideo* pItems, int nCount);
+    int OnOpenLinkVideo(GXM::EMapOpenVideo* pItems, int nCount);
+    int OnCloseAllVideo();
+    int OnOpenPicture() { return 0; }
+    int OnCloseAllPicture() { return 0; }
+    // Opens or reuses a playback popup per channel and queries them in one batch.
+    int OnOpenRecord(GXM::EMapOpenRecord* pItems, int nCount);
+    int OnCloseAllRecord();
+    int OnToScreen() { return 0; }
+    int OnRunPreTask(GXM::EMapRunPreTask* pItems, int nCount);
+    int OnCloseVideo(GXM::EMapCloseVideo* pItems, int nCount);
+    int OnOperatorDoorCtrl(GXM::DoorCtrlMsg* pItems, int nCount);
+    int OnOperatorAlarmHost(GXM::AlarmHostMsg* pItems, int nCount);
+    int OnOperatingLockRecord(GXM::EMapOperatorLockRecord* pItems, int nCount);
+    // A popup's key for the page (38 up, 40 down).
+    int OnSendMessToMap(int nCode);
+    int ChangeDevStatus(int nType, const QString& strId);
 
 private slots:
     void OnRWSdkNotify(QString strAddr, int nPort);
@@ -166,25 +211,15 @@ protected:
 
 private:
     static int RWSdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
-    void ChangeDevStatus(int nType, const QString& strId);
     EmapStates States();
-    void OpenVideo(const std::vector<EMapOpenVideo>& items);
-    // A popup with the cameras linked to each alarm-host or door channel.
-    void OpenLinkVideo(const std::vector<EMapOpenVideo>& items);
     // Opens a popup at the next free place; null at the limit (the operator is told).
     QRealPlayWnd* NewPopup();
     void GoToPreset(const QStringList& channels);
-    void OnOperatorAlarmHost(const std::vector<AlarmHostMsg>& items);
     void LockPtz(const QStringList& cameras, int nLockFlag);
-    int OnOperatingLockRecord(const EMapOperatorLockRecord& record);
-    void CloseVideo(const std::vector<EMapCloseVideo>& items);
-    void CloseAllVideo();
-    // Opens or reuses a playback popup per channel and queries them in one batch.
-    int OnOpenRecord(const std::vector<EMapOpenRecord>& items);
-    void OnCloseAllRecord();
     QPoint CascadePos(int nIndex) const;
-    // Whether the channel may be opened now; says why not.
-    bool CanOpen(const QString& strChannel);
+    // Whether the channel may be opened now; says why not. The live popup
+    // tells of an off-line device itself, in its cell.
+    bool CanOpen(const QString& strChannel, bool bCheckState);
     void ShowStatus(const QString& strText, bool bReload);
 
     QWebHost* m_pWeb = nullptr;
@@ -200,6 +235,9 @@ private:
     IAlarmAnalyse* m_pAlarm = nullptr;
     IPtzComponent* m_pPtz = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    IRecordAccessComponent* m_pRecordAccess = nullptr;
+    QString m_strRecordPath;
     ITVMatrixTaskComponent* m_pTVTask = nullptr;
     QMatrixTaskListener* m_pMatrixListener = nullptr;
     void* m_pTreeMsg = nullptr;

@@ -24,12 +24,23 @@
 #include <thread>
 #include <QTableWidget>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include "AppTestSupport.h"
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "ShellModuleTest.h"
+#include "audio/AudioBackend.h"
+#include "audio/WavFileBackend.h"
 #include "cfl/client/CFLCUPtzArrange.h"
+#include "cfl/client/CFLCUStartTalk.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "gui/app/QAnprPopups.h"
 #include "gui/app/QEmapModules.h"
@@ -38,30 +49,33 @@
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
+#include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
-#include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/popupplay/QComPlaybackBtn.h"
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
+#include "gui/common/popupvideo/QRealPlayBtnMgr.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
-#include "platformsim/PlatformSim.h"
-#include "platformsim/SimEmapServer.h"
-#include "platformsim/PlatformSimGroups.h"
-#include "platformsim/SimTvWallDemo.h"
-#include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
-#include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
+#include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimEmapServer.h"
+#include "platformsim/SimTvWallDemo.h"
+#include "support/Process.h"
 #include "wbl/md5/DMD5.h"
 
 using namespace GXM;
@@ -203,13 +217,48 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kCam0).contains("off"); }))
         << MarkClass(pPage, kCam0).toStdString();
 
-    // The popup's close button closes it; an off-line camera is not opened, and the operator is told.
+    // The popup's close button closes it; an off-line camera's popup says so in its cell and plays nothing.
     QTest::mouseClick(pPopup->findChild<QToolButton*>("BTN_CLOSE"), Qt::LeftButton);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
-    ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); }));
-    EXPECT_EQ(QStringList{"cam0 is off line."}, m_boxes);
-    EXPECT_TRUE(pPage->Popups().isEmpty());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    pPopup = pPage->Popups().first();
+    EXPECT_EQ("Device is offline", pPopup->CellNote(0).toStdString());
+    EXPECT_EQ("cam0", pPopup->Title().toStdString());
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+    QTest::qWait(500);
+    EXPECT_EQ(0, pPopup->FrameCount(0));
+    pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-popup-offline.png");
+    // Back on line, the camera's next double click plays it in the same popup.
+    EXPECT_GE(m_sim.PushDeviceStatus("DEV1", 1), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return !MarkClass(pPage, kCam0).contains("off"); }));
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > 5; }, 60000))
+        << "the camera plays again";
+    EXPECT_TRUE(pPopup->CellNote(0).isEmpty());
+    EXPECT_EQ(1, pPage->Popups().size());
+
+    // Up and Down in the popup go to the page.
+    QTest::keyClick(pPopup, Qt::Key_Up);
+    QTest::keyClick(pPopup, Qt::Key_Down);
+    QTest::keyClick(pPopup, Qt::Key_Escape);
+    EXPECT_TRUE(pPopup->isVisible()) << "Escape does not close the popup";
+    EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("downKeyHandle:38"));
+    EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("downKeyHandle:40"));
+
+    // The platform lost: the popup stays, its cell saying so; back, it plays again.
+    EXPECT_EQ(0, pPage->Disable());
+    EXPECT_EQ(1, pPage->Popups().size());
+    EXPECT_EQ("CMS is offLine", pPopup->CellNote(0).toStdString());
+    EXPECT_TRUE(pPopup->Channels().isEmpty());
+    pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-popup-cms-offline.png");
+    EXPECT_EQ(0, pPage->Enable());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady(); }));
+    EXPECT_EQ(QStringList{kCam0}, pPopup->Channels());
+    EXPECT_TRUE(pPopup->CellNote(0).isEmpty());
+    const int nFrames = pPopup->FrameCount(0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > nFrames + 5; }, 60000))
+        << "it plays again";
 
     // Leaving the e-map logs the page out.
     pPage->CloseAll();
@@ -326,6 +375,103 @@ TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
     EXPECT_FALSE(pPage->PageReady()) << "a disabled page takes no commands";
     EXPECT_EQ(0, pPage->Enable());
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
+    app.ExitInstance();
+}
+
+// Each page command reaches its handler through the module's signal of its name, carrying the
+// records read from its argument and their count; a name in another case reaches none.
+TEST_F(EmapShell, EachPageCommandIsCarriedByTheSignalOfItsName)
+{
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    QStringList seen;
+    auto count = [&seen](const char* pszName) {
+        return [&seen, pszName](auto* pItems, int nCount) {
+            seen << QStringLiteral("%1:%2:%3")
+                        .arg(QLatin1String(pszName))
+                        .arg(nCount)
+                        .arg(pItems && nCount > 0 ? pItems[0].strChannelId : QString());
+        };
+    };
+    auto bare = [&seen](const char* pszName) { return [&seen, pszName] { seen << QLatin1String(pszName); }; };
+    QObject::connect(pPage, &QEmapCtrl::SgnInitComplete, bare("SgnInitComplete"));
+    QObject::connect(pPage, &QEmapCtrl::SgnOpenVideo, count("SgnOpenVideo"));
+    QObject::connect(pPage, &QEmapCtrl::SgnCloseAllVideo, bare("SgnCloseAllVideo"));
+    QObject::connect(pPage, QOverload<>::of(&QEmapCtrl::SgnOpenPicture), bare("SgnOpenPicture"));
+    QObject::connect(pPage, QOverload<void*, int>::of(&QEmapCtrl::SgnOpenPicture), [&seen](void* p, int n) {
+        seen << QStringLiteral("SgnOpenPicture:%1:%2")
+                    .arg(n)
+                    .arg(static_cast<EMapOpenVideo*>(p)->strChannelId);
+    });
+    QObject::connect(pPage, &QEmapCtrl::SgnCloseAllPicture, bare("SgnCloseAllPicture"));
+    QObject::connect(pPage, &QEmapCtrl::SgnOpenRecord, count("SgnOpenRecord"));
+    QObject::connect(pPage, &QEmapCtrl::SgnCloseAllRecord, bare("SgnCloseAllRecord"));
+    QObject::connect(pPage, &QEmapCtrl::SgnToScreen, bare("SgnToScreen"));
+    QObject::connect(pPage, &QEmapCtrl::SgnRunPreTask, count("SgnRunPreTask"));
+    QObject::connect(pPage, &QEmapCtrl::SgnCloseVideo, count("SgnCloseVideo"));
+    QObject::connect(pPage, &QEmapCtrl::sgnOpenLinkVideo, count("sgnOpenLinkVideo"));
+    QObject::connect(pPage, &QEmapCtrl::SgnOperatorDoorCtrl, [&seen](DoorCtrlMsg* p, int n) {
+        seen << QStringLiteral("SgnOperatorDoorCtrl:%1:%2").arg(n).arg(p[0].strDevId);
+    });
+    QObject::connect(pPage, &QEmapCtrl::SgnOperatorAlarmHost, [&seen](AlarmHostMsg* p, int n) {
+        seen << QStringLiteral("SgnOperatorAlarmHost:%1:%2").arg(n).arg(p[0].strDevId);
+    });
+    QObject::connect(pPage, &QEmapCtrl::sgnOperatingLockRecord, [&seen](EMapOperatorLockRecord* p, int n) {
+        seen << QStringLiteral("sgnOperatingLockRecord:%1:%2").arg(n).arg(p->channels.size());
+    });
+    QObject::connect(pPage, &QEmapCtrl::sgnStatusChanged, [&seen](int nType, const QString& strId) {
+        seen << QStringLiteral("sgnStatusChanged:%1:%2").arg(nType).arg(strId);
+    });
+    const QString strNoCamera =
+        QStringLiteral("{\"array\":[{\"channelId\":\"NO$1$0$0\"},{\"channelId\":\"NO$1$0$1\"}]}");
+    QStringList eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven << QStringLiteral("NO$1$0$%1").arg(i);
+    const struct {
+        const char* pszMethod;
+        QString strArgument;
+        QStringList expected;
+    } kCases[] = {
+        {"initComplete", QString(), {"SgnInitComplete"}},
+        {"InitComplete", QString(), {}},
+        {"openVedio", strNoCamera, {"SgnOpenVideo:2:NO$1$0$0"}},
+        {"openVedio", "not json", {}},
+        {"closeAllVedio", QString(), {"SgnCloseAllVideo"}},
+        {"openPicture", strNoCamera, {"SgnOpenPicture", "SgnOpenPicture:2:NO$1$0$0"}},
+        {"closeAllPicture", QString(), {"SgnCloseAllPicture"}},
+        {"openRecord",
+         "{\"array\":[{\"channelId\":\"NO$1$0$0\",\"beginTime\":\"2026-12-01 "
+         "00:00:00\",\"endTime\":\"2026-12-01 01:00:00\"}]}",
+         {"SgnOpenRecord:1:NO$1$0$0"}},
+        {"closeAllRecord", QString(), {"SgnCloseAllRecord"}},
+        {"toScreen", QString(), {"SgnToScreen"}},
+        {"runPreTask",
+         "{\"array\":[{\"channelId\":\"NO$1$0$5\",\"prePoint\":3}]}",
+         {"SgnRunPreTask:1:NO$1$0$5"}},
+        {"closeVedio", strNoCamera, {"SgnCloseVideo:2:NO$1$0$0"}},
+        {"changeDoorState",
+         "{\"array\":[{\"devId\":\"NODOOR\",\"cmdType\":1}]}",
+         {"SgnOperatorDoorCtrl:1:NODOOR"}},
+        {"changeAHostState",
+         "{\"array\":[{\"devId\":\"NOHOST\",\"cmdType\":1}]}",
+         {"SgnOperatorAlarmHost:1:NOHOST"}},
+        {"OnOpenLinkVideo", "{\"array\":[]}", {"sgnOpenLinkVideo:0:"}},
+        {"OperatingRecordLock",
+         "{\"array\":[{\"chanlList\":\"" + eleven.join(',') + "\",\"nOperatingType\":1}]}",
+         {"sgnOperatingLockRecord:1:11"}},
+        {"getDeviceState",
+         "{\"array\":[{\"devId\":\"DEV1\",\"type\":1},{\"devId\":\"DEV1$1$0$1\",\"type\":2}]}",
+         {"sgnStatusChanged:1:DEV1", "sgnStatusChanged:2:DEV1$1$0$1"}},
+    };
+    for (const auto& c : kCases) {
+        seen.clear();
+        EXPECT_EQ(-1, pPage->MainCall(QLatin1String(c.pszMethod), c.strArgument));
+        EXPECT_EQ(c.expected, seen) << c.pszMethod;
+    }
+    EXPECT_TRUE(pPage->Popups().isEmpty());
+    EXPECT_TRUE(pPage->PlaybackPopups().isEmpty());
+    EXPECT_EQ(3, pPage->Presets().value("NO$1$0$5").nPrePoint) << "the preset is kept for the channel";
     app.ExitInstance();
 }
 
@@ -879,3 +1025,207 @@ TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
 }
 
 }  // namespace
+
+namespace emapbar {
+
+// One camera whose rights add the talk right (bit 14) to the view right.
+constexpr char kTalkCameraSite[] =
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="100000000000001"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+int FreeLoopbackPort(int nType)
+{
+    const int fd = ::socket(AF_INET, nType, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int nPort = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        nPort = ntohs(a.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return nPort;
+}
+
+long SizeOf(const std::string& strFile)
+{
+    struct stat st {};
+    return ::stat(strFile.c_str(), &st) == 0 ? long(st.st_size) : 0;
+}
+
+qint64 BytesUnder(const QString& strFolder)
+{
+    qint64 n = 0;
+    QDirIterator it(strFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        n += QFileInfo(it.next()).size();
+    return n;
+}
+
+// The e-map's live popup with its cell bar, logged in to the simulator: the
+// camera plays the bars, its device's talk goes to a peer that answers with a
+// tone, and the operator's microphone is a file of a 440 Hz tone.
+class EmapPopupBar : public apptest::ShellModuleTest {
+protected:
+    void SetUp() override
+    {
+        if (!g_bHaveX)
+            GTEST_SKIP() << "no Xvfb";
+        const std::string strCapture = m_files.File("microphone.wav");
+        std::string out;
+        ASSERT_EQ(0, kva_test::RunProgram({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                                           "sine=frequency=440:sample_rate=8000:duration=10", "-ac", "1",
+                                           "-acodec", "pcm_s16le", strCapture},
+                                          &out));
+        zaudio::SetAudioBackend(
+            std::make_shared<zaudio::CWavFileBackend>(strCapture, m_files.File("speaker.wav"), true));
+        const int nPeer = FreeLoopbackPort(SOCK_STREAM);
+        m_strHeard = m_files.File("heard.raw");
+        ASSERT_TRUE(
+            m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                          std::to_string(nPeer), std::to_string(FreeLoopbackPort(SOCK_DGRAM)), m_strHeard}));
+        ASSERT_TRUE(apptest::WaitFor([&] {
+            return m_peer.OutputSoFar().find("listening") != std::string::npos;
+        })) << m_peer.Errors();
+        ASSERT_TRUE(m_bars.Start()) << "the test camera runs";
+        ASSERT_NO_FATAL_FAILURE(StartShellSim("Bar-pass", kTalkCameraSite,
+                                              "rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live"));
+        m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(nPeer) + "/talk");
+        m_sim.SetTalkAudio(4, 16, 8000);
+        // The operator picks the device's own audio parameters.
+        GXM::QTalkMediaTranDlg::SetAnswerer([](GXM::QTalkMediaTranDlg& dlg) {
+            for (auto [pszBox, pszText] : {std::pair<const char*, const char*>{"m_cmbSamPerSec", "8K"},
+                                           {"m_cmbBitsPerSam", "16bits"},
+                                           {"m_cmbAudioType", "G711u"}}) {
+                auto* pBox = dlg.findChild<QComboBox*>(pszBox);
+                if (pBox)
+                    pBox->setCurrentIndex(pBox->findText(QLatin1String(pszText)));
+            }
+            dlg.OnBnClickedOK();
+            return true;
+        });
+        m_emap.SetItems({{kCam0, "cam0", platformsim::SimEmapServer::kCamera, kAt0.x(), kAt0.y()}});
+        ASSERT_EQ(0, m_emap.Start());
+    }
+    void TearDown() override
+    {
+        m_emap.Stop();
+        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
+        zaudio::SetAudioBackend(nullptr);
+        ShellModuleTest::TearDown();
+    }
+
+    kva_test::TempDir m_files;
+    kva_test::Process m_peer;
+    std::string m_strHeard;
+    gui_test::BarsServer m_bars;
+    platformsim::SimEmapServer m_emap{m_sim};
+};
+
+TEST_F(EmapPopupBar, TheBarOverThePlayingCellSwitchesSoundSnapsRecordsAndTalks)
+{
+    QKVAClientApp app;
+    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 2));
+    auto* pModule = dynamic_cast<QEmapModule*>(app.Module("GXM::QEmapCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    QEmapCtrl* pPage = pModule->Page();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady(); })) << pPage->PageUrl().toStdString();
+    // The recordings' folder as the settings change it.
+    const QString strVideos = QString::fromStdString(m_files.File("Videos"));
+    QDir().mkpath(strVideos);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pModule, "SetRecordPath", Q_ARG(QString, strVideos)));
+
+    pPage->WebHost()->CallJavaScritp(
+        QStringLiteral("client('openVedio', JSON.stringify({array: [{channelId: '%1'}]}))")
+            .arg(QLatin1String(kCam0)));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    QRealPlayWnd* pPopup = pPage->Popups().first();
+    EXPECT_EQ(strVideos, pPopup->RecordPath());
+    QRealPlayBtnMgr* pBar = pPopup->BtnMgr();
+    ASSERT_NE(nullptr, pBar);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > 5; }, 60000)) << "the camera plays";
+    // The bar lies over the top of the playing cell, its four buttons in their order.
+    ASSERT_TRUE(pBar->isVisible());
+    EXPECT_EQ(pPopup->Cell(0)->geometry().topLeft(), pBar->geometry().topLeft());
+    const char* const kNames[] = {"BTN_VOICE", "BTN_PIC", "BTN_TALK", "BTN_RECORD"};
+    const QList<QAbstractButton*> buttons = {pBar->VoiceBox(), pBar->PictureButton(), pBar->TalkBox(),
+                                             pBar->RecordBox()};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(kNames[i], buttons[i]->objectName().toStdString());
+        EXPECT_TRUE(buttons[i]->isEnabled()) << kNames[i];
+    }
+    EXPECT_EQ("Audio", pBar->VoiceBox()->toolTip().toStdString());
+    EXPECT_EQ("SoundTalk", pBar->TalkBox()->toolTip().toStdString());
+
+    // Sound: the render plays the cell's sound, and a second click stops it.
+    QTest::mouseClick(pBar->VoiceBox(), Qt::LeftButton);
+    EXPECT_TRUE(pPopup->IsSoundOpen(0));
+    EXPECT_TRUE(pBar->VoiceBox()->isChecked());
+    QTest::mouseClick(pBar->VoiceBox(), Qt::LeftButton);
+    EXPECT_FALSE(pPopup->IsSoundOpen(0));
+    EXPECT_FALSE(pBar->VoiceBox()->isChecked());
+
+    // Snapshot: a picture of the bars is written, and the popup's toast says where.
+    const QString strBefore = pPage->Snapshots()->LastFile();
+    QTest::mouseClick(pBar->PictureButton(), Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Snapshots()->LastFile() != strBefore; }, 30000));
+    const QString strPicture = pPage->Snapshots()->LastFile();
+    EXPECT_TRUE(live_test::ShowsBars(QImage(strPicture))) << strPicture.toStdString();
+    ASSERT_NE(nullptr, pPopup->NotifyDlg());
+    EXPECT_TRUE(apptest::WaitFor([&] {
+        return pPopup->NoticeText() == GXM::QSnapPic::SavedText(strPicture);
+    })) << pPopup->NoticeText().toStdString();
+    EXPECT_EQ(GXM::QSnapPic::SavedText(strPicture), pPopup->NotifyDlg()->CurrentText());
+
+    // Record: the local recording grows while its box is checked and stops with it.
+    QTest::mouseClick(pBar->RecordBox(), Qt::LeftButton);
+    EXPECT_TRUE(pPopup->IsRecording(0));
+    EXPECT_TRUE(pBar->RecordBox()->isChecked());
+    ASSERT_TRUE(apptest::WaitFor([&] { return BytesUnder(strVideos) > 20000; }, 60000))
+        << "the recording grows";
+    QTest::mouseClick(pBar->RecordBox(), Qt::LeftButton);
+    EXPECT_FALSE(pPopup->IsRecording(0));
+    EXPECT_FALSE(pBar->RecordBox()->isChecked());
+    const qint64 nWritten = BytesUnder(strVideos);
+    QTest::qWait(1500);
+    EXPECT_EQ(nWritten, BytesUnder(strVideos)) << "nothing more after the stop";
+
+    // Talk: the platform is asked for it and the device hears the microphone's tone;
+    // the sound cannot open meanwhile.
+    const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
+    QTest::mouseClick(pBar->TalkBox(), Qt::LeftButton);
+    EXPECT_TRUE(pPopup->IsTalking(0)) << pPopup->NoticeText().toStdString();
+    EXPECT_TRUE(pBar->TalkBox()->isChecked());
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));
+    ASSERT_TRUE(apptest::WaitFor([&] { return SizeOf(m_strHeard) > 8000 * 2 * 2; }, 30000))
+        << "the peer heard " << SizeOf(m_strHeard) << " bytes";
+    QTest::mouseClick(pBar->VoiceBox(), Qt::LeftButton);
+    EXPECT_FALSE(pBar->VoiceBox()->isChecked());
+    EXPECT_EQ("SoundTalking,can't open audio", pPopup->NoticeText().toStdString());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-popup-bar.png");
+    QTest::mouseClick(pBar->TalkBox(), Qt::LeftButton);
+    EXPECT_FALSE(pPopup->IsTalking(0));
+    EXPECT_FALSE(pBar->TalkBox()->isChecked());
+
+    // Closing the video ends a recording and a talk with it; the bar goes.
+    QTest::mouseClick(pBar->RecordBox(), Qt::LeftButton);
+    ASSERT_TRUE(pPopup->IsRecording(0));
+    // The platform lets the last talk go first: until then a new one is refused as another's.
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        QTest::mouseClick(pBar->TalkBox(), Qt::LeftButton);
+        return pPopup->IsTalking(0);
+    })) << pPopup->NoticeText().toStdString();
+    pPopup->CloseVideo();
+    EXPECT_FALSE(pPopup->IsRecording(0));
+    EXPECT_FALSE(pPopup->IsTalking(0));
+    EXPECT_FALSE(pBar->isVisible());
+    app.ExitInstance();
+}
+
+}  // namespace emapbar

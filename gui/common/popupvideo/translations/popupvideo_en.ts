@@ -142,6 +142,90 @@
             <source>Ptz MouseSimulate</source>
             <translation>Ptz MouseSimulate</translation>
         </message>
+        <message>
+            <source>QRealPlayWnd</source>
+            <translation>Live video</translation>
+        </message>
+        <message>
+            <source>get device info failed</source>
+            <translation>The camera&apos;s device is not known.</translation>
+        </message>
+        <message>
+            <source>Device is offline</source>
+            <translation>The device is offline</translation>
+        </message>
+        <message>
+            <source>CMS is offLine</source>
+            <translation>The connection to the platform is lost.</translation>
+        </message>
+        <message>
+            <source>Fail to open SoundTalk!</source>
+            <translation>Could not start the talk.</translation>
+        </message>
+        <message>
+            <source>Start Record Succeed</source>
+            <translation>Recording started</translation>
+        </message>
+        <message>
+            <source>Start Record Failed</source>
+            <translation>Recording could not start</translation>
+        </message>
+        <message>
+            <source>Stop Record Succeed</source>
+            <translation>Recording stopped</translation>
+        </message>
+        <message>
+            <source>Stop Record Failed</source>
+            <translation>Recording could not stop</translation>
+        </message>
+        <message>
+            <source>Record is Finished</source>
+            <translation>The recording has ended</translation>
+        </message>
+        <message>
+            <source>Record can not be Written,Please check Disk</source>
+            <translation>The recording cannot be written. Please check the disk.</translation>
+        </message>
+        <message>
+            <source>Record File Open Err</source>
+            <translation>The recording file could not be opened</translation>
+        </message>
+        <message>
+            <source>Record Unkown Err</source>
+            <translation>Recording failed</translation>
+        </message>
+        <message>
+            <source>Broadcasting,can&apos;t open audio</source>
+            <translation>Broadcasting: sound cannot be turned on.</translation>
+        </message>
+        <message>
+            <source>SoundTalking,can&apos;t open audio</source>
+            <translation>Talking: sound cannot be turned on.</translation>
+        </message>
+        <message>
+            <source>Open sound failed</source>
+            <translation>The sound could not be turned on</translation>
+        </message>
+        <message>
+            <source>Other device is  talking!</source>
+            <translation>Another device is talking.</translation>
+        </message>
+        <message>
+            <source>Client is broadcasting !</source>
+            <translation>The client is broadcasting.</translation>
+        </message>
+        <message>
+            <source>Audio is open,can&apos;t open soundtalk!</source>
+            <translation>Sound is on, so talk cannot start.</translation>
+        </message>
+        <message>
+            <source>Device have not talk right!</source>
+            <translation>You may not talk to this device.</translation>
+        </message>
+        <message>
+            <source>Step:</source>
+            <translation>Step:</translation>
+        </message>
 </context>
 <context>
     <name>GXM::QLinkVideoPopup</name>
@@ -249,5 +333,24 @@
         <source>Record Unkown Err</source>
         <translation>The recording stopped for an unknown reason.</translation>
     </message>
+</context>
+<context>
+    <name>QRealPlayBtnMgr</name>
+        <message>
+            <source>Audio</source>
+            <translation>Sound</translation>
+        </message>
+        <message>
+            <source>CapturePic</source>
+            <translation>Snapshot</translation>
+        </message>
+        <message>
+            <source>SoundTalk</source>
+            <translation>Talk</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Record</translation>
+        </message>
 </context>
 </TS>

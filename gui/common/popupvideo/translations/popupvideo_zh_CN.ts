@@ -142,6 +142,90 @@
             <source>Ptz MouseSimulate</source>
             <translation>云台鼠标模拟</translation>
         </message>
+        <message>
+            <source>QRealPlayWnd</source>
+            <translation>实时视频</translation>
+        </message>
+        <message>
+            <source>get device info failed</source>
+            <translation>获取设备信息失败</translation>
+        </message>
+        <message>
+            <source>Device is offline</source>
+            <translation>设备不在线</translation>
+        </message>
+        <message>
+            <source>CMS is offLine</source>
+            <translation>与平台的连接已断开</translation>
+        </message>
+        <message>
+            <source>Fail to open SoundTalk!</source>
+            <translation>打开对讲失败！</translation>
+        </message>
+        <message>
+            <source>Start Record Succeed</source>
+            <translation>开始录像成功</translation>
+        </message>
+        <message>
+            <source>Start Record Failed</source>
+            <translation>开始录像失败</translation>
+        </message>
+        <message>
+            <source>Stop Record Succeed</source>
+            <translation>停止录像成功</translation>
+        </message>
+        <message>
+            <source>Stop Record Failed</source>
+            <translation>停止录像失败</translation>
+        </message>
+        <message>
+            <source>Record is Finished</source>
+            <translation>录像已结束</translation>
+        </message>
+        <message>
+            <source>Record can not be Written,Please check Disk</source>
+            <translation>录像无法写入，请检查磁盘</translation>
+        </message>
+        <message>
+            <source>Record File Open Err</source>
+            <translation>录像文件打开失败</translation>
+        </message>
+        <message>
+            <source>Record Unkown Err</source>
+            <translation>录像未知错误</translation>
+        </message>
+        <message>
+            <source>Broadcasting,can&apos;t open audio</source>
+            <translation>正在广播，无法打开音频</translation>
+        </message>
+        <message>
+            <source>SoundTalking,can&apos;t open audio</source>
+            <translation>正在对讲，无法打开音频</translation>
+        </message>
+        <message>
+            <source>Open sound failed</source>
+            <translation>打开声音失败</translation>
+        </message>
+        <message>
+            <source>Other device is  talking!</source>
+            <translation>其他设备正在对讲！</translation>
+        </message>
+        <message>
+            <source>Client is broadcasting !</source>
+            <translation>客户端正在广播！</translation>
+        </message>
+        <message>
+            <source>Audio is open,can&apos;t open soundtalk!</source>
+            <translation>音频已打开，无法开启对讲！</translation>
+        </message>
+        <message>
+            <source>Device have not talk right!</source>
+            <translation>没有该设备的对讲权限！</translation>
+        </message>
+        <message>
+            <source>Step:</source>
+            <translation>步长：</translation>
+        </message>
 </context>
 <context>
     <name>GXM::QLinkVideoPopup</name>
@@ -249,5 +333,24 @@
         <source>Record Unkown Err</source>
         <translation>录像因未知原因停止。</translation>
     </message>
+</context>
+<context>
+    <name>QRealPlayBtnMgr</name>
+        <message>
+            <source>Audio</source>
+            <translation>音频</translation>
+        </message>
+        <message>
+            <source>CapturePic</source>
+            <translation>抓图</translation>
+        </message>
+        <message>
+            <source>SoundTalk</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>录像</translation>
+        </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@
             <translation>Channel</translation>
         </message>
         <message>
-            <source>E-map</source>
+            <source>QEmapCtrl</source>
             <translation>E-map</translation>
         </message>
         <message>

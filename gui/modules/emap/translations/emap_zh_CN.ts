@@ -36,7 +36,7 @@
             <translation>通道名称</translation>
         </message>
         <message>
-            <source>E-map</source>
+            <source>QEmapCtrl</source>
             <translation>电子地图</translation>
         </message>
         <message>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/modules/emap/EmapPageText.h"
+#include "wbl/doc/Json.h"
 
 #include <string>
 
@@ -153,6 +154,42 @@ TEST(EmapPageText, MessagesHoldTheirMembersAndTooLongOnesAreNotBuilt)
 
     const std::string logout = EmapPageText::LogoutMessage("a\"b", "0123");
     EXPECT_NE(std::string::npos, logout.find("\"loginName\" : \"a\\\"b\""));
+}
+
+// The state message is written straight to text: byte for byte what the styled
+// writer makes of the same items, odd ids and the length limit included.
+TEST(EmapPageText, TheStateMessageIsTheStyledWritersText)
+{
+    auto styled = [](const std::vector<EMapDevState>& items) {
+        wbl::Json::Value root(wbl::Json::objectValue);
+        wbl::Json::Value& array = root["array"] = wbl::Json::Value(wbl::Json::arrayValue);
+        for (const EMapDevState& s : items) {
+            wbl::Json::Value item(wbl::Json::objectValue);
+            item["devId"] = s.strId;
+            item["type"] = s.nType;
+            item["state"] = s.nState;
+            array.append(item);
+        }
+        wbl::Json::StreamWriterBuilder builder;
+        builder["indentation"] = "\t";
+        const std::string text = wbl::Json::writeString(builder, root);
+        return text.size() > EmapPageText::kMaxText ? std::string() : text;
+    };
+    std::vector<EMapDevState> twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve.push_back({"NVR7$1$0$" + std::to_string(i), 2, i % 3});
+    const std::vector<std::vector<EMapDevState>> kCases = {
+        {},
+        {{"D", 1, 2}},
+        {{"quote\"back\\slash", 2, -1}, {"tab\there\nline", 1, 32}},
+        {{"caf\xc3\xa9 \xe6\x91\x84\xe5\x83\x8f", 2, 8}, {"", 0, 0}},
+        twelve,
+        std::vector<EMapDevState>(29, EMapDevState{"DEVICE$1$0$0", 2, 1}),
+        std::vector<EMapDevState>(30, EMapDevState{"DEVICE$1$0$0", 2, 1}),
+        std::vector<EMapDevState>(200, EMapDevState{"DEVICE$1$0$0", 2, 1}),
+    };
+    for (size_t i = 0; i < kCases.size(); ++i)
+        EXPECT_EQ(styled(kCases[i]), EmapPageText::StateMessage(kCases[i])) << "case " << i;
 }
 
 // The TV-wall list goes whole, however long; a channel to centre on must fit.
