@@ -175,6 +175,31 @@ void QSetMatrixTaskDlg::OnClearAllScreens()
     LeaveBatchAndLock();
 }
 
+void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
+{
+    m_bModified = true;
+    if (m_nCurWallId < 0)
+        return;
+    // The rows may be of a window just cleared: they go before anything reads them.
+    RemoveCellEditor();
+    m_pStepModel->setRowCount(0);
+    if (m_bOnline)
+        SendClearScreenToWall(nScreen);
+    ReloadStepTable();
+    if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
+        pLock->setChecked(false);
+        m_pWndGraphicConfig->OnCheckDialogLockClick(false);
+    }
+}
+
+void QSetMatrixTaskDlg::SendClearScreenToWall(int nScreen)
+{
+    if (m_nCurWallId < 0 || m_pTask == nullptr)
+        return;
+    m_pWndGraphicConfig->SaveTaskToComponent();
+    emit sgnOperSequence(m_pWndGraphicConfig->SendOper(12, nScreen, 0, m_nCurTaskId));
+}
+
 void QSetMatrixTaskDlg::OnScreenClick(int nDevType, bool bCombined)
 {
     m_nCurDevType = nDevType;

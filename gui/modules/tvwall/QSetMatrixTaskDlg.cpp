@@ -259,7 +259,8 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this,
             &QSetMatrixTaskDlg::OnAcceptDropEvent);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this, &QSetMatrixTaskDlg::OnScreenClick);
-    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this, [this] { m_bModified = true; });
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this,
+            &QSetMatrixTaskDlg::OnClearSingleScreen);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] {
         m_bModified = true;
         UpdateEye();

@@ -185,6 +185,8 @@ public slots:
     void OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect button);
     void OnWndCountClicked(int nCount);
     void OnClearAllScreens();
+    void OnClearSingleScreen(int nScreen);
+    void SendClearScreenToWall(int nScreen);
     void OnAcceptDropEvent(void* pWnd, void* pItem);
     void OnItemDbClicked(TreeItem* pItem, QWidget* pWnd);
     void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);

@@ -396,3 +396,33 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tvwall_test;
+
+// The clear button of the current window's screen takes its steps from the
+// table too, and leaves the other screen's steps.
+TEST_F(TVWallSim, ClearingTheCurrentScreenEmptiesTheStepTable)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    SelectWnd(2, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
+    SelectWnd(1, 0);
+    for (const char* channel : {kLane1, kSentry})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    ASSERT_EQ(2, Editor()->StepModel()->rowCount());
+    QPushButton* pClear = Model()->FindScreenDlg(1)->TitleBar()->findChild<QPushButton*>("m_btnClear");
+    ASSERT_NE(nullptr, pClear);
+    QTest::mouseClick(pClear, Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
+    EXPECT_EQ(QStringList{"Are you sure to clear the information of this screen?"}, boxes.m_texts);
+    EXPECT_EQ(0, Editor()->StepModel()->rowCount());
+    EXPECT_EQ(0u, Model()->WndSources().count("1-0"));
+    ASSERT_EQ(1u, Model()->WndSources().count("2-0"));
+    EXPECT_EQ(1u, Model()->WndSources().at("2-0").size());
+    EXPECT_TRUE(Editor()->IsModified());
+}
+
+}  // namespace
