@@ -255,7 +255,8 @@ private:
     void LeaveBatchAndLock();
     void BuildTreeMenu();
     bool OpenInPreview(const QString& strChannel, int nStream);
-    int PreviewStreamCount(const QString& strChannel) const;
+    // The number of streams of the channel's unit; false when the channel is not found.
+    bool PreviewStreamCount(const QString& strChannel, int& nCount) const;
     bool OrgLoaded() const;
     void HandleDeviceNotice(const QString& strDevId);
     void ListenToDevices();

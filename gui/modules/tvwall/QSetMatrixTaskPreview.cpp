@@ -146,20 +146,21 @@ bool QSetMatrixTaskDlg::OpenInPreview(const QString& strChannel, int nStream)
     return true;
 }
 
-int QSetMatrixTaskDlg::PreviewStreamCount(const QString& strChannel) const
+bool QSetMatrixTaskDlg::PreviewStreamCount(const QString& strChannel, int& nCount) const
 {
     if (m_pDeviceInfo == nullptr)
-        return -1;
+        return false;
     EncChannelInfo channel;
     const QByteArray id = strChannel.toUtf8();
     if (m_pDeviceInfo->GetChannelInfo(id.constData(), channel) != 0)
-        return -1;
+        return false;
     DeviceInfo device;
     const std::string strDevice = !channel.m_strDevId.empty() ? channel.m_strDevId
                                   : m_pDeviceInfo->GetDeviceInfoByChnlId(id.constData(), device) == 0
                                       ? device.m_strId
                                       : std::string();
-    return m_pDeviceInfo->GetUnitStreamType(strDevice.c_str(), kVideoUnit, channel.m_nUnitIndex);
+    nCount = m_pDeviceInfo->GetUnitStreamType(strDevice.c_str(), kVideoUnit, channel.m_nUnitIndex);
+    return true;
 }
 
 void QSetMatrixTaskDlg::OnMenuOpenVideo()
@@ -169,8 +170,8 @@ void QSetMatrixTaskDlg::OnMenuOpenVideo()
 
 void QSetMatrixTaskDlg::OnMenuOpenVideoBySub()
 {
-    const int nCount = PreviewStreamCount(m_strMenuChannel);
-    if (nCount < 0)
+    int nCount = 0;
+    if (!PreviewStreamCount(m_strMenuChannel, nCount))
         return;
     if (nCount > 1)
         OpenInPreview(m_strMenuChannel, 2);
@@ -180,8 +181,8 @@ void QSetMatrixTaskDlg::OnMenuOpenVideoBySub()
 
 void QSetMatrixTaskDlg::OnMenuOpenVideoByThree()
 {
-    const int nCount = PreviewStreamCount(m_strMenuChannel);
-    if (nCount < 0)
+    int nCount = 0;
+    if (!PreviewStreamCount(m_strMenuChannel, nCount))
         return;
     if (nCount == 3)
         OpenInPreview(m_strMenuChannel, 3);

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
+#include "client/components/CPtzInstance.h"
+#include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/media/CRealStreamOperation.h"
@@ -31,6 +33,7 @@ using namespace tvwall_test;
 const char* const kReception = "DEMO-NVR-01$1$0$0";  // a unit of two streams
 const char* const kCorridor = "DEMO-NVR-01$1$0$1";
 const char* const kStairs = "DEMO-IPC-03$1$0$0";  // a unit of one stream
+const char* const kDome = "DEMO-PTZ-01$1$0$0";    // a dome the operator may steer
 
 // The demo wall with cameras that play, and the north gate encoder's unit
 // offering three streams.
@@ -58,6 +61,13 @@ protected:
     void SetUp() override
     {
         TVWallSim::SetUp();
+        // The page again, with the PTZ component the preview's bar steers through.
+        m_ptz = m_ptzHolder.CreatePtzInstance();
+        ASSERT_EQ(0, m_ptz->Init(m_entity.get()));
+        ASSERT_EQ(0, m_ptz->SetDeviceInfoComponent(DeviceInfo()));
+        m_page.reset(new QTVMatrixTaskCtrl(nullptr, 0));
+        ASSERT_EQ(0, m_page->Init(m_wall, DeviceInfo(), m_entity.get(), m_ptz));
+        ASSERT_TRUE(live_test::Show(*m_page, 1280, 760));
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_EQ(0, m_page->SetVideoComponents(&m_stream, &m_render));
@@ -68,6 +78,8 @@ protected:
         m_page.reset();
         m_stream.DetachComponent();
         m_render.UnInit();
+        if (m_ptz != nullptr)
+            m_ptz->UnInit();
         TVWallSim::TearDown();
     }
     QRealPlayWnd* Preview() const { return Editor()->Preview(); }
@@ -84,6 +96,8 @@ protected:
         Editor()->TreeMenu()->hide();
     }
 
+    CPtzInstance m_ptzHolder;
+    IPtzComponent* m_ptz = nullptr;
     gui_test::BarsServer m_bars;
     std::string m_org;
     GXM::Render m_render;
@@ -182,6 +196,18 @@ TEST_F(TVWallPreviewSim, AStepsChannelPlaysInThePreviewAndTheTreeMenuOpensItsStr
     EXPECT_FALSE(Editor()->ThirdStreamAction()->isEnabled());
     EXPECT_TRUE(Editor()->OpenVideoAction()->isEnabled());
     ASSERT_EQ(0, m_page->ApplyLocalSetting(false));
+
+    // The PTZ bar steers what the preview plays, while the camera may be steered.
+    EXPECT_FALSE(Editor()->PtzBar()->isEnabled()) << "a fixed camera";
+    PopMenuOn(kDome);
+    Editor()->OpenVideoAction()->trigger();
+    ASSERT_EQ(QStringList{kDome}, Preview()->Channels());
+    EXPECT_TRUE(Editor()->PtzBar()->isEnabled());
+    PopMenuOn(kDome);
+    Editor()->CloseVideoAction()->trigger();
+    EXPECT_FALSE(Editor()->PtzBar()->isEnabled()) << "its stream closed";
+    PopMenuOn(kReception);
+    Editor()->OpenVideoAction()->trigger();
 
     // Closing from the menu empties the cell.
     PopMenuOn(kReception);
