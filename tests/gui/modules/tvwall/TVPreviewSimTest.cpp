@@ -19,6 +19,7 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QCommonTitleDlg.h"
+#include "gui/common/tvwall/QTVWallOpenWndDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
@@ -449,6 +450,83 @@ TEST_F(TVWallSim, ClearingTheCurrentScreenEmptiesTheStepTable)
     ASSERT_EQ(1u, Model()->WndSources().count("2-0"));
     EXPECT_EQ(1u, Model()->WndSources().at("2-0").size());
     EXPECT_TRUE(Editor()->IsModified());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tvwall_test;
+
+// The demo wall whose decoder opens windows on its screens (a 301).
+class OneKeyWindowsSim : public TVWallSim {
+protected:
+    void ConfigureWall() override
+    {
+        QFile file(QString(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::string org = file.readAll().toStdString();
+        const std::string split = "id=\"DEMO-DEC-01\" type=\"131074\"";
+        const size_t at = org.find(split);
+        ASSERT_NE(std::string::npos, at);
+        org.replace(at, split.size(), "id=\"DEMO-DEC-01\" type=\"393217\"");
+        ASSERT_TRUE(m_sim.SetOrganisation(org));
+    }
+};
+
+// In batch mode One Key Set takes the windows checked on such a screen, each by its own box.
+TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScreen)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    SelectWnd(1, 0);
+    Click("m_btnWnd4");
+    QCommonScreenDlg* pScreen = Model()->FindScreenDlg(1);
+    ASSERT_EQ(4, pScreen->GetChildWndCount());
+    const char* const channels[] = {kLane1, kLane2, kSentry};
+    for (int i = 0; i < 3; ++i) {
+        SelectWnd(1, i);
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channels[i])) << i;
+    }
+    const auto stays = [&] {
+        std::vector<int> out;
+        for (const char* key : {"1-0", "1-1", "1-2"}) {
+            auto it = Model()->WndSources().find(key);
+            out.push_back(it == Model()->WndSources().end() || it->second.empty() ? -1 : it->second[0].timeSpan);
+        }
+        return out;
+    };
+    struct Case {
+        bool bBatch;
+        std::vector<int> checked;  // windows of screen 1
+        const char* stay;
+        std::vector<int> expected;  // stay times of windows 0, 1 and 2
+    };
+    const Case cases[] = {
+        {true, {1}, "25", {10, 25, 10}},
+        {true, {0, 2}, "30", {30, 25, 30}},
+        {false, {}, "12", {12, 12, 12}},
+    };
+    QPushButton* pBatch = Editor()->Button("m_btnOperator");
+    for (const Case& c : cases) {
+        if (pBatch->isChecked() != c.bBatch)
+            Click("m_btnOperator");
+        for (int i = 0; c.bBatch && i < 4; ++i) {
+            QCheckBox* pBox = pScreen->ChildWnd(i)->findChild<QCheckBox*>("m_chSel");
+            ASSERT_NE(nullptr, pBox);
+            ASSERT_TRUE(pBox->isVisible()) << i;
+            const bool bOn = std::find(c.checked.begin(), c.checked.end(), i) != c.checked.end();
+            if (pBox->isChecked() != bOn)
+                QTest::mouseClick(pBox, Qt::LeftButton, Qt::NoModifier, QPoint(4, 7));
+            ASSERT_EQ(bOn, pScreen->IsChildWndSelChecked(i)) << i;
+        }
+        Click("m_btnOneKey");
+        Editor()->OneKeyDialog()->StreamCombo()->setCurrentIndex(0);
+        Editor()->OneKeyDialog()->StayEdit()->setText(c.stay);
+        Editor()->OneKeyDialog()->OnBtnOKClick();
+        EXPECT_EQ(c.expected, stays()) << c.stay;
+    }
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
 }
 
 }  // namespace
