@@ -44,7 +44,7 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
         std::list<QGraphicConfigWnd::CheckedScreen> checked;
         pModel->GetCheckedScreens(checked);
         for (const QGraphicConfigWnd::CheckedScreen& c : checked) {
-            const int nAbility = GetScreenWndAbility(ScreenDecoderType(c.nScreenId), c.bCombined ? 1 : 0);
+            const int nAbility = GetScreenWndAbility(c.nDevType, c.bCombined ? 1 : 0);
             const int nLimit = nAbility == 0   ? pModel->GetScreenMaxOpenWnd(c.nScreenId)
                                : nAbility == 1 ? pModel->GetScreenMaxSplit(c.nScreenId)
                                                : -1;
@@ -111,18 +111,6 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
     ShowMessageBoxEx(this, tr("Please select one available screen"), 1);
 }
 
-int QSetMatrixTaskDlg::ScreenDecoderType(int nScreen) const
-{
-    // By the screen's decoder device, as a click on the screen reports it.
-    const auto& screens = m_pWndGraphicConfig->Screens();
-    auto it = screens.find(nScreen);
-    DeviceInfo device;
-    if (it == screens.end() || it->second.decoderChannelId.empty() || m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetDeviceInfoByChnlId(it->second.decoderChannelId.c_str(), device) != 0)
-        return 200;
-    return device.m_nDevType;
-}
-
 bool QSetMatrixTaskDlg::BatchMode() const
 {
     QPushButton* pBatch = Button("m_btnOperator");
@@ -166,13 +154,19 @@ void QSetMatrixTaskDlg::LeaveBatchAndLock()
 
 void QSetMatrixTaskDlg::OnClearAllScreens()
 {
+    if (m_nCurWallId < 0)
+        return;
     if (ShowMessageBoxEx(this, tr("Are you sure to clear the information of all screens?"), 3) != 1)
         return;
-    for (const auto& s : m_pWndGraphicConfig->Screens())
-        m_pWndGraphicConfig->OnClearSingleScreen(s.first, false);
+    RemoveCellEditor();
     m_pStepModel->setRowCount(0);
+    ClearWallTask();
+    // A screen of opened windows keeps one to bind to.
+    m_pWndGraphicConfig->OpenDefaultWindows();
+    if (m_bOnline)
+        OnBnClickSendToWall();
     m_bModified = true;
-    LeaveBatchAndLock();
+    UpdateEye();
 }
 
 void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
@@ -268,7 +262,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
         std::list<QGraphicConfigWnd::CheckedScreen> checked;
         pModel->GetCheckedScreens(checked);
         for (const QGraphicConfigWnd::CheckedScreen& c : checked)
-            if (GetScreenWndAbility(ScreenDecoderType(c.nScreenId), c.bCombined ? 1 : 0) == 0 &&
+            if (GetScreenWndAbility(c.nDevType, c.bCombined ? 1 : 0) == 0 &&
                 pModel->CreateNewWindow(qMin(nRows * nColumns, pModel->GetScreenMaxOpenWnd(c.nScreenId)),
                                         c.nScreenId, true) >= 0)
                 m_bModified = true;

@@ -249,7 +249,6 @@ private:
     void ApplyStreamTypeToAllRows(int nStreamType, bool bApply);
     void ApplyStayTimeToAllRows(const QString& strStay, bool bApply);
     bool BatchMode() const;
-    int ScreenDecoderType(int nScreen) const;
     void OpenOrSplit(int nAbility, int nCount, int nScreen);
     void ClearWallTask();
     void LeaveBatchAndLock();

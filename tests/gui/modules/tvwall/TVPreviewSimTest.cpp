@@ -530,3 +530,37 @@ TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScre
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tvwall_test;
+
+// Clearing every screen leaves a screen of opened windows one window to bind
+// to, and the table and the task empty.
+TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes;
+    SelectWnd(1, 0);
+    Click("m_btnWnd4");
+    for (int i = 0; i < 2; ++i) {
+        SelectWnd(1, i);
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << i;
+    }
+    Click("m_btnOperator");
+    Click("m_btnClearAll");
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
+    EXPECT_EQ(0, Editor()->StepModel()->rowCount());
+    EXPECT_TRUE(Model()->WndSources().empty() ||
+                std::all_of(Model()->WndSources().begin(), Model()->WndSources().end(),
+                            [](const auto& entry) { return entry.second.empty(); }));
+    EXPECT_FALSE(Editor()->Button("m_btnOperator")->isChecked()) << "batch mode ends";
+    EXPECT_EQ(1, Model()->FindScreenDlg(1)->GetChildWndCount());
+    EXPECT_EQ(1, Model()->FindScreenDlg(2)->GetChildWndCount());
+    SelectWnd(1, 0);
+    boxes.m_texts.clear();
+    EXPECT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.m_texts.join("; ").toStdString();
+    EXPECT_TRUE(Editor()->IsModified());
+}
+
+}  // namespace
