@@ -234,7 +234,8 @@ void QSetMatrixTaskDlg::UpdatePreviewPtz()
 
 void QSetMatrixTaskDlg::OnRealStreamResult(QString strChannel, int, int)
 {
-    if (m_pPtz != nullptr && !strChannel.isEmpty() && m_pPtz->HasPtzRight(strChannel.toUtf8().constData()) > 0)
+    if (m_pPtz != nullptr && !strChannel.isEmpty() &&
+        m_pPtz->HasPtzRight(strChannel.toUtf8().constData()) > 0)
         m_pPtzCtrl->setEnabled(false);
 }
 
@@ -266,7 +267,8 @@ void QSetMatrixTaskDlg::RefreshPreviewOnRightsChange()
     if (OrgLoaded()) {
         EncChannelInfo channel;
         // Played again only while the operator may still see it.
-        if (!strChannel.isEmpty() && m_pDeviceInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) == 0 &&
+        if (!strChannel.isEmpty() &&
+            m_pDeviceInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) == 0 &&
             m_pDeviceInfo->IsRight(strChannel.toUtf8().constData(), 1, kVideoUnit))
             OpenInPreview(strChannel, nStream);
         m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
@@ -315,11 +317,12 @@ void QSetMatrixTaskDlg::HandleDeviceNotice(const QString& strDevId)
     EncChannelInfo channel;
     if (m_pDeviceInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) != 0)
         return;
-    const int nCount = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), kVideoUnit, channel.m_nUnitIndex);
+    const int nCount =
+        m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), kVideoUnit, channel.m_nUnitIndex);
     const int nStream = m_pRealMonitorWnd->StreamType();
-    const bool bMultiCastMoved =
-        m_pRealMonitorWnd->IsMultiCast() && (QString::fromStdString(channel.m_strMulticastIp) != m_strPreviewMcIp ||
-                                             channel.m_nMulticastPort != m_nPreviewMcPort);
+    const bool bMultiCastMoved = m_pRealMonitorWnd->IsMultiCast() &&
+                                 (QString::fromStdString(channel.m_strMulticastIp) != m_strPreviewMcIp ||
+                                  channel.m_nMulticastPort != m_nPreviewMcPort);
     if ((nStream == 2 && nCount < 2) || (nStream == 3 && nCount < 3) || bMultiCastMoved) {
         ClosePreview();
         OpenInPreview(strChannel, 1);
@@ -332,8 +335,8 @@ void QSetMatrixTaskDlg::ListenToDevices()
         return;
     m_pDevListener = new QDeviceInfoListener(this);
     // Queued: the component tells its listeners from its own thread.
-    connect(m_pDevListener, &QDeviceInfoListener::SgnDevStatusChange, this, &QSetMatrixTaskDlg::OnStatusChange,
-            Qt::QueuedConnection);
+    connect(m_pDevListener, &QDeviceInfoListener::SgnDevStatusChange, this,
+            &QSetMatrixTaskDlg::OnStatusChange, Qt::QueuedConnection);
     connect(m_pDevListener, &QDeviceInfoListener::SgnDeviceChange, this, &QSetMatrixTaskDlg::OnDeviceChange,
             Qt::QueuedConnection);
     m_pDeviceInfo->AddListener(m_pDevListener);

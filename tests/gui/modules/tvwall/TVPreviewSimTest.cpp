@@ -3,11 +3,11 @@
 #include "TVWallSimFixture.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCheckBox>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <algorithm>
 
 #include "client/components/CPtzInstance.h"
 #include "client/components/IPtzComponent.h"
@@ -228,9 +228,8 @@ TEST_F(TVWallPreviewSim, AnEncoderThatLosesTheStreamPlayedIsPreviewedOnItsMainSt
     // A notice of another device, or of another kind, leaves the preview alone.
     ASSERT_TRUE(SetEncoderStreams("1"));
     ASSERT_GE(m_sim.PushOrganisation(), 1);
-    ASSERT_TRUE(live_test::WaitFor([&] {
-        return DeviceInfo()->GetUnitStreamType("DEMO-ENC-01", 1, 0) == 1;
-    })) << "the client reads the new organisation";
+    ASSERT_TRUE(live_test::WaitFor([&] { return DeviceInfo()->GetUnitStreamType("DEMO-ENC-01", 1, 0) == 1; }))
+        << "the client reads the new organisation";
     Editor()->OnDeviceChange(1, QString(), "DEMO-ENC-01", QString(), QString());
     Editor()->OnDeviceChange(2, QString(), "DEMO-NVR-01", QString(), QString());
     EXPECT_EQ(3, Preview()->StreamType());
@@ -363,12 +362,37 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
         const char* tableStay;
     };
     const Case cases[] = {
-        {"every window", false, {}, 1, "40", {{2, 40}, {1, 40}}, {{2, 40}}, {{2, 40}},
-         "Some devices have not set sub stream!", "40"},
-        {"the checked screen only", true, {2}, 0, "20", {{2, 40}, {1, 40}}, {{2, 40}}, {{1, 20}}, nullptr, "40"},
+        {"every window",
+         false,
+         {},
+         1,
+         "40",
+         {{2, 40}, {1, 40}},
+         {{2, 40}},
+         {{2, 40}},
+         "Some devices have not set sub stream!",
+         "40"},
+        {"the checked screen only",
+         true,
+         {2},
+         0,
+         "20",
+         {{2, 40}, {1, 40}},
+         {{2, 40}},
+         {{1, 20}},
+         nullptr,
+         "40"},
         {"no screen checked", true, {}, 0, "30", {{2, 40}, {1, 40}}, {{2, 40}}, {{1, 20}}, nullptr, "40"},
-        {"a stream no unit offers", false, {}, 2, "", {{2, 40}, {1, 40}}, {{2, 40}}, {{3, 20}},
-         "Some devices have not set sub stream 2!", "40"},
+        {"a stream no unit offers",
+         false,
+         {},
+         2,
+         "",
+         {{2, 40}, {1, 40}},
+         {{2, 40}},
+         {{3, 20}},
+         "Some devices have not set sub stream 2!",
+         "40"},
         {"both screens", true, {1, 2}, 0, "15", {{1, 15}, {1, 15}}, {{1, 15}}, {{1, 15}}, nullptr, "15"},
     };
     QOneKeyChangeDlg* pPanel = Editor()->OneKeyDialog();
@@ -380,7 +404,8 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
         ASSERT_EQ(c.bBatch, pBatch->isChecked()) << c.what;
         if (c.bBatch)
             for (int nScreen : {1, 2})
-                checkScreen(nScreen, std::find(c.checked.begin(), c.checked.end(), nScreen) != c.checked.end());
+                checkScreen(nScreen,
+                            std::find(c.checked.begin(), c.checked.end(), nScreen) != c.checked.end());
         notices.clear();
         Click("m_btnOneKey");
         ASSERT_TRUE(pPanel->isVisible()) << c.what;
@@ -492,7 +517,8 @@ TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScre
         std::vector<int> out;
         for (const char* key : {"1-0", "1-1", "1-2"}) {
             auto it = Model()->WndSources().find(key);
-            out.push_back(it == Model()->WndSources().end() || it->second.empty() ? -1 : it->second[0].timeSpan);
+            out.push_back(it == Model()->WndSources().end() || it->second.empty() ? -1
+                                                                                  : it->second[0].timeSpan);
         }
         return out;
     };
