@@ -5,6 +5,7 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
@@ -26,6 +27,12 @@ QWidget* CreateTVWallModule(QKVAClientApp* pApp, QWidget* pParent)
         delete pCtrl;
         return nullptr;
     }
+    // The task editor's preview.
+    auto* pVideo = new QPopupVideoComponents(pCtrl);
+    if (!pVideo->Start(pApp->Entity()) || pCtrl->SetVideoComponents(&pVideo->m_stream, &pVideo->m_render) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "TV wall: the task editor's preview cannot play");
+    else
+        pCtrl->ApplyLocalSetting(pApp->SettingsCache().bMultiCast);
     return pCtrl;
 }
 

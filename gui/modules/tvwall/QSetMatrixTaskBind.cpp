@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
+#include <list>
 #include <set>
 
 namespace GXM {
@@ -38,6 +39,19 @@ const char kLogMod[] = "TVWall";
 void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
 {
     QGraphicConfigWnd* pModel = m_pWndGraphicConfig;
+    if (BatchMode()) {
+        // Each checked screen by its own decoder, capped at its own limit.
+        std::list<QGraphicConfigWnd::CheckedScreen> checked;
+        pModel->GetCheckedScreens(checked);
+        for (const QGraphicConfigWnd::CheckedScreen& c : checked) {
+            const int nAbility = GetScreenWndAbility(c.nDevType, c.bCombined ? 1 : 0);
+            const int nLimit = nAbility == 0   ? pModel->GetScreenMaxOpenWnd(c.nScreenId)
+                               : nAbility == 1 ? pModel->GetScreenMaxSplit(c.nScreenId)
+                                               : -1;
+            OpenOrSplit(nAbility, qMin(nLimit, nCount), c.nScreenId);
+        }
+        return;
+    }
     const int nScreen = pModel->GetCurScreenNo();
     if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
         ShowMessageBoxEx(this, tr("Please select one screen with decoder"), 1);
@@ -65,18 +79,125 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
     m_bModified = true;
 }
 
+void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
+{
+    QGraphicConfigWnd* pModel = m_pWndGraphicConfig;
+    if (nAbility == 0) {
+        if (nCount < 1) {
+            WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "CreateNewWindow: %d", nCount);
+            return;
+        }
+        const int nResult = pModel->CreateNewWindow(nCount, nScreen, true);
+        if (nResult == -1)
+            ShowMessageBoxEx(this, tr("This screen can not open windows"), 1);
+        else if (nResult < 0)
+            ShowMessageBoxEx(this, tr("Please select one available screen"), 1);
+        else
+            m_bModified = true;
+        return;
+    }
+    if (nAbility == 1) {
+        if (m_nCurWallId < 0 || !pModel->IsSplitScreen(nScreen))
+            return;
+        const int nBefore = pModel->GetScreenSplitNum(nScreen);
+        pModel->SetScreenSplit(nCount, nScreen);
+        const int nAfter = pModel->GetScreenSplitNum(nScreen);
+        pModel->SendOper(3, nScreen, 0, nAfter);
+        if (nAfter != nBefore)
+            m_bModified = true;
+        return;
+    }
+    WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability", nAbility);
+    ShowMessageBoxEx(this, tr("Please select one available screen"), 1);
+}
+
+bool QSetMatrixTaskDlg::BatchMode() const
+{
+    QPushButton* pBatch = Button("m_btnOperator");
+    return pBatch != nullptr && pBatch->isChecked();
+}
+
+void QSetMatrixTaskDlg::OnBtnOperatorClick()
+{
+    const bool bOn = BatchMode();
+    m_pWndGraphicConfig->SetScreensOperateState(bOn ? 1 : 0);
+    if (bOn) {
+        for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
+            if (QPushButton* p = Button(QString("m_btnWnd%1").arg(n).toLatin1().constData()))
+                p->setEnabled(true);
+        if (QPushButton* p = Button("m_btnWndCustom"))
+            p->setEnabled(true);
+        return;
+    }
+    m_pWndGraphicConfig->SetAllCheckState(false);
+    if (GetScreenWndAbility(m_nCurDevType, m_bCurCombined ? 1 : 0) != 2)
+        ShowCountButtons(m_nCurDevType, m_bCurCombined);
+}
+
+void QSetMatrixTaskDlg::ClearWallTask()
+{
+    m_pWndGraphicConfig->ClearTaskData();
+    LeaveBatchAndLock();
+}
+
+void QSetMatrixTaskDlg::LeaveBatchAndLock()
+{
+    if (QPushButton* pBatch = Button("m_btnOperator"); pBatch != nullptr && pBatch->isChecked()) {
+        pBatch->setChecked(false);
+        OnBtnOperatorClick();
+    }
+    if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
+        pLock->setChecked(false);
+        m_pWndGraphicConfig->OnCheckDialogLockClick(false);
+    }
+}
+
 void QSetMatrixTaskDlg::OnClearAllScreens()
 {
+    if (m_nCurWallId < 0)
+        return;
     if (ShowMessageBoxEx(this, tr("Are you sure to clear the information of all screens?"), 3) != 1)
         return;
-    for (const auto& s : m_pWndGraphicConfig->Screens())
-        m_pWndGraphicConfig->OnClearSingleScreen(s.first, false);
+    RemoveCellEditor();
     m_pStepModel->setRowCount(0);
+    ClearWallTask();
+    // A screen of opened windows keeps one to bind to.
+    m_pWndGraphicConfig->OpenDefaultWindows();
+    if (m_bOnline)
+        OnBnClickSendToWall();
     m_bModified = true;
+    UpdateEye();
+}
+
+void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
+{
+    m_bModified = true;
+    if (m_nCurWallId < 0)
+        return;
+    // The rows may be of a window just cleared: they go before anything reads them.
+    RemoveCellEditor();
+    m_pStepModel->setRowCount(0);
+    if (m_bOnline)
+        SendClearScreenToWall(nScreen);
+    ReloadStepTable();
+    if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
+        pLock->setChecked(false);
+        m_pWndGraphicConfig->OnCheckDialogLockClick(false);
+    }
+}
+
+void QSetMatrixTaskDlg::SendClearScreenToWall(int nScreen)
+{
+    if (m_nCurWallId < 0 || m_pTask == nullptr)
+        return;
+    m_pWndGraphicConfig->SaveTaskToComponent();
+    emit sgnOperSequence(m_pWndGraphicConfig->SendOper(12, nScreen, 0, m_nCurTaskId));
 }
 
 void QSetMatrixTaskDlg::OnScreenClick(int nDevType, bool bCombined)
 {
+    m_nCurDevType = nDevType;
+    m_bCurCombined = bCombined;
     ShowCountButtons(nDevType, bCombined);
 }
 
@@ -88,12 +209,13 @@ void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
     if (nAbility == 2)
         WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "OnScreenClick(nDevType:%d, isCombin:%d) has no ability", nDevType,
                 bCombined ? 1 : 0);
+    // In batch mode every count stays offered: each checked screen takes what it can.
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
         if (QPushButton* p = Button(QString("m_btnWnd%1").arg(n).toLatin1().constData()))
-            p->setEnabled(counts.contains(QString::number(n)));
+            p->setEnabled(BatchMode() || counts.contains(QString::number(n)));
     // A free number of rows and columns is for decoders that open windows.
     if (QPushButton* p = Button("m_btnWndCustom"))
-        p->setEnabled(nAbility == 0);
+        p->setEnabled(BatchMode() || nAbility == 0);
     if (QCheckBox* pFrame = AddFrameCheck()) {
         pFrame->setEnabled(IsAddFrameDevType(nDevType));
         int nScreen = 0, nWnd = 0;
@@ -135,6 +257,17 @@ void QSetMatrixTaskDlg::OnBtnOpenNumClick()
 void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
 {
     QGraphicConfigWnd* pModel = m_pWndGraphicConfig;
+    if (BatchMode()) {
+        pModel->SetPendingGrid(nRows, nColumns);
+        std::list<QGraphicConfigWnd::CheckedScreen> checked;
+        pModel->GetCheckedScreens(checked);
+        for (const QGraphicConfigWnd::CheckedScreen& c : checked)
+            if (GetScreenWndAbility(c.nDevType, c.bCombined ? 1 : 0) == 0 &&
+                pModel->CreateNewWindow(qMin(nRows * nColumns, pModel->GetScreenMaxOpenWnd(c.nScreenId)),
+                                        c.nScreenId, true) >= 0)
+                m_bModified = true;
+        return;
+    }
     const int nScreen = pModel->GetCurScreenNo();
     if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
         ShowMessageBoxEx(this, tr("Please select one screen with decoder"), 1);
@@ -155,37 +288,19 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
 
 void QSetMatrixTaskDlg::OnBtnOneKeyClick()
 {
-    if (m_pOneKey->isVisible()) {
+    QPushButton* pButton = Button("m_btnOneKey");
+    if (!pButton->isChecked()) {
         m_pOneKey->hide();
         return;
     }
     m_pOneKey->SetValues(m_nDefaultStream, m_nDefaultStay);
     // Beside its button, inside the editor.
-    QPushButton* pButton = Button("m_btnOneKey");
     QPoint at = pButton->mapTo(this, QPoint(-m_pOneKey->width() - 4, 0));
     at.setX(qBound(0, at.x(), std::max(0, width() - m_pOneKey->width())));
     at.setY(qBound(0, at.y(), std::max(0, height() - m_pOneKey->height())));
     m_pOneKey->move(at);
     m_pOneKey->show();
     m_pOneKey->raise();
-}
-
-void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
-{
-    m_nDefaultStream = nStreamType;
-    if (!strStay.isEmpty())
-        m_nDefaultStay = strStay.toInt();
-    const int nRows = m_pStepModel->rowCount();
-    if (nRows == 0)
-        return;
-    for (int r = 0; r < nRows; ++r) {
-        m_pWndGraphicConfig->SetSourceStreamType(r, nStreamType);
-        if (!strStay.isEmpty())
-            m_pWndGraphicConfig->SetSourceStayTime(r, m_nDefaultStay);
-    }
-    m_bModified = true;
-    ReloadStepTable();
-    SendCurScreenIfOnline();
 }
 
 void QSetMatrixTaskDlg::SendCurScreenIfOnline()

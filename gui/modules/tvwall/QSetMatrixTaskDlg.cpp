@@ -14,6 +14,7 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QPtzListener.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
@@ -84,10 +85,27 @@ void QSetMatrixTaskDlg::BuildForm()
 {
     auto* pMain = new QHBoxLayout(this);
     pMain->setContentsMargins(4, 4, 4, 4);
+    auto* pLeft = new QVBoxLayout;
     m_pTree = new QDeviceTreeWndOrg(this);
     m_pTree->setObjectName(QStringLiteral("m_TreeWnd"));
     m_pTree->setFixedWidth(220);
-    pMain->addWidget(m_pTree);
+    pLeft->addWidget(m_pTree, 1);
+    // The preview under the tree, shown once it can play.
+    m_pPreviewLabel = new QLabel(tr("video preview"), this);
+    m_pPreviewLabel->setObjectName(QStringLiteral("m_VideoPreview"));
+    pLeft->addWidget(m_pPreviewLabel);
+    m_pPreviewHolder = new QWidget(this);
+    m_pPreviewHolder->setObjectName(QStringLiteral("widgetvideo"));
+    m_pPreviewHolder->setFixedSize(193, 150);
+    auto* pPreviewLayout = new QVBoxLayout(m_pPreviewHolder);
+    pPreviewLayout->setContentsMargins(0, 0, 0, 0);
+    pLeft->addWidget(m_pPreviewHolder, 0, Qt::AlignHCenter);
+    m_pPtzCtrl = new QPtzCtrlerWgt(this);
+    pLeft->addWidget(m_pPtzCtrl, 0, Qt::AlignHCenter);
+    for (QWidget* pHidden : {static_cast<QWidget*>(m_pPreviewLabel), m_pPreviewHolder,
+                             static_cast<QWidget*>(m_pPtzCtrl)})
+        pHidden->hide();
+    pMain->addLayout(pLeft);
 
     auto* pCentre = new QVBoxLayout;
     auto* pTop = new QHBoxLayout;
@@ -112,6 +130,17 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
     pCounts->addWidget(pCustom);
     pTop->addWidget(m_pCountBar);
+    QPushButton* pBatch = MakeButton(this, "m_btnOperator", tr("Batch"));
+    pBatch->setCheckable(true);
+    pBatch->setToolTip(tr("multi operator"));
+    connect(pBatch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOperatorClick);
+    pTop->addWidget(pBatch);
+    QPushButton* pLock = MakeButton(this, "m_btnLock", tr("Lock"));
+    pLock->setCheckable(true);
+    pLock->setToolTip(tr("Lock TVwall"));
+    connect(pLock, &QPushButton::clicked, this,
+            [this, pLock] { m_pWndGraphicConfig->OnCheckDialogLockClick(pLock->isChecked()); });
+    pTop->addWidget(pLock);
     auto* pAddFrame = new QCheckBox(tr("Add Frame"), this);
     pAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
     pAddFrame->setToolTip(tr("Add Frame"));
@@ -155,19 +184,38 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pWndGraphicConfig->installEventFilter(this);
     pCentre->addWidget(m_pWndBk, 3);
 
-    auto* pSteps = new QHBoxLayout;
+    // The step area, or in its place a thin bar that brings it back.
+    m_pStepArea = new QWidget(this);
+    m_pStepArea->setObjectName(QStringLiteral("wgtVideoTable"));
+    auto* pSteps = new QHBoxLayout(m_pStepArea);
+    pSteps->setContentsMargins(0, 0, 0, 0);
     BuildStepTable();
     pSteps->addWidget(m_pTableSteps, 1);
     auto* pStepButtons = new QVBoxLayout;
     QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
-    pOneKey->setToolTip(tr("One stream type and stay time for every step, kept for new steps"));
+    pOneKey->setCheckable(true);
+    pOneKey->setToolTip(tr("One stream type and stay time for the steps of every window, "
+                           "or of the checked ones in batch mode; kept for new steps"));
     connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
     pStepButtons->addWidget(pOneKey);
     pStepButtons->addStretch();
-    m_pPtzCtrl = new QPtzCtrlerWgt(this);
-    pStepButtons->addWidget(m_pPtzCtrl);
+    QPushButton* pHide = MakeButton(this, "m_btnHide", QStringLiteral("\u25BC"));
+    pHide->setToolTip(tr("Hide the steps"));
+    connect(pHide, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickHide);
+    pStepButtons->addWidget(pHide, 0, Qt::AlignRight);
     pSteps->addLayout(pStepButtons);
-    pCentre->addLayout(pSteps, 1);
+    pCentre->addWidget(m_pStepArea, 1);
+    m_pStepBar = new QWidget(this);
+    m_pStepBar->setObjectName(QStringLiteral("wgtVideoTableShowBtn"));
+    auto* pBar = new QHBoxLayout(m_pStepBar);
+    pBar->setContentsMargins(0, 0, 0, 0);
+    pBar->addStretch();
+    QPushButton* pShow = MakeButton(m_pStepBar, "m_btnShow", QStringLiteral("\u25B2"));
+    pShow->setToolTip(tr("Show the steps"));
+    connect(pShow, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickShow);
+    pBar->addWidget(pShow);
+    m_pStepBar->hide();
+    pCentre->addWidget(m_pStepBar);
     pMain->addLayout(pCentre, 1);
 
     auto* pRight = new QVBoxLayout;
@@ -211,8 +259,12 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this,
             &QSetMatrixTaskDlg::OnAcceptDropEvent);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this, &QSetMatrixTaskDlg::OnScreenClick);
-    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this, [this] { m_bModified = true; });
-    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] { m_bModified = true; });
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this,
+            &QSetMatrixTaskDlg::OnClearSingleScreen);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] {
+        m_bModified = true;
+        UpdateEye();
+    });
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QSetMatrixTaskDlg::OnItemDrag);
     m_pMultiStay = new QMultiDealWithTV(this);
@@ -237,6 +289,7 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(m_pMultiStream, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
             &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
     connect(m_pMultiDelete, &QMultiDeleteTV::SetDeleteAllFinished, this, &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
+    BuildTreeMenu();
     UpdateButtons();
     LayoutGraphic();
 }
@@ -255,7 +308,8 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     m_pListener = pListener;
     m_pWndGraphicConfig->InitComponents(pTask, pDeviceInfo, pPtz);
     m_pSwitchDlg->InitComponents(pTask, pDeviceInfo, pPtz);
-    m_pPtzCtrl->SetPtzContext(pPtz, [this] { return m_strPreviewChannel.toStdString(); });
+    m_pPtzCtrl->SetPtzContext(pPtz, [this] { return PreviewChannel().toStdString(); });
+    ListenToDevices();
     if (pPtz != nullptr && m_nPtzListenerId < 0) {
         if (m_pPtzListener == nullptr) {
             m_pPtzListener = new QPtzListener(this);
@@ -303,6 +357,10 @@ void QSetMatrixTaskDlg::ReleaseComponents()
         m_pTreeWorker->UnInit();
         m_pTreeWorker.reset();
     }
+    if (m_pRealMonitorWnd != nullptr)
+        m_pRealMonitorWnd->CloseVideo();
+    m_strPreviewChannel.clear();
+    StopListeningToDevices();
     m_pWndGraphicConfig->ClearComponents();
     m_pSwitchDlg->ClearComponents();
     m_pPtzCtrl->ClearPtzContext();
@@ -328,7 +386,7 @@ void QSetMatrixTaskDlg::ResetTVWall()
 {
     m_pSwitchDlg->hide();
     m_pSwitchDlg->ResetScreens();
-    m_pWndGraphicConfig->ClearTaskData();
+    ClearWallTask();
     m_pWndGraphicConfig->ResetWall();
     m_pComboWall->clear();
     m_wallIds.clear();
@@ -394,7 +452,7 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     m_bModified = false;
     ClearTaskTiles();
     m_pStepModel->setRowCount(0);
-    m_pWndGraphicConfig->ClearTaskData();
+    ClearWallTask();
     m_pWndGraphicConfig->ResetWall();
     m_pWndGraphicConfig->SetTVWallId(nWall);
     m_pSwitchDlg->ResetScreens();
@@ -589,7 +647,7 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
     }
     m_nCurTaskId = nTaskId;
     m_bModified = false;
-    m_pWndGraphicConfig->ClearTaskData();
+    ClearWallTask();
     m_pStepModel->setRowCount(0);
     if (nTaskId >= 0 && bLoad) {
         m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId);
@@ -619,7 +677,7 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
     if (nKind == 2 && nTaskId == m_nCurTaskId) {
         m_nCurTaskId = -1;
         m_bModified = false;
-        m_pWndGraphicConfig->ClearTaskData();
+        ClearWallTask();
         m_pStepModel->setRowCount(0);
     }
     RefreshTaskList();
@@ -666,7 +724,7 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
         return;
     m_nCurTaskId = -1;
     m_bModified = false;
-    m_pWndGraphicConfig->ClearTaskData();
+    ClearWallTask();
     m_pStepModel->setRowCount(0);
     m_pWndGraphicConfig->SelectFirstBoundScreen();
     RefreshTaskList();
@@ -732,7 +790,7 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
     if (bCurrent) {
         m_nCurTaskId = -1;
         m_bModified = false;
-        m_pWndGraphicConfig->ClearTaskData();
+        ClearWallTask();
         m_pStepModel->setRowCount(0);
     }
     RefreshTaskList();
@@ -906,6 +964,24 @@ void QSetMatrixTaskDlg::UpdateEye()
     const QRect picture = m_pWndGraphicConfig->geometry();
     m_pEye->SetEyeRect(picture.left(), picture.top(), picture.right(), picture.bottom(), 0, 0,
                        m_pWndBk->width() - 1, m_pWndBk->height() - 1);
+}
+
+void QSetMatrixTaskDlg::OnBnClickShow()
+{
+    m_pStepBar->hide();
+    m_pStepArea->show();
+    UpdateEye();
+}
+
+void QSetMatrixTaskDlg::OnBnClickHide()
+{
+    RemoveCellEditor();
+    for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
+                            static_cast<QWidget*>(m_pMultiDelete), static_cast<QWidget*>(m_pMultiOsd)})
+        pPanel->hide();
+    m_pStepArea->hide();
+    m_pStepBar->show();
+    UpdateEye();
 }
 
 void QSetMatrixTaskDlg::OnBtnEyeClick()

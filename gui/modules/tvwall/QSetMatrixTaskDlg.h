@@ -14,9 +14,11 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QVBoxLayout;
 class QPushButton;
@@ -35,6 +37,10 @@ class CTreeMsgTransfer;
 struct DeviceInfo;
 class IDeviceInfoComponent;
 class IMatrixTaskListener;
+class IRealStreamComponent;
+class IRenderComponent;
+class QDeviceInfoListener;
+class QRealPlayWnd;
 class IPtzComponent;
 class ITVMatrixTaskComponent;
 class QDeviceTreeWndOrg;
@@ -83,6 +89,20 @@ public:
     int RemoveChanlFromWnd(const QString& strId);
     int ModifyChanl(const QString& strId);
     int RecheckChannels();
+
+    // The live preview: one cell that plays through these components.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The local settings' stream switch (multicast): sub and third stream are then not offered.
+    int ApplyLocalSetting(bool bSwitch);
+    QRealPlayWnd* Preview() const { return m_pRealMonitorWnd; }
+    // The channel the preview's cell plays, empty when none.
+    QString PreviewChannel() const;
+    void ClosePreview();
+    QMenu* TreeMenu() const { return m_pTreeMenu; }
+    QAction* OpenVideoAction() const { return m_pActOpen; }
+    QAction* SubStreamAction() const { return m_pActSub; }
+    QAction* ThirdStreamAction() const { return m_pActThird; }
+    QAction* CloseVideoAction() const { return m_pActClose; }
 
     // The stored defaults of new steps.
     void SetDefaults(int nStreamType, int nStayTime)
@@ -156,12 +176,17 @@ public slots:
     void OnMultiSetSteamTypeFinished();
     void OnMultiDeleteAllFinished();
     void OnBtnOneKeyClick();
+    void OnBtnOperatorClick();
     void OnSetStreamAndTimes(int nStreamType, QString strStay);
     void OnBtnEyeClick();
+    void OnBnClickShow();
+    void OnBnClickHide();
     void OnEyePosChange(QRect button, QRect eye);
     void OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect button);
     void OnWndCountClicked(int nCount);
     void OnClearAllScreens();
+    void OnClearSingleScreen(int nScreen);
+    void SendClearScreenToWall(int nScreen);
     void OnAcceptDropEvent(void* pWnd, void* pItem);
     void OnItemDbClicked(TreeItem* pItem, QWidget* pWnd);
     void OnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
@@ -178,6 +203,18 @@ public slots:
     void OnBnClickedDelete();
     void OnMulitSetOsdEnableFinished();
     void OnQueryPrePointEx(IPtzComponent* pPtz, QString strChannelId);
+    void OnPopRCTreeMenu(TreeItem* pItem, QWidget* pWnd);
+    void OnMenuOpenVideo();
+    void OnMenuOpenVideoBySub();
+    void OnMenuOpenVideoByThree();
+    void OnMenuCloseVideo();
+    void OnBnClickedOpenVideo();
+    void OnRealStreamResult(QString strChannel, int nValue1, int nValue2);
+    void OnStatusChange(QString strDevId, int nKind, int nStatus);
+    void OnDeviceChange(int nOperation, QString strDepCode, QString strDevId, QString strName, QString strChannels);
+    void UpdatePreviewPtz();
+    void RefreshPreviewOnRightsChange();
+    void RecheckPreviewChannel();
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -211,7 +248,18 @@ private:
     bool OffersLocalSignal(const MatrixWndSource& source) const;
     void ApplyStreamTypeToAllRows(int nStreamType, bool bApply);
     void ApplyStayTimeToAllRows(const QString& strStay, bool bApply);
-    void OpenPreview(const MatrixWndSource& source);
+    bool BatchMode() const;
+    void OpenOrSplit(int nAbility, int nCount, int nScreen);
+    void ClearWallTask();
+    void LeaveBatchAndLock();
+    void BuildTreeMenu();
+    bool OpenInPreview(const QString& strChannel, int nStream);
+    // The number of streams of the channel's unit; false when the channel is not found.
+    bool PreviewStreamCount(const QString& strChannel, int& nCount) const;
+    bool OrgLoaded() const;
+    void HandleDeviceNotice(const QString& strDevId);
+    void ListenToDevices();
+    void StopListeningToDevices();
     void LayoutGraphic();
     void UpdateButtons();
     void ShowCountButtons(int nDevType, bool bCombined);
@@ -232,6 +280,8 @@ private:
     std::vector<int> m_taskOrder;
     std::set<int> m_askedLayouts;
     QWidget* m_pWndBk = nullptr;
+    QWidget* m_pStepArea = nullptr;
+    QWidget* m_pStepBar = nullptr;
     QGraphicConfigWnd* m_pWndGraphicConfig = nullptr;
     QTVMatrixTableView* m_pTableSteps = nullptr;
     QStandardItemModel* m_pStepModel = nullptr;
@@ -242,6 +292,20 @@ private:
     int m_nEditRow = -1;
     int m_nEditColumn = -1;
     QString m_strPreviewChannel;
+    QString m_strPreviewMcIp;
+    int m_nPreviewMcPort = 0;
+    QLabel* m_pPreviewLabel = nullptr;
+    QWidget* m_pPreviewHolder = nullptr;
+    QRealPlayWnd* m_pRealMonitorWnd = nullptr;
+    QMenu* m_pTreeMenu = nullptr;
+    QAction* m_pActOpen = nullptr;
+    QAction* m_pActMain = nullptr;
+    QAction* m_pActSub = nullptr;
+    QAction* m_pActThird = nullptr;
+    QAction* m_pActClose = nullptr;
+    QString m_strMenuChannel;
+    bool m_bStreamSwitch = false;
+    QDeviceInfoListener* m_pDevListener = nullptr;
     QPtzListener* m_pPtzListener = nullptr;
     QTVWallScreenSwitchDlg* m_pSwitchDlg = nullptr;
     int m_nPtzListenerId = -1;
@@ -262,6 +326,8 @@ private:
     bool m_bOnline = false;
     bool m_bDropPending = false;
     bool m_bSelecting = false;
+    int m_nCurDevType = 0;
+    bool m_bCurCombined = false;
     int m_nDefaultStream = 1;
     int m_nDefaultStay = 10;
     int m_nZoom = 100;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
@@ -482,9 +483,10 @@ void QSetMatrixTaskDlg::OnTableViewOperatorClick(int nOperation, int nRow)
         case 0: {
             MatrixWndSource source;
             m_pWndGraphicConfig->GetSource(nRow, source);
+            // A wall input plays on the decoder only.
             if (source.channelId.empty() || m_pDeviceInfo == nullptr ||
                 m_pDeviceInfo->GetUnitTypeByChnlId(source.channelId) != 5)
-                OpenPreview(source);
+                OnBnClickedOpenVideo();
             break;
         }
         case 1:
@@ -499,13 +501,6 @@ void QSetMatrixTaskDlg::OnTableViewOperatorClick(int nOperation, int nRow)
         default:
             break;
     }
-}
-
-void QSetMatrixTaskDlg::OpenPreview(const MatrixWndSource& source)
-{
-    if (source.channelId.empty())
-        return;
-    m_strPreviewChannel = QString::fromStdString(source.channelId);
 }
 
 void QSetMatrixTaskDlg::MoveStep(bool bUp)
@@ -654,6 +649,35 @@ void QSetMatrixTaskDlg::ApplyStreamTypeToAllRows(int nStreamType, bool bApply)
         emit sgnShowNotify(StreamNotice(nStreamType));
     if (bApply)
         SendCurScreenIfOnline();
+}
+
+void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
+{
+    if (m_pWndGraphicConfig == nullptr)
+        return;
+    if (QPushButton* pButton = Button("m_btnOneKey"))
+        pButton->setChecked(false);
+    // Outside batch mode every window of the task takes the values, else the checked ones.
+    const bool bAll = !BatchMode();
+    if (nStreamType != -1) {
+        bool bTouched = false;
+        const int nTaken = m_pWndGraphicConfig->SetStreamTypeBatch(nStreamType, bTouched, bAll);
+        if (bTouched)
+            ApplyStreamTypeToAllRows(nStreamType, false);
+        m_bModified = true;
+        m_nDefaultStream = nStreamType;
+        if (nTaken == 0)
+            emit sgnShowNotify(StreamNotice(nStreamType));
+    }
+    if (!strStay.isEmpty()) {
+        bool bTouched = false;
+        const int nStay = strStay.toInt();
+        m_pWndGraphicConfig->SetStayTimeBatch(nStay, bTouched, bAll);
+        if (bTouched)
+            ApplyStayTimeToAllRows(QString::number(nStay), false);
+        m_bModified = true;
+        m_nDefaultStay = nStay;
+    }
 }
 
 void QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished()

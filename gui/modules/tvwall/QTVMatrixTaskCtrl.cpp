@@ -87,6 +87,21 @@ int QTVMatrixTaskCtrl::Init(void* const pCores[9], int)
                 static_cast<RWSdk::IRWSDKEntity*>(pCores[3]), static_cast<IPtzComponent*>(pCores[8]));
 }
 
+int QTVMatrixTaskCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    return m_pEditor->SetVideoComponents(pStream, pRender);
+}
+
+int QTVMatrixTaskCtrl::ApplyLocalSetting(bool bSwitch)
+{
+    return m_pEditor->ApplyLocalSetting(bSwitch);
+}
+
+void QTVMatrixTaskCtrl::CloseFirstCellVideo()
+{
+    m_pEditor->ClosePreview();
+}
+
 size_t QTVMatrixTaskCtrl::PendingCount() const
 {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -126,7 +141,8 @@ int QTVMatrixTaskCtrl::Enable()
 
 int QTVMatrixTaskCtrl::OnGrantChange()
 {
-    return m_pEditor->RecheckChannels();
+    m_pEditor->RefreshPreviewOnRightsChange();
+    return 0;
 }
 
 int QTVMatrixTaskCtrl::OnDeviceChange(const char* pszId, int nValue)
@@ -148,7 +164,7 @@ int QTVMatrixTaskCtrl::OnStatusChange(const char*, int, int)
 int QTVMatrixTaskCtrl::OnGroupChange(int nType, const QString& strText)
 {
     if ((nType == 1 || nType == 2) && !strText.startsWith(QLatin1String("001")))
-        return m_pEditor->RecheckChannels();
+        m_pEditor->RecheckPreviewChannel();
     return 0;
 }
 

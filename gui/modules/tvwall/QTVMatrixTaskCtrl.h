@@ -17,6 +17,8 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 class IPtzComponent;
+class IRealStreamComponent;
+class IRenderComponent;
 class ITVMatrixTaskComponent;
 class QMatrixTaskListener;
 class QNotifyDlg;
@@ -33,6 +35,10 @@ public:
 
     int Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
              IPtzComponent* pPtz);
+    // The editor's preview plays through these; -1 when one of them is missing or a preview exists.
+    int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // The local settings' stream switch; -1 without a component or a preview.
+    Q_INVOKABLE int ApplyLocalSetting(bool bSwitch);
     QSetMatrixTaskDlg* Editor() const { return m_pEditor; }
     QMatrixTaskListener* GetMatrixTaskListener() const { return m_pListener; }
     QNotifyDlg* Toast() const { return m_pToast; }
@@ -53,7 +59,7 @@ public:
     int ShowTVWall(const QList<int>& ids) override;
     void SelectTVWall(int) override {}
     int SetModuleText(int, const QString&) override { return 0; }
-    void CloseFirstCellVideo() override {}
+    void CloseFirstCellVideo() override;
     void ShowTreePane(bool bShow) override;
     int BoundChnlToWnd(const QString& strChannelId);
     int BindChannels(const QStringList& channels) override;

@@ -759,8 +759,8 @@
         <translation>Set All Steps</translation>
     </message>
     <message>
-        <source>One stream type and stay time for every step, kept for new steps</source>
-        <translation>One stream type and stay time for every step, kept for new steps</translation>
+        <source>One stream type and stay time for the steps of every window, or of the checked ones in batch mode; kept for new steps</source>
+        <translation>One stream type and stay time for the steps of every window, or of the checked ones in batch mode; kept for new steps</translation>
     </message>
 </context>
 <context>
@@ -965,6 +965,61 @@
     <message>
         <source>Switch the wall&apos;s screens on or off</source>
         <translation>Switch the wall&apos;s screens on or off</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>video preview</source>
+        <translation>Video preview</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Open Video</translation>
+    </message>
+    <message>
+        <source>open video by main stream</source>
+        <translation>Open in the main stream</translation>
+    </message>
+    <message>
+        <source>open video by sub stream</source>
+        <translation>Open in the sub stream</translation>
+    </message>
+    <message>
+        <source>open video by three stream</source>
+        <translation>Open in the third stream</translation>
+    </message>
+    <message>
+        <source>Close Video</source>
+        <translation>Close Video</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>multi operator</source>
+        <translation>Batch: work on the checked screens and windows together</translation>
+    </message>
+    <message>
+        <source>Please select one available screen</source>
+        <translation>Please select one available screen</translation>
+    </message>
+    <message>
+        <source>Hide the steps</source>
+        <translation>Hide the steps</translation>
+    </message>
+    <message>
+        <source>Show the steps</source>
+        <translation>Show the steps</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Lock TVwall</source>
+        <translation>Lock the wall's windows in place</translation>
     </message>
 </context>
 </TS>

@@ -759,8 +759,8 @@
         <translation>一键设置</translation>
     </message>
     <message>
-        <source>One stream type and stay time for every step, kept for new steps</source>
-        <translation>为所有步骤设置同一码流类型和停留时间，并作为新步骤的默认值</translation>
+        <source>One stream type and stay time for the steps of every window, or of the checked ones in batch mode; kept for new steps</source>
+        <translation>为每个窗口的步骤（批量模式下为勾选的窗口）设置同一码流类型和停留时间，并作为新步骤的默认值</translation>
     </message>
 </context>
 <context>
@@ -965,6 +965,61 @@
     <message>
         <source>Switch the wall&apos;s screens on or off</source>
         <translation>打开或关闭电视墙的屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>video preview</source>
+        <translation>视频预览</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>打开视频</translation>
+    </message>
+    <message>
+        <source>open video by main stream</source>
+        <translation>主码流打开视频</translation>
+    </message>
+    <message>
+        <source>open video by sub stream</source>
+        <translation>辅码流打开视频</translation>
+    </message>
+    <message>
+        <source>open video by three stream</source>
+        <translation>三码流打开视频</translation>
+    </message>
+    <message>
+        <source>Close Video</source>
+        <translation>关闭视频</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>批量</translation>
+    </message>
+    <message>
+        <source>multi operator</source>
+        <translation>批量操作：对勾选的屏幕和窗口一起操作</translation>
+    </message>
+    <message>
+        <source>Please select one available screen</source>
+        <translation>请选择一个可用的屏幕</translation>
+    </message>
+    <message>
+        <source>Hide the steps</source>
+        <translation>隐藏步骤表</translation>
+    </message>
+    <message>
+        <source>Show the steps</source>
+        <translation>显示步骤表</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Lock TVwall</source>
+        <translation>锁定电视墙窗口，不可移动或缩放</translation>
     </message>
 </context>
 </TS>
