@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>chnCount</source>
-        <translation>Abnormal channels of each item</translation>
+        <translation>Number of channels</translation>
     </message>
     <message>
         <source>QDiagnoseRetStat</source>

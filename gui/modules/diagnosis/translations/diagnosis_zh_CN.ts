@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>chnCount</source>
-        <translation>各诊断项异常通道数</translation>
+        <translation>通道数</translation>
     </message>
     <message>
         <source>QDiagnoseRetStat</source>
