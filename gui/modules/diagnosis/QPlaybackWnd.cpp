@@ -88,11 +88,11 @@ QPlaybackWnd::QPlaybackWnd(QWidget* pParent) : QPlaybackCommonCtrl(0, 200, 100, 
     pInfo->setContentsMargins(6, 0, 6, 0);
     pInfo->addWidget(label("label", tr("chnName"), true), 0, 0);
     m_pChnName = label("labChnName", QString(), false);
-    m_pChnName->setMinimumWidth(150);
+    m_pChnName->setMinimumWidth(90);
     pInfo->addWidget(m_pChnName, 0, 1);
     pInfo->addWidget(label("label_2", tr("devName"), true), 0, 2);
     m_pDevName = label("labDevName", QString(), false);
-    m_pDevName->setMinimumWidth(150);
+    m_pDevName->setMinimumWidth(90);
     pInfo->addWidget(m_pDevName, 0, 3);
     pInfo->addWidget(label("label_5", tr("time"), true), 1, 0);
     m_pTime = label("labTime", QString(), false);

@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>time</source>
-        <translation>Verdict time:</translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>playbackTime</source>
-        <translation>Played span:</translation>
+        <translation>Played:</translation>
     </message>
     <message>
         <source>The playback was closed</source>

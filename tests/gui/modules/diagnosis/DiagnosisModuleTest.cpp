@@ -259,6 +259,16 @@ TEST(DiagnosisModule, ItsWindowsOpenAtTheirFormsSizes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, c.shown) << c.pszWhat;
+    // Shown, they keep their sizes: their contents fit.
+    for (QWidget* pWindow : {static_cast<QWidget*>(pList->History()), static_cast<QWidget*>(pList->LiveWindow()),
+                             static_cast<QWidget*>(pList->PlaybackWindow())}) {
+        pWindow->show();
+        QApplication::processEvents();
+        EXPECT_EQ(pWindow->geometry().size(), pWindow->size()) << pWindow->objectName().toStdString();
+        EXPECT_LE(pWindow->minimumSizeHint().width(), pWindow->width()) << pWindow->objectName().toStdString();
+        EXPECT_LE(pWindow->minimumSizeHint().height(), pWindow->height()) << pWindow->objectName().toStdString();
+        pWindow->hide();
+    }
 }
 
 // The pages' words are translated as the program shows them, never left as
@@ -302,7 +312,7 @@ TEST(DiagnosisModule, EveryPageShowsItsWordsAsSentences)
         {text(pLive, "label_35"), "Live video"},
         {text(pLive, "label"), "Channel:"},
         {pPlayback->windowTitle(), "Playback"},
-        {text(pPlayback, "label_23"), "Played span:"},
+        {text(pPlayback, "label_23"), "Played:"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QString::fromUtf8(c.pszExpected), c.shown);
