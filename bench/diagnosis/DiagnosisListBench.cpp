@@ -1,7 +1,8 @@
 // What an operator waits for on the diagnosis page of a large site: 5,000
 // channels' latest verdicts go into the channel list, whose rows carry the
 // channel and device names from the organisation the simulator sent through
-// the SDK; then a keyword narrows the list without asking the server.
+// the SDK; then the wrapper narrows the server's last answer by a keyword,
+// without asking the server again, and the list shows the narrowed copy.
 //
 // A refill with the next round's answer, every time and most verdicts
 // changed, is measured beside the refill of the same answer; the first
@@ -20,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QVideoDiagnose.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
 
 namespace {
 
@@ -119,6 +122,18 @@ struct Platform {
     Platform()
     {
         bOk = sim.Start() == 0 && sim.SetOrganisation(Site());
+        {
+            // The server's latest verdicts of the site, as the filter starts from them.
+            std::lock_guard<std::mutex> guard(sim.Groups().mutex);
+            for (const ChnVerdict& v : Verdicts())
+                sim.Groups().diagChannels.push_back(v.strCameraId.toStdString() + ":" + std::to_string(v.nDiagTime) +
+                                                    ":" + std::to_string(v.values.videoLost) + ":" +
+                                                    std::to_string(v.values.highLight) + ":" +
+                                                    std::to_string(v.values.lowLight) + ":" +
+                                                    std::to_string(v.values.resolution) + ":" +
+                                                    std::to_string(v.values.contrast) + ":" +
+                                                    std::to_string(v.values.colourCast));
+        }
         entity = std::make_unique<RWSdk::RWSDKEntityImpl>(1, &RWSdk::GetDefaultModuleFactory());
         pInit = static_cast<CLoginOperation*>(initHolder.GetComponent());
         pInit->Machine()->SetVersionFile("/nonexistent/no-such-Version.xml");
@@ -182,6 +197,7 @@ void BM_FillFiveThousandChannels(benchmark::State& state)
     }
     QVideoDiagnose wrapper;
     wrapper.Init(platform.entity.get());
+    wrapper.SetIDeviceInfoComponent(platform.pInit->OwnDeviceInfo());
     QDiagnoseChnList list;
     list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
     list.resize(1000, 700);
@@ -206,6 +222,7 @@ void BM_FirstFillFiveThousandChannels(benchmark::State& state)
     }
     QVideoDiagnose wrapper;
     wrapper.Init(platform.entity.get());
+    wrapper.SetIDeviceInfoComponent(platform.pInit->OwnDeviceInfo());
     QDiagnoseChnList list;
     list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
     list.resize(1000, 700);
@@ -276,6 +293,7 @@ void BM_RefillFiveThousandChangedChannels(benchmark::State& state)
     }
     QVideoDiagnose wrapper;
     wrapper.Init(platform.entity.get());
+    wrapper.SetIDeviceInfoComponent(platform.pInit->OwnDeviceInfo());
     QDiagnoseChnList list;
     list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
     list.resize(1000, 700);
@@ -300,11 +318,19 @@ void BM_FilterFiveThousandChannelsByKeyword(benchmark::State& state)
     }
     QVideoDiagnose wrapper;
     wrapper.Init(platform.entity.get());
+    wrapper.SetIDeviceInfoComponent(platform.pInit->OwnDeviceInfo());
     QDiagnoseChnList list;
     list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
     list.resize(1000, 700);
     list.show();
-    list.OnQueryDiagnoseChnDate(Verdicts());
+    // The filtered copies come back as the module routes them.
+    QObject::connect(&wrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, &list,
+                     &QDiagnoseChnList::OnQueryDiagnoseChnDate);
+    wrapper.QueryDiagnoseDateByChn("001");
+    if (!Wait([&] { return list.Model()->rowCount() == kRows; }, 60000)) {
+        state.SkipWithError("no verdicts from the server");
+        return;
+    }
     // "Camera 1" matches a tenth and a bit of the channels.
     list.KeyEdit()->setText(QStringLiteral("Camera 1"));
     for (auto _ : state) {

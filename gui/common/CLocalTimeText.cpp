@@ -2,16 +2,32 @@
 
 #include <QDateTime>
 
+#include <ctime>
+
 #include "gui/common/QNoDstDateTime.h"
 
 namespace GXM {
 
-CLocalTimeText::CLocalTimeText(const QString& strFormat) : m_strFormat(strFormat) {}
-
-qint64 CLocalTimeText::OffsetAt(uint32_t nSeconds)
+CLocalTimeText::CLocalTimeText(const QString& strFormat) : m_strFormat(strFormat), m_bDstKept(IsDstEnabled())
 {
-    const QDateTime wall = QNoDstDateTime::fromTime_t(nSeconds).toQDateTime();
-    return QDateTime(wall.date(), wall.time(), Qt::UTC).toSecsSinceEpoch() - qint64(nSeconds);
+    // The zone is read here; the conversions below do not read it again.
+    tzset();
+}
+
+qint64 CLocalTimeText::OffsetAt(uint32_t nSeconds) const
+{
+    // The wall clock of the time an hour earlier while daylight saving is in
+    // effect, unless the switch keeps the hour: what QNoDstDateTime shows.
+    time_t t = static_cast<time_t>(nSeconds);
+    struct tm local {};
+    if (localtime_r(&t, &local) == nullptr)
+        return 0;
+    if (m_bDstKept || local.tm_isdst != 1)
+        return local.tm_gmtoff;
+    t -= 3600;
+    if (localtime_r(&t, &local) == nullptr)
+        return -3600;
+    return qint64(local.tm_gmtoff) - 3600;
 }
 
 QString CLocalTimeText::Text(uint32_t nSeconds)

@@ -14,12 +14,12 @@ namespace GXM {
 
 namespace {
 const DiagnoseKind kKinds[kDiagnoseKindCount] = {
-    {5, QColor(0xCD, 0x00, 0xCD), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Too bright")},
-    {6, QColor(0x00, 0xCD, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Too dark")},
-    {8, QColor(0x3A, 0x5F, 0xCD), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Colour cast")},
-    {11, QColor(0x20, 0xB2, 0xAA), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Low contrast")},
-    {9, QColor(0xEE, 0x9A, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Blur")},
-    {2, QColor(0xCD, 0x37, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Video lost")},
+    {5, QColor(0xCD, 0x00, 0xCD), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "hightLight")},
+    {6, QColor(0x00, 0xCD, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "lowLight")},
+    {8, QColor(0x3A, 0x5F, 0xCD), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "colourCast")},
+    {11, QColor(0x20, 0xB2, 0xAA), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "contrast")},
+    {9, QColor(0xEE, 0x9A, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "resolution")},
+    {2, QColor(0xCD, 0x37, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "videoLost")},
 };
 }  // namespace
 
@@ -47,15 +47,15 @@ QString DiagnoseStateName(int nState)
 {
     switch (nState) {
         case 0:
-            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Normal");
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "normal");
         case 1:
-            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Warning");
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "waring");
         case 2:
-            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Abnormal");
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "abnormal");
         case 4:
-            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Device offline");
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "devoffline");
         default:
-            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Unknown");
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "unknow");
     }
 }
 

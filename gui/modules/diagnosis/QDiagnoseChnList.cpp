@@ -31,11 +31,6 @@
 
 namespace GXM {
 
-namespace {
-// The tree shows what a record query would: encoders and their video channels.
-constexpr int kDiagnoseTreeFilter = 14;
-}  // namespace
-
 int WorstDiagnoseState(const DIAGNOSEVALUE& values)
 {
     int worst = DiagNormal;
@@ -49,20 +44,27 @@ int WorstDiagnoseState(const DIAGNOSEVALUE& values)
 }
 
 namespace {
+// The item boxes' words, in screen order.
+const char* const kCheckTexts[kDiagnoseKindCount] = {
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "hight"),    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "low"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "color"),    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "contrast"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "resultion"), QT_TRANSLATE_NOOP("GXM::QDiagnoseChnList", "vidoelost")};
 }  // namespace
 
 QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QDiagnoseChnList"));
+    setWindowTitle(tr("QDiagnoseChnList"));
+    resize(985, 585);
     auto* pItems = new QHBoxLayout;
-    pItems->addWidget(new QLabel(tr("Items"), this));
+    pItems->addWidget(new QLabel(tr("show"), this));
     m_pCheckAll = new QCheckBox(tr("All"), this);
     m_pCheckAll->setObjectName(QStringLiteral("m_checkAll"));
     pItems->addWidget(m_pCheckAll);
     for (int i = 0; i < kDiagnoseKindCount; ++i) {
         QPixmap swatch(13, 13);
         swatch.fill(DiagnoseKindAt(i).colour);
-        m_pItemChecks[i] = new QCheckBox(DiagnoseKindName(i), this);
+        m_pItemChecks[i] = new QCheckBox(tr(kCheckTexts[i]), this);
         m_pItemChecks[i]->setIcon(QIcon(swatch));
         pItems->addWidget(m_pItemChecks[i]);
     }
@@ -79,22 +81,22 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     m_pKeyEdit->setMaximumWidth(150);
     m_pShowType = new QComboBox(this);
     m_pShowType->setObjectName(QStringLiteral("m_comtype"));
-    m_pShowType->addItem(tr("All channels"), 0);
-    m_pShowType->addItem(tr("Abnormal only"), 1);
+    m_pShowType->addItem(tr("alltype"), 0);
+    m_pShowType->addItem(tr("abnormalonly"), 1);
     m_pActionState = new QComboBox(this);
     m_pActionState->setObjectName(QStringLiteral("m_comStatue"));
-    m_pActionState->addItem(tr("All results"), 0);
-    m_pActionState->addItem(tr("Diagnosed"), 1);
-    m_pActionState->addItem(tr("Not diagnosed"), 2);
+    m_pActionState->addItem(tr("allresult"), 0);
+    m_pActionState->addItem(tr("succeed"), 1);
+    m_pActionState->addItem(tr("failed"), 2);
     m_pActionState->setToolTip(tr("Whether the shown items could be diagnosed"));
-    m_pBtnQuery = new QPushButton(tr("Query"), this);
+    m_pBtnQuery = new QPushButton(tr("query"), this);
     m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
     m_pBtnQuery->setFixedSize(70, 24);
-    pFilters->addWidget(new QLabel(tr("Keyword"), this));
+    pFilters->addWidget(new QLabel(tr("keyword"), this));
     pFilters->addWidget(m_pKeyEdit);
-    pFilters->addWidget(new QLabel(tr("Show"), this));
+    pFilters->addWidget(new QLabel(tr("showtype"), this));
     pFilters->addWidget(m_pShowType);
-    pFilters->addWidget(new QLabel(tr("Result"), this));
+    pFilters->addWidget(new QLabel(tr("actionstatue"), this));
     pFilters->addWidget(m_pActionState);
     pFilters->addWidget(m_pBtnQuery);
     pFilters->addStretch(1);
@@ -143,9 +145,12 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
     LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
     m_pHistory = new QDiagnoseHistoryInfo(this);
+    m_pHistory->setGeometry(200, 200, 810, 520);
     m_pRealWnd = new QRealWnd(this);
+    m_pRealWnd->setGeometry(200, 200, 450, 380);
     m_pRealWnd->hide();
     m_pPlaybackWnd = new QPlaybackWnd(this);
+    m_pPlaybackWnd->setGeometry(200, 200, 450, 380);
     m_pPlaybackWnd->hide();
     m_pHistory->hide();
     connect(m_pBtnHistory, &QPushButton::clicked, this, [this] {
@@ -220,11 +225,26 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
         return;
     m_pDeviceInfo = pDeviceInfo;
     m_pWrapper = pWrapper;
-    m_names.clear();
     m_pHistory->Init(pWrapper);
     m_pHistory->LoadOffsets(QAppPaths::SettingsFile());
     connect(pWrapper, &QVideoDiagnose::sgnGetDiagnoseChnDate, m_pHistory,
             &QDiagnoseHistoryInfo::OnGetDiagnoseChnDate, Qt::UniqueConnection);
+}
+
+void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                            QVideoDiagnose* pWrapper, IPlaybackComponent* pPlayback, CQueryImp* pQuery,
+                            IRenderComponent* pRender, IRealStreamComponent* pStream,
+                            IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker)
+{
+    if (!pDeviceInfo || !pEntity || !pWrapper || !pPlayback || !pQuery || !pRender || !pStream || !pOprLog ||
+        !pTreeWorker)
+        return;
+    Init(pDeviceInfo, pWrapper);
+    InitTree(pTreeWorker, true);
+    // The stream component comes from the entity already: the live window plays through it.
+    m_pRealWnd->Init(pDeviceInfo, pStream, pRender);
+    m_pPlaybackWnd->Init(pDeviceInfo, pPlayback, pQuery, pRender, pOprLog);
+    m_pHistory->InitPlayback(pDeviceInfo, pPlayback, pQuery, pRender, pOprLog);
 }
 
 QDiagnoseChnList::~QDiagnoseChnList()
@@ -239,11 +259,9 @@ int QDiagnoseChnList::InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot)
         return -1;
     m_bFirstBuild = bQueryRoot;
     m_pTreeWnd->SetTreeMsgTransfer(pWorker);
-    m_pTreeWnd->SetFilterMode(kDiagnoseTreeFilter);
-    // The channels are shown too: the tree keeps a department only above something it shows.
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                               TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
-    if (m_pTreeWnd->InitDeviceTreeCtrl(kinds, false, false, 1, 0, false, "", 0) != 0)
+    m_pTreeWnd->SetFilterMode(1);
+    // Verdicts are asked for by department: the tree shows departments only.
+    if (m_pTreeWnd->InitDeviceTreeCtrl(TREE_TYPE_DEPARTMENT, false, false, 1, 0, false, "", 0x7fff) != 0)
         return -1;
     // Departments without devices stay, whatever the worker's setting: the tree asks for itself.
     m_pTreeWnd->ShowEmptyDepartment(true);
@@ -252,12 +270,11 @@ int QDiagnoseChnList::InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot)
 
 void QDiagnoseChnList::OnTreeItemClicked(TreeItem* pItem, QWidget*)
 {
-    // Verdicts are asked for by department (the root among them), never by device or channel.
-    const bool bDepartment = pItem && (pItem->IsDepartment() || pItem == m_pTreeWnd->GetRootItem());
-    const std::string strId = bDepartment ? pItem->GetId() : std::string();
-    if (strId.empty() || !m_pWrapper)
+    const std::string strId = pItem ? pItem->GetId() : std::string();
+    if (strId.empty())
         return;
-    m_pWrapper->QueryDiagnoseDateByChn(QByteArray::fromStdString(strId));
+    if (m_pWrapper)
+        m_pWrapper->QueryDiagnoseDateByChn(QByteArray::fromStdString(strId));
     ResetFilter();
 }
 
@@ -278,6 +295,18 @@ void QDiagnoseChnList::ResetFilter()
     m_pKeyEdit->clear();
     m_pShowType->setCurrentIndex(0);
     m_pActionState->setCurrentIndex(0);
+    ShowCheckedItems();
+}
+
+void QDiagnoseChnList::ShowCheckedItems()
+{
+    int nShown = 0;
+    for (int i = 0; i < kDiagnoseKindCount; ++i) {
+        m_pHeader->m_show[i] = m_pItemChecks[i]->isChecked() ? 1 : 0;
+        nShown += m_pHeader->m_show[i];
+    }
+    m_pTable->setColumnWidth(ColVerdict, 50 * nShown);
+    m_pHeader->viewport()->update();
 }
 
 void QDiagnoseChnList::UnInit()
@@ -310,28 +339,6 @@ void QDiagnoseChnList::OnItemChecked(QCheckBox* pClicked)
     m_pCheckAll->setChecked(bAll);
 }
 
-void QDiagnoseChnList::LookUpNames()
-{
-    std::vector<std::string> ids;
-    std::vector<ChannelNames*> pending;
-    for (const ChnVerdict& v : m_result) {
-        if (m_names.contains(v.strCameraId))
-            continue;
-        // Nodes stay where they are as the hash grows.
-        pending.push_back(&*m_names.insert(v.strCameraId, ChannelNames()));
-        ids.push_back(v.strCameraId.toStdString());
-    }
-    if (ids.empty())
-        return;
-    std::vector<ChannelAndDeviceName> names;
-    if (m_pDeviceInfo->GetChannelAndDeviceNames(ids, names) != 0 || names.size() != ids.size())
-        return;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        pending[i]->bKnown = names[i].nResult == 0;
-        pending[i]->strChannel = QString::fromStdString(names[i].strChannel);
-        pending[i]->strDevice = QString::fromStdString(names[i].strDevice);
-    }
-}
 
 void QDiagnoseChnList::OnQueryDiagnoseChnDate(const LASTCOUNTRES& result)
 {
@@ -341,12 +348,27 @@ void QDiagnoseChnList::OnQueryDiagnoseChnDate(const LASTCOUNTRES& result)
 
 void QDiagnoseChnList::ForgetNames()
 {
-    m_names.clear();
+    if (m_pWrapper)
+        m_pWrapper->ForgetNames();
 }
 
 void QDiagnoseChnList::OnBtnQueryClick()
 {
-    Fill();
+    if (!m_pWrapper)
+        return;
+    DIAGNOSEFILTER filter;
+    filter.keyword = m_pKeyEdit->text().toStdString();
+    int* const flags[] = {&filter.highLight, &filter.lowLight,   &filter.colourCast,
+                          &filter.contrast,  &filter.resolution, &filter.videoLost};
+    for (int item = 0; item < kDiagnoseKindCount; ++item)
+        *flags[item] = m_pItemChecks[item]->isChecked() ? 1 : 0;
+    filter.showType = m_pShowType->currentIndex();
+    filter.actionState = m_pActionState->currentIndex();
+    // The filtered copy comes back as the list's next result.
+    m_bFilteredAnswer = true;
+    m_pWrapper->FilterQueryDiagnoseChnDate(filter);
+    m_bFilteredAnswer = false;
+    ShowCheckedItems();
 }
 
 void QDiagnoseChnList::keyPressEvent(QKeyEvent* pEvent)
@@ -361,49 +383,28 @@ void QDiagnoseChnList::keyPressEvent(QKeyEvent* pEvent)
 void QDiagnoseChnList::Fill()
 {
     m_pStatus->clear();
-    if (!m_pDeviceInfo) {
+    if (!m_pDeviceInfo || !m_pWrapper) {
         m_pModel->RefillRows(0, ColumnCount, [](int, QStandardItem* const*) {});
         return;
     }
-    // Items the operator does not show are left out of the verdict, its pictures and its filter.
-    int nShown = 0;
-    for (int i = 0; i < kDiagnoseKindCount; ++i) {
-        m_pHeader->m_show[i] = m_pItemChecks[i]->isChecked() ? 1 : 0;
-        nShown += m_pHeader->m_show[i];
-    }
-    m_pTable->setColumnWidth(ColVerdict, 50 * nShown);
-    m_pHeader->viewport()->update();
-    const QString strKey = m_pKeyEdit->text().trimmed();
-    DIAGNOSEFILTER filter;
-    int* const flags[] = {&filter.highLight, &filter.lowLight,   &filter.colourCast,
-                          &filter.contrast,  &filter.resolution, &filter.videoLost};
-    for (int item = 0; item < kDiagnoseKindCount; ++item)
-        *flags[item] = m_pHeader->m_show[item];
-    filter.showType = m_pShowType->currentIndex();
-    filter.actionState = m_pActionState->currentIndex();
-    int nUnknown = 0;
-    // The verdicts shown, as the filters leave them, with their names.
+    const bool bFiltered = m_bFilteredAnswer;
+    // The names of a result's channels, with their verdicts in the result's order.
     struct Shown {
-        int nIndex;
-        DIAGNOSEVALUE values;
-        int nWorst;
-        const ChannelNames* pNames;
+        const ChnVerdict* pVerdict;
+        const DiagnoseNames* pNames;
     };
     QVector<Shown> shownRows;
     shownRows.reserve(m_result.size());
-    LookUpNames();
+    m_pWrapper->LookUpNames(m_result);
+    int nUnknown = 0;
     for (int i = 0; i < m_result.size(); ++i) {
-        const ChannelNames& names = *m_names.constFind(m_result.at(i).strCameraId);
+        const DiagnoseNames* pNames = m_pWrapper->Names(m_result.at(i).strCameraId);
         // A channel this client does not know ends the list, as the rows after it cannot be trusted.
-        if (!names.bKnown) {
+        if (!pNames || !pNames->bKnown) {
             nUnknown = m_result.size() - i;
             break;
         }
-        // Items left out read "not shown"; the abnormal and result boxes look at the shown ones.
-        DIAGNOSEVALUE values = m_result.at(i).values;
-        if (!ApplyDiagnoseFilter(filter, values) || !MatchesKeyword(strKey, names.strChannel, names.strDevice))
-            continue;
-        shownRows.push_back({i, values, WorstDiagnoseState(values), &names});
+        shownRows.push_back({&m_result.at(i), pNames});
     }
     CVerdictTimeText times;
     // Verdicts repeat: each one's words are made once per fill.
@@ -411,7 +412,7 @@ void QDiagnoseChnList::Fill()
     // Rows of the last fill are written over: a new answer mostly repeats the old one.
     m_pModel->RefillRows(shownRows.size(), ColButtons, [&](int nRow, QStandardItem* const* items) {
         const Shown& r = shownRows.at(nRow);
-        const ChnVerdict& v = m_result.at(r.nIndex);
+        const ChnVerdict& v = *r.pVerdict;
         QStandardItem* pChannel = items[ColChannel];
         pChannel->setText(r.pNames->strChannel);
         pChannel->setData(v.strCameraId, Qt::UserRole);
@@ -423,16 +424,17 @@ void QDiagnoseChnList::Fill()
         pTime->setData(nTime, Qt::UserRole);
         int nKey = 0;
         for (int item = 0; item < kDiagnoseKindCount; ++item)
-            nKey = nKey * 8 + (r.values.At(item) & 7);
+            nKey = nKey * 8 + (v.values.At(item) & 7);
         auto text = verdictTexts.constFind(nKey);
         if (text == verdictTexts.constEnd())
-            text = verdictTexts.insert(nKey, DiagnoseVerdictText(r.values));
+            text = verdictTexts.insert(nKey, DiagnoseVerdictText(v.values));
+        const int nWorst = WorstDiagnoseState(v.values);
         QStandardItem* pVerdict = items[ColVerdict];
         pVerdict->setText(*text);
-        pVerdict->setData(r.nWorst, Qt::UserRole);
-        pVerdict->setData(QVariant::fromValue(r.values), kVerdictRole);
+        pVerdict->setData(nWorst, Qt::UserRole);
+        pVerdict->setData(QVariant::fromValue(v.values), kVerdictRole);
         pVerdict->setToolTip(*text);
-        pVerdict->setForeground(DiagnoseStateColour(r.nWorst));
+        pVerdict->setForeground(DiagnoseStateColour(nWorst));
         for (QStandardItem* p : {pChannel, items[ColDevice], pTime})
             p->setTextAlignment(Qt::AlignCenter);
     });
@@ -441,8 +443,8 @@ void QDiagnoseChnList::Fill()
             tr("The list stops at a channel this client does not know: %1 verdict(s) not shown.")
                 .arg(nUnknown));
     else if (m_pModel->rowCount() == 0)
-        m_pStatus->setText(m_result.isEmpty() ? tr("No channel of this node has a verdict.")
-                                              : tr("No channel matches the filter."));
+        m_pStatus->setText(bFiltered ? tr("No channel matches the filter.")
+                                     : tr("No channel of this node has a verdict."));
 }
 
 }  // namespace GXM

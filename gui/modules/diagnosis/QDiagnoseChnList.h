@@ -22,8 +22,11 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CQueryImp;
 class CTreeMsgTransfer;
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPlaybackComponent;
 class QDeviceTreeWndOrg;
 class TreeItem;
 class IRealStreamComponent;
@@ -44,13 +47,19 @@ public:
     explicit QDiagnoseChnList(QWidget* pParent = nullptr);
     ~QDiagnoseChnList() override;
 
+    // The shell's components: the names, the wrapper, the detail windows'
+    // video and the tree; nothing at all is done when one is missing.
+    void Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, QVideoDiagnose* pWrapper,
+              IPlaybackComponent* pPlayback, CQueryImp* pQuery, IRenderComponent* pRender,
+              IRealStreamComponent* pStream, IOprLogHandleComponent* pOprLog, CTreeMsgTransfer* pTreeWorker);
+    // The names and the wrapper only, without tree or detail windows' video.
     void Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper);
     // The organisation tree, fed by the module's worker; -1 without one.
     // bQueryRoot: the root's verdicts are asked for once the tree is built
     // (the module asks for them itself otherwise).
     int InitTree(CTreeMsgTransfer* pWorker, bool bQueryRoot);
     QDeviceTreeWndOrg* Tree() const { return m_pTreeWnd; }
-    // All items shown, no keyword, every channel and result.
+    // All items shown, no keyword, every channel and result; the header shows all six items.
     void ResetFilter();
     void UnInit();
     void SetControlsEnabled(bool bEnabled);
@@ -92,22 +101,17 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    struct ChannelNames {
-        bool bKnown = false;
-        QString strChannel;
-        QString strDevice;
-    };
     void Fill();
-    // The names an answer brings that are not known yet, read in one batch,
-    // so that refiltering reads no organisation.
-    void LookUpNames();
+    // The header's and the verdict column's items as the boxes choose them.
+    void ShowCheckedItems();
     // "All" follows the items, or the items follow "All" when it was the one clicked.
     void OnItemChecked(QCheckBox* pClicked);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QVideoDiagnose* m_pWrapper = nullptr;
     LASTCOUNTRES m_result;
-    QHash<QString, ChannelNames> m_names;
+    // The result being filled is the wrapper's filtered copy, not a server answer.
+    bool m_bFilteredAnswer = false;
     QDiagnoseRowModel* m_pModel = nullptr;
     QZRTableView* m_pTable = nullptr;
     QLableHeader* m_pHeader = nullptr;

@@ -29,6 +29,11 @@ namespace GXM {
 namespace {
 const char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 // The item boxes' names, in screen order.
+// The item boxes' words, in screen order.
+const char* const kCheckTexts[kDiagnoseKindCount] = {QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "hight"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "low"), QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "color"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "contrast"), QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "resultion"),
+    QT_TRANSLATE_NOOP("GXM::QDiagnoseHistoryInfo", "vidoelost")};
 const char* const kCheckNames[kDiagnoseKindCount] = {"m_checkHight",    "m_checkLow",        "m_checkColor",
                                                      "m_checkContrast", "m_checkResolution", "m_checkLost"};
 
@@ -127,7 +132,7 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     for (int i = 0; i < kDiagnoseKindCount; ++i) {
         QPixmap swatch(13, 13);
         swatch.fill(DiagnoseKindAt(i).colour);
-        m_pItemChecks[i] = new QCheckBox(DiagnoseKindName(i), pShown);
+        m_pItemChecks[i] = new QCheckBox(tr(kCheckTexts[i]), pShown);
         m_pItemChecks[i]->setObjectName(QString::fromLatin1(kCheckNames[i]));
         m_pItemChecks[i]->setIcon(QIcon(swatch));
         pItems->addWidget(m_pItemChecks[i]);
@@ -159,6 +164,7 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
             PlayVerdict(nRow);
     });
     m_pPlayback = new QPlaybackWnd(this);
+    m_pPlayback->setGeometry(200, 100, 450, 380);
     m_pPlayback->hide();
 
     auto* pListTab = new QWidget(this);

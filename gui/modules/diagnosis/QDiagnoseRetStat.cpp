@@ -27,6 +27,8 @@ namespace GXM {
 QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_counts(kDiagnoseKindCount, 0)
 {
     setObjectName(QStringLiteral("QDiagnoseRetStat"));
+    setWindowTitle(tr("QDiagnoseRetStat"));
+    resize(984, 682);
     m_pChart = new QDiagnoseBarChart(this);
     m_pChart->setObjectName(QStringLiteral("m_pChart"));
 
@@ -37,18 +39,18 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     m_pKindBox = new QComboBox(this);
     m_pKindBox->setObjectName(QStringLiteral("m_comboType"));
     m_pKindBox->setMinimumWidth(120);
-    m_pKindBox->addItem(tr("All"), 0);
+    m_pKindBox->addItem(QObject::tr("all"), 0);
     for (int i = 0; i < kDiagnoseKindCount; ++i)
         m_pKindBox->addItem(DiagnoseKindName(i), DiagnoseKindAt(i).nCode);
-    m_pBtnQuery = new QPushButton(tr("Query"), this);
+    m_pBtnQuery = new QPushButton(tr("query"), this);
     m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
     m_pBtnQuery->setFixedSize(70, 24);
     auto* pFilters = new QHBoxLayout;
-    pFilters->addWidget(new QLabel(tr("Findings"), this));
+    pFilters->addWidget(new QLabel(tr("labnote"), this));
     pFilters->addStretch(1);
-    pFilters->addWidget(new QLabel(tr("Keyword"), this));
+    pFilters->addWidget(new QLabel(tr("keyword"), this));
     pFilters->addWidget(m_pKeyEdit);
-    pFilters->addWidget(new QLabel(tr("Item"), this));
+    pFilters->addWidget(new QLabel(tr("type"), this));
     pFilters->addWidget(m_pKindBox);
     pFilters->addWidget(m_pBtnQuery);
 
@@ -64,13 +66,17 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     m_pTable->setColumnWidth(1, 320);
     m_pStatus = NewStatusLabel(this);
 
-    auto* pCaption = new QLabel(tr("Abnormal channels by item"), this);
+    auto* pCaption = new QLabel(tr("cartogram"), this);
     QFont bold = pCaption->font();
     bold.setBold(true);
     pCaption->setFont(bold);
     auto* pTop = new QHBoxLayout(this);
     auto* pLayout = new QVBoxLayout;
     pLayout->addWidget(pCaption);
+    auto* pChartCaption = new QLabel(tr("chnCount"), this);
+    pChartCaption->setObjectName(QStringLiteral("m_labeCharBarl"));
+    pChartCaption->setMaximumHeight(30);
+    pLayout->addWidget(pChartCaption);
     pLayout->addWidget(m_pChart, 1);
     pLayout->addLayout(pFilters);
     pLayout->addWidget(m_pTable, 1);

@@ -69,7 +69,7 @@ void QPlaybackBtn::OnBtnClickedClose()
 QPlaybackWnd::QPlaybackWnd(QWidget* pParent) : QPlaybackCommonCtrl(0, 200, 100, pParent)
 {
     setObjectName(QStringLiteral("QPlaybackWnd"));
-    setWindowTitle(tr("Playback"));
+    setWindowTitle(tr("QPlaybackWnd"));
     QFont bold = font();
     bold.setBold(true);
     const auto label = [this](const char* pszName, const QString& strText, bool bBold) {
@@ -86,18 +86,18 @@ QPlaybackWnd::QPlaybackWnd(QWidget* pParent) : QPlaybackCommonCtrl(0, 200, 100, 
     };
     auto* pInfo = new QGridLayout;
     pInfo->setContentsMargins(6, 0, 6, 0);
-    pInfo->addWidget(label("label", tr("Channel:"), true), 0, 0);
+    pInfo->addWidget(label("label", tr("chnName"), true), 0, 0);
     m_pChnName = label("labChnName", QString(), false);
-    m_pChnName->setMinimumWidth(150);
+    m_pChnName->setMinimumWidth(90);
     pInfo->addWidget(m_pChnName, 0, 1);
-    pInfo->addWidget(label("label_2", tr("Device:"), true), 0, 2);
+    pInfo->addWidget(label("label_2", tr("devName"), true), 0, 2);
     m_pDevName = label("labDevName", QString(), false);
-    m_pDevName->setMinimumWidth(150);
+    m_pDevName->setMinimumWidth(90);
     pInfo->addWidget(m_pDevName, 0, 3);
-    pInfo->addWidget(label("label_5", tr("Verdict time:"), true), 1, 0);
+    pInfo->addWidget(label("label_5", tr("time"), true), 1, 0);
     m_pTime = label("labTime", QString(), false);
     pInfo->addWidget(m_pTime, 1, 1);
-    pInfo->addWidget(label("label_23", tr("Played span:"), true), 1, 2);
+    pInfo->addWidget(label("label_23", tr("playbackTime"), true), 1, 2);
     m_pTimePlay = label("labTimePlay", QString(), false);
     pInfo->addWidget(m_pTimePlay, 1, 3);
     pInfo->setColumnStretch(1, 1);
@@ -130,7 +130,7 @@ QPlaybackWnd::QPlaybackWnd(QWidget* pParent) : QPlaybackCommonCtrl(0, 200, 100, 
     // A double click on the video, or Escape in it, switches it to the whole screen and back
     // (the shared window's connections call this window's own switch).
     connect(this, &QPlaybackCommonCtrl::SgnClosePlayback, this, [this] { SetVideoFullScreen(false); });
-    resize(kWidth + 160, kHeight + 50);
+    resize(472, 385);
     m_homeSize = size();
     LoadModuleStyleSheet(this, QStringLiteral("QVideoDiagnoseCtrl"), objectName());
 }

@@ -29,14 +29,14 @@ QRealWnd::QRealWnd(QWidget* pParent) : QBmpDialog(pParent)
     setObjectName(QStringLiteral("QRealWnd"));
     // A window of its own over the page, not a part of it.
     setWindowFlags(windowFlags() | Qt::Dialog);
-    setWindowTitle(tr("Live video"));
+    setWindowTitle(tr("QRealWnd"));
     resize(463, 345);
     auto* pOuter = new QVBoxLayout(Background());
     pOuter->setContentsMargins(8, 6, 8, 8);
     pOuter->setSpacing(6);
 
     auto* pTop = new QHBoxLayout;
-    auto* pTitle = new QLabel(tr("Live video"), Background());
+    auto* pTitle = new QLabel(tr("realplay"), Background());
     pTitle->setObjectName(QStringLiteral("label_35"));
     QFont bold = pTitle->font();
     bold.setBold(true);
@@ -58,13 +58,13 @@ QRealWnd::QRealWnd(QWidget* pParent) : QBmpDialog(pParent)
         pLabel->setFont(bold);
         return pLabel;
     };
-    pNames->addWidget(caption(tr("Channel:"), "label"));
+    pNames->addWidget(caption(tr("chnName"), "label"));
     m_pChnName = new QLabel(Background());
     m_pChnName->setObjectName(QStringLiteral("labChnName"));
     m_pChnName->setTextFormat(Qt::PlainText);
     m_pChnName->setMinimumWidth(120);
     pNames->addWidget(m_pChnName, 1);
-    pNames->addWidget(caption(tr("Device:"), "label_2"));
+    pNames->addWidget(caption(tr("devName"), "label_2"));
     m_pDevName = new QLabel(Background());
     m_pDevName->setObjectName(QStringLiteral("labDevName"));
     m_pDevName->setTextFormat(Qt::PlainText);

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kHidden = 5;
 
+// The rows' captions, in screen order.
+const char* const kCaptions[kDiagnoseKindCount] = {
+    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "hight:"),    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "low:"),
+    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "color:"),    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "contrast:"),
+    QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "resultion:"), QT_TRANSLATE_NOOP("GXM::QVerdictColumn", "vidoelost:")};
+
 // The state picture of a verdict: a dot in the state's colour.
 QPixmap StateDot(int nState)
 {
@@ -38,7 +44,7 @@ QVerdictColumn::QVerdictColumn(QWidget* pParent) : QWidget(pParent)
         auto* pRow = new QHBoxLayout(m_rows[i]);
         pRow->setSpacing(6);
         pRow->setContentsMargins(11, 11, 11, 11);
-        auto* pCaption = new QLabel(DiagnoseKindName(i), m_rows[i]);
+        auto* pCaption = new QLabel(tr(kCaptions[i]), m_rows[i]);
         pRow->addWidget(pCaption, 1);
         m_states[i] = new QLabel(m_rows[i]);
         m_states[i]->setFixedSize(18, 18);

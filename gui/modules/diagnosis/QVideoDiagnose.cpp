@@ -286,6 +286,61 @@ int QVideoDiagnose::FilterDiagnoseDate(const DIAGNOSEFILTER& filter)
     return 0;
 }
 
+void QVideoDiagnose::LookUpNames(const LASTCOUNTRES& verdicts)
+{
+    if (!m_pDeviceInfo)
+        return;
+    std::vector<std::string> ids;
+    std::vector<DiagnoseNames*> pending;
+    for (const ChnVerdict& v : verdicts) {
+        if (m_names.contains(v.strCameraId))
+            continue;
+        // Nodes stay where they are as the hash grows.
+        pending.push_back(&*m_names.insert(v.strCameraId, DiagnoseNames()));
+        ids.push_back(v.strCameraId.toStdString());
+    }
+    if (ids.empty())
+        return;
+    std::vector<ChannelAndDeviceName> names;
+    if (m_pDeviceInfo->GetChannelAndDeviceNames(ids, names) != 0 || names.size() != ids.size())
+        return;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        pending[i]->bKnown = names[i].nResult == 0;
+        pending[i]->strChannel = QString::fromStdString(names[i].strChannel);
+        pending[i]->strDevice = QString::fromStdString(names[i].strDevice);
+    }
+}
+
+const DiagnoseNames* QVideoDiagnose::Names(const QString& strCameraId) const
+{
+    auto it = m_names.constFind(strCameraId);
+    return it == m_names.constEnd() ? nullptr : &*it;
+}
+
+int QVideoDiagnose::FilterQueryDiagnoseChnDate(const DIAGNOSEFILTER& filter)
+{
+    if (!m_pDeviceInfo)
+        return -1;
+    const QString strKey = QString::fromStdString(filter.keyword).trimmed();
+    if (!strKey.isEmpty())
+        LookUpNames(m_lastVerdicts);
+    LASTCOUNTRES rows;
+    rows.reserve(m_lastVerdicts.size());
+    for (ChnVerdict v : m_lastVerdicts) {
+        if (!ApplyDiagnoseFilter(filter, v.values))
+            continue;
+        if (!strKey.isEmpty()) {
+            // A channel the organisation does not name cannot hold the keyword.
+            const DiagnoseNames* pNames = Names(v.strCameraId);
+            if (!pNames || !pNames->bKnown || !MatchesKeyword(strKey, pNames->strChannel, pNames->strDevice))
+                continue;
+        }
+        rows.push_back(v);
+    }
+    emit sgnQueryDiagnoseChnDate(rows);
+    return 0;
+}
+
 int QVideoDiagnose::FilterDiagnoseChnDate(const DIAGNOSEHISFILTER& filter)
 {
     LASTCOUNTRES rows;

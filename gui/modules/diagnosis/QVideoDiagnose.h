@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -77,6 +78,13 @@ bool ApplyDiagnoseFilter(const DIAGNOSEFILTER& filter, DIAGNOSEVALUE& values);
 using LASTCOUNTRES = QVector<ChnVerdict>;
 using ABNORMALREPORT = QVector<ReportFinding>;
 
+// A channel's and its device's names, as the organisation gives them.
+struct DiagnoseNames {
+    bool bKnown = false;
+    QString strChannel;
+    QString strDevice;
+};
+
 // The one client object that talks to the SDK's diagnosis facade: turns its
 // paged sessions into whole results, delivered on the GUI thread.
 class QVideoDiagnose : public QObject {
@@ -104,10 +112,22 @@ public:
     // The last report again, its findings of the selected items whose names
     // hold the keyword, as an incomplete result; -1 without names to look in.
     int FilterDiagnoseDate(const DIAGNOSEFILTER& filter);
+    // The last latest verdicts again, those the filter keeps, left-out items
+    // not shown; -1 without names to look in.
+    int FilterQueryDiagnoseChnDate(const DIAGNOSEFILTER& filter);
     // The last history again, narrowed by the filter, as an incomplete result.
     int FilterDiagnoseChnDate(const DIAGNOSEHISFILTER& filter);
 
     const LASTCOUNTRES& LastVerdicts() const { return m_lastVerdicts; }
+
+    // The names of the channels of these verdicts that are not known yet,
+    // read in one batch and kept until ForgetNames, so that refilling and
+    // refiltering read no organisation.
+    void LookUpNames(const LASTCOUNTRES& verdicts);
+    // Null for a channel not looked up.
+    const DiagnoseNames* Names(const QString& strCameraId) const;
+    // The organisation changed: names are read again.
+    void ForgetNames() { m_names.clear(); }
     const ABNORMALREPORT& LastReport() const { return m_lastReport; }
 
 signals:
@@ -148,6 +168,7 @@ private:
     QString m_strHistoryCamera;
     LASTCOUNTRES m_lastHistory;
     QString m_strLastHistoryCamera;
+    QHash<QString, DiagnoseNames> m_names;
 };
 
 }  // namespace GXM

@@ -22,6 +22,8 @@ namespace GXM {
 QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QVideoDiagnoseCtrl"));
+    setWindowTitle(tr("QVideoDiagnoseCtrl"));
+    resize(685, 452);
     m_pWrapper = new QVideoDiagnose(this);
     m_pTabs = new QTabWidget(this);
     m_pChnList = new QDiagnoseChnList(m_pTabs);
@@ -65,22 +67,23 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
 {
     if (!pPlayback || !pQuery || !pRender || !pOprLog || !pTreeWorker)
         return -1;
-    if (Init(pDeviceInfo, pEntity, pTreeWorker) != 0)
+    if (Init(pDeviceInfo, pEntity, pTreeWorker, false) != 0)
         return -1;
-    // Without a stream component the live window says so; the rest works.
-    SetVideoComponents(pStream, pRender);
-    SetPlaybackComponents(pPlayback, pQuery, pRender, pOprLog);
+    // Without a stream component the channel list stays as it was: it takes all of them or none.
+    m_pChnList->Init(pDeviceInfo, pEntity, m_pWrapper, pPlayback, pQuery, pRender, pStream, pOprLog,
+                     m_pTreeWorker);
     return 0;
 }
 
 int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
-                             CTreeMsgTransfer* pTreeWorker)
+                             CTreeMsgTransfer* pTreeWorker, bool bChannelList)
 {
     if (!pDeviceInfo || !pEntity || m_pWrapper->Init(pEntity) != 0)
         return -1;
     m_pDeviceInfo = pDeviceInfo;
     m_pWrapper->SetIDeviceInfoComponent(pDeviceInfo);
-    m_pChnList->Init(pDeviceInfo, m_pWrapper);
+    if (bChannelList)
+        m_pChnList->Init(pDeviceInfo, m_pWrapper);
     m_pRetStat->Init(pDeviceInfo, m_pWrapper);
     if (!m_pTreeWorker) {
         bool bAskGroup = false;
@@ -98,7 +101,8 @@ int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
         }
         if (m_pTreeWorker) {
             // Each page asks for the whole organisation's results once its tree is built.
-            m_pChnList->InitTree(m_pTreeWorker, true);
+            if (bChannelList)
+                m_pChnList->InitTree(m_pTreeWorker, true);
             m_pRetStat->InitTree(m_pTreeWorker);
         }
         // The log-in sent the organisation before a worker of our own listened: it is asked again.

@@ -71,7 +71,9 @@ public:
     int HandleText(const QString&) override { return 0; }
 
 private:
-    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
+    // bChannelList: the channel list is given the names and the wrapper here (else by its own Init).
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker,
+             bool bChannelList = true);
 
     QVideoDiagnose* m_pWrapper = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;

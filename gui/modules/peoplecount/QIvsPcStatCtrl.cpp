@@ -149,6 +149,7 @@ QIvsPcStatCtrl::~QIvsPcStatCtrl()
 
 void QIvsPcStatCtrl::BuildForm()
 {
+    setWindowTitle(tr("QIvsPcStatCtrl"));
     resize(884, 595);
     auto* pOuter = new QHBoxLayout(this);
     pOuter->setContentsMargins(0, 0, 0, 0);

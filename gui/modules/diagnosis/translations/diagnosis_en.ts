@@ -4,54 +4,54 @@
 <context>
     <name>GXM::QDiagnoseKinds</name>
     <message>
-        <source>Too bright</source>
+        <source>hightLight</source>
         <translation>Too bright</translation>
     </message>
     <message>
-        <source>Too dark</source>
+        <source>lowLight</source>
         <translation>Too dark</translation>
     </message>
     <message>
-        <source>Colour cast</source>
+        <source>colourCast</source>
         <translation>Colour cast</translation>
     </message>
     <message>
-        <source>Low contrast</source>
+        <source>contrast</source>
         <translation>Low contrast</translation>
     </message>
     <message>
-        <source>Blur</source>
+        <source>resolution</source>
         <translation>Blur</translation>
     </message>
     <message>
-        <source>Video lost</source>
+        <source>videoLost</source>
         <translation>Video lost</translation>
     </message>
     <message>
-        <source>Normal</source>
+        <source>normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <source>Warning</source>
+        <source>waring</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Abnormal</source>
+        <source>abnormal</source>
         <translation>Abnormal</translation>
     </message>
     <message>
-        <source>Device offline</source>
+        <source>devoffline</source>
         <translation>Device offline</translation>
     </message>
     <message>
-        <source>Unknown</source>
+        <source>unknow</source>
         <translation>Unknown</translation>
     </message>
 </context>
 <context>
     <name>GXM::QDiagnoseChnList</name>
     <message>
-        <source>Items</source>
+        <source>show</source>
         <translation>Items</translation>
     </message>
     <message>
@@ -67,23 +67,23 @@
         <translation>Choose a channel first.</translation>
     </message>
     <message>
-        <source>All channels</source>
+        <source>alltype</source>
         <translation>All channels</translation>
     </message>
     <message>
-        <source>Abnormal only</source>
+        <source>abnormalonly</source>
         <translation>Abnormal only</translation>
     </message>
     <message>
-        <source>Query</source>
+        <source>query</source>
         <translation>Query</translation>
     </message>
     <message>
-        <source>Keyword</source>
+        <source>keyword</source>
         <translation>Keyword</translation>
     </message>
     <message>
-        <source>Show</source>
+        <source>showtype</source>
         <translation>Show</translation>
     </message>
     <message>
@@ -103,15 +103,15 @@
         <translation>The list stops at a channel this client does not know: %1 verdict(s) not shown.</translation>
     </message>
     <message>
-        <source>All results</source>
+        <source>allresult</source>
         <translation>All results</translation>
     </message>
     <message>
-        <source>Diagnosed</source>
+        <source>succeed</source>
         <translation>Diagnosed</translation>
     </message>
     <message>
-        <source>Not diagnosed</source>
+        <source>failed</source>
         <translation>Not diagnosed</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@
         <translation>Whether the shown items could be diagnosed</translation>
     </message>
     <message>
-        <source>Result</source>
+        <source>actionstatue</source>
         <translation>Result</translation>
     </message>
     <message>
@@ -138,31 +138,55 @@
         <source>devName</source>
         <translation>Device</translation>
     </message>
+    <message>
+        <source>QDiagnoseChnList</source>
+        <translation>Channel list</translation>
+    </message>
+    <message>
+        <source>hight</source>
+        <translation>Too bright</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>Too dark</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Colour cast</translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation>Low contrast</translation>
+    </message>
+    <message>
+        <source>resultion</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>vidoelost</source>
+        <translation>Video lost</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
     <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Query</source>
+        <source>query</source>
         <translation>Query</translation>
     </message>
     <message>
-        <source>Findings</source>
+        <source>labnote</source>
         <translation>Findings</translation>
     </message>
     <message>
-        <source>Keyword</source>
+        <source>keyword</source>
         <translation>Keyword</translation>
     </message>
     <message>
-        <source>Item</source>
+        <source>type</source>
         <translation>Item</translation>
     </message>
     <message>
-        <source>Abnormal channels by item</source>
+        <source>cartogram</source>
         <translation>Abnormal channels by item</translation>
     </message>
     <message>
@@ -189,6 +213,14 @@
         <source>devName</source>
         <translation>Device</translation>
     </message>
+    <message>
+        <source>chnCount</source>
+        <translation>Number of channels</translation>
+    </message>
+    <message>
+        <source>QDiagnoseRetStat</source>
+        <translation>Diagnosis results</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QVideoDiagnoseCtrl</name>
@@ -203,6 +235,10 @@
     <message>
         <source>The diagnosis results cannot be asked for now.</source>
         <translation>The diagnosis results cannot be asked for now.</translation>
+    </message>
+    <message>
+        <source>QVideoDiagnoseCtrl</source>
+        <translation>Video diagnosis</translation>
     </message>
 </context>
 <context>
@@ -309,26 +345,50 @@
         <source>begtime is large than endtime!</source>
         <translation>The begin time is later than the end time.</translation>
     </message>
+    <message>
+        <source>hight</source>
+        <translation>Too bright</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>Too dark</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Colour cast</translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation>Low contrast</translation>
+    </message>
+    <message>
+        <source>resultion</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>vidoelost</source>
+        <translation>Video lost</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QZRTableView</name>
     <message>
-        <source>History of the channel</source>
+        <source>chnHisInfo</source>
         <translation>History of the channel</translation>
     </message>
     <message>
-        <source>Live video</source>
+        <source>realplay</source>
         <translation>Live video</translation>
     </message>
     <message>
-        <source>Playback</source>
+        <source>playback</source>
         <translation>Playback</translation>
     </message>
 </context>
 <context>
     <name>GXM::QRealWnd</name>
     <message>
-        <source>Live video</source>
+        <source>realplay</source>
         <translation>Live video</translation>
     </message>
     <message>
@@ -336,11 +396,11 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Channel:</source>
+        <source>chnName</source>
         <translation>Channel:</translation>
     </message>
     <message>
-        <source>Device:</source>
+        <source>devName</source>
         <translation>Device:</translation>
     </message>
     <message>
@@ -371,6 +431,10 @@
         <source>Device is offline</source>
         <translation>Device is offline</translation>
     </message>
+    <message>
+        <source>QRealWnd</source>
+        <translation>Live video</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QPlaybackBtn</name>
@@ -382,24 +446,20 @@
 <context>
     <name>GXM::QPlaybackWnd</name>
     <message>
-        <source>Playback</source>
-        <translation>Playback</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
+        <source>chnName</source>
         <translation>Channel:</translation>
     </message>
     <message>
-        <source>Device:</source>
+        <source>devName</source>
         <translation>Device:</translation>
     </message>
     <message>
-        <source>Verdict time:</source>
-        <translation>Verdict time:</translation>
+        <source>time</source>
+        <translation>Time:</translation>
     </message>
     <message>
-        <source>Played span:</source>
-        <translation>Played span:</translation>
+        <source>playbackTime</source>
+        <translation>Played:</translation>
     </message>
     <message>
         <source>The playback was closed</source>
@@ -525,6 +585,10 @@
         <source>Playback Error Reason:</source>
         <translation>Playback Error Reason:</translation>
     </message>
+    <message>
+        <source>QPlaybackWnd</source>
+        <translation>Playback</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -548,6 +612,10 @@
         <source>failed</source>
         <translation>Not diagnosed</translation>
     </message>
+    <message>
+        <source>all</source>
+        <translation>All</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCalendarCtrlEx</name>
@@ -565,6 +633,33 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QVerdictColumn</name>
+    <message>
+        <source>hight:</source>
+        <translation>Too bright</translation>
+    </message>
+    <message>
+        <source>low:</source>
+        <translation>Too dark</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>Colour cast</translation>
+    </message>
+    <message>
+        <source>contrast:</source>
+        <translation>Low contrast</translation>
+    </message>
+    <message>
+        <source>resultion:</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>vidoelost:</source>
+        <translation>Video lost</translation>
     </message>
 </context>
 </TS>

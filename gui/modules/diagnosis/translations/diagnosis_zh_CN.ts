@@ -4,54 +4,54 @@
 <context>
     <name>GXM::QDiagnoseKinds</name>
     <message>
-        <source>Too bright</source>
+        <source>hightLight</source>
         <translation>过亮</translation>
     </message>
     <message>
-        <source>Too dark</source>
+        <source>lowLight</source>
         <translation>过暗</translation>
     </message>
     <message>
-        <source>Colour cast</source>
+        <source>colourCast</source>
         <translation>偏色</translation>
     </message>
     <message>
-        <source>Low contrast</source>
+        <source>contrast</source>
         <translation>对比度低</translation>
     </message>
     <message>
-        <source>Blur</source>
+        <source>resolution</source>
         <translation>模糊</translation>
     </message>
     <message>
-        <source>Video lost</source>
+        <source>videoLost</source>
         <translation>视频丢失</translation>
     </message>
     <message>
-        <source>Normal</source>
+        <source>normal</source>
         <translation>正常</translation>
     </message>
     <message>
-        <source>Warning</source>
+        <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>Abnormal</source>
+        <source>abnormal</source>
         <translation>异常</translation>
     </message>
     <message>
-        <source>Device offline</source>
+        <source>devoffline</source>
         <translation>设备离线</translation>
     </message>
     <message>
-        <source>Unknown</source>
+        <source>unknow</source>
         <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>GXM::QDiagnoseChnList</name>
     <message>
-        <source>Items</source>
+        <source>show</source>
         <translation>诊断项</translation>
     </message>
     <message>
@@ -67,23 +67,23 @@
         <translation>请先选择通道。</translation>
     </message>
     <message>
-        <source>All channels</source>
+        <source>alltype</source>
         <translation>全部通道</translation>
     </message>
     <message>
-        <source>Abnormal only</source>
+        <source>abnormalonly</source>
         <translation>仅异常</translation>
     </message>
     <message>
-        <source>Query</source>
+        <source>query</source>
         <translation>查询</translation>
     </message>
     <message>
-        <source>Keyword</source>
+        <source>keyword</source>
         <translation>关键字</translation>
     </message>
     <message>
-        <source>Show</source>
+        <source>showtype</source>
         <translation>显示</translation>
     </message>
     <message>
@@ -103,15 +103,15 @@
         <translation>列表停在本客户端未知的通道处：%1 条诊断结果未显示。</translation>
     </message>
     <message>
-        <source>All results</source>
+        <source>allresult</source>
         <translation>全部结果</translation>
     </message>
     <message>
-        <source>Diagnosed</source>
+        <source>succeed</source>
         <translation>诊断成功</translation>
     </message>
     <message>
-        <source>Not diagnosed</source>
+        <source>failed</source>
         <translation>诊断失败</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@
         <translation>所显示的诊断项是否诊断成功</translation>
     </message>
     <message>
-        <source>Result</source>
+        <source>actionstatue</source>
         <translation>诊断结果</translation>
     </message>
     <message>
@@ -138,31 +138,55 @@
         <source>devName</source>
         <translation>设备名称</translation>
     </message>
+    <message>
+        <source>QDiagnoseChnList</source>
+        <translation>通道列表</translation>
+    </message>
+    <message>
+        <source>hight</source>
+        <translation>过亮</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>过暗</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>偏色</translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation>对比度低</translation>
+    </message>
+    <message>
+        <source>resultion</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>vidoelost</source>
+        <translation>视频丢失</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
     <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
-        <source>Query</source>
+        <source>query</source>
         <translation>查询</translation>
     </message>
     <message>
-        <source>Findings</source>
+        <source>labnote</source>
         <translation>异常记录</translation>
     </message>
     <message>
-        <source>Keyword</source>
+        <source>keyword</source>
         <translation>关键字</translation>
     </message>
     <message>
-        <source>Item</source>
+        <source>type</source>
         <translation>诊断项</translation>
     </message>
     <message>
-        <source>Abnormal channels by item</source>
+        <source>cartogram</source>
         <translation>各诊断项异常通道统计</translation>
     </message>
     <message>
@@ -189,6 +213,14 @@
         <source>devName</source>
         <translation>设备名称</translation>
     </message>
+    <message>
+        <source>chnCount</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>QDiagnoseRetStat</source>
+        <translation>诊断结果</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QVideoDiagnoseCtrl</name>
@@ -203,6 +235,10 @@
     <message>
         <source>The diagnosis results cannot be asked for now.</source>
         <translation>暂时无法查询诊断结果。</translation>
+    </message>
+    <message>
+        <source>QVideoDiagnoseCtrl</source>
+        <translation>视频诊断</translation>
     </message>
 </context>
 <context>
@@ -309,26 +345,50 @@
         <source>begtime is large than endtime!</source>
         <translation>开始时间大于结束时间！</translation>
     </message>
+    <message>
+        <source>hight</source>
+        <translation>过亮</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>过暗</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>偏色</translation>
+    </message>
+    <message>
+        <source>contrast</source>
+        <translation>对比度低</translation>
+    </message>
+    <message>
+        <source>resultion</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>vidoelost</source>
+        <translation>视频丢失</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QZRTableView</name>
     <message>
-        <source>History of the channel</source>
+        <source>chnHisInfo</source>
         <translation>通道历史</translation>
     </message>
     <message>
-        <source>Live video</source>
+        <source>realplay</source>
         <translation>实时视频</translation>
     </message>
     <message>
-        <source>Playback</source>
+        <source>playback</source>
         <translation>录像回放</translation>
     </message>
 </context>
 <context>
     <name>GXM::QRealWnd</name>
     <message>
-        <source>Live video</source>
+        <source>realplay</source>
         <translation>实时视频</translation>
     </message>
     <message>
@@ -336,11 +396,11 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Channel:</source>
+        <source>chnName</source>
         <translation>通道：</translation>
     </message>
     <message>
-        <source>Device:</source>
+        <source>devName</source>
         <translation>设备：</translation>
     </message>
     <message>
@@ -371,6 +431,10 @@
         <source>Device is offline</source>
         <translation>设备离线</translation>
     </message>
+    <message>
+        <source>QRealWnd</source>
+        <translation>实时视频</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QPlaybackBtn</name>
@@ -382,23 +446,19 @@
 <context>
     <name>GXM::QPlaybackWnd</name>
     <message>
-        <source>Playback</source>
-        <translation>录像回放</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
+        <source>chnName</source>
         <translation>通道：</translation>
     </message>
     <message>
-        <source>Device:</source>
+        <source>devName</source>
         <translation>设备：</translation>
     </message>
     <message>
-        <source>Verdict time:</source>
+        <source>time</source>
         <translation>诊断时间：</translation>
     </message>
     <message>
-        <source>Played span:</source>
+        <source>playbackTime</source>
         <translation>回放时段：</translation>
     </message>
     <message>
@@ -525,6 +585,10 @@
         <source>Playback Error Reason:</source>
         <translation>回放错误原因：</translation>
     </message>
+    <message>
+        <source>QPlaybackWnd</source>
+        <translation>录像回放</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -548,6 +612,10 @@
         <source>failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QCalendarCtrlEx</name>
@@ -565,6 +633,33 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QVerdictColumn</name>
+    <message>
+        <source>hight:</source>
+        <translation>过亮</translation>
+    </message>
+    <message>
+        <source>low:</source>
+        <translation>过暗</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>偏色</translation>
+    </message>
+    <message>
+        <source>contrast:</source>
+        <translation>对比度低</translation>
+    </message>
+    <message>
+        <source>resultion:</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>vidoelost:</source>
+        <translation>视频丢失</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,10 @@
         <source>Channel:</source>
         <translation>channel </translation>
     </message>
+    <message>
+        <source>QIvsPcStatCtrl</source>
+        <translation>People counting statistics</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QIvsPcPerCntTlbviewModel</name>

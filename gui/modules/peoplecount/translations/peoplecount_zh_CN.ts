@@ -167,6 +167,10 @@
         <source>Channel:</source>
         <translation>通道：</translation>
     </message>
+    <message>
+        <source>QIvsPcStatCtrl</source>
+        <translation>人数统计</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QIvsPcPerCntTlbviewModel</name>

@@ -3,6 +3,7 @@
 // information: what the pages show is what the platform holds.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -80,6 +82,22 @@
 namespace {
 
 using namespace GXM;
+
+// The operator's texts, as the program loads them, for every case of these tests.
+class EnglishTexts : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_texts.load(QString(kva_test_paths::TranslationsDir()) + "/diagnosis_en.qm"));
+        QApplication::installTranslator(&m_texts);
+    }
+    void TearDown() override { QApplication::removeTranslator(&m_texts); }
+
+private:
+    QTranslator m_texts;
+};
+[[maybe_unused]] const ::testing::Environment* const kEnglishTexts =
+    ::testing::AddGlobalTestEnvironment(new EnglishTexts);
 
 // The demo recorder of the first four channels, as the organisation names it.
 const char kNvrName[] = "Office Recorder";
@@ -214,8 +232,90 @@ TEST(DiagnosisModule, OpensOnTheResultsWithTheChannelListBesideThem)
     EXPECT_EQ(module.ResultStat(), module.Tabs()->widget(0));
     EXPECT_EQ(module.ChannelList(), module.Tabs()->widget(1));
     EXPECT_EQ(0, module.Tabs()->currentIndex());
-    EXPECT_EQ("DiagnoseResult", module.Tabs()->tabText(0));
-    EXPECT_EQ("ChannelList", module.Tabs()->tabText(1));
+    EXPECT_EQ("Diagnosis results", module.Tabs()->tabText(0));
+    EXPECT_EQ("Channel list", module.Tabs()->tabText(1));
+}
+
+// The module and its windows open at the sizes of their forms, the detail
+// windows and the history where the channel list puts them.
+TEST(DiagnosisModule, ItsWindowsOpenAtTheirFormsSizes)
+{
+    QVideoDiagnoseCtrl module;
+    QDiagnoseChnList* pList = module.ChannelList();
+    QCalendarCtrlEx calendar(nullptr);
+    const struct {
+        const char* pszWhat;
+        QRect shown;
+        QRect expected;
+    } cases[] = {
+        {"module", QRect(QPoint(), module.size()), QRect(0, 0, 685, 452)},
+        {"history", pList->History()->geometry(), QRect(200, 200, 810, 520)},
+        {"live window", pList->LiveWindow()->geometry(), QRect(200, 200, 450, 380)},
+        {"playback window", pList->PlaybackWindow()->geometry(), QRect(200, 200, 450, 380)},
+        {"history's playback", pList->History()->PlaybackWindow()->geometry(), QRect(200, 100, 450, 380)},
+        {"calendar", QRect(QPoint(), calendar.size()), QRect(0, 0, 168, 249)},
+        {"live window's form", QRect(QPoint(), QRealWnd().size()), QRect(0, 0, 463, 345)},
+        {"playback window's form", QRect(QPoint(), QPlaybackWnd().size()), QRect(0, 0, 472, 385)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, c.shown) << c.pszWhat;
+    // Shown, they keep their sizes: their contents fit.
+    for (QWidget* pWindow : {static_cast<QWidget*>(pList->History()), static_cast<QWidget*>(pList->LiveWindow()),
+                             static_cast<QWidget*>(pList->PlaybackWindow())}) {
+        pWindow->show();
+        QApplication::processEvents();
+        EXPECT_EQ(pWindow->geometry().size(), pWindow->size()) << pWindow->objectName().toStdString();
+        EXPECT_LE(pWindow->minimumSizeHint().width(), pWindow->width()) << pWindow->objectName().toStdString();
+        EXPECT_LE(pWindow->minimumSizeHint().height(), pWindow->height()) << pWindow->objectName().toStdString();
+        pWindow->hide();
+    }
+}
+
+// The pages' words are translated as the program shows them, never left as
+// the words they are looked up by.
+TEST(DiagnosisModule, EveryPageShowsItsWordsAsSentences)
+{
+    QVideoDiagnoseCtrl module;
+    QDiagnoseChnList* pList = module.ChannelList();
+    QDiagnoseRetStat* pStat = module.ResultStat();
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    QRealWnd* pLive = pList->LiveWindow();
+    QPlaybackWnd* pPlayback = pList->PlaybackWindow();
+    const auto text = [](QWidget* pRoot, const char* pszName) {
+        QWidget* pWidget = pRoot->findChild<QWidget*>(QString::fromLatin1(pszName));
+        if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+            return pLabel->text();
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+            return pButton->text();
+        return QStringLiteral("<no %1>").arg(QString::fromLatin1(pszName));
+    };
+    const struct {
+        QString shown;
+        const char* pszExpected;
+    } cases[] = {
+        {module.windowTitle(), "Video diagnosis"},
+        {pList->windowTitle(), "Channel list"},
+        {pList->ItemCheck(0)->text(), "Too bright"},
+        {pList->ItemCheck(4)->text(), "Blur"},
+        {pList->ItemCheck(5)->text(), "Video lost"},
+        {text(pList, "m_btnQuery"), "Query"},
+        {pList->ShowType()->itemText(0), "All channels"},
+        {pList->ActionState()->itemText(2), "Not diagnosed"},
+        {text(pList, "labelwaringText"), "Warning"},
+        {pStat->windowTitle(), "Diagnosis results"},
+        {pStat->KindBox()->itemText(0), "All"},
+        {pStat->KindBox()->itemText(1), "Too bright"},
+        {text(pStat, "m_btnQuery"), "Query"},
+        {pHistory->ItemCheck(1)->text(), "Too dark"},
+        {pHistory->ShowType()->itemText(1), "Abnormal only"},
+        {pLive->windowTitle(), "Live video"},
+        {text(pLive, "label_35"), "Live video"},
+        {text(pLive, "label"), "Channel:"},
+        {pPlayback->windowTitle(), "Playback"},
+        {text(pPlayback, "label_23"), "Played:"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QString::fromUtf8(c.pszExpected), c.shown);
 }
 
 TEST_F(DiagnosisOnThePlatform, TheChannelListShowsEveryVerdictTheServerHolds)
@@ -330,6 +430,89 @@ TEST_F(DiagnosisOnThePlatform, FiltersNarrowTheListsLocallyAndLeaveTheChartWhole
     EXPECT_EQ("No channel matches the filter.",
               (pList->KeyEdit()->setText("nothing"), pList->OnBtnQueryClick(), pList->Status()->text()));
     EXPECT_EQ(asked, m_sim.Requests().size()) << "a filter asked the server";
+}
+
+// The wrapper's filter of the latest verdicts starts from the server's last
+// answer every time: the items left out read not shown, abnormal and failed
+// look at the selected items only, and a keyword drops a channel the
+// organisation cannot name while no keyword keeps it.
+TEST_F(DiagnosisOnThePlatform, TheWrappersChannelFilterNarrowsTheLastAnswerItemByItem)
+{
+    const char kStranger[] = "NO-SUCH-DEVICE$1$0$0";
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().diagChannels.push_back(std::string(kStranger) + ":1767000000:2:0:0:3:0:0");
+    }
+    const int nHeld = static_cast<int>(Channels().size());
+    // The list stops at the channel it cannot name, the last one.
+    ASSERT_NO_FATAL_FAILURE(Open(nHeld - 1));
+    auto* pWrapper = m_module->findChild<QVideoDiagnose*>();
+    ASSERT_NE(nullptr, pWrapper);
+    const LASTCOUNTRES held = pWrapper->LastVerdicts();
+    ASSERT_EQ(nHeld, held.size());
+    LASTCOUNTRES got;
+    const QMetaObject::Connection watch = QObject::connect(
+        pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, m_module.get(),
+        [&](const LASTCOUNTRES& result) { got = result; });
+    const auto ids = [](const LASTCOUNTRES& rows) {
+        QStringList out;
+        for (const ChnVerdict& v : rows)
+            out << v.strCameraId;
+        return out;
+    };
+    DIAGNOSEFILTER lostOnly;
+    lostOnly.highLight = lostOnly.lowLight = lostOnly.colourCast = lostOnly.contrast = lostOnly.resolution = 0;
+    lostOnly.showType = 1;
+    QStringList lost;
+    for (const ChnVerdict& v : held)
+        if (v.values.videoLost == DiagAbnormal)
+            lost << v.strCameraId;
+    ASSERT_FALSE(lost.isEmpty());
+    DIAGNOSEFILTER none = lostOnly;
+    none.videoLost = 0;
+    none.showType = 0;
+    DIAGNOSEFILTER noneAbnormal = none, noneFailed = none;
+    noneAbnormal.showType = 1;
+    noneFailed.actionState = 2;
+    DIAGNOSEFILTER named, unnamed;
+    named.keyword = "o";
+    unnamed.keyword = "no name holds this";
+    const QStringList all = ids(held);
+    const struct {
+        const char* pszWhat;
+        DIAGNOSEFILTER filter;
+        QStringList expected;
+        int nShownItems;
+    } cases[] = {
+        {"video lost only, abnormal only", lostOnly, lost, 1},
+        {"no item", none, all, 0},
+        {"no item, abnormal only", noneAbnormal, {}, 0},
+        {"no item, failed only", noneFailed, {}, 0},
+        {"a keyword the stranger cannot hold", named, {}, 6},
+        {"a keyword no name holds", unnamed, {}, 6},
+        {"nothing left out", DIAGNOSEFILTER(), all, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        got = LASTCOUNTRES{ChnVerdict()};
+        EXPECT_EQ(0, pWrapper->FilterQueryDiagnoseChnDate(c.filter));
+        if (c.filter.keyword == "o") {
+            // Every named channel with an o in a name, never the stranger.
+            EXPECT_FALSE(ids(got).isEmpty());
+            EXPECT_FALSE(ids(got).contains(kStranger));
+            continue;
+        }
+        EXPECT_EQ(c.expected, ids(got));
+        for (const ChnVerdict& v : got) {
+            int nShown = 0;
+            for (int item = 0; item < kDiagnoseKindCount; ++item)
+                nShown += v.values.At(item) != kDiagNotShown;
+            EXPECT_EQ(c.nShownItems, nShown) << v.strCameraId.toStdString();
+        }
+    }
+    // The cache stays the server's answer.
+    EXPECT_EQ(all, ids(pWrapper->LastVerdicts()));
+    QObject::disconnect(watch);
 }
 
 TEST_F(DiagnosisOnThePlatform, AReportOfManyPagesIsFetchedWholeAndStoppedOnce)
@@ -602,7 +785,7 @@ TEST_F(DiagnosisOnThePlatform, TheHistoryNarrowsLocallyAndItsChartStaysWhole)
     pHistory->EndEdit()->setText(text(middle));
     pHistory->OnBtnSearchClick();
     QMessageBoxEx::SetAnswerer(nullptr);
-    EXPECT_EQ("begtime is large than endtime!", told);
+    EXPECT_EQ("The begin time is later than the end time.", told);
     EXPECT_EQ(nRows, pHistory->Model()->rowCount());
 }
 
@@ -756,12 +939,15 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
     ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 10000))
         << "the organisation's departments "
         << (pTree->GetRootItem() ? pTree->GetRootItem()->childCount() : -1);
-    // A device clicked asks nothing.
-    const int nAsked = static_cast<int>(m_sim.Requests().size());
-    if (TreeItem* pDevice = find("DEMO-IPC-02"))
-        pTree->OnItemClicked(pDevice);
-    QApplication::processEvents();
-    EXPECT_EQ(nAsked, static_cast<int>(m_sim.Requests().size()));
+    // Verdicts are asked for by department: the tree holds no device or channel.
+    std::vector<TreeItem*> pending{pTree->GetRootItem()};
+    while (!pending.empty()) {
+        TreeItem* pItem = pending.back();
+        pending.pop_back();
+        EXPECT_TRUE(pItem->IsDepartment() || pItem == pTree->GetRootItem()) << pItem->GetId();
+        for (int i = 0; i < pItem->childCount(); ++i)
+            pending.push_back(pItem->child(i));
+    }
     pList->KeyEdit()->setText(QStringLiteral("Dome"));
     pList->ActionState()->setCurrentIndex(2);
     struct Case {
@@ -838,11 +1024,12 @@ TEST_F(DiagnosisOnThePlatform, ADeviceRenamedOnThePlatformShowsItsNewNameWithThe
         return names;
     };
     ASSERT_TRUE(devices().contains(QString::fromUtf8(kNvrName)));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Tree()->FindItemById("DEMO-NVR-01") != nullptr; }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Tree()->GetRootItem() != nullptr; }, 10000));
     ASSERT_GT(m_sim.PushDeviceRenamed("DEMO-NVR-01", "Renamed Recorder"), 0);
     ASSERT_TRUE(live_test::WaitFor([&] {
-        TreeItem* pItem = pList->Tree()->FindItemById("DEMO-NVR-01");
-        return pItem && pItem->data(0).toString().contains("Renamed Recorder");
+        std::string channel, device;
+        return m_init->OwnDeviceInfo()->GetChannelAndDeviceName("DEMO-NVR-01$1$0$0", channel, device) == 0 &&
+               device == "Renamed Recorder";
     }, 10000));
     GXM::DepInfo root;
     ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
@@ -1302,21 +1489,28 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
 }
 
 // The shell's components and its tree worker in one call: a missing one is
-// refused, the stream alone may be missing; both trees are fed by the worker.
+// refused; without the stream the module and its statistics start while the
+// channel list, which takes all its components or none, stays as it was;
+// both trees are fed by the worker.
 TEST_F(DiagnosisPlayback, TheShellsComponentsAndTreeWorkerInitTheModuleInOneCall)
 {
     CTreeMsgTransfer worker;
     ASSERT_EQ(0, worker.SetRWSDKEntity(m_entity.get()));
+    CRealStreamOperation stream;
+    ASSERT_EQ(0, stream.Init(m_entity.get()));
     IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    // A verdict of a channel the organisation names, as a server answer would bring it.
+    LASTCOUNTRES known(1);
+    known[0].strCameraId = QString::fromStdString(Fields(Channels().at(0)).at(0));
     {
         QVideoDiagnoseCtrl refused;
-        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr, &m_oprLog,
+        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, &stream, &m_oprLog,
                                    nullptr));
-        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), nullptr, &m_query, &m_render, nullptr, &m_oprLog,
+        EXPECT_EQ(-1, refused.Init(pInfo, m_entity.get(), nullptr, &m_query, &m_render, &stream, &m_oprLog,
                                    &worker));
     }
     m_module.reset(new QVideoDiagnoseCtrl);
-    ASSERT_EQ(0, m_module->Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr, &m_oprLog,
+    ASSERT_EQ(0, m_module->Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, &stream, &m_oprLog,
                                 &worker));
     ASSERT_TRUE(live_test::Show(*m_module, 1000, 700));
     // The shell's worker had the organisation long before; here it is asked for it now.
@@ -1335,7 +1529,17 @@ TEST_F(DiagnosisPlayback, TheShellsComponentsAndTreeWorkerInitTheModuleInOneCall
     // The latest verdict falls in the recorded minutes.
     PressPlayback(pHistory, pHistory->Model()->rowCount() - 1);
     EXPECT_TRUE(Plays(pHistory->PlaybackWindow()));
+    m_module->ChannelList()->OnQueryDiagnoseChnDate(known);
+    EXPECT_EQ(1, m_module->ChannelList()->Model()->rowCount());
+    {
+        QVideoDiagnoseCtrl streamless;
+        EXPECT_EQ(0, streamless.Init(pInfo, m_entity.get(), &m_playback, &m_query, &m_render, nullptr, &m_oprLog,
+                                     &worker));
+        streamless.ChannelList()->OnQueryDiagnoseChnDate(known);
+        EXPECT_EQ(0, streamless.ChannelList()->Model()->rowCount());
+    }
     m_module.reset();
+    stream.DetachComponent();
     worker.UnInit();
 }
 
