@@ -4,6 +4,7 @@
 #include "client/media/LocalResRecords.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/modules/localres/QResViewWidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -135,6 +136,17 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     pButtons->addWidget(pZoomOut);
     pButtons->addStretch();
     pButtons->addWidget(pClose);
+    // One row of the pictures the preview was opened with; a click shows one.
+    m_pStripArea = new QScrollArea(this);
+    m_pStripArea->setObjectName("m_scrollPreview");
+    m_pStripArea->setWidgetResizable(true);
+    m_pStripArea->setFixedHeight(120);
+    m_pStrip = new QResViewWidget;
+    m_pStrip->SetScrollArea(m_pStripArea);
+    m_pStrip->SetWidgetSize(128, 96);
+    m_pStripArea->setWidget(m_pStrip);
+    connect(m_pStrip, &QResViewWidget::sgnClickedItem, this, &QPicPreviewCtrl::sltSelWidgetChange);
+    pLayout->addWidget(m_pStripArea);
     pLayout->addWidget(m_pInfo);
     pLayout->addLayout(pButtons);
     m_pNotify = new QNotifyDlg(this);
@@ -144,7 +156,11 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     connect(pZoomIn, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomIn);
     connect(pZoomOut, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomOut);
     connect(m_pSave, &QPushButton::clicked, this, &QPicPreviewCtrl::OnSaveInfo);
-    connect(pClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(pClose, &QPushButton::clicked, this, [this] {
+        close();
+        // The next opening fills it again.
+        m_pStrip->ClearAll();
+    });
 }
 
 QPicPreviewCtrl::~QPicPreviewCtrl() = default;
@@ -153,6 +169,16 @@ void QPicPreviewCtrl::SetPictures(const ResFile_List& pictures, int nIndex)
 {
     m_pictures = pictures;
     m_nIndex = pictures.isEmpty() ? -1 : qBound(0, nIndex, pictures.size() - 1);
+    m_pStrip->SetResFileList(pictures, false);
+    m_pStrip->SelectItem(m_nIndex, true);
+    ShowCurrent();
+}
+
+void QPicPreviewCtrl::Select(int nIndex)
+{
+    m_pStrip->SelectItem(m_nIndex, false);
+    m_nIndex = nIndex;
+    m_pStrip->SelectItem(m_nIndex, true);
     ShowCurrent();
 }
 
@@ -160,16 +186,21 @@ void QPicPreviewCtrl::OnNext()
 {
     if (m_pictures.isEmpty())
         return;
-    m_nIndex = (m_nIndex + 1) % m_pictures.size();
-    ShowCurrent();
+    Select((m_nIndex + 1) % m_pictures.size());
 }
 
 void QPicPreviewCtrl::OnPrevious()
 {
     if (m_pictures.isEmpty())
         return;
-    m_nIndex = (m_nIndex + m_pictures.size() - 1) % m_pictures.size();
-    ShowCurrent();
+    Select((m_nIndex + m_pictures.size() - 1) % m_pictures.size());
+}
+
+void QPicPreviewCtrl::sltSelWidgetChange(int nIndex, int, int, const ResFileItem_Info_t* pInfo)
+{
+    if (nIndex < 0 || nIndex >= m_pictures.size() || !pInfo)
+        return;
+    Select(nIndex);
 }
 
 void QPicPreviewCtrl::ShowCurrent()

@@ -16,6 +16,7 @@
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
 #include "gui/modules/localres/QResViewCtrl.h"
+#include "gui/modules/localres/QResViewWidget.h"
 #include "gui/modules/localres/QResWnd.h"
 #include "support/KvaTestPaths.h"
 #include "support/UserFolders.h"
@@ -206,8 +207,20 @@ TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
     const QImage big = pPreview->PictureLabel()->pixmap(Qt::ReturnByValue).toImage();
     EXPECT_LT(HueDistance(big.pixelColor(big.rect().center()), ColourOf(1)), 12);
     skin_test::Save(pPreview->grab().toImage(), "local-resources-preview");
+    // The strip holds the page's pictures, the shown one marked; a click in it shows another.
+    GXM::QResViewWidget* pStrip = pPreview->Strip();
+    ASSERT_EQ(QLocalResMgrCtrl::kPageSize - 2, pStrip->Cells().size());
+    EXPECT_EQ(1, pStrip->GetNextSelected(-1));
+    QTest::mouseClick(pStrip->Cell(5)->PictureArea(), Qt::LeftButton);
+    EXPECT_EQ(5, pPreview->Index());
     pPreview->OnPrevious();
-    pPreview->OnPrevious();
+    EXPECT_EQ(4, pPreview->Index());
+    EXPECT_EQ(4, pStrip->GetNextSelected(-1));
+    EXPECT_EQ(-1, pStrip->GetNextSelected(4));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStrip->Cell(29)->HasThumb(); }));
+    skin_test::Save(pPreview->grab().toImage(), "local-resources-preview-strip");
+    for (int n = 0; n < 5; ++n)
+        pPreview->OnPrevious();
     // The page's pictures: 32 cells less the two recordings.
     EXPECT_EQ(QLocalResMgrCtrl::kPageSize - 2 - 1, pPreview->Index()) << "stepping wraps";
     pPreview->close();
