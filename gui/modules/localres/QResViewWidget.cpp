@@ -104,8 +104,9 @@ int QResViewWidget::SetResFileList(const ResFile_List& list, bool bMultiRow)
     StartBatch(files);
     for (int i = 0; i < list.size(); ++i) {
         auto* pCell = new QResBaseViewWidget(i, this, true, true);
-        pCell->SetResItemInfo(&list[i]);
+        // Sized first, so the title is elided once, at the cell's width.
         pCell->SetWidgetSize(m_nWidth, m_nHeight);
+        pCell->SetResItemInfo(&list[i]);
         connect(pCell, &QResBaseViewWidget::sgnLeftClick, this, &QResViewWidget::OnLClick);
         connect(pCell, &QResBaseViewWidget::sgnRightClick, this, &QResViewWidget::OnRClick);
         connect(pCell, &QResBaseViewWidget::sgnDBClick, this, &QResViewWidget::OnDBClick);
@@ -177,7 +178,8 @@ int QResViewWidget::UpdateLayout()
     QRect cell(kMargin, kMargin, m_nWidth, m_nHeight);
     int nBottom = 0;
     for (QResBaseViewWidget* pCell : qAsConst(m_cells)) {
-        pCell->SetWidgetSize(m_nWidth, m_nHeight);
+        if (pCell->size() != QSize(m_nWidth, m_nHeight))
+            pCell->SetWidgetSize(m_nWidth, m_nHeight);
         if (m_bMultiRow && cell.left() + m_nWidth - 1 >= nRight && cell.left() > kMargin)
             cell.moveTopLeft(QPoint(kMargin, cell.bottom() + kGap));
         pCell->setGeometry(cell);
