@@ -13,6 +13,7 @@
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
+#include "gui/modules/localres/QResMgrMenu.h"
 #include "gui/modules/localres/QResViewCtrl.h"
 #include "gui/modules/localres/QResViewWidget.h"
 
@@ -71,6 +72,7 @@ QLocalResMgrCtrl::~QLocalResMgrCtrl()
 
 int QLocalResMgrCtrl::Release()
 {
+    m_bReleased = true;
     // The panel's tree lets go of the worker before the worker ends.
     m_pQuery->Tree()->UnInitDeviceTreeCtrl();
     if (m_pTreeWorker) {
@@ -326,6 +328,9 @@ int QLocalResMgrCtrl::Enable()
 
 void QLocalResMgrCtrl::OnWidgetDBClick(int, const ResFileItem_Info_t* pInfo)
 {
+    // Released: the module is going.
+    if (m_bReleased)
+        return;
     // A copy: a box the opening shows runs the event loop, which may replace the page's cells.
     if (pInfo) {
         const QLocalResItem item = *pInfo;
@@ -388,19 +393,25 @@ void QLocalResMgrCtrl::ShowMenu()
     const QList<QLocalResItem> items = Selection();
     if (items.isEmpty())
         return;
-    const QLocalResItem item = items.first();
-    QMenu menu(this);
-    menu.setObjectName("menuLocalRes");
-    menu.addAction(tr("Open"), this, [this, item] { Open(item); });
-    menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QObject", "Copy"), this, [this] { ExportSelected(false); });
-    menu.addAction(QCoreApplication::translate("QObject", "Cut"), this, [this] { ExportSelected(true); });
-    menu.addAction(QCoreApplication::translate("QObject", "Delete"), this, &QLocalResMgrCtrl::DeleteSelected);
-    menu.addSeparator();
-    QAction* pFolder = menu.addAction(QCoreApplication::translate("QObject", "Open Content"), this,
-                                      [this, item] { OpenFolder(item); });
-    pFolder->setEnabled(items.size() <= 1);
-    menu.exec(QCursor::pos());
+    QResMgrMenu menu(this);
+    menu.BuildMenu(items.size() > 1);
+    const QAction* pChosen = menu.exec(QCursor::pos());
+    switch (pChosen ? pChosen->data().toInt() : 0) {
+        case QResMgrMenu::Copy:
+            ExportSelected(false);
+            break;
+        case QResMgrMenu::Cut:
+            ExportSelected(true);
+            break;
+        case QResMgrMenu::Delete:
+            DeleteSelected();
+            break;
+        case QResMgrMenu::OpenContent:
+            OpenFolder(items.first());
+            break;
+        default:
+            break;
+    }
 }
 
 void QLocalResMgrCtrl::OpenFolder(const QLocalResItem& item)

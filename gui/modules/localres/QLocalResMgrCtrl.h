@@ -154,6 +154,7 @@ private:
     int m_nPictures = 0;
     int m_nRecordings = 0;
     bool m_bShownOnce = false;
+    bool m_bReleased = false;
 };
 
 }  // namespace GXM

@@ -32,10 +32,6 @@
         <translation>No pictures or recordings yet. Snapshots and recordings of the live view show here.</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
-    <message>
         <source>those file %1 is operatoring, please wait!</source>
         <translation>Still being worked on:%1. Try again when they are done.</translation>
     </message>

@@ -32,10 +32,6 @@
         <translation>还没有图片或录像。实时预览的抓图和录像会显示在这里。</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
         <source>those file %1 is operatoring, please wait!</source>
         <translation>以下文件正在处理中：%1，请稍候再试。</translation>
     </message>

@@ -232,6 +232,14 @@ TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
     QTest::mouseDClick(AreaOf("cam1.mp4"), Qt::LeftButton);
     EXPECT_EQ(1, opened.size()) << "a recording that is gone does not open";
     EXPECT_EQ(QStringList{"the file is not existed!"}, m_boxes);
+
+    // Released, the module opens nothing more.
+    m_boxes.clear();
+    EXPECT_EQ(0, m_pPage->Release());
+    QTest::mouseDClick(AreaOf("cam0.mp4"), Qt::LeftButton);
+    QTest::mouseDClick(AreaOf("cam1.mp4"), Qt::LeftButton);
+    EXPECT_EQ(1, opened.size());
+    EXPECT_TRUE(m_boxes.isEmpty());
 }
 
 TEST_F(LocalRes, DeleteExportAndMove)
@@ -440,12 +448,25 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
     EXPECT_EQ(strChosen, played[0][0].toString());
 
     // The kinds a query asked for and found nothing of are told, pictures first.
-    GXM::QNotifyDlg* pToast = m_pPage->Toast();
-    m_pPage->Query()->PictureBox()->setChecked(true);
-    m_pPage->Query()->RecordBox()->setChecked(true);
+    const struct {
+        bool bPictures;
+        bool bRecords;
+        QStringList told;
+    } queries[] = {{true, true, {"No Local picture", "No Local record"}},
+                   {true, false, {"No Local picture"}},
+                   {false, true, {"No Local record"}}};
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.told.join(", ").toStdString());
+        // A page of its own for each query, so its notices are counted afresh.
+        QLocalResMgrCtrl page;
+        ASSERT_EQ(0, page.Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
+        page.Query()->PictureBox()->setChecked(q.bPictures);
+        page.Query()->RecordBox()->setChecked(q.bRecords);
+        page.ShowFound({}, {});
+        EXPECT_EQ(q.told.first(), page.Toast()->CurrentText());
+        EXPECT_EQ(q.told.size(), page.Toast()->QueuedCount());
+    }
     m_pPage->ShowFound({}, {});
-    EXPECT_EQ("No Local picture", pToast->CurrentText());
-    EXPECT_EQ(2, pToast->QueuedCount());
     EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
     EXPECT_EQ("Pic:0", Text("m_labelPicCount"));
 

@@ -7,10 +7,12 @@
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
+#include "gui/modules/localres/QResMgrMenu.h"
 #include "gui/modules/localres/QResViewCtrl.h"
 #include "gui/modules/localres/QResViewWidget.h"
 #include "gui/modules/localres/QResWnd.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -311,6 +313,28 @@ TEST_F(ResGrid, RowsWrapAtTheHostsWidthOrStayInOne)
         EXPECT_EQ(QPoint(5 + n * 125, 5), m_pGrid->Cell(n)->pos()) << "cell " << n;
     EXPECT_EQ(-1, m_pGrid->SetResFileList({}, true));
     EXPECT_EQ(-1, m_pGrid->GetNextIndex(-1));
+}
+
+TEST(ResMenu, EachEntryCarriesItsOperationAndTheFolderOpensForOneFileOnly)
+{
+    QResMgrMenu menu;
+    for (const bool bMulti : {false, true, false}) {
+        SCOPED_TRACE(bMulti ? "several marked" : "one marked");
+        menu.BuildMenu(bMulti);
+        QStringList texts;
+        QList<int> codes;
+        for (const QAction* pAction : menu.actions()) {
+            if (pAction->isSeparator())
+                continue;
+            texts << pAction->text();
+            codes << pAction->data().toInt();
+            EXPECT_EQ(!bMulti || pAction->text() != "Open Content", pAction->isEnabled());
+        }
+        EXPECT_EQ((QStringList{"Copy", "Cut", "Delete", "Open Content"}), texts)
+            << "built afresh, not added to";
+        EXPECT_EQ((QList<int>{1, 2, 3, 4}), codes);
+        EXPECT_EQ(5, menu.actions().size());
+    }
 }
 
 TEST(ResCell, ALongNameBecomesAToolTipOfSeveralLines)
