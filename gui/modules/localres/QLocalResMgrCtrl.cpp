@@ -13,7 +13,7 @@
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
-#include "gui/modules/localres/QResMgrMenu.h"
+#include "gui/modules/localres/QResMgrRClickAction.h"
 #include "gui/modules/localres/QResViewCtrl.h"
 #include "gui/modules/localres/QResViewWidget.h"
 
@@ -53,21 +53,21 @@ QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QLocalResMgrCtrl");
     qRegisterMetaType<QLocalResItem>();
-    m_pOperator = std::make_unique<QFileOperator>(&m_store);
-    connect(m_pOperator.get(), &QFileOperator::sgnFileOperFinished, this,
-            &QLocalResMgrCtrl::OnFileOperFinished);
-    m_folderPicker = [](QWidget* pParent, const QString& strTitle) {
-        return QFileDialog::getExistingDirectory(
-            pParent, strTitle, QDir::homePath(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    };
     BuildForm();
+    m_pResViewCtrl->SetStore(&m_store);
+    // Copies leave the listed files as they were; moves and deletions change them.
+    connect(m_pResViewCtrl->Action(), &QResMgrRClickAction::sgnOperSucceed, this, [this](int nOperation) {
+        if (nOperation != QFileOperator::Copy)
+            Refresh();
+    });
     m_pToast = new QNotifyDlg(this);
 }
 
 QLocalResMgrCtrl::~QLocalResMgrCtrl()
 {
     Release();
+    // Before the store goes, its worker ends.
+    m_pResViewCtrl->Action()->Stop();
 }
 
 int QLocalResMgrCtrl::Release()
@@ -202,9 +202,6 @@ void QLocalResMgrCtrl::BuildForm()
     verticalLayout_3->addWidget(m_pResViewCtrl, 1);
 
     connect(m_pResViewCtrl, &QResViewCtrl::sgnWidgetDBClick, this, &QLocalResMgrCtrl::OnWidgetDBClick);
-    // From the event loop: the menu runs a loop of its own, and no cell is then on the stack.
-    connect(
-        m_pResViewCtrl, &QResViewCtrl::sgnRClickShowMenu, this, [this] { ShowMenu(); }, Qt::QueuedConnection);
     connect(m_pResViewCtrl, &QResViewCtrl::sgnPrePageClicked, this, [this] { SetPage(m_nPage - 1); });
     connect(m_pResViewCtrl, &QResViewCtrl::sgnNextPageClicked, this, [this] { SetPage(m_nPage + 1); });
     connect(m_pResViewCtrl, &QResViewCtrl::sgnOpenLocalVideo, this, &QLocalResMgrCtrl::HandleOpenLocalVideo);
@@ -388,133 +385,24 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
     ShowPreview();
 }
 
-void QLocalResMgrCtrl::ShowMenu()
-{
-    const QList<QLocalResItem> items = Selection();
-    if (items.isEmpty())
-        return;
-    QResMgrMenu menu(this);
-    menu.BuildMenu(items.size() > 1);
-    const QAction* pChosen = menu.exec(QCursor::pos());
-    switch (pChosen ? pChosen->data().toInt() : 0) {
-        case QResMgrMenu::Copy:
-            ExportSelected(false);
-            break;
-        case QResMgrMenu::Cut:
-            ExportSelected(true);
-            break;
-        case QResMgrMenu::Delete:
-            DeleteSelected();
-            break;
-        case QResMgrMenu::OpenContent:
-            OpenFolder(items.first());
-            break;
-        default:
-            break;
-    }
-}
-
-void QLocalResMgrCtrl::OpenFolder(const QLocalResItem& item)
-{
-    if (!QFileInfo(item.Path()).isFile()) {
-        m_pToast->AddNotifyText(ModuleText("the file is not existed!"));
-        m_pToast->show();
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(item.strFolder));
-}
-
-bool QLocalResMgrCtrl::ConfirmLargeSelection(const QList<QLocalResItem>& items)
-{
-    qint64 nBytes = 0;
-    for (const QLocalResItem& item : items)
-        nBytes += std::max<qint64>(0, QFileInfo(item.Path()).size());
-    if (nBytes / 1024 / 1024 < kLargeSelectionMiB)
-        return true;
-    return ShowMessageBoxEx(this, tr("This file is Over Large! Continu or Cancel"), 3) == 1;
-}
-
-QList<QLocalResItem> QLocalResMgrCtrl::WithoutBusy(const QList<QLocalResItem>& items)
-{
-    QList<QLocalResItem> free;
-    QString strBusy;
-    for (const QLocalResItem& item : items) {
-        const bool bBusy = std::any_of(m_busyJobs.begin(), m_busyJobs.end(),
-                                       [&](const ResFile_List& job) { return job.contains(item); });
-        if (bBusy)
-            strBusy += QLatin1Char(' ') + QFileInfo(item.strName).fileName();
-        else
-            free.append(item);
-    }
-    if (!strBusy.isEmpty()) {
-        m_pToast->AddNotifyText(tr("those file %1 is operatoring, please wait!").arg(strBusy));
-        m_pToast->show();
-    }
-    return free;
-}
-
-void QLocalResMgrCtrl::Queue(int nOperation, const ResFile_List& items, const QString& strFolder,
-                             const QVector<bool>& replace)
-{
-    if (m_pOperator->AddFileOperation(nOperation, items, strFolder, replace) == 0)
-        m_busyJobs.push_back(items);
-}
-
 void QLocalResMgrCtrl::DeleteSelected()
 {
-    const QList<QLocalResItem> items = WithoutBusy(Selection());
-    if (items.isEmpty() || !ConfirmLargeSelection(items))
-        return;
-    if (ShowMessageBoxEx(this, tr("Are you sure to delete selected items?"), 3) != 1)
-        return;
-    Queue(QFileOperator::Delete, ResFile_List(items.begin(), items.end()));
+    m_pResViewCtrl->Action()->DeleteSelected();
 }
 
 void QLocalResMgrCtrl::ExportSelected(bool bMove)
 {
-    const QList<QLocalResItem> items = WithoutBusy(Selection());
-    if (items.isEmpty() || !ConfirmLargeSelection(items))
-        return;
-    const QString strFolder = m_folderPicker(this, tr("Open Directory"));
-    if (strFolder.isEmpty())
-        return;
-    // The questions come now; the files are written by the worker.
-    ResFile_List jobItems;
-    QVector<bool> replace;
-    for (const QLocalResItem& item : items) {
-        const QString strTarget = QLocalResStore::TargetOf(item, strFolder);
-        bool bReplace = false;
-        if (QFileInfo(strTarget).isFile() &&
-            QFileInfo(strTarget).canonicalFilePath() != QFileInfo(item.Path()).canonicalFilePath()) {
-            bReplace =
-                ShowMessageBoxEx(
-                    this, tr("%1 already exists, replace or not?").arg(QFileInfo(item.strName).fileName()),
-                    3) == 1;
-            // A copy the operator declined is left out; a move that cannot go is told.
-            if (!bReplace && !bMove)
-                continue;
-        }
-        jobItems.append(item);
-        replace.append(bReplace);
-    }
-    if (!jobItems.isEmpty())
-        Queue(bMove ? QFileOperator::Move : QFileOperator::Copy, jobItems, strFolder, replace);
+    m_pResViewCtrl->Action()->ExportSelected(bMove);
 }
 
-void QLocalResMgrCtrl::OnFileOperFinished(int nOperation, int, const QStringList& errors)
+QFileOperator* QLocalResMgrCtrl::FileOperator() const
 {
-    // The worker reports its jobs in the order they were queued.
-    if (!m_busyJobs.empty())
-        m_busyJobs.pop_front();
-    if (nOperation != QFileOperator::Copy)
-        Refresh();
-    Report(errors);
+    return m_pResViewCtrl->Action()->FileOperator();
 }
 
-void QLocalResMgrCtrl::Report(const QStringList& errors)
+void QLocalResMgrCtrl::SetFolderPicker(FolderPicker picker)
 {
-    if (!errors.isEmpty())
-        ShowMessageBoxEx(this, errors.join('\n'), 1);
+    m_pResViewCtrl->Action()->SetFolderPicker(std::move(picker));
 }
 
 void QLocalResMgrCtrl::showEvent(QShowEvent* pEvent)

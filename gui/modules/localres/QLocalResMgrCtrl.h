@@ -39,7 +39,7 @@ class QResViewCtrl;
 class QLocalResMgrCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
-    // The short notices of the page (files still being worked on).
+    // The short notices of the page (a query that found nothing).
     QNotifyDlg* Toast() const { return m_pToast; }
     static constexpr int kPageSize = 32;
     enum Filter { All, Pictures, Recordings };
@@ -62,7 +62,7 @@ public:
 
     // Answered by tests instead of dialogs.
     using FolderPicker = std::function<QString(QWidget* pParent, const QString& strTitle)>;
-    void SetFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
+    void SetFolderPicker(FolderPicker picker);
 
     const ResFile_List& Items() const { return m_shown; }
     // The shown page's cells, in index order.
@@ -75,7 +75,7 @@ public:
     QSize ThumbBound() const;
     QList<QLocalResItem> Selection() const;
     // Runs the moves, copies and deletions off the GUI thread.
-    QFileOperator* FileOperator() const { return m_pOperator.get(); }
+    QFileOperator* FileOperator() const;
 
     int Release() override;
     // The connection to the central server lost and back: the query panel's controls follow.
@@ -113,26 +113,11 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    // A selection of this many MiB or more is copied, moved or deleted only once the operator agrees.
-    static constexpr qint64 kLargeSelectionMiB = 20;
-    bool ConfirmLargeSelection(const QList<QLocalResItem>& items);
-    // The items a queued or running job holds are left out, and the operator told which.
-    QList<QLocalResItem> WithoutBusy(const QList<QLocalResItem>& items);
-    void Queue(int nOperation, const ResFile_List& items, const QString& strFolder = QString(),
-               const QVector<bool>& replace = {});
     void BuildForm();
     void ShowPage();
-    void ShowMenu();
     void ShowPreview();
-    void OpenFolder(const QLocalResItem& item);
-    void Report(const QStringList& errors);
-    void OnFileOperFinished(int nOperation, int nFailed, const QStringList& errors);
 
     QLocalResStore m_store;
-    // The items of each job not reported yet, in the order the worker runs them.
-    std::deque<ResFile_List> m_busyJobs;
-    // Before the store goes, its worker ends.
-    std::unique_ptr<QFileOperator> m_pOperator;
     std::unique_ptr<CPicAccessOperation> m_pPictureAccess;
     std::unique_ptr<CRecordAccess> m_pRecordAccess;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
@@ -148,7 +133,6 @@ private:
     QComboBox* m_pFilter = nullptr;
     QNotifyDlg* m_pToast = nullptr;
     QLabel* m_pEmpty = nullptr;
-    FolderPicker m_folderPicker;
     int m_nPage = 0;
     int m_nFilter = All;
     int m_nPictures = 0;

@@ -2,6 +2,7 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QTintedIcon.h"
+#include "gui/modules/localres/QResMgrRClickAction.h"
 #include "gui/modules/localres/QResViewWidget.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,12 @@ QResViewCtrl::QResViewCtrl(QWidget* pParent) : QWidget(pParent)
     }
     connect(m_btnPrePage, &QPushButton::clicked, this, &QResViewCtrl::OnPrePageBtnClicked);
     connect(m_btnNextPage, &QPushButton::clicked, this, &QResViewCtrl::OnNexPageBtnClicked);
+
+    m_pRClickAction = new QResMgrRClickAction(this);
+    m_pRClickAction->SetResViewWidget(m_pResViewWidget);
+    // From the event loop: the menu runs a loop of its own, and no cell is then on the stack.
+    connect(this, &QResViewCtrl::sgnRClickShowMenu, m_pRClickAction, &QResMgrRClickAction::DoAction,
+            Qt::QueuedConnection);
 
     m_scrollResView->setWidget(m_pResViewWidget);
 
@@ -159,6 +166,11 @@ void QResViewCtrl::SetupForm()
     verticalLayout->addLayout(horizontalLayout);
     horizontalLayout_2->addLayout(verticalLayout);
     setWindowTitle(QCoreApplication::translate("QResViewCtrl", "QResViewCtrl"));
+}
+
+int QResViewCtrl::SetStore(QLocalResStore* pStore)
+{
+    return m_pRClickAction->SetStore(pStore);
 }
 
 int QResViewCtrl::SetResFileList(const ResFile_List& list)

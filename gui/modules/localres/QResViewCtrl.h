@@ -16,6 +16,8 @@ class QSlider;
 
 namespace GXM {
 
+class QLocalResStore;
+class QResMgrRClickAction;
 class QResViewWidget;
 
 // The paged thumbnail view: one page of files in the thumbnail grid, the
@@ -39,6 +41,9 @@ public:
     int ZoomLevel() const { return m_nZoomLevel; }
     QSize CellSize(int nLevel) const { return m_cellSizes.value(nLevel); }
     QResViewWidget* Grid() const { return m_pResViewWidget; }
+    QResMgrRClickAction* Action() const { return m_pRClickAction; }
+    // The store the right-click action's jobs work on.
+    int SetStore(QLocalResStore* pStore);
     // Where the file dialog of the local-file button starts.
     void SetStartFolder(const QString& strFolder) { m_strStartFolder = strFolder; }
     // Answered by tests instead of the file dialog.
@@ -104,6 +109,7 @@ private:
     int m_nZoomLevel = kLevels;
     QString m_strDefaultThumbPath;
     QMap<int, QSize> m_cellSizes;
+    QResMgrRClickAction* m_pRClickAction = nullptr;
     QResViewWidget* m_pResViewWidget = nullptr;
     int m_nPicCount = 0;
     int m_nRecCount = 0;

@@ -32,26 +32,6 @@
         <translation>No pictures or recordings yet. Snapshots and recordings of the live view show here.</translation>
     </message>
     <message>
-        <source>those file %1 is operatoring, please wait!</source>
-        <translation>Still being worked on:%1. Try again when they are done.</translation>
-    </message>
-    <message>
-        <source>This file is Over Large! Continu or Cancel</source>
-        <translation>The selected files are large (20 MB or more). Go on?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete selected items?</source>
-        <translation>Delete the selected files from the disk?</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Choose the folder to copy or move the files to</translation>
-    </message>
-    <message>
-        <source>%1 already exists, replace or not?</source>
-        <translation>%1 is already in that folder. Replace it?</translation>
-    </message>
-    <message>
         <source>%1 is outside the pictures and recordings folders and was not deleted.</source>
         <translation>%1 is outside the pictures and recordings folders and was not deleted.</translation>
     </message>
@@ -78,6 +58,29 @@
     <message>
         <source>%1 could not be taken out of the local database.</source>
         <translation>%1 could not be taken out of the local database.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QResMgrRClickAction</name>
+    <message>
+        <source>those file %1 is operatoring, please wait!</source>
+        <translation>Still being worked on:%1. Try again when they are done.</translation>
+    </message>
+    <message>
+        <source>This file is Over Large! Continu or Cancel</source>
+        <translation>The selected files are large (20 MB or more). Go on?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected items?</source>
+        <translation>Delete the selected files from the disk?</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Choose the folder to copy or move the files to</translation>
+    </message>
+    <message>
+        <source>%1 already exists, replace or not?</source>
+        <translation>%1 is already in that folder. Replace it?</translation>
     </message>
 </context>
 <context>

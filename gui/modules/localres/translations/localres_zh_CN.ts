@@ -32,26 +32,6 @@
         <translation>还没有图片或录像。实时预览的抓图和录像会显示在这里。</translation>
     </message>
     <message>
-        <source>those file %1 is operatoring, please wait!</source>
-        <translation>以下文件正在处理中：%1，请稍候再试。</translation>
-    </message>
-    <message>
-        <source>This file is Over Large! Continu or Cancel</source>
-        <translation>所选文件过大（20 MB 或以上），是否继续？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete selected items?</source>
-        <translation>确定从磁盘删除选中的文件吗？</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>选择复制或移动到的文件夹</translation>
-    </message>
-    <message>
-        <source>%1 already exists, replace or not?</source>
-        <translation>该文件夹中已有 %1，是否替换？</translation>
-    </message>
-    <message>
         <source>%1 is outside the pictures and recordings folders and was not deleted.</source>
         <translation>%1 不在抓图和录像文件夹中，未删除。</translation>
     </message>
@@ -78,6 +58,29 @@
     <message>
         <source>%1 could not be taken out of the local database.</source>
         <translation>无法从本地数据库中移除 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QResMgrRClickAction</name>
+    <message>
+        <source>those file %1 is operatoring, please wait!</source>
+        <translation>以下文件正在处理中：%1，请稍候再试。</translation>
+    </message>
+    <message>
+        <source>This file is Over Large! Continu or Cancel</source>
+        <translation>所选文件过大（20 MB 或以上），是否继续？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected items?</source>
+        <translation>确定从磁盘删除选中的文件吗？</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>选择复制或移动到的文件夹</translation>
+    </message>
+    <message>
+        <source>%1 already exists, replace or not?</source>
+        <translation>该文件夹中已有 %1，是否替换？</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "gui/modules/localres/QLocalResStore.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
+#include "gui/modules/localres/QResMgrRClickAction.h"
 #include "gui/modules/localres/QResViewCtrl.h"
 #include "gui/modules/localres/QResViewWidget.h"
 #include "gui/modules/localres/QResWnd.h"
@@ -347,7 +348,7 @@ TEST_F(LocalRes, DeleteExportAndMove)
     m_pPage->ExportSelected(false);
     m_pPage->DeleteSelected();
     EXPECT_EQ("those file  " + strBusy.toStdString() + " is operatoring, please wait!",
-              m_pPage->Toast()->CurrentText().toStdString());
+              m_pPage->View()->Action()->Toast()->CurrentText().toStdString());
     EXPECT_TRUE(m_boxes.isEmpty()) << "nothing left to delete, so no question";
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strBusy));
