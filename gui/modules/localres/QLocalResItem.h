@@ -21,6 +21,7 @@ struct QLocalResItem {
     QString Path() const;
     bool operator==(const QLocalResItem& other) const { return kind == other.kind && nId == other.nId; }
 };
+using ResFileItem_Info_t = QLocalResItem;
 using ResFile_List = QVector<QLocalResItem>;
 
 }  // namespace GXM

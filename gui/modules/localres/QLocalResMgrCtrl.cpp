@@ -12,17 +12,21 @@
 #include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
-#include "gui/modules/localres/QResThumbLoader.h"
-#include "gui/modules/localres/QResWnd.h"
+#include "gui/modules/localres/QResBaseViewWidget.h"
+#include "gui/modules/localres/QResMgrRClickAction.h"
+#include "gui/modules/localres/QResViewCtrl.h"
+#include "gui/modules/localres/QResViewWidget.h"
 
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,38 +39,40 @@
 namespace GXM {
 
 namespace {
-constexpr int kColumns = 8;
-// The query panel's width beside the cells, with the row's spacing.
+// The query panel's width beside the thumbnails: its tree and date boxes need more than 190.
 constexpr int kQueryWidth = 260;
-constexpr int kQuerySpacing = 6;
+
+// The module's own texts, translated in its form's context.
+QString ModuleText(const char* pszText)
+{
+    return QCoreApplication::translate("QLocalResMgrCtrl", pszText);
+}
 }  // namespace
 
 QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QLocalResMgrCtrl");
     qRegisterMetaType<QLocalResItem>();
-    m_pOperator = std::make_unique<QFileOperator>(&m_store);
-    connect(m_pOperator.get(), &QFileOperator::sgnFileOperFinished, this,
-            &QLocalResMgrCtrl::OnFileOperFinished);
-    m_folderPicker = [](QWidget* pParent, const QString& strTitle) {
-        return QFileDialog::getExistingDirectory(
-            pParent, strTitle, QDir::homePath(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    };
-    m_pLoader = new QResThumbLoader(this);
-    connect(m_pLoader, &QResThumbLoader::sgnThumbReady, this, &QLocalResMgrCtrl::OnThumbReady);
     BuildForm();
+    m_pResViewCtrl->SetStore(&m_store);
+    // Copies leave the listed files as they were; moves and deletions change them.
+    connect(m_pResViewCtrl->Action(), &QResMgrRClickAction::sgnOperSucceed, this, [this](int nOperation) {
+        if (nOperation != QFileOperator::Copy)
+            Refresh();
+    });
     m_pToast = new QNotifyDlg(this);
 }
 
 QLocalResMgrCtrl::~QLocalResMgrCtrl()
 {
-    m_pLoader->Cancel();
     Release();
+    // Before the store goes, its worker ends.
+    m_pResViewCtrl->Action()->Stop();
 }
 
 int QLocalResMgrCtrl::Release()
 {
+    m_bReleased = true;
     // The panel's tree lets go of the worker before the worker ends.
     m_pQuery->Tree()->UnInitDeviceTreeCtrl();
     if (m_pTreeWorker) {
@@ -108,6 +114,15 @@ void QLocalResMgrCtrl::ShowFound(const PicCaptureInfoSet& pictures, const Record
     // What the query found may be newer than the last load.
     m_nPage = 0;
     Refresh();
+    // The kinds asked for that found nothing are told, pictures first.
+    const bool bNoPictures = m_pQuery->PictureBox()->isChecked() && pictures.empty();
+    const bool bNoRecords = m_pQuery->RecordBox()->isChecked() && records.empty();
+    if (bNoPictures)
+        m_pToast->AddNotifyText(ModuleText("No Local picture"));
+    if (bNoRecords)
+        m_pToast->AddNotifyText(ModuleText("No Local record"));
+    if (bNoPictures || bNoRecords)
+        m_pToast->show();
 }
 
 void QLocalResMgrCtrl::ShowEverything()
@@ -121,6 +136,7 @@ int QLocalResMgrCtrl::Init(const QString& strDbName, const QString& strPictures,
                            const QString& strDbFolder)
 {
     m_store.SetFolders(strPictures, strRecordings);
+    m_pResViewCtrl->SetStartFolder(m_store.RecordFolder());
     const int nResult = m_store.Open(strDbName, strDbFolder);
     // The first page decodes while the window is still being made.
     Refresh();
@@ -130,68 +146,73 @@ int QLocalResMgrCtrl::Init(const QString& strDbName, const QString& strPictures,
 void QLocalResMgrCtrl::BuildForm()
 {
     setFocusPolicy(Qt::StrongFocus);
-    auto* pRow = new QHBoxLayout(this);
-    pRow->setSpacing(kQuerySpacing);
-    m_pQuery = new QQueryLocalResCtrl(this);
-    m_pQuery->setFixedWidth(kQueryWidth);
-    pRow->addWidget(m_pQuery);
-    auto* pLayout = new QVBoxLayout;
-    pRow->addLayout(pLayout, 1);
+    resize(537, 416);
+    setWindowTitle(ModuleText("QLocalResMgrCtrl"));
+    auto* verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    auto* wgtRoot = new QWidget(this);
+    wgtRoot->setObjectName("wgtRoot");
+    verticalLayout->addWidget(wgtRoot);
+    auto* horizontalLayout = new QHBoxLayout(wgtRoot);
+    horizontalLayout->setSpacing(6);
+    horizontalLayout->setContentsMargins(5, 5, 5, 5);
+    auto* wgtLeft = new QWidget(wgtRoot);
+    wgtLeft->setObjectName("wgtLeft");
+    horizontalLayout->addWidget(wgtLeft, 1);
+    auto* verticalLayout_3 = new QVBoxLayout(wgtLeft);
+    verticalLayout_3->setSpacing(0);
+    verticalLayout_3->setContentsMargins(0, 0, 0, 0);
+    auto* widget_2 = new QWidget(wgtRoot);
+    widget_2->setObjectName("widget_2");
+    widget_2->setFixedWidth(kQueryWidth);
+    horizontalLayout->addWidget(widget_2);
+    auto* verticalLayout_2 = new QVBoxLayout(widget_2);
+    verticalLayout_2->setSpacing(0);
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    m_pQuery = new QQueryLocalResCtrl(widget_2);
+    m_pQuery->setObjectName("m_pLocalResQueryCtrl");
+    verticalLayout_2->addWidget(m_pQuery);
+
+    // What the page lists, over the thumbnails.
     auto* pBar = new QHBoxLayout;
-    m_pFilter = new QComboBox(this);
+    pBar->setContentsMargins(11, 6, 11, 0);
+    m_pFilter = new QComboBox(wgtLeft);
     m_pFilter->setObjectName("cmbResType");
     m_pFilter->addItems({tr("Pictures and recordings"), tr("Pictures"), tr("Recordings")});
-    auto* pRefresh = new QPushButton(tr("Refresh"), this);
+    auto* pRefresh = new QPushButton(tr("Refresh"), wgtLeft);
     pRefresh->setObjectName("btnRefresh");
-    m_pCounts = new QLabel(this);
-    m_pCounts->setObjectName("lblCounts");
-    m_pPrevious = new QPushButton(tr("Previous page"), this);
-    m_pPrevious->setObjectName("btnPrePage");
-    m_pPageText = new QLabel(this);
-    m_pPageText->setObjectName("lblPage");
-    m_pNext = new QPushButton(tr("Next page"), this);
-    m_pNext->setObjectName("btnNextPage");
     pBar->addWidget(m_pFilter);
     pBar->addWidget(pRefresh);
-    m_pShowAll = new QPushButton(tr("Show all"), this);
+    m_pShowAll = new QPushButton(tr("Show all"), wgtLeft);
     m_pShowAll->setObjectName("btnShowAll");
     m_pShowAll->setToolTip(tr("Show every picture and recording again, not only what the query found"));
     m_pShowAll->setEnabled(false);
     pBar->addWidget(m_pShowAll);
-    pBar->addWidget(m_pCounts);
     pBar->addStretch();
-    pBar->addWidget(m_pPrevious);
-    pBar->addWidget(m_pPageText);
-    pBar->addWidget(m_pNext);
-    pLayout->addLayout(pBar);
-
+    verticalLayout_3->addLayout(pBar);
     m_pEmpty = new QLabel(
-        tr("No pictures or recordings yet. Snapshots and recordings of the live view show here."), this);
+        tr("No pictures or recordings yet. Snapshots and recordings of the live view show here."), wgtLeft);
     m_pEmpty->setObjectName("lblEmpty");
     m_pEmpty->setAlignment(Qt::AlignCenter);
-    pLayout->addWidget(m_pEmpty);
-    auto* pGrid = new QGridLayout;
-    pGrid->setSpacing(6);
-    pGrid->setContentsMargins(5, 5, 5, 5);
-    for (int i = 0; i < kPageSize; ++i) {
-        auto* pCell = new QResWnd(this);
-        pCell->hide();
-        pGrid->addWidget(pCell, i / kColumns, i % kColumns);
-        connect(pCell, &QResWnd::sgnClicked, this, &QLocalResMgrCtrl::OnCellClicked);
-        connect(pCell, &QResWnd::sgnDoubleClicked, this, [this](QResWnd* p) { Open(p->Item()); });
-        connect(pCell, &QResWnd::sgnRClicked, this, &QLocalResMgrCtrl::OnCellMenu);
-        m_cells.append(pCell);
-    }
-    pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pLayout->addLayout(pGrid, 1);
+    m_pEmpty->setContentsMargins(11, 11, 11, 0);
+    verticalLayout_3->addWidget(m_pEmpty);
+    m_pResViewCtrl = new QResViewCtrl(wgtLeft);
+    m_pResViewCtrl->setObjectName("m_pResViewCtrl");
+    verticalLayout_3->addWidget(m_pResViewCtrl, 1);
 
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnWidgetDBClick, this, &QLocalResMgrCtrl::OnWidgetDBClick);
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnPrePageClicked, this, [this] { SetPage(m_nPage - 1); });
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnNextPageClicked, this, [this] { SetPage(m_nPage + 1); });
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnOpenLocalVideo, this, &QLocalResMgrCtrl::HandleOpenLocalVideo);
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnOpenLocalImage, this, &QLocalResMgrCtrl::HandleOpenLocalImage);
+    connect(m_pResViewCtrl->Grid(), &QResViewWidget::sgnThumbsLoaded, this,
+            [this] { emit sgnPageLoaded(m_nPage); });
     connect(m_pFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QLocalResMgrCtrl::SetFilter);
     connect(pRefresh, &QPushButton::clicked, this, &QLocalResMgrCtrl::Refresh);
     connect(m_pShowAll, &QPushButton::clicked, this, &QLocalResMgrCtrl::ShowEverything);
     connect(m_pQuery, &QQueryLocalResCtrl::sgnLocalResFound, this, &QLocalResMgrCtrl::ShowFound);
-    connect(m_pPrevious, &QPushButton::clicked, this, [this] { SetPage(m_nPage - 1); });
-    connect(m_pNext, &QPushButton::clicked, this, [this] { SetPage(m_nPage + 1); });
 }
 
 void QLocalResMgrCtrl::SetPicturePath(const QString& strFolder)
@@ -202,6 +223,7 @@ void QLocalResMgrCtrl::SetPicturePath(const QString& strFolder)
 void QLocalResMgrCtrl::SetRecordPath(const QString& strFolder)
 {
     m_store.SetFolders(QString(), strFolder);
+    m_pResViewCtrl->SetStartFolder(m_store.RecordFolder());
 }
 
 void QLocalResMgrCtrl::Refresh()
@@ -226,7 +248,8 @@ void QLocalResMgrCtrl::SetFilter(int nFilter)
         if (m_nFilter == All || (m_nFilter == Pictures) == bPicture)
             m_shown.append(item);
     }
-    m_pCounts->setText(tr("Pictures: %1  Recordings: %2").arg(nPictures).arg(nRecordings));
+    m_nPictures = nPictures;
+    m_nRecordings = nRecordings;
     SetPage(qMin(m_nPage, PageCount() - 1));
 }
 
@@ -238,59 +261,24 @@ int QLocalResMgrCtrl::PageCount() const
 void QLocalResMgrCtrl::SetPage(int nPage)
 {
     m_nPage = qBound(0, nPage, PageCount() - 1);
-    m_nAnchor = -1;
     ShowPage();
 }
 
 void QLocalResMgrCtrl::ShowPage()
 {
-    m_pPageText->setText(QString("%1/%2").arg(m_nPage + 1).arg(PageCount()));
-    m_pPrevious->setEnabled(m_nPage > 0);
-    m_pNext->setEnabled(m_nPage + 1 < PageCount());
     m_pEmpty->setVisible(m_shown.isEmpty());
-    QStringList files;
-    QList<int> cells;
-    for (int i = 0; i < kPageSize; ++i) {
-        const int nItem = m_nPage * kPageSize + i;
-        QResWnd* pCell = m_cells[i];
-        pCell->SetSelected(false);
-        if (nItem >= m_shown.size()) {
-            pCell->hide();
-            continue;
-        }
-        pCell->SetItem(m_shown[nItem]);
-        pCell->show();
-        if (m_shown[nItem].kind == QLocalResItem::Picture && !m_shown[nItem].bMissing) {
-            files << m_shown[nItem].Path();
-            cells << i;
-        }
-    }
-    // Decoded at the size a cell shows, so painting never scales.
-    m_thumbBound = CellSize() - QSize(2, QResWnd::kCaptionHeight + 2);
-    m_nPending = files.size();
-    m_nBatch = m_pLoader->Start(files, m_thumbBound);
-    // The batch's indexes are positions in files: which cell each is.
-    m_thumbCells = cells;
-    if (m_nPending == 0)
-        emit sgnPageLoaded(m_nPage);
+    m_pResViewCtrl->SetResFileList(m_shown.mid(m_nPage * kPageSize, kPageSize));
+    m_pResViewCtrl->UpdatePageInfo(m_nPictures, m_nRecordings, m_nPage + 1, PageCount());
 }
 
-void QLocalResMgrCtrl::OnThumbReady(int nBatch, int nIndex, const QImage& image)
+QList<QResBaseViewWidget*> QLocalResMgrCtrl::Cells() const
 {
-    if (nBatch != m_nBatch)
-        return;
-    if (nIndex >= 0 && nIndex < m_thumbCells.size()) {
-        QResWnd* pCell = m_cells[m_thumbCells[nIndex]];
-        if (image.isNull()) {
-            QLocalResItem item = pCell->Item();
-            item.bMissing = true;
-            pCell->SetItem(item);
-        } else {
-            pCell->SetThumb(image);
-        }
-    }
-    if (--m_nPending == 0)
-        emit sgnPageLoaded(m_nPage);
+    return m_pResViewCtrl->Grid()->Cells();
+}
+
+QSize QLocalResMgrCtrl::ThumbBound() const
+{
+    return m_pResViewCtrl->Grid()->ThumbBound();
 }
 
 QPicPreviewCtrl* QLocalResMgrCtrl::Preview() const
@@ -301,54 +289,90 @@ QPicPreviewCtrl* QLocalResMgrCtrl::Preview() const
 QList<QLocalResItem> QLocalResMgrCtrl::Selection() const
 {
     QList<QLocalResItem> items;
-    for (QResWnd* pCell : m_cells)
-        if (pCell->isVisible() && pCell->IsSelected())
-            items << pCell->Item();
+    const QResViewWidget* pGrid = m_pResViewCtrl->Grid();
+    for (int nIndex = pGrid->GetNextSelected(-1); nIndex >= 0; nIndex = pGrid->GetNextSelected(nIndex))
+        items << *pGrid->GetResItemInfo(nIndex);
     return items;
-}
-
-void QLocalResMgrCtrl::OnCellClicked(QResWnd* pCell, Qt::KeyboardModifiers modifiers)
-{
-    const int nIndex = m_cells.indexOf(pCell);
-    if (modifiers & Qt::ShiftModifier && m_nAnchor >= 0) {
-        for (int i = 0; i < m_cells.size(); ++i)
-            m_cells[i]->SetSelected(m_cells[i]->isVisible() && i >= qMin(m_nAnchor, nIndex) &&
-                                    i <= qMax(m_nAnchor, nIndex));
-        return;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        pCell->SetSelected(!pCell->IsSelected());
-    } else {
-        for (QResWnd* p : m_cells)
-            p->SetSelected(p == pCell);
-    }
-    m_nAnchor = nIndex;
-    setFocus();
 }
 
 void QLocalResMgrCtrl::SelectAll()
 {
-    for (QResWnd* pCell : m_cells)
-        pCell->SetSelected(pCell->isVisible());
+    QResViewWidget* pGrid = m_pResViewCtrl->Grid();
+    for (int nIndex = pGrid->GetNextIndex(-1); nIndex >= 0; nIndex = pGrid->GetNextIndex(nIndex))
+        pGrid->SelectItem(nIndex, true);
+}
+
+void QLocalResMgrCtrl::ShowPreview()
+{
+    // A quarter of its size in from the module's corner, on the screen.
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    m_pPreview->move(corner.x() + m_pPreview->width() / 4, corner.y() + m_pPreview->height() / 4);
+    m_pPreview->show();
+    m_pPreview->raise();
+}
+
+int QLocalResMgrCtrl::Disable()
+{
+    m_pQuery->setEnabled(false);
+    return 0;
+}
+
+int QLocalResMgrCtrl::Enable()
+{
+    m_pQuery->setEnabled(true);
+    return 0;
+}
+
+void QLocalResMgrCtrl::OnWidgetDBClick(int, const ResFileItem_Info_t* pInfo)
+{
+    // Released: the module is going.
+    if (m_bReleased)
+        return;
+    // A copy: a box the opening shows runs the event loop, which may replace the page's cells.
+    if (pInfo) {
+        const QLocalResItem item = *pInfo;
+        Open(item);
+    }
+}
+
+void QLocalResMgrCtrl::HandleOpenLocalVideo(const QString& strPath)
+{
+    emit sgnOpenRecording(QDir::fromNativeSeparators(strPath));
+}
+
+void QLocalResMgrCtrl::HandleOpenLocalImage(const QString& strPath)
+{
+    const QFileInfo file(QDir::fromNativeSeparators(strPath));
+    QLocalResItem item;
+    item.strFolder = file.absolutePath();
+    item.strName = file.fileName();
+    item.time = file.lastModified();
+    if (!m_pPreview)
+        m_pPreview = new QPicPreviewCtrl(this);
+    // A file from outside the local database has no record to show or save.
+    m_pPreview->SetDatabase(nullptr);
+    m_pPreview->SetPictures({item}, 0);
+    ShowPreview();
 }
 
 void QLocalResMgrCtrl::Open(const QLocalResItem& item)
 {
     if (item.bMissing || !QFileInfo(item.Path()).isFile()) {
-        ShowMessageBoxEx(this,
-                         tr("%1 is missing. It may have been moved or deleted, or its folder is not mounted.")
-                             .arg(QDir::toNativeSeparators(item.Path())),
-                         1);
+        ShowMessageBoxEx(this, ModuleText("the file is not existed!"), 1);
         return;
     }
     if (item.kind == QLocalResItem::Recording) {
         emit sgnOpenRecording(item.Path());
         return;
     }
+    // The pictures of the shown page; the index is the picture's place among
+    // them, as cells keep their numbers when others are taken out.
+    ResFile_List pagePictures;
+    m_pResViewCtrl->GetResFilesByType(QLocalResItem::Picture, pagePictures);
     ResFile_List pictures;
     int nIndex = 0;
-    for (const QLocalResItem& shown : m_shown) {
-        if (shown.kind != QLocalResItem::Picture || shown.bMissing)
+    for (const QLocalResItem& shown : qAsConst(pagePictures)) {
+        if (shown.bMissing)
             continue;
         if (shown == item)
             nIndex = pictures.size();
@@ -358,118 +382,27 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
         m_pPreview = new QPicPreviewCtrl(this);
     m_pPreview->SetDatabase(m_store.IsOpen() ? m_store.Database() : nullptr);
     m_pPreview->SetPictures(pictures, nIndex);
-    m_pPreview->show();
-    m_pPreview->raise();
-}
-
-void QLocalResMgrCtrl::OnCellMenu(QResWnd* pCell, const QPoint& globalPos)
-{
-    if (!pCell->IsSelected())
-        OnCellClicked(pCell, Qt::NoModifier);
-    const QLocalResItem item = pCell->Item();
-    QMenu menu(this);
-    menu.setObjectName("menuLocalRes");
-    menu.addAction(tr("Open"), this, [this, item] { Open(item); });
-    menu.addAction(tr("Open the folder"), this,
-                   [item] { QDesktopServices::openUrl(QUrl::fromLocalFile(item.strFolder)); });
-    menu.addSeparator();
-    menu.addAction(tr("Export to..."), this, [this] { ExportSelected(false); });
-    menu.addAction(tr("Move to..."), this, [this] { ExportSelected(true); });
-    menu.addAction(tr("Delete"), this, &QLocalResMgrCtrl::DeleteSelected);
-    menu.exec(globalPos);
-}
-
-bool QLocalResMgrCtrl::ConfirmLargeSelection(const QList<QLocalResItem>& items)
-{
-    qint64 nBytes = 0;
-    for (const QLocalResItem& item : items)
-        nBytes += std::max<qint64>(0, QFileInfo(item.Path()).size());
-    if (nBytes / 1024 / 1024 < kLargeSelectionMiB)
-        return true;
-    return ShowMessageBoxEx(this, tr("This file is Over Large! Continu or Cancel"), 3) == 1;
-}
-
-QList<QLocalResItem> QLocalResMgrCtrl::WithoutBusy(const QList<QLocalResItem>& items)
-{
-    QList<QLocalResItem> free;
-    QString strBusy;
-    for (const QLocalResItem& item : items) {
-        const bool bBusy = std::any_of(m_busyJobs.begin(), m_busyJobs.end(),
-                                       [&](const ResFile_List& job) { return job.contains(item); });
-        if (bBusy)
-            strBusy += QLatin1Char(' ') + QFileInfo(item.strName).fileName();
-        else
-            free.append(item);
-    }
-    if (!strBusy.isEmpty()) {
-        m_pToast->AddNotifyText(tr("those file %1 is operatoring, please wait!").arg(strBusy));
-        m_pToast->show();
-    }
-    return free;
-}
-
-void QLocalResMgrCtrl::Queue(int nOperation, const ResFile_List& items, const QString& strFolder,
-                             const QVector<bool>& replace)
-{
-    if (m_pOperator->AddFileOperation(nOperation, items, strFolder, replace) == 0)
-        m_busyJobs.push_back(items);
+    ShowPreview();
 }
 
 void QLocalResMgrCtrl::DeleteSelected()
 {
-    const QList<QLocalResItem> items = WithoutBusy(Selection());
-    if (items.isEmpty() || !ConfirmLargeSelection(items))
-        return;
-    if (ShowMessageBoxEx(this, tr("Delete the %1 selected files from the disk?").arg(items.size()), 3) != 1)
-        return;
-    Queue(QFileOperator::Delete, ResFile_List(items.begin(), items.end()));
+    m_pResViewCtrl->Action()->DeleteSelected();
 }
 
 void QLocalResMgrCtrl::ExportSelected(bool bMove)
 {
-    const QList<QLocalResItem> items = WithoutBusy(Selection());
-    if (items.isEmpty() || !ConfirmLargeSelection(items))
-        return;
-    const QString strFolder = m_folderPicker(this, bMove ? tr("Move to folder") : tr("Export to folder"));
-    if (strFolder.isEmpty())
-        return;
-    // The questions come now; the files are written by the worker.
-    ResFile_List jobItems;
-    QVector<bool> replace;
-    for (const QLocalResItem& item : items) {
-        const QString strTarget = QLocalResStore::TargetOf(item, strFolder);
-        bool bReplace = false;
-        if (QFileInfo(strTarget).isFile() &&
-            QFileInfo(strTarget).canonicalFilePath() != QFileInfo(item.Path()).canonicalFilePath()) {
-            bReplace =
-                ShowMessageBoxEx(
-                    this, tr("%1 already exists, replace or not?").arg(QFileInfo(item.strName).fileName()),
-                    3) == 1;
-            // A copy the operator declined is left out; a move that cannot go is told.
-            if (!bReplace && !bMove)
-                continue;
-        }
-        jobItems.append(item);
-        replace.append(bReplace);
-    }
-    if (!jobItems.isEmpty())
-        Queue(bMove ? QFileOperator::Move : QFileOperator::Copy, jobItems, strFolder, replace);
+    m_pResViewCtrl->Action()->ExportSelected(bMove);
 }
 
-void QLocalResMgrCtrl::OnFileOperFinished(int nOperation, int, const QStringList& errors)
+QFileOperator* QLocalResMgrCtrl::FileOperator() const
 {
-    // The worker reports its jobs in the order they were queued.
-    if (!m_busyJobs.empty())
-        m_busyJobs.pop_front();
-    if (nOperation != QFileOperator::Copy)
-        Refresh();
-    Report(errors);
+    return m_pResViewCtrl->Action()->FileOperator();
 }
 
-void QLocalResMgrCtrl::Report(const QStringList& errors)
+void QLocalResMgrCtrl::SetFolderPicker(FolderPicker picker)
 {
-    if (!errors.isEmpty())
-        ShowMessageBoxEx(this, errors.join('\n'), 1);
+    m_pResViewCtrl->Action()->SetFolderPicker(std::move(picker));
 }
 
 void QLocalResMgrCtrl::showEvent(QShowEvent* pEvent)
@@ -480,34 +413,6 @@ void QLocalResMgrCtrl::showEvent(QShowEvent* pEvent)
     if (m_bShownOnce && m_store.IsOpen())
         Refresh();
     m_bShownOnce = true;
-}
-
-void QLocalResMgrCtrl::resizeEvent(QResizeEvent* pEvent)
-{
-    QWidget::resizeEvent(pEvent);
-    const QSize cell = CellSize();
-    for (QResWnd* pCell : m_cells)
-        pCell->setFixedSize(cell);
-    // Cells of another size get their thumbnails again at that size, unless
-    // those decoded still fit them and are not much smaller (the window laid
-    // out once more after the first page was asked for).
-    if (!m_shown.isEmpty() && NeedsNewThumbs(m_thumbBound, cell - QSize(2, QResWnd::kCaptionHeight + 2)))
-        ShowPage();
-}
-
-bool QLocalResMgrCtrl::NeedsNewThumbs(const QSize& decoded, const QSize& shown)
-{
-    if (decoded.isEmpty() || shown.width() < decoded.width() || shown.height() < decoded.height())
-        return true;
-    return shown.width() * 8 > decoded.width() * 9 || shown.height() * 8 > decoded.height() * 9;
-}
-
-QSize QLocalResMgrCtrl::CellSize() const
-{
-    // Eight cells a row beside the query panel, 4:3 pictures with their caption under them.
-    const int nWidth =
-        qMax(120, (width() - kQueryWidth - kQuerySpacing - 30 - (kColumns - 1) * 6) / kColumns);
-    return QSize(nWidth, nWidth * 3 / 4 + QResWnd::kCaptionHeight);
 }
 
 void QLocalResMgrCtrl::keyPressEvent(QKeyEvent* pEvent)

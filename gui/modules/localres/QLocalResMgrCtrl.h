@@ -30,8 +30,8 @@ class QQueryLocalResCtrl;
 class QFileOperator;
 class QNotifyDlg;
 class QPicPreviewCtrl;
-class QResThumbLoader;
-class QResWnd;
+class QResBaseViewWidget;
+class QResViewCtrl;
 
 // The local resources module: the pictures and recordings the program made,
 // a page of 32 thumbnails at a time, with preview, open, move, export and
@@ -39,7 +39,7 @@ class QResWnd;
 class QLocalResMgrCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
-    // The short notices of the page (files still being worked on).
+    // The short notices of the page (a query that found nothing).
     QNotifyDlg* Toast() const { return m_pToast; }
     static constexpr int kPageSize = 32;
     enum Filter { All, Pictures, Recordings };
@@ -62,25 +62,25 @@ public:
 
     // Answered by tests instead of dialogs.
     using FolderPicker = std::function<QString(QWidget* pParent, const QString& strTitle)>;
-    void SetFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
+    void SetFolderPicker(FolderPicker picker);
 
     const ResFile_List& Items() const { return m_shown; }
-    QList<QResWnd*> Cells() const { return m_cells; }
+    // The shown page's cells, in index order.
+    QList<QResBaseViewWidget*> Cells() const;
+    QResViewCtrl* View() const { return m_pResViewCtrl; }
     int Page() const { return m_nPage; }
     int PageCount() const;
     QPicPreviewCtrl* Preview() const;
     // The size thumbnails are decoded at.
-    QSize ThumbBound() const { return m_thumbBound; }
-    // Whether thumbnails decoded at one size are decoded again for cells of
-    // another: when they no longer fit, or the cells grew by more than an eighth.
-    static bool NeedsNewThumbs(const QSize& decoded, const QSize& shown);
+    QSize ThumbBound() const;
     QList<QLocalResItem> Selection() const;
     // Runs the moves, copies and deletions off the GUI thread.
-    QFileOperator* FileOperator() const { return m_pOperator.get(); }
+    QFileOperator* FileOperator() const;
 
     int Release() override;
-    int Disable() override { return 0; }
-    int Enable() override { return 0; }
+    // The connection to the central server lost and back: the query panel's controls follow.
+    int Disable() override;
+    int Enable() override;
     int OnGrantChange() override { return 0; }
     int OnDeviceChange(const char*, int) override { return 0; }
     int OnStatusChange(const char*, int, int) override { return 0; }
@@ -102,34 +102,22 @@ public slots:
     void DeleteSelected();
     void ExportSelected(bool bMove);
     void SelectAll();
+    // A double-clicked cell: the picture previewed with the page's pictures, the recording played.
+    void OnWidgetDBClick(int nIndex, const GXM::ResFileItem_Info_t* pInfo);
+    // A file chosen with the view's button: played, or previewed alone without its record.
+    void HandleOpenLocalVideo(const QString& strPath);
+    void HandleOpenLocalImage(const QString& strPath);
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
-    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    // A selection of this many MiB or more is copied, moved or deleted only once the operator agrees.
-    static constexpr qint64 kLargeSelectionMiB = 20;
-    bool ConfirmLargeSelection(const QList<QLocalResItem>& items);
-    // The items a queued or running job holds are left out, and the operator told which.
-    QList<QLocalResItem> WithoutBusy(const QList<QLocalResItem>& items);
-    void Queue(int nOperation, const ResFile_List& items, const QString& strFolder = QString(),
-               const QVector<bool>& replace = {});
     void BuildForm();
-    QSize CellSize() const;
     void ShowPage();
-    void OnThumbReady(int nBatch, int nIndex, const QImage& image);
-    void OnCellClicked(QResWnd* pCell, Qt::KeyboardModifiers modifiers);
-    void OnCellMenu(QResWnd* pCell, const QPoint& globalPos);
-    void Report(const QStringList& errors);
-    void OnFileOperFinished(int nOperation, int nFailed, const QStringList& errors);
+    void ShowPreview();
 
     QLocalResStore m_store;
-    // The items of each job not reported yet, in the order the worker runs them.
-    std::deque<ResFile_List> m_busyJobs;
-    // Before the store goes, its worker ends.
-    std::unique_ptr<QFileOperator> m_pOperator;
     std::unique_ptr<CPicAccessOperation> m_pPictureAccess;
     std::unique_ptr<CRecordAccess> m_pRecordAccess;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
@@ -140,25 +128,17 @@ private:
     std::set<int> m_foundRecords;
     ResFile_List m_all;
     ResFile_List m_shown;
-    QList<QResWnd*> m_cells;
-    QList<int> m_thumbCells;
-    QSize m_thumbBound;
-    QResThumbLoader* m_pLoader = nullptr;
+    QResViewCtrl* m_pResViewCtrl = nullptr;
     QPointer<QPicPreviewCtrl> m_pPreview;
     QComboBox* m_pFilter = nullptr;
-    QLabel* m_pPageText = nullptr;
-    QLabel* m_pCounts = nullptr;
     QNotifyDlg* m_pToast = nullptr;
     QLabel* m_pEmpty = nullptr;
-    QPushButton* m_pPrevious = nullptr;
-    QPushButton* m_pNext = nullptr;
-    FolderPicker m_folderPicker;
     int m_nPage = 0;
     int m_nFilter = All;
-    int m_nBatch = 0;
-    int m_nPending = 0;
-    int m_nAnchor = -1;
+    int m_nPictures = 0;
+    int m_nRecordings = 0;
     bool m_bShownOnce = false;
+    bool m_bReleased = false;
 };
 
 }  // namespace GXM

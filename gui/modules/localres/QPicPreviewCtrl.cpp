@@ -4,6 +4,7 @@
 #include "client/media/LocalResRecords.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/modules/localres/QResViewWidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,6 +26,12 @@ namespace {
 const char* const kReasons[] = {QT_TRANSLATE_NOOP("GXM::QPicPreviewCtrl", "daily maintain"),
                                 QT_TRANSLATE_NOOP("GXM::QPicPreviewCtrl", "ararm"),
                                 QT_TRANSLATE_NOOP("GXM::QPicPreviewCtrl", "others")};
+// The texts of the preview's form.
+QString FormText(const char* pszText)
+{
+    return QCoreApplication::translate("QPicPreviewCtrl", pszText);
+}
+
 // The record's text fields hold 256 bytes with the terminating NUL.
 const int kFieldBytes = 255;
 
@@ -47,7 +54,7 @@ std::string CutUtf8(const QString& strText)
 QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
 {
     setObjectName("QPicPreviewCtrl");
-    setWindowTitle(tr("Picture preview"));
+    setWindowTitle(QCoreApplication::translate("QPicPreviewCtrl", "QPicPreviewCtrl"));
     resize(900, 648);
     auto* pLayout = new QVBoxLayout(this);
     auto* pTop = new QHBoxLayout;
@@ -67,6 +74,9 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     m_pRecordPane->setObjectName("wgtPicInfo");
     m_pRecordPane->setFixedWidth(240);
     auto* pForm = new QFormLayout(m_pRecordPane);
+    auto* pPaneTitle = new QLabel(FormText("Picture Info"), m_pRecordPane);
+    pPaneTitle->setObjectName("m_labelPicInfo");
+    pForm->addRow(pPaneTitle);
     m_pDevice = new QLabel(m_pRecordPane);
     m_pChannel = new QLabel(m_pRecordPane);
     m_pTime = new QLabel(m_pRecordPane);
@@ -88,14 +98,14 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     m_pRemark->setObjectName("m_editRemark");
     m_pRemark->setAcceptRichText(false);
     m_pRemark->setMinimumSize(130, 25);
-    m_pSave = new QPushButton(tr("Save"), m_pRecordPane);
+    m_pSave = new QPushButton(FormText("Save"), m_pRecordPane);
     m_pSave->setObjectName("m_btnSaveInfo");
-    pForm->addRow(tr("Device:"), m_pDevice);
-    pForm->addRow(tr("Channel:"), m_pChannel);
-    pForm->addRow(tr("Capture time:"), m_pTime);
-    pForm->addRow(tr("Ratio:"), m_pRatio);
-    pForm->addRow(tr("Reason:"), m_pReason);
-    pForm->addRow(tr("Remark:"), m_pRemark);
+    pForm->addRow(FormText("DeviceName:"), m_pDevice);
+    pForm->addRow(FormText("ChannelName:"), m_pChannel);
+    pForm->addRow(FormText("CatchTime:"), m_pTime);
+    pForm->addRow(FormText("Ratio:"), m_pRatio);
+    pForm->addRow(FormText("Reason:"), m_pReason);
+    pForm->addRow(FormText("Remark:"), m_pRemark);
     pForm->addRow(m_pSave);
     pTop->addWidget(m_pRecordPane);
     pLayout->addLayout(pTop, 1);
@@ -126,6 +136,17 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     pButtons->addWidget(pZoomOut);
     pButtons->addStretch();
     pButtons->addWidget(pClose);
+    // One row of the pictures the preview was opened with; a click shows one.
+    m_pStripArea = new QScrollArea(this);
+    m_pStripArea->setObjectName("m_scrollPreview");
+    m_pStripArea->setWidgetResizable(true);
+    m_pStripArea->setFixedHeight(120);
+    m_pStrip = new QResViewWidget;
+    m_pStrip->SetScrollArea(m_pStripArea);
+    m_pStrip->SetWidgetSize(128, 96);
+    m_pStripArea->setWidget(m_pStrip);
+    connect(m_pStrip, &QResViewWidget::sgnClickedItem, this, &QPicPreviewCtrl::sltSelWidgetChange);
+    pLayout->addWidget(m_pStripArea);
     pLayout->addWidget(m_pInfo);
     pLayout->addLayout(pButtons);
     m_pNotify = new QNotifyDlg(this);
@@ -135,7 +156,11 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     connect(pZoomIn, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomIn);
     connect(pZoomOut, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomOut);
     connect(m_pSave, &QPushButton::clicked, this, &QPicPreviewCtrl::OnSaveInfo);
-    connect(pClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(pClose, &QPushButton::clicked, this, [this] {
+        close();
+        // The next opening fills it again.
+        m_pStrip->ClearAll();
+    });
 }
 
 QPicPreviewCtrl::~QPicPreviewCtrl() = default;
@@ -144,6 +169,16 @@ void QPicPreviewCtrl::SetPictures(const ResFile_List& pictures, int nIndex)
 {
     m_pictures = pictures;
     m_nIndex = pictures.isEmpty() ? -1 : qBound(0, nIndex, pictures.size() - 1);
+    m_pStrip->SetResFileList(pictures, false);
+    m_pStrip->SelectItem(m_nIndex, true);
+    ShowCurrent();
+}
+
+void QPicPreviewCtrl::Select(int nIndex)
+{
+    m_pStrip->SelectItem(m_nIndex, false);
+    m_nIndex = nIndex;
+    m_pStrip->SelectItem(m_nIndex, true);
     ShowCurrent();
 }
 
@@ -151,16 +186,21 @@ void QPicPreviewCtrl::OnNext()
 {
     if (m_pictures.isEmpty())
         return;
-    m_nIndex = (m_nIndex + 1) % m_pictures.size();
-    ShowCurrent();
+    Select((m_nIndex + 1) % m_pictures.size());
 }
 
 void QPicPreviewCtrl::OnPrevious()
 {
     if (m_pictures.isEmpty())
         return;
-    m_nIndex = (m_nIndex + m_pictures.size() - 1) % m_pictures.size();
-    ShowCurrent();
+    Select((m_nIndex + m_pictures.size() - 1) % m_pictures.size());
+}
+
+void QPicPreviewCtrl::sltSelWidgetChange(int nIndex, int, int, const ResFileItem_Info_t* pInfo)
+{
+    if (nIndex < 0 || nIndex >= m_pictures.size() || !pInfo)
+        return;
+    Select(nIndex);
 }
 
 void QPicPreviewCtrl::ShowCurrent()
@@ -187,8 +227,7 @@ void QPicPreviewCtrl::ShowCurrent()
         m_pRatio->setText(QString("%1 x %2").arg(m_image.width()).arg(m_image.height()));
     if (m_image.isNull()) {
         m_pPicture->setPixmap(QPixmap());
-        m_pPicture->setText(tr("The picture %1 cannot be shown: the file is missing or damaged.")
-                                .arg(QDir::toNativeSeparators(item.Path())));
+        m_pPicture->setText(tr("File does not exist"));
     }
     // Each picture starts fitted.
     FitToView();
@@ -221,7 +260,8 @@ void QPicPreviewCtrl::ShowRecord()
     m_pRatio->setText(pixels.isValid() ? QString("%1 x %2").arg(pixels.width()).arg(pixels.height())
                                        : QString());
     const QString strReason = QString::fromStdString(pRecord->szCatchReason);
-    int nReason = m_pReason->findText(strReason);
+    // The whole text, in any letter case.
+    int nReason = m_pReason->findText(strReason, Qt::MatchFixedString);
     // A reason of another wording stays as it was stored, so a save keeps it.
     while (m_pReason->count() > int(sizeof kReasons / sizeof kReasons[0]))
         m_pReason->removeItem(m_pReason->count() - 1);

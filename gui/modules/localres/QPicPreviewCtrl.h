@@ -16,6 +16,7 @@ namespace GXM {
 class CDBHandler;
 struct PicCaptureInfo;
 class QNotifyDlg;
+class QResViewWidget;
 
 // The large view of one picture, stepping through the pictures of the list
 // (wrapping at both ends), enlarged in steps, with the picture's record of the
@@ -40,6 +41,7 @@ public:
     QTextEdit* RemarkEdit() const { return m_pRemark; }
     QPushButton* SaveButton() const { return m_pSave; }
     QNotifyDlg* Notify() const { return m_pNotify; }
+    QResViewWidget* Strip() const { return m_pStrip; }
 
 public slots:
     void OnNext();
@@ -51,6 +53,8 @@ public slots:
     // The reason and remark into the picture's record; refused with a message when too long or
     // holding a double quote, "<" or ">".
     void OnSaveInfo();
+    // A picture of the strip clicked.
+    void sltSelWidgetChange(int nIndex, int nPosX, int nPosY, const GXM::ResFileItem_Info_t* pInfo);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -58,6 +62,7 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    void Select(int nIndex);
     void ShowCurrent();
     void ShowRecord();
     void FitToView();
@@ -82,6 +87,8 @@ private:
     QPushButton* m_pSave = nullptr;
     QWidget* m_pRecordPane = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
+    QScrollArea* m_pStripArea = nullptr;
+    QResViewWidget* m_pStrip = nullptr;
 };
 
 }  // namespace GXM

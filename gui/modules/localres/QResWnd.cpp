@@ -1,114 +1,122 @@
 #include "gui/modules/localres/QResWnd.h"
 
 #include "gui/common/QSkinPalette.h"
+#include "gui/modules/localres/QResThumbLoader.h"
 
-#include <QDir>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace GXM {
 
-QResWnd::QResWnd(QWidget* pParent) : QWidget(pParent)
+QResWnd::QResWnd(int nWidgetId, QWidget* pParent) : QWidget(pParent), m_nWidgetId(nWidgetId)
 {
     setObjectName("QResWnd");
-    setFixedSize(160, 120 + kCaptionHeight);
-}
-
-void QResWnd::SetItem(const QLocalResItem& item)
-{
-    m_item = item;
-    m_thumb = QPixmap();
-    setToolTip(QString("%1\n%2").arg(QDir::toNativeSeparators(item.Path()),
-                                     item.time.toString("yyyy-MM-dd hh:mm:ss")));
-    update();
+    // The file is read from the event loop, after the caller's own work.
+    connect(this, &QResWnd::sgnSetPixmap, this, &QResWnd::OnSetPixmap, Qt::QueuedConnection);
 }
 
 void QResWnd::SetThumb(const QImage& image)
 {
-    m_thumb = QPixmap::fromImage(image);
+    m_picture = QPixmap::fromImage(image);
     update();
 }
 
-QSize QResWnd::PictureSize() const
+void QResWnd::ClearThumb()
 {
-    return QSize(width() - 2, height() - kCaptionHeight - 2);
-}
-
-void QResWnd::SetSelected(bool bOn)
-{
-    m_bSelected = bOn;
+    m_picture = QPixmap();
     update();
 }
 
-QString QResWnd::StateText() const
+void QResWnd::OnSetPixmap(const QString& strPath, bool bScaled)
 {
-    if (m_item.bMissing)
-        return tr("File missing");
-    if (m_item.kind == QLocalResItem::Recording)
-        return tr("Recording");
-    return m_thumb.isNull() ? tr("Loading...") : QString();
+    if (strPath.isEmpty())
+        return;
+    m_strPath = strPath;
+    const QImage image = bScaled ? QResThumbLoader::ReadScaled(strPath, size()) : QImage(strPath);
+    SetThumb(image);
+}
+
+void QResWnd::SetText(const QString& strText)
+{
+    if (strText == m_strText)
+        return;
+    m_strText = strText;
+    update();
+}
+
+void QResWnd::SetRecordingMark(bool bOn)
+{
+    m_bRecording = bOn;
+    update();
+}
+
+void QResWnd::SetWarning(bool bOn)
+{
+    m_bWarning = bOn;
+    update();
 }
 
 void QResWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect picture(0, 0, width(), height() - kCaptionHeight);
-    painter.fillRect(rect(), QSkinPalette::Color(QSkinPalette::Panel));
-    painter.fillRect(picture, Qt::black);
-    if (!m_thumb.isNull() && !m_item.bMissing) {
-        // Thumbnails come at the cell's size; only a page resized since scales them.
-        const bool bFits = m_thumb.width() <= picture.width() && m_thumb.height() <= picture.height();
+    const QRect inner = rect().adjusted(3, 3, -3, -3);
+    painter.fillRect(inner, QSkinPalette::Color(QSkinPalette::VideoBackground));
+    if (!m_picture.isNull()) {
+        // Thumbnails come at the area's size; only an area resized since scales them.
+        const bool bFits = m_picture.width() <= inner.width() && m_picture.height() <= inner.height();
         const QSize size =
-            bFits ? m_thumb.size() : m_thumb.size().scaled(picture.size(), Qt::KeepAspectRatio);
-        const QRect target(picture.center().x() - size.width() / 2 + 1,
-                           picture.center().y() - size.height() / 2 + 1, size.width(), size.height());
+            bFits ? m_picture.size() : m_picture.size().scaled(inner.size(), Qt::KeepAspectRatio);
+        const QRect target(inner.center().x() - size.width() / 2 + 1,
+                           inner.center().y() - size.height() / 2 + 1, size.width(), size.height());
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !bFits);
-        painter.drawPixmap(target, m_thumb);
-    }
-    const QString strState = StateText();
-    if (!strState.isEmpty()) {
-        if (m_item.kind == QLocalResItem::Recording && !m_item.bMissing) {
+        painter.drawPixmap(target, m_picture);
+    } else {
+        painter.setPen(QSkinPalette::Color(QSkinPalette::Border));
+        painter.drawRect(inner.adjusted(0, 0, -1, -1));
+        const QColor tint = QSkinPalette::Color(QSkinPalette::SecondaryText);
+        if (m_bRecording && !m_bWarning) {
             // A film mark: a frame with a play triangle.
-            painter.setPen(QPen(QSkinPalette::Color(QSkinPalette::SecondaryText), 2));
-            const QRect mark(picture.center().x() - 22, picture.center().y() - 26, 44, 32);
+            painter.setPen(QPen(tint, 2));
+            const QRect mark(inner.center().x() - 22, inner.center().y() - 26, 44, 32);
             painter.drawRect(mark);
             const QPolygon play({mark.center() + QPoint(-7, -9), mark.center() + QPoint(-7, 9),
                                  mark.center() + QPoint(9, 0)});
-            painter.setBrush(QSkinPalette::Color(QSkinPalette::SecondaryText));
+            painter.setBrush(tint);
             painter.drawPolygon(play);
             painter.setBrush(Qt::NoBrush);
         }
-        painter.setPen(m_item.bMissing ? QSkinPalette::Color(QSkinPalette::Warning)
-                                       : QSkinPalette::Color(QSkinPalette::SecondaryText));
-        painter.drawText(picture.adjusted(4, picture.height() / 2 + 10, -4, -4),
-                         Qt::AlignHCenter | Qt::AlignTop, strState);
+        if (!m_strText.isEmpty()) {
+            painter.setPen(m_bWarning ? QSkinPalette::Color(QSkinPalette::Warning) : tint);
+            // Under the film mark, or in the middle of the box.
+            const bool bUnderMark = m_bRecording && !m_bWarning;
+            const QRect text = bUnderMark ? inner.adjusted(4, inner.height() / 2 + 10, -4, -4)
+                                          : inner.adjusted(4, 4, -4, -4);
+            const int nFlags =
+                Qt::AlignHCenter | Qt::TextWordWrap | (bUnderMark ? Qt::AlignTop : Qt::AlignVCenter);
+            painter.drawText(text, nFlags, m_strText);
+        }
     }
-    painter.setPen(QSkinPalette::Color(QSkinPalette::Text));
-    const QFontMetrics metrics(font());
-    const QRect caption(4, picture.bottom() + 2, width() - 8, kCaptionHeight - 4);
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop,
-                     metrics.elidedText(m_item.strName, Qt::ElideMiddle, caption.width()));
-    painter.setPen(QSkinPalette::Color(QSkinPalette::SecondaryText));
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignBottom, m_item.time.toString("yyyy-MM-dd hh:mm:ss"));
-    painter.setPen(m_bSelected ? QPen(QSkinPalette::Color(QSkinPalette::Accent), 2)
-                               : QPen(QSkinPalette::Color(QSkinPalette::Border), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
-void QResWnd::mousePressEvent(QMouseEvent* pEvent)
+void QResWnd::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() == Qt::LeftButton)
-        emit sgnClicked(this, pEvent->modifiers());
-    else if (pEvent->button() == Qt::RightButton)
-        emit sgnRClicked(this, pEvent->globalPos());
+    const QPoint pos = pEvent->pos();
+    if (pEvent->button() == Qt::LeftButton) {
+        if (pEvent->modifiers() & Qt::ControlModifier)
+            emit sgnClick(m_nWidgetId, pos.x(), pos.y(), true);
+        else if (pEvent->modifiers() & Qt::ShiftModifier)
+            emit sgnShiftClick(m_nWidgetId);
+        else
+            emit sgnClick(m_nWidgetId, pos.x(), pos.y(), false);
+    } else if (pEvent->button() == Qt::RightButton) {
+        emit sgnRClick(m_nWidgetId, pos.x(), pos.y());
+    }
 }
 
 void QResWnd::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton)
-        emit sgnDoubleClicked(this);
+        emit sgnDBClick(m_nWidgetId, pEvent->pos().x(), pEvent->pos().y());
 }
 
 }  // namespace GXM

@@ -1,47 +1,52 @@
 #pragma once
 
-#include "gui/modules/localres/QLocalResItem.h"
-
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 namespace GXM {
 
-// One cell of the resource page: the thumbnail (or the recording's mark),
-// its caption, and whether it is selected or its file is gone.
+// The picture area of a resource cell: draws the thumbnail, or a box with a
+// caption when there is none, and reports the clicks on it.
 class QResWnd : public QWidget {
     Q_OBJECT
 public:
-    // The caption's strip under the picture.
-    static constexpr int kCaptionHeight = 34;
-
-    explicit QResWnd(QWidget* pParent = nullptr);
-    void SetItem(const QLocalResItem& item);
-    const QLocalResItem& Item() const { return m_item; }
+    explicit QResWnd(int nWidgetId, QWidget* pParent = nullptr);
+    int WidgetId() const { return m_nWidgetId; }
     void SetThumb(const QImage& image);
-    bool HasThumb() const { return !m_thumb.isNull(); }
-    // The area the thumbnail is drawn in.
-    QSize PictureSize() const;
-    void SetSelected(bool bOn);
-    bool IsSelected() const { return m_bSelected; }
-    // The text the cell shows over its picture area, empty when it shows a picture.
-    QString StateText() const;
+    void ClearThumb();
+    bool HasThumb() const { return !m_picture.isNull(); }
+    // A caption drawn over the box while there is no picture; empty: none.
+    void SetText(const QString& strText);
+    QString Text() const { return m_strText; }
+    // The film mark of a recording in place of a picture.
+    void SetRecordingMark(bool bOn);
+    void SetWarning(bool bOn);
 
 signals:
-    void sgnClicked(QResWnd* pCell, Qt::KeyboardModifiers modifiers);
-    void sgnDoubleClicked(QResWnd* pCell);
-    void sgnRClicked(QResWnd* pCell, const QPoint& globalPos);
+    // Widget id, position in the area, Ctrl held.
+    void sgnClick(int nWidgetId, int nPointX, int nPointY, bool bMulSelect);
+    void sgnRClick(int nWidgetId, int nPointX, int nPointY);
+    void sgnDBClick(int nWidgetId, int nPointX, int nPointY);
+    void sgnShiftClick(int nWidgetId);
+    void sgnSetPixmap(const QString& strPath, bool bScaled);
+
+public slots:
+    // Reads a picture file into the area: scaled to the area's size, or whole.
+    void OnSetPixmap(const QString& strPath, bool bScaled);
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
-    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
-    QLocalResItem m_item;
-    QPixmap m_thumb;
-    bool m_bSelected = false;
+    int m_nWidgetId;
+    QString m_strText;
+    QString m_strPath;
+    QPixmap m_picture;
+    bool m_bRecording = false;
+    bool m_bWarning = false;
 };
 
 }  // namespace GXM

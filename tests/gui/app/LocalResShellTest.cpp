@@ -25,6 +25,7 @@
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
+#include "gui/modules/localres/QResBaseViewWidget.h"
 #include "gui/modules/localres/QResWnd.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "platformsim/PlatformSim.h"
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHoverEvent>
 #include <QLabel>
@@ -156,9 +158,9 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
         pRes->Refresh();
         return pRes->Items().size() == 2;
     })) << "the picture and the recording";
-    QResWnd* pPicture = nullptr;
-    QResWnd* pRecording = nullptr;
-    for (QResWnd* pCell : pRes->Cells())
+    QResBaseViewWidget* pPicture = nullptr;
+    QResBaseViewWidget* pRecording = nullptr;
+    for (QResBaseViewWidget* pCell : pRes->Cells())
         if (pCell->isVisible())
             (pCell->Item().kind == QLocalResItem::Picture ? pPicture : pRecording) = pCell;
     ASSERT_NE(nullptr, pPicture);
@@ -167,12 +169,12 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     ASSERT_TRUE(apptest::WaitFor([&] { return pPicture->HasThumb(); }));
     Shot(pRes, "shell-local-resources");
     // The colour bars' middle bar is green: the thumbnail shows the camera's picture.
-    const QImage cell = pPicture->grab().toImage();
-    const QRgb centre = cell.pixel(cell.width() / 2, (cell.height() - QResWnd::kCaptionHeight) / 2);
+    const QImage cell = pPicture->PictureArea()->grab().toImage();
+    const QRgb centre = cell.pixel(cell.width() / 2, cell.height() / 2);
     EXPECT_GT(qGreen(centre), 150);
     EXPECT_LT(qRed(centre), 100);
 
-    QTest::mouseDClick(pPicture, Qt::LeftButton);
+    QTest::mouseDClick(pPicture->PictureArea(), Qt::LeftButton);
     ASSERT_NE(nullptr, pRes->Preview());
     ASSERT_TRUE(apptest::WaitFor([&] { return pRes->Preview()->isVisible(); }));
     EXPECT_FALSE(pRes->Preview()->PictureLabel()->pixmap(Qt::ReturnByValue).isNull());
@@ -180,7 +182,7 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     pRes->Preview()->close();
 
     // The recording plays in the local-file playback page.
-    QTest::mouseDClick(pRecording, Qt::LeftButton);
+    QTest::mouseDClick(pRecording->PictureArea(), Qt::LeftButton);
     QLocalPlayBackCtrl* pPlayer = nullptr;
     ASSERT_TRUE(apptest::WaitFor(
         [&] {
@@ -195,14 +197,14 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     // Export keeps the file, delete takes it and its row.
     QTemporaryDir target;
     pRes->SetFolderPicker([&](QWidget*, const QString&) { return target.path(); });
-    QTest::mouseClick(pRecording, Qt::LeftButton);
+    QTest::mouseClick(pRecording->PictureArea(), Qt::LeftButton);
     // The files are written off the GUI thread; the page hears when they are done.
     const auto idle = [pRes] { return apptest::WaitFor([pRes] { return !pRes->FileOperator()->IsBusy(); }); };
     pRes->ExportSelected(false);
     ASSERT_TRUE(idle());
     EXPECT_TRUE(QFileInfo::exists(target.filePath(pRecording->Item().strName)));
     const QString strPicture = pPicture->Item().Path();
-    QTest::mouseClick(pPicture, Qt::LeftButton);
+    QTest::mouseClick(pPicture->PictureArea(), Qt::LeftButton);
     m_boxes.clear();
     pRes->DeleteSelected();
     ASSERT_TRUE(idle());
@@ -211,6 +213,19 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     EXPECT_EQ(1, pRes->Items().size());
     pRes->Refresh();
     EXPECT_EQ(1, pRes->Items().size()) << "the picture is not entered again";
+
+    // The recording's file taken away behind the program's back: its cell says so, and it does not open.
+    const QString strRecording = pRes->Items()[0].Path();
+    ASSERT_TRUE(QFile::remove(strRecording));
+    pRes->Refresh();
+    ASSERT_EQ(1, pRes->Cells().size());
+    QResBaseViewWidget* pGone = pRes->Cells()[0];
+    EXPECT_TRUE(pGone->Item().bMissing);
+    EXPECT_EQ("File missing", pGone->StateText().toStdString());
+    Shot(pRes, "shell-local-resources-missing");
+    m_boxes.clear();
+    QTest::mouseDClick(pGone->PictureArea(), Qt::LeftButton);
+    EXPECT_EQ(QStringList{"the file is not existed!"}, m_boxes);
     app.ExitInstance();
 }
 

@@ -28,64 +28,8 @@
         <translation>Show every picture and recording again, not only what the query found</translation>
     </message>
     <message>
-        <source>Previous page</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
         <source>No pictures or recordings yet. Snapshots and recordings of the live view show here.</source>
         <translation>No pictures or recordings yet. Snapshots and recordings of the live view show here.</translation>
-    </message>
-    <message>
-        <source>Pictures: %1  Recordings: %2</source>
-        <translation>Pictures: %1  Recordings: %2</translation>
-    </message>
-    <message>
-        <source>%1 is missing. It may have been moved or deleted, or its folder is not mounted.</source>
-        <translation>%1 is missing. It may have been moved or deleted, or its folder is not mounted.</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Open the folder</source>
-        <translation>Open the folder</translation>
-    </message>
-    <message>
-        <source>Export to...</source>
-        <translation>Export to...</translation>
-    </message>
-    <message>
-        <source>Move to...</source>
-        <translation>Move to...</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>those file %1 is operatoring, please wait!</source>
-        <translation>Still being worked on:%1. Try again when they are done.</translation>
-    </message>
-    <message>
-        <source>This file is Over Large! Continu or Cancel</source>
-        <translation>The selected files are large (20 MB or more). Go on?</translation>
-    </message>
-    <message>
-        <source>Delete the %1 selected files from the disk?</source>
-        <translation>Delete the %1 selected files from the disk?</translation>
-    </message>
-    <message>
-        <source>Move to folder</source>
-        <translation>Move to folder</translation>
-    </message>
-    <message>
-        <source>Export to folder</source>
-        <translation>Export to folder</translation>
     </message>
     <message>
         <source>%1 is outside the pictures and recordings folders and was not deleted.</source>
@@ -117,11 +61,49 @@
     </message>
 </context>
 <context>
-    <name>GXM::QPicPreviewCtrl</name>
+    <name>GXM::QResMgrRClickAction</name>
     <message>
-        <source>Picture preview</source>
-        <translation>Picture preview</translation>
+        <source>those file %1 is operatoring, please wait!</source>
+        <translation>Still being worked on:%1. Try again when they are done.</translation>
     </message>
+    <message>
+        <source>This file is Over Large! Continu or Cancel</source>
+        <translation>The selected files are large (20 MB or more). Go on?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected items?</source>
+        <translation>Delete the selected files from the disk?</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Choose the folder to copy or move the files to</translation>
+    </message>
+    <message>
+        <source>%1 already exists, replace or not?</source>
+        <translation>%1 is already in that folder. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>QLocalResMgrCtrl</name>
+    <message>
+        <source>QLocalResMgrCtrl</source>
+        <translation>Local resources</translation>
+    </message>
+    <message>
+        <source>the file is not existed!</source>
+        <translation>The file is missing. It may have been moved or deleted, or its folder is not mounted.</translation>
+    </message>
+    <message>
+        <source>No Local picture</source>
+        <translation>No pictures of the chosen channels in this period.</translation>
+    </message>
+    <message>
+        <source>No Local record</source>
+        <translation>No recordings of the chosen channels in this period.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPicPreviewCtrl</name>
     <message>
         <source>Previous</source>
         <translation>Previous</translation>
@@ -139,8 +121,8 @@
         <translation>No picture</translation>
     </message>
     <message>
-        <source>The picture %1 cannot be shown: the file is missing or damaged.</source>
-        <translation>The picture %1 cannot be shown: the file is missing or damaged.</translation>
+        <source>File does not exist</source>
+        <translation>The picture cannot be shown: the file is missing or damaged.</translation>
     </message>
     <message>
         <source>daily maintain</source>
@@ -155,36 +137,8 @@
         <translation>others</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Device:</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Channel:</translation>
-    </message>
-    <message>
-        <source>Capture time:</source>
-        <translation>Capture time:</translation>
-    </message>
-    <message>
-        <source>Ratio:</source>
-        <translation>Ratio:</translation>
-    </message>
-    <message>
-        <source>Reason:</source>
-        <translation>Reason:</translation>
-    </message>
-    <message>
-        <source>Remark:</source>
-        <translation>Remark:</translation>
-    </message>
-    <message>
         <source>Get picture info failed.</source>
-        <translation>Get picture info failed.</translation>
+        <translation>The picture&apos;s record could not be read.</translation>
     </message>
     <message>
         <source>Lenth of resean is 80 character!</source>
@@ -196,15 +150,54 @@
     </message>
     <message>
         <source>Update picture successfully</source>
-        <translation>Update picture successfully</translation>
+        <translation>The reason and remark were saved.</translation>
     </message>
     <message>
         <source>Update picture failed</source>
-        <translation>Update picture failed</translation>
+        <translation>The reason and remark could not be saved.</translation>
     </message>
 </context>
 <context>
-    <name>GXM::QResWnd</name>
+    <name>QPicPreviewCtrl</name>
+    <message>
+        <source>QPicPreviewCtrl</source>
+        <translation>Picture preview</translation>
+    </message>
+    <message>
+        <source>Picture Info</source>
+        <translation>Picture information</translation>
+    </message>
+    <message>
+        <source>DeviceName:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>ChannelName:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>CatchTime:</source>
+        <translation>Capture time:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Reason:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QResBaseViewWidget</name>
     <message>
         <source>File missing</source>
         <translation>File missing</translation>
@@ -219,6 +212,52 @@
     </message>
 </context>
 <context>
+    <name>QResViewCtrl</name>
+    <message>
+        <source>QResViewCtrl</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>LocalVideo/Pic</source>
+        <translation>Open a file...</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Pic:</source>
+        <translation>Pictures: </translation>
+    </message>
+    <message>
+        <source>Rec:</source>
+        <translation>Recordings: </translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation>Smaller thumbnails</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>Larger thumbnails</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QResViewCtrl</name>
+    <message>
+        <source>Select a video/pic file</source>
+        <translation>Open a recording or a picture</translation>
+    </message>
+    <message>
+        <source>All (*.zav *.hav *.avi *.ts *.bav *.jpg *.bmp);;Video (*.zav *.hav *.avi *.ts *.bav);;Image (*.jpg *.bmp)</source>
+        <translation>Recordings and pictures (*.zav *.hav *.avi *.ts *.bav *.mp4 *.jpg *.JPG *.jpeg *.bmp *.BMP *.png);;Recordings (*.zav *.hav *.avi *.ts *.bav *.mp4);;Pictures (*.jpg *.JPG *.jpeg *.bmp *.BMP *.png)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>ZoomIn</source>
@@ -229,8 +268,24 @@
         <translation>Zoom out</translation>
     </message>
     <message>
-        <source>Can't fill in &quot;</source>
-        <translation>Can't fill in &quot;</translation>
+        <source>Can&apos;t fill in &quot;</source>
+        <translation>Can&apos;t fill in &quot;</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Export to...</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Move to...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Open Content</source>
+        <translation>Open the folder</translation>
     </message>
 </context>
 </TS>

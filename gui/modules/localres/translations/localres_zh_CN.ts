@@ -28,64 +28,8 @@
         <translation>重新显示全部图片和录像，而不只是查询到的</translation>
     </message>
     <message>
-        <source>Previous page</source>
-        <translation>上一页</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>下一页</translation>
-    </message>
-    <message>
         <source>No pictures or recordings yet. Snapshots and recordings of the live view show here.</source>
         <translation>还没有图片或录像。实时预览的抓图和录像会显示在这里。</translation>
-    </message>
-    <message>
-        <source>Pictures: %1  Recordings: %2</source>
-        <translation>图片：%1  录像：%2</translation>
-    </message>
-    <message>
-        <source>%1 is missing. It may have been moved or deleted, or its folder is not mounted.</source>
-        <translation>%1 不存在，可能已被移动或删除，或其所在的文件夹未挂载。</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Open the folder</source>
-        <translation>打开所在文件夹</translation>
-    </message>
-    <message>
-        <source>Export to...</source>
-        <translation>导出到...</translation>
-    </message>
-    <message>
-        <source>Move to...</source>
-        <translation>移动到...</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>those file %1 is operatoring, please wait!</source>
-        <translation>以下文件正在处理中：%1，请稍候再试。</translation>
-    </message>
-    <message>
-        <source>This file is Over Large! Continu or Cancel</source>
-        <translation>所选文件过大（20 MB 或以上），是否继续？</translation>
-    </message>
-    <message>
-        <source>Delete the %1 selected files from the disk?</source>
-        <translation>确定从磁盘删除选中的 %1 个文件吗？</translation>
-    </message>
-    <message>
-        <source>Move to folder</source>
-        <translation>移动到文件夹</translation>
-    </message>
-    <message>
-        <source>Export to folder</source>
-        <translation>导出到文件夹</translation>
     </message>
     <message>
         <source>%1 is outside the pictures and recordings folders and was not deleted.</source>
@@ -117,11 +61,49 @@
     </message>
 </context>
 <context>
-    <name>GXM::QPicPreviewCtrl</name>
+    <name>GXM::QResMgrRClickAction</name>
     <message>
-        <source>Picture preview</source>
-        <translation>图片预览</translation>
+        <source>those file %1 is operatoring, please wait!</source>
+        <translation>以下文件正在处理中：%1，请稍候再试。</translation>
     </message>
+    <message>
+        <source>This file is Over Large! Continu or Cancel</source>
+        <translation>所选文件过大（20 MB 或以上），是否继续？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected items?</source>
+        <translation>确定从磁盘删除选中的文件吗？</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>选择复制或移动到的文件夹</translation>
+    </message>
+    <message>
+        <source>%1 already exists, replace or not?</source>
+        <translation>该文件夹中已有 %1，是否替换？</translation>
+    </message>
+</context>
+<context>
+    <name>QLocalResMgrCtrl</name>
+    <message>
+        <source>QLocalResMgrCtrl</source>
+        <translation>本地资源</translation>
+    </message>
+    <message>
+        <source>the file is not existed!</source>
+        <translation>文件不存在，可能已被移动或删除，或其所在的文件夹未挂载。</translation>
+    </message>
+    <message>
+        <source>No Local picture</source>
+        <translation>所选通道在该时间段内没有本地图片。</translation>
+    </message>
+    <message>
+        <source>No Local record</source>
+        <translation>所选通道在该时间段内没有本地录像。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPicPreviewCtrl</name>
     <message>
         <source>Previous</source>
         <translation>上一张</translation>
@@ -139,8 +121,8 @@
         <translation>没有图片</translation>
     </message>
     <message>
-        <source>The picture %1 cannot be shown: the file is missing or damaged.</source>
-        <translation>无法显示图片 %1：文件不存在或已损坏。</translation>
+        <source>File does not exist</source>
+        <translation>无法显示图片：文件不存在或已损坏。</translation>
     </message>
     <message>
         <source>daily maintain</source>
@@ -153,34 +135,6 @@
     <message>
         <source>others</source>
         <translation>其他</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>设备:</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>通道:</translation>
-    </message>
-    <message>
-        <source>Capture time:</source>
-        <translation>抓拍时间:</translation>
-    </message>
-    <message>
-        <source>Ratio:</source>
-        <translation>分辨率:</translation>
-    </message>
-    <message>
-        <source>Reason:</source>
-        <translation>原因:</translation>
-    </message>
-    <message>
-        <source>Remark:</source>
-        <translation>备注:</translation>
     </message>
     <message>
         <source>Get picture info failed.</source>
@@ -204,7 +158,46 @@
     </message>
 </context>
 <context>
-    <name>GXM::QResWnd</name>
+    <name>QPicPreviewCtrl</name>
+    <message>
+        <source>QPicPreviewCtrl</source>
+        <translation>图片预览</translation>
+    </message>
+    <message>
+        <source>Picture Info</source>
+        <translation>图片信息</translation>
+    </message>
+    <message>
+        <source>DeviceName:</source>
+        <translation>设备:</translation>
+    </message>
+    <message>
+        <source>ChannelName:</source>
+        <translation>通道:</translation>
+    </message>
+    <message>
+        <source>CatchTime:</source>
+        <translation>抓拍时间:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>分辨率:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>原因:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>备注:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QResBaseViewWidget</name>
     <message>
         <source>File missing</source>
         <translation>文件丢失</translation>
@@ -219,6 +212,52 @@
     </message>
 </context>
 <context>
+    <name>QResViewCtrl</name>
+    <message>
+        <source>QResViewCtrl</source>
+        <translation>缩略图</translation>
+    </message>
+    <message>
+        <source>LocalVideo/Pic</source>
+        <translation>打开本地文件...</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Pic:</source>
+        <translation>图片：</translation>
+    </message>
+    <message>
+        <source>Rec:</source>
+        <translation>录像：</translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation>缩小缩略图</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>放大缩略图</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QResViewCtrl</name>
+    <message>
+        <source>Select a video/pic file</source>
+        <translation>选择录像或图片文件</translation>
+    </message>
+    <message>
+        <source>All (*.zav *.hav *.avi *.ts *.bav *.jpg *.bmp);;Video (*.zav *.hav *.avi *.ts *.bav);;Image (*.jpg *.bmp)</source>
+        <translation>全部 (*.zav *.hav *.avi *.ts *.bav *.mp4 *.jpg *.JPG *.jpeg *.bmp *.BMP *.png);;录像 (*.zav *.hav *.avi *.ts *.bav *.mp4);;图片 (*.jpg *.JPG *.jpeg *.bmp *.BMP *.png)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>ZoomIn</source>
@@ -229,8 +268,24 @@
         <translation>缩小</translation>
     </message>
     <message>
-        <source>Can't fill in &quot;</source>
+        <source>Can&apos;t fill in &quot;</source>
         <translation>不能填写 &quot;</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>导出到...</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>移动到...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Open Content</source>
+        <translation>打开所在文件夹</translation>
     </message>
 </context>
 </TS>

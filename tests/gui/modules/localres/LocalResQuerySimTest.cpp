@@ -10,7 +10,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
-#include "gui/modules/localres/QResWnd.h"
+#include "gui/modules/localres/QResBaseViewWidget.h"
 #include "support/UserFolders.h"
 
 #include <QCheckBox>
@@ -145,7 +145,7 @@ TEST_F(LocalResQuerySim, TickedChannelsNarrowTheThumbnailsAndShowAllBringsTheRes
     m_page->Query()->PictureBox()->setChecked(true);
     QTest::mouseClick(m_page->Query()->SearchButton(), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] {
-        for (GXM::QResWnd* pCell : m_page->Cells())
+        for (GXM::QResBaseViewWidget* pCell : m_page->Cells())
             if (pCell->isVisible() && !pCell->HasThumb())
                 return false;
         return true;

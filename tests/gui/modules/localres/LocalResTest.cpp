@@ -9,14 +9,20 @@
 #include "SkinLook.h"
 #include "client/media/CDBHandler.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
 #include "gui/modules/localres/QLocalResStore.h"
 #include "gui/modules/localres/QPicPreviewCtrl.h"
+#include "gui/modules/localres/QResBaseViewWidget.h"
+#include "gui/modules/localres/QResMgrRClickAction.h"
+#include "gui/modules/localres/QResViewCtrl.h"
+#include "gui/modules/localres/QResViewWidget.h"
 #include "gui/modules/localres/QResWnd.h"
 #include "support/KvaTestPaths.h"
 #include "support/UserFolders.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,6 +40,7 @@ namespace {
 
 using GXM::QLocalResItem;
 using GXM::QLocalResMgrCtrl;
+using GXM::QResBaseViewWidget;
 using GXM::QResWnd;
 
 constexpr int kPictures = 40;
@@ -103,7 +110,7 @@ protected:
     bool WaitPage()
     {
         return live_test::WaitFor([this] {
-            for (QResWnd* pCell : m_pPage->Cells())
+            for (QResBaseViewWidget* pCell : m_pPage->Cells())
                 if (pCell->isVisible() && pCell->Item().kind == QLocalResItem::Picture &&
                     !pCell->Item().bMissing && !pCell->HasThumb())
                     return false;
@@ -116,12 +123,18 @@ protected:
         return live_test::WaitFor([this] { return !m_pPage->FileOperator()->IsBusy(); });
     }
     QString Text(const char* pszLabel) const { return m_pPage->findChild<QLabel*>(pszLabel)->text(); }
-    QResWnd* CellOf(const QString& strName) const
+    QResBaseViewWidget* CellOf(const QString& strName) const
     {
-        for (QResWnd* pCell : m_pPage->Cells())
+        for (QResBaseViewWidget* pCell : m_pPage->Cells())
             if (pCell->isVisible() && pCell->Item().strName == strName)
                 return pCell;
         return nullptr;
+    }
+    // Where a cell takes its clicks.
+    QResWnd* AreaOf(const QString& strName) const
+    {
+        QResBaseViewWidget* pCell = CellOf(strName);
+        return pCell ? pCell->PictureArea() : nullptr;
     }
     int Rows()
     {
@@ -146,25 +159,28 @@ protected:
 
 TEST_F(LocalRes, PagesOfThumbnailsNewestFirstWithTheMissingMarked)
 {
-    EXPECT_EQ("Pictures: 40  Recordings: 2", Text("lblCounts"));
-    EXPECT_EQ("1/2", Text("lblPage"));
+    EXPECT_EQ("Pic:40", Text("m_labelPicCount"));
+    EXPECT_EQ("Rec:2", Text("m_RecCount"));
+    EXPECT_EQ("1/2", Text("m_labelCurrentPage"));
     ASSERT_TRUE(WaitPage());
     EXPECT_EQ(kPictures + 2, Rows()) << "the live view's pictures are entered in the database";
     // The recordings are the newest; the gone one says so.
     EXPECT_EQ("Recording", m_pPage->Cells()[0]->StateText());
     EXPECT_EQ("File missing", m_pPage->Cells()[1]->StateText());
-    QResWnd* pFirst = m_pPage->Cells()[2];
+    QResBaseViewWidget* pFirst = m_pPage->Cells()[2];
     ASSERT_EQ("dev1_cam0_2026_12_28_10_00_0.jpg", pFirst->Item().strName);
-    const QImage shot = m_pPage->grab().toImage();
     skin_test::Save(m_pPage->grab().toImage(), "local-resources-page1");
-    const QPoint centre = pFirst->geometry().center() - QPoint(0, 17);
-    const QColor seen = shot.pixelColor(centre * shot.devicePixelRatio());
+    // Level 4 cells from the grid's corner at (5, 5), the next 6 pixels right of the last one's right edge.
+    EXPECT_EQ(QRect(5, 5, 252, 189), m_pPage->Cells()[0]->geometry());
+    EXPECT_EQ(QPoint(5 + 251 + 6, 5), m_pPage->Cells()[1]->pos());
+    const QImage shot = pFirst->PictureArea()->grab().toImage();
+    const QColor seen = shot.pixelColor(shot.rect().center());
     EXPECT_LT(HueDistance(seen, ColourOf(0)), 12) << seen.name().toStdString();
 
-    m_pPage->findChild<QPushButton*>("btnNextPage")->click();
-    EXPECT_EQ("2/2", Text("lblPage"));
+    m_pPage->findChild<QPushButton*>("m_btnNextPage")->click();
+    EXPECT_EQ("2/2", Text("m_labelCurrentPage"));
     int nVisible = 0;
-    for (QResWnd* pCell : m_pPage->Cells())
+    for (QResBaseViewWidget* pCell : m_pPage->Cells())
         nVisible += pCell->isVisible();
     EXPECT_EQ(kPictures + 2 - QLocalResMgrCtrl::kPageSize, nVisible);
 
@@ -175,14 +191,14 @@ TEST_F(LocalRes, PagesOfThumbnailsNewestFirstWithTheMissingMarked)
     EXPECT_EQ("File missing", CellOf("dev1_cam39_2026_12_28_10_00_39.jpg")->StateText());
     EXPECT_EQ(kPictures + 2, Rows());
     m_pPage->SetFilter(QLocalResMgrCtrl::Recordings);
-    EXPECT_EQ("1/1", Text("lblPage"));
+    EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
     EXPECT_EQ(2, m_pPage->Items().size());
 }
 
 TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
 {
     ASSERT_TRUE(WaitPage());
-    QResWnd* pCell = CellOf("dev1_cam1_2026_12_28_10_00_1.jpg");
+    QResWnd* pCell = AreaOf("dev1_cam1_2026_12_28_10_00_1.jpg");
     ASSERT_NE(nullptr, pCell);
     QTest::mouseDClick(pCell, Qt::LeftButton);
     GXM::QPicPreviewCtrl* pPreview = m_pPage->Preview();
@@ -192,19 +208,39 @@ TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
     const QImage big = pPreview->PictureLabel()->pixmap(Qt::ReturnByValue).toImage();
     EXPECT_LT(HueDistance(big.pixelColor(big.rect().center()), ColourOf(1)), 12);
     skin_test::Save(pPreview->grab().toImage(), "local-resources-preview");
+    // The strip holds the page's pictures, the shown one marked; a click in it shows another.
+    GXM::QResViewWidget* pStrip = pPreview->Strip();
+    ASSERT_EQ(QLocalResMgrCtrl::kPageSize - 2, pStrip->Cells().size());
+    EXPECT_EQ(1, pStrip->GetNextSelected(-1));
+    QTest::mouseClick(pStrip->Cell(5)->PictureArea(), Qt::LeftButton);
+    EXPECT_EQ(5, pPreview->Index());
     pPreview->OnPrevious();
-    pPreview->OnPrevious();
-    EXPECT_EQ(kPictures - 1, pPreview->Index()) << "stepping wraps";
+    EXPECT_EQ(4, pPreview->Index());
+    EXPECT_EQ(4, pStrip->GetNextSelected(-1));
+    EXPECT_EQ(-1, pStrip->GetNextSelected(4));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStrip->Cell(29)->HasThumb(); }));
+    skin_test::Save(pPreview->grab().toImage(), "local-resources-preview-strip");
+    for (int n = 0; n < 5; ++n)
+        pPreview->OnPrevious();
+    // The page's pictures: 32 cells less the two recordings.
+    EXPECT_EQ(QLocalResMgrCtrl::kPageSize - 2 - 1, pPreview->Index()) << "stepping wraps";
     pPreview->close();
 
     QSignalSpy opened(m_pPage.get(), &QLocalResMgrCtrl::sgnOpenRecording);
-    QTest::mouseDClick(CellOf("cam0.mp4"), Qt::LeftButton);
+    QTest::mouseDClick(AreaOf("cam0.mp4"), Qt::LeftButton);
     ASSERT_EQ(1, opened.size());
     EXPECT_EQ(QDir(m_strRecords).filePath("cam0.mp4"), opened[0][0].toString());
-    QTest::mouseDClick(CellOf("cam1.mp4"), Qt::LeftButton);
+    QTest::mouseDClick(AreaOf("cam1.mp4"), Qt::LeftButton);
     EXPECT_EQ(1, opened.size()) << "a recording that is gone does not open";
-    ASSERT_EQ(1, m_boxes.size());
-    EXPECT_TRUE(m_boxes[0].contains("missing"));
+    EXPECT_EQ(QStringList{"the file is not existed!"}, m_boxes);
+
+    // Released, the module opens nothing more.
+    m_boxes.clear();
+    EXPECT_EQ(0, m_pPage->Release());
+    QTest::mouseDClick(AreaOf("cam0.mp4"), Qt::LeftButton);
+    QTest::mouseDClick(AreaOf("cam1.mp4"), Qt::LeftButton);
+    EXPECT_EQ(1, opened.size());
+    EXPECT_TRUE(m_boxes.isEmpty());
 }
 
 TEST_F(LocalRes, DeleteExportAndMove)
@@ -212,8 +248,8 @@ TEST_F(LocalRes, DeleteExportAndMove)
     ASSERT_TRUE(WaitPage());
     const QString strA = "dev1_cam0_2026_12_28_10_00_0.jpg";
     const QString strB = "dev1_cam1_2026_12_28_10_00_1.jpg";
-    QTest::mouseClick(CellOf(strA), Qt::LeftButton);
-    QTest::mouseClick(CellOf(strB), Qt::LeftButton, Qt::ControlModifier);
+    QTest::mouseClick(AreaOf(strA), Qt::LeftButton);
+    QTest::mouseClick(AreaOf(strB), Qt::LeftButton, Qt::ControlModifier);
     ASSERT_EQ(2, m_pPage->Selection().size());
 
     // Export copies and keeps the resources as they were.
@@ -252,15 +288,15 @@ TEST_F(LocalRes, DeleteExportAndMove)
     EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strA));
     EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strB));
     EXPECT_EQ(kPictures, Rows());
-    EXPECT_EQ("Pictures: 38  Recordings: 2", Text("lblCounts"));
+    EXPECT_EQ("Pic:38", Text("m_labelPicCount"));
 
     // A move takes the file and its row along.
     QTemporaryDir moveDir;
     m_strTarget = moveDir.path();
     ASSERT_TRUE(WaitPage());
-    QResWnd* pCell = CellOf("dev1_cam2_2026_12_28_10_00_2.jpg");
+    QResBaseViewWidget* pCell = CellOf("dev1_cam2_2026_12_28_10_00_2.jpg");
     ASSERT_NE(nullptr, pCell);
-    QTest::mouseClick(pCell, Qt::LeftButton);
+    QTest::mouseClick(pCell->PictureArea(), Qt::LeftButton);
     m_pPage->ExportSelected(true);
     ASSERT_TRUE(Idle());
     EXPECT_FALSE(QFile::exists(m_strPictures + "/dev1_cam2_2026_12_28_10_00_2.jpg"));
@@ -272,7 +308,7 @@ TEST_F(LocalRes, DeleteExportAndMove)
 
     // Out of the program's folders, a delete leaves the file alone.
     m_boxes.clear();
-    QTest::mouseClick(pCell, Qt::LeftButton);
+    QTest::mouseClick(pCell->PictureArea(), Qt::LeftButton);
     m_pPage->DeleteSelected();
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(moveDir.filePath("dev1_cam2_2026_12_28_10_00_2.jpg")));
@@ -283,7 +319,7 @@ TEST_F(LocalRes, DeleteExportAndMove)
     const QString strLarge = "dev1_cam3_2026_12_28_10_00_3.jpg";
     QFile large(m_strPictures + "/" + strLarge);
     ASSERT_TRUE(large.resize(20 * 1024 * 1024));
-    QResWnd* pLarge = CellOf(strLarge);
+    QResWnd* pLarge = AreaOf(strLarge);
     ASSERT_NE(nullptr, pLarge);
     QTest::mouseClick(pLarge, Qt::LeftButton);
     m_boxes.clear();
@@ -291,7 +327,8 @@ TEST_F(LocalRes, DeleteExportAndMove)
     m_pPage->DeleteSelected();
     m_pPage->ExportSelected(true);
     ASSERT_TRUE(Idle());
-    EXPECT_EQ((QStringList{"This file is Over Large! Continu or Cancel", "This file is Over Large! Continu or Cancel"}),
+    EXPECT_EQ((QStringList{"This file is Over Large! Continu or Cancel",
+                           "This file is Over Large! Continu or Cancel"}),
               m_boxes);
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strLarge));
     m_boxes.clear();
@@ -304,14 +341,14 @@ TEST_F(LocalRes, DeleteExportAndMove)
 
     // A file still in a job that has not reported is left out of the next one, and the operator told.
     const QString strBusy = "dev1_cam4_2026_12_28_10_00_4.jpg";
-    QResWnd* pBusy = CellOf(strBusy);
+    QResWnd* pBusy = AreaOf(strBusy);
     ASSERT_NE(nullptr, pBusy);
     QTest::mouseClick(pBusy, Qt::LeftButton);
     m_boxes.clear();
     m_pPage->ExportSelected(false);
     m_pPage->DeleteSelected();
     EXPECT_EQ("those file  " + strBusy.toStdString() + " is operatoring, please wait!",
-              m_pPage->Toast()->CurrentText().toStdString());
+              m_pPage->View()->Action()->Toast()->CurrentText().toStdString());
     EXPECT_TRUE(m_boxes.isEmpty()) << "nothing left to delete, so no question";
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strBusy));
@@ -324,7 +361,7 @@ TEST_F(LocalRes, DeleteExportAndMove)
 TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
 {
     ASSERT_TRUE(WaitPage());
-    QTest::mouseDClick(CellOf("dev1_cam3_2026_12_28_10_00_3.jpg"), Qt::LeftButton);
+    QTest::mouseDClick(AreaOf("dev1_cam3_2026_12_28_10_00_3.jpg"), Qt::LeftButton);
     GXM::QPicPreviewCtrl* pPreview = m_pPage->Preview();
     ASSERT_NE(nullptr, pPreview);
     ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->isVisible(); }));
@@ -379,6 +416,66 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
         EXPECT_EQ(1, pPreview->ReasonBox()->currentIndex());
     }
     pPreview->close();
+}
+
+TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
+{
+    ASSERT_TRUE(WaitPage());
+    // A picture from outside the local database: alone, without a record to show or save.
+    const QString strOutside = m_targetDir.filePath("OUTSIDE.JPG");
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(ColourOf(3));
+    ASSERT_TRUE(image.save(strOutside, "JPG"));
+    QString strChosen = strOutside;
+    m_pPage->View()->SetFilePicker(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return strChosen; });
+    QSignalSpy played(m_pPage.get(), &QLocalResMgrCtrl::sgnOpenRecording);
+    auto* pButton = m_pPage->findChild<QPushButton*>("m_btnLocalVideo");
+    ASSERT_NE(nullptr, pButton);
+    pButton->click();
+    GXM::QPicPreviewCtrl* pPreview = m_pPage->Preview();
+    ASSERT_NE(nullptr, pPreview);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->isVisible(); }));
+    EXPECT_FALSE(pPreview->findChild<QWidget*>("wgtPicInfo")->isVisible());
+    EXPECT_FALSE(pPreview->SaveButton()->isEnabled());
+    const QImage big = pPreview->PictureLabel()->pixmap(Qt::ReturnByValue).toImage();
+    EXPECT_LT(HueDistance(big.pixelColor(big.rect().center()), ColourOf(3)), 12);
+    pPreview->close();
+    EXPECT_TRUE(played.isEmpty());
+    // A recording goes to the player.
+    strChosen = m_strRecords + "/cam0.mp4";
+    pButton->click();
+    ASSERT_EQ(1, played.size());
+    EXPECT_EQ(strChosen, played[0][0].toString());
+
+    // The kinds a query asked for and found nothing of are told, pictures first.
+    const struct {
+        bool bPictures;
+        bool bRecords;
+        QStringList told;
+    } queries[] = {{true, true, {"No Local picture", "No Local record"}},
+                   {true, false, {"No Local picture"}},
+                   {false, true, {"No Local record"}}};
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.told.join(", ").toStdString());
+        // A page of its own for each query, so its notices are counted afresh.
+        QLocalResMgrCtrl page;
+        ASSERT_EQ(0, page.Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
+        page.Query()->PictureBox()->setChecked(q.bPictures);
+        page.Query()->RecordBox()->setChecked(q.bRecords);
+        page.ShowFound({}, {});
+        EXPECT_EQ(q.told.first(), page.Toast()->CurrentText());
+        EXPECT_EQ(q.told.size(), page.Toast()->QueuedCount());
+    }
+    m_pPage->ShowFound({}, {});
+    EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
+    EXPECT_EQ("Pic:0", Text("m_labelPicCount"));
+
+    // The central server's connection lost and back: the query panel follows it.
+    EXPECT_EQ(0, m_pPage->Disable());
+    EXPECT_FALSE(m_pPage->Query()->isEnabled());
+    EXPECT_EQ(0, m_pPage->Enable());
+    EXPECT_TRUE(m_pPage->Query()->isEnabled());
 }
 
 TEST(FileOperator, RefusesJobsItCannotRunAndEndsWithJobsStillQueued)

@@ -3,8 +3,8 @@
 // destroyed mid-batch delivers nothing afterwards.
 #include <gtest/gtest.h>
 
-#include "gui/modules/localres/QLocalResMgrCtrl.h"
 #include "gui/modules/localres/QResThumbLoader.h"
+#include "gui/modules/localres/QResViewWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -121,16 +121,16 @@ TEST(ThumbSizes, APageResizedDecodesAgainOnlyWhenTheThumbnailsNoLongerServe)
         QSize shown;
         bool bAgain;
     } kCases[] = {
-        {QSize(), QSize(158, 118), true},                // none yet
-        {QSize(155, 115), QSize(155, 115), false},       // the same
-        {QSize(155, 115), QSize(158, 118), false},       // the window laid out a little wider
-        {QSize(155, 115), QSize(174, 129), false},       // an eighth larger at most
-        {QSize(155, 115), QSize(175, 130), true},        // more than an eighth
-        {QSize(155, 115), QSize(154, 115), true},        // they would no longer fit
-        {QSize(250, 187), QSize(86, 64), true},          // zoomed out
+        {QSize(), QSize(158, 118), true},           // none yet
+        {QSize(155, 115), QSize(155, 115), false},  // the same
+        {QSize(155, 115), QSize(158, 118), false},  // the window laid out a little wider
+        {QSize(155, 115), QSize(174, 129), false},  // an eighth larger at most
+        {QSize(155, 115), QSize(175, 130), true},   // more than an eighth
+        {QSize(155, 115), QSize(154, 115), true},   // they would no longer fit
+        {QSize(250, 187), QSize(86, 64), true},     // zoomed out
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(c.bAgain, GXM::QLocalResMgrCtrl::NeedsNewThumbs(c.decoded, c.shown))
+        EXPECT_EQ(c.bAgain, GXM::QResViewWidget::NeedsNewThumbs(c.decoded, c.shown))
             << c.decoded.width() << "x" << c.decoded.height() << " in " << c.shown.width() << "x"
             << c.shown.height();
     EXPECT_GE(GXM::QResThumbLoader::ThreadCount(), 1);
