@@ -862,6 +862,14 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
 
     // cam0's device recordings of three hours, cam1's central ones from its marker.
     OpenDeviceRecords(pPage, kCam0, 3);
+    // The map answers one record query at a time (a second one asks to cancel the
+    // first): the marker is clicked once cam0's records play.
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            QPlaybackCommonCtrl* pPopup = pPage->PlaybackPopupOf(kCam0);
+            return pPopup && pPopup->Grid()->CellSurface(0)->FrameCount() > 0;
+        },
+        60000));
     ASSERT_NO_FATAL_FAILURE(RightClick(pPage->WebHost()->View(), kAt1));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PlaybackPopups().size() == 2; }));
     QPlaybackCommonCtrl* pDevice = pPage->PlaybackPopupOf(kCam0);
