@@ -3,9 +3,14 @@
 
 set(KVA_WARNINGS -Wall -Wextra)
 
+# The behaviour checker leaves out its dynamic-type check (vptr): it costs more
+# than a quarter of the compile time of the Qt-heavy sources and a hash lookup
+# at every member call, and the address checker already catches the freed
+# objects it would mostly find.
 if(KVA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
 endif()
 if(KVA_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
