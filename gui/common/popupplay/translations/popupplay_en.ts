@@ -41,11 +41,11 @@
         </message>
         <message>
             <source>No right to playback</source>
-            <translation>No right to playback</translation>
+            <translation>No right to play back recordings</translation>
         </message>
         <message>
             <source>Playback failed</source>
-            <translation>Playback failed</translation>
+            <translation>The playback could not start</translation>
         </message>
         <message>
             <source>Device Delete</source>
@@ -176,11 +176,11 @@
     <name>QObject</name>
         <message>
             <source>Device Records</source>
-            <translation>Device Records</translation>
+            <translation>Device recordings</translation>
         </message>
         <message>
             <source>Center Records</source>
-            <translation>Center Records</translation>
+            <translation>Central recordings</translation>
         </message>
         <message>
             <source>Querying now,cancel or not!</source>
@@ -206,7 +206,7 @@
     <name>GXM::QComPlaybackBtn</name>
         <message>
             <source>Audio</source>
-            <translation>Audio</translation>
+            <translation>Sound</translation>
         </message>
         <message>
             <source>CapturePic</source>
