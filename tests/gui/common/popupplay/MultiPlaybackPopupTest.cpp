@@ -292,6 +292,42 @@ TEST_F(MultiPlaybackPopup, ASeriesPastTheLastCellIsDroppedAtOnce)
     EXPECT_TRUE(m_playback.GetSeriesPlayInfos().empty());
 }
 
+// Centre files that follow each other play as one series: the cell goes on
+// with the next file under the stream it holds, and the operator's speed is
+// asked again of the next file's stream once its pictures come.
+TEST_F(MultiPlaybackPopup, ACentreCellGoesOnWithTheNextFileAtTheOperatorsSpeed)
+{
+    const uint32_t nHour = uint32_t(QDateTime::currentSecsSinceEpoch() / 3600 * 3600 - 3600);
+    m_sim.SetDemoRecords(false);
+    m_sim.SetRecordQueryBody(platformsim::PlatformSim::RecordQueryBody(
+        3, {{nHour, nHour + 8, 1, "rec0.dav", 8 * platformsim::PlatformSim::kDemoRecordKBps},
+            {nHour + 15, nHour + 30, 1, "rec1.dav", 15 * platformsim::PlatformSim::kDemoRecordKBps}}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    m_pPopup->SetWndCount(1);
+    ASSERT_TRUE(m_pPopup->CenterButton()->isChecked());
+    EMapOpenRecord request = Request(kGate, 0, 0);
+    request.begin = QDateTime::fromSecsSinceEpoch(nHour - 60);
+    request.end = QDateTime::fromSecsSinceEpoch(nHour + 120);
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({request}));
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString() << "; server saw " << m_server.Log();
+    const size_t nFirst = m_server.Requests().size();
+    m_pPopup->SpeedSlider()->setValue(6);
+    ASSERT_EQ(2048, Cell(0)->nSpeed);
+    ASSERT_TRUE(m_server.WaitRequest("Speed=2", 0)) << m_server.Log();
+    const int nPlaybackId = Cell(0)->nSessionId;
+
+    // The next file's stream is set up anew; its speed request follows.
+    ASSERT_TRUE(m_server.WaitRequest("SETUP", nFirst)) << m_server.Log();
+    const std::vector<std::string> lines = m_server.Requests();
+    size_t nSetup = nFirst;
+    while (nSetup < lines.size() && lines[nSetup].find("SETUP") == std::string::npos)
+        ++nSetup;
+    EXPECT_TRUE(m_server.WaitRequest("Speed=2", nSetup)) << m_server.Log();
+    ASSERT_TRUE(Plays(0)) << "the cell follows the next file; server saw " << m_server.Log();
+    EXPECT_EQ(1, Cell(0)->nPlayStatus);
+    EXPECT_EQ(nPlaybackId, Cell(0)->nSessionId) << "the controls keep the stream they hold";
+}
+
 // A popup of one channel querying for itself: what its cell says on the way,
 // the sound a fresh stream of a seek gets back, and streams that fail.
 TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheSoundBack)
@@ -322,15 +358,28 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
     EXPECT_EQ("Requesting Playback", popup.CellText(0).toStdString());
     ASSERT_TRUE(plays());
 
-    // The sound on, then a seek into the first record: the new stream's first
+    // The sound on, then a seek into a record: the new stream's first
     // pictures open the sound again on the cell's new port.
     ASSERT_EQ(1, popup.SwitchSound(0));
     ASSERT_FALSE(pCell->mapRecordFile.empty());
-    const int64_t nSeek = pCell->mapRecordFile.begin()->second->nBegin + 60;
-    const int nOldSession = pCell->nSessionId;
+    // Into the middle of the longest part of a record within the span.
+    const int64_t nFrom = popup.Request().begin.toTime_t();
+    const int64_t nTo = popup.Request().end.toTime_t();
+    int64_t nSeek = 0;
+    int64_t nLongest = 0;
+    for (const auto& file : pCell->mapRecordFile) {
+        const int64_t nBegin = std::max<int64_t>(file.second->nBegin, nFrom);
+        const int64_t nEnd = std::min<int64_t>(file.second->nEnd, nTo);
+        if (nEnd - nBegin > nLongest) {
+            nLongest = nEnd - nBegin;
+            nSeek = (nBegin + nEnd) / 2;
+        }
+    }
+    ASSERT_GT(nLongest, 10);
+    const size_t nAsked = m_server.Requests().size();
     popup.OnDbClickedProgressBar(popup.ProgressBar(), QNoDstDateTime::fromTime_t(uint32_t(nSeek)));
-    ASSERT_NE(nOldSession, pCell->nSessionId);
     EXPECT_TRUE(pCell->bLastAudioOpen) << "the grid kept the sound of the stream it stopped";
+    ASSERT_TRUE(m_server.WaitRequest("PLAY", nAsked)) << "a fresh stream; server saw " << m_server.Log();
     ASSERT_TRUE(live_test::WaitFor([&] { return pCell->bAudioOpen && !pCell->bLastAudioOpen; }))
         << popup.CellText(0).toStdString();
     ASSERT_TRUE(plays());
