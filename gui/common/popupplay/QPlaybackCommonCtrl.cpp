@@ -41,6 +41,31 @@ constexpr char kLog[] = "PopupPlayback";
 constexpr int kSliderSteps = 5;
 constexpr int kNormalPosition = 5;
 constexpr int kNormalSpeed = 1024;
+// Run-state notices: the first data of a stream, and the storage server's exception.
+constexpr int kFirstData = 82;
+constexpr int kStorageException = 316;
+// The record types drawn on the time bar; types above 9 are drawn as alarms.
+constexpr int kDrawnTypes[] = {1, 2, 3, 4, 5, 6, 7};
+
+int BarType(int nType)
+{
+    return nType > 9 ? 2 : nType;
+}
+
+// A type's colour when its picture is missing from the program folder.
+QColor TypeColour(int nType)
+{
+    switch (BarType(nType)) {
+        case 2:
+            return QColor(0xc8, 0x3c, 0x3c);
+        case 3:
+        case 4:
+        case 5:
+            return QColor(0xe0, 0xa0, 0x30);
+        default:
+            return QColor(0x2e, 0x8b, 0x57);
+    }
+}
 
 QToolButton* NewButton(QWidget* pParent, const char* pszName, const QString& strText, const QString& strTip)
 {
@@ -54,7 +79,7 @@ QToolButton* NewButton(QWidget* pParent, const char* pszName, const QString& str
 
 QPixmap Swatch(const QColor& colour)
 {
-    QPixmap picture(8, 8);
+    QPixmap picture(25, 12);
     picture.fill(colour);
     return picture;
 }
@@ -88,17 +113,18 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     // The bar shows its channel button again on every draw; a popup of one title has no use for it.
     m_pProgress->GetChannelBtn()->hide();
     m_pProgress->GetChannelBtn()->setFixedSize(0, 0);
-    // Record types: normal, alarm, motion, manual and the rest.
-    m_pProgress->AddRecordType(0, Swatch(QColor(0x2e, 0x8b, 0x57)));
-    m_pProgress->AddRecordType(1, Swatch(QColor(0x2e, 0x8b, 0x57)));
-    m_pProgress->AddRecordType(2, Swatch(QColor(0xd0, 0x40, 0x40)));
-    m_pProgress->AddRecordType(3, Swatch(QColor(0xe0, 0xa0, 0x30)));
-    m_pProgress->AddRecordType(4, Swatch(QColor(0x40, 0x80, 0xd0)));
+    // Manual and timed records green, motion, video loss and masking yellow, alarms red.
+    for (int nType : kDrawnTypes) {
+        QPixmap picture(QAppPaths::ProgramFile(RecordTypePicture(nType)));
+        if (picture.isNull())
+            picture = Swatch(TypeColour(nType));
+        m_pProgress->AddRecordType(nType, picture);
+    }
 
     m_pPlay = NewButton(this, "m_btnPlay", QStringLiteral("\u25b6"), tr("Play"));
     m_pPause = NewButton(this, "m_btnPause", QStringLiteral("\u2016"), tr("Pause"));
     m_pStop = NewButton(this, "m_btnStop", QStringLiteral("\u25a0"), tr("Stop"));
-    m_pFrame = NewButton(this, "m_btnFrame", QStringLiteral("\u25b7|"), tr("Single frame"));
+    m_pFrame = NewButton(this, "m_btnFrame", QStringLiteral("\u25b7|"), tr("FrameForward"));
     m_pSpeedText = new QLabel(this);
     m_pSpeedText->setObjectName(QStringLiteral("m_labelSpeed"));
     m_pSpeedText->setFixedSize(35, 20);
@@ -345,8 +371,7 @@ int QPlaybackCommonCtrl::OnDbClickedProgressBar(QPlaybackProgressBar* pBar, cons
     }
     if (m_pGrid->StartSinglePlay(unsigned(nCell), QNoDstDateTime::fromTime_t(uint32_t(t)),
                                  QNoDstDateTime::fromTime_t(uint32_t(cell.nEnd)), 0) == 0) {
-        m_cells[nCell].strText = ChannelName(m_pGrid->Record(nCell)->strCameraId);
-        m_pGrid->ShowWndTitle(nCell, m_cells[nCell].strText);
+        ShowRequesting(nCell);
         m_pProgress->SetCurrentTime(QNoDstDateTime::fromTime_t(uint32_t(t)));
         m_pProgress->DrawProgress();
         m_pProgress->update();
@@ -362,6 +387,8 @@ int QPlaybackCommonCtrl::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* p
         return -1;
     if (m_pGrid->SetPlaybackComponent(pPlayback, pRender, pOprLog, pInfo, nullptr) != 0)
         return -1;
+    if (m_pPlayback != nullptr && m_pPlayback != pPlayback && m_pListener != nullptr)
+        m_pPlayback->DeleteListen(m_pListener);
     m_pInfo = pInfo;
     m_pPlayback = pPlayback;
     m_pRender = pRender;
@@ -369,7 +396,13 @@ int QPlaybackCommonCtrl::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* p
     if (m_pListener == nullptr) {
         m_pListener = new QPlayBackListener(this);
         m_pGrid->SetLastPlaybackListener(m_pListener);
+        connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this, &QPlaybackCommonCtrl::OnStreamRunState,
+                Qt::QueuedConnection);
+        connect(m_pListener, &QPlayBackListener::SgnCenterNextFilePlay, this,
+                &QPlaybackCommonCtrl::OnCenterNextFilePlay, Qt::QueuedConnection);
     }
+    // The notices of the streams this window starts.
+    pPlayback->AddListen(m_pListener, false);
     return 0;
 }
 
@@ -437,7 +470,198 @@ void QPlaybackCommonCtrl::ShowCellText(int nCell, const QString& strText)
     m_pGrid->ResetWndPicture(nCell, false);
     m_cells[nCell].strText = strText;
     m_cells[nCell].bHasRecords = false;
+    m_cells[nCell].bRequesting = false;
+    m_cells[nCell].bAwaitFirstData = false;
     m_pGrid->ShowWndTitle(nCell, strText);
+}
+
+void QPlaybackCommonCtrl::ShowRequesting(int nCell)
+{
+    CellState& cell = m_cells[nCell];
+    cell.bRequesting = true;
+    cell.bAwaitFirstData = true;
+    cell.strText = tr("Requesting Playback");
+    m_pGrid->ShowWndTitle(nCell, cell.strText);
+}
+
+void QPlaybackCommonCtrl::OnStreamRunState(int nError, int nType, int nPlaybackId, int)
+{
+    if (nPlaybackId <= 0)
+        return;
+    if (nType == kStorageException)
+        nError = kStorageException;
+    StartTick();
+    if (nType == kFirstData && nError == 0)
+        RestorePlayState(nPlaybackId);
+    for (int i = 0; i < kMaxCells; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->nPlayStatus == 0)
+            continue;
+        CellState& cell = m_cells[i];
+        if (nError == 0) {
+            // The stream answered: the cell names its channel again.
+            if (cell.bRequesting) {
+                cell.bRequesting = false;
+                cell.strText = ChannelName(pInfo->strCameraId);
+                m_pGrid->ShowWndTitle(i, cell.strText);
+            }
+            continue;
+        }
+        WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "popup %lld cell %d: stream failed, %d", m_nWndId, i, nError);
+        m_pGrid->StopSinglePlay(unsigned(i));
+        m_pGrid->ResetWndPicture(i, false);
+        cell.bRequesting = false;
+        cell.bAwaitFirstData = false;
+        cell.strText = PlaybackErrorText(nError);
+        m_pGrid->ShowWndTitle(i, cell.strText);
+    }
+    UpdateSoundControls();
+}
+
+int QPlaybackCommonCtrl::RestorePlayState(int nSession)
+{
+    if (nSession <= 0)
+        return -1;
+    for (int i = 0; i < kMaxCells; ++i) {
+        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nSessionId != nSession)
+            continue;
+        m_cells[i].bAwaitFirstData = false;
+        // A fresh stream runs at normal speed on the server.
+        if (pInfo->nSpeed != kNormalSpeed && pInfo->nSpeed > 0)
+            m_pGrid->SetWndSpeed(unsigned(i), pInfo->nSpeed);
+        if (pInfo->bLastAudioOpen) {
+            pInfo->bLastAudioOpen = false;
+            pInfo->nLastVolume = 0;
+            pInfo->bAudioOpen = true;
+            if (m_pRender != nullptr)
+                m_pRender->SetSoundOnOpen(pInfo->nPort, true);
+            // The selected cell is heard at once, as its stream may be open already.
+            if (i == SelectedCell() && pInfo->nPlayStatus == 1)
+                m_pGrid->AudioSwitch(unsigned(i), true);
+        }
+        return 0;
+    }
+    return -1;
+}
+
+void QPlaybackCommonCtrl::OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64,
+                                               IPlaybackListener* pOwner)
+{
+    if (pOwner != static_cast<IPlaybackListener*>(m_pListener) || m_pRender == nullptr || nPlaybackId <= 0)
+        return;
+    for (int i = 0; i < kMaxCells; ++i) {
+        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nSessionId != nPlaybackId || pInfo->strCameraId.isEmpty())
+            continue;
+        // The port's series goes on: its data end is no longer the last.
+        m_pRender->ClearFileEnd(pInfo->nPort);
+        if (nSession != nPlaybackId && m_pRender->BindSession(pInfo->nPort, nSession) != 0) {
+            WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "popup %lld cell %d: next file's session %d not bound",
+                    m_nWndId, i, nSession);
+            return;
+        }
+        pInfo->bPlayStarted = true;
+        pInfo->bResetSpeedOnStop = true;
+        pInfo->nPlayStatus = 1;
+        return;
+    }
+}
+
+QString QPlaybackCommonCtrl::QueryErrorText(int nCode)
+{
+    switch (nCode) {
+        case -7308:
+            return tr("Query busy");
+        case -7307:
+            return tr("Query time out");
+        case -7306:
+            return tr("Fail to send command");
+        case -7305:
+            return tr("Offline");
+        case -7303:
+            return tr("No Record");
+        case -7302:
+            return tr("Fail to query");
+        case -7001:
+            return tr("Query with invalid parameter");
+        default:
+            return QStringLiteral("%1%2").arg(tr("Query Error Reasson:"), QCommon::CovertErrorNameByType(nCode));
+    }
+}
+
+QString QPlaybackCommonCtrl::PlaybackErrorText(int nCode)
+{
+    switch (nCode) {
+        case 1:
+            return tr("Fail to parse protocol");
+        case 2:
+            return tr("Fail to send data");
+        case 3:
+            return tr("Net connect fails");
+        case 4:
+            return tr("Already login");
+        case 5:
+            return tr("Already logout");
+        case 6:
+            return tr("Fail to parse XML");
+        case 7:
+            return tr("No right to playback");
+        case 8:
+            return tr("Unknow Device");
+        case 9:
+            return tr("Unknow Channel");
+        case 10:
+            return tr("Device is offline");
+        case 11:
+            return tr("RTSP connect fails");
+        case 12:
+            return tr("RTP listening fails");
+        case 13:
+            return tr("RTP connect fails");
+        case 14:
+            return tr("RTSP transport fails");
+        case 15:
+            return tr("Command has been canceled");
+        case 16:
+            return tr("Unknow Session");
+        case 316:
+            return tr("SS service unavaliable");
+        case 1000430:
+            return tr("service no register");
+        case 1000527:
+            return tr("SS service reconnect");
+        default:
+            return QStringLiteral("%1%2").arg(tr("Playback Error Reason:"), QCommon::CovertErrorNameByType(nCode));
+    }
+}
+
+QString QPlaybackCommonCtrl::RecordTypePicture(int nType)
+{
+    switch (BarType(nType)) {
+        case 1:
+        case 6:
+        case 7:
+            return QStringLiteral("skin/theme/QPlayBackCtrl/greenrec.png");
+        case 3:
+        case 4:
+        case 5:
+            return QStringLiteral("skin/theme/QPlayBackCtrl/yellowrec.png");
+        case 2:
+            return QStringLiteral("skin/theme/QPlayBackCtrl/redrec.png");
+        default:
+            return QString();
+    }
+}
+
+bool QPlaybackCommonCtrl::DrawnSpan(int64_t nBegin, int64_t nEnd, int64_t nQueryBegin, int64_t nQueryEnd,
+                                    int64_t& nFrom, int64_t& nTo)
+{
+    if (nQueryBegin == 0 || nEnd < nQueryBegin || nBegin > nQueryEnd)
+        return false;
+    nFrom = std::max(nBegin, nQueryBegin);
+    nTo = std::min(nEnd, nQueryEnd);
+    return nFrom <= nTo;
 }
 
 void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
@@ -482,13 +706,15 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         record.bQueryFilled = true;
         record.mapRecordFile.clear();
         if (entry.nResult != 0 || entry.records.empty()) {
-            const bool bNoRecord = entry.nResult == 0 || entry.nResult == RecordQueryResult::kNoRecord ||
-                                   entry.nResult == CQueryImp::kNothingFound;
-            cell.strText = bNoRecord ? tr("There are no records!") : tr("Query record failed!");
+            // A query that found nothing is no failure.
+            const bool bNoRecord = entry.nResult == 0 || entry.nResult == CQueryImp::kNothingFound;
+            cell.strText = QueryErrorText(bNoRecord ? RecordQueryResult::kNoRecord : entry.nResult);
             m_pGrid->SetWndInfo(unsigned(i), &record);
             m_pGrid->ShowWndTitle(i, cell.strText);
             continue;
         }
+        cell.nQueryBegin = pSet->nBegin > 0 ? pSet->nBegin : nReqBegin;
+        cell.nQueryEnd = pSet->nEnd > 0 ? pSet->nEnd : nReqEnd;
         int64_t nFirst = INT64_MAX;
         int64_t nLast = 0;
         for (const RWSdk::RecordQueryItem& item : entry.records) {
@@ -498,10 +724,11 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
             record.mapRecordFile.emplace(int(m_nFileId++), file);
             nFirst = std::min<int64_t>(nFirst, item.nBeginTime);
             nLast = std::max<int64_t>(nLast, item.nEndTime);
-            m_pProgress->AddRecordRange(std::clamp(int(item.nValue1), 0, 4), item.nBeginTime, item.nEndTime);
+            int64_t nFrom = 0;
+            int64_t nTo = 0;
+            if (DrawnSpan(item.nBeginTime, item.nEndTime, cell.nQueryBegin, cell.nQueryEnd, nFrom, nTo))
+                m_pProgress->AddRecordRange(BarType(item.nValue1), nFrom, nTo);
         }
-        cell.nQueryBegin = pSet->nBegin > 0 ? pSet->nBegin : nReqBegin;
-        cell.nQueryEnd = pSet->nEnd > 0 ? pSet->nEnd : nReqEnd;
         cell.nBegin = std::max(nReqBegin, nFirst);
         cell.nEnd = nReqEnd > cell.nBegin ? nReqEnd : nLast;
         cell.bHasRecords = true;
@@ -518,8 +745,12 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
         const int nResult =
             m_pGrid->StartSinglePlay(unsigned(i), QNoDstDateTime::fromTime_t(uint32_t(cell.nBegin)),
                                      QNoDstDateTime::fromTime_t(uint32_t(cell.nEnd)), 0);
-        cell.strText = nResult == 0 ? ChannelName(strChannel) : tr("Playback failed");
-        m_pGrid->ShowWndTitle(i, cell.strText);
+        if (nResult == 0) {
+            ShowRequesting(i);
+        } else {
+            cell.strText = tr("Playback failed");
+            m_pGrid->ShowWndTitle(i, cell.strText);
+        }
         if (nResult == 0 && nFirstPlay == 0)
             nFirstPlay = cell.nBegin;
         WBL_LOG(kLog, wbl::DPrintLog::LEVEL_INFO, "popup %lld cell %d: %zu records, play %d", m_nWndId, i,
@@ -593,6 +824,8 @@ void QPlaybackCommonCtrl::StopPlay()
     StopAllWnd();
     DropSeries();
     m_pGrid->UnInit();
+    if (m_pListener != nullptr)
+        m_pPlayback->DeleteListen(m_pListener);
     m_pPlayback = nullptr;
     m_pRender = nullptr;
     if (m_nTimerId != 0) {
@@ -616,9 +849,15 @@ void QPlaybackCommonCtrl::OnPlay()
         if (pInfo->nPlayStatus == 2 || pInfo->nPlayStatus == 3) {
             m_pGrid->ResumeWnd(unsigned(i));
         } else if (pInfo->nPlayStatus == 0 && m_cells[i].bHasRecords) {
-            if (m_pGrid->StartSinglePlay(unsigned(i), QNoDstDateTime::fromTime_t(uint32_t(m_cells[i].nBegin)),
-                                         QNoDstDateTime::fromTime_t(uint32_t(m_cells[i].nEnd)), 0) == 0) {
-                m_cells[i].strText = ChannelName(pInfo->strCameraId);
+            const int nResult =
+                m_pGrid->StartSinglePlay(unsigned(i), QNoDstDateTime::fromTime_t(uint32_t(m_cells[i].nBegin)),
+                                         QNoDstDateTime::fromTime_t(uint32_t(m_cells[i].nEnd)), 0);
+            if (nResult == 0) {
+                ShowRequesting(i);
+            } else if (nResult < 0) {
+                // The records stay: a later press tries again.
+                m_pGrid->ResetWndPicture(i, false);
+                m_cells[i].strText = tr("No Record");
                 m_pGrid->ShowWndTitle(i, m_cells[i].strText);
             }
         }
@@ -790,6 +1029,9 @@ int QPlaybackCommonCtrl::SwitchSound(int nCell)
         return 0;
     }
     const int nResult = m_pGrid->AudioSwitch(unsigned(nCell), !pInfo->bAudioOpen);
+    // Closed by the operator: the port's next stream stays silent too.
+    if (nResult == 2 && m_pRender != nullptr)
+        m_pRender->SetSoundOnOpen(pInfo->nPort, false);
     UpdateSoundControls();
     return nResult;
 }
@@ -863,6 +1105,9 @@ void QPlaybackCommonCtrl::timerEvent(QTimerEvent* pEvent)
         if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nPort <= 0)
             continue;
         const int64_t nTime = m_pRender->GetPlayTime(pInfo->nPort);
+        // A first-data notice can come before its stream is known and be lost: the pictures tell.
+        if (nTime > 0 && (m_cells[i].bAwaitFirstData || m_cells[i].bRequesting))
+            OnStreamRunState(0, kFirstData, pInfo->nSessionId, pInfo->nSessionId);
         if (nTime > 0 && m_pProgress->SetCurrentTime(QNoDstDateTime::fromTime_t(uint32_t(nTime))))
             bMoved = true;
     }

@@ -25,6 +25,7 @@ class CQueryImp;
 class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IPlaybackComponent;
+class IPlaybackListener;
 class IRenderComponent;
 class QPlayBackListener;
 class QComPlaybackBtn;
@@ -126,6 +127,20 @@ public:
     int SetVolume(int nCell, int nPosition);
     // The slider position of a cell volume (0 to 65535).
     static int SoundPositionOf(int nVolume);
+    // The first cell of that playback session gets its speed asked again and,
+    // when the grid kept its sound from the last stop, its sound back: the port
+    // opens it with its stream. -1 when no cell has the session.
+    int RestorePlayState(int nSession);
+    // The line a cell shows for a failed query, and for a stream that failed.
+    static QString QueryErrorText(int nCode);
+    static QString PlaybackErrorText(int nCode);
+    // The time bar's picture of a record type, relative to the program folder;
+    // empty for a type the bar does not draw.
+    static QString RecordTypePicture(int nType);
+    // The part of a record drawn on the time bar: the record clipped to the
+    // query's span; false when nothing of it is drawn.
+    static bool DrawnSpan(int64_t nBegin, int64_t nEnd, int64_t nQueryBegin, int64_t nQueryEnd,
+                          int64_t& nFrom, int64_t& nTo);
 
 signals:
     // The operator closed the window; its opener deletes it.
@@ -165,6 +180,11 @@ private:
     void OnSpeed(int nPosition);
     void OnVolume(int nLevel);
     void OnCellSelected();
+    // The playback component's notices of this window's streams.
+    void OnStreamRunState(int nError, int nType, int nPlaybackId, int nSession);
+    void OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin, IPlaybackListener* pOwner);
+    // The cell started: it says so until its stream answers.
+    void ShowRequesting(int nCell);
     // The sound buttons and the volume follow the selected cell.
     void UpdateSoundControls();
     void StartTick();
@@ -183,6 +203,10 @@ private:
         int64_t nQueryEnd = 0;
         QString strText;
         bool bHasRecords = false;
+        // Started, and its stream has not answered yet.
+        bool bRequesting = false;
+        // Its stream's first pictures have not come yet.
+        bool bAwaitFirstData = false;
     };
 
     qint64 m_nWndId;

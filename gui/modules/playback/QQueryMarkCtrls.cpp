@@ -11,6 +11,7 @@
 #include "gui/common/query/QQueryLockRecImp.h"
 #include "gui/common/query/QQueryTagCondWnd.h"
 #include "gui/common/query/QQueryTagImp.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -293,13 +294,12 @@ int QQueryRecordLockCtrl::OnQueryRecordLockNotify(RecordLockSetPtr pSet)
 
 void QQueryRecordLockCtrl::OnQueryRecordBusy()
 {
-    if (ShowMessageBoxEx(this, QCoreApplication::translate("GXM::QQueryRecordCtrl", "Querying now,cancel or not!"),
-                         3) == 1) {
-        m_pLockImp->CancelQuery();
-        OnBnClickedBtnSearch();
-    } else {
+    if (!QQueryRecordCtrl::AskDropBusyQuery(this)) {
         m_pLockImp->StartTimeoutTimer();
+        return;
     }
+    m_pLockImp->CancelQuery();
+    OnBnClickedBtnSearch();
 }
 
 void QQueryRecordLockCtrl::OnForceUnlockRecord()

@@ -400,9 +400,14 @@ int QQueryRecordCtrl::QueryChannels(const QStringList& channels, int nSource, co
     return nResult;
 }
 
+bool QQueryRecordCtrl::AskDropBusyQuery(QWidget* pParent)
+{
+    return ShowMessageBoxEx(pParent, tr("Querying now,cancel or not!"), 3) == 1;
+}
+
 void QQueryRecordCtrl::OnQueryRecordBusy()
 {
-    if (ShowMessageBoxEx(this, tr("Querying now,cancel or not!"), 3) != 1)
+    if (!AskDropBusyQuery(this))
         return;
     m_pRecordImp->CancelQuery();
     OnBnClickedBtnSearch();

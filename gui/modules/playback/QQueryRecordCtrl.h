@@ -166,6 +166,9 @@ public slots:
     void OnChangeRecSrc(int nSource);
     // The core is still busy: asks whether to drop the running search for this one.
     void OnQueryRecordBusy();
+    // The question of a search the core is still busy with: true when the
+    // operator drops it for the new one.
+    static bool AskDropBusyQuery(QWidget* pParent);
     void OnGetCurWndDivision(int nDivision) { m_nWndDivision = nDivision; }
     void OnBnClickedBtnSearch() override;
     void OnShowTimeSlice();

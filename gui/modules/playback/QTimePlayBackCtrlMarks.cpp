@@ -49,6 +49,28 @@ int PlaceOf(const QueryChannelResult& entry, size_t nOrder)
 {
     return entry.nIndex >= 0 ? entry.nIndex : int(nOrder);
 }
+
+// Takes out the sets whose windows all have their records and gives the latest
+// of them with its first window; null while none is ready.
+template <class Set, class Queried>
+std::shared_ptr<Set> TakeLatestReady(QList<QPair<int, std::shared_ptr<Set>>>& pending, Queried bQueried,
+                                     int& nFirst)
+{
+    std::shared_ptr<Set> chosen;
+    for (auto it = pending.begin(); it != pending.end();) {
+        bool bReady = true;
+        for (size_t m = 0; m < it->second->channels.size() && bReady; ++m)
+            bReady = bQueried((it->first + PlaceOf(it->second->channels[m], m)) % QTimePlayBackCtrl::kMaxWnd);
+        if (!bReady) {
+            ++it;
+            continue;
+        }
+        nFirst = it->first;
+        chosen = it->second;
+        it = pending.erase(it);
+    }
+    return chosen;
+}
 }  // namespace
 
 void QTimePlayBackCtrl::ApplySettings(const PlaybackPageSettings& settings)
@@ -249,20 +271,9 @@ void QTimePlayBackCtrl::OnSearchTagSet(std::shared_ptr<QueryRecTagSet_t> set)
 void QTimePlayBackCtrl::ApplyTagResults()
 {
     // As for locks: a set waits for its windows' records, the latest ready one is placed.
-    std::shared_ptr<QueryRecTagSet_t> chosen;
     int nFirst = 0;
-    for (auto it = m_vecTagResult.begin(); it != m_vecTagResult.end();) {
-        bool bReady = true;
-        for (size_t m = 0; m < it->second->channels.size() && bReady; ++m)
-            bReady = m_wnds[size_t((it->first + PlaceOf(it->second->channels[m], m)) % kMaxWnd)].bQueried;
-        if (!bReady) {
-            ++it;
-            continue;
-        }
-        nFirst = it->first;
-        chosen = it->second;
-        it = m_vecTagResult.erase(it);
-    }
+    const std::shared_ptr<QueryRecTagSet_t> chosen =
+        TakeLatestReady(m_vecTagResult, [this](int w) { return m_wnds[size_t(w)].bQueried; }, nFirst);
     if (!chosen)
         return;
     for (size_t m = 0; m < chosen->channels.size(); ++m) {
@@ -294,20 +305,9 @@ void QTimePlayBackCtrl::ApplyLockResults()
 {
     // A set waits while one of its windows still waits for its records; of
     // the sets that are ready the latest is placed.
-    std::shared_ptr<QueryRecLockSet_t> chosen;
     int nFirst = 0;
-    for (auto it = m_vecLockResult.begin(); it != m_vecLockResult.end();) {
-        bool bReady = true;
-        for (size_t m = 0; m < it->second->channels.size() && bReady; ++m)
-            bReady = m_wnds[size_t((it->first + PlaceOf(it->second->channels[m], m)) % kMaxWnd)].bQueried;
-        if (!bReady) {
-            ++it;
-            continue;
-        }
-        nFirst = it->first;
-        chosen = it->second;
-        it = m_vecLockResult.erase(it);
-    }
+    const std::shared_ptr<QueryRecLockSet_t> chosen =
+        TakeLatestReady(m_vecLockResult, [this](int w) { return m_wnds[size_t(w)].bQueried; }, nFirst);
     if (!chosen)
         return;
     for (size_t m = 0; m < chosen->channels.size(); ++m) {

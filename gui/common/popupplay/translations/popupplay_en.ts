@@ -20,7 +20,7 @@
             <translation>Stop</translation>
         </message>
         <message>
-            <source>Single frame</source>
+            <source>FrameForward</source>
             <translation>Single frame</translation>
         </message>
         <message>
@@ -37,23 +37,15 @@
         </message>
         <message>
             <source>Querying record,please wait!</source>
-            <translation>Querying record,please wait!</translation>
-        </message>
-        <message>
-            <source>There are no records!</source>
-            <translation>There are no records!</translation>
-        </message>
-        <message>
-            <source>Query record failed!</source>
-            <translation>Query record failed!</translation>
+            <translation>Querying the records, please wait...</translation>
         </message>
         <message>
             <source>No right to playback</source>
-            <translation>No right to playback</translation>
+            <translation>No right to play back recordings</translation>
         </message>
         <message>
             <source>Playback failed</source>
-            <translation>Playback failed</translation>
+            <translation>The playback could not start</translation>
         </message>
         <message>
             <source>Device Delete</source>
@@ -61,7 +53,7 @@
         </message>
         <message>
             <source>Device is offline</source>
-            <translation>Device is offline</translation>
+            <translation>The device is offline</translation>
         </message>
         <message>
             <source>CMS is offline</source>
@@ -71,20 +63,128 @@
             <source>No record at this time</source>
             <translation>No record at this time</translation>
         </message>
+        <message>
+            <source>Requesting Playback</source>
+            <translation>Requesting playback...</translation>
+        </message>
+        <message>
+            <source>No Record</source>
+            <translation>No records</translation>
+        </message>
+        <message>
+            <source>Query busy</source>
+            <translation>Another query is still running</translation>
+        </message>
+        <message>
+            <source>Query time out</source>
+            <translation>The query timed out</translation>
+        </message>
+        <message>
+            <source>Fail to send command</source>
+            <translation>The query could not be sent</translation>
+        </message>
+        <message>
+            <source>Offline</source>
+            <translation>Offline</translation>
+        </message>
+        <message>
+            <source>Fail to query</source>
+            <translation>The query failed</translation>
+        </message>
+        <message>
+            <source>Query with invalid parameter</source>
+            <translation>The query's parameters are not valid</translation>
+        </message>
+        <message>
+            <source>Query Error Reasson:</source>
+            <translation>The query failed: </translation>
+        </message>
+        <message>
+            <source>Fail to parse protocol</source>
+            <translation>The reply could not be understood</translation>
+        </message>
+        <message>
+            <source>Fail to send data</source>
+            <translation>The request could not be sent</translation>
+        </message>
+        <message>
+            <source>Net connect fails</source>
+            <translation>The network connection failed</translation>
+        </message>
+        <message>
+            <source>Already login</source>
+            <translation>Already logged in</translation>
+        </message>
+        <message>
+            <source>Already logout</source>
+            <translation>Already logged out</translation>
+        </message>
+        <message>
+            <source>Fail to parse XML</source>
+            <translation>The reply's XML could not be read</translation>
+        </message>
+        <message>
+            <source>Unknow Device</source>
+            <translation>Unknown device</translation>
+        </message>
+        <message>
+            <source>Unknow Channel</source>
+            <translation>Unknown channel</translation>
+        </message>
+        <message>
+            <source>RTSP connect fails</source>
+            <translation>The RTSP connection failed</translation>
+        </message>
+        <message>
+            <source>RTP listening fails</source>
+            <translation>Listening for RTP failed</translation>
+        </message>
+        <message>
+            <source>RTP connect fails</source>
+            <translation>The RTP connection failed</translation>
+        </message>
+        <message>
+            <source>RTSP transport fails</source>
+            <translation>The RTSP transport failed</translation>
+        </message>
+        <message>
+            <source>Command has been canceled</source>
+            <translation>The command was cancelled</translation>
+        </message>
+        <message>
+            <source>Unknow Session</source>
+            <translation>Unknown session</translation>
+        </message>
+        <message>
+            <source>SS service unavaliable</source>
+            <translation>The storage service is unavailable</translation>
+        </message>
+        <message>
+            <source>service no register</source>
+            <translation>The service is not registered</translation>
+        </message>
+        <message>
+            <source>SS service reconnect</source>
+            <translation>The storage service is reconnecting</translation>
+        </message>
+        <message>
+            <source>Playback Error Reason:</source>
+            <translation>Playback failed: </translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>
         <message>
             <source>Device Records</source>
-            <translation>Device Records</translation>
+            <translation>Device recordings</translation>
         </message>
         <message>
             <source>Center Records</source>
-            <translation>Center Records</translation>
+            <translation>Central recordings</translation>
         </message>
         <message>
             <source>Querying now,cancel or not!</source>
-            <translation>Querying now,cancel or not!</translation>
+            <translation>A query is still running. Cancel it?</translation>
         </message>
         <message>
             <source>Snap pic Succeed</source>
@@ -106,7 +206,7 @@
     <name>GXM::QComPlaybackBtn</name>
         <message>
             <source>Audio</source>
-            <translation>Audio</translation>
+            <translation>Sound</translation>
         </message>
         <message>
             <source>CapturePic</source>

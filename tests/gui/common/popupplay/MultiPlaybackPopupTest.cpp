@@ -14,6 +14,7 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/common/popupplay/QPlaybackCommonCtrl.h"
@@ -22,6 +23,7 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QSignalSpy>
 #include <QDir>
 #include <QRadioButton>
@@ -290,6 +292,139 @@ TEST_F(MultiPlaybackPopup, ASeriesPastTheLastCellIsDroppedAtOnce)
     EXPECT_TRUE(m_playback.GetSeriesPlayInfos().empty());
 }
 
+// Centre files that follow each other play as one series: the cell goes on
+// with the next file under the stream it holds, and the operator's speed is
+// asked again of the next file's stream once its pictures come.
+TEST_F(MultiPlaybackPopup, ACentreCellGoesOnWithTheNextFileAtTheOperatorsSpeed)
+{
+    const uint32_t nHour = uint32_t(QDateTime::currentSecsSinceEpoch() / 3600 * 3600 - 3600);
+    m_sim.SetDemoRecords(false);
+    m_sim.SetRecordQueryBody(platformsim::PlatformSim::RecordQueryBody(
+        3, {{nHour, nHour + 8, 1, "rec0.dav", 8 * platformsim::PlatformSim::kDemoRecordKBps},
+            {nHour + 15, nHour + 30, 1, "rec1.dav", 15 * platformsim::PlatformSim::kDemoRecordKBps}}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    m_pPopup->SetWndCount(1);
+    ASSERT_TRUE(m_pPopup->CenterButton()->isChecked());
+    EMapOpenRecord request = Request(kGate, 0, 0);
+    request.begin = QDateTime::fromSecsSinceEpoch(nHour - 60);
+    request.end = QDateTime::fromSecsSinceEpoch(nHour + 120);
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({request}));
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString() << "; server saw " << m_server.Log();
+    const size_t nFirst = m_server.Requests().size();
+    m_pPopup->SpeedSlider()->setValue(6);
+    ASSERT_EQ(2048, Cell(0)->nSpeed);
+    ASSERT_TRUE(m_server.WaitRequest("Speed=2", 0)) << m_server.Log();
+    const int nPlaybackId = Cell(0)->nSessionId;
+
+    // The next file's stream is set up anew; its speed request follows.
+    ASSERT_TRUE(m_server.WaitRequest("SETUP", nFirst)) << m_server.Log();
+    const std::vector<std::string> lines = m_server.Requests();
+    size_t nSetup = nFirst;
+    while (nSetup < lines.size() && lines[nSetup].find("SETUP") == std::string::npos)
+        ++nSetup;
+    EXPECT_TRUE(m_server.WaitRequest("Speed=2", nSetup)) << m_server.Log();
+    ASSERT_TRUE(Plays(0)) << "the cell follows the next file; server saw " << m_server.Log();
+    EXPECT_EQ(1, Cell(0)->nPlayStatus);
+    EXPECT_EQ(nPlaybackId, Cell(0)->nSessionId) << "the controls keep the stream they hold";
+}
+
+// A popup of one channel querying for itself: what its cell says on the way,
+// the sound a fresh stream of a seek gets back, and streams that fail.
+TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheSoundBack)
+{
+    GXM::QPlaybackCommonCtrl popup(12, 40, 40);
+    ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    popup.show();
+    // Long before the demo's day nothing is found.
+    ASSERT_EQ(0, popup.StartQuery(Request(kGate, 30 * 86400, 3600)));
+    EXPECT_EQ("Querying record,please wait!", popup.CellText(0).toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return popup.CellText(0) == "No Record"; }))
+        << popup.CellText(0).toStdString();
+
+    ASSERT_EQ(0, popup.StartQuery(Request(kGate, 7200, 7200)));
+    GXM::QCellVideoSurface* pSurface = popup.Grid()->CellSurface(0);
+    const auto plays = [&] {
+        const int nBefore = pSurface->FrameCount();
+        return live_test::WaitFor([&] { return pSurface->FrameCount() > nBefore + 5; }, 60000);
+    };
+    ASSERT_TRUE(plays()) << popup.CellText(0).toStdString() << "; server saw " << m_server.Log();
+    const GXM::Grid::PlayCtrlInfo* pCell = popup.Grid()->Record(0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return popup.CellText(0) == "gate"; }))
+        << "the stream answered: " << popup.CellText(0).toStdString();
+    // Stopped and played again: the cell asks until its stream answers.
+    popup.StopButton()->click();
+    EXPECT_FALSE(popup.IsPlaying(0));
+    popup.PlayButton()->click();
+    EXPECT_EQ("Requesting Playback", popup.CellText(0).toStdString());
+    ASSERT_TRUE(plays());
+
+    // The sound on, then a seek into a record: the new stream's first
+    // pictures open the sound again on the cell's new port.
+    ASSERT_EQ(1, popup.SwitchSound(0));
+    ASSERT_FALSE(pCell->mapRecordFile.empty());
+    // Into the middle of the longest part of a record within the span.
+    const int64_t nFrom = popup.Request().begin.toTime_t();
+    const int64_t nTo = popup.Request().end.toTime_t();
+    int64_t nSeek = 0;
+    int64_t nLongest = 0;
+    for (const auto& file : pCell->mapRecordFile) {
+        const int64_t nBegin = std::max<int64_t>(file.second->nBegin, nFrom);
+        const int64_t nEnd = std::min<int64_t>(file.second->nEnd, nTo);
+        if (nEnd - nBegin > nLongest) {
+            nLongest = nEnd - nBegin;
+            nSeek = (nBegin + nEnd) / 2;
+        }
+    }
+    ASSERT_GT(nLongest, 10);
+    const size_t nAsked = m_server.Requests().size();
+    popup.OnDbClickedProgressBar(popup.ProgressBar(), QNoDstDateTime::fromTime_t(uint32_t(nSeek)));
+    EXPECT_TRUE(pCell->bLastAudioOpen) << "the grid kept the sound of the stream it stopped";
+    ASSERT_TRUE(m_server.WaitRequest("PLAY", nAsked)) << "a fresh stream; server saw " << m_server.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pCell->bAudioOpen && !pCell->bLastAudioOpen; }))
+        << popup.CellText(0).toStdString();
+    ASSERT_TRUE(plays());
+    int nSoundPort = 0;
+    EXPECT_EQ(0, m_render.GetSoundPort(&nSoundPort));
+    EXPECT_EQ(pCell->nPort, nSoundPort);
+    EXPECT_TRUE(popup.OpenAudioButton()->isVisible()) << "the row says the sound is on";
+    EXPECT_TRUE(popup.VolumeSlider()->isEnabled());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    popup.grab().save(QString(KVA_ARTEFACT_DIR) + "/playback-popup.png");
+
+    // Stream notices: another session's error changes nothing; an error of the
+    // cell's stream stops it with its reason, and Play starts it again.
+    auto* pListener = popup.findChild<GXM::QPlayBackListener*>();
+    ASSERT_NE(nullptr, pListener);
+    const struct {
+        int nError;
+        int nType;
+        bool bOwn;
+        bool bPlays;
+        const char* pszText;
+    } kNotices[] = {
+        {10, 0, false, true, "gate"},
+        {0, 0, true, true, "gate"},
+        {10, 0, true, false, "Device is offline"},
+        {0, 316, true, false, "SS service unavaliable"},
+        {999, 0, true, false, "Playback Error Reason:"},
+    };
+    for (const auto& c : kNotices) {
+        SCOPED_TRACE(c.pszText);
+        if (!popup.IsPlaying(0)) {
+            popup.PlayButton()->click();
+            ASSERT_TRUE(plays());
+            ASSERT_TRUE(live_test::WaitFor([&] { return popup.CellText(0) == "gate"; }));
+        }
+        const int nSession = pCell->nSessionId + (c.bOwn ? 0 : 1000);
+        emit pListener->SgnStreamRunState(c.nError, c.nType, nSession, nSession);
+        QTest::qWait(50);
+        EXPECT_EQ(c.bPlays, popup.IsPlaying(0));
+        EXPECT_TRUE(popup.CellText(0).startsWith(QLatin1String(c.pszText))) << popup.CellText(0).toStdString();
+    }
+    popup.CloseButton()->click();
+    EXPECT_FALSE(popup.IsPlaying(0));
+}
+
 TEST(MultiPlaybackTitle, TheToolTipIsCutIntoLinesOfAboutEqualLength)
 {
     const QFont font(QStringLiteral("DejaVu Sans"), 10);
@@ -365,4 +500,69 @@ TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
     // The snapshot service's answer goes into the window's toast.
     popup.OnSavePicResult(false);
     EXPECT_EQ("Snap pic Failed", popup.Toast()->CurrentText().toStdString());
+}
+
+// What a cell says when its query or its stream fails.
+TEST(PlaybackPopupTexts, QueryAndStreamFailures)
+{
+    const std::pair<int, const char*> kQueries[] = {
+        {-7308, "Query busy"},   {-7307, "Query time out"}, {-7306, "Fail to send command"},
+        {-7305, "Offline"},      {-7303, "No Record"},      {-7302, "Fail to query"},
+        {-7001, "Query with invalid parameter"},
+    };
+    for (const auto& c : kQueries)
+        EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::QueryErrorText(c.first).toStdString()) << c.first;
+    EXPECT_TRUE(GXM::QPlaybackCommonCtrl::QueryErrorText(-1).startsWith("Query Error Reasson:"));
+    const std::pair<int, const char*> kStreams[] = {
+        {1, "Fail to parse protocol"},  {7, "No right to playback"},     {10, "Device is offline"},
+        {11, "RTSP connect fails"},     {16, "Unknow Session"},          {316, "SS service unavaliable"},
+        {1000430, "service no register"}, {1000527, "SS service reconnect"},
+    };
+    for (const auto& c : kStreams)
+        EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::PlaybackErrorText(c.first).toStdString()) << c.first;
+    EXPECT_TRUE(GXM::QPlaybackCommonCtrl::PlaybackErrorText(0).startsWith("Playback Error Reason:"));
+}
+
+// The time bar: each record type's picture, the shipped pictures, and the part
+// of a record drawn within the query's span.
+TEST(PlaybackPopupTimeBar, PicturesByTypeAndRecordsClippedToTheQuery)
+{
+    const QString strGreen = "skin/theme/QPlayBackCtrl/greenrec.png";
+    const QString strYellow = "skin/theme/QPlayBackCtrl/yellowrec.png";
+    const QString strRed = "skin/theme/QPlayBackCtrl/redrec.png";
+    const std::pair<int, QString> kTypes[] = {
+        {0, QString()}, {1, strGreen},  {2, strRed},    {3, strYellow}, {4, strYellow}, {5, strYellow},
+        {6, strGreen},  {7, strGreen},  {8, QString()}, {9, QString()}, {10, strRed},   {12, strRed},
+        {300, strRed},  {-1, QString()},
+    };
+    for (const auto& c : kTypes)
+        EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::RecordTypePicture(c.first)) << c.first;
+    for (const QString& strName : {strGreen, strYellow, strRed}) {
+        const QImage picture(QString(KVA_SOURCE_DIR) + "/gui/common/" + strName);
+        EXPECT_EQ(QSize(25, 12), picture.size()) << strName.toStdString();
+    }
+
+    const struct {
+        int64_t nBegin, nEnd, nQueryBegin, nQueryEnd;
+        bool bDrawn;
+        int64_t nFrom, nTo;
+    } kSpans[] = {
+        {150, 200, 100, 300, true, 150, 200},  // within
+        {50, 150, 100, 300, true, 100, 150},   // over the query's begin
+        {250, 400, 100, 300, true, 250, 300},  // over its end
+        {10, 90, 100, 300, false, 0, 0},       // wholly before
+        {310, 400, 100, 300, false, 0, 0},     // wholly after
+        {150, 200, 0, 300, false, 0, 0},       // a query without a begin draws nothing
+    };
+    for (const auto& c : kSpans) {
+        int64_t nFrom = 0;
+        int64_t nTo = 0;
+        EXPECT_EQ(c.bDrawn, GXM::QPlaybackCommonCtrl::DrawnSpan(c.nBegin, c.nEnd, c.nQueryBegin, c.nQueryEnd, nFrom,
+                                                                  nTo))
+            << c.nBegin << "-" << c.nEnd;
+        if (c.bDrawn) {
+            EXPECT_EQ(c.nFrom, nFrom);
+            EXPECT_EQ(c.nTo, nTo);
+        }
+    }
 }

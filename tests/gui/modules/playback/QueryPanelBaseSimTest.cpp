@@ -5,6 +5,7 @@
 #include "RecordPageFixture.h"
 
 #include "cfl/further/CFLCUOptNotify.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -236,6 +237,42 @@ TEST_F(QueryPanelBaseSim, ATagSearchWhileOneIsUnansweredIsBusy)
     EXPECT_EQ(1, searched.count()) << "the second search did not start";
     EXPECT_EQ(1, busy.count());
     m_sim.SetNoAnswer(CFLCUQueryRecordTagRequest::kOperation, false);
+}
+
+// A lock search while one is unanswered asks whether to drop it: kept, the
+// running one goes on and its answer is still watched; dropped, the new search
+// is sent in its place.
+TEST_F(QueryPanelBaseSim, ALockSearchWhileOneIsUnansweredAsksToDropIt)
+{
+    GXM::QQueryRecordLockCtrl& panel = *m_lock;
+    ASSERT_NO_FATAL_FAILURE(Start(panel));
+    const uint32_t nJson = CFLGeneralJsonTransportRequest::kOperation;
+    m_sim.SetNoAnswer(nJson, true);
+    ASSERT_TRUE(panel.GetTreeWnd()->SetItemCheckById("DEV1$1$0$1", true));
+    ASSERT_EQ(QStringList{}, Told(panel));
+    ASSERT_TRUE(m_sim.WaitForCount(nJson, 1));
+    const struct {
+        const char* what;
+        int nAnswer;
+        int nSearched;
+        int nSent;
+    } rows[] = {{"kept", QDialog::Rejected, 0, 1}, {"dropped", QDialog::Accepted, 1, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QStringList asked;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            asked << box.m_txtMsg->text();
+            return row.nAnswer;
+        });
+        QSignalSpy searched(&panel, &GXM::QQueryBaseCtrl::sgnBnSearchClicked);
+        panel.OnBnClickedBtnSearch();
+        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+        EXPECT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
+        EXPECT_EQ(row.nSearched, searched.count());
+        EXPECT_TRUE(panel.LockImp()->IsWaiting());
+        EXPECT_TRUE(m_sim.WaitForCount(nJson, row.nSent));
+    }
+    m_sim.SetNoAnswer(nJson, false);
 }
 
 // The record panel's own search from the centre: the period is widened by a
