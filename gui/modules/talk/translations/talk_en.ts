@@ -356,7 +356,7 @@
         </message>
 </context>
 <context>
-    <name>GXM::QTalkMonitorBar</name>
+    <name>QTalkMonitorBar</name>
         <message>
             <source>Mic</source>
             <translation>Microphone</translation>
@@ -364,6 +364,14 @@
         <message>
             <source>Sound</source>
             <translation>Speaker</translation>
+        </message>
+        <message>
+            <source>SoundTalk</source>
+            <translation>Talk</translation>
+        </message>
+        <message>
+            <source>BroadCast</source>
+            <translation>Broadcast</translation>
         </message>
 </context>
 <context>

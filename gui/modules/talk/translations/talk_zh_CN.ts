@@ -356,7 +356,7 @@
         </message>
 </context>
 <context>
-    <name>GXM::QTalkMonitorBar</name>
+    <name>QTalkMonitorBar</name>
         <message>
             <source>Mic</source>
             <translation>麦克风</translation>
@@ -364,6 +364,14 @@
         <message>
             <source>Sound</source>
             <translation>扬声器</translation>
+        </message>
+        <message>
+            <source>SoundTalk</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <source>BroadCast</source>
+            <translation>广播</translation>
         </message>
 </context>
 <context>
