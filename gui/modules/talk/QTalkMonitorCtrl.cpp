@@ -1062,6 +1062,7 @@ void QTalkMonitorCtrl::EndTalk(const QString& strNotice)
         return;
     ReleasePort();
     m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
+    m_strStopping = m_strDevice;
     m_strDevice.clear();
     m_bTalking = false;
     m_bTalkRequest = false;
@@ -1075,6 +1076,8 @@ void QTalkMonitorCtrl::EndTalk(const QString& strNotice)
 
 void QTalkMonitorCtrl::OnStopTalkResult(int, QString strDevice, long)
 {
+    if (strDevice.toStdString() == m_strStopping)
+        m_strStopping.clear();
     if (!m_strRestart.empty() && strDevice.toStdString() == m_strRestart) {
         // The talk stopped for new rights starts again now that the talk component is free.
         RestartTalk();
@@ -1112,7 +1115,12 @@ void QTalkMonitorCtrl::UpdateTalkState()
         SetState(FreeText());
         return;
     }
-    const int nStatus = m_pTalk->RunStatus();
+    int nStatus = m_pTalk->RunStatus();
+    // This page's talk stopped is over for the operator, though the component waits for the stop's answer.
+    if (nStatus != 1)
+        m_strStopping.clear();
+    else if (!m_strStopping.empty() && m_pTalk->GetTalkCamID() == m_strStopping)
+        nStatus = 0;
     // A talk another page runs keeps the button down too.
     m_pBar->SetTalkChecked(nStatus == 1);
     if (nStatus == 1)

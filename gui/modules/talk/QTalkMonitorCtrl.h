@@ -328,6 +328,8 @@ private:
     QString m_strState;
     // The device whose talk starts again once its stop is through.
     std::string m_strRestart;
+    // The device of this page's talk stopped, until the stop's answer.
+    std::string m_strStopping;
     struct CellRecord {
         std::string strName;
         int nType = 0;
