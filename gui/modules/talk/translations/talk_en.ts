@@ -180,14 +180,6 @@
             <translation>Talk</translation>
         </message>
         <message>
-            <source>Start talk</source>
-            <translation>Start talk</translation>
-        </message>
-        <message>
-            <source>Stop talk</source>
-            <translation>Stop talk</translation>
-        </message>
-        <message>
             <source>The connection to the platform is lost; talk is not possible until it is back.</source>
             <translation>The connection to the platform is lost; talk is not possible until it is back.</translation>
         </message>

@@ -180,14 +180,6 @@
             <translation>对讲</translation>
         </message>
         <message>
-            <source>Start talk</source>
-            <translation>开始对讲</translation>
-        </message>
-        <message>
-            <source>Stop talk</source>
-            <translation>停止对讲</translation>
-        </message>
-        <message>
             <source>The connection to the platform is lost; talk is not possible until it is back.</source>
             <translation>与平台的连接已断开，恢复之前无法对讲。</translation>
         </message>
