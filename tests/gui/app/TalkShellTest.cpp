@@ -646,6 +646,41 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     app.ExitInstance();
 }
 
+// The rights change during a broadcast: it stops and starts again at once, the
+// parameters asked again; a device that lost the talk right is not sent and says so.
+TEST_F(TalkShell, ARightsChangeStartsTheBroadcastAgain)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
+    ASSERT_NE(nullptr, WaitForItem(pTree, "DEV3"));
+    QStringList titles;
+    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+    for (const char* pszId : {"DEV1", "DEV3"})
+        ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, pszId));
+    QCheckBox* pButton = pPage->AudioBar()->BroadcastButton();
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] { return Cell(pPage, 0, 4) == "Opened" && Cell(pPage, 1, 4) == "Opened"; }, 20000))
+        << Cell(pPage, 0, 4).toStdString() << " / " << Cell(pPage, 1, 4).toStdString();
+
+    ASSERT_TRUE(m_sim.SetChannelRights("DEV3$1$0$0", 1));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return titles.size() == 2 && Cell(pPage, 0, 4) == "Opened"; }, 20000))
+        << titles.size() << " / " << Cell(pPage, 0, 4).toStdString();
+    EXPECT_EQ("dev3", Cell(pPage, 1, 1).toStdString());
+    EXPECT_EQ("No Right to Talk", Cell(pPage, 1, 4).toStdString());
+    EXPECT_TRUE(pPage->IsBroadcasting());
+    EXPECT_TRUE(pButton->isChecked());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-rights.png");
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_FALSE(pPage->IsBroadcasting());
+    app.ExitInstance();
+}
+
 }  // namespace
 
 // The talk side's organisation tree: a right click on a device opens the talk
