@@ -54,6 +54,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <atomic>
@@ -1252,6 +1253,7 @@ int QTalkMonitorCtrl::Disable()
         if (pWnd)
             pWnd->CloseVideo();
     m_bEnabled = false;
+    m_pTableBCInfo->setEnabled(false);
     m_pBar->SetBarEnabled(false);
     m_pRightBarWnd->SetBtnsEnabled(false);
     SetState(tr("The connection to the platform is lost; talk is not possible until it is back."));
@@ -1263,6 +1265,7 @@ int QTalkMonitorCtrl::Enable()
     if (m_bEnabled)
         return 0;
     m_bEnabled = true;
+    m_pTableBCInfo->setEnabled(true);
     m_pBar->SetBarEnabled(true);
     m_pRightBarWnd->SetBtnsEnabled(true);
     SetState(FreeText());

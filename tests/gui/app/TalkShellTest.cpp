@@ -829,9 +829,11 @@ TEST_F(TalkShell, ACellWhoseChannelChangedOpensAgain)
     EXPECT_EQ(nullptr, pTalkTree->FindItemById("DEV1"));
     EXPECT_EQ(nullptr, pBCTree->FindItemById("DEV1"));
     EXPECT_FALSE(pPage->AudioBar()->TalkButton()->isEnabled());
+    EXPECT_FALSE(pPage->BroadcastTable()->isEnabled());
     EXPECT_EQ(0, pPage->Disable()) << "a second time changes nothing";
     EXPECT_EQ(0, pPage->Enable());
     EXPECT_TRUE(pPage->AudioBar()->TalkButton()->isEnabled());
+    EXPECT_TRUE(pPage->BroadcastTable()->isEnabled());
     ASSERT_GE(m_sim.PushOrganisation(), 1);
     EXPECT_NE(nullptr, WaitForItem(pTalkTree, "DEV1"));
     app.ExitInstance();
@@ -977,6 +979,15 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
         QTest::mouseClick(step.pClick, Qt::LeftButton);
         EXPECT_TRUE(step.pShown->isVisible()) << step.pClick->objectName().toStdString();
     }
+
+    // The favourites choose no device to talk with: the talk button starts nothing and stays up.
+    QTest::mouseClick(pFav, Qt::LeftButton);
+    QCheckBox* pTalkButton = pPage->AudioBar()->TalkButton();
+    QTest::mouseClick(pTalkButton, Qt::LeftButton);
+    EXPECT_FALSE(pTalkButton->isChecked());
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join(" | ").toStdString();
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
+    QTest::mouseClick(pOrg, Qt::LeftButton);
 
     // A device of the talk tree plays its camera in the talk's one cell; a second replaces it.
     QRealPlayWnd* pTalkVideo = pPage->TalkVideo();
