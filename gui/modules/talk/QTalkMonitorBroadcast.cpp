@@ -449,7 +449,7 @@ int QTalkMonitorCtrl::OnGrantChange()
     }
     for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
         if (pWnd)
-            ReopenVideos(pWnd);
+            ReopenVideos(pWnd, true);
     return 0;
 }
 

@@ -66,6 +66,7 @@ namespace GXM {
 namespace {
 
 constexpr int kRightTalk = 0x4000;
+constexpr int kRightView = 1;
 // The tree filter of the talk module.
 constexpr int kTalkTreeFilter = 6;
 constexpr int kUnitVideo = 1;
@@ -521,16 +522,23 @@ void QTalkMonitorCtrl::ApplyVideoStream()
             ReopenVideos(pWnd);
 }
 
-void QTalkMonitorCtrl::ReopenVideos(QRealPlayWnd* pWnd)
+void QTalkMonitorCtrl::ReopenVideos(QRealPlayWnd* pWnd, bool bCheckRight)
 {
     // Kept in their cells: the empty ones stay empty.
     QStringList cells;
     for (int i = 0; i < pWnd->ShownCells(); ++i)
         cells << pWnd->CellChannel(i);
     pWnd->OpenVideo({}, VideoStream());
-    for (int i = 0; i < cells.size(); ++i)
-        if (!cells[i].isEmpty())
-            OpenWndCell(pWnd, i, cells[i]);
+    for (int i = 0; i < cells.size(); ++i) {
+        if (cells[i].isEmpty())
+            continue;
+        // A camera the user may no longer view stays closed, and its cell says why.
+        if (bCheckRight && m_pInfo && !m_pInfo->IsRight(cells[i].toUtf8().constData(), kRightView, kUnitVideo)) {
+            pWnd->ClearWnd(i, tr("No device right"));
+            continue;
+        }
+        OpenWndCell(pWnd, i, cells[i]);
+    }
 }
 
 int QTalkMonitorCtrl::OpenWndCell(QRealPlayWnd* pWnd, int nCell, const QString& strChannel)

@@ -213,8 +213,9 @@ protected:
 private:
     // The windows' streams follow the settings: those that play open again on the new one.
     void ApplyVideoStream();
-    // Closes the window's cells and opens their channels again, in their places.
-    void ReopenVideos(QRealPlayWnd* pWnd);
+    // Closes the window's cells and opens their channels again, in their
+    // places; with the right checked, only those the user may view.
+    void ReopenVideos(QRealPlayWnd* pWnd, bool bCheckRight = false);
     // Opens the channel in the cell and keeps the channel's name and type it was opened with.
     int OpenWndCell(QRealPlayWnd* pWnd, int nCell, const QString& strChannel);
     // The talk stopped for a rights change starts again, under its checks.

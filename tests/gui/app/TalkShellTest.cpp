@@ -647,7 +647,8 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
 }
 
 // The rights change during a broadcast: it stops and starts again at once, the
-// parameters asked again; a device that lost the talk right is not sent and says so.
+// parameters asked again; a device that lost the talk right is not sent and
+// says so. The videos open again, but not a camera the user may no longer view.
 TEST_F(TalkShell, ARightsChangeStartsTheBroadcastAgain)
 {
     ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
@@ -665,8 +666,13 @@ TEST_F(TalkShell, ARightsChangeStartsTheBroadcastAgain)
     ASSERT_TRUE(apptest::WaitFor(
         [&] { return Cell(pPage, 0, 4) == "Opened" && Cell(pPage, 1, 4) == "Opened"; }, 20000))
         << Cell(pPage, 0, 4).toStdString() << " / " << Cell(pPage, 1, 4).toStdString();
+    QRealPlayWnd* pVideo = pPage->BroadcastVideo();
+    for (const char* pszId : {"DEV1", "DEV3"})
+        emit pTree->sgnItemDbClicked(pTree->FindItemById(pszId), pTree);
+    ASSERT_EQ((QStringList{"DEV1$1$0$0", "DEV3$1$0$0"}), pVideo->Channels());
 
-    ASSERT_TRUE(m_sim.SetChannelRights("DEV3$1$0$0", 1));
+    // DEV3's camera loses the talk right and the view right.
+    ASSERT_TRUE(m_sim.SetChannelRights("DEV3$1$0$0", 0));
     ASSERT_GE(m_sim.PushOrganisation(), 1);
     ASSERT_TRUE(apptest::WaitFor([&] { return titles.size() == 2 && Cell(pPage, 0, 4) == "Opened"; }, 20000))
         << titles.size() << " / " << Cell(pPage, 0, 4).toStdString();
@@ -674,6 +680,11 @@ TEST_F(TalkShell, ARightsChangeStartsTheBroadcastAgain)
     EXPECT_EQ("No Right to Talk", Cell(pPage, 1, 4).toStdString());
     EXPECT_TRUE(pPage->IsBroadcasting());
     EXPECT_TRUE(pButton->isChecked());
+    // The camera the user may still view plays again; the other's cell says why it stays dark.
+    ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->CellNote(1) == "No device right"; }))
+        << pVideo->CellNote(1).toStdString();
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pVideo->Channels());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5; }, 60000)) << "DEV1's camera plays";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-rights.png");
     QTest::mouseClick(pButton, Qt::LeftButton);

@@ -303,6 +303,10 @@
             <source>Client is broadcasting</source>
             <translation>A broadcast is open; talks with one device wait until it stops.</translation>
         </message>
+        <message>
+            <source>No device right</source>
+            <translation>You may no longer view this camera.</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>

@@ -303,6 +303,10 @@
             <source>Client is broadcasting</source>
             <translation>客户端正在广播</translation>
         </message>
+        <message>
+            <source>No device right</source>
+            <translation>您已无权查看此通道。</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>
