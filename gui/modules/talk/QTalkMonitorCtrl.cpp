@@ -1203,6 +1203,7 @@ int QTalkMonitorCtrl::Release()
     m_pSoundTalkMonitor = nullptr;
     delete m_pBroadCastMonitor;
     m_pBroadCastMonitor = nullptr;
+    m_cellRecords.clear();
     if (m_pTalk && m_pListener)
         m_pTalk->DeleteListen(m_pListener, -1);
     if (m_pInfo && m_pInfoListener)
