@@ -1,10 +1,12 @@
 #include "gui/modules/talk/QTalkMonitorBar.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/modules/talk/CMixer.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +24,23 @@ static void InitTalkResources()
 }
 
 namespace GXM {
+
+namespace {
+
+// The bar's tips are read in the bar's form context.
+QString BarText(const char* pszText)
+{
+    return QCoreApplication::translate("QTalkMonitorBar", pszText);
+}
+
+// The big buttons are their pictures alone, framed in the accent while checked.
+const char kBigButtonSheet[] =
+    "QCheckBox { background: transparent; border: 1px solid @border; border-radius: 8px; padding-left: 12px; }"
+    "QCheckBox:hover { background-color: @hover; }"
+    "QCheckBox:checked { border: 2px solid @accent; }"
+    "QCheckBox::indicator { width: 0px; height: 0px; image: none; }";
+
+}  // namespace
 
 void ApplyTalkIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn, bool bCheckedAccent, int nSize)
 {
@@ -56,12 +75,34 @@ QTalkMonitorBar::QTalkMonitorBar(QWidget* pParent) : QWidget(pParent)
         pSlider->installEventFilter(this);
         pLayout->addWidget(pGroup);
     };
-    line("m_pGroupMIC", "m_pMicBtn", "m_pMicSlider", tr("Mic"), m_pMicBtn, m_pMicSlider);
-    line("m_pGroupSound", "m_pSoundBtn", "m_pSoundSlider", tr("Sound"), m_pSoundBtn, m_pSoundSlider);
+    line("m_pGroupMIC", "m_pMicBtn", "m_pMicSlider", BarText("Mic"), m_pMicBtn, m_pMicSlider);
+    line("m_pGroupSound", "m_pSoundBtn", "m_pSoundSlider", BarText("Sound"), m_pSoundBtn, m_pSoundSlider);
     // A line that is on shows its picture, one that is off the crossed-out one.
     ApplyTalkIcon(m_pMicBtn, "stopMic", "mic", false, 22);
     ApplyTalkIcon(m_pSoundBtn, "stopSound", "sound", false, 22);
+    // The talk and broadcast buttons share one place.
+    auto* pBig = new QWidget(this);
+    pBig->setObjectName(QStringLiteral("widget"));
+    pBig->setFixedSize(124, 68);
+    auto big = [&](const char* pszName, const char* pszIcon, const char* pszTip) {
+        auto* pButton = new QCheckBox(pBig);
+        pButton->setObjectName(QLatin1String(pszName));
+        pButton->setGeometry(20, 9, 50, 50);
+        pButton->setFixedSize(50, 50);
+        pButton->setToolTip(BarText(pszTip));
+        pButton->setCursor(Qt::PointingHandCursor);
+        pButton->setStyleSheet(QSkinPalette::Fill(QString::fromLatin1(kBigButtonSheet)));
+        ApplyTalkIcon(pButton, pszIcon, nullptr, true, 26);
+        return pButton;
+    };
+    m_pSoundTalkBtn = big("m_pSoundTalkBtn", "talk", "SoundTalk");
+    m_pBCBtn = big("m_pBCBtn", "BCB", "BroadCast");
+    pLayout->addWidget(pBig);
     pLayout->addStretch(1);
+    connect(m_pSoundTalkBtn, &QCheckBox::clicked, this, &QTalkMonitorBar::sgnBnClickedCheckStartTalk);
+    connect(m_pBCBtn, &QCheckBox::clicked, this, &QTalkMonitorBar::sgnBnClickedCheckStartBroadcast);
+    // The page opens on its broadcast side.
+    ShowBroadcastBtn();
     connect(m_pSoundBtn, &QCheckBox::clicked, this, &QTalkMonitorBar::OnBnClickedOpenAudio);
     connect(m_pMicBtn, &QCheckBox::clicked, this, &QTalkMonitorBar::OnBnClickedOpenMic);
     connect(m_pMicSlider, &QSlider::valueChanged, this, &QTalkMonitorBar::OnCaptureSldMic);
@@ -91,10 +132,38 @@ void QTalkMonitorBar::UpdateFromMixer()
 void QTalkMonitorBar::SetBarEnabled(bool bEnabled)
 {
     for (QWidget* pWidget : {static_cast<QWidget*>(m_pMicBtn), static_cast<QWidget*>(m_pSoundBtn),
-                             static_cast<QWidget*>(m_pMicSlider), static_cast<QWidget*>(m_pSoundSlider)})
+                             static_cast<QWidget*>(m_pMicSlider), static_cast<QWidget*>(m_pSoundSlider),
+                             static_cast<QWidget*>(m_pSoundTalkBtn), static_cast<QWidget*>(m_pBCBtn)})
         pWidget->setEnabled(bEnabled);
-    if (bEnabled)
+    if (bEnabled) {
         UpdateFromMixer();
+        return;
+    }
+    SetTalkChecked(false);
+    SetBroadcastChecked(false);
+}
+
+void QTalkMonitorBar::ShowTalkBtn()
+{
+    m_pBCBtn->hide();
+    m_pSoundTalkBtn->show();
+}
+
+void QTalkMonitorBar::ShowBroadcastBtn()
+{
+    m_pSoundTalkBtn->hide();
+    m_pBCBtn->show();
+}
+
+// The bar's signals follow clicks only: a check set here reaches the picture, not the page.
+void QTalkMonitorBar::SetTalkChecked(bool bChecked)
+{
+    m_pSoundTalkBtn->setChecked(bChecked);
+}
+
+void QTalkMonitorBar::SetBroadcastChecked(bool bChecked)
+{
+    m_pBCBtn->setChecked(bChecked);
 }
 
 void QTalkMonitorBar::Switch(QCheckBox* pBox, QSlider* pSlider, int& nSaved, bool bMoveFirst)

@@ -160,14 +160,8 @@ QWidget* QTalkMonitorCtrl::BuildBroadcastPage()
     pHeader->setStretchLastSection(true);
     m_pTableBCInfo->setFixedHeight(200);
     pLayout->addWidget(m_pTableBCInfo);
-    m_pBCButton = new QPushButton(tr("BroadCast"), pPage);
-    m_pBCButton->setObjectName(QStringLiteral("m_pBCBtn"));
-    m_pBCButton->setCheckable(true);
-    ApplyTalkIcon(m_pBCButton, "BCB", nullptr, true, 24);
-    pLayout->addWidget(m_pBCButton, 0, Qt::AlignHCenter);
     connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewSelect);
     connect(m_pTableBCInfo, &QTableView::clicked, this, &QTalkMonitorCtrl::OnTableViewClicked);
-    connect(m_pBCButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast);
     return pPage;
 }
 
@@ -247,7 +241,7 @@ void QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast()
 
 void QTalkMonitorCtrl::UpdateBCBtnState()
 {
-    m_pBCButton->setChecked(m_bBroadcasting);
+    m_pBar->SetBroadcastChecked(m_bBroadcasting);
 }
 
 int QTalkMonitorCtrl::StartBroadcast()
@@ -439,24 +433,23 @@ void QTalkMonitorCtrl::ChangeTableSoundStatus(int nRow)
 
 int QTalkMonitorCtrl::OnGrantChange()
 {
-    if (!m_pInfo || !m_pTalk)
+    if (!m_pInfo || !m_pTalk || !m_bEnabled)
         return 0;
-    if (m_bTalking && !HasTalkRight(m_strDevice)) {
+    if (!m_strDevice.empty()) {
+        // The talk component is busy until the stop's answer: the talk starts again then.
+        m_strRestart = m_strDevice;
         StopTalk();
-        return 0;
+        if (m_pTalk->RunStatus() != 1)
+            RestartTalk();
     }
-    if (!m_bBroadcasting)
-        return 0;
-    for (BroadcastDevInfo& e : m_listBroadcast) {
-        if (HasTalkRight(e.strDevId))
-            continue;
-        if (e.nSessionId != -1)
-            m_pTalk->StopTalk(e.strDevId.c_str(), e.nTalkType);
-        e.nSessionId = -1;
-        e.bListening = false;
-        e.nState = BC_NO_RIGHT;
+    if (m_bBroadcasting) {
+        // A broadcast stops at once; started again, a device without the right shows so.
+        StopBroadcast();
+        StartBroadcast();
     }
-    FillBCTable();
+    for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
+        if (pWnd)
+            ReopenVideos(pWnd, true);
     return 0;
 }
 
@@ -489,6 +482,10 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
         if (m_listBroadcast.empty() && nBefore > 0 && m_bBroadcasting)
             StopBroadcast();
     } else if (bRead) {
+        ReopenChangedCells(strDevice);
+        // The talk's line names the device as it is now.
+        if (m_strDevice == strDevice)
+            SetState(TalkLine(m_strDevice, m_bTalking));
         for (BroadcastDevInfo& e : m_listBroadcast) {
             if (e.strDevId != strDevice)
                 continue;
@@ -499,6 +496,27 @@ int QTalkMonitorCtrl::OnDeviceChange(const char* pszDevId, int nKind)
     }
     ReloadDevices();
     return 0;
+}
+
+void QTalkMonitorCtrl::ReopenChangedCells(const std::string& strDevice)
+{
+    const QString strPrefix = QString::fromStdString(strDevice) + QLatin1Char('$');
+    for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor}) {
+        for (int i = 0; pWnd && i < QRealPlayWnd::kCells; ++i) {
+            const QString strChannel = pWnd->CellChannel(i);
+            if (!strChannel.startsWith(strPrefix) || !pWnd->CellHasVideo(i))
+                continue;
+            EncChannelInfo channel;
+            if (m_pInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) != 0)
+                continue;
+            const auto it = m_cellRecords.find({pWnd, i});
+            if (it != m_cellRecords.end() && it->second.strName == channel.m_strName &&
+                it->second.nType == channel.m_nChannelType)
+                continue;
+            pWnd->CloseCell(i);
+            OpenWndCell(pWnd, i, strChannel);
+        }
+    }
 }
 
 int QTalkMonitorCtrl::OnStatusChange(const char* pszDevId, int nKind, int)

@@ -4,6 +4,8 @@
 #include "Src/IRWSDKGeneral.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDevTreeRClickAction.h"
+#include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 
@@ -52,6 +54,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <atomic>
@@ -63,6 +66,7 @@ namespace GXM {
 namespace {
 
 constexpr int kRightTalk = 0x4000;
+constexpr int kRightView = 1;
 // The tree filter of the talk module.
 constexpr int kTalkTreeFilter = 6;
 constexpr int kUnitVideo = 1;
@@ -164,6 +168,18 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pBCTreeWnd->setObjectName(QStringLiteral("m_pBCTreeWnd"));
     m_pListStack->addWidget(m_pBCTreeWnd);
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemCheck, this, &QTalkMonitorCtrl::OnBCTreeItemCheckChanged);
+    // Beside the talk menu, each of the two trees has the standard tree menu;
+    // the talk tree's gets the right clicks the talk menu does not take.
+    m_pTalkTreeActions.reset(new DeviceTree::QDevTreeWndActions(m_pTalkTreeWnd));
+    m_pTalkTreeRClickAction = new DeviceTree::QDevTreeRClickAction(this);
+    m_pTalkTreeRClickAction->SetActionContext(m_pTalkTreeActions.get(), nullptr, nullptr);
+    m_pBCTreeActions.reset(new DeviceTree::QDevTreeWndActions(m_pBCTreeWnd));
+    m_pBCTreeRClickAction = new DeviceTree::QDevTreeRClickAction(this);
+    m_pBCTreeRClickAction->SetActionContext(m_pBCTreeActions.get(), nullptr, nullptr);
+    connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnItemRClicked, this, [this](TreeItem* pItem, QWidget*) {
+        if (pItem && !pItem->IsTypeNone() && m_bEnabled)
+            m_pBCTreeRClickAction->OnDevTreeItemRc(pItem, m_pBCTreeActions.get());
+    });
     m_pFavTreeWnd = new QDeviceTreeWndFav(m_pListStack);
     m_pFavTreeWnd->setObjectName(QStringLiteral("m_pFavTreeWnd"));
     m_pListStack->addWidget(m_pFavTreeWnd);
@@ -194,13 +210,8 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pState->setTextFormat(Qt::PlainText);
     m_pState->setAlignment(Qt::AlignCenter);
     m_pState->setFixedHeight(20);
-    m_pTalkButton = new QPushButton(tr("Start talk"), pTalkPage);
-    m_pTalkButton->setObjectName(QStringLiteral("BTN_TALK"));
-    m_pTalkButton->setCheckable(true);
-    ApplyTalkIcon(m_pTalkButton, "talk", nullptr, true, 24);
     pRight->addWidget(m_pTalkVideoHost, 1);
     pRight->addWidget(m_pState);
-    pRight->addWidget(m_pTalkButton, 0, Qt::AlignHCenter);
     m_pPageStack->addWidget(pTalkPage);
     m_pPageStack->addWidget(BuildBroadcastPage());
     pTopLayout->addWidget(m_pPageStack, 1);
@@ -226,7 +237,10 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnFavBtnClick, this, &QTalkMonitorCtrl::ShowFavTree);
     connect(this, &QTalkMonitorCtrl::sgnShowNotifyDlg, this, &QTalkMonitorCtrl::OnShowNotifyDlg);
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QTalkMonitorCtrl::OnReCreateTreeCallback);
-    connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
+    // The bar's big buttons start and stop the talk and the broadcast.
+    connect(m_pBar, &QTalkMonitorBar::sgnBnClickedCheckStartTalk, this, &QTalkMonitorCtrl::OnBnClickedCheckStartTalk);
+    connect(m_pBar, &QTalkMonitorBar::sgnBnClickedCheckStartBroadcast, this,
+            &QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast);
     // The skin's sheet, when the program folder has it, takes the place of the plain one above.
     LoadModuleStyleSheet(this, QStringLiteral("QTalkMonitorCtrl"), objectName());
     m_strSkin = styleSheet();
@@ -253,6 +267,7 @@ void QTalkMonitorCtrl::ShowTalkPage()
     m_pRightBarWnd->TalkBtn()->setChecked(true);
     m_nPageMode = 1;
     m_pPageStack->setCurrentIndex(0);
+    m_pBar->ShowTalkBtn();
     UpdateTreePage();
     UpdateTalkState();
     // The talk's one cell needs no close-all.
@@ -264,6 +279,8 @@ void QTalkMonitorCtrl::ShowBroadcastPage()
     m_pRightBarWnd->BroadcastBtn()->setChecked(true);
     m_nPageMode = 0;
     m_pPageStack->setCurrentIndex(1);
+    m_pBar->ShowBroadcastBtn();
+    UpdateBCBtnState();
     UpdateTreePage();
     m_pTalkRClickAction->SetCloseAll(true);
 }
@@ -397,7 +414,7 @@ void QTalkMonitorCtrl::OnTreeItemDrag(TreeItem* pItem, int, int, QWidget* pSourc
         return;
     }
     // The first channel goes where it was dropped, the others to the free cells after it.
-    pWnd->OpenCell(nCell, channels.first());
+    OpenWndCell(pWnd, nCell, channels.first());
     OpenItemVideo(pWnd, channels.mid(1));
 }
 
@@ -501,16 +518,41 @@ int QTalkMonitorCtrl::SetWndFlag(bool bMultiCast)
 void QTalkMonitorCtrl::ApplyVideoStream()
 {
     for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
-        if (pWnd && pWnd->StreamType() != VideoStream()) {
-            // Kept in their cells: the empty ones stay empty.
-            QStringList cells;
-            for (int i = 0; i < pWnd->ShownCells(); ++i)
-                cells << pWnd->CellChannel(i);
-            pWnd->OpenVideo({}, VideoStream());
-            for (int i = 0; i < cells.size(); ++i)
-                if (!cells[i].isEmpty())
-                    pWnd->OpenCell(i, cells[i]);
+        if (pWnd && pWnd->StreamType() != VideoStream())
+            ReopenVideos(pWnd);
+}
+
+void QTalkMonitorCtrl::ReopenVideos(QRealPlayWnd* pWnd, bool bCheckRight)
+{
+    // Kept in their cells: the empty ones stay empty.
+    QStringList cells;
+    for (int i = 0; i < pWnd->ShownCells(); ++i)
+        cells << pWnd->CellChannel(i);
+    pWnd->OpenVideo({}, VideoStream());
+    for (int i = 0; i < cells.size(); ++i) {
+        if (cells[i].isEmpty())
+            continue;
+        // A camera the user may no longer view stays closed, and its cell says why.
+        if (bCheckRight && m_pInfo && !m_pInfo->IsRight(cells[i].toUtf8().constData(), kRightView, kUnitVideo)) {
+            pWnd->ClearWnd(i, tr("No device right"));
+            continue;
         }
+        OpenWndCell(pWnd, i, cells[i]);
+    }
+}
+
+int QTalkMonitorCtrl::OpenWndCell(QRealPlayWnd* pWnd, int nCell, const QString& strChannel)
+{
+    const int nResult = pWnd->OpenCell(nCell, strChannel);
+    // What the cell was opened with, to tell a changed channel later.
+    CellRecord record;
+    EncChannelInfo channel;
+    if (m_pInfo && m_pInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) == 0) {
+        record.strName = channel.m_strName;
+        record.nType = channel.m_nChannelType;
+    }
+    m_cellRecords[{pWnd, nCell}] = record;
+    return nResult;
 }
 
 int QTalkMonitorCtrl::LoadConfig(const QString& strPath)
@@ -542,7 +584,7 @@ void QTalkMonitorCtrl::OpenItemVideo(QRealPlayWnd* pWnd, const QStringList& chan
     if (!pWnd || channels.isEmpty())
         return;
     if (pWnd == m_pSoundTalkMonitor) {
-        pWnd->OpenCell(0, channels.first());
+        OpenWndCell(pWnd, 0, channels.first());
         return;
     }
     // The free cells take the channels in order; a full window replaces the selected cell's.
@@ -555,7 +597,7 @@ void QTalkMonitorCtrl::OpenItemVideo(QRealPlayWnd* pWnd, const QStringList& chan
                 break;
             nCell = pWnd->SelectedCell();
         }
-        pWnd->OpenCell(nCell, strChannel);
+        OpenWndCell(pWnd, nCell, strChannel);
     }
 }
 
@@ -572,6 +614,8 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         return -1;
     m_pEntity = pEntity;
     m_pInfo = pInfo;
+    m_pTalkTreeRClickAction->SetDeviceInfo(pInfo);
+    m_pBCTreeRClickAction->SetDeviceInfo(pInfo);
     m_pTalk = pTalk;
     m_pRender = pRender;
     m_pStream = pStream;
@@ -662,11 +706,15 @@ std::string QTalkMonitorCtrl::TalkTarget(const TreeItem* pItem)
 
 void QTalkMonitorCtrl::OnTalkTreeItemRClicked(TreeItem* pItem, QWidget* pSource)
 {
-    if (!pItem || !pSource)
+    if (!pItem || !pSource || !m_bEnabled)
         return;
     const std::string strTarget = TalkTarget(pItem);
-    if (strTarget.empty())
+    if (strTarget.empty()) {
+        // One menu a click: the standard one, run modally, for what cannot talk.
+        if (!pItem->IsTypeNone())
+            m_pTalkTreeRClickAction->OnDevTreeItemRc(pItem, m_pTalkTreeActions.get());
         return;
+    }
     int nState = 0;
     const bool bOnline = m_pInfo && m_pInfo->GetDeviceState(strTarget.c_str(), nState) == 0 && nState != 2;
     ShowTalkTreeMenu(bOnline && m_bTalking && strTarget == m_strDevice, bOnline);
@@ -832,30 +880,26 @@ bool QTalkMonitorCtrl::HasTalkRight(const std::string& strDevice) const
            m_pInfo->IsRight(channel.m_strId.c_str(), kRightTalk, kUnitVideo);
 }
 
-void QTalkMonitorCtrl::OnTalkClicked()
+void QTalkMonitorCtrl::OnBnClickedCheckStartTalk()
 {
     m_bRetried = false;
-    if (m_bTalking) {
+    if (m_pTalk && !m_strDevice.empty()) {
+        // This page's talk, asked for or running, stops.
         StopTalk();
-        return;
+    } else if (m_pTalk && m_nTreePage == 0) {
+        // The favourites choose nothing to talk with.
+        const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
+        if (strTarget.empty())
+            ShowMessageBoxEx(this, tr("Please Select one device!"), 1);
+        else
+            StartTalk(QString::fromStdString(strTarget));
     }
-    // The favourites choose nothing to talk with.
-    if (m_nTreePage == 1) {
-        m_pTalkButton->setChecked(false);
-        return;
-    }
-    const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
-    if (strTarget.empty()) {
-        m_pTalkButton->setChecked(false);
-        ShowMessageBoxEx(this, tr("Please Select one device!"), 1);
-        return;
-    }
-    StartTalk(QString::fromStdString(strTarget));
+    UpdateTalkState();
 }
 
 int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
 {
-    m_pTalkButton->setChecked(false);
+    m_pBar->SetTalkChecked(false);
     if (!m_pTalk || !m_pRender || !m_bEnabled)
         return -1;
     const std::string strDevice = strDeviceId.toStdString();
@@ -937,7 +981,6 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     m_strDevice = strDevice;
     m_nSession = nSession;
     m_nPort = nPort;
-    m_pTalkButton->setEnabled(false);
     m_bTalkRequest = true;
     SetState(TalkLine(strDevice, false));
     return 0;
@@ -962,7 +1005,6 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         UpdateTalkState();
         return;
     }
-    m_pTalkButton->setEnabled(true);
     if (nResult == kResultOtherParameters && !m_bRetried && m_bAutoAdjustTalk) {
         // The device talks with other audio parameters: once per start, it is
         // asked again with those, so a device that keeps refusing never loops.
@@ -1003,8 +1045,7 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         m_nSession = nSession;
     m_bTalking = true;
     m_bTalkRequest = false;
-    m_pTalkButton->setChecked(true);
-    m_pTalkButton->setText(tr("Stop talk"));
+    m_pBar->SetTalkChecked(true);
     SetState(TalkLine(m_strDevice, true));
     emit sgnShowNotifyDlg(tr("Succeed to open SoundTalk"));
     // The device's first camera plays beside the talk.
@@ -1012,7 +1053,7 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
     if (m_pSoundTalkMonitor &&
         m_pInfo->GetChannelInfoByUnit(m_strDevice.c_str(), kUnitEncoder, 0, 0, channel) == 0 &&
         !channel.m_strId.empty())
-        m_pSoundTalkMonitor->OpenCell(0, QString::fromStdString(channel.m_strId));
+        OpenWndCell(m_pSoundTalkMonitor, 0, QString::fromStdString(channel.m_strId));
 }
 
 int QTalkMonitorCtrl::StopTalk()
@@ -1030,12 +1071,11 @@ void QTalkMonitorCtrl::EndTalk(const QString& strNotice)
         return;
     ReleasePort();
     m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
+    m_strStopping = m_strDevice;
     m_strDevice.clear();
     m_bTalking = false;
     m_bTalkRequest = false;
-    m_pTalkButton->setEnabled(true);
-    m_pTalkButton->setChecked(false);
-    m_pTalkButton->setText(tr("Start talk"));
+    m_pBar->SetTalkChecked(false);
     SetState(FreeText());
     if (m_pSoundTalkMonitor)
         m_pSoundTalkMonitor->CloseCell(0);
@@ -1045,6 +1085,13 @@ void QTalkMonitorCtrl::EndTalk(const QString& strNotice)
 
 void QTalkMonitorCtrl::OnStopTalkResult(int, QString strDevice, long)
 {
+    if (strDevice.toStdString() == m_strStopping)
+        m_strStopping.clear();
+    if (!m_strRestart.empty() && strDevice.toStdString() == m_strRestart) {
+        // The talk stopped for new rights starts again now that the talk component is free.
+        RestartTalk();
+        return;
+    }
     // A stop the platform or device made: ours only when it names our device.
     if (!m_strDevice.empty() && strDevice.toStdString() == m_strDevice && m_bTalking)
         EndTalk(tr("Succeed to close SoundTalk"));
@@ -1067,14 +1114,24 @@ void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice, bool bTimeOu
 
 void QTalkMonitorCtrl::UpdateTalkState()
 {
-    // The module's own talk keeps its line.
-    if (!m_strDevice.empty())
+    // The module's own talk keeps its line; its button is down once the talk is open.
+    if (!m_strDevice.empty()) {
+        m_pBar->SetTalkChecked(m_bTalking);
         return;
+    }
     if (!m_pTalk || !m_pInfo) {
+        m_pBar->SetTalkChecked(false);
         SetState(FreeText());
         return;
     }
-    const int nStatus = m_pTalk->RunStatus();
+    int nStatus = m_pTalk->RunStatus();
+    // This page's talk stopped is over for the operator, though the component waits for the stop's answer.
+    if (nStatus != 1)
+        m_strStopping.clear();
+    else if (!m_strStopping.empty() && m_pTalk->GetTalkCamID() == m_strStopping)
+        nStatus = 0;
+    // A talk another page runs keeps the button down too.
+    m_pBar->SetTalkChecked(nStatus == 1);
     if (nStatus == 1)
         SetState(TalkLine(m_pTalk->GetTalkCamID(), false));
     else if (nStatus == 2)
@@ -1146,6 +1203,7 @@ int QTalkMonitorCtrl::Release()
     m_pSoundTalkMonitor = nullptr;
     delete m_pBroadCastMonitor;
     m_pBroadCastMonitor = nullptr;
+    m_cellRecords.clear();
     if (m_pTalk && m_pListener)
         m_pTalk->DeleteListen(m_pListener, -1);
     if (m_pInfo && m_pInfoListener)
@@ -1171,19 +1229,40 @@ int QTalkMonitorCtrl::Release()
     return 0;
 }
 
+void QTalkMonitorCtrl::RestartTalk()
+{
+    const std::string strDevice = m_strRestart;
+    m_strRestart.clear();
+    UpdateTalkState();
+    if (!strDevice.empty() && m_bEnabled && m_pTalk) {
+        m_bRetried = false;
+        StartTalk(QString::fromStdString(strDevice));
+        UpdateTalkState();
+    }
+}
+
 int QTalkMonitorCtrl::Disable()
 {
+    if (!m_bEnabled)
+        return 0;
+    m_strRestart.clear();
     StopTalk();
     StopBroadcast();
     m_listBroadcast.clear();
     FillBCTable();
     SyncBCTree();
+    // The trees fill again when the platform sends the organisation.
+    if (m_bTreeInit)
+        m_pTalkTreeWnd->ClearTree();
+    if (m_bBCTreeInit)
+        m_pBCTreeWnd->ClearTree();
+    if (m_bFavTreeInit)
+        m_pFavTreeWnd->ClearTree();
     for (QRealPlayWnd* pWnd : {m_pSoundTalkMonitor, m_pBroadCastMonitor})
         if (pWnd)
             pWnd->CloseVideo();
     m_bEnabled = false;
-    m_pTalkButton->setEnabled(false);
-    m_pBCButton->setEnabled(false);
+    m_pTableBCInfo->setEnabled(false);
     m_pBar->SetBarEnabled(false);
     m_pRightBarWnd->SetBtnsEnabled(false);
     SetState(tr("The connection to the platform is lost; talk is not possible until it is back."));
@@ -1192,9 +1271,10 @@ int QTalkMonitorCtrl::Disable()
 
 int QTalkMonitorCtrl::Enable()
 {
+    if (m_bEnabled)
+        return 0;
     m_bEnabled = true;
-    m_pTalkButton->setEnabled(true);
-    m_pBCButton->setEnabled(true);
+    m_pTableBCInfo->setEnabled(true);
     m_pBar->SetBarEnabled(true);
     m_pRightBarWnd->SetBtnsEnabled(true);
     SetState(FreeText());

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ class QTalkMonitorMenu;
 class QTalkMonitorRightPartWnd;
 class QTalkStreamListener;
 class QTMRClickAction;
+namespace DeviceTree {
+class QDevTreeRClickAction;
+class QDevTreeWndActions;
+}  // namespace DeviceTree
 
 // The talk page: the devices of the organisation that can talk, voice talk
 // with the one chosen, and broadcast of the microphone to the devices checked
@@ -125,6 +130,10 @@ public:
     QMenu* TalkTreeMenu() const { return m_pTalkTreeMenu; }
     QDeviceTreeWndOrg* BroadcastTree() const { return m_pBCTreeWnd; }
     QDeviceTreeWndFav* FavouriteTree() const { return m_pFavTreeWnd; }
+    // The standard tree menus of the talk and broadcast trees: the talk tree's
+    // answers the right clicks its talk menu leaves (items that cannot talk).
+    DeviceTree::QDevTreeRClickAction* TalkTreeRClickAction() const { return m_pTalkTreeRClickAction; }
+    DeviceTree::QDevTreeRClickAction* BCTreeRClickAction() const { return m_pBCTreeRClickAction; }
     // The talk side's one-cell video window and the broadcast side's four-cell one.
     QRealPlayWnd* TalkVideo() const { return m_pSoundTalkMonitor; }
     QRealPlayWnd* BroadcastVideo() const { return m_pBroadCastMonitor; }
@@ -160,7 +169,8 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
-    // A talk or broadcast device that lost the talk right is stopped (the others go on).
+    // The talk and the broadcast start again under the new rights (a device
+    // that lost the talk right is refused), and the videos open again.
     int OnGrantChange() override;
     // Kind 1 the device is gone, 2 it changed; -1 for other kinds.
     int OnDeviceChange(const char* pszDevId, int nKind) override;
@@ -176,7 +186,8 @@ public slots:
     void OnShowNotifyDlg(QString strText);
 
 private slots:
-    void OnTalkClicked();
+    // The audio bar's talk button: stops this page's talk, or starts one with the talk tree's device.
+    void OnBnClickedCheckStartTalk();
     void OnStartTalkResult(int nResult, QString strDevice, int nSession, long, long, long, long nKey);
     void OnStopTalkResult(int nResult, QString strDevice, long nKey);
     // The talk ended without the operator: a time-out, or the device broke it off.
@@ -202,6 +213,13 @@ protected:
 private:
     // The windows' streams follow the settings: those that play open again on the new one.
     void ApplyVideoStream();
+    // Closes the window's cells and opens their channels again, in their
+    // places; with the right checked, only those the user may view.
+    void ReopenVideos(QRealPlayWnd* pWnd, bool bCheckRight = false);
+    // Opens the channel in the cell and keeps the channel's name and type it was opened with.
+    int OpenWndCell(QRealPlayWnd* pWnd, int nCell, const QString& strChannel);
+    // The talk stopped for a rights change starts again, under its checks.
+    void RestartTalk();
     // A drop on the window: the cell under it takes the item when it comes from the side's own tree.
     bool OnVideoDrop(QRealPlayWnd* pWnd, QDropEvent* pEvent);
     // A click in a cell finds its channel in the side's tree.
@@ -225,6 +243,9 @@ private:
     QRealPlayWnd* CreateVideoWnd(QWidget* pHost, int nCells);
     // Closes the cells of both windows that play one of the device's channels.
     void CloseDeviceVideo(const std::string& strDevice);
+    // The cells of both windows that play one of the device's channels open
+    // again when the channel's name or type is no longer what they opened with.
+    void ReopenChangedCells(const std::string& strDevice);
     void UpdateTreePage();
     // Adds the device's entry unless present; false when the list is full.
     bool AddBroadcastEntry(const std::string& strDevice);
@@ -258,7 +279,6 @@ private:
     RWSdk::fSendAudioData m_fnSend = nullptr;
     void* m_pSendCell = nullptr;
     int m_nKey;
-    QPushButton* m_pTalkButton = nullptr;
     QLabel* m_pState = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
     // A talk started here waits for its result.
@@ -281,7 +301,6 @@ private:
     QStackedWidget* m_pPageStack = nullptr;
     QTableView* m_pTableBCInfo = nullptr;
     QStandardItemModel* m_pTableModel = nullptr;
-    QPushButton* m_pBCButton = nullptr;
     QTalkMonitorBar* m_pBar = nullptr;
     std::vector<BroadcastDevInfo> m_listBroadcast;
     bool m_bBroadcasting = false;
@@ -290,6 +309,10 @@ private:
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     QDeviceTreeWndOrg* m_pTalkTreeWnd = nullptr;
     QMenu* m_pTalkTreeMenu = nullptr;
+    std::unique_ptr<DeviceTree::QDevTreeWndActions> m_pTalkTreeActions;
+    std::unique_ptr<DeviceTree::QDevTreeWndActions> m_pBCTreeActions;
+    DeviceTree::QDevTreeRClickAction* m_pTalkTreeRClickAction = nullptr;
+    DeviceTree::QDevTreeRClickAction* m_pBCTreeRClickAction = nullptr;
     bool m_bTreeInit = false;
     QDeviceTreeWndOrg* m_pBCTreeWnd = nullptr;
     bool m_bBCTreeInit = false;
@@ -304,6 +327,15 @@ private:
     QRealPlayWnd* m_pSoundTalkMonitor = nullptr;
     QRealPlayWnd* m_pBroadCastMonitor = nullptr;
     QString m_strState;
+    // The device whose talk starts again once its stop is through.
+    std::string m_strRestart;
+    // The device of this page's talk stopped, until the stop's answer.
+    std::string m_strStopping;
+    struct CellRecord {
+        std::string strName;
+        int nType = 0;
+    };
+    std::map<std::pair<const QRealPlayWnd*, int>, CellRecord> m_cellRecords;
     bool m_bAutoAdapt = false;
     int m_nStreamType = 1;
     bool m_bMultiCast = false;

@@ -6,6 +6,7 @@
 // talk port received it, kept in the talk's record file.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -63,10 +65,12 @@
 #include "gui/modules/localconfig/CConfigParser.h"
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
 #include "gui/modules/talk/QTMRClickAction.h"
+#include "gui/modules/talk/QTalkMonitorBar.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "gui/modules/talk/QTalkMonitorCtrlBtnMgr.h"
 #include "gui/modules/talk/QTalkMonitorRightPartWnd.h"
 #include "platform/audio/AudioTestUtil.h"
+#include "cfl/client/CFLCUVideo.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -246,8 +250,11 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     QDeviceTreeWndOrg* pTree = pPage->TalkTree();
     TreeItem* pDev1 = WaitForItem(pTree, "DEV1");
     ASSERT_NE(nullptr, pDev1);
-    auto* pTalk = pPage->findChild<QPushButton*>("BTN_TALK");
-    ASSERT_NE(nullptr, pTalk);
+    // The audio bar's talk button stands in the broadcast button's place on the talk side.
+    QCheckBox* pTalk = pPage->AudioBar()->TalkButton();
+    ASSERT_EQ(pTalk, pPage->findChild<QCheckBox*>("m_pSoundTalkBtn"));
+    EXPECT_TRUE(pTalk->isVisible());
+    EXPECT_FALSE(pPage->AudioBar()->BroadcastButton()->isVisible());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     QTest::mouseClick(pTalk, Qt::LeftButton);
     EXPECT_EQ(QStringList{"Please Select one device!"}, m_boxes);
@@ -336,7 +343,7 @@ TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
     TreeItem* pDev1 = WaitForItem(pTree, "DEV1");
     ASSERT_NE(nullptr, pDev1);
     pTree->SetCurrentItem(pDev1);
-    auto* pTalk = pPage->findChild<QPushButton*>("BTN_TALK");
+    QCheckBox* pTalk = pPage->AudioBar()->TalkButton();
     QTest::mouseClick(pTalk, Qt::LeftButton);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000; }, 30000)) << "the peer hears";
@@ -414,6 +421,16 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     QTranslator english;
     ASSERT_TRUE(english.load(QString(KVA_CLIENT_DIR) + "/Language/Language_en/talk_en.qm"));
     QCoreApplication::installTranslator(&english);
+    {
+        // The audio bar's tips, read in the bar's own context.
+        QTalkMonitorBar bar;
+        const std::pair<QWidget*, const char*> tips[] = {{bar.TalkButton(), "Talk"},
+                                                          {bar.BroadcastButton(), "Broadcast"},
+                                                          {bar.MicButton(), "Microphone"},
+                                                          {bar.SoundButton(), "Speaker"}};
+        for (const auto& [pWidget, pszTip] : tips)
+            EXPECT_EQ(pszTip, pWidget->toolTip().toStdString()) << pWidget->objectName().toStdString();
+    }
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
     ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 2; }));
     EXPECT_EQ("The talk could not be opened: the device refuses these audio parameters.\nIt recommends:\n"
@@ -477,6 +494,34 @@ void ClickCheckBox(QDeviceTreeWnd* pTree, const char* pszId)
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
 }
 
+// Right-clicks the tree's item and picks the entry (by its text) of the
+// standard tree menu, which runs modally; the entries it offered, none
+// when no menu opened. An empty choice dismisses the menu.
+QStringList ChooseInTreeMenu(QDeviceTreeWnd* pTree, TreeItem* pItem, const QString& strChoice)
+{
+    QStringList entries;
+    QTimer walker;
+    walker.setInterval(50);
+    QObject::connect(&walker, &QTimer::timeout, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu || !entries.isEmpty())
+            return;
+        for (QAction* pAction : pMenu->actions())
+            if (!pAction->isSeparator() && pAction->isVisible())
+                entries << pAction->text();
+        for (QAction* pAction : pMenu->actions())
+            if (!strChoice.isEmpty() && pAction->text() == strChoice) {
+                pMenu->setActiveAction(pAction);
+                QTest::keyClick(pMenu, Qt::Key_Return);
+                return;
+            }
+        pMenu->close();
+    });
+    walker.start();
+    emit pTree->sgnItemRClicked(pItem, pTree);
+    return entries;
+}
+
 bool Checked(QDeviceTreeWnd* pTree, const char* pszId)
 {
     TreeItem* pItem = pTree->FindItemById(pszId);
@@ -494,8 +539,9 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     EXPECT_TRUE(pPage->findChild<QRadioButton*>("m_pBroadcastRadioBtn")->isChecked());
     QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
     ASSERT_NE(nullptr, WaitForItem(pTree, "DEV4"));
-    auto* pButton = pPage->findChild<QPushButton*>("m_pBCBtn");
-    ASSERT_NE(nullptr, pButton);
+    QCheckBox* pButton = pPage->AudioBar()->BroadcastButton();
+    ASSERT_EQ(pButton, pPage->findChild<QCheckBox*>("m_pBCBtn"));
+    EXPECT_TRUE(pButton->isVisible());
     QStringList titles;
     AnswerParameterDialog("8K", "16bits", "G711u", &titles);
 
@@ -600,6 +646,52 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     app.ExitInstance();
 }
 
+// The rights change during a broadcast: it stops and starts again at once, the
+// parameters asked again; a device that lost the talk right is not sent and
+// says so. The videos open again, but not a camera the user may no longer view.
+TEST_F(TalkShell, ARightsChangeStartsTheBroadcastAgain)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
+    ASSERT_NE(nullptr, WaitForItem(pTree, "DEV3"));
+    QStringList titles;
+    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+    for (const char* pszId : {"DEV1", "DEV3"})
+        ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, pszId));
+    QCheckBox* pButton = pPage->AudioBar()->BroadcastButton();
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] { return Cell(pPage, 0, 4) == "Opened" && Cell(pPage, 1, 4) == "Opened"; }, 20000))
+        << Cell(pPage, 0, 4).toStdString() << " / " << Cell(pPage, 1, 4).toStdString();
+    QRealPlayWnd* pVideo = pPage->BroadcastVideo();
+    for (const char* pszId : {"DEV1", "DEV3"})
+        emit pTree->sgnItemDbClicked(pTree->FindItemById(pszId), pTree);
+    ASSERT_EQ((QStringList{"DEV1$1$0$0", "DEV3$1$0$0"}), pVideo->Channels());
+
+    // DEV3's camera loses the talk right and the view right.
+    ASSERT_TRUE(m_sim.SetChannelRights("DEV3$1$0$0", 0));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return titles.size() == 2 && Cell(pPage, 0, 4) == "Opened"; }, 20000))
+        << titles.size() << " / " << Cell(pPage, 0, 4).toStdString();
+    EXPECT_EQ("dev3", Cell(pPage, 1, 1).toStdString());
+    EXPECT_EQ("No Right to Talk", Cell(pPage, 1, 4).toStdString());
+    EXPECT_TRUE(pPage->IsBroadcasting());
+    EXPECT_TRUE(pButton->isChecked());
+    // The camera the user may still view plays again; the other's cell says why it stays dark.
+    ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->CellNote(1) == "No device right"; }))
+        << pVideo->CellNote(1).toStdString();
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pVideo->Channels());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pVideo->FrameCount(0) > 5; }, 60000)) << "DEV1's camera plays";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-rights.png");
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_FALSE(pPage->IsBroadcasting());
+    app.ExitInstance();
+}
+
 }  // namespace
 
 // The talk side's organisation tree: a right click on a device opens the talk
@@ -620,9 +712,13 @@ TEST_F(TalkShell, TalkToADeviceFromItsTree)
     QMenu* pMenu = pPage->TalkTreeMenu();
     auto Action = [&](const char* pszName) { return pMenu->findChild<QAction*>(pszName); };
 
-    // A department is no talk target: no menu.
-    emit pTree->sgnItemRClicked(pTree->FindItemById("001"), pTree);
+    // The root department is no talk target: the standard tree menu opens in place of the talk menu.
+    const QStringList entries = ChooseInTreeMenu(pTree, pTree->FindItemById("001"), "Sort Down");
+    EXPECT_TRUE(entries.contains("Show Ip")) << entries.join(", ").toStdString();
+    EXPECT_FALSE(entries.contains("Open SoundTalk"));
     EXPECT_FALSE(pMenu->isVisible());
+    ASSERT_TRUE(apptest::WaitFor([&] { return (pDevice = pTree->FindItemById("DEV1")) != nullptr; }))
+        << "the tree sorted again";
 
     pTree->SetCurrentItem(pDevice);
     emit pTree->sgnItemRClicked(pDevice, pTree);
@@ -647,6 +743,110 @@ TEST_F(TalkShell, TalkToADeviceFromItsTree)
     Action("CloseSoundTalk")->trigger();
     pMenu->hide();
     EXPECT_FALSE(pPage->IsTalking());
+    app.ExitInstance();
+}
+
+int Count(const QSignalSpy& spy, const char* pszText)
+{
+    int n = 0;
+    for (const QList<QVariant>& args : spy)
+        n += args.at(0).toString() == QLatin1String(pszText) ? 1 : 0;
+    return n;
+}
+
+// The user's rights change while a talk runs: the talk stops and, once its
+// stop is through, starts again under the new rights; a device that lost the
+// talk right is refused with its reason and the talk stays ended.
+TEST_F(TalkShell, ARightsChangeStartsTheTalkAgainUnderTheNewRights)
+{
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
+    QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pTalkRadioBtn"), Qt::LeftButton);
+    ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
+    ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    QCheckBox* pTalk = pPage->AudioBar()->TalkButton();
+    EXPECT_TRUE(pTalk->isChecked());
+
+    // The rights pushed with the talk right kept: the talk closes and opens again.
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        return Count(notices, "Succeed to open SoundTalk") == 2 && pPage->IsTalking();
+    }, 30000)) << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
+    EXPECT_EQ(1, Count(notices, "Succeed to close SoundTalk"));
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join(" | ").toStdString();
+    EXPECT_TRUE(pTalk->isChecked());
+    EXPECT_EQ("DEV1", pPage->TalkingDevice().toStdString());
+
+    // The talk right taken away: the new start is refused with its reason, and the talk stays ended.
+    ASSERT_TRUE(m_sim.SetChannelRights("DEV1$1$0$0", 1));
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_boxes.contains("Device have not talk right!"); }, 30000))
+        << m_boxes.join(" | ").toStdString();
+    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
+    EXPECT_FALSE(pTalk->isChecked());
+    EXPECT_TRUE(pPage->TalkVideo()->Channels().isEmpty());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    pPage->window()->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-right-taken.png");
+    app.ExitInstance();
+}
+
+// A camera renamed on the platform: the cells that play it, in both windows,
+// open it again in their places; the other cells, and a change that leaves
+// the channel as it was, open nothing again. The platform lost, the trees empty.
+TEST_F(TalkShell, ACellWhoseChannelChangedOpensAgain)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(kBroadcastSite));
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    QDeviceTreeWndOrg* pBCTree = pPage->BroadcastTree();
+    ASSERT_NE(nullptr, WaitForItem(pBCTree, "DEV3"));
+    QRealPlayWnd* pBCVideo = pPage->BroadcastVideo();
+    for (const char* pszId : {"DEV1", "DEV3"})
+        emit pBCTree->sgnItemDbClicked(pBCTree->FindItemById(pszId), pBCTree);
+    QTest::mouseClick(pPage->findChild<QRadioButton*>("m_pTalkRadioBtn"), Qt::LeftButton);
+    QDeviceTreeWndOrg* pTalkTree = pPage->TalkTree();
+    ASSERT_NE(nullptr, WaitForItem(pTalkTree, "DEV1"));
+    emit pTalkTree->sgnItemDbClicked(pTalkTree->FindItemById("DEV1"), pTalkTree);
+    QRealPlayWnd* pTalkVideo = pPage->TalkVideo();
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] { return pBCVideo->FrameCount(1) > 5 && pTalkVideo->FrameCount(0) > 5; }, 60000))
+        << "the cameras play";
+
+    const int nAsked = m_sim.CountOf(CFLCUVideoRequest::kOperation);
+    ASSERT_GE(m_sim.PushChannelRenamed("DEV1$1$0$0", "gate"), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_sim.CountOf(CFLCUVideoRequest::kOperation) >= nAsked + 2; }))
+        << "asked " << m_sim.CountOf(CFLCUVideoRequest::kOperation) - nAsked;
+    QTest::qWait(1000);
+    EXPECT_EQ(nAsked + 2, m_sim.CountOf(CFLCUVideoRequest::kOperation)) << "the other camera stays";
+    EXPECT_EQ((QStringList{"DEV1$1$0$0", "DEV3$1$0$0"}), pBCVideo->Channels());
+    EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pTalkVideo->Channels());
+
+    // The device renamed, its camera as it was: nothing opens again.
+    ASSERT_GE(m_sim.PushDeviceRenamed("DEV1", "north"), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        TreeItem* pItem = pTalkTree->FindItemById("DEV1");
+        return pItem && pItem->data(0).toString().contains("north");
+    }));
+    QTest::qWait(1000);
+    EXPECT_EQ(nAsked + 2, m_sim.CountOf(CFLCUVideoRequest::kOperation));
+
+    // The platform lost: no tree shows a device until the organisation comes again.
+    EXPECT_EQ(0, pPage->Disable());
+    EXPECT_EQ(nullptr, pTalkTree->FindItemById("DEV1"));
+    EXPECT_EQ(nullptr, pBCTree->FindItemById("DEV1"));
+    EXPECT_FALSE(pPage->AudioBar()->TalkButton()->isEnabled());
+    EXPECT_FALSE(pPage->BroadcastTable()->isEnabled());
+    EXPECT_EQ(0, pPage->Disable()) << "a second time changes nothing";
+    EXPECT_EQ(0, pPage->Enable());
+    EXPECT_TRUE(pPage->AudioBar()->TalkButton()->isEnabled());
+    EXPECT_TRUE(pPage->BroadcastTable()->isEnabled());
+    ASSERT_GE(m_sim.PushOrganisation(), 1);
+    EXPECT_NE(nullptr, WaitForItem(pTalkTree, "DEV1"));
     app.ExitInstance();
 }
 
@@ -689,6 +889,21 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     EXPECT_NE(2, pOffline->GetCheckState());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast-tree.png");
+
+    // The tree's standard menu on its root: the addresses shown instead of the names; the tree,
+    // built again, keeps the listed devices checked.
+    const QStringList entries = ChooseInTreeMenu(pTree, pSite, "Show Ip");
+    EXPECT_TRUE(entries.contains("Sort Up")) << entries.join(", ").toStdString();
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        TreeItem* pDev1 = pTree->FindItemById("DEV1");
+        return pDev1 && pDev1->data(0).toString().contains("10.1.0.1");
+    })) << "the devices show their addresses";
+    pSite = pTree->FindItemById("001");
+    pOffline = pTree->FindItemById("DEV4");
+    ASSERT_TRUE(pSite && pOffline);
+    EXPECT_EQ("DEV1,DEV3", Listed());
+    EXPECT_TRUE(Checked(pTree, "DEV1"));
+    EXPECT_TRUE(Checked(pTree, "DEV3"));
 
     // One device unchecked leaves the list.
     GXM::TreeItem* pDev3 = pTree->FindItemById("DEV3");
@@ -775,6 +990,15 @@ TEST_F(TalkShell, TheTreesSwitchAndTheirItemsPlay)
         QTest::mouseClick(step.pClick, Qt::LeftButton);
         EXPECT_TRUE(step.pShown->isVisible()) << step.pClick->objectName().toStdString();
     }
+
+    // The favourites choose no device to talk with: the talk button starts nothing and stays up.
+    QTest::mouseClick(pFav, Qt::LeftButton);
+    QCheckBox* pTalkButton = pPage->AudioBar()->TalkButton();
+    QTest::mouseClick(pTalkButton, Qt::LeftButton);
+    EXPECT_FALSE(pTalkButton->isChecked());
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join(" | ").toStdString();
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
+    QTest::mouseClick(pOrg, Qt::LeftButton);
 
     // A device of the talk tree plays its camera in the talk's one cell; a second replaces it.
     QRealPlayWnd* pTalkVideo = pPage->TalkVideo();

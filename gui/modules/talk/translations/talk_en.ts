@@ -180,14 +180,6 @@
             <translation>Talk</translation>
         </message>
         <message>
-            <source>Start talk</source>
-            <translation>Start talk</translation>
-        </message>
-        <message>
-            <source>Stop talk</source>
-            <translation>Stop talk</translation>
-        </message>
-        <message>
             <source>The connection to the platform is lost; talk is not possible until it is back.</source>
             <translation>The connection to the platform is lost; talk is not possible until it is back.</translation>
         </message>
@@ -311,6 +303,10 @@
             <source>Client is broadcasting</source>
             <translation>A broadcast is open; talks with one device wait until it stops.</translation>
         </message>
+        <message>
+            <source>No device right</source>
+            <translation>You may no longer view this camera.</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>
@@ -356,7 +352,7 @@
         </message>
 </context>
 <context>
-    <name>GXM::QTalkMonitorBar</name>
+    <name>QTalkMonitorBar</name>
         <message>
             <source>Mic</source>
             <translation>Microphone</translation>
@@ -364,6 +360,14 @@
         <message>
             <source>Sound</source>
             <translation>Speaker</translation>
+        </message>
+        <message>
+            <source>SoundTalk</source>
+            <translation>Talk</translation>
+        </message>
+        <message>
+            <source>BroadCast</source>
+            <translation>Broadcast</translation>
         </message>
 </context>
 <context>

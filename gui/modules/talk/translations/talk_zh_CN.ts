@@ -180,14 +180,6 @@
             <translation>对讲</translation>
         </message>
         <message>
-            <source>Start talk</source>
-            <translation>开始对讲</translation>
-        </message>
-        <message>
-            <source>Stop talk</source>
-            <translation>停止对讲</translation>
-        </message>
-        <message>
             <source>The connection to the platform is lost; talk is not possible until it is back.</source>
             <translation>与平台的连接已断开，恢复之前无法对讲。</translation>
         </message>
@@ -311,6 +303,10 @@
             <source>Client is broadcasting</source>
             <translation>客户端正在广播</translation>
         </message>
+        <message>
+            <source>No device right</source>
+            <translation>您已无权查看此通道。</translation>
+        </message>
 </context>
 <context>
     <name>QObject</name>
@@ -356,7 +352,7 @@
         </message>
 </context>
 <context>
-    <name>GXM::QTalkMonitorBar</name>
+    <name>QTalkMonitorBar</name>
         <message>
             <source>Mic</source>
             <translation>麦克风</translation>
@@ -364,6 +360,14 @@
         <message>
             <source>Sound</source>
             <translation>扬声器</translation>
+        </message>
+        <message>
+            <source>SoundTalk</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <source>BroadCast</source>
+            <translation>广播</translation>
         </message>
 </context>
 <context>

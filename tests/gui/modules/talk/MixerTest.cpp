@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QHelpEvent>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolTip>
@@ -206,6 +207,46 @@ TEST_F(MixerTest, TheSliderTipShowsTheValueOnlyNearTheHandle)
         if (c.bShown)
             EXPECT_EQ("50", QToolTip::text().toStdString());
     }
+}
+
+// The big talk and broadcast buttons share one place: one shows, for the
+// side shown. A check set by the page does not come back as a click; a
+// disabled bar has both up.
+TEST_F(MixerTest, TheBigButtonsShowOneAtATimeAndOnlyClicksReachThePage)
+{
+    GXM::QTalkMonitorBar bar;
+    bar.show();
+    QCheckBox* pTalk = bar.TalkButton();
+    QCheckBox* pBroadcast = bar.BroadcastButton();
+    EXPECT_EQ("SoundTalk", pTalk->toolTip().toStdString());
+    EXPECT_EQ("BroadCast", pBroadcast->toolTip().toStdString());
+    EXPECT_TRUE(pBroadcast->isVisible()) << "the page opens on its broadcast side";
+    EXPECT_FALSE(pTalk->isVisible());
+    QSignalSpy talks(&bar, &GXM::QTalkMonitorBar::sgnBnClickedCheckStartTalk);
+    QSignalSpy broadcasts(&bar, &GXM::QTalkMonitorBar::sgnBnClickedCheckStartBroadcast);
+
+    bar.ShowTalkBtn();
+    EXPECT_TRUE(pTalk->isVisible());
+    EXPECT_FALSE(pBroadcast->isVisible());
+    bar.SetTalkChecked(true);
+    EXPECT_TRUE(pTalk->isChecked());
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    bar.ShowBroadcastBtn();
+    bar.SetBroadcastChecked(true);
+    QTest::mouseClick(pBroadcast, Qt::LeftButton);
+    EXPECT_EQ(1, talks.size());
+    EXPECT_EQ(1, broadcasts.size());
+
+    bar.SetTalkChecked(true);
+    bar.SetBroadcastChecked(true);
+    bar.SetBarEnabled(false);
+    for (QCheckBox* pButton : {pTalk, pBroadcast}) {
+        EXPECT_FALSE(pButton->isChecked());
+        EXPECT_FALSE(pButton->isEnabled());
+    }
+    bar.SetBarEnabled(true);
+    EXPECT_TRUE(pTalk->isEnabled());
+    EXPECT_TRUE(pBroadcast->isEnabled());
 }
 
 }  // namespace
