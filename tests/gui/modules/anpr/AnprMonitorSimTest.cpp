@@ -943,6 +943,13 @@ TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
     auto* pText = new QMimeData;
     pText->setText(kGateOut);
     drop(pText, 1);
+    // This page's tree, naming an item it does not hold: the address is never followed.
+    int nNotAnItem = 0;
+    auto* pDead = new QMimeData;
+    pDead->setData("QTreeWnd-Dragdrop",
+                   QByteArray::number(quintptr(m_page->BayTree()->TreeCtrl()->GetOwnerWnd())) + "," +
+                       QByteArray::number(quintptr(&nNotAnItem)));
+    drop(pDead, 1);
     EXPECT_EQ(nullptr, Bay(kGateOut));
     drop(m_page->BayTree()->TreeCtrl()->CreateDragMime(pItem), 3);
     EXPECT_EQ(pGrid->Window(3), Bay(kGateOut));
@@ -1291,7 +1298,20 @@ TEST_F(AnprMonitorSim, TheGridAnswersForEachWindowAndTellsThePageOfEachCarByItsP
     EXPECT_EQ(car, Bay(kGateIn)->Car());
     EXPECT_EQ(nullptr, pGrid->GetCarInfo(nPool + 1));
     EXPECT_EQ(car, m_page->CarList()->CarAt(0));
-    EXPECT_EQ(QStringLiteral("Gate In"), m_page->CarList()->Table()->item(0, 2)->text());
+    QTableWidget* pTable = m_page->CarList()->Table();
+    EXPECT_EQ(QStringLiteral("Gate In"), pTable->item(0, 2)->text());
+    // A double click on its row shows the car in the detail dialog; one on an empty row does not.
+    const auto dclickRow = [&](int nRow) {
+        const QRect cell = pTable->visualRect(pTable->model()->index(nRow, 3));
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    };
+    pGrid->PicView()->hide();
+    dclickRow(1);
+    EXPECT_FALSE(pGrid->PicView()->isVisible());
+    dclickRow(0);
+    EXPECT_TRUE(pGrid->PicView()->isVisible());
+    pGrid->PicView()->hide();
 
     // Drawn over by its background, the window shows its car again when told to.
     ASSERT_EQ(0, pGrid->ResetWndPic(1));
