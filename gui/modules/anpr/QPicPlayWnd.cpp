@@ -249,12 +249,13 @@ void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pI
     m_pMonitor = pMonitor;
     m_pInfo = pInfo;
     if (pListener) {
-        connect(pListener, &QANPRListener::sgnOpenResult, this, &QPicPlayWnd::OnOpenResult,
+        connect(pListener, &QANPRListener::sgnOpenResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnStreamState, this, &QPicPlayWnd::OnStreamState,
+        connect(pListener, &QANPRListener::sgnStreamState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnCar, this, &QPicPlayWnd::OnCar, Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnPcsClose, this, &QPicPlayWnd::OnPcsClose, Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnCar, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
+                Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnPcsClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
     }
 }
 
@@ -722,7 +723,7 @@ void QPicPlayWnd::SetPause(bool bPause)
         m_pMonitor->SetRefreshPaused(bPause);
 }
 
-void QPicPlayWnd::OnOpenResult(int nResult, int nSequence)
+void QPicPlayWnd::OnGetANPRMonitorResult(int nResult, int nSequence)
 {
     QBayPicWnd* pWnd = BySequence(nSequence);
     if (!pWnd || pWnd->GetState() != QBayPicWnd::Requesting)
@@ -742,7 +743,7 @@ bool QPicPlayWnd::IsBayDeviceOnline(const QString& strBayId) const
            m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 1;
 }
 
-void QPicPlayWnd::OnStreamState(int nResult, int nSequence)
+void QPicPlayWnd::OnANPRMonitorRtpState(int nResult, int nSequence)
 {
     // A break while the device is away is the device status's to tell.
     QBayPicWnd* pWnd = BySequence(nSequence);
@@ -750,7 +751,7 @@ void QPicPlayWnd::OnStreamState(int nResult, int nSequence)
         pWnd->SetState(QBayPicWnd::Failed, tr("RTSP connection break off!"));
 }
 
-void QPicPlayWnd::OnCar(GXM::QCarPassPtr car)
+void QPicPlayWnd::OnPushANPRDataToCtrl(GXM::QCarPassPtr car)
 {
     // A car of a monitor no window holds (closed meanwhile) is dropped.
     if (!car || !BySequence(car->nSequence))
@@ -856,7 +857,7 @@ void QPicPlayWnd::OnDevGrantChanged()
         ReopenBay(item);
 }
 
-void QPicPlayWnd::OnPcsClose(int)
+void QPicPlayWnd::OnPCSClose(int)
 {
     for (QBayPicWnd* w : m_windows)
         if (w->GetState() != QBayPicWnd::Free)

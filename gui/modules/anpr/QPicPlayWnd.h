@@ -252,11 +252,11 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private slots:
-    void OnOpenResult(int nResult, int nSequence);
-    void OnStreamState(int nResult, int nSequence);
-    void OnCar(GXM::QCarPassPtr car);
+    void OnGetANPRMonitorResult(int nResult, int nSequence);
+    void OnANPRMonitorRtpState(int nResult, int nSequence);
+    void OnPushANPRDataToCtrl(GXM::QCarPassPtr car);
     void UpdateWndPics(int nPoolIndex, int nSequence, GXM::QCarPassPtr car);
-    void OnPcsClose(int nResult);
+    void OnPCSClose(int nResult);
     void OnWndContextMenu(int nIndex, const QPoint& globalPos);
     void OnClick(int nIndex, int x, int y);
     void ClearWnd(int nIndex);
