@@ -60,13 +60,16 @@ void QBayPicWnd::SetBay(const QString& strChannelId, const QString& strName, int
     m_strBayName = strName;
     m_nSequence = nSequence;
     m_car.reset();
+    m_bPictureShown = true;
     update();
 }
 
 void QBayPicWnd::SetState(State state, const QString& strText)
 {
+    // A new state is drawn over the background.
     m_state = state;
     m_strText = strText;
+    m_bPictureShown = true;
     update();
 }
 

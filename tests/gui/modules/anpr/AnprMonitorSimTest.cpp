@@ -1363,6 +1363,8 @@ TEST_F(AnprMonitorSim, ABrokenStreamSaysSoOnlyWhileItsDeviceIsOnLine)
     GXM::QPicPlayWnd* pGrid = m_page->Grid();
     GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    // The split drew every free window's background; the bay's window now shows its text.
+    EXPECT_TRUE(Bay(kGateIn)->IsPictureShown());
     WaitStreaming(kGateIn);
     const QString strBroken = GXM::QPicPlayWnd::tr("RTSP connection break off!");
     const QString strRequesting = GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Opened);
