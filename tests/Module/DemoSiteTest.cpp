@@ -268,14 +268,14 @@ TEST_F(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
     EXPECT_EQ("", sim.Errors()) << "the simulator found faults";
 }
 
-// Several toggled devices each flip at their own period, off line first, every
-// change pushed once for that device.
+// Several toggled devices each flip at their own periods, off line first, every
+// change pushed once for that device; the entrance is off line one second in three.
 TEST_F(DemoSiteProgram, EachToggledDeviceFlipsOnItsOwn)
 {
     kva_test::Process sim;
-    ASSERT_TRUE(
-        sim.Start({KVA_PLATFORMSIM_EXE, "--port", "0", "--users", kDemo + "/users.txt", "--org",
-                   kDemo + "/org.xml", "--plain", "--toggle", "DEMO-ENC-01:1", "--toggle", "DEMO-ENT-01:2"}));
+    ASSERT_TRUE(sim.Start({KVA_PLATFORMSIM_EXE, "--port", "0", "--users", kDemo + "/users.txt", "--org",
+                           kDemo + "/org.xml", "--plain", "--toggle", "DEMO-ENC-01:1", "--toggle",
+                           "DEMO-ENT-01:2:1"}));
     int port = 0;
     for (int i = 0; i < 200 && sscanf(sim.OutputSoFar().c_str(), "listening %d", &port) != 1; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -311,6 +311,19 @@ TEST_F(DemoSiteProgram, EachToggledDeviceFlipsOnItsOwn)
     kill(sim.Pid(), SIGTERM);
     EXPECT_EQ(0, sim.Wait(10000));
     EXPECT_EQ("", sim.Errors()) << "the simulator found faults";
+}
+
+// A toggle names a device and whole seconds on line and, if given, off line.
+TEST(DemoSiteToggle, AMalformedToggleIsRefusedWithTheUsage)
+{
+    for (const char* bad : {"DEMO-ENC-01", "DEMO-ENC-01:", ":5", "DEMO-ENC-01:0", "DEMO-ENC-01:5:",
+                            "DEMO-ENC-01:5:0", "DEMO-ENC-01:5:x", "DEMO-ENC-01:5:3:1", "DEMO-ENC-01:1.5"}) {
+        std::string output, errors;
+        EXPECT_EQ(
+            2, kva_test::RunProgram({KVA_PLATFORMSIM_EXE, "--port", "0", "--toggle", bad}, &output, &errors))
+            << bad;
+        EXPECT_NE(std::string::npos, errors.find("usage:")) << bad;
+    }
 }
 
 // A device pushed off line stays so in a tree the client downloads later.
