@@ -13,7 +13,8 @@ namespace GXM {
 namespace {
 // Modules that hear status notices only through the shell; the others listen
 // to the device information on their own and would handle each notice twice.
-const char* const kStatusFromShell[] = {"GXM::QVideoDiagnoseCtrl", "GXM::QAlarmManageCtrl"};
+const char* const kStatusFromShell[] = {"GXM::QVideoDiagnoseCtrl", "GXM::QAlarmManageCtrl",
+                                        "GXM::QANPRMonitorCtrl"};
 }  // namespace
 
 void QKVAClientApp::AttachDeviceInfoNotices()
@@ -67,6 +68,8 @@ void QKVAClientApp::OnSgDevStatusChange(const QString& strId, int nNodeType, int
         if (auto* pComponent =
                 dynamic_cast<IModuleComponent*>(m_modules.value(QLatin1String(pszClass)).data()))
             pComponent->OnStatusChange(id.constData(), nNodeType, nStatus);
+    // The small bay monitors hear them through the shell too.
+    m_anprPopups.ForwardStatus(strId, nNodeType, nStatus);
 }
 
 }  // namespace GXM

@@ -268,6 +268,64 @@ TEST_F(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
     EXPECT_EQ("", sim.Errors()) << "the simulator found faults";
 }
 
+// Several toggled devices each flip at their own periods, off line first, every
+// change pushed once for that device; the entrance is off line one second in three.
+TEST_F(DemoSiteProgram, EachToggledDeviceFlipsOnItsOwn)
+{
+    kva_test::Process sim;
+    ASSERT_TRUE(sim.Start({KVA_PLATFORMSIM_EXE, "--port", "0", "--users", kDemo + "/users.txt", "--org",
+                           kDemo + "/org.xml", "--plain", "--toggle", "DEMO-ENC-01:1", "--toggle",
+                           "DEMO-ENT-01:2:1"}));
+    int port = 0;
+    for (int i = 0; i < 200 && sscanf(sim.OutputSoFar().c_str(), "listening %d", &port) != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_GT(port, 0);
+    ASSERT_NO_FATAL_FAILURE(LogIn(port));
+    using Statuses = std::vector<std::pair<std::string, int>>;
+    const auto of = [](const Statuses& all, const std::string& device) {
+        std::vector<int> statuses;
+        for (const auto& s : all)
+            if (s.first == device)
+                statuses.push_back(s.second);
+        return statuses;
+    };
+    ASSERT_TRUE(
+        m_seen.WaitFor([&](Delivered& d) { return of(d.m_statuses, "DEMO-ENT-01").size() >= 2; }, 20));
+    Statuses all;
+    {
+        std::lock_guard<std::mutex> lock(m_seen.m_mutex);
+        all = m_seen.m_statuses;
+    }
+    for (const char* device : {"DEMO-ENC-01", "DEMO-ENT-01"}) {
+        const std::vector<int> statuses = of(all, device);
+        ASSERT_GE(statuses.size(), 2u) << device;
+        EXPECT_EQ(2, statuses[0]) << device;
+        for (size_t i = 1; i < statuses.size(); ++i)
+            EXPECT_EQ(statuses[i - 1] == 1 ? 2 : 1, statuses[i]) << device << " change " << i;
+    }
+    // The faster one has flipped more often.
+    EXPECT_GT(of(all, "DEMO-ENC-01").size(), of(all, "DEMO-ENT-01").size());
+    for (const auto& s : all)
+        EXPECT_TRUE(s.first == "DEMO-ENC-01" || s.first == "DEMO-ENT-01") << s.first;
+    Close();
+    kill(sim.Pid(), SIGTERM);
+    EXPECT_EQ(0, sim.Wait(10000));
+    EXPECT_EQ("", sim.Errors()) << "the simulator found faults";
+}
+
+// A toggle names a device and whole seconds on line and, if given, off line.
+TEST(DemoSiteToggle, AMalformedToggleIsRefusedWithTheUsage)
+{
+    for (const char* bad : {"DEMO-ENC-01", "DEMO-ENC-01:", ":5", "DEMO-ENC-01:0", "DEMO-ENC-01:5:",
+                            "DEMO-ENC-01:5:0", "DEMO-ENC-01:5:x", "DEMO-ENC-01:5:3:1", "DEMO-ENC-01:1.5"}) {
+        std::string output, errors;
+        EXPECT_EQ(
+            2, kva_test::RunProgram({KVA_PLATFORMSIM_EXE, "--port", "0", "--toggle", bad}, &output, &errors))
+            << bad;
+        EXPECT_NE(std::string::npos, errors.find("usage:")) << bad;
+    }
+}
+
 // A device pushed off line stays so in a tree the client downloads later.
 TEST_F(DemoSiteProgram, APushedStatusHoldsInTheTreeDownloadedAfterIt)
 {

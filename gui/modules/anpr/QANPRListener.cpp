@@ -46,6 +46,7 @@ QCarPassPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
     auto pass = QSharedPointer<QCarPass>::create();
     pass->nSequence = sequence;
     record->Lock();
+    pass->nPoolIndex = record->GetIndex();
     if (const CarInfoBlock* block = record->GetCarInfo()) {
         pass->strPlate = QString::fromStdString(block->Plate());
         pass->nPlateColor = block->PlateColor();

@@ -15,6 +15,7 @@ namespace GXM {
 // pictures already decoded, so nothing here refers back to the pool.
 struct QCarPass {
     int nSequence = 0;
+    int nPoolIndex = -1;  // the record's number in the component's pool
     QString strBayName;
     QString strPlate;
     int nPlateColor = 0;

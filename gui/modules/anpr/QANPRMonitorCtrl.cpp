@@ -222,7 +222,6 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pP
     m_pGrid = new QPicPlayWnd(pGridPane);
     m_pGrid->setObjectName(QStringLiteral("widgetRealPlay"));
     m_pGrid->SetModule(this);
-    m_pGrid->installEventFilter(this);
     pGridLayout->addWidget(m_pGrid, 1);
     pGridLayout->addWidget(pStrip);
     m_pList = new QAnprCarList(this);
@@ -251,8 +250,9 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pP
     connect(pMaxSplit, &QPushButton::clicked, this, &QANPRMonitorCtrl::OnBnClickedMaxSplit);
     connect(m_pPause, &QPushButton::clicked, this, &QANPRMonitorCtrl::OnBnPicFlush);
     connect(pFullScreen, &QPushButton::clicked, this, &QANPRMonitorCtrl::OnBnANPRFullScreen);
-    connect(m_pScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int) { m_pGrid->SetWndScale(m_pScale->currentData().toInt()); });
+    // The box's items stand in the order of the aspects they name.
+    connect(m_pScale, QOverload<int>::of(&QComboBox::currentIndexChanged), m_pGrid,
+            &QPicPlayWnd::sgnWndScaleChanged);
     connect(pCloseAll, &QPushButton::clicked, m_pGrid, &QPicPlayWnd::CloseAllBays);
     m_pMenuCmd = new QANPRDevTreeMenuCmd(this, m_pGrid, this);
     m_pMenu = new QANPRDevTreeMenu(this, m_pMenuCmd);
@@ -262,22 +262,62 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pP
             OpenAllBays(BayIds());
         }
     });
-    connect(m_pGrid, &QPicPlayWnd::sgnCarShown, m_pList, &QAnprCarList::AddCar);
-    // A click on a window showing a bay finds that bay in the tree.
-    connect(m_pGrid, &QPicPlayWnd::sgnWndClicked, this, [this](int nIndex) {
-        QBayPicWnd* pWnd = m_pGrid->Window(nIndex);
-        if (pWnd && pWnd->GetState() != QBayPicWnd::Free && !pWnd->ChannelId().isEmpty())
-            m_pTree->LocateItem(pWnd->ChannelId().toStdString());
-    });
-    // An item dragged from this page's tree opens its bays where it is dropped.
-    connect(m_pGrid, &QPicPlayWnd::sgnTreeItemDrop, this, [this](const QMimeData* pMime) {
-        if (TreeItem* pItem = m_pTree->TreeCtrl()->ItemFromPayload(pMime))
-            OpenAllBays(BaysBelow(pItem));
-    });
+    connect(this, &QANPRMonitorCtrl::sgnChangeFlushState, this, &QANPRMonitorCtrl::OnBnPicFlush);
+    connect(m_pGrid, &QPicPlayWnd::sgnKeyPressed, this, &QANPRMonitorCtrl::OnKeyPressed);
+    connect(m_pGrid, &QPicPlayWnd::sgnUpdateList, this, &QANPRMonitorCtrl::OnUpdateList);
+    connect(m_pGrid, &QPicPlayWnd::sgnWndClicked, this, &QANPRMonitorCtrl::OnWndClicked);
+    connect(m_pGrid, &QPicPlayWnd::sgnTreeItemDrag, this, &QANPRMonitorCtrl::OnTreeDragItem);
     connect(m_pGrid, &QPicPlayWnd::sgnOpenANPRUserNotifyDlg, this,
             &QANPRMonitorCtrl::sgnOpenANPRUserNotifyDlg);
-    connect(m_pList->Table(), &QTableWidget::cellDoubleClicked, this,
-            [this](int nRow, int) { ShowCar(nRow); });
+    connect(m_pGrid, &QPicPlayWnd::sgnNotifyChangeFlushState, this,
+            &QANPRMonitorCtrl::OnNotifyChangeFlushState);
+    connect(m_pList->Table(), &QTableWidget::doubleClicked, this, &QANPRMonitorCtrl::OnDClickedTableItem);
+}
+
+void QANPRMonitorCtrl::OnUpdateList(int nPoolIndex)
+{
+    const QCarPassPtr car = m_pGrid->GetCarInfo(nPoolIndex);
+    if (!car)
+        return;
+    const QBayPicWnd* pWnd = m_pGrid->WindowOfMonitor(car->nSequence);
+    m_pList->AddCar(car, pWnd ? pWnd->BayName() : car->strBayName);
+}
+
+void QANPRMonitorCtrl::OnDClickedTableItem(const QModelIndex& index)
+{
+    if (index.isValid())
+        ShowCar(index.row());
+}
+
+void QANPRMonitorCtrl::OnKeyPressed(QKeyEvent* pEvent)
+{
+    if (pEvent && pEvent->key() == Qt::Key_Escape && m_pGrid->IsFullScreen())
+        ShowFullScreen(false);
+}
+
+void QANPRMonitorCtrl::OnTreeDragItem(void* pTreeWnd, void* pItem)
+{
+    // The addresses are only compared until the tree vouches for the item.
+    QDeviceTreeCtrl* pCtrl = m_pTree->TreeCtrl();
+    if (!pTreeWnd || !pCtrl || pTreeWnd != static_cast<void*>(pCtrl->GetOwnerWnd()) ||
+        !pCtrl->IsLiveItem(static_cast<const TreeItem*>(pItem)))
+        return;
+    OpenAllBays(BaysBelow(static_cast<const TreeItem*>(pItem)));
+}
+
+void QANPRMonitorCtrl::OnTreeLClicked(TreeItem*, QWidget*) {}
+
+void QANPRMonitorCtrl::OnWndClicked(int nIndex, int, int)
+{
+    std::string strBayId;
+    if (m_pGrid->GetWndBayId(nIndex, strBayId) && !strBayId.empty())
+        m_pTree->LocateItem(strBayId);
+}
+
+void QANPRMonitorCtrl::OnNotifyChangeFlushState()
+{
+    if (m_bPaused)
+        OnBnPicFlush();
 }
 
 QPicViewWnd* QANPRMonitorCtrl::ShowCar(int nRow)
@@ -452,12 +492,6 @@ bool QANPRMonitorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pSlider && m_pSlider->isEnabled())
         return SliderEvent(pEvent) || QWidget::eventFilter(pWatched, pEvent);
-    // Escape brings the full-screen grid back into the page.
-    if (pWatched == m_pGrid && pEvent->type() == QEvent::KeyPress && m_pGrid->IsFullScreen() &&
-        static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape) {
-        ShowFullScreen(false);
-        return true;
-    }
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
@@ -535,6 +569,8 @@ int QANPRMonitorCtrl::InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTrans
         return -1;
     m_bTreeInited = true;
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QANPRMonitorCtrl::OnTreeDClicked,
+            Qt::UniqueConnection);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QANPRMonitorCtrl::OnTreeLClicked,
             Qt::UniqueConnection);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QANPRMonitorCtrl::OnTreeRClicked,
             Qt::UniqueConnection);
@@ -653,7 +689,7 @@ void QANPRMonitorCtrl::ResumeAfterOpen()
 {
     // Opening a bay brings the pictures back when they were paused.
     if (m_bPaused)
-        OnBnPicFlush();
+        emit sgnChangeFlushState();
 }
 
 void QANPRMonitorCtrl::OpenAllBays(const QStringList& bayIds)
@@ -675,8 +711,8 @@ void QANPRMonitorCtrl::OpenAllBays(const QStringList& bayIds)
         // a wrap, no window is left.
         bool bSkipped = false, bWrapped = false;
         while (true) {
-            const QBayPicWnd* w = m_pGrid->Window(nWnd);
-            if (w->GetState() == QBayPicWnd::Free || !bays.contains(w->ChannelId()))
+            std::string strShown;
+            if (!m_pGrid->GetWndBayId(nWnd, strShown) || !bays.contains(QString::fromStdString(strShown)))
                 break;
             if (++nWnd >= nCount) {
                 nWnd = 0;
@@ -737,8 +773,8 @@ void QANPRMonitorCtrl::OnOpenOpenAnprMonitor(const QStringList& bayIds)
         if (!strId.isEmpty() && !m_pGrid->FindBay(strId) && !fresh.contains(strId))
             fresh << strId;
     int nBound = 0;
-    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i)
-        nBound += m_pGrid->Window(i)->GetState() != QBayPicWnd::Free;
+    for (int i = 0; i < QPicPlayWnd::kMaxWindows; ++i)
+        nBound += m_pGrid->IsWndBound(i);
     const int nTotal = nBound + fresh.size();
     if (nTotal > m_pGrid->WindowCount()) {
         int nLayout = QPicPlayWnd::kMaxWindows;
@@ -801,56 +837,15 @@ void QANPRMonitorCtrl::OpenTreeBays()
     OpenAllBays(ids);
 }
 
-QVector<QANPRMonitorCtrl::WndBayItem> QANPRMonitorCtrl::BoundBays() const
-{
-    QVector<WndBayItem> items;
-    for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i)
-        if (QBayPicWnd* w = m_pGrid->Window(i))
-            if (w->GetState() != QBayPicWnd::Free && !w->ChannelId().isEmpty())
-                items.push_back({i, w->ChannelId()});
-    return items;
-}
-
-void QANPRMonitorCtrl::ReopenBay(const WndBayItem& item)
-{
-    // A window taken meanwhile, or a bay shown elsewhere meanwhile, is left as it is.
-    const QBayPicWnd* w = m_pGrid->Window(item.nWnd);
-    if (!w || w->GetState() != QBayPicWnd::Free || m_pGrid->FindBay(item.strBayId))
-        return;
-    int nResult;
-    if (item.nWnd < m_pGrid->WindowCount()) {
-        m_pGrid->SelectWnd(item.nWnd);
-        nResult = m_pGrid->OpenBayInSelected(item.strBayId);
-    } else {
-        // A window past the split keeps its bay hidden until the grid grows.
-        nResult = m_pGrid->OpenBayInWnd(item.nWnd, item.strBayId);
-    }
-    if (nResult >= 0)
-        ResumeAfterOpen();
-}
-
-void QANPRMonitorCtrl::AddReopenBay(const WndBayItem& item)
-{
-    // One item a window: a newer one takes the older one's place.
-    for (int i = m_reopen.size() - 1; i >= 0; --i)
-        if (m_reopen[i].nWnd == item.nWnd)
-            m_reopen.remove(i);
-    m_reopen.push_back(item);
-}
-
 void QANPRMonitorCtrl::ReopenBays()
 {
-    const QVector<WndBayItem> items = m_reopen;
-    m_reopen.clear();
-    for (const WndBayItem& item : items)
-        ReopenBay(item);
+    m_pGrid->ReopenBays();
 }
 
 int QANPRMonitorCtrl::Disable()
 {
     // The bays shown now come back in their windows when the platform does.
-    m_reopen += BoundBays();
-    m_pGrid->CloseAllBays();
+    m_pGrid->SaveAndCloseAllBays();
     m_pTree->ClearTree();
     return 0;
 }
@@ -859,20 +854,16 @@ int QANPRMonitorCtrl::Enable()
 {
     if (m_bTreeInited)
         m_pTree->RequestTree();
-    ReopenBays();
+    m_pGrid->ReopenBays();
     return 0;
 }
 
 int QANPRMonitorCtrl::OnGrantChange()
 {
-    // Every bay opens again in its window under the new rights: one whose right was
-    // withdrawn says so there.
-    const QVector<WndBayItem> items = BoundBays();
-    m_pGrid->CloseAllBays();
+    // The grid opens every bay again under the new rights.
+    m_pGrid->NotifyDevGrantChanged();
     if (m_bTreeInited)
         m_pTree->RequestTree();
-    for (const WndBayItem& item : items)
-        ReopenBay(item);
     return 0;
 }
 
@@ -881,8 +872,8 @@ int QANPRMonitorCtrl::OnDeviceChange(const char* pszId, int nType)
     // The tree follows the organisation through its worker's notices; the windows follow here.
     if (!pszId || !m_pInfo || (nType != 1 && nType != 2))
         return 0;
-    for (const WndBayItem& item : BoundBays()) {
-        if (!IsBayOfDevice(item.strBayId, pszId))
+    for (const QPicPlayWnd::WndBayItem& item : m_pGrid->BoundBays()) {
+        if (!QPicPlayWnd::IsBayOfDevice(item.strBayId, pszId))
             continue;
         m_pGrid->CloseWnd(item.nWnd);
         if (nType == 1) {
@@ -892,7 +883,7 @@ int QANPRMonitorCtrl::OnDeviceChange(const char* pszId, int nType)
         // A device changed comes back with its bays unless the bay has no device any more.
         DeviceInfo device;
         if (m_pInfo->GetDeviceInfoByChnlId(item.strBayId.toUtf8().constData(), device) == 0)
-            AddReopenBay(item);
+            m_pGrid->AddReopenBay(item.nWnd, item.strBayId);
     }
     return 0;
 }
@@ -905,12 +896,11 @@ int QANPRMonitorCtrl::OnGroupChange(int nType, const QString& strId)
         !m_pTree->IsOptionFlagSet() || !m_pInfo || m_pInfo->GetRootDepInfo(root) != 0)
         return 0;
     for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
-        QBayPicWnd* w = m_pGrid->Window(i);
-        if (!w || w->GetState() == QBayPicWnd::Free || w->ChannelId().isEmpty())
+        std::string strBayId;
+        if (!m_pGrid->GetWndBayId(i, strBayId) || strBayId.empty())
             continue;
-        const QByteArray id = w->ChannelId().toUtf8();
         EncChannelInfo bay;
-        if (m_pInfo->GetBayChannelInfo(id.constData(), bay) == 0)
+        if (m_pInfo->GetBayChannelInfo(strBayId.c_str(), bay) == 0)
             continue;
         m_pGrid->CloseWnd(i);
         m_pGrid->SetWndText(i, tr("STR_CHNL_REMOVED"));
@@ -1009,12 +999,6 @@ int QANPRMonitorCtrl::StartRuleTool(QString strText)
     return 0;
 }
 
-bool QANPRMonitorCtrl::IsBayOfDevice(const QString& strBayId, const std::string& strDeviceId)
-{
-    std::string strDevice;
-    return GetDevIdFromChnlId(strBayId.toStdString(), strDevice) == 0 && strDevice == strDeviceId;
-}
-
 int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int nType, int)
 {
     // Only a device's own status counts; it is read from the organisation data.
@@ -1024,29 +1008,23 @@ int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int nType, int)
     if (QPicPlayWnd::IsDeviceOnline(m_pInfo, strDevice)) {
         // Its remembered bays come back in their windows; so do bays that could not open
         // while it was away.
-        QVector<WndBayItem> mine;
-        for (int i = m_reopen.size() - 1; i >= 0; --i)
-            if (IsBayOfDevice(m_reopen[i].strBayId, strDevice)) {
-                mine.prepend(m_reopen[i]);
-                m_reopen.remove(i);
-            }
-        for (const WndBayItem& item : mine)
-            ReopenBay(item);
+        m_pGrid->ReopenBaysOfDevice(strDevice);
         for (int i = 0; i < m_pGrid->HeldWindowCount(); ++i) {
             QBayPicWnd* w = m_pGrid->Window(i);
-            if (w && w->GetState() == QBayPicWnd::Failed && IsBayOfDevice(w->ChannelId(), strDevice))
+            if (w && w->GetState() == QBayPicWnd::Failed &&
+                QPicPlayWnd::IsBayOfDevice(w->ChannelId(), strDevice))
                 m_pGrid->OpenBayInWnd(i, w->ChannelId());
         }
         return 0;
     }
     // Off line: its bays close, say so and are remembered; the operator is told once.
     int nClosed = 0;
-    for (const WndBayItem& item : BoundBays()) {
-        if (!IsBayOfDevice(item.strBayId, strDevice))
+    for (const QPicPlayWnd::WndBayItem& item : m_pGrid->BoundBays()) {
+        if (!QPicPlayWnd::IsBayOfDevice(item.strBayId, strDevice))
             continue;
         m_pGrid->CloseWnd(item.nWnd);
         m_pGrid->SetWndText(item.nWnd, QPicPlayWnd::ResultText(QPicPlayWnd::Offline));
-        AddReopenBay(item);
+        m_pGrid->AddReopenBay(item.nWnd, item.strBayId);
         ++nClosed;
     }
     if (nClosed == 0)

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QTableWidget;
 
@@ -88,6 +89,8 @@ public:
     QPicViewWnd* ShowCar(int nRow);
 
     QPicPlayWnd* Grid() const { return m_pGrid; }
+    // The component's calls reach the grid through this.
+    QANPRListener* Listener() { return &m_listener; }
     QAnprCarList* CarList() const { return m_pList; }
     QDeviceTreeWnd* BayTree() const { return m_pTree; }
     QPushButton* PauseButton() const { return m_pPause; }
@@ -159,16 +162,35 @@ public:
     int RuleToolStarts() const { return m_nRuleToolStarts; }
 
 signals:
+    // Pictures paused come back (a bay opened).
+    void sgnChangeFlushState();
     // Bays to share with other users.
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
     // Shared bays were opened: the shell brings this page (kind 16) to the front.
     void sgnANPRSwitchShowCtrl(int nKind, QWidget* pPage);
 
+public slots:
+    // The grid showed the car of this pool number: it tops the list.
+    void OnUpdateList(int nPoolIndex);
+    // A list row's car opens in the detail dialog.
+    void OnDClickedTableItem(const QModelIndex& index);
+    // Escape brings the full-screen grid back into the page.
+    void OnKeyPressed(QKeyEvent* pEvent);
+    // An item of this page's tree dropped on the grid opens its bays from there.
+    void OnTreeDragItem(void* pTreeWnd, void* pItem);
+    void OnTreeDClicked(GXM::TreeItem* pItem, QWidget* pTreeWnd);
+    void OnTreeLClicked(GXM::TreeItem* pItem, QWidget* pTreeWnd);
+    void OnTreeRClicked(GXM::TreeItem* pItem, QWidget* pTreeWnd);
+    // A click on a window showing a bay finds that bay in the tree.
+    void OnWndClicked(int nIndex, int x, int y);
+    // The grid opened kept bays again: paused pictures come back.
+    void OnNotifyChangeFlushState();
+    void OnBnPicFlush();
+
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    void OnBnPicFlush();
     void ResumeAfterOpen();
     void OnNMSldChange(int nIndex);
     void SetSplitIndex(int nIndex);
@@ -180,17 +202,6 @@ private:
     static QPixmap SplitTipPixmap(int nIndex);
     int StartRuleTool(QString strText);
     int InitDeviceTree(RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pTreeWorker);
-    // A bay to open again in the window it had.
-    struct WndBayItem {
-        int nWnd = -1;
-        QString strBayId;
-    };
-    QVector<WndBayItem> BoundBays() const;
-    void ReopenBay(const WndBayItem& item);
-    void AddReopenBay(const WndBayItem& item);
-    static bool IsBayOfDevice(const QString& strBayId, const std::string& strDeviceId);
-    void OnTreeDClicked(TreeItem* pItem, QWidget* pTreeWnd);
-    void OnTreeRClicked(TreeItem* pItem, QWidget* pTreeWnd);
 
     IDeviceInfoComponent* m_pInfo = nullptr;
     IANPRMonitorComponent* m_pMonitor = nullptr;
@@ -210,7 +221,6 @@ private:
     int m_nRuleToolStarts = 0;
     QPushButton* m_pPause = nullptr;
     bool m_bPaused = false;
-    QVector<WndBayItem> m_reopen;
     QANPRDevTreeMenuCmd* m_pMenuCmd = nullptr;
     QANPRDevTreeMenu* m_pMenu = nullptr;
     QWidget* m_pGridPane = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
-#include <QWidget>
 
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QBmpDialog.h"
+
+class QPushButton;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -13,19 +16,28 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 class QANPRMonitorCtrl;
+class QZRLabel;
 
 // The small monitor of one bay: the monitoring page in one window, without
-// its tree and list, in a tool window of its own.
-class QMiniAnprMonitorWnd : public QWidget, public IModuleComponent {
+// its tree and list, in a frameless dialog of its own with a title and a
+// close button; a double click on it fills the screen and a second one puts
+// it back.
+class QMiniAnprMonitorWnd : public QBmpDialog, public IModuleComponent {
     Q_OBJECT
 public:
     QMiniAnprMonitorWnd(QWidget* pParent, const QPoint& pos);
     ~QMiniAnprMonitorWnd() override;
 
+    bool CreateANPRMonitorCtrl();
     int InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo);
     // The bay's open result (QPicPlayWnd::OpenResult).
     int OpenMonitor(const QString& strChannelId);
     QANPRMonitorCtrl* Monitor() const { return m_pMonitor; }
+    QZRLabel* TitleLabel() const { return m_pLabelTitle; }
+    QPushButton* CloseButton() const { return m_pBtnClose; }
+    bool IsMaximised() const { return m_bMaximised; }
+    // Where the window goes back to from filling the screen.
+    QRect NormalGeometry() const { return m_normal; }
 
     int Release() override;
     int Disable() override;
@@ -34,6 +46,8 @@ public:
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString&) override { return 0; }
+    // The bays kept at a disconnect open again.
+    int ReopenBays();
 
     void SetPicturePath(const QString& strPath);
 
@@ -42,12 +56,22 @@ signals:
     // The bay to share with other users.
     void sgnSendANPRUserNotify(QStringList bayIds);
 
+public slots:
+    // The bay closes and the window goes.
+    void OnBtnClose();
+
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
     QANPRMonitorCtrl* m_pMonitor = nullptr;
+    QZRLabel* m_pLabelTitle = nullptr;
+    QPushButton* m_pBtnClose = nullptr;
+    QWidget* m_pArea = nullptr;
+    QRect m_normal;
+    bool m_bMaximised = false;
 };
 
 }  // namespace GXM

@@ -2,14 +2,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -59,13 +60,16 @@ void QBayPicWnd::SetBay(const QString& strChannelId, const QString& strName, int
     m_strBayName = strName;
     m_nSequence = nSequence;
     m_car.reset();
+    m_bPictureShown = true;
     update();
 }
 
 void QBayPicWnd::SetState(State state, const QString& strText)
 {
+    // A new state is drawn over the background.
     m_state = state;
     m_strText = strText;
+    m_bPictureShown = true;
     update();
 }
 
@@ -74,6 +78,19 @@ void QBayPicWnd::SetCar(const QCarPassPtr& car)
     m_car = car;
     m_state = Showing;
     m_strText.clear();
+    m_bPictureShown = true;
+    update();
+}
+
+void QBayPicWnd::ResetPicture()
+{
+    m_bPictureShown = false;
+    update();
+}
+
+void QBayPicWnd::ShowPicture()
+{
+    m_bPictureShown = true;
     update();
 }
 
@@ -85,6 +102,7 @@ void QBayPicWnd::Clear()
     m_car.reset();
     m_state = Free;
     m_strText.clear();
+    m_bPictureShown = true;
     update();
 }
 
@@ -97,7 +115,7 @@ void QBayPicWnd::SetCurrent(bool bCurrent)
 void QBayPicWnd::mousePressEvent(QMouseEvent* pEvent)
 {
     m_pressPos = pEvent->pos();
-    emit sgnClicked(m_nIndex);
+    emit sgnClicked(m_nIndex, pEvent->pos().x(), pEvent->pos().y());
     QWidget::mousePressEvent(pEvent);
 }
 
@@ -122,6 +140,7 @@ void QBayPicWnd::SwapWith(QBayPicWnd& other)
     std::swap(m_state, other.m_state);
     std::swap(m_strText, other.m_strText);
     std::swap(m_car, other.m_car);
+    std::swap(m_bPictureShown, other.m_bPictureShown);
     update();
     other.update();
 }
@@ -162,6 +181,12 @@ void QBayPicWnd::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), QColor(24, 26, 30));
     const QRect inner = rect().adjusted(1, 1, -1, -1);
+    if (!m_bPictureShown) {
+        // The background alone until the window is drawn again.
+        p.setPen(m_bCurrent ? QColor(0, 150, 255) : QColor(70, 70, 70));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
     if (m_car && !m_car->pictures.isEmpty()) {
         const QRect area = ScaledRect(inner, m_nScale);
         // The pictures share the window as the split layout of their count places them.
@@ -204,8 +229,14 @@ QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
     auto* pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(2);
+    setFocusPolicy(Qt::ClickFocus);
     m_pMenuCmd = new QANPRPicPlayMenuCmd(this);
     m_pPicView = new QPicViewWnd;
+    connect(this, &QPicPlayWnd::sgnUpdateWndPic, this, &QPicPlayWnd::UpdateWndPics);
+    connect(this, &QPicPlayWnd::sgnClearWnd, this, &QPicPlayWnd::ClearWnd);
+    connect(this, &QPicPlayWnd::sgnSetWndPic, this, &QPicPlayWnd::ReUpdateWndPic);
+    connect(this, &QPicPlayWnd::sgnWndScaleChanged, this, &QPicPlayWnd::OnWndScaleChanged);
+    connect(this, &QPicPlayWnd::sgnDevGrantChg, this, &QPicPlayWnd::OnDevGrantChanged);
     SetSplit(4);
     SetPicturePath(QString());
 }
@@ -221,18 +252,20 @@ void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pI
     m_pMonitor = pMonitor;
     m_pInfo = pInfo;
     if (pListener) {
-        connect(pListener, &QANPRListener::sgnOpenResult, this, &QPicPlayWnd::OnOpenResult,
+        connect(pListener, &QANPRListener::sgnOpenResult, this, &QPicPlayWnd::OnGetANPRMonitorResult,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnStreamState, this, &QPicPlayWnd::OnStreamState,
+        connect(pListener, &QANPRListener::sgnStreamState, this, &QPicPlayWnd::OnANPRMonitorRtpState,
                 Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnCar, this, &QPicPlayWnd::OnCar, Qt::QueuedConnection);
-        connect(pListener, &QANPRListener::sgnPcsClose, this, &QPicPlayWnd::OnPcsClose, Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnCar, this, &QPicPlayWnd::OnPushANPRDataToCtrl,
+                Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnPcsClose, this, &QPicPlayWnd::OnPCSClose, Qt::QueuedConnection);
     }
 }
 
 void QPicPlayWnd::Uninit()
 {
     CloseAllBays();
+    m_cars.clear();
     m_pMonitor = nullptr;
     m_pInfo = nullptr;
 }
@@ -258,8 +291,7 @@ int QPicPlayWnd::SetSplit(int nCount)
     while (m_windows.size() < nCount) {
         auto* pWnd = new QBayPicWnd(m_windows.size(), this);
         pWnd->SetScale(m_nScale);
-        connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::SelectWnd);
-        connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::sgnWndClicked);
+        connect(pWnd, &QBayPicWnd::sgnClicked, this, &QPicPlayWnd::OnClick);
         connect(pWnd, &QBayPicWnd::sgnDoubleClicked, this, &QPicPlayWnd::OnLDblClick);
         connect(pWnd, &QBayPicWnd::sgnContextMenu, this, &QPicPlayWnd::OnWndContextMenu);
         m_windows.push_back(pWnd);
@@ -268,6 +300,9 @@ int QPicPlayWnd::SetSplit(int nCount)
     if (m_nCurrent >= nCount)
         m_nCurrent = 0;
     Relayout();
+    for (int i = 0; i < nCount; ++i)
+        if (!IsWndBound(i))
+            ResetWndPic(i);
     return 0;
 }
 
@@ -308,6 +343,68 @@ QBayPicWnd* QPicPlayWnd::FindBay(const QString& strChannelId) const
         if (w->GetState() != QBayPicWnd::Free && w->ChannelId() == strChannelId)
             return w;
     return nullptr;
+}
+
+bool QPicPlayWnd::IsWndBound(int nIndex) const
+{
+    const QBayPicWnd* pWnd = Window(nIndex);
+    return pWnd && pWnd->GetState() != QBayPicWnd::Free;
+}
+
+QBayPicWnd* QPicPlayWnd::GetWndInfo(int nIndex) const
+{
+    return IsWndBound(nIndex) ? Window(nIndex) : nullptr;
+}
+
+std::string QPicPlayWnd::GetWndBayId(int nIndex) const
+{
+    std::string strBayId;
+    GetWndBayId(nIndex, strBayId);
+    return strBayId;
+}
+
+bool QPicPlayWnd::GetWndBayId(int nIndex, std::string& strBayId) const
+{
+    const QBayPicWnd* pWnd = GetWndInfo(nIndex);
+    strBayId = pWnd ? pWnd->ChannelId().toStdString() : std::string();
+    return pWnd != nullptr;
+}
+
+QCarPassPtr QPicPlayWnd::GetCarInfo(int nPoolIndex) const
+{
+    return m_cars.value(nPoolIndex);
+}
+
+int QPicPlayWnd::ResetWndPic(int nIndex)
+{
+    QBayPicWnd* pWnd = nIndex >= 0 && nIndex <= kMaxWindows ? Window(nIndex) : nullptr;
+    if (!pWnd)
+        return -1;
+    pWnd->ResetPicture();
+    return 0;
+}
+
+int QPicPlayWnd::SelectWndAtPoint(int x, int y)
+{
+    const QPoint point(x, y);
+    const auto contains = [&](const QBayPicWnd* w) {
+        return w && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(point);
+    };
+    if (m_nCount <= 0)
+        return -1;
+    if (contains(Window(GetSelectedWnd())))
+        return 0;
+    for (int i = 0; i < m_nCount; ++i)
+        if (contains(m_windows[i])) {
+            SelectWnd(i);
+            return 0;
+        }
+    return -1;
+}
+
+int QPicPlayWnd::CloseMonitor(int nSequence)
+{
+    return m_pMonitor ? m_pMonitor->StopPicMonitor(nSequence) : -1;
 }
 
 QBayPicWnd* QPicPlayWnd::BySequence(int nSequence) const
@@ -477,8 +574,51 @@ void QPicPlayWnd::OnWndSwitched(int nFrom, int nTo)
         return;
     if (pFrom->GetState() == QBayPicWnd::Free && pTo->GetState() == QBayPicWnd::Free)
         return;
+    ResetWndPic(nFrom);
+    ResetWndPic(nTo);
     pFrom->SwapWith(*pTo);
+    // Each window's latest car is drawn again from what it keeps; a text follows its bay.
+    for (QBayPicWnd* w : {pFrom, pTo}) {
+        if (w->Car())
+            emit sgnSetWndPic(w->Index());
+        else
+            w->ShowPicture();
+    }
     SelectWnd(nTo);
+}
+
+void QPicPlayWnd::keyPressEvent(QKeyEvent* pEvent)
+{
+    emit sgnKeyPressed(pEvent);
+    QWidget::keyPressEvent(pEvent);
+}
+
+void QPicPlayWnd::OnClick(int nIndex, int x, int y)
+{
+    if (nIndex < 0)
+        return;
+    SelectWnd(nIndex);
+    emit sgnWndClicked(nIndex, x, y);
+}
+
+void QPicPlayWnd::ClearWnd(int nIndex)
+{
+    if (QBayPicWnd* pWnd = Window(nIndex)) {
+        pWnd->SetState(pWnd->GetState(), QString());
+        pWnd->ResetPicture();
+    }
+}
+
+void QPicPlayWnd::ReUpdateWndPic(int nIndex)
+{
+    QBayPicWnd* pWnd = GetWndInfo(nIndex);
+    if (pWnd && pWnd->Car())
+        pWnd->ShowPicture();
+}
+
+void QPicPlayWnd::OnWndScaleChanged(int nScale)
+{
+    SetWndScale(nScale);
 }
 
 void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
@@ -494,11 +634,12 @@ void QPicPlayWnd::dropEvent(QDropEvent* pEvent)
     if (!pEvent->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
         return;
     // The bays dropped open from the window they were dropped on.
-    for (int i = 0; i < m_nCount; ++i)
-        if (m_windows[i]->geometry().contains(pEvent->pos()))
-            SelectWnd(i);
+    const QPoint point = mapToGlobal(pEvent->pos());
+    SelectWndAtPoint(point.x(), point.y());
     pEvent->acceptProposedAction();
-    emit sgnTreeItemDrop(pEvent->mimeData());
+    quintptr nTreeWnd = 0, nItem = 0;
+    if (TreeDragPayload::FromMime(pEvent->mimeData(), nTreeWnd, nItem))
+        emit sgnTreeItemDrag(reinterpret_cast<void*>(nTreeWnd), reinterpret_cast<void*>(nItem));
 }
 
 void QPicPlayWnd::SetWndScale(int nScale)
@@ -546,8 +687,13 @@ int QPicPlayWnd::FindFreeWnd(int nStart) const
 
 void QPicPlayWnd::SetWndText(int nIndex, const QString& strText)
 {
-    if (QBayPicWnd* pWnd = Window(nIndex))
-        pWnd->SetState(pWnd->GetState(), strText);
+    QBayPicWnd* pWnd = Window(nIndex);
+    if (!pWnd)
+        return;
+    // The text stands alone in the cleared window.
+    emit sgnClearWnd(nIndex);
+    pWnd->SetState(pWnd->GetState(), strText);
+    pWnd->ShowPicture();
 }
 
 void QPicPlayWnd::CloseWnd(int nIndex)
@@ -556,8 +702,8 @@ void QPicPlayWnd::CloseWnd(int nIndex)
     if (!pWnd)
         return;
     // A window that never got a monitor has nothing to stop.
-    if (m_pMonitor && pWnd->Sequence() > 0)
-        m_pMonitor->StopPicMonitor(pWnd->Sequence());
+    if (pWnd->Sequence() > 0)
+        CloseMonitor(pWnd->Sequence());
     pWnd->Clear();
 }
 
@@ -580,7 +726,7 @@ void QPicPlayWnd::SetPause(bool bPause)
         m_pMonitor->SetRefreshPaused(bPause);
 }
 
-void QPicPlayWnd::OnOpenResult(int nResult, int nSequence)
+void QPicPlayWnd::OnGetANPRMonitorResult(int nResult, int nSequence)
 {
     QBayPicWnd* pWnd = BySequence(nSequence);
     if (!pWnd || pWnd->GetState() != QBayPicWnd::Requesting)
@@ -590,24 +736,131 @@ void QPicPlayWnd::OnOpenResult(int nResult, int nSequence)
         pWnd->SetState(QBayPicWnd::Failed, ResultText(nResult));
 }
 
-void QPicPlayWnd::OnStreamState(int nResult, int nSequence)
+bool QPicPlayWnd::IsBayDeviceOnline(const QString& strBayId) const
 {
-    if (QBayPicWnd* pWnd = BySequence(nSequence))
-        if (nResult != 0)
-            pWnd->SetState(QBayPicWnd::Failed, tr("RTSP connection break off!"));
+    if (!m_pInfo)
+        return false;
+    DeviceInfo device;
+    int nState = 0;
+    return m_pInfo->GetDeviceInfoByChnlId(strBayId.toUtf8().constData(), device) == 0 &&
+           m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 1;
 }
 
-void QPicPlayWnd::OnCar(GXM::QCarPassPtr car)
+void QPicPlayWnd::OnANPRMonitorRtpState(int nResult, int nSequence)
+{
+    // A break while the device is away is the device status's to tell.
+    QBayPicWnd* pWnd = BySequence(nSequence);
+    if (pWnd && nResult != 0 && IsBayDeviceOnline(pWnd->ChannelId()))
+        pWnd->SetState(QBayPicWnd::Failed, tr("RTSP connection break off!"));
+}
+
+void QPicPlayWnd::OnPushANPRDataToCtrl(GXM::QCarPassPtr car)
 {
     // A car of a monitor no window holds (closed meanwhile) is dropped.
-    QBayPicWnd* pWnd = car ? BySequence(car->nSequence) : nullptr;
-    if (!pWnd)
+    if (!car || !BySequence(car->nSequence))
+        return;
+    m_cars.insert(car->nPoolIndex, car);
+    emit sgnUpdateWndPic(car->nPoolIndex, car->nSequence, car);
+}
+
+void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QCarPassPtr car)
+{
+    QBayPicWnd* pWnd = BySequence(nSequence);
+    if (!pWnd || !car || m_cars.value(nPoolIndex) != car)
         return;
     pWnd->SetCar(car);
+    emit sgnUpdateList(nPoolIndex);
     emit sgnCarShown(car, pWnd->BayName());
 }
 
-void QPicPlayWnd::OnPcsClose(int)
+QVector<QPicPlayWnd::WndBayItem> QPicPlayWnd::BoundBays() const
+{
+    QVector<WndBayItem> items;
+    for (int i = 0; i < m_windows.size(); ++i)
+        if (IsWndBound(i) && !m_windows[i]->ChannelId().isEmpty())
+            items.push_back({i, m_windows[i]->ChannelId()});
+    return items;
+}
+
+bool QPicPlayWnd::IsBayOfDevice(const QString& strBayId, const std::string& strDeviceId)
+{
+    std::string strDevice;
+    return GetDevIdFromChnlId(strBayId.toStdString(), strDevice) == 0 && strDevice == strDeviceId;
+}
+
+int QPicPlayWnd::SaveAndCloseAllBays()
+{
+    m_reopen += BoundBays();
+    CloseAllBays();
+    return 0;
+}
+
+void QPicPlayWnd::AddReopenBay(int nIndex, const QString& strBayId)
+{
+    // One item a window: a newer one takes the older one's place.
+    for (int i = m_reopen.size() - 1; i >= 0; --i)
+        if (m_reopen[i].nWnd == nIndex)
+            m_reopen.remove(i);
+    m_reopen.push_back({nIndex, strBayId});
+}
+
+void QPicPlayWnd::ReopenBay(const WndBayItem& item)
+{
+    // A window taken meanwhile, or a bay shown elsewhere meanwhile, is left as it is.
+    const QBayPicWnd* w = Window(item.nWnd);
+    if (!w || w->GetState() != QBayPicWnd::Free || FindBay(item.strBayId))
+        return;
+    int nResult;
+    if (item.nWnd < m_nCount) {
+        SelectWnd(item.nWnd);
+        nResult = OpenBayInSelected(item.strBayId);
+    } else {
+        // A window past the split keeps its bay hidden until the grid grows.
+        nResult = OpenBayInWnd(item.nWnd, item.strBayId);
+    }
+    if (nResult >= 0)
+        emit sgnNotifyChangeFlushState();
+}
+
+int QPicPlayWnd::ReopenBays()
+{
+    const QVector<WndBayItem> items = m_reopen;
+    m_reopen.clear();
+    for (const WndBayItem& item : items)
+        ReopenBay(item);
+    return 0;
+}
+
+int QPicPlayWnd::ReopenBaysOfDevice(const std::string& strDeviceId)
+{
+    QVector<WndBayItem> mine;
+    for (int i = m_reopen.size() - 1; i >= 0; --i)
+        if (IsBayOfDevice(m_reopen[i].strBayId, strDeviceId)) {
+            mine.prepend(m_reopen[i]);
+            m_reopen.remove(i);
+        }
+    for (const WndBayItem& item : mine)
+        ReopenBay(item);
+    return mine.size();
+}
+
+int QPicPlayWnd::NotifyDevGrantChanged()
+{
+    emit sgnDevGrantChg();
+    return 0;
+}
+
+void QPicPlayWnd::OnDevGrantChanged()
+{
+    // Every bay opens again in its window under the new rights: one whose right was
+    // withdrawn says so there.
+    const QVector<WndBayItem> items = BoundBays();
+    CloseAllBays();
+    for (const WndBayItem& item : items)
+        ReopenBay(item);
+}
+
+void QPicPlayWnd::OnPCSClose(int)
 {
     for (QBayPicWnd* w : m_windows)
         if (w->GetState() != QBayPicWnd::Free)

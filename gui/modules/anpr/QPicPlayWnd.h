@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,11 @@ public:
     void SetBay(const QString& strChannelId, const QString& strName, int nSequence);
     void SetState(State state, const QString& strText);
     void SetCar(const QCarPassPtr& car);
+    // Stops drawing the pictures, leaving the bay and its latest car; showing them again
+    // draws that car.
+    void ResetPicture();
+    void ShowPicture();
+    bool IsPictureShown() const { return m_bPictureShown; }
     void Clear();
     void SetCurrent(bool bCurrent);
     // Trades bay, state, text and car with the other window.
@@ -53,7 +59,7 @@ public:
     static QRect ScaledRect(const QRect& area, int nScale);
 
 signals:
-    void sgnClicked(int nIndex);
+    void sgnClicked(int nIndex, int x, int y);
     void sgnDoubleClicked(int nIndex);
     void sgnContextMenu(int nIndex, const QPoint& globalPos);
 
@@ -74,6 +80,7 @@ private:
     bool m_bCurrent = false;
     int m_nScale = 0;
     QCarPassPtr m_car;
+    bool m_bPictureShown = true;
     QPoint m_pressPos;
 };
 
@@ -111,6 +118,8 @@ public:
     int HeldWindowCount() const { return m_windows.size(); }
     QBayPicWnd* Window(int nIndex) const;
     QBayPicWnd* FindBay(const QString& strChannelId) const;
+    // The window of this monitor of the component; null for none.
+    QBayPicWnd* WindowOfMonitor(int nSequence) const { return BySequence(nSequence); }
 
     // In the current window when free, else the first free one.
     int OpenBay(const QString& strChannelId);
@@ -123,6 +132,38 @@ public:
     int FindFreeWnd(int nStart) const;
     // In this window, shown or hidden, whose bay, if any, is closed first.
     int OpenBayInWnd(int nIndex, const QString& strChannelId);
+    // Whether the window, shown or hidden, holds a bay.
+    bool IsWndBound(int nIndex) const;
+    // The window holding a bay; null for a free one or no window.
+    QBayPicWnd* GetWndInfo(int nIndex) const;
+    // The bay of the window; empty (false) for a free one.
+    std::string GetWndBayId(int nIndex) const;
+    bool GetWndBayId(int nIndex, std::string& strBayId) const;
+    // The car last shown under this number of the component's pool, with its bay's name.
+    QCarPassPtr GetCarInfo(int nPoolIndex) const;
+    // Draws the window's background in place of its pictures and text; -1 for no window.
+    int ResetWndPic(int nIndex);
+    // Selects the shown window under the screen point; -1 when none is there.
+    int SelectWndAtPoint(int x, int y);
+    // Stops one monitor of the component; its answer.
+    int CloseMonitor(int nSequence);
+    // The bays shown now close and are kept to open again in their windows.
+    int SaveAndCloseAllBays();
+    // Keeps a bay to open again in this window; a newer one for the window replaces an older.
+    void AddReopenBay(int nIndex, const QString& strBayId);
+    // The kept bays open again in their windows.
+    int ReopenBays();
+    // The kept bays of this device open again in their windows; how many were kept.
+    int ReopenBaysOfDevice(const std::string& strDeviceId);
+    // Emits sgnDevGrantChg: every bay opens again under the user's new rights.
+    int NotifyDevGrantChanged();
+    // Windows, shown or hidden, and their bays.
+    struct WndBayItem {
+        int nWnd = -1;
+        QString strBayId;
+    };
+    QVector<WndBayItem> BoundBays() const;
+    static bool IsBayOfDevice(const QString& strBayId, const std::string& strDeviceId);
     // A line of text in a window, e.g. why it closed.
     void SetWndText(int nIndex, const QString& strText);
     void CloseWnd(int nIndex);
@@ -181,31 +222,55 @@ public:
     void OnWndSwitched(int nFrom, int nTo);
 
 signals:
-    // A car shown by one of the windows, in arrival order.
-    void sgnCarShown(GXM::QCarPassPtr car, const QString& strBayName);
+    // A car shown by one of the windows, in arrival order, by its pool number (GetCarInfo).
+    void sgnUpdateList(int nPoolIndex);
+    // Every key pressed on the grid.
+    void sgnKeyPressed(QKeyEvent* pEvent);
+    // A car for the window of this monitor.
+    void sgnUpdateWndPic(int nPoolIndex, int nSequence, GXM::QCarPassPtr car);
+    void sgnClearWnd(int nIndex);
+    // A tree item dropped on a window, now the selected one: the tree's window and the item,
+    // as addresses for the receiver to check, never to follow unchecked.
+    void sgnTreeItemDrag(void* pTreeWnd, void* pItem);
+    // The window's latest car is drawn again.
+    void sgnSetWndPic(int nIndex);
+    void sgnWndScaleChanged(int nScale);
+    // The operator clicked this window at this point of it.
+    void sgnWndClicked(int nIndex, int x, int y);
+    void sgnDevGrantChg();
     // Bays to share with other users.
     void sgnOpenANPRUserNotifyDlg(QStringList bayIds);
-    // The operator clicked this window.
-    void sgnWndClicked(int nIndex);
-    // Something was dropped on a window, now the selected one; the data may name a tree item.
-    void sgnTreeItemDrop(const QMimeData* pMime);
+    // A kept bay opened again.
+    void sgnNotifyChangeFlushState();
+    // A car shown by one of the windows, in arrival order.
+    void sgnCarShown(GXM::QCarPassPtr car, const QString& strBayName);
 
 protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dragMoveEvent(QDragMoveEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
 
 private slots:
-    void OnOpenResult(int nResult, int nSequence);
-    void OnStreamState(int nResult, int nSequence);
-    void OnCar(GXM::QCarPassPtr car);
-    void OnPcsClose(int nResult);
+    void OnGetANPRMonitorResult(int nResult, int nSequence);
+    void OnANPRMonitorRtpState(int nResult, int nSequence);
+    void OnPushANPRDataToCtrl(GXM::QCarPassPtr car);
+    void UpdateWndPics(int nPoolIndex, int nSequence, GXM::QCarPassPtr car);
+    void OnPCSClose(int nResult);
     void OnWndContextMenu(int nIndex, const QPoint& globalPos);
+    void OnClick(int nIndex, int x, int y);
+    void ClearWnd(int nIndex);
+    void ReUpdateWndPic(int nIndex);
+    void OnWndScaleChanged(int nScale);
+    void OnDevGrantChanged();
 
 private:
     QBayPicWnd* BySequence(int nSequence) const;
     int OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId);
     void Relayout();
+    void ReopenBay(const WndBayItem& item);
+    // Whether the device of the bay's channel reads as on line (1).
+    bool IsBayDeviceOnline(const QString& strBayId) const;
 
     IANPRMonitorComponent* m_pMonitor = nullptr;
     IDeviceInfoComponent* m_pInfo = nullptr;
@@ -223,6 +288,9 @@ private:
     QANPRPicPlayMenuCmd* m_pMenuCmd = nullptr;
     QANPRPicPlayMenu* m_pMenu = nullptr;
     QPicViewWnd* m_pPicView = nullptr;
+    // The latest cars by their pool number; the number wraps, so they are few.
+    QMap<int, QCarPassPtr> m_cars;
+    QVector<WndBayItem> m_reopen;
 };
 
 }  // namespace GXM

@@ -116,4 +116,59 @@ TEST_F(AnprShell, TheHomeTileOpensTheMonitorWithTheBaysInItsTreeAndInItsWindows)
     pcs.Stop();
 }
 
+// The shell hands the platform's device status notices to the monitoring page and
+// to the small monitors: a bay device going off line closes its bays' windows,
+// which say so, and its return opens them again in the same windows.
+TEST_F(AnprShell, BaysFollowTheirDeviceOffLineAndBackThroughTheShellsNotices)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string org((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(StartShellSim("Anpr-pass3", org, ""));
+    platformsim::SimAnprServer pcs;
+    pcs.SetPeriodMs(0);
+    ASSERT_EQ(0, pcs.Start());
+    m_sim.SetServers(12, {{"pcs-1", pcs.Address()}});
+    const QString strGateIn = QStringLiteral("DEMO-BAY-01$1$0$0");
+    const QString strOffline = QPicPlayWnd::ResultText(QPicPlayWnd::Offline);
+    {
+        QKVAClientApp app;
+        app.SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Anpr-pass3"});
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(0));
+        auto* pPage = qobject_cast<QANPRMonitorCtrl*>(app.Module("GXM::QANPRMonitorCtrl"));
+        ASSERT_NE(nullptr, pPage);
+        QPicPlayWnd* pGrid = pPage->Grid();
+        ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->FindBay(strGateIn) != nullptr; }));
+        const int nWnd = pGrid->FindBay(strGateIn)->Index();
+        auto* pMini = qobject_cast<QMiniAnprMonitorWnd*>(
+            app.AnprPopups().OpenAnprMonitor("DEMO-BAY-01$1$0$1", QPoint(60, 60), nullptr));
+        ASSERT_NE(nullptr, pMini);
+        QPicPlayWnd* pMiniGrid = pMini->Monitor()->Grid();
+        ASSERT_TRUE(pMiniGrid->IsWndBound(0));
+
+        // Another device's notice leaves the bays alone.
+        ASSERT_GT(m_sim.PushDeviceStatus("DEMO-IPC-01", 2), 0);
+        ASSERT_GT(m_sim.PushDeviceStatus("DEMO-BAY-01", 2), 0);
+        ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->FindBay(strGateIn) == nullptr; }));
+        EXPECT_EQ(strOffline, pGrid->Window(nWnd)->StateText());
+        ASSERT_TRUE(apptest::WaitFor([&] { return !pMiniGrid->IsWndBound(0); }));
+        EXPECT_EQ(strOffline, pMiniGrid->Window(0)->StateText());
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        EXPECT_TRUE(
+            pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-monitor-device-offline-from-shell.png"));
+        EXPECT_TRUE(
+            pMini->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-small-monitor-offline-from-shell.png"));
+
+        ASSERT_GT(m_sim.PushDeviceStatus("DEMO-BAY-01", 1), 0);
+        ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->FindBay(strGateIn) != nullptr; }));
+        EXPECT_EQ(pGrid->Window(nWnd), pGrid->FindBay(strGateIn));
+        EXPECT_TRUE(apptest::WaitFor([&] { return pMiniGrid->GetWndBayId(0) == "DEMO-BAY-01$1$0$1"; }));
+        EXPECT_GT(m_sim.PushDeviceStatus("DEMO-IPC-01", 1), 0);
+        app.AnprPopups().CloseAll();
+        app.ExitInstance();
+    }
+    pcs.Stop();
+}
+
 }  // namespace

@@ -746,5 +746,13 @@
         <source>AnprMonitorWnd    </source>
         <translation>ANPR monitor</translation>
     </message>
+    <message>
+        <source>QMiniAnprMonitorWnd</source>
+        <translation>ANPR monitor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

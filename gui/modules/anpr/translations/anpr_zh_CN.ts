@@ -746,5 +746,13 @@
         <source>AnprMonitorWnd    </source>
         <translation>卡口监视</translation>
     </message>
+    <message>
+        <source>QMiniAnprMonitorWnd</source>
+        <translation>卡口监视</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 </TS>

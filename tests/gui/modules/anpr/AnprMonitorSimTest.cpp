@@ -8,11 +8,13 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -34,12 +36,13 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
+#include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
-#include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/modules/anpr/CAnprDictionary.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
@@ -940,6 +943,13 @@ TEST_F(AnprMonitorSim, ABayDroppedOnAWindowOpensThere)
     auto* pText = new QMimeData;
     pText->setText(kGateOut);
     drop(pText, 1);
+    // This page's tree, naming an item it does not hold: the address is never followed.
+    int nNotAnItem = 0;
+    auto* pDead = new QMimeData;
+    pDead->setData("QTreeWnd-Dragdrop",
+                   QByteArray::number(quintptr(m_page->BayTree()->TreeCtrl()->GetOwnerWnd())) + "," +
+                       QByteArray::number(quintptr(&nNotAnItem)));
+    drop(pDead, 1);
     EXPECT_EQ(nullptr, Bay(kGateOut));
     drop(m_page->BayTree()->TreeCtrl()->CreateDragMime(pItem), 3);
     EXPECT_EQ(pGrid->Window(3), Bay(kGateOut));
@@ -1110,13 +1120,22 @@ TEST_F(AnprMonitorSim, BaysComeBackInTheirOwnWindowsAfterTheServerReturnsOrTheRi
     const QStringList before = {"", kGateIn, "", kGateOut};
     ASSERT_EQ(before, shown());
 
+    // Paused pictures come back with the bays opened again.
+    const QString strRunning = GXM::QANPRMonitorCtrl::tr("UnRefresh");
     m_page->Disable();
     EXPECT_EQ((QStringList{"", "", "", ""}), shown());
+    m_page->PauseButton()->click();
+    ASSERT_NE(strRunning, m_page->PauseButton()->text());
     m_page->Enable();
     EXPECT_EQ(before, shown());
+    EXPECT_EQ(strRunning, m_page->PauseButton()->text());
 
+    m_page->PauseButton()->click();
+    QSignalSpy grant(pGrid, &GXM::QPicPlayWnd::sgnDevGrantChg);
     EXPECT_EQ(0, m_page->OnGrantChange());
+    EXPECT_EQ(1, grant.size());
     EXPECT_EQ(before, shown());
+    EXPECT_EQ(strRunning, m_page->PauseButton()->text());
 
     // Window 1 is taken while the platform is away: its bay does not come back.
     m_page->Disable();
@@ -1152,9 +1171,14 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
         QDropEvent dropped(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(pGrid, &dropped);
     };
+    QSignalSpy redrawn(pGrid, &GXM::QPicPlayWnd::sgnSetWndPic);
     drag(pGrid, 0, 2);
     EXPECT_EQ(pGrid->Window(2), Bay(kGateIn));
     EXPECT_NE(nullptr, pGrid->Window(2)->Car());
+    // The car is drawn again where it landed; the free window shows its background.
+    ASSERT_EQ(1, redrawn.size());
+    EXPECT_EQ(2, redrawn.front().front().toInt());
+    EXPECT_TRUE(pGrid->Window(2)->IsPictureShown());
     EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(0)->GetState());
     EXPECT_EQ(nullptr, pGrid->Window(0)->Car());
     EXPECT_EQ(2, pGrid->GetSelectedWnd());
@@ -1162,6 +1186,8 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
     EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
     EXPECT_EQ(pGrid->Window(2), Bay(kGateOut));
     EXPECT_EQ(GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Opened), Bay(kGateOut)->StateText());
+    EXPECT_TRUE(Bay(kGateOut)->IsPictureShown()) << "its text is drawn where it landed";
+    EXPECT_TRUE(Bay(kGateIn)->IsPictureShown());
     // Two free windows, or another grid's window, move nothing.
     drag(pGrid, 0, 3);
     drag(m_page.get(), 1, 3);
@@ -1231,6 +1257,182 @@ TEST_F(AnprMonitorSim, ADevicesBaysFollowItOffLineAndBackIntoTheirOwnWindows)
     EXPECT_EQ((QStringList{"", "", "", ""}), shown());
     m_page->ReopenBays();
     EXPECT_EQ((QStringList{"", "", "", kEntrance}), shown());
+}
+
+// The grid answers for its windows by index, shown or hidden: which are bound,
+// to which bay, and the car last shown under its pool number, which the page
+// reads for its list when the grid tells it.
+TEST_F(AnprMonitorSim, TheGridAnswersForEachWindowAndTellsThePageOfEachCarByItsPoolNumber)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    pGrid->SelectWnd(1);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, m_page->OpenAnprMonitor(kGateIn));
+    WaitStreaming(kGateIn);
+    struct Case {
+        int nWnd;
+        bool bBound;
+        const char* pszBay;
+    };
+    for (const Case& c : {Case{1, true, kGateIn}, Case{0, false, ""}, Case{2, false, ""}, Case{-1, false, ""},
+                          Case{36, false, ""}}) {
+        EXPECT_EQ(c.bBound, pGrid->IsWndBound(c.nWnd)) << c.nWnd;
+        EXPECT_EQ(c.bBound, pGrid->GetWndInfo(c.nWnd) != nullptr) << c.nWnd;
+        std::string strBay = "stale";
+        EXPECT_EQ(c.bBound, pGrid->GetWndBayId(c.nWnd, strBay)) << c.nWnd;
+        EXPECT_EQ(c.pszBay, strBay) << c.nWnd;
+        EXPECT_EQ(c.pszBay, pGrid->GetWndBayId(c.nWnd)) << c.nWnd;
+    }
+    // A window's background is drawn for windows 0 to 36 only.
+    for (int nWnd : {-1, 37, 40})
+        EXPECT_EQ(-1, pGrid->ResetWndPic(nWnd)) << nWnd;
+
+    QSignalSpy listed(pGrid, &GXM::QPicPlayWnd::sgnUpdateList);
+    const platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 7);
+    ASSERT_TRUE(m_pcs.Push(pass));
+    ASSERT_TRUE(live_test::WaitFor([&] { return listed.size() == 1; }));
+    const int nPool = listed.front().front().toInt();
+    const GXM::QCarPassPtr car = pGrid->GetCarInfo(nPool);
+    ASSERT_NE(nullptr, car);
+    EXPECT_EQ(QString::fromStdString(pass.plate), car->strPlate);
+    EXPECT_EQ(car, Bay(kGateIn)->Car());
+    EXPECT_EQ(nullptr, pGrid->GetCarInfo(nPool + 1));
+    EXPECT_EQ(car, m_page->CarList()->CarAt(0));
+    QTableWidget* pTable = m_page->CarList()->Table();
+    EXPECT_EQ(QStringLiteral("Gate In"), pTable->item(0, 2)->text());
+    // A double click on its row shows the car in the detail dialog; one on an empty row does not.
+    const auto dclickRow = [&](int nRow) {
+        const QRect cell = pTable->visualRect(pTable->model()->index(nRow, 3));
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    };
+    pGrid->PicView()->hide();
+    dclickRow(1);
+    EXPECT_FALSE(pGrid->PicView()->isVisible());
+    dclickRow(0);
+    EXPECT_TRUE(pGrid->PicView()->isVisible());
+    pGrid->PicView()->hide();
+
+    // Drawn over by its background, the window shows its car again when told to.
+    ASSERT_EQ(0, pGrid->ResetWndPic(1));
+    EXPECT_FALSE(pGrid->Window(1)->IsPictureShown());
+    emit pGrid->sgnSetWndPic(1);
+    EXPECT_TRUE(pGrid->Window(1)->IsPictureShown());
+    // A text stands alone in the window: its pictures are cleared first.
+    QSignalSpy cleared(pGrid, &GXM::QPicPlayWnd::sgnClearWnd);
+    pGrid->SetWndText(1, QStringLiteral("<b>note</b>"));
+    EXPECT_EQ(1, cleared.size());
+    EXPECT_EQ(QStringLiteral("<b>note</b>"), pGrid->Window(1)->StateText());
+
+    // A click selects the window under a screen point; a point off the grid selects none.
+    pGrid->SelectWnd(0);
+    const QPoint inThird = pGrid->Window(3)->mapToGlobal(pGrid->Window(3)->rect().center());
+    EXPECT_EQ(0, pGrid->SelectWndAtPoint(inThird.x(), inThird.y()));
+    EXPECT_EQ(3, pGrid->GetSelectedWnd());
+    const QPoint offGrid = pGrid->mapToGlobal(QPoint(-50, -50));
+    EXPECT_EQ(-1, pGrid->SelectWndAtPoint(offGrid.x(), offGrid.y()));
+    EXPECT_EQ(3, pGrid->GetSelectedWnd());
+
+    // The aspect box tells every window through the grid's signal.
+    QSignalSpy scaled(pGrid, &GXM::QPicPlayWnd::sgnWndScaleChanged);
+    m_page->ScaleBox()->setCurrentIndex(6);
+    EXPECT_EQ(1, scaled.size());
+    for (int i = 0; i < pGrid->WindowCount(); ++i)
+        EXPECT_EQ(6, pGrid->Window(i)->Scale()) << i;
+
+    // A click on the bay's window finds it in the tree, with its point.
+    QSignalSpy clicked(pGrid, &GXM::QPicPlayWnd::sgnWndClicked);
+    ASSERT_NE(nullptr, TreeItemOf(kGateIn));
+    QTest::mouseClick(pGrid->Window(1), Qt::LeftButton, Qt::NoModifier, QPoint(12, 9));
+    ASSERT_EQ(1, clicked.size());
+    EXPECT_EQ((QList<QVariant>{1, 12, 9}), clicked.front());
+    ASSERT_NE(nullptr, m_page->BayTree()->GetCurrentItem());
+    EXPECT_EQ(kGateIn, m_page->BayTree()->GetCurrentItem()->GetId());
+
+    // Closing the window stops its monitor at the server.
+    pGrid->CloseWnd(1);
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
+    EXPECT_FALSE(pGrid->IsWndBound(1));
+}
+
+// A broken picture stream says so in its window only while the bay's device is
+// on line; a device gone away is left to its status notice.
+TEST_F(AnprMonitorSim, ABrokenStreamSaysSoOnlyWhileItsDeviceIsOnLine)
+{
+    Start(0);
+    GXM::QPicPlayWnd* pGrid = m_page->Grid();
+    GXM::IDeviceInfoComponent* pInfo = m_init->OwnDeviceInfo();
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
+    // The split drew every free window's background; the bay's window now shows its text.
+    EXPECT_TRUE(Bay(kGateIn)->IsPictureShown());
+    WaitStreaming(kGateIn);
+    const QString strBroken = GXM::QPicPlayWnd::tr("RTSP connection break off!");
+    const QString strRequesting = GXM::QPicPlayWnd::ResultText(GXM::QPicPlayWnd::Opened);
+    struct Case {
+        const char* pszName;
+        int nDeviceStatus;
+        int nStreamState;
+        bool bBroken;
+    };
+    for (const Case& c : {Case{"state fine", 1, 0, false}, Case{"device off line", 2, 5, false},
+                          Case{"device on line", 1, 5, true}}) {
+        ASSERT_EQ(1, m_sim.PushDeviceStatus("DEMO-BAY-01", c.nDeviceStatus));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return GXM::QPicPlayWnd::IsDeviceOnline(pInfo, "DEMO-BAY-01") == (c.nDeviceStatus == 1);
+        }));
+        m_page->Listener()->OnANPRMonitorRtpState(c.nStreamState, Bay(kGateIn)->Sequence(), 0);
+        qApp->processEvents();
+        EXPECT_EQ(c.bBroken ? strBroken : strRequesting, Bay(kGateIn)->StateText()) << c.pszName;
+    }
+    Save("anpr-monitor-stream-broken");
+}
+
+// The small monitor: its title names the bay, shortened to the label; its close
+// button stops the bay and closes it once; a double click fills the screen and a
+// second puts it back where it was made, even after a move; Escape closes nothing.
+TEST_F(AnprMonitorSim, TheSmallMonitorsTitleCloseButtonAndDoubleClickActAsTheirOwn)
+{
+    Start(0);
+    GXM::QMiniAnprMonitorWnd mini(nullptr, QPoint(40, 30));
+    // The whole title: the label's text, or its tip when the text is shortened.
+    const auto title = [&] {
+        const QLabel* pLabel = mini.TitleLabel();
+        return pLabel->toolTip().isEmpty() ? pLabel->text() : pLabel->toolTip();
+    };
+    EXPECT_EQ(GXM::QMiniAnprMonitorWnd::tr("AnprMonitorWnd    "), title());
+    ASSERT_EQ(0, mini.InitModule(m_entity.get(), m_init->OwnDeviceInfo()));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, mini.OpenMonitor(kGateOut));
+    mini.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mini));
+    EXPECT_EQ(QStringLiteral("Gate Out"), title());
+    EXPECT_EQ(Qt::PlainText, mini.TitleLabel()->textFormat());
+    EXPECT_EQ(QSize(20, 20), mini.CloseButton()->size());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(mini.grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-small-monitor-title.png"));
+
+    const QRect made(QPoint(40, 30), QSize(431, 415));
+    EXPECT_EQ(made, mini.geometry());
+    mini.move(90, 80);
+    QTest::mouseDClick(&mini, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_FALSE(mini.IsMaximised()) << "only the left button";
+    QTest::mouseDClick(&mini, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_TRUE(mini.IsMaximised());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(QRect(QPoint(0, 0), area.size()), mini.geometry());
+    QTest::mouseDClick(&mini, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_FALSE(mini.IsMaximised());
+    EXPECT_EQ(made, mini.geometry());
+
+    QSignalSpy closed(&mini, &GXM::QMiniAnprMonitorWnd::sgnWndClose);
+    QTest::keyClick(&mini, Qt::Key_Escape);
+    EXPECT_TRUE(mini.isVisible());
+    EXPECT_EQ(0, closed.size());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() > 0; }));
+    QTest::mouseClick(mini.CloseButton(), Qt::LeftButton);
+    EXPECT_EQ(1, closed.size());
+    EXPECT_FALSE(mini.isVisible());
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
 }
 
 }  // namespace
