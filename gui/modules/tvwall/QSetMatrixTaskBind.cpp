@@ -50,7 +50,7 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
         SendCurScreenIfOnline();
         return;
     }
-    const int nResult = pModel->CreateNewWindow(nCount, nScreen, true);
+    const int nResult = pModel->CreateNewWindow(nCount, nScreen, !IsWallLocked());
     if (nResult == -1) {
         ShowMessageBoxEx(this, tr("This screen can not open windows"), 1);
         return;
@@ -149,7 +149,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
         return;
     }
     pModel->SetPendingGrid(nRows, nColumns);
-    if (pModel->CreateNewWindow(nRows * nColumns, nScreen, true) >= 0)
+    if (pModel->CreateNewWindow(nRows * nColumns, nScreen, !IsWallLocked()) >= 0)
         m_bModified = true;
 }
 

@@ -967,4 +967,39 @@
         <translation>Switch the wall&apos;s screens on or off</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>task stop</source>
+        <translation>The task is stopped on the wall</translation>
+    </message>
+    <message>
+        <source>task start</source>
+        <translation>The task runs on the wall</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Lock TVwall</source>
+        <translation>Lock the opened windows in place</translation>
+    </message>
+    <message>
+        <source>add TvWall task!</source>
+        <translation>A task was added to the wall</translation>
+    </message>
+    <message>
+        <source>Modify TvWall task!</source>
+        <translation>A task of the wall was changed</translation>
+    </message>
+    <message>
+        <source>Delete TvWall task!</source>
+        <translation>A task of the wall was deleted</translation>
+    </message>
+</context>
 </TS>

@@ -967,4 +967,39 @@
         <translation>打开或关闭电视墙的屏幕</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>task stop</source>
+        <translation>任务已停止</translation>
+    </message>
+    <message>
+        <source>task start</source>
+        <translation>任务运行中</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Lock TVwall</source>
+        <translation>锁定电视墙窗口位置</translation>
+    </message>
+    <message>
+        <source>add TvWall task!</source>
+        <translation>电视墙任务已添加</translation>
+    </message>
+    <message>
+        <source>Modify TvWall task!</source>
+        <translation>电视墙任务已修改</translation>
+    </message>
+    <message>
+        <source>Delete TvWall task!</source>
+        <translation>电视墙任务已删除</translation>
+    </message>
+</context>
 </TS>
