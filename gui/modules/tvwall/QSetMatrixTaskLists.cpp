@@ -6,6 +6,8 @@
 
 #include "client/components/ITVMatrixTaskComponent.h"
 
+#include <QLayout>
+
 namespace GXM {
 
 namespace {
@@ -81,6 +83,9 @@ void QSetMatrixTaskDlg::PlaceListArea()
     // Over the top of the wall picture.
     const QPoint at = m_pWndBk->mapTo(this, QPoint(0, 0));
     m_pListArea->setGeometry(at.x() + 16, at.y() + 9, m_pWndBk->width(), kListAreaHeight);
+    // The strip takes its width before the tiles are laid out in it.
+    if (QLayout* pLayout = m_pListArea->layout())
+        pLayout->activate();
     m_pListArea->raise();
 }
 

@@ -11,6 +11,7 @@
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/modules/tvwall/QListShowArea.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
+#include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/support/SkinLook.h"
 
 #include <QSignalSpy>
@@ -100,6 +101,10 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     }));
     walls[1]->Button()->grab();
     EXPECT_TRUE(walls[1]->Button()->Rects().empty());
+    QTest::qWait(50);
+    // The strip starts at its left, the tiles whole in its height.
+    EXPECT_LT(skin_test::Where(walls[0], Strip()).left(), 40);
+    EXPECT_LE(skin_test::Where(walls[0], Strip()).bottom(), Strip()->height());
     skin_test::Save(m_page->grab().toImage(), "tvwall-wall-strip");
 
     // The task button takes the strip over with the task tiles: the new task's alone.
