@@ -161,6 +161,8 @@ public slots:
     void OnBnClickedModeOnline();
     void OnBtnTVPlanClick();
     void OnBtnTVWallListClick();
+    // A wall the platform added (0), changed (1), deleted (2) or withdrew (3).
+    void OnTVWallNotifyMsg(int nOperation, uint32_t nWallId);
     void OnBtnTaskStartClick();
     void OnTaskStartOrStop(bool bStart, int nWallId, int nScreenId, int nWndIndex);
     void OnCheckDialogLockClick();

@@ -6,6 +6,8 @@
 
 #include "client/components/ITVMatrixTaskComponent.h"
 
+#include "wbl/log/DPrintLog.h"
+
 #include <QLayout>
 
 namespace GXM {
@@ -134,6 +136,25 @@ void QSetMatrixTaskDlg::OnBtnTVTaskListClick()
     m_pListArea->show();
     PlaceListArea();
     FillListArea(false);
+}
+
+void QSetMatrixTaskDlg::OnTVWallNotifyMsg(int nOperation, uint32_t nWallId)
+{
+    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO, "QSetMatrixTaskDlg::OnTVWallNotifyMsg nOptType=%d tvWallID=%d",
+            nOperation, int(nWallId));
+    if (m_pTask == nullptr || nOperation < 0 || nOperation > 3)
+        return;
+    // The wall list is taken again; the toast says what became of the wall shown.
+    const bool bCurrent = int(nWallId) == m_nCurWallId;
+    QString strText;
+    if (nOperation == 0 && m_nCurWallId < 0)
+        strText = tr("modify tvwall info");
+    else if ((nOperation == 1 || nOperation == 3) && bCurrent)
+        strText = tr("modify tvwall info");
+    else if (nOperation == 2 && bCurrent)
+        strText = tr("delete a tvwall");
+    if (!strText.isEmpty())
+        emit sgnShowNotify(strText);
 }
 
 }  // namespace GXM

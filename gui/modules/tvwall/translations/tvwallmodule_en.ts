@@ -1001,5 +1001,13 @@
         <source>Delete TvWall task!</source>
         <translation>A task of the wall was deleted</translation>
     </message>
+    <message>
+        <source>modify tvwall info</source>
+        <translation>The TV wall was changed on the platform</translation>
+    </message>
+    <message>
+        <source>delete a tvwall</source>
+        <translation>The TV wall was deleted on the platform</translation>
+    </message>
 </context>
 </TS>

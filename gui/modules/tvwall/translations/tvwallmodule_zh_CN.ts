@@ -1001,5 +1001,13 @@
         <source>Delete TvWall task!</source>
         <translation>电视墙任务已删除</translation>
     </message>
+    <message>
+        <source>modify tvwall info</source>
+        <translation>电视墙信息已修改</translation>
+    </message>
+    <message>
+        <source>delete a tvwall</source>
+        <translation>电视墙已删除</translation>
+    </message>
 </context>
 </TS>

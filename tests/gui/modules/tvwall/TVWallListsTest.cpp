@@ -301,6 +301,36 @@ TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockHoldsTheWindow
         EXPECT_TRUE(pJoined->IsChildWndMovable(i)) << i;
 }
 
+// The platform's notices of walls: the toast tells what became of the wall
+// shown, and the wall list is taken again.
+TEST_F(TVWallLists, WallNoticesTellWhatBecameOfTheWallShown)
+{
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    struct Case {
+        int nOperation;
+        int nWall;
+        const char* pszToast;  // empty: none
+    };
+    const Case kCases[] = {
+        {0, kMeetingRoom, ""},  // a wall is already shown
+        {1, kControlRoom, "modify tvwall info"},
+        {1, kMeetingRoom, ""},
+        {2, kMeetingRoom, ""},
+        {2, kControlRoom, "delete a tvwall"},
+        {3, kControlRoom, "modify tvwall info"},
+        {4, kControlRoom, ""},
+    };
+    for (const Case& c : kCases) {
+        QSignalSpy told(Editor(), &QSetMatrixTaskDlg::sgnShowNotify);
+        m_page->OnNotifyTVWallInfo(c.nOperation, uint32_t(c.nWall));
+        const std::string strTold = told.isEmpty() ? std::string() : told.first().first().toString().toStdString();
+        EXPECT_EQ(c.pszToast, strTold) << c.nOperation << " " << c.nWall;
+    }
+    // The list taken again still holds both walls, the control room shown.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->WallCount() == 2; }));
+    EXPECT_EQ(kControlRoom, Editor()->CurWallId());
+}
+
 // The e-map's window holds the module's control in its second mode: no
 // online mode and no plans, the same walls, and it follows the wall the
 // module picks.
