@@ -12,6 +12,13 @@ void InstallDemoTvWall(GroupState& state);
 // The demo wall's id and its layout document.
 constexpr unsigned kDemoTvWallId = 1;
 std::string DemoTvWallLayout();
+// The meeting room's wall: one screen joined of two TVs on the second demo
+// decoder, whose power the decoder switches, and a side screen on its
+// second output.
+void InstallDemoMeetingWall(GroupState& state);
+constexpr unsigned kDemoMeetingWallId = 2;
+constexpr int kDemoJoinedScreenId = 11;
+std::string DemoMeetingWallLayout();
 // The walls' decoders switch the plans they run to the task due at the
 // wall clock's time (GroupState::wallClock).
 void TickTvWallPlans(GroupState& state);

@@ -84,6 +84,7 @@ TEST(DemoSite, HoldsEveryKindOfDeviceInDeepDepartments)
         {"DEMO-INT-01", 901, 1, {{8, 1}}},
         {"DEMO-INT-02", 902, 2, {{8, 1}}},
         {"DEMO-DEC-01", 202, 1, {{2, 2}, {5, 1}, {6, 2}}},
+        {"DEMO-DEC-02", 301, 1, {{2, 2}}},  // its first output drives a screen joined of two TVs
         {"DEMO-ENC-01", 1, 1, {{1, 3}}},
         {"DEMO-NVR-03", 3, 2, {{1, 2}}},
         {"DEMO-TRF-01", 501, 1, {{1, 2}}},

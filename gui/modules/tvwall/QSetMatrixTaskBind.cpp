@@ -64,7 +64,7 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
         SendCurScreenIfOnline();
         return;
     }
-    const int nResult = pModel->CreateNewWindow(nCount, nScreen, true);
+    const int nResult = CreateNewWindow(nCount, nScreen);
     if (nResult == -1) {
         ShowMessageBoxEx(this, tr("This screen can not open windows"), 1);
         return;
@@ -87,7 +87,7 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
             WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "CreateNewWindow: %d", nCount);
             return;
         }
-        const int nResult = pModel->CreateNewWindow(nCount, nScreen, true);
+        const int nResult = CreateNewWindow(nCount, nScreen);
         if (nResult == -1)
             ShowMessageBoxEx(this, tr("This screen can not open windows"), 1);
         else if (nResult < 0)
@@ -109,6 +109,17 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
     }
     WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability", nAbility);
     ShowMessageBoxEx(this, tr("Please select one available screen"), 1);
+}
+
+int QSetMatrixTaskDlg::CreateNewWindow(int nCount, int nScreen)
+{
+    const bool bLocked = IsWallLocked();
+    const int nResult = m_pWndGraphicConfig->CreateNewWindow(nCount, nScreen, bLocked);
+    // Opening several windows clears the screen first, which turns the lock off:
+    // the new windows then hold still like the others.
+    if (bLocked && !IsWallLocked())
+        emit sgnLockBtnChange(false);
+    return nResult;
 }
 
 bool QSetMatrixTaskDlg::BatchMode() const
@@ -148,7 +159,7 @@ void QSetMatrixTaskDlg::LeaveBatchAndLock()
     }
     if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
         pLock->setChecked(false);
-        m_pWndGraphicConfig->OnCheckDialogLockClick(false);
+        emit sgnLockBtnChange(false);
     }
 }
 
@@ -182,7 +193,7 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
     ReloadStepTable();
     if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
         pLock->setChecked(false);
-        m_pWndGraphicConfig->OnCheckDialogLockClick(false);
+        emit sgnLockBtnChange(false);
     }
 }
 
@@ -261,11 +272,13 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
         pModel->SetPendingGrid(nRows, nColumns);
         std::list<QGraphicConfigWnd::CheckedScreen> checked;
         pModel->GetCheckedScreens(checked);
-        for (const QGraphicConfigWnd::CheckedScreen& c : checked)
-            if (GetScreenWndAbility(c.nDevType, c.bCombined ? 1 : 0) == 0 &&
-                pModel->CreateNewWindow(qMin(nRows * nColumns, pModel->GetScreenMaxOpenWnd(c.nScreenId)),
-                                        c.nScreenId, true) >= 0)
+        for (const QGraphicConfigWnd::CheckedScreen& c : checked) {
+            if (GetScreenWndAbility(c.nDevType, c.bCombined ? 1 : 0) != 0)
+                continue;
+            const int nCount = qMin(nRows * nColumns, pModel->GetScreenMaxOpenWnd(c.nScreenId));
+            if (CreateNewWindow(nCount, c.nScreenId) >= 0)
                 m_bModified = true;
+        }
         return;
     }
     const int nScreen = pModel->GetCurScreenNo();
@@ -282,7 +295,7 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
         return;
     }
     pModel->SetPendingGrid(nRows, nColumns);
-    if (pModel->CreateNewWindow(nRows * nColumns, nScreen, true) >= 0)
+    if (CreateNewWindow(nRows * nColumns, nScreen) >= 0)
         m_bModified = true;
 }
 

@@ -18,6 +18,7 @@
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "gui/modules/tvwall/QListShowArea.h"
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
@@ -47,6 +48,7 @@ constexpr int kTreeFilter = 5;
 constexpr int kZoomStep = 10;  // percent of the area
 constexpr int kMaxZoom = 400;
 constexpr int kMaxTaskName = 21;
+constexpr int kListButtonWidth = 180;
 
 QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& strText)
 {
@@ -109,11 +111,17 @@ void QSetMatrixTaskDlg::BuildForm()
 
     auto* pCentre = new QVBoxLayout;
     auto* pTop = new QHBoxLayout;
-    pTop->addWidget(new QLabel(tr("TV Wall"), this));
-    m_pComboWall = new QComboBox(this);
-    m_pComboWall->setObjectName(QStringLiteral("m_comboTVWall"));
-    m_pComboWall->setMinimumWidth(180);
-    pTop->addWidget(m_pComboWall);
+    m_pBtnWallList = new QTVPushButton(this);
+    m_pBtnWallList->setObjectName(QStringLiteral("m_btnTVWallList"));
+    m_pBtnTaskList = new QTVPushButton(this);
+    m_pBtnTaskList->setObjectName(QStringLiteral("m_btnTVTaskList"));
+    for (QTVPushButton* pList : {m_pBtnWallList, m_pBtnTaskList}) {
+        pList->setCheckable(true);
+        pList->setFixedWidth(kListButtonWidth);
+        pTop->addWidget(pList);
+    }
+    connect(m_pBtnWallList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVWallListClick);
+    connect(m_pBtnTaskList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVTaskListClick);
     m_pCountBar = new QWidget(this);
     auto* pCounts = new QHBoxLayout(m_pCountBar);
     pCounts->setContentsMargins(0, 0, 0, 0);
@@ -138,8 +146,7 @@ void QSetMatrixTaskDlg::BuildForm()
     QPushButton* pLock = MakeButton(this, "m_btnLock", tr("Lock"));
     pLock->setCheckable(true);
     pLock->setToolTip(tr("Lock TVwall"));
-    connect(pLock, &QPushButton::clicked, this,
-            [this, pLock] { m_pWndGraphicConfig->OnCheckDialogLockClick(pLock->isChecked()); });
+    connect(pLock, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnCheckDialogLockClick);
     pTop->addWidget(pLock);
     auto* pAddFrame = new QCheckBox(tr("Add Frame"), this);
     pAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
@@ -219,20 +226,6 @@ void QSetMatrixTaskDlg::BuildForm()
     pMain->addLayout(pCentre, 1);
 
     auto* pRight = new QVBoxLayout;
-    pRight->addWidget(new QLabel(tr("Task List"), this));
-    m_pTaskArea = new QScrollArea(this);
-    m_pTaskArea->setObjectName(QStringLiteral("m_listTask"));
-    m_pTaskArea->setFixedWidth(180);
-    m_pTaskArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pTaskArea->setWidgetResizable(true);
-    auto* pStrip = new QWidget(m_pTaskArea);
-    pStrip->setObjectName(QStringLiteral("wgtTaskThumbs"));
-    m_pTaskStrip = new QVBoxLayout(pStrip);
-    m_pTaskStrip->setContentsMargins(6, 6, 6, 6);
-    m_pTaskStrip->setSpacing(8);
-    m_pTaskStrip->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    m_pTaskArea->setWidget(pStrip);
-    pRight->addWidget(m_pTaskArea, 1);
     QPushButton* pNew = MakeButton(this, "m_btnNewTask", tr("New Task"));
     QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("Save Task"));
     QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
@@ -250,10 +243,22 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pOnline, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
     for (QPushButton* p : {pNew, pSave, pDeleteTask, pSend, pOnline, pPlan})
         pRight->addWidget(p);
+    // Starts and stops on the wall the task sent, or the wall's windows while online.
+    auto* pStart = new QCheckBox(tr("Start"), this);
+    pStart->setObjectName(QStringLiteral("m_btnStart"));
+    pStart->setToolTip(tr("task stop"));
+    pStart->setEnabled(false);
+    connect(pStart, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnTaskStartClick);
+    pRight->insertWidget(pRight->indexOf(pOnline) + 1, pStart);
+    pRight->addStretch();
     pMain->addLayout(pRight);
-
-    connect(m_pComboWall, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int nIndex) { SelectWallAt(nIndex, true); });
+    // The e-map's window has no online mode and no plans.
+    if (m_nMode == 1) {
+        pOnline->hide();
+        pPlan->hide();
+    }
+    m_pListArea = new QListShowArea(this);
+    m_pListArea->hide();
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnReloadCurWndConfig, this,
             &QSetMatrixTaskDlg::ReloadStepTable);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this,
@@ -265,6 +270,10 @@ void QSetMatrixTaskDlg::BuildForm()
         m_bModified = true;
         UpdateEye();
     });
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOnTaskStartOrStop, this,
+            &QSetMatrixTaskDlg::OnTaskStartOrStop);
+    connect(this, &QSetMatrixTaskDlg::sgnLockBtnChange, m_pWndGraphicConfig,
+            &QGraphicConfigWnd::OnCheckDialogLockClick);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QSetMatrixTaskDlg::OnItemDrag);
     m_pMultiStay = new QMultiDealWithTV(this);
@@ -352,6 +361,10 @@ int QSetMatrixTaskDlg::InitTree(RWSdk::IRWSDKEntity* pEntity)
 
 void QSetMatrixTaskDlg::ReleaseComponents()
 {
+    // What this editor started on a wall stops with it.
+    if (m_nStartedWallId >= 0)
+        OnTaskStartOrStop(false, m_nStartedWallId, -1, -1);
+    m_nStartedWallId = -1;
     if (m_pTreeWorker) {
         m_pTree->UnInitDeviceTreeCtrl();
         m_pTreeWorker->UnInit();
@@ -380,6 +393,7 @@ void QSetMatrixTaskDlg::ReleaseComponents()
 void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
 {
     setEnabled(bEnabled);
+    HideListArea();
 }
 
 void QSetMatrixTaskDlg::ResetTVWall()
@@ -388,12 +402,15 @@ void QSetMatrixTaskDlg::ResetTVWall()
     m_pSwitchDlg->ResetScreens();
     ClearWallTask();
     m_pWndGraphicConfig->ResetWall();
-    m_pComboWall->clear();
     m_wallIds.clear();
+    m_wallNames.clear();
+    ClearWallTiles();
     ClearTaskTiles();
     m_pStepModel->setRowCount(0);
     m_nCurWallId = m_nCurTaskId = m_nSentTaskId = -1;
     m_bModified = false;
+    ResetModes();
+    ShowListButtonTexts();
     if (m_pTask != nullptr)
         m_pTask->QueryTVWallList();
     UpdateButtons();
@@ -407,14 +424,13 @@ void QSetMatrixTaskDlg::RefreshWallList()
         return;
     std::vector<TVWallItem> walls;
     m_pTask->GetUsableTvWallList(&walls);
-    m_bSelecting = true;
-    m_pComboWall->clear();
     m_wallIds.clear();
+    m_wallNames.clear();
     for (const TVWallItem& w : walls) {
-        m_pComboWall->addItem(QString::fromUtf8(w.name.c_str()));
+        m_wallNames.push_back(QString::fromUtf8(w.name.c_str()));
         m_wallIds.push_back(w.id);
     }
-    m_bSelecting = false;
+    MakeWallTiles();
     int nIndex = -1;
     for (size_t i = 0; i < m_wallIds.size(); ++i)
         if (m_wallIds[i] == m_nCurWallId)
@@ -423,33 +439,38 @@ void QSetMatrixTaskDlg::RefreshWallList()
         nIndex = 0;
     // A visible plan editor follows a renamed wall.
     if (nIndex >= 0 && m_wallIds[size_t(nIndex)] == m_nCurWallId && m_pPlanDlg != nullptr && m_pPlanDlg->isVisible())
-        m_pPlanDlg->SetWallName(m_pComboWall->itemText(nIndex));
+        m_pPlanDlg->SetWallName(m_wallNames[size_t(nIndex)]);
     if (nIndex >= 0 && (m_nCurWallId != m_wallIds[size_t(nIndex)] || m_nCurWallId < 0)) {
-        m_pComboWall->setCurrentIndex(nIndex);
         SelectWallAt(nIndex, true);
     } else if (nIndex < 0) {
+        // No wall left: nothing is shown and the task tiles go.
+        m_pWndGraphicConfig->ClearTaskData();
         m_pWndGraphicConfig->ResetWall();
-        m_nCurWallId = -1;
+        m_pSwitchDlg->ResetScreens();
+        ClearTaskTiles();
+        m_pStepModel->setRowCount(0);
+        m_nCurWallId = m_nCurTaskId = -1;
+        m_bModified = false;
     }
+    ShowListButtonTexts();
+    if (m_pBtnWallList->isChecked())
+        FillListArea(true);
     UpdateButtons();
 }
 
 void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
 {
-    if (m_bSelecting || nIndex < 0 || nIndex >= int(m_wallIds.size()) || m_pTask == nullptr)
+    if (nIndex < 0 || nIndex >= int(m_wallIds.size()) || m_pTask == nullptr)
         return;
     const int nWall = m_wallIds[size_t(nIndex)];
     if (nWall == m_nCurWallId && bLoad)
         return;
-    if (!AskDiscardChanges()) {
-        const auto it = std::find(m_wallIds.begin(), m_wallIds.end(), m_nCurWallId);
-        if (it != m_wallIds.end())
-            m_pComboWall->setCurrentIndex(int(it - m_wallIds.begin()));
+    if (!AskDiscardChanges())
         return;
-    }
     m_nCurWallId = nWall;
     m_nCurTaskId = -1;
     m_bModified = false;
+    ResetModes();
     ClearTaskTiles();
     m_pStepModel->setRowCount(0);
     ClearWallTask();
@@ -464,16 +485,17 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
         m_pTask->DownloadProjects(nWall);
         m_pTask->NotifyTVWallInfoUpdate(nWall, m_pListener);
     }
+    for (const auto& tile : m_wallTiles)
+        tile.second->SetSelected(tile.first == nWall);
+    ShowListButtonTexts();
     UpdateButtons();
 }
 
 void QSetMatrixTaskDlg::SelectWallById(int nWallId, bool bLoad)
 {
     for (size_t i = 0; i < m_wallIds.size(); ++i)
-        if (m_wallIds[i] == nWallId) {
-            m_pComboWall->setCurrentIndex(int(i));
+        if (m_wallIds[i] == nWallId)
             SelectWallAt(int(i), bLoad);
-        }
 }
 
 void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
@@ -486,6 +508,12 @@ void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
     m_pWndGraphicConfig->LoadTVWall();
     m_pSwitchDlg->SetTVWallId(nWallId);
     m_pSwitchDlg->ReloadScreens();
+    // The wall's tile draws its screens.
+    if (QScreenThumbnail* pTile = WallTile(nWallId)) {
+        TVWallScreenMap screens;
+        m_pTask->GetScreenMap(&screens);
+        pTile->SetWndLayout(screens, BandOprTaskMap());
+    }
     const QStringList refused = m_pWndGraphicConfig->RefusedScreens();
     if (!refused.isEmpty())
         emit sgnShowNotify(tr("Screens outside the wall or over another screen are not shown: %1")
@@ -521,32 +549,35 @@ void QSetMatrixTaskDlg::RefreshTaskList()
         else if (it->second->InfoText() != strName)
             it->second->SetInfoText(strName);
     }
+    const bool bShown = m_pBtnTaskList->isChecked() && m_pListArea->isVisible();
+    if (bShown)
+        m_pListArea->RemoveAllThumbs();
     for (auto it = m_taskTiles.begin(); it != m_taskTiles.end();) {
         if (it->first != -1 && ids.count(it->first) == 0) {
-            delete it->second;
+            // The tile may be the one whose delete button asked for this.
+            it->second->hide();
+            it->second->deleteLater();
             it = m_taskTiles.erase(it);
         } else {
             ++it;
         }
     }
-    int nAt = 0;
-    m_pTaskStrip->insertWidget(nAt++, m_taskTiles[-1]);
-    for (int nId : m_taskOrder)
-        m_pTaskStrip->insertWidget(nAt++, m_taskTiles[nId]);
     int nRunning = -1;
     if (m_nCurWallId >= 0)
         m_pTask->GetRunningTaskId(m_nCurWallId, &nRunning);
     for (const auto& tile : m_taskTiles) {
         tile.second->SetSelected(tile.first == m_nCurTaskId);
         tile.second->SetOnline(tile.first >= 0 && (tile.first == m_nSentTaskId || tile.first == nRunning));
-        tile.second->show();
     }
+    if (bShown)
+        FillListArea(false);
     UpdateTaskTilePictures();
+    ShowListButtonTexts();
 }
 
 QScreenThumbnail* QSetMatrixTaskDlg::MakeTaskTile(int nTaskId, const QString& strName)
 {
-    auto* pTile = new QScreenThumbnail(m_pTaskStrip->parentWidget(), 1, 120, 120);
+    auto* pTile = new QScreenThumbnail(m_pListArea->GetThumbWidget(), 1, 120, 120);
     pTile->SetThumbnailInfo(nTaskId, nTaskId < 0 ? tr("New Task") : strName, QString());
     pTile->ShowDefaultPicture();
     if (nTaskId < 0)
@@ -588,8 +619,12 @@ void QSetMatrixTaskDlg::UpdateTaskTilePictures()
 
 void QSetMatrixTaskDlg::ClearTaskTiles()
 {
-    for (auto& tile : m_taskTiles)
-        delete tile.second;
+    if (m_pBtnTaskList->isChecked())
+        m_pListArea->RemoveAllThumbs();
+    for (auto& tile : m_taskTiles) {
+        tile.second->hide();
+        tile.second->deleteLater();
+    }
     m_taskTiles.clear();
     m_taskOrder.clear();
     m_askedLayouts.clear();
@@ -617,14 +652,29 @@ QScreenThumbnail* QSetMatrixTaskDlg::TaskTile(int nTaskId) const
     return it == m_taskTiles.end() ? nullptr : it->second;
 }
 
-void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int, int nOperation, QWidget* pThumb, QString strText)
+void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, QWidget* pThumb, QString strText)
 {
     switch (nOperation) {
         case 0:
-            if (nId < 0)
-                OnBnClickNewTask();
-            else
-                SelectTaskById(nId, true);
+            if (nMode == 0) {
+                SelectWallById(nId, true);
+                m_pBtnWallList->setChecked(false);
+            } else {
+                if (nId < 0)
+                    OnBnClickNewTask();
+                else
+                    SelectTaskById(nId, true);
+                m_pBtnTaskList->setChecked(false);
+            }
+            // The picked wall or task is seen whole.
+            if (QPushButton* pEye = Button("m_btnEye"); pEye != nullptr && pEye->isChecked()) {
+                pEye->setChecked(false);
+                OnBtnEyeClick();
+            }
+            m_nZoom = 100;
+            m_pan = QPoint();
+            LayoutGraphic();
+            HideListArea();
             break;
         case 1:
             DeleteTask(nId);
@@ -647,6 +697,7 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
     }
     m_nCurTaskId = nTaskId;
     m_bModified = false;
+    ResetModes();
     ClearWallTask();
     m_pStepModel->setRowCount(0);
     if (nTaskId >= 0 && bLoad) {
@@ -677,16 +728,90 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
     if (nKind == 2 && nTaskId == m_nCurTaskId) {
         m_nCurTaskId = -1;
         m_bModified = false;
+        ResetModes();
         ClearWallTask();
         m_pStepModel->setRowCount(0);
     }
+    const QString strText = nKind == 0   ? tr("add TvWall task!")
+                            : nKind == 1 ? tr("Modify TvWall task!")
+                            : nKind == 2 ? tr("Delete TvWall task!")
+                                         : QString();
+    if (isVisible() && !strText.isEmpty())
+        emit sgnShowNotify(strText);
     RefreshTaskList();
 }
 
 void QSetMatrixTaskDlg::UpdateStartButton(bool bEnabled)
 {
-    Q_UNUSED(bEnabled);
+    SetStartBox(bEnabled);
     RefreshTaskList();
+}
+
+void QSetMatrixTaskDlg::ResetModes()
+{
+    if (m_bOnline) {
+        m_bOnline = false;
+        Button("m_btnModelLine")->setChecked(false);
+        m_pWndGraphicConfig->SetOnlineMode(false);
+    }
+    SetStartBox(false);
+    QPushButton* pLock = Button("m_btnLock");
+    if (pLock->isChecked()) {
+        pLock->setChecked(false);
+        emit sgnLockBtnChange(false);
+    }
+}
+
+QCheckBox* QSetMatrixTaskDlg::StartBox() const
+{
+    return findChild<QCheckBox*>(QStringLiteral("m_btnStart"));
+}
+
+bool QSetMatrixTaskDlg::MaySendStartOrStop() const
+{
+    return m_bOnline || (m_nSentTaskId != -1 && m_nSentTaskId == m_nCurTaskId);
+}
+
+void QSetMatrixTaskDlg::SetStartBox(bool bAllowed)
+{
+    QCheckBox* pStart = StartBox();
+    pStart->setChecked(false);
+    pStart->setEnabled(bAllowed && MaySendStartOrStop());
+    pStart->setToolTip(tr("task stop"));
+}
+
+void QSetMatrixTaskDlg::OnBtnTaskStartClick()
+{
+    QCheckBox* pStart = StartBox();
+    const bool bStart = pStart->isChecked();
+    m_pWndGraphicConfig->SetTaskStartState(bStart, true);
+    pStart->setToolTip(bStart ? tr("task start") : tr("task stop"));
+}
+
+void QSetMatrixTaskDlg::OnTaskStartOrStop(bool bStart, int nWallId, int nScreenId, int nWndIndex)
+{
+    if (m_pTask == nullptr || !MaySendStartOrStop())
+        return;
+    MatrixSendRequest request;
+    request.type = bStart ? 15 : 16;
+    request.tvWallId = nWallId;
+    request.screenId = nScreenId;
+    request.wndIndex = nWndIndex;
+    m_pTask->SendTaskToMatrix(&request);
+    if (bStart)
+        m_nStartedWallId = nWallId;
+}
+
+void QSetMatrixTaskDlg::OnCheckDialogLockClick()
+{
+    // The opened windows may be dragged while the button is checked.
+    emit sgnLockBtnChange(IsWallLocked());
+}
+
+bool QSetMatrixTaskDlg::IsWallLocked() const
+{
+    QPushButton* pLock = Button("m_btnLock");
+    return pLock != nullptr && pLock->isChecked();
 }
 
 bool QSetMatrixTaskDlg::AskDiscardChanges()
@@ -724,6 +849,7 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
         return;
     m_nCurTaskId = -1;
     m_bModified = false;
+    ResetModes();
     ClearWallTask();
     m_pStepModel->setRowCount(0);
     m_pWndGraphicConfig->SelectFirstBoundScreen();
@@ -790,6 +916,7 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
     if (bCurrent) {
         m_nCurTaskId = -1;
         m_bModified = false;
+        ResetModes();
         ClearWallTask();
         m_pStepModel->setRowCount(0);
     }
@@ -865,6 +992,7 @@ void QSetMatrixTaskDlg::OnBnClickedModeOnline()
     pOnline->setChecked(m_bOnline);
     m_pWndGraphicConfig->SetOnlineMode(m_bOnline);
     UpdateButtons();
+    SetStartBox(false);
     if (m_bOnline)
         OnBnClickSendToWall();
     m_nSentTaskId = -1;
@@ -916,10 +1044,7 @@ void QSetMatrixTaskDlg::OnBtnTVPlanClick()
         m_pPlanDlg->setGeometry(place);
     }
     m_pPlanDlg->SetComponent(m_pTask);
-    QString strWall;
-    const auto it = std::find(m_wallIds.begin(), m_wallIds.end(), m_nCurWallId);
-    if (it != m_wallIds.end())
-        strWall = m_pComboWall->itemText(int(it - m_wallIds.begin()));
+    const QString strWall = WallName(m_nCurWallId);
     std::vector<TVWallTaskItem> tasks;
     m_pTask->GetTaskList(&tasks);
     TVPlanTaskList planTasks;
@@ -1032,12 +1157,15 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* pEvent)
     QWidget::resizeEvent(pEvent);
     LayoutGraphic();
     PlaceMultiPanels();
+    PlaceListArea();
 }
 
 bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    if (pObject == m_pWndBk && pEvent->type() == QEvent::Resize)
+    if (pObject == m_pWndBk && pEvent->type() == QEvent::Resize) {
         LayoutGraphic();
+        PlaceListArea();
+    }
     if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::Wheel) {
         auto* pWheel = static_cast<QWheelEvent*>(pEvent);
         if (pWheel->angleDelta().y() > 0)

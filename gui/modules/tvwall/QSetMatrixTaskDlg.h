@@ -47,6 +47,8 @@ class QDeviceTreeWndOrg;
 class QGraphicConfigWnd;
 class QSetMatrixPlanDlg;
 class QScreenThumbnail;
+class QListShowArea;
+class QTVPushButton;
 class QMultiDealWithTV;
 class QMultiDeleteTV;
 class QOneKeyChangeDlg;
@@ -115,9 +117,19 @@ public:
     int CurTaskId() const { return m_nCurTaskId; }
     bool IsModified() const { return m_bModified; }
     bool IsOnline() const { return m_bOnline; }
+    // The lock button's state: new and opened windows may be dragged while it is checked.
+    bool IsWallLocked() const;
     QGraphicConfigWnd* Graphic() const { return m_pWndGraphicConfig; }
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
-    QComboBox* WallCombo() const { return m_pComboWall; }
+    // The wall and task buttons open the strip of wall or task tiles.
+    QTVPushButton* WallListButton() const { return m_pBtnWallList; }
+    QTVPushButton* TaskListButton() const { return m_pBtnTaskList; }
+    QListShowArea* ListArea() const { return m_pListArea; }
+    int WallCount() const { return int(m_wallIds.size()); }
+    QString WallName(int nWallId) const;
+    // The wall tiles in list order.
+    std::vector<QScreenThumbnail*> WallTiles() const;
+    QScreenThumbnail* WallTile(int nWallId) const;
     // The task tiles in list order, without the tile of a new task.
     std::vector<QScreenThumbnail*> TaskTiles() const;
     QScreenThumbnail* NewTaskTile() const;
@@ -156,6 +168,7 @@ public:
 signals:
     void sgnOperSequence(int nSequence);
     void sgnShowNotify(const QString& strText);
+    void sgnLockBtnChange(bool bLocked);
 
 public slots:
     void OnBnClickSaveTask();
@@ -167,6 +180,13 @@ public slots:
     void OnBnClickSendToWall();
     void OnBnClickedModeOnline();
     void OnBtnTVPlanClick();
+    void OnBtnTVWallListClick();
+    // A wall the platform added (0), changed (1), deleted (2) or withdrew (3).
+    void OnTVWallNotifyMsg(int nOperation, uint32_t nWallId);
+    void OnBtnTaskStartClick();
+    void OnTaskStartOrStop(bool bStart, int nWallId, int nScreenId, int nWndIndex);
+    void OnCheckDialogLockClick();
+    void OnBtnTVTaskListClick();
     void OnBtnOpenNumClick();
     void OnBtnAddFrameClick();
     void OnBnClickedSwitch();
@@ -224,6 +244,17 @@ private:
     void BuildForm();
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
     void SelectWallAt(int nIndex, bool bLoad);
+    void MakeWallTiles();
+    void ClearWallTiles();
+    void ShowListButtonTexts();
+    void PlaceListArea();
+    void HideListArea();
+    void FillListArea(bool bWalls);
+    QCheckBox* StartBox() const;
+    // Online mode, the start box and the lock go back to off.
+    void ResetModes();
+    void SetStartBox(bool bAllowed);
+    bool MaySendStartOrStop() const;
     QScreenThumbnail* MakeTaskTile(int nTaskId, const QString& strName);
     void UpdateTaskTilePictures();
     void ClearTaskTiles();
@@ -250,6 +281,8 @@ private:
     void ApplyStayTimeToAllRows(const QString& strStay, bool bApply);
     bool BatchMode() const;
     void OpenOrSplit(int nAbility, int nCount, int nScreen);
+    // Opens windows on the screen, movable while the lock is on.
+    int CreateNewWindow(int nCount, int nScreen);
     void ClearWallTask();
     void LeaveBatchAndLock();
     void BuildTreeMenu();
@@ -273,9 +306,11 @@ private:
     IMatrixTaskListener* m_pListener = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
     QDeviceTreeWndOrg* m_pTree = nullptr;
-    QComboBox* m_pComboWall = nullptr;
-    QScrollArea* m_pTaskArea = nullptr;
-    QVBoxLayout* m_pTaskStrip = nullptr;
+    QTVPushButton* m_pBtnWallList = nullptr;
+    QTVPushButton* m_pBtnTaskList = nullptr;
+    QListShowArea* m_pListArea = nullptr;
+    std::map<int, QScreenThumbnail*> m_wallTiles;
+    std::vector<QString> m_wallNames;
     std::map<int, QScreenThumbnail*> m_taskTiles;
     std::vector<int> m_taskOrder;
     std::set<int> m_askedLayouts;
@@ -322,10 +357,10 @@ private:
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;
     int m_nSentTaskId = -1;
+    int m_nStartedWallId = -1;
     bool m_bModified = false;
     bool m_bOnline = false;
     bool m_bDropPending = false;
-    bool m_bSelecting = false;
     int m_nCurDevType = 0;
     bool m_bCurCombined = false;
     int m_nDefaultStream = 1;

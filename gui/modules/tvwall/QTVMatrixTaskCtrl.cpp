@@ -32,6 +32,7 @@ QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* pParent, int nMode) : QWidget(pPar
     pLayout->addWidget(m_pEditor);
     connect(m_pEditor, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
     connect(m_pEditor, &QSetMatrixTaskDlg::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
+    connect(this, &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg, m_pEditor, &QSetMatrixTaskDlg::OnTVWallNotifyMsg);
     m_pToast = new QNotifyDlg(this);
     connect(this, &QTVMatrixTaskCtrl::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
     m_pToast->hide();
@@ -215,6 +216,7 @@ void QTVMatrixTaskCtrl::OnNotifyTVWallInfo(int nOperation, uint32_t nWallId)
 {
     WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "QTVMatrixTaskCtrl::OnNotifyTVWallInfo nOptType=%d tvWallId=%d",
             nOperation, int(nWallId));
+    emit SgnTVWallNotifyMsg(nOperation, nWallId);
     // The wall list changed: the editor takes it again, moving off a wall that went.
     if (m_pTask != nullptr)
         m_pTask->QueryTVWallList();

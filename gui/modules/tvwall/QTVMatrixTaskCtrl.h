@@ -66,6 +66,7 @@ public:
 
 signals:
     void sgnShowNotify(const QString& strText);
+    void SgnTVWallNotifyMsg(int nOperation, uint32_t nWallId);
 
 public slots:
     void OnTaskNotify(int nCode, int nResult, int nSequence, int nWallId);

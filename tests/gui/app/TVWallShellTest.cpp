@@ -50,7 +50,7 @@ TEST_F(TVWallShell, ItsHomeTileOpensTheDemoWallAndATaskBoundThereIsKept)
     QGraphicConfigWnd* pModel = pEditor->Graphic();
     ASSERT_TRUE(apptest::WaitFor([&] { return pModule->isVisible() && pModel->GetScreenDlgCount() == 3; }))
         << "the demo wall is drawn";
-    EXPECT_EQ(1, pEditor->WallCombo()->count());
+    EXPECT_EQ(1, pEditor->WallCount());
 
     pModel->OnSelectScreen(2, 0);
     pEditor->Button("m_btnWnd4")->click();

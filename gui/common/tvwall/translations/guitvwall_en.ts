@@ -161,4 +161,19 @@
         <translation>Clear the windows and channels of this screen?</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QCommonScreenDlg</name>
+    <message>
+        <source>This screen is not switched here</source>
+        <translation>This screen is not switched here</translation>
+    </message>
+    <message>
+        <source>Screen off</source>
+        <translation>Screen off</translation>
+    </message>
+    <message>
+        <source>Screen on</source>
+        <translation>Screen on</translation>
+    </message>
+</context>
 </TS>

@@ -1014,12 +1014,44 @@
         <translation>Show the steps</translation>
     </message>
     <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>task stop</source>
+        <translation>The task is stopped on the wall</translation>
+    </message>
+    <message>
+        <source>task start</source>
+        <translation>The task runs on the wall</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Lock</translation>
     </message>
     <message>
         <source>Lock TVwall</source>
-        <translation>Lock the wall's windows in place</translation>
+        <translation>Lock the wall for editing: its opened windows can then be dragged</translation>
+    </message>
+    <message>
+        <source>add TvWall task!</source>
+        <translation>A task was added to the wall</translation>
+    </message>
+    <message>
+        <source>Modify TvWall task!</source>
+        <translation>A task of the wall was changed</translation>
+    </message>
+    <message>
+        <source>Delete TvWall task!</source>
+        <translation>A task of the wall was deleted</translation>
+    </message>
+    <message>
+        <source>modify tvwall info</source>
+        <translation>The TV wall was changed on the platform</translation>
+    </message>
+    <message>
+        <source>delete a tvwall</source>
+        <translation>The TV wall was deleted on the platform</translation>
     </message>
 </context>
 </TS>

@@ -1014,12 +1014,44 @@
         <translation>显示步骤表</translation>
     </message>
     <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>task stop</source>
+        <translation>任务已停止</translation>
+    </message>
+    <message>
+        <source>task start</source>
+        <translation>任务运行中</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>锁定</translation>
     </message>
     <message>
         <source>Lock TVwall</source>
-        <translation>锁定电视墙窗口，不可移动或缩放</translation>
+        <translation>锁定电视墙以编辑：锁定后可拖动已打开的窗口</translation>
+    </message>
+    <message>
+        <source>add TvWall task!</source>
+        <translation>电视墙任务已添加</translation>
+    </message>
+    <message>
+        <source>Modify TvWall task!</source>
+        <translation>电视墙任务已修改</translation>
+    </message>
+    <message>
+        <source>Delete TvWall task!</source>
+        <translation>电视墙任务已删除</translation>
+    </message>
+    <message>
+        <source>modify tvwall info</source>
+        <translation>电视墙信息已修改</translation>
+    </message>
+    <message>
+        <source>delete a tvwall</source>
+        <translation>电视墙已删除</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-// The wall's tasks as tiles beside the editor: listed in order after the tile
+// The wall's tasks as tiles of the task strip: listed in order after the tile
 // of a new task, drawn with their windows, opened, renamed in place and
 // deleted from the tile, on the demo wall.
 #include "TVWallSimFixture.h"
@@ -63,19 +63,25 @@ TEST_F(TVTaskTiles, TasksAreTilesThatOpenRenameAndDeleteTheirTask)
     EXPECT_TRUE(Editor()->TaskTile(nGate)->IsOnline()) << "the task the wall shows";
     EXPECT_FALSE(Editor()->TaskTile(nYard)->IsOnline());
 
-    // A click on a tile opens its task, drawn in the tile: the left screen's four windows, the other two
-    // whole.
+    // A click on a tile of the task strip opens its task, drawn in the tile: the left screen's four
+    // windows, the other two whole.
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
+    ASSERT_TRUE(Editor()->TaskTile(nGate)->isVisible());
     QTest::mouseClick(Editor()->TaskTile(nGate)->Button(), Qt::LeftButton);
+    EXPECT_FALSE(Editor()->ListArea()->isVisible());
     ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }));
     EXPECT_EQ(nGate, Editor()->CurTaskId());
     EXPECT_TRUE(Editor()->TaskTile(nGate)->IsSelected());
     EXPECT_FALSE(Editor()->TaskTile(nYard)->IsSelected());
     QScreenThumbnail* pGate = Editor()->TaskTile(nGate);
     ASSERT_TRUE(live_test::WaitFor([&] {
-        pGate->Button()->repaint();
+        pGate->Button()->grab();
         return pGate->Button()->Rects().size() == 4 + 2;
     })) << pGate->Button()->Rects().size();
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
+    ASSERT_TRUE(pGate->isVisible());
     skin_test::Save(m_page->grab().toImage(), "tvwall-task-tiles");
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
 
     // Renamed in place: a refused name goes back, a good one reaches the platform.
     QScreenThumbnail* pYard = Editor()->TaskTile(nYard);
@@ -102,6 +108,8 @@ TEST_F(TVTaskTiles, TasksAreTilesThatOpenRenameAndDeleteTheirTask)
     EXPECT_EQ(nGate, Editor()->CurTaskId()) << "deleting another task keeps the open one";
 
     // The new task's tile starts an empty task.
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
+    ASSERT_TRUE(Editor()->NewTaskTile()->isVisible());
     QTest::mouseClick(Editor()->NewTaskTile()->Button(), Qt::LeftButton);
     EXPECT_EQ(-1, Editor()->CurTaskId());
     EXPECT_EQ(0, Editor()->StepModel()->rowCount());

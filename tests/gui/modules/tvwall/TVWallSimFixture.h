@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,8 +27,10 @@
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+#include "gui/modules/tvwall/QListShowArea.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
+#include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSimGroups.h"
@@ -114,7 +117,7 @@ protected:
     bool WallLoaded(QTVMatrixTaskCtrl& page, int nScreens)
     {
         return live_test::WaitFor([&] {
-            return page.Editor()->WallCombo()->count() == 1 &&
+            return page.Editor()->WallCount() == 1 &&
                    page.Editor()->Graphic()->GetScreenDlgCount() == nScreens;
         });
     }

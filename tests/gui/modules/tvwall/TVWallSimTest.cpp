@@ -70,7 +70,7 @@ void DropOnModel(QGraphicConfigWnd* pModel, const QByteArray& payload, const QPo
 TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3)) << "the demo wall with its three screens";
-    EXPECT_EQ(QString::fromUtf8("Control Room Wall 监控墙"), Editor()->WallCombo()->currentText());
+    EXPECT_EQ(QString::fromUtf8("Control Room Wall 监控墙"), Editor()->WallListButton()->GetFullText());
     // The two decoder screens side by side, the spare below, all to scale.
     const QSize model = Model()->size();
     const QRect left = Model()->FindScreenDlg(1)->geometry();

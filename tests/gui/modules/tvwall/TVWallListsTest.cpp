@@ -1,0 +1,398 @@
+// The demo site's two walls as tiles in the strip the wall and task buttons
+// open over the wall picture, picked with the mouse; the meeting room's joined
+// screen switched off and on from the screen dialog, as its decoder keeps it;
+// the e-map's window editing the same walls.
+#include "TVWallSimFixture.h"
+
+#include "cfl/client/CFLCUMatrixControl.h"
+
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/modules/tvwall/QListShowArea.h"
+#include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
+#include "gui/common/QCommonCtrl/QThumbContainer.h"
+#include "gui/support/SkinLook.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using namespace tvwall_test;
+
+constexpr int kControlRoom = int(platformsim::kDemoTvWallId);
+constexpr int kMeetingRoom = int(platformsim::kDemoMeetingWallId);
+constexpr int kJoined = platformsim::kDemoJoinedScreenId;
+const QString kControlRoomName = QString::fromUtf8("Control Room Wall 监控墙");
+const QString kMeetingRoomName = QString::fromUtf8("Meeting Room Wall 会议室墙");
+
+class TVWallLists : public TVWallSim {
+protected:
+    void ConfigureWall() override { platformsim::InstallDemoMeetingWall(m_sim.Groups()); }
+    bool BothWallsListed(QTVMatrixTaskCtrl& page)
+    {
+        return live_test::WaitFor([&] {
+            return page.Editor()->WallCount() == 2 && page.Editor()->Graphic()->GetScreenDlgCount() == 3;
+        });
+    }
+    QListShowArea* Strip() const { return Editor()->ListArea(); }
+    // The tiles the strip holds, in its order.
+    std::vector<QScreenThumbnail*> StripTiles() const
+    {
+        std::vector<QScreenThumbnail*> tiles;
+        for (int i = 0; i < Strip()->ThumbCount(); ++i)
+            tiles.push_back(qobject_cast<QScreenThumbnail*>(Strip()->ThumbAt(i)));
+        return tiles;
+    }
+    void ClickTile(QScreenThumbnail* pTile)
+    {
+        ASSERT_NE(nullptr, pTile);
+        ASSERT_TRUE(pTile->isVisible()) << "only a tile the strip shows is clicked";
+        QTest::mouseClick(pTile->Button(), Qt::LeftButton, Qt::NoModifier, pTile->Button()->rect().center());
+    }
+    std::map<int32_t, int32_t> Power(int nWall)
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().wallScreenPower[uint32_t(nWall)];
+    }
+    void OpenMeetingRoom()
+    {
+        QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
+        ASSERT_TRUE(Strip()->isVisible());
+        ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->WallTile(kMeetingRoom)));
+        ASSERT_TRUE(live_test::WaitFor([&] { return Model()->FindScreenDlg(kJoined) != nullptr; }));
+    }
+};
+
+// The buttons name the wall and the task; each opens its strip of tiles, a
+// tile's click picks its wall or task and closes the strip.
+TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
+{
+    BoxAnswers boxes;
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    EXPECT_EQ(kControlRoom, Editor()->CurWallId()) << "the first wall is shown";
+    EXPECT_EQ(kControlRoomName, Editor()->WallListButton()->GetFullText());
+    EXPECT_EQ("New Task", Editor()->TaskListButton()->GetFullText().toStdString());
+    EXPECT_FALSE(Strip()->isVisible());
+
+    // The wall strip: a tile per wall in list order, over the top of the wall picture.
+    QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
+    ASSERT_TRUE(Strip()->isVisible());
+    EXPECT_TRUE(Editor()->WallListButton()->isChecked());
+    const QRect area = skin_test::Where(Editor()->WallArea(), Editor());
+    EXPECT_EQ(area.topLeft() + QPoint(16, 9), Strip()->geometry().topLeft());
+    EXPECT_EQ(area.width(), Strip()->width());
+    const std::vector<QScreenThumbnail*> walls = StripTiles();
+    ASSERT_EQ(2u, walls.size());
+    EXPECT_EQ(Editor()->WallTiles(), walls);
+    EXPECT_EQ(kControlRoomName, walls[0]->InfoText());
+    EXPECT_EQ(kMeetingRoomName, walls[1]->InfoText());
+    for (QScreenThumbnail* pTile : walls) {
+        EXPECT_TRUE(pTile->isVisible());
+        EXPECT_EQ(0, pTile->Mode());
+        EXPECT_EQ(QSize(120, 120), pTile->size());
+    }
+    EXPECT_TRUE(walls[0]->IsSelected());
+    EXPECT_FALSE(walls[1]->IsSelected());
+    // The shown wall's tile draws its three screens; the other wall is not loaded yet.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        walls[0]->Button()->repaint();
+        return walls[0]->Button()->Rects().size() == 3;
+    }));
+    walls[1]->Button()->grab();
+    EXPECT_TRUE(walls[1]->Button()->Rects().empty());
+    QTest::qWait(50);
+    // The strip starts at its left, the tiles whole in its height.
+    EXPECT_LT(skin_test::Where(walls[0], Strip()).left(), 40);
+    EXPECT_LE(skin_test::Where(walls[0], Strip()).bottom(), Strip()->height());
+    skin_test::Save(m_page->grab().toImage(), "tvwall-wall-strip");
+
+    // The task button takes the strip over with the task tiles: the new task's alone.
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
+    EXPECT_FALSE(Editor()->WallListButton()->isChecked());
+    ASSERT_TRUE(Strip()->isVisible());
+    ASSERT_TRUE(live_test::WaitFor([&] { return StripTiles().size() == 1; })) << "the task list came in";
+    EXPECT_EQ(Editor()->NewTaskTile(), StripTiles()[0]);
+    // A second click closes it.
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
+    EXPECT_FALSE(Strip()->isVisible());
+    EXPECT_EQ(0, Strip()->ThumbCount());
+
+    // The meeting room's tile shows that wall: its joined screen and its side screen.
+    QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->WallTile(kMeetingRoom)));
+    EXPECT_FALSE(Strip()->isVisible()) << "a picked tile closes the strip";
+    EXPECT_FALSE(Editor()->WallListButton()->isChecked());
+    EXPECT_EQ(kMeetingRoom, Editor()->CurWallId());
+    EXPECT_EQ(kMeetingRoomName, Editor()->WallListButton()->GetFullText());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Model()->GetScreenDlgCount() == 2; }));
+    ASSERT_NE(nullptr, Model()->FindScreenDlg(kJoined));
+    EXPECT_EQ(QString::fromUtf8("Joined 拼接屏"), Model()->FindScreenDlg(kJoined)->GetScreenName());
+    QScreenThumbnail* pMeeting = Editor()->WallTile(kMeetingRoom);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        pMeeting->Button()->grab();
+        return pMeeting->Button()->Rects().size() == 2;
+    }));
+    EXPECT_TRUE(pMeeting->IsSelected());
+    EXPECT_FALSE(Editor()->WallTile(kControlRoom)->IsSelected());
+
+    // A task saved on this wall is a tile of the task strip; its click opens it, named on the button.
+    SelectWnd(kJoined, -1);
+    Click("m_btnWnd1");
+    ASSERT_EQ(1, Model()->FindScreenDlg(kJoined)->GetChildWndCount()) << "a free window on the joined screen";
+    SelectWnd(kJoined, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << boxes.m_texts.join("; ").toStdString();
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = QString::fromUtf8("Briefing 简报");
+        return true;
+    };
+    Click("m_btnSaveTask");
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->TaskTiles().size() == 1; }));
+    const int nBriefing = Editor()->CurTaskId();
+    EXPECT_EQ(QString::fromUtf8("Briefing 简报"), Editor()->TaskListButton()->GetFullText());
+    Click("m_btnNewTask");
+    EXPECT_EQ("New Task", Editor()->TaskListButton()->GetFullText().toStdString());
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
+    ASSERT_EQ(2u, StripTiles().size()) << "the new task's tile, then the wall's task";
+    EXPECT_EQ(Editor()->TaskTile(nBriefing), StripTiles()[1]);
+    skin_test::Save(m_page->grab().toImage(), "tvwall-task-strip");
+    ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->TaskTile(nBriefing)));
+    EXPECT_FALSE(Strip()->isVisible());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }));
+    EXPECT_EQ(nBriefing, Editor()->CurTaskId());
+    EXPECT_EQ(QString::fromUtf8("Briefing 简报"), Editor()->TaskListButton()->GetFullText());
+
+    // A changed task is not left without asking: Cancel keeps the wall and the task.
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kSentry));
+    ASSERT_TRUE(Editor()->IsModified());
+    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+    boxes.m_nAnswer = 2;
+    QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->WallTile(kControlRoom)));
+    EXPECT_EQ(QStringList{"The task is modified, give up the changes?"}, boxes.m_texts);
+    boxes.m_nAnswer = 1;
+    EXPECT_EQ(kMeetingRoom, Editor()->CurWallId());
+    EXPECT_EQ(nBriefing, Editor()->CurTaskId());
+    EXPECT_EQ(2, Editor()->StepModel()->rowCount());
+    EXPECT_EQ(kMeetingRoomName, Editor()->WallListButton()->GetFullText());
+
+    // Switched off while the module is off line: the strip closes with it.
+    QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
+    ASSERT_TRUE(Strip()->isVisible());
+    m_page->Disable();
+    EXPECT_FALSE(Strip()->isVisible());
+    EXPECT_FALSE(Editor()->TaskListButton()->isChecked());
+}
+
+// The meeting room's joined screen sits on a decoder that switches its
+// screens: the dialog shows it on, a click switches it off and back, and the
+// two buttons switch it; the decoder keeps what it was told. The side screen
+// has no power state and is never switched.
+TEST_F(TVWallLists, TheJoinedScreenIsSwitchedOffAndOnAndTheDecoderKeepsItsState)
+{
+    BoxAnswers boxes;
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
+    Click("m_btnSwitch");
+    QTVWallScreenSwitchDlg* pDialog = Editor()->SwitchDialog();
+    ASSERT_TRUE(pDialog->isVisible());
+    QGraphicConfigWnd* pSwitch = pDialog->Graphic();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pSwitch->FindScreenDlg(kJoined) != nullptr; }));
+    QCommonScreenDlg* pJoined = pSwitch->FindScreenDlg(kJoined);
+    QCommonScreenDlg* pSide = pSwitch->FindScreenDlg(12);
+    ASSERT_NE(nullptr, pSide);
+    EXPECT_EQ(1, pJoined->GetPowerState()) << "the joined screen of an online decoder is on";
+    EXPECT_EQ(0, pSide->GetPowerState());
+    const QColor on(114, 139, 187), off(92, 101, 118);
+    auto CellColour = [&](QCommonScreenDlg* pScreen) {
+        const QImage picture = pDialog->grab().toImage();
+        const QRect cell = skin_test::Where(pScreen->Grid()->Cell(0), pDialog);
+        return picture.pixelColor(cell.left() + 6, cell.bottom() - 6);
+    };
+    EXPECT_TRUE(skin_test::Near(CellColour(pJoined), on)) << skin_test::Name(CellColour(pJoined));
+    EXPECT_EQ("Screen on", pJoined->Grid()->GetWndTitle(0).toStdString());
+    EXPECT_EQ("This screen is not switched here", pSide->Grid()->GetWndTitle(0).toStdString());
+
+    // A click on the screen switches it off; the decoder is told.
+    QWidget* pCell = pJoined->Grid()->Cell(0);
+    QTest::mouseClick(pCell, Qt::LeftButton, Qt::NoModifier, pCell->rect().center());
+    EXPECT_EQ(2, pJoined->GetPowerState());
+    const std::map<int32_t, int32_t> joinedOff{{kJoined, 0}};
+    ASSERT_TRUE(live_test::WaitFor([&] { return Power(kMeetingRoom) == joinedOff; }));
+    EXPECT_TRUE(skin_test::Near(CellColour(pJoined), off)) << skin_test::Name(CellColour(pJoined));
+    EXPECT_EQ("Screen off", pJoined->Grid()->GetWndTitle(0).toStdString());
+    skin_test::Save(pDialog->grab().toImage(), "tvwall-joined-screen-off");
+    QTest::mouseClick(pCell, Qt::LeftButton, Qt::NoModifier, pCell->rect().center());
+    EXPECT_EQ(1, pJoined->GetPowerState());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Power(kMeetingRoom)[kJoined] == 1; }));
+
+    // The side screen takes no click and no button.
+    QWidget* pSideCell = pSide->Grid()->Cell(0);
+    QTest::mouseClick(pSideCell, Qt::LeftButton, Qt::NoModifier, pSideCell->rect().center());
+    QTest::mouseClick(pDialog->Button("btnCloseAll"), Qt::LeftButton);
+    EXPECT_EQ(2, pJoined->GetPowerState());
+    EXPECT_EQ(0, pSide->GetPowerState());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Power(kMeetingRoom)[kJoined] == 0; }));
+    QTest::mouseClick(pDialog->Button("btnOpenAll"), Qt::LeftButton);
+    EXPECT_EQ(1, pJoined->GetPowerState());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Power(kMeetingRoom)[kJoined] == 1; }));
+    EXPECT_EQ(1u, Power(kMeetingRoom).size()) << "only the joined screen was switched";
+    EXPECT_TRUE(Power(kControlRoom).empty());
+    QTest::mouseClick(pDialog->Button("btnQuit"), Qt::LeftButton);
+}
+
+// The start box starts and stops on the wall the task this editor sent, and
+// is closed to a task not sent; the lock holds the opened windows still.
+TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindowsMove)
+{
+    BoxAnswers boxes;
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    auto Asked = [&](const char* pszType) {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == CFLCUMatrixControlRequest::kOperation && r.fields.count("type") &&
+                r.fields.at("type") == pszType && r.fields.at("tvWallDBId") == std::to_string(kControlRoom))
+                ++n;
+        return n;
+    };
+    QCheckBox* pStart = Editor()->findChild<QCheckBox*>(QStringLiteral("m_btnStart"));
+    ASSERT_NE(nullptr, pStart);
+    EXPECT_FALSE(pStart->isEnabled()) << "nothing was sent yet";
+    SelectWnd(1, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1));
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = "Patrol";
+        return true;
+    };
+    Click("m_btnSaveTask");
+    ASSERT_TRUE(live_test::WaitFor([&] { return TaskCount() == 1; }));
+    EXPECT_FALSE(pStart->isEnabled()) << "a saved task is not a sent one";
+    Click("m_btnMatrix");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStart->isEnabled(); })) << "the wall took the task";
+    EXPECT_EQ("task stop", pStart->toolTip().toStdString());
+
+    QTest::mouseClick(pStart, Qt::LeftButton, Qt::NoModifier, QPoint(6, pStart->height() / 2));
+    EXPECT_TRUE(pStart->isChecked());
+    EXPECT_EQ("task start", pStart->toolTip().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Asked("15") >= 1; })) << "the start reaches the wall";
+    EXPECT_EQ(0, Asked("16"));
+    QTest::mouseClick(pStart, Qt::LeftButton, Qt::NoModifier, QPoint(6, pStart->height() / 2));
+    EXPECT_FALSE(pStart->isChecked());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Asked("16") >= 1; }));
+    // A new task was never sent: the box closes.
+    Click("m_btnNewTask");
+    EXPECT_FALSE(pStart->isEnabled());
+    EXPECT_FALSE(pStart->isChecked());
+
+    // The meeting room's joined screen opens free windows; they may be dragged
+    // while the wall is locked for editing, and hold still otherwise.
+    ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
+    SelectWnd(kJoined, -1);
+    Click("m_btnWnd4");
+    QCommonScreenDlg* pJoined = Model()->FindScreenDlg(kJoined);
+    ASSERT_EQ(4, pJoined->GetChildWndCount());
+    const auto movable = [pJoined] {
+        std::vector<bool> flags;
+        for (int i = 0; i < pJoined->GetChildWndCount(); ++i)
+            flags.push_back(pJoined->IsChildWndMovable(i));
+        return flags;
+    };
+    EXPECT_EQ(std::vector<bool>(4, false), movable());
+    Click("m_btnLock");
+    EXPECT_TRUE(Editor()->IsWallLocked());
+    EXPECT_EQ(std::vector<bool>(4, true), movable());
+    // A window opened while locked may be dragged too.
+    Click("m_btnWnd1");
+    EXPECT_EQ(std::vector<bool>(5, true), movable());
+    // More windows at once clear the screen first, which turns the lock off:
+    // the new ones hold still with it.
+    Click("m_btnWnd6");
+    EXPECT_FALSE(Editor()->IsWallLocked());
+    EXPECT_EQ(std::vector<bool>(6, false), movable());
+    Click("m_btnLock");
+    EXPECT_EQ(std::vector<bool>(6, true), movable());
+    Click("m_btnLock");
+    EXPECT_FALSE(Editor()->IsWallLocked());
+    EXPECT_EQ(std::vector<bool>(6, false), movable());
+    // A new task leaves the lock off and the windows still.
+    Click("m_btnLock");
+    Click("m_btnNewTask");
+    EXPECT_FALSE(Editor()->IsWallLocked());
+}
+
+// The platform's notices of walls: the toast tells what became of the wall
+// shown, and the wall list is taken again.
+TEST_F(TVWallLists, WallNoticesTellWhatBecameOfTheWallShown)
+{
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    struct Case {
+        int nOperation;
+        int nWall;
+        const char* pszToast;  // empty: none
+    };
+    const Case kCases[] = {
+        {0, kMeetingRoom, ""},  // a wall is already shown
+        {1, kControlRoom, "modify tvwall info"},
+        {1, kMeetingRoom, ""},
+        {2, kMeetingRoom, ""},
+        {2, kControlRoom, "delete a tvwall"},
+        {3, kControlRoom, "modify tvwall info"},
+        {4, kControlRoom, ""},
+    };
+    for (const Case& c : kCases) {
+        QSignalSpy told(Editor(), &QSetMatrixTaskDlg::sgnShowNotify);
+        m_page->OnNotifyTVWallInfo(c.nOperation, uint32_t(c.nWall));
+        const std::string strTold = told.isEmpty() ? std::string() : told.first().first().toString().toStdString();
+        EXPECT_EQ(c.pszToast, strTold) << c.nOperation << " " << c.nWall;
+    }
+    // The list taken again still holds both walls, the control room shown.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->WallCount() == 2; }));
+    EXPECT_EQ(kControlRoom, Editor()->CurWallId());
+}
+
+// The e-map's window holds the module's control in its second mode: no
+// online mode and no plans, the same walls, and it follows the wall the
+// module picks.
+TEST_F(TVWallLists, TheEmapWindowsEditorShowsTheSameWallsAndFollowsTheModulesPick)
+{
+    BoxAnswers boxes;
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    std::unique_ptr<QTVMatrixTaskCtrl> pEmap(new QTVMatrixTaskCtrl(nullptr, 1));
+    ASSERT_EQ(0, pEmap->Init(m_wall, DeviceInfo(), m_entity.get(), nullptr));
+    ASSERT_TRUE(live_test::Show(*pEmap, 1100, 600));
+    ASSERT_TRUE(BothWallsListed(*pEmap));
+    QSetMatrixTaskDlg* pEditor = pEmap->Editor();
+    for (const char* pszHidden : {"m_btnModelLine", "m_btnTvPlan"}) {
+        ASSERT_NE(nullptr, pEditor->Button(pszHidden));
+        EXPECT_FALSE(pEditor->Button(pszHidden)->isVisible()) << pszHidden;
+        EXPECT_TRUE(Editor()->Button(pszHidden)->isVisible()) << pszHidden;
+    }
+    EXPECT_EQ(kControlRoomName, pEditor->WallListButton()->GetFullText());
+
+    ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->CurWallId() == kMeetingRoom; }))
+        << "the e-map's editor follows";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->Graphic()->FindScreenDlg(kJoined) != nullptr; }));
+    EXPECT_EQ(kMeetingRoomName, pEditor->WallListButton()->GetFullText());
+    EXPECT_TRUE(pEditor->WallTile(kMeetingRoom)->IsSelected());
+
+    // A task the module saves is told in the e-map's editor and becomes one of its tiles.
+    QSignalSpy told(pEditor, &QSetMatrixTaskDlg::sgnShowNotify);
+    SelectWnd(kJoined, -1);
+    Click("m_btnWnd1");
+    SelectWnd(kJoined, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.m_texts.join("; ").toStdString();
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = "Review";
+        return true;
+    };
+    Click("m_btnSaveTask");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->TaskTiles().size() == 1; }));
+    EXPECT_EQ("Review", pEditor->TaskTiles().at(0)->InfoText().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return !told.isEmpty(); }));
+    EXPECT_EQ("add TvWall task!", told.first().first().toString().toStdString());
+    skin_test::Save(pEmap->grab().toImage(), "tvwall-emap-editor");
+    pEmap->Release();
+}
+
+}  // namespace
