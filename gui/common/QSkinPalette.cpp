@@ -1,6 +1,7 @@
 #include "gui/common/QSkinPalette.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -69,6 +70,16 @@ QColor QSkinPalette::TintColor(Tint tint)
 
 QPixmap QSkinPalette::TintedSvg(const QString& strPath, const QSize& size, const QColor& color)
 {
+    // Drawn once per file, size and colour: a wall of windows asks for the
+    // same few button pictures thousands of times.
+    const QString strKey = QStringLiteral("tintedsvg:%1x%2:%3:")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(color.rgba(), 8, 16, QLatin1Char('0')) +
+                           strPath;
+    QPixmap cached;
+    if (QPixmapCache::find(strKey, &cached))
+        return cached;
     QSvgRenderer renderer(strPath);
     if (!renderer.isValid() || size.isEmpty())
         return QPixmap();
@@ -80,7 +91,9 @@ QPixmap QSkinPalette::TintedSvg(const QString& strPath, const QSize& size, const
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), color);
     }
-    return QPixmap::fromImage(image);
+    const QPixmap picture = QPixmap::fromImage(image);
+    QPixmapCache::insert(strKey, picture);
+    return picture;
 }
 
 }  // namespace GXM

@@ -1,10 +1,10 @@
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 
-#include "gui/common/QCommon.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/tvwall/QCommonTitleDlg.h"
 #include "gui/common/tvwall/QTVWallOpenWndDlg.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
+#include "gui/common/tvwall/TVWallSheet.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,7 +37,7 @@ QCommonScreenDlg::QCommonScreenDlg(int nMode, QWidget* pParent) : QWidget(pParen
             &QCommonScreenDlg::OnClearSingleScreen);
     connect(m_pDlgTitle, &QCommonTitleDlg::sgnSelectCheck, this, &QCommonScreenDlg::OnTitleSelCheckState);
     connect(m_pDlgTitle, &QCommonTitleDlg::sgnStartCheck, this, &QCommonScreenDlg::OnTitleStartCheckState);
-    LoadModuleStyleSheet(this, "QTVMatrixTaskCtrl", objectName());
+    ApplyTVWallSheet(this);
 }
 
 QCommonScreenDlg::~QCommonScreenDlg() = default;

@@ -1,7 +1,7 @@
 #include "gui/common/tvwall/QCommonTitleDlg.h"
 
-#include "gui/common/QCommon.h"
 #include "gui/common/QTintedIcon.h"
+#include "gui/common/tvwall/TVWallSheet.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,7 +44,7 @@ QCommonTitleDlg::QCommonTitleDlg(QWidget* pParent)
     connect(m_btnClear, &QPushButton::clicked, this, &QCommonTitleDlg::OnBnClickClear);
     connect(m_chSel, &QCheckBox::clicked, this, &QCommonTitleDlg::OnBnSelCheckClick);
     connect(m_chStart, &QCheckBox::clicked, this, &QCommonTitleDlg::OnStartCheckClick);
-    LoadModuleStyleSheet(this, "QTVMatrixTaskCtrl", objectName());
+    ApplyTVWallSheet(this);
 }
 
 void QCommonTitleDlg::SetScreenName(const QString& strName)

@@ -1,7 +1,7 @@
 #include "gui/common/tvwall/QOpenWndTitleDlg.h"
 
-#include "gui/common/QCommon.h"
 #include "gui/common/QTintedIcon.h"
+#include "gui/common/tvwall/TVWallSheet.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -79,7 +79,7 @@ QOpenWndTitleDlg::QOpenWndTitleDlg(QWidget* pParent)
     setMouseTracking(true);
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setMouseTracking(true);
-    LoadModuleStyleSheet(this, "QTVMatrixTaskCtrl", objectName());
+    ApplyTVWallSheet(this);
 }
 
 void QOpenWndTitleDlg::SetTitleText(const QString& strText)

@@ -45,6 +45,53 @@ QLabel* Icon(QWidget* pParent, const char* pszName)
     return pLabel;
 }
 
+// The rows both plan pages open with, top to bottom: the top row (45 high)
+// holding the plan name box (at most 200 wide: icon, label, name field), and
+// the middle row "wgtContainer" that takes the rest of the height. The page
+// adds its own widgets to the two rows and its bottom row to the main layout.
+struct PlanPageRows {
+    QVBoxLayout* pMain = nullptr;
+    QWidget* pTop = nullptr;
+    QHBoxLayout* pTopLayout = nullptr;
+    QWidget* pMiddle = nullptr;
+    QVBoxLayout* pMiddleLayout = nullptr;
+    QZRLineEdit* pNameEdit = nullptr;
+};
+
+PlanPageRows BuildPlanPageRows(QWidget* pPage, const char* pszTop, const char* pszNameBox,
+                               const QString& strNameLabel, const char* pszNameEdit)
+{
+    PlanPageRows rows;
+    rows.pMain = new QVBoxLayout(pPage);
+    rows.pMain->setContentsMargins(0, 0, 0, 0);
+
+    rows.pTop = new QWidget(pPage);
+    rows.pTop->setObjectName(QLatin1String(pszTop));
+    rows.pTop->setFixedHeight(45);
+    rows.pTopLayout = new QHBoxLayout(rows.pTop);
+    auto* pName = new QWidget(rows.pTop);
+    pName->setObjectName(QLatin1String(pszNameBox));
+    pName->setMaximumWidth(200);
+    auto* pNameLayout = new QHBoxLayout(pName);
+    pNameLayout->setContentsMargins(0, 0, 0, 0);
+    pNameLayout->addWidget(Icon(pName, "labIcon"));
+    auto* pLabName = new QLabel(strNameLabel, pName);
+    pLabName->setObjectName(QStringLiteral("label_2"));
+    pNameLayout->addWidget(pLabName);
+    rows.pNameEdit = new QZRLineEdit(pName);
+    rows.pNameEdit->setObjectName(QLatin1String(pszNameEdit));
+    pNameLayout->addWidget(rows.pNameEdit);
+    rows.pTopLayout->addWidget(pName);
+    rows.pMain->addWidget(rows.pTop);
+
+    rows.pMiddle = new QWidget(pPage);
+    rows.pMiddle->setObjectName(QStringLiteral("wgtContainer"));
+    rows.pMiddleLayout = new QVBoxLayout(rows.pMiddle);
+    rows.pMiddleLayout->setContentsMargins(0, 0, 0, 0);
+    rows.pMain->addWidget(rows.pMiddle, 1);
+    return rows;
+}
+
 // The entries handed to the component; its calls take them out of the list.
 std::list<TVWallProjectItem> ToList(const std::vector<TVWallProjectItem>& items)
 {
@@ -111,27 +158,11 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* pParent) : QWidget(pPare
     setObjectName(QStringLiteral("QTVPlanRelativeTimeDlg"));
     setWindowTitle(tr("QTVPlanRelativeTimeDlg"));
     resize(911, 689);
-    auto* pMain = new QVBoxLayout(this);
-    pMain->setContentsMargins(0, 0, 0, 0);
+    const PlanPageRows rows =
+        BuildPlanPageRows(this, "widget_2", "widget_3", tr("plan name"), "editTaskName");
+    m_pEditName = rows.pNameEdit;
 
-    auto* pTop = new QWidget(this);
-    pTop->setObjectName(QStringLiteral("widget_2"));
-    pTop->setFixedHeight(45);
-    auto* pTopLayout = new QHBoxLayout(pTop);
-    auto* pName = new QWidget(pTop);
-    pName->setObjectName(QStringLiteral("widget_3"));
-    pName->setMaximumWidth(200);
-    auto* pNameLayout = new QHBoxLayout(pName);
-    pNameLayout->setContentsMargins(0, 0, 0, 0);
-    pNameLayout->addWidget(Icon(pName, "labIcon"));
-    auto* pLabName = new QLabel(tr("plan name"), pName);
-    pLabName->setObjectName(QStringLiteral("label_2"));
-    pNameLayout->addWidget(pLabName);
-    m_pEditName = new QZRLineEdit(pName);
-    m_pEditName->setObjectName(QStringLiteral("editTaskName"));
-    pNameLayout->addWidget(m_pEditName);
-    pTopLayout->addWidget(pName);
-    auto* pTask = new QWidget(pTop);
+    auto* pTask = new QWidget(rows.pTop);
     pTask->setObjectName(QStringLiteral("widget_4"));
     pTask->setMinimumWidth(380);
     auto* pTaskLayout = new QHBoxLayout(pTask);
@@ -152,22 +183,16 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* pParent) : QWidget(pPare
     pLabRange->setObjectName(QStringLiteral("label_5"));
     pLabRange->setMinimumWidth(135);
     pTaskLayout->addWidget(pLabRange);
-    pTopLayout->addWidget(pTask);
-    m_pBtnAdd = PageButton(pTop, "m_btnAdd", tr("add task"));
-    pTopLayout->addWidget(m_pBtnAdd);
-    pTopLayout->addStretch();
-    pMain->addWidget(pTop);
+    rows.pTopLayout->addWidget(pTask);
+    m_pBtnAdd = PageButton(rows.pTop, "m_btnAdd", tr("add task"));
+    rows.pTopLayout->addWidget(m_pBtnAdd);
+    rows.pTopLayout->addStretch();
 
-    auto* pMiddle = new QWidget(this);
-    pMiddle->setObjectName(QStringLiteral("wgtContainer"));
-    auto* pMiddleLayout = new QVBoxLayout(pMiddle);
-    pMiddleLayout->setContentsMargins(0, 0, 0, 0);
-    m_pThumbContainer = new QThumbContainer(pMiddle, 2);
+    m_pThumbContainer = new QThumbContainer(rows.pMiddle, 2);
     m_pThumbContainer->setObjectName(QStringLiteral("m_pThumbContainer"));
     m_pThumbContainer->SetScrollMode(2);
     m_pThumbContainer->SetItemEditable(false);
-    pMiddleLayout->addWidget(m_pThumbContainer);
-    pMain->addWidget(pMiddle, 1);
+    rows.pMiddleLayout->addWidget(m_pThumbContainer);
 
     auto* pBottom = new QWidget(this);
     pBottom->setObjectName(QStringLiteral("widget_7"));
@@ -183,7 +208,7 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* pParent) : QWidget(pPare
     pButtonsLayout->addWidget(m_pBtnCancel);
     pBottomLayout->addStretch();
     pBottomLayout->addWidget(pButtons);
-    pMain->addWidget(pBottom);
+    rows.pMain->addWidget(pBottom);
 
     connect(m_pBtnCancel, &QPushButton::clicked, this, &QTVPlanRelativeTimeDlg::OnBtnCancelClick);
     connect(m_pBtnSave, &QPushButton::clicked, this, &QTVPlanRelativeTimeDlg::OnBtnSaveClick);
@@ -378,47 +403,25 @@ QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QTVPlanFixedTimeDlg"));
     setWindowTitle(tr("QTVPlanFixedTimeDlg"));
     resize(700, 681);
-    auto* pMain = new QVBoxLayout(this);
-    pMain->setContentsMargins(0, 0, 0, 0);
+    const PlanPageRows rows =
+        BuildPlanPageRows(this, "widget_3", "widget_4", tr("plan name"), "editPlanName");
+    m_pEditName = rows.pNameEdit;
 
-    auto* pTop = new QWidget(this);
-    pTop->setObjectName(QStringLiteral("widget_3"));
-    pTop->setFixedHeight(45);
-    auto* pTopLayout = new QHBoxLayout(pTop);
-    auto* pName = new QWidget(pTop);
-    pName->setObjectName(QStringLiteral("widget_4"));
-    pName->setMaximumWidth(200);
-    auto* pNameLayout = new QHBoxLayout(pName);
-    pNameLayout->setContentsMargins(0, 0, 0, 0);
-    pNameLayout->addWidget(Icon(pName, "labIcon"));
-    auto* pLabName = new QLabel(tr("plan name"), pName);
-    pLabName->setObjectName(QStringLiteral("label_2"));
-    pNameLayout->addWidget(pLabName);
-    m_pEditName = new QZRLineEdit(pName);
-    m_pEditName->setObjectName(QStringLiteral("editPlanName"));
-    pNameLayout->addWidget(m_pEditName);
-    pTopLayout->addWidget(pName);
-    auto* pRadio = new QRadioButton(tr("RadioButton"), pTop);
+    auto* pRadio = new QRadioButton(tr("RadioButton"), rows.pTop);
     pRadio->setObjectName(QStringLiteral("radioBtn"));
     pRadio->hide();
-    pTopLayout->addWidget(pRadio);
-    pTopLayout->addStretch();
-    pMain->addWidget(pTop);
+    rows.pTopLayout->addWidget(pRadio);
+    rows.pTopLayout->addStretch();
 
-    auto* pMiddle = new QWidget(this);
-    pMiddle->setObjectName(QStringLiteral("wgtContainer"));
-    auto* pMiddleLayout = new QVBoxLayout(pMiddle);
-    pMiddleLayout->setContentsMargins(0, 0, 0, 0);
-    m_pTimeInputCtrl = new QTimeInputDlg(pMiddle);
+    m_pTimeInputCtrl = new QTimeInputDlg(rows.pMiddle);
     m_pTimeInputCtrl->setObjectName(QStringLiteral("m_pTimeInputCtrl"));
-    pMiddleLayout->addWidget(m_pTimeInputCtrl, 1);
-    m_pTimeCtrl = new QAbsoluteTimeCtrl(pMiddle);
+    rows.pMiddleLayout->addWidget(m_pTimeInputCtrl, 1);
+    m_pTimeCtrl = new QAbsoluteTimeCtrl(rows.pMiddle);
     m_pTimeCtrl->setObjectName(QStringLiteral("m_pTimeCtrl"));
     m_pTimeCtrl->setFixedHeight(80);
     m_pTimeCtrl->SetRowCount(1, false);
     m_pTimeCtrl->SetBackgroundColor(QColor(200, 205, 210));
-    pMiddleLayout->addWidget(m_pTimeCtrl);
-    pMain->addWidget(pMiddle, 1);
+    rows.pMiddleLayout->addWidget(m_pTimeCtrl);
 
     auto* pBottom = new QWidget(this);
     pBottom->setObjectName(QStringLiteral("widget_9"));
@@ -437,7 +440,7 @@ QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* pParent) : QWidget(pParent)
     m_pBtnCancel = PageButton(pBottom, "m_btnCancel", tr("cancel"));
     pBottomLayout->addWidget(m_pBtnSave);
     pBottomLayout->addWidget(m_pBtnCancel);
-    pMain->addWidget(pBottom);
+    rows.pMain->addWidget(pBottom);
 
     connect(m_pBtnCancel, &QPushButton::clicked, this, &QTVPlanFixedTimeDlg::OnBtnCancelClick);
     connect(m_pChLeaveTask, &QCheckBox::clicked, this, &QTVPlanFixedTimeDlg::OnChLeaveTaskClick);
