@@ -912,8 +912,18 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
     // and outside the query span nothing happens.
     const Grid::PlayCtrlInfo* pCell = pDevice->Grid()->Record(0);
     ASSERT_FALSE(pCell->mapRecordFile.empty());
-    const Grid::RecordFileEntry first = *pCell->mapRecordFile.begin()->second;
-    const int64_t nInside = std::max<int64_t>(first.nBegin, pDevice->Request().begin.toTime_t()) + 30;
+    // The first record whose part within the query span is long enough to seek into: the query
+    // begins three hours before now, so the record it cuts may end a few seconds after it.
+    const int64_t nSpanBegin = pDevice->Request().begin.toTime_t();
+    const Grid::RecordFileEntry* pFirst = nullptr;
+    for (const auto& entry : pCell->mapRecordFile)
+        if (entry.second->nEnd - std::max<int64_t>(entry.second->nBegin, nSpanBegin) >= 60) {
+            pFirst = entry.second.get();
+            break;
+        }
+    ASSERT_NE(nullptr, pFirst);
+    const Grid::RecordFileEntry first = *pFirst;
+    const int64_t nInside = std::max<int64_t>(first.nBegin, nSpanBegin) + 30;
     const struct {
         int64_t nTime;
         bool bPlaysThere;
