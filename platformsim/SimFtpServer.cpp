@@ -1,6 +1,5 @@
 #include "platformsim/SimFtpServer.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -82,7 +81,7 @@ int SimFtpServer::Start()
 {
     if (m_running)
         return 0;
-    if (ServerRoleSimSocket::Listen(16, &m_listen, &m_port) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
+    if (m_listener.Open() != 0) {
         Stop();
         return -1;
     }
@@ -93,10 +92,8 @@ int SimFtpServer::Start()
 
 void SimFtpServer::Stop()
 {
-    if (m_running.exchange(false) && m_wake[1] >= 0) {
-        const char c = 'x';
-        (void)!::write(m_wake[1], &c, 1);
-    }
+    if (m_running.exchange(false))
+        m_listener.Wake();
     if (m_thread.joinable())
         m_thread.join();
     {
@@ -108,16 +105,12 @@ void SimFtpServer::Stop()
         if (worker.thread.joinable())
             worker.thread.join();
     m_workers.clear();
-    for (int* fd : {&m_listen, &m_wake[0], &m_wake[1]})
-        if (*fd >= 0) {
-            ::close(*fd);
-            *fd = -1;
-        }
+    m_listener.Close();
 }
 
 std::string SimFtpServer::Url(const std::string& folder) const
 {
-    return "ftp://127.0.0.1:" + std::to_string(m_port) + "/" + folder;
+    return "ftp://127.0.0.1:" + std::to_string(m_listener.Port()) + "/" + folder;
 }
 
 void SimFtpServer::AddFile(const std::string& path, const std::string& bytes)
@@ -146,17 +139,9 @@ bool SimFtpServer::Find(const std::string& path, std::string& bytes)
 void SimFtpServer::Run()
 {
     while (m_running) {
-        pollfd fds[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
+        int fd = -1;
+        if (!m_listener.Accept(&fd))
             break;
-        }
-        if (fds[1].revents != 0)
-            break;
-        if ((fds[0].revents & POLLIN) == 0)
-            continue;
-        const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
         // Connections that ended are let go before a new one is served.

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platformsim/SimListener.h"
+
 namespace platformsim {
 
 // The platform's picture server for intelligent-video alarms: a small FTP
@@ -24,7 +26,7 @@ public:
     // 0, or -1; listens on 127.0.0.1 at a free port.
     int Start();
     void Stop();
-    int Port() const { return m_port; }
+    int Port() const { return m_listener.Port(); }
     // "ftp://127.0.0.1:<port>/" + folder.
     std::string Url(const std::string& folder) const;
     // Serves the bytes at the path ("folder/name.jpg", no leading "/").
@@ -43,9 +45,7 @@ private:
     std::map<std::string, std::string> m_files;
     std::vector<std::string> m_requests;
     std::atomic<bool> m_running{false};
-    int m_listen = -1;
-    int m_wake[2] = {-1, -1};
-    int m_port = 0;
+    SimListener m_listener;
     std::thread m_thread;
     // The control connections being served, each on a thread of its own.
     struct Worker {

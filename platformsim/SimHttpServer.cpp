@@ -1,6 +1,5 @@
 #include "platformsim/SimHttpServer.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,7 +19,7 @@ int SimHttpServer::Start()
 {
     if (m_running)
         return 0;
-    if (ServerRoleSimSocket::Listen(16, &m_listen, &m_port) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
+    if (m_listener.Open() != 0) {
         Stop();
         return -1;
     }
@@ -31,33 +30,19 @@ int SimHttpServer::Start()
 
 void SimHttpServer::Stop()
 {
-    if (m_running.exchange(false) && m_wake[1] >= 0) {
-        const char c = 'x';
-        (void)!::write(m_wake[1], &c, 1);
-    }
+    if (m_running.exchange(false))
+        m_listener.Wake();
     if (m_thread.joinable())
         m_thread.join();
-    for (int* fd : {&m_listen, &m_wake[0], &m_wake[1]})
-        if (*fd >= 0) {
-            ::close(*fd);
-            *fd = -1;
-        }
+    m_listener.Close();
 }
 
 void SimHttpServer::Run()
 {
     while (m_running) {
-        pollfd fds[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
+        int fd = -1;
+        if (!m_listener.Accept(&fd))
             break;
-        }
-        if (fds[1].revents != 0)
-            break;
-        if ((fds[0].revents & POLLIN) == 0)
-            continue;
-        const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
         Serve(fd);

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "platformsim/SimListener.h"
+
 namespace platformsim {
 
 // A plain HTTP server on the loopback for the simulator's web and picture
@@ -28,7 +30,7 @@ public:
     // Listens on 127.0.0.1 at a free port; 0, or -1.
     int Start();
     void Stop();
-    int Port() const { return m_port; }
+    int Port() const { return m_listener.Port(); }
 
 private:
     void Run();
@@ -36,9 +38,7 @@ private:
 
     Handler m_handler;
     std::atomic<bool> m_running{false};
-    int m_listen = -1;
-    int m_wake[2] = {-1, -1};
-    int m_port = 0;
+    SimListener m_listener;
     std::thread m_thread;
 };
 

@@ -21,6 +21,7 @@
 #include <deque>
 #include <thread>
 
+#include "bench/QtBenchMain.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
@@ -213,14 +214,5 @@ BENCHMARK(BM_AlarmFlow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kva_bench::RunQtBenchmarks(argc, argv);
 }

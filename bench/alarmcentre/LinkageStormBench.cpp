@@ -21,6 +21,7 @@
 #include <clocale>
 #include <thread>
 
+#include "bench/QtBenchMain.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
@@ -144,14 +145,5 @@ BENCHMARK(BM_LinkageStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kSec
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kva_bench::RunQtBenchmarks(argc, argv);
 }

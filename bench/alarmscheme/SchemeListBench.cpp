@@ -24,6 +24,7 @@
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/msg/GetGroupMsg.h"
+#include "bench/QtBenchMain.h"
 #include "client/components/AlarmConfigData.h"
 #include "client/components/AlarmSchemeData.h"
 #include "client/components/IAlarmAnalyse.h"
@@ -270,14 +271,5 @@ BENCHMARK(BM_LogInNotices)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kva_bench::RunQtBenchmarks(argc, argv);
 }

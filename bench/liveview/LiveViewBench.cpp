@@ -63,6 +63,7 @@ extern "C" {
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "bench/QtBenchMain.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/videogrid/CellRecords.h"
@@ -773,14 +774,5 @@ int main(int argc, char** argv)
 {
     // The components' log goes to a file, as the client's does.
     wbl::DPrintLog::instance().SetLogFile(KVA_BENCH_LOG_FILE);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kva_bench::RunQtBenchmarks(argc, argv);
 }

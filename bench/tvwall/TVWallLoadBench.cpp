@@ -19,6 +19,7 @@
 #include <clocale>
 #include <memory>
 
+#include "bench/QtBenchMain.h"
 #include "client/components/TVMatrixTask.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
@@ -142,23 +143,15 @@ BENCHMARK(BM_WallOf64ScreensBy16Windows)->Iterations(6)->UseManualTime()->Unit(b
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The decoders' abilities from a settings file of the bench's own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QDir().mkpath(QFileInfo(QAppPaths::SettingsFile()).path());
-    QFile ini(QAppPaths::SettingsFile());
-    if (ini.open(QIODevice::WriteOnly))
-        ini.write("[OpenWindows]\nDeviceConfig=\"301$0$16$1,4,9,16\"\n[AddFrame]\nDeviceType=\"301\"\n");
-    ini.close();
-    LoadTVWallAbilityCfg();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kva_bench::RunQtBenchmarks(argc, argv, [] {
+        QDir().mkpath(QFileInfo(QAppPaths::SettingsFile()).path());
+        QFile ini(QAppPaths::SettingsFile());
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[OpenWindows]\nDeviceConfig=\"301$0$16$1,4,9,16\"\n[AddFrame]\nDeviceType=\"301\"\n");
+        ini.close();
+        LoadTVWallAbilityCfg();
+    });
 }

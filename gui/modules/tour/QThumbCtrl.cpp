@@ -45,6 +45,26 @@ QString TourCardSheet(const QString& strObjectName)
             .arg(strObjectName));
 }
 
+void AddCardControls(QWidget* pRow, QHBoxLayout* pLayout, QCheckBox*& pSwitch, QPushButton*& pSetting,
+                     QPushButton*& pDelete)
+{
+    pSwitch = new QCheckBox(pRow);
+    pSwitch->setObjectName(QStringLiteral("m_checkBoxSwitch"));
+    pSwitch->setCheckable(true);
+    pSetting = new QPushButton(pRow);
+    pSetting->setObjectName(QStringLiteral("m_btnSetting"));
+    pSetting->setFixedSize(24, 24);
+    ApplyTourIcon(pSetting, "setting", 16);
+    pDelete = new QPushButton(pRow);
+    pDelete->setObjectName(QStringLiteral("m_btnDelete"));
+    pDelete->setFixedSize(24, 24);
+    ApplyTourIcon(pDelete, "delete", 16);
+    pLayout->addWidget(pSwitch);
+    pLayout->addStretch(1);
+    pLayout->addWidget(pSetting);
+    pLayout->addWidget(pDelete);
+}
+
 QThumbCtrl::QThumbCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("QThumbCtrl"));
@@ -90,24 +110,8 @@ QThumbCtrl::QThumbCtrl(QWidget* pParent) : QWidget(pParent)
     auto* pControls = new QHBoxLayout(widgetClt);
     pControls->setSpacing(2);
     pControls->setContentsMargins(1, 1, 1, 1);
-    m_checkBoxSwitch = new QCheckBox(widgetClt);
-    m_checkBoxSwitch->setObjectName(QStringLiteral("m_checkBoxSwitch"));
+    AddCardControls(widgetClt, pControls, m_checkBoxSwitch, m_btnSetting, m_btnDelete);
     m_checkBoxSwitch->setFixedSize(60, 22);
-    m_checkBoxSwitch->setTristate(false);
-    m_checkBoxSwitch->setCheckable(true);
-    m_checkBoxSwitch->setChecked(false);
-    m_btnSetting = new QPushButton(widgetClt);
-    m_btnSetting->setObjectName(QStringLiteral("m_btnSetting"));
-    m_btnSetting->setFixedSize(24, 24);
-    ApplyTourIcon(m_btnSetting, "setting", 16);
-    m_btnDelete = new QPushButton(widgetClt);
-    m_btnDelete->setObjectName(QStringLiteral("m_btnDelete"));
-    m_btnDelete->setFixedSize(24, 24);
-    ApplyTourIcon(m_btnDelete, "delete", 16);
-    pControls->addWidget(m_checkBoxSwitch);
-    pControls->addStretch(1);
-    pControls->addWidget(m_btnSetting);
-    pControls->addWidget(m_btnDelete);
     pTaskLayout->addWidget(widgetClt);
     m_stackedWidget->addWidget(pTaskPage);
 

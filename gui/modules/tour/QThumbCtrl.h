@@ -8,6 +8,7 @@
 #include "client/components/TaskRecords.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QMouseEvent;
 class QPushButton;
 class QStackedWidget;
@@ -105,5 +106,9 @@ private:
 // The tour module's line icons and the cards' base look.
 void ApplyTourIcon(QPushButton* pButton, const char* pszIcon, int nSize);
 QString TourCardSheet(const QString& strObjectName);
+// A card's bottom row: the on/off switch on the left, the setting and the
+// delete button on the right.
+void AddCardControls(QWidget* pRow, QHBoxLayout* pLayout, QCheckBox*& pSwitch, QPushButton*& pSetting,
+                     QPushButton*& pDelete);
 
 }  // namespace GXM

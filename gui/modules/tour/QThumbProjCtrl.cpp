@@ -94,21 +94,7 @@ QThumbProjCtrl::QThumbProjCtrl(QWidget* pParent) : QWidget(pParent)
     wgtCtrl->setFixedHeight(24);
     auto* pControls = new QHBoxLayout(wgtCtrl);
     pControls->setContentsMargins(0, 0, 0, 0);
-    m_checkBoxSwitch = new QCheckBox(wgtCtrl);
-    m_checkBoxSwitch->setObjectName(QStringLiteral("m_checkBoxSwitch"));
-    m_checkBoxSwitch->setCheckable(true);
-    m_btnSetting = new QPushButton(wgtCtrl);
-    m_btnSetting->setObjectName(QStringLiteral("m_btnSetting"));
-    m_btnSetting->setFixedSize(24, 24);
-    ApplyTourIcon(m_btnSetting, "setting", 16);
-    m_btnDelete = new QPushButton(wgtCtrl);
-    m_btnDelete->setObjectName(QStringLiteral("m_btnDelete"));
-    m_btnDelete->setFixedSize(24, 24);
-    ApplyTourIcon(m_btnDelete, "delete", 16);
-    pControls->addWidget(m_checkBoxSwitch);
-    pControls->addStretch(1);
-    pControls->addWidget(m_btnSetting);
-    pControls->addWidget(m_btnDelete);
+    AddCardControls(wgtCtrl, pControls, m_checkBoxSwitch, m_btnSetting, m_btnDelete);
     pProjLayout->addWidget(wgtCtrl);
     m_stackedWidget->addWidget(pProjPage);
 

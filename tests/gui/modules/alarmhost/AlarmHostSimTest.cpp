@@ -35,12 +35,9 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include "client/media/CPlayback.h"
-#include "client/media/CQueryImp.h"
-#include "client/media/CRealStreamOperation.h"
-#include "client/media/Render.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
+#include "gui/support/AlarmDetailVideo.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
@@ -125,30 +122,18 @@ protected:
         platformsim::InstallDemoLinks(m_sim.Groups());
         m_sim.SetDemoRecords(true);
         ASSERT_NO_FATAL_FAILURE(AlarmHostSim::SetUp());
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
-        ASSERT_EQ(0, m_page->SetVideoComponents(&m_stream, &m_render));
-        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
-        ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
-        ASSERT_EQ(0, m_page->AlarmWnd()->DetailWnd()->Init(&m_stream, &m_render, DeviceInfo(), &m_playback,
-                                                           &m_query));
+        ASSERT_NO_FATAL_FAILURE(m_video.Attach(m_entity.get(), DeviceInfo(), *m_page));
     }
     void TearDown() override
     {
         // The page goes before the components it plays through.
         m_page.reset();
-        m_query.DetachComponent();
-        m_playback.DetachComponent();
-        m_stream.DetachComponent();
-        m_render.UnInit();
+        m_video.Detach();
         AlarmHostSim::TearDown();
     }
 
     gui_test::BarsServer m_bars;
-    CRealStreamOperation m_stream;
-    Render m_render;
-    GXM::CPlayback m_playback;
-    GXM::CQueryImp m_query;
+    alarm_detail_test::DetailVideo m_video;
 };
 
 }  // namespace
@@ -521,15 +506,8 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     EXPECT_FALSE(pLinks->item(0, 1)->text().isEmpty()) << "the camera's name";
 
     // The live page plays a listed camera and follows the module's settings.
-    QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
-    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
-    emit pDetail->ListPane()->RealTable()->doubleClicked(pLinks->index(1, 1));
-    QFAlarmManageRealVideoDlg* pLive = pPlay->RealVideoPane();
-    const auto plays = [&] {
-        const int nBefore = pLive->Cell()->Surface()->FrameCount();
-        return live_test::WaitFor([&] { return pLive->Cell()->Surface()->FrameCount() > nBefore + 3; },
-                                  60000);
-    };
+    QFAlarmManageRealVideoDlg* pLive = alarm_detail_test::PlayLinked(pDetail, 1);
+    const auto plays = [&] { return alarm_detail_test::Plays(pLive); };
     ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
     pDetail->SetWndTitle(QString::fromUtf8("防区 1"));
     pDetail->SetWndTitle(QString());
@@ -578,12 +556,7 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     EXPECT_EQ(-1, pLive->OnShowRecordResult(QString()));
     EXPECT_EQ(nQueued + 1, pLive->Toast()->QueuedCount());
     // Without the page's error texts the cell tells nothing of a camera it cannot open.
-    m_page->SetShowErrorInfo(false);
-    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
-    EXPECT_TRUE(pLive->Cell()->Text().isEmpty());
-    m_page->SetShowErrorInfo(true);
-    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
-    EXPECT_EQ(QFAlarmManageRealVideoDlg::tr("device is delete!"), pLive->Cell()->Text());
+    alarm_detail_test::ExpectErrorTextsFollowThePage(*m_page, pLive);
 
     // A zone the platform links nothing to lists no camera.
     emit pList->Table()->doubleClicked(rowOf("AH-L3"));

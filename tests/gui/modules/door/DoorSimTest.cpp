@@ -22,10 +22,6 @@
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
-#include "client/media/CPlayback.h"
-#include "client/media/CQueryImp.h"
-#include "client/media/CRealStreamOperation.h"
-#include "client/media/Render.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
@@ -42,6 +38,7 @@
 #include "gui/modules/door/QDoorCtrl.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
+#include "gui/support/AlarmDetailVideo.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
@@ -137,29 +134,17 @@ protected:
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
         platformsim::InstallDemoLinks(m_sim.Groups());
         ASSERT_NO_FATAL_FAILURE(DoorSim::SetUp());
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
-        ASSERT_EQ(0, m_page->SetVideoComponents(&m_stream, &m_render));
-        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
-        ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
-        ASSERT_EQ(0, m_page->AlarmWnd()->DetailWnd()->Init(&m_stream, &m_render, DeviceInfo(), &m_playback,
-                                                           &m_query));
+        ASSERT_NO_FATAL_FAILURE(m_video.Attach(m_entity.get(), DeviceInfo(), *m_page));
     }
     void TearDown() override
     {
         m_page.reset();
-        m_query.DetachComponent();
-        m_playback.DetachComponent();
-        m_stream.DetachComponent();
-        m_render.UnInit();
+        m_video.Detach();
         DoorSim::TearDown();
     }
 
     gui_test::BarsServer m_bars;
-    CRealStreamOperation m_stream;
-    Render m_render;
-    GXM::CPlayback m_playback;
-    GXM::CQueryImp m_query;
+    alarm_detail_test::DetailVideo m_video;
 };
 
 const QColor kOpenColour(0x30, 0xa4, 0x6c);
@@ -411,15 +396,8 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     EXPECT_EQ(QString("DEMO-NVR-01$1$0$0"), pLinks->item(1, 2)->text());
 
     // The recorder's camera plays on the live page, which follows the page's settings.
-    QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
-    QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
-    emit pDetail->ListPane()->RealTable()->doubleClicked(pLinks->index(1, 1));
-    QFAlarmManageRealVideoDlg* pLive = pPlay->RealVideoPane();
-    const auto plays = [&] {
-        const int nBefore = pLive->Cell()->Surface()->FrameCount();
-        return live_test::WaitFor([&] { return pLive->Cell()->Surface()->FrameCount() > nBefore + 3; },
-                                  60000);
-    };
+    QFAlarmManageRealVideoDlg* pLive = alarm_detail_test::PlayLinked(pDetail, 1);
+    const auto plays = [&] { return alarm_detail_test::Plays(pLive); };
     ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
     EXPECT_EQ(1, pLive->OpenedStreamType());
     EXPECT_EQ(0, pList->SetConnectType(1)) << "the live streams' transport";
@@ -446,10 +424,5 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     m_page->SetAutoAdapt(true);
     m_page->SetStreamType(1);
     // Without the page's error texts the cell tells nothing of a camera it cannot open.
-    m_page->SetShowErrorInfo(false);
-    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
-    EXPECT_TRUE(pLive->Cell()->Text().isEmpty());
-    m_page->SetShowErrorInfo(true);
-    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
-    EXPECT_EQ(QFAlarmManageRealVideoDlg::tr("device is delete!"), pLive->Cell()->Text());
+    alarm_detail_test::ExpectErrorTextsFollowThePage(*m_page, pLive);
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+// What the alarm pages' suites share about the alarm detail window's video:
+// the components it plays through, and the checks of its live pane. Header
+// only: the suites link the media layer and the alarm detail window themselves.
+#include <gtest/gtest.h>
+
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/support/LiveTestSupport.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+
+namespace alarm_detail_test {
+
+// The stream, render, playback and query components a page's alarm detail window plays through.
+struct DetailVideo {
+    // Starts the components and hands them to the page and to its alarm list's detail window.
+    template <class Page>
+    void Attach(RWSdk::IRWSDKEntity* pEntity, GXM::IDeviceInfoComponent* pDeviceInfo, Page& page)
+    {
+        ASSERT_TRUE(render.Init());
+        ASSERT_EQ(0, stream.Init(pEntity));
+        ASSERT_EQ(0, page.SetVideoComponents(&stream, &render));
+        ASSERT_EQ(0, playback.Init(pEntity, nullptr, 0));
+        ASSERT_EQ(0, query.SetWSdkPlayBack(pEntity));
+        ASSERT_EQ(0, page.AlarmWnd()->DetailWnd()->Init(&stream, &render, pDeviceInfo, &playback, &query));
+    }
+    // Lets the components go: the page that plays through them must be gone first.
+    void Detach()
+    {
+        query.DetachComponent();
+        playback.DetachComponent();
+        stream.DetachComponent();
+        render.UnInit();
+    }
+
+    GXM::CRealStreamOperation stream;
+    GXM::Render render;
+    GXM::CPlayback playback;
+    GXM::CQueryImp query;
+};
+
+// Whether the live pane's cell draws a few more frames within a minute.
+inline bool Plays(GXM::QFAlarmManageRealVideoDlg* pLive)
+{
+    const int nBefore = pLive->Cell()->Surface()->FrameCount();
+    return live_test::WaitFor([&] { return pLive->Cell()->Surface()->FrameCount() > nBefore + 3; }, 60000);
+}
+
+// Turns the detail window to its live pane and plays the linked camera of a row there.
+inline GXM::QFAlarmManageRealVideoDlg* PlayLinked(GXM::QFAlarmManageDetailInfoDlg* pDetail, int nRow)
+{
+    GXM::QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
+    QTest::mouseClick(pPlay->Radio(GXM::QFAlarmManageDetailPlayDlg::ShowReal), Qt::LeftButton);
+    emit pDetail->ListPane()->RealTable()->doubleClicked(pDetail->ListPane()->RealModel()->index(nRow, 1));
+    return pPlay->RealVideoPane();
+}
+
+// A camera the live pane cannot open: its cell tells why only while the page shows error texts.
+template <class Page>
+void ExpectErrorTextsFollowThePage(Page& page, GXM::QFAlarmManageRealVideoDlg* pLive)
+{
+    page.SetShowErrorInfo(false);
+    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
+    EXPECT_TRUE(pLive->Cell()->Text().isEmpty());
+    page.SetShowErrorInfo(true);
+    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
+    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("device is delete!"), pLive->Cell()->Text());
+}
+
+}  // namespace alarm_detail_test
