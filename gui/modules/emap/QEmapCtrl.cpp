@@ -84,6 +84,9 @@ QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pReload, &QPushButton::clicked, this, [this] { ReloadEmapPage(); });
     ShowStatus(tr("Waiting for the address of the e-map server from the platform..."), false);
     connect(this, &QEmapCtrl::sgnRWSDKNotify, this, &QEmapCtrl::OnRWSdkNotify, Qt::QueuedConnection);
+    connect(this, &QEmapCtrl::sgnAlarmhostChannelStatus, this, &QEmapCtrl::SendAlarmhostChannelStatus);
+    connect(this, &QEmapCtrl::sgnDoorChannelStatus, this, &QEmapCtrl::SendDoorChannelStatus);
+    connect(this, &QEmapCtrl::sgnNVRChannelStatus, this, &QEmapCtrl::SendNVRChannelStatus);
     // The page's commands reach their handlers while the command runs; a
     // state asked for comes later, from the event loop.
     connect(this, &QEmapCtrl::SgnInitComplete, this, &QEmapCtrl::OnInitComplete);
@@ -442,8 +445,53 @@ int QEmapCtrl::ChangeDevStatus(int nType, const QString& strId)
 {
     if (!m_bEnabled || !m_pInfo)
         return -1;
-    States().SendOne(nType, strId.toStdString());
+    const std::string strDevice = strId.toStdString();
+    DeviceInfo device;
+    int nStatus = 0;
+    if (nType == 1 && m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 &&
+        m_pInfo->GetDeviceState(strDevice.c_str(), nStatus) == 0 && EmapStates::HasChannelList(device.m_nDevType)) {
+        // The page shows such a device by its channels only.
+        const int nDevType = device.m_nDevType;
+        if (nDevType >= 600 && nDevType <= 602)
+            emit sgnAlarmhostChannelStatus(strDevice, nStatus);
+        else if (nDevType >= 700 && nDevType <= 702)
+            emit sgnDoorChannelStatus(strDevice, nStatus);
+        else
+            emit sgnNVRChannelStatus(strDevice, nStatus);
+        return 0;
+    }
+    States().SendOne(nType, strDevice);
     return 0;
+}
+
+int QEmapCtrl::SendAlarmhostChannelStatus(std::string strDevId, int nStatus)
+{
+    return m_pInfo ? States().SendChannels(strDevId, nStatus) : 0;
+}
+
+int QEmapCtrl::SendDoorChannelStatus(std::string strDevId, int nStatus)
+{
+    return m_pInfo ? States().SendChannels(strDevId, nStatus) : 0;
+}
+
+int QEmapCtrl::SendNVRChannelStatus(std::string strDevId, int nStatus)
+{
+    return m_pInfo ? States().SendChannels(strDevId, nStatus) : 0;
+}
+
+int QEmapCtrl::OpenVideoByChannel(const QString& strChannelId, int x, int y)
+{
+    EncChannelInfo camera;
+    if (!m_pInfo || strChannelId.isEmpty() ||
+        m_pInfo->GetChannelInfo(strChannelId.toUtf8().constData(), camera) != 0) {
+        ShowMessageBoxEx(this, tr("This Chanel not exist!"), 1);
+        return -1;
+    }
+    EMapOpenVideo item;
+    item.strChannelId = strChannelId;
+    item.nScreenX = x;
+    item.nScreenY = y;
+    return OnOpenVideo(&item, 1) == 0 ? 0 : -1;
 }
 
 void QEmapCtrl::SetPicturePath(const QString& strFolder)

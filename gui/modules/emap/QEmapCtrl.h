@@ -171,6 +171,11 @@ signals:
     void sgnTVWallListNotify();
     void sgnEmapVisible(bool bVisible);
     void sgnOperatingLockRecord(GXM::EMapOperatorLockRecord* pItems, int nCount);
+    // A device whose page state is that of its channels, in the given state: its channel list is sent.
+    void sgnAlarmhostChannelStatus(std::string strDevId, int nStatus);
+    void sgnDoorChannelStatus(std::string strDevId, int nStatus);
+    void sgnDVRChannelStatus(std::string strDevId, int nStatus);
+    void sgnNVRChannelStatus(std::string strDevId, int nStatus);
 
 public slots:
     void setVisible(bool bVisible) override;
@@ -193,6 +198,12 @@ public slots:
     // A popup's key for the page (38 up, 40 down).
     int OnSendMessToMap(int nCode);
     int ChangeDevStatus(int nType, const QString& strId);
+    // The states of a device's channels for the page, in batches.
+    int SendAlarmhostChannelStatus(std::string strDevId, int nStatus);
+    int SendDoorChannelStatus(std::string strDevId, int nStatus);
+    int SendNVRChannelStatus(std::string strDevId, int nStatus);
+    // Opens a live popup of one channel at that place; -1 (the operator is told) for an unknown channel.
+    int OpenVideoByChannel(const QString& strChannelId, int x, int y);
 
 private slots:
     void OnRWSdkNotify(QString strAddr, int nPort);
