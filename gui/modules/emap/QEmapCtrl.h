@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -51,6 +52,8 @@ class QRealPlayWnd;
 class QSnapPic;
 class QPlaybackCommonCtrl;
 class EmapStates;
+// A copy of an SDK notice, taken on the SDK's thread and read on the GUI thread.
+using RWSdkMessagePtr = std::shared_ptr<RWSdk::RWSDKCBMessage>;
 
 // The e-map module: the platform's map page in a web view, the page's
 // commands carried into the client, popup live windows for the cameras the
@@ -158,7 +161,7 @@ signals:
     void SgnToScreen();
     void SgnRunPreTask(GXM::EMapRunPreTask* pItems, int nCount);
     void SgnCloseVideo(GXM::EMapCloseVideo* pItems, int nCount);
-    void sgnRWSDKNotify(QString strAddr, int nPort);
+    void sgnRWSDKNotify(GXM::RWSdkMessagePtr pMsg);
     void SgnOperatorAlarmHost(GXM::AlarmHostMsg* pItems, int nCount);
     void SgnOperatorDoorCtrl(GXM::DoorCtrlMsg* pItems, int nCount);
     // The state of a device (1) or channel (2) for the page; queued.
@@ -206,7 +209,7 @@ public slots:
     int OpenVideoByChannel(const QString& strChannelId, int x, int y);
 
 private slots:
-    void OnRWSdkNotify(QString strAddr, int nPort);
+    void OnRWSdkNotify(GXM::RWSdkMessagePtr pMsg);
     void OnEmapAlarmNotify(GXM::AlarmLinkInfoPtr pInfo);
     void OnGpsAlarmNotify(ADSReportAlarmInfoPtr pReport);
     void OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport);
@@ -284,3 +287,5 @@ private:
 };
 
 }  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::RWSdkMessagePtr)

@@ -3,6 +3,7 @@
 // site's cameras, a double click on one opens a popup playing its live video
 // (GStreamer's colour bars through media transit), and device states and
 // alarms reach the page.
+#include "cfl/client/CFLCUMessage.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -729,6 +730,21 @@ TEST_F(EmapShell, ADevicesChannelStatesFollowItsSignalAndAChannelOpensByItsId)
     ASSERT_EQ(1, pPage->Popups().size());
     EXPECT_EQ(QStringList{kCam0}, pPage->Popups().first()->Channels());
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+
+    // The platform loaded the whole organisation again: the page is told to read its devices anew.
+    Js(pPage, "seen = []; 'ok'");
+    auto* pPush = new CFLCUMessageRequest;
+    pPush->AddRef();
+    // The CMS's notice that the whole organisation changed.
+    pPush->m_nCode = 1;
+    pPush->m_nParam1 = 1;
+    pPush->m_nSequence = 93;
+    EXPECT_EQ(1, m_sim.Push(pPush));
+    pPush->Release();
+    EXPECT_TRUE(apptest::WaitFor([&] {
+        return Js(pPage, "seen.join('|')")
+            .contains(QRegularExpression("devInfoChange:\\{[^|]*\"devId\"\\s*:\\s*\"\"[^|]*\"method\"\\s*:\\s*2"));
+    })) << Js(pPage, "seen.join('|')").toStdString();
     app.ExitInstance();
 }
 
