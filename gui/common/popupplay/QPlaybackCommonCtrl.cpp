@@ -191,11 +191,12 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     for (QToolButton* pButton : {m_pOpenAudio, m_pCloseAudio})
         connect(pButton, &QToolButton::clicked, this, [this] { SwitchSound(SelectedCell()); });
     connect(m_pVolume, &QSlider::valueChanged, this, &QPlaybackCommonCtrl::OnVolume);
-    connect(m_pGrid, &QTimePlayBackWnd::sgnWndClick, this, &QPlaybackCommonCtrl::OnCellSelected);
+    connect(m_pGrid, &QTimePlayBackWnd::sgnWndClick, this,
+            [this](int nCell, int, int) { OnClickPlaybackWnd(nCell); });
     // A cell whose records played to their end was stopped by the grid.
-    connect(m_pGrid, &QTimePlayBackWnd::sgnPlayFinish, this, [this] {
+    connect(m_pGrid, &QTimePlayBackWnd::sgnPlayFinish, this, [this](int nCell) {
         StopTickIfIdle();
-        UpdateSoundControls();
+        UpdateCtrlState(nCell);
     });
 
     m_pBar = new QComPlaybackBtn(m_pGrid);
@@ -221,8 +222,7 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
             OnQueryInfoNotify(pSet);
         },
         Qt::QueuedConnection);
-    UpdateSpeedText();
-    UpdateSoundControls();
+    RefreshControls();
     setMinimumSize(286, kSingleHeight);
     setGeometry(x, y, kSingleWidth, kSingleHeight);
     m_homeSize = size();
@@ -445,7 +445,14 @@ int QPlaybackCommonCtrl::StartQuery(const EMapOpenRecord& request)
     const QueryRecordParam param = FillQueryParam(request);
     if (param.strChannelId.empty() || param.nEnd <= param.nBegin)
         return -1;
-    const int nResult = m_pQuery->QueryRecord(&param, 1);
+    int nResult = m_pQuery->QueryRecord(&param, 1);
+    if (nResult == RecordQueryResult::kBusy && m_bAskWhenBusy) {
+        // Declined: the pending batch goes on and this window asks nothing.
+        if (ShowMessageBoxEx(this, QObject::tr("Querying now,cancel or not!"), 3) != 1)
+            return nResult;
+        m_pQuery->CanncelQueryRequest();
+        nResult = m_pQuery->QueryRecord(&param, 1);
+    }
     if (nResult != 0)
         return nResult;
     m_bQueryPending = true;
@@ -515,7 +522,7 @@ void QPlaybackCommonCtrl::OnStreamRunState(int nError, int nType, int nPlaybackI
         cell.strText = PlaybackErrorText(nError);
         m_pGrid->ShowWndTitle(i, cell.strText);
     }
-    UpdateSoundControls();
+    UpdateCtrlState(SelectedCell());
 }
 
 int QPlaybackCommonCtrl::RestorePlayState(int nSession)
@@ -570,6 +577,14 @@ void QPlaybackCommonCtrl::OnCenterNextFilePlay(int nPlaybackId, int nSession, qi
 
 QString QPlaybackCommonCtrl::QueryErrorText(int nCode)
 {
+    const QString strText = KnownQueryErrorText(nCode);
+    if (!strText.isEmpty())
+        return strText;
+    return QStringLiteral("%1%2").arg(tr("Query Error Reasson:"), QCommon::CovertErrorNameByType(nCode));
+}
+
+QString QPlaybackCommonCtrl::KnownQueryErrorText(int nCode)
+{
     switch (nCode) {
         case -7308:
             return tr("Query busy");
@@ -586,7 +601,7 @@ QString QPlaybackCommonCtrl::QueryErrorText(int nCode)
         case -7001:
             return tr("Query with invalid parameter");
         default:
-            return QStringLiteral("%1%2").arg(tr("Query Error Reasson:"), QCommon::CovertErrorNameByType(nCode));
+            return QString();
     }
 }
 
@@ -763,7 +778,7 @@ void QPlaybackCommonCtrl::OnQueryInfoNotify(PopupRecordSetPtr pSet)
     }
     m_pProgress->DrawProgress();
     m_pProgress->update();
-    UpdateSoundControls();
+    UpdateCtrlState(SelectedCell());
 }
 
 QString QPlaybackCommonCtrl::CellText(int nCell) const
@@ -784,7 +799,7 @@ void QPlaybackCommonCtrl::StopWnd(int nCell)
     if (IsPlaying(nCell))
         m_pGrid->StopSinglePlay(unsigned(nCell));
     StopTickIfIdle();
-    UpdateSoundControls();
+    UpdateCtrlState(SelectedCell());
 }
 
 void QPlaybackCommonCtrl::StopAllWnd()
@@ -836,7 +851,9 @@ void QPlaybackCommonCtrl::StopPlay()
 
 int QPlaybackCommonCtrl::SelectedCell() const
 {
-    const int n = m_pGrid->GetActiveWndIndex();
+    int n = -1;
+    if (m_pGrid->GetSelWndHandle(&n, nullptr) != 0)
+        return 0;
     return n >= 0 && n < kMaxCells ? n : 0;
 }
 
@@ -863,7 +880,7 @@ void QPlaybackCommonCtrl::OnPlay()
         }
     }
     StartTick();
-    UpdateSoundControls();
+    UpdateCtrlState(SelectedCell());
 }
 
 void QPlaybackCommonCtrl::OnPause()
@@ -873,14 +890,14 @@ void QPlaybackCommonCtrl::OnPause()
         if (pInfo != nullptr && pInfo->nPlayStatus == 1)
             m_pGrid->PauseWnd(unsigned(i));
     }
+    UpdateCtrlState(SelectedCell());
 }
 
 void QPlaybackCommonCtrl::OnStop()
 {
     for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
         StopWnd(i);
-    m_nSpeed = kNormalSpeed;
-    UpdateSpeedText();
+    UpdateCtrlState(SelectedCell());
 }
 
 void QPlaybackCommonCtrl::OnFrame()
@@ -888,19 +905,17 @@ void QPlaybackCommonCtrl::OnFrame()
     for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
         if (IsPlaying(i))
             m_pGrid->StepWnd(unsigned(i));
+    UpdateCtrlState(SelectedCell());
 }
 
 void QPlaybackCommonCtrl::OnSpeed(int nPosition)
 {
     const int nSpeed = SpeedFromSlider(nPosition);
-    bool bAny = false;
     for (int i = 0; i < m_nActiveCells && i < kMaxCells; ++i)
         if (IsPlaying(i))
-            bAny |= m_pGrid->SetWndSpeed(unsigned(i), nSpeed) == 0;
-    // With nothing playing, or every cell refusing, the slider goes back to the speed in force.
-    if (bAny)
-        m_nSpeed = nSpeed;
-    UpdateSpeedText();
+            m_pGrid->SetWndSpeed(unsigned(i), nSpeed);
+    // A cell that refused: the slider goes back to the speed in force.
+    UpdateCtrlState(SelectedCell());
 }
 
 int QPlaybackCommonCtrl::SpeedFromSlider(int nPosition)
@@ -970,13 +985,6 @@ bool QPlaybackCommonCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QBmpDialog::eventFilter(pWatched, pEvent);
 }
 
-void QPlaybackCommonCtrl::UpdateSpeedText()
-{
-    m_pSpeedText->setText(SpeedText(m_nSpeed));
-    const QSignalBlocker quiet(m_pSpeed);
-    m_pSpeed->setValue(SliderFromSpeed(m_nSpeed));
-}
-
 void QPlaybackCommonCtrl::SetSnapshot(QSnapPic* pSnap)
 {
     if (m_pSnap == pSnap)
@@ -1025,14 +1033,14 @@ int QPlaybackCommonCtrl::SwitchSound(int nCell)
         return -1;
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
     if (pInfo == nullptr || pInfo->nPlayStatus == 0) {
-        UpdateSoundControls();
+        UpdateCtrlState(SelectedCell());
         return 0;
     }
     const int nResult = m_pGrid->AudioSwitch(unsigned(nCell), !pInfo->bAudioOpen);
     // Closed by the operator: the port's next stream stays silent too.
     if (nResult == 2 && m_pRender != nullptr)
         m_pRender->SetSoundOnOpen(pInfo->nPort, false);
-    UpdateSoundControls();
+    UpdateCtrlState(SelectedCell());
     return nResult;
 }
 
@@ -1055,15 +1063,76 @@ void QPlaybackCommonCtrl::OnVolume(int nLevel)
     SetVolume(SelectedCell(), nLevel);
 }
 
-void QPlaybackCommonCtrl::OnCellSelected()
+void QPlaybackCommonCtrl::OnClickPlaybackWnd(int nCell)
 {
-    UpdateSoundControls();
+    if (nCell < 0 || nCell > 4)
+        return;
+    m_nClickedCell = nCell;
+    // The sound follows the clicked cell: heard when its own flag is on.
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    if (pInfo != nullptr && pInfo->nPlayStatus != 0)
+        m_pGrid->AudioSwitch(unsigned(nCell), pInfo->bAudioOpen);
+    m_pGrid->SelectWnd(nCell);
+    UpdateCtrlState(nCell);
 }
 
-void QPlaybackCommonCtrl::UpdateSoundControls()
+int QPlaybackCommonCtrl::UpdateCtrlState(int nCell)
+{
+    if (nCell < 0 || nCell > 4)
+        return -2;
+    if (nCell != SelectedCell())
+        return 0;
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nCell);
+    if (pInfo != nullptr && pInfo->nPlayStatus == 1 && pInfo->bAudioOpen)
+        m_pGrid->AudioSwitch(unsigned(nCell), true);
+    RefreshControls();
+    return 0;
+}
+
+void QPlaybackCommonCtrl::RefreshControls()
 {
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(SelectedCell());
-    const bool bPlaying = pInfo != nullptr && pInfo->nPlayStatus != 0;
+    const int nState = pInfo != nullptr ? pInfo->nPlayStatus : 0;
+    const bool bFiles = pInfo != nullptr && !pInfo->mapRecordFile.empty();
+    // Play and pause share one place: pause stands only while the cell plays.
+    switch (nState) {
+        case 0:
+            m_pPlay->setEnabled(bFiles);
+            m_pPause->setEnabled(false);
+            m_pStop->setEnabled(false);
+            m_pFrame->setEnabled(false);
+            m_pSpeed->setEnabled(false);
+            break;
+        case 1:
+            m_pPlay->setEnabled(true);
+            m_pPause->setEnabled(true);
+            m_pStop->setEnabled(true);
+            m_pFrame->setEnabled(true);
+            m_pSpeed->setEnabled(true);
+            break;
+        case 2:
+        case 3:
+            m_pPlay->setEnabled(true);
+            m_pPause->setEnabled(true);
+            m_pStop->setEnabled(true);
+            m_pFrame->setEnabled(nState == 3);
+            m_pSpeed->setEnabled(false);
+            break;
+        default:
+            break;
+    }
+    if (nState >= 0 && nState <= 3) {
+        m_pPause->setVisible(nState == 1);
+        m_pPlay->setVisible(nState != 1);
+    }
+    const int nSpeed = pInfo != nullptr && pInfo->nSpeed > 0 ? pInfo->nSpeed : kNormalSpeed;
+    {
+        const QSignalBlocker quiet(m_pSpeed);
+        m_pSpeed->setValue(SliderFromSpeed(nSpeed));
+    }
+    m_pSpeedText->setText(SpeedText(nSpeed));
+
+    const bool bPlaying = nState != 0;
     const bool bOn = bPlaying && pInfo->bAudioOpen;
     m_pOpenAudio->setEnabled(bPlaying);
     m_pCloseAudio->setEnabled(bPlaying);
@@ -1115,7 +1184,7 @@ void QPlaybackCommonCtrl::timerEvent(QTimerEvent* pEvent)
         m_pProgress->DrawProgress();
         m_pProgress->update();
     }
-    UpdateSoundControls();
+    RefreshControls();
 }
 
 void QPlaybackCommonCtrl::resizeEvent(QResizeEvent* pEvent)

@@ -61,6 +61,7 @@ public:
     // Keeps the request and gives its query condition, answered to this window.
     QueryRecordParam FillQueryParam(const EMapOpenRecord& request);
     // Queries the request's span itself; -1 before Init or without a query, else the query's answer.
+    // While another batch is pending the operator is asked whether to cancel it and query anew.
     int StartQuery(const EMapOpenRecord& request);
     // A result set whose channel results go to cells 0, 1... in order.
     virtual void OnQueryInfoNotify(GXM::PopupRecordSetPtr pSet);
@@ -112,6 +113,13 @@ public:
     // The cells the play controls act on.
     int ActiveCells() const { return m_nActiveCells; }
     bool IsPlaying(int nCell) const;
+    // The control row follows the cell when it is the selected one: buttons by
+    // its play state, its speed and its sound. -2 for a cell out of range.
+    int UpdateCtrlState(int nCell);
+    // A click in a cell: it is selected and its own sound is heard or not.
+    void OnClickPlaybackWnd(int nCell);
+    // The grid's selected cell; 0 when none is.
+    int SelectedCell() const;
     // Speed in 1/1024 of normal for a speed slider position (1 to 9, 5 normal).
     static int SpeedFromSlider(int nPosition);
     static int SliderFromSpeed(int nSpeed);
@@ -134,6 +142,8 @@ public:
     // The line a cell shows for a failed query, and for a stream that failed.
     static QString QueryErrorText(int nCode);
     static QString PlaybackErrorText(int nCode);
+    // The query line of a code that has its own words; empty for any other.
+    static QString KnownQueryErrorText(int nCode);
     // The time bar's picture of a record type, relative to the program folder;
     // empty for a type the bar does not draw.
     static QString RecordTypePicture(int nType);
@@ -169,6 +179,8 @@ protected:
     QString ChannelName(const QString& strChannelId) const;
     // A query of this window's subscriber is on its way.
     void SetQueryPending(bool bPending) { m_bQueryPending = bPending; }
+    // Off: a busy query component is answered to the caller without a question.
+    void SetAskWhenBusy(bool bAsk) { m_bAskWhenBusy = bAsk; }
     QSize m_homeSize;
     QPoint m_homePos;
 
@@ -179,18 +191,15 @@ private:
     void OnFrame();
     void OnSpeed(int nPosition);
     void OnVolume(int nLevel);
-    void OnCellSelected();
     // The playback component's notices of this window's streams.
     void OnStreamRunState(int nError, int nType, int nPlaybackId, int nSession);
     void OnCenterNextFilePlay(int nPlaybackId, int nSession, qint64 nBegin, IPlaybackListener* pOwner);
     // The cell started: it says so until its stream answers.
     void ShowRequesting(int nCell);
-    // The sound buttons and the volume follow the selected cell.
-    void UpdateSoundControls();
+    // The buttons, the speed and the sound of the row from the selected cell.
+    void RefreshControls();
     void StartTick();
     void StopTickIfIdle();
-    void UpdateSpeedText();
-    int SelectedCell() const;
     // The centre series this window handed in go: nothing else plays or downloads them.
     void DropSeries();
     // A cell the new results leave out: no channel, no records, no text.
@@ -241,8 +250,9 @@ private:
     qint64 m_nFileId = 0;
     int m_nTimerId = 0;
     int m_nActiveCells = 1;
-    int m_nSpeed = 1024;
+    int m_nClickedCell = 0;
     bool m_bQueryPending = false;
+    bool m_bAskWhenBusy = true;
     QVector<CellState> m_cells;
     // Query ids of the centre series handed to the playback component.
     QList<int> m_seriesIds;

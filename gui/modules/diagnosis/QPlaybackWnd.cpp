@@ -69,6 +69,8 @@ void QPlaybackBtn::OnBtnClickedClose()
 QPlaybackWnd::QPlaybackWnd(QWidget* pParent) : QPlaybackCommonCtrl(0, 200, 100, pParent)
 {
     setObjectName(QStringLiteral("QPlaybackWnd"));
+    // A busy query is said in the cell: the window asks nothing.
+    SetAskWhenBusy(false);
     setWindowTitle(tr("QPlaybackWnd"));
     QFont bold = font();
     bold.setBold(true);
@@ -325,72 +327,10 @@ void QPlaybackWnd::OnStreamRunState(int nResult, int, int nPlaybackId, int)
     ShowCellText(0, PlaybackErrorText(nResult));
 }
 
-QString QPlaybackWnd::PlaybackErrorText(int nCode)
-{
-    switch (nCode) {
-        case 1:
-            return tr("Fail to parse protocol");
-        case 2:
-            return tr("Fail to send data");
-        case 3:
-            return tr("Net connect fails");
-        case 4:
-            return tr("Already login");
-        case 5:
-            return tr("Already logout");
-        case 6:
-            return tr("Fail to parse XML");
-        case 7:
-            return tr("No right to playback");
-        case 8:
-            return tr("Unknow Device");
-        case 9:
-            return tr("Unknow Channel");
-        case 10:
-            return tr("Device is offline");
-        case 11:
-            return tr("RTSP connect fails");
-        case 12:
-            return tr("RTP listening fails");
-        case 13:
-            return tr("RTP connect fails");
-        case 14:
-            return tr("RTSP transport fails");
-        case 15:
-            return tr("Command has been canceled");
-        case 16:
-            return tr("Unknow Session");
-        case 316:
-            return tr("SS service unavaliable");
-        case 1000430:
-            return tr("service no register");
-        case 1000527:
-            return tr("SS service reconnect");
-        default:
-            return tr("Playback Error Reason:") + QCommon::CovertErrorNameByType(nCode);
-    }
-}
-
 QString QPlaybackWnd::QueryErrorText(int nCode)
 {
-    switch (nCode) {
-        case -7308:
-            return tr("Query busy");
-        case -7307:
-            return tr("Query time out");
-        case -7306:
-            return tr("Fail to send command");
-        case -7305:
-            return tr("Offline");
-        case -7303:
-            return tr("No Record");
-        case -7302:
-            return tr("Fail to query");
-        case -7001:
-            return tr("Query with invalid parameter");
-        default:
-            return tr("Query Error Reason:") + QCommon::CovertErrorNameByType(nCode);
-    }
+    const QString strText = KnownQueryErrorText(nCode);
+    return strText.isEmpty() ? tr("Query Error Reason:") + QCommon::CovertErrorNameByType(nCode) : strText;
 }
 
 }  // namespace GXM

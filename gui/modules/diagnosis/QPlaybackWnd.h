@@ -70,8 +70,8 @@ public:
     // A stream state of the playback component: an error of cell 0's session stops it with the reason.
     void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
 
+    // The popup's query lines; an unknown code is named in this window's words.
     static QString QueryErrorText(int nCode);
-    static QString PlaybackErrorText(int nCode);
     QPlayBackListener* StreamListener() const { return m_pStreamListener; }
 
     QString ChannelId() const { return m_strChnId; }

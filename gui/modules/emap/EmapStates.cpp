@@ -110,6 +110,40 @@ std::string EmapStates::ChannelId(const std::string& strDevice, int nUnitType, i
     return m_pInfo->GetChannelBaseInfo(strId.c_str(), channel) == 0 ? strId : std::string();
 }
 
+bool EmapStates::HasChannelList(int nDevType)
+{
+    return nDevType == kNvr || IsAlarmHost(nDevType) || IsDoor(nDevType);
+}
+
+int EmapStates::SendChannels(const std::string& strDevice, int nDevState) const
+{
+    if (!m_pInfo)
+        return 0;
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) != 0 || !HasChannelList(device.m_nDevType))
+        return 0;
+    const int nType = device.m_nDevType;
+    const int nUnitType = nType == kNvr ? kUnitEncoder : IsAlarmHost(nType) ? kUnitAlarmIn : kUnitDoor;
+    const QString strFunction = nType == kNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange");
+    std::vector<EMapDevState> batch;
+    int nCalls = 0;
+    int nUnits = 0;
+    m_pInfo->GetUnitCount(strDevice.c_str(), nUnitType, nUnits);
+    for (int u = 0; u < nUnits; ++u) {
+        const int nChannels = m_pInfo->GetUnitChannelCount(strDevice.c_str(), nUnitType, u);
+        for (int c = 0; c < nChannels; ++c) {
+            const std::string strChannel = ChannelId(strDevice, nUnitType, u, c);
+            if (strChannel.empty())
+                continue;
+            batch.push_back({strChannel, 2, ChannelState(nType, nDevState, strChannel)});
+            if (int(batch.size()) == kBatch)
+                Flush(strFunction, batch, &nCalls);
+        }
+    }
+    Flush(strFunction, batch, &nCalls);
+    return nCalls;
+}
+
 int EmapStates::SendAll() const
 {
     if (!m_pInfo)
@@ -120,36 +154,14 @@ int EmapStates::SendAll() const
         DeviceInfo device;
         if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) != 0)
             continue;
-        const int nType = device.m_nDevType;
-        const int nUnitType = nType == kNvr        ? kUnitEncoder
-                              : IsAlarmHost(nType) ? kUnitAlarmIn
-                              : IsDoor(nType)      ? kUnitDoor
-                                                   : 0;
-        if (nUnitType == 0) {
+        if (!HasChannelList(device.m_nDevType)) {
             others.push_back({strDevice, 1, StateOf(strDevice, 1)});
             if (int(others.size()) == kBatch)
                 Flush(QStringLiteral("devStateChange"), others, &nCalls);
             continue;
         }
-        const QString strFunction =
-            nType == kNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange");
-        std::vector<EMapDevState> batch;
         // The device's own state once, not again for each of its channels.
-        const int nDevState = DeviceState(strDevice);
-        int nUnits = 0;
-        m_pInfo->GetUnitCount(strDevice.c_str(), nUnitType, nUnits);
-        for (int u = 0; u < nUnits; ++u) {
-            const int nChannels = m_pInfo->GetUnitChannelCount(strDevice.c_str(), nUnitType, u);
-            for (int c = 0; c < nChannels; ++c) {
-                const std::string strChannel = ChannelId(strDevice, nUnitType, u, c);
-                if (strChannel.empty())
-                    continue;
-                batch.push_back({strChannel, 2, ChannelState(nType, nDevState, strChannel)});
-                if (int(batch.size()) == kBatch)
-                    Flush(strFunction, batch, &nCalls);
-            }
-        }
-        Flush(strFunction, batch, &nCalls);
+        nCalls += SendChannels(strDevice, DeviceState(strDevice));
     }
     Flush(QStringLiteral("devStateChange"), others, &nCalls);
     return nCalls;

@@ -31,6 +31,11 @@ public:
     // alarm-host and door channels by device, the other devices together;
     // the number of page calls made.
     int SendAll() const;
+    // The channels of an NVR, alarm host or door controller in the given state, in
+    // batches; the number of page calls made (none for another kind of device).
+    int SendChannels(const std::string& strDevice, int nDevState) const;
+    // Whether the page hears of a device of that type by its channels instead of itself.
+    static bool HasChannelList(int nDevType);
 
 private:
     // 2 (off line) when the device's state cannot be read.

@@ -7,6 +7,7 @@
 #include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GeneralRightMsg.h"
+#include "Src/msg/OrgChangeMsg.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
@@ -83,7 +84,11 @@ QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
     pStatusLayout->addStretch(1);
     connect(m_pReload, &QPushButton::clicked, this, [this] { ReloadEmapPage(); });
     ShowStatus(tr("Waiting for the address of the e-map server from the platform..."), false);
+    qRegisterMetaType<GXM::RWSdkMessagePtr>("GXM::RWSdkMessagePtr");
     connect(this, &QEmapCtrl::sgnRWSDKNotify, this, &QEmapCtrl::OnRWSdkNotify, Qt::QueuedConnection);
+    connect(this, &QEmapCtrl::sgnAlarmhostChannelStatus, this, &QEmapCtrl::SendAlarmhostChannelStatus);
+    connect(this, &QEmapCtrl::sgnDoorChannelStatus, this, &QEmapCtrl::SendDoorChannelStatus);
+    connect(this, &QEmapCtrl::sgnNVRChannelStatus, this, &QEmapCtrl::SendNVRChannelStatus);
     // The page's commands reach their handlers while the command runs; a
     // state asked for comes later, from the event loop.
     connect(this, &QEmapCtrl::SgnInitComplete, this, &QEmapCtrl::OnInitComplete);
@@ -161,23 +166,43 @@ int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent
 
 int QEmapCtrl::RWSdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
 {
-    // The SDK's thread: only the address is copied out, the work is queued.
+    // The SDK's thread: the SDK keeps its message, a copy of the ones the page needs is queued.
     auto* pSelf = static_cast<QEmapCtrl*>(pUser);
-    if (!pSelf || !pMsg || pMsg->m_nTypeId != RWSdk::RWSDK_CMD_GET_CONFIG_INFO)
+    if (!pSelf || !pMsg)
         return 0;
-    auto* pConfig = dynamic_cast<RWSdk::GetConfigInfoMsg*>(pMsg);
-    if (!pConfig || pConfig->m_nConfigType != 0 || pConfig->m_nResult != 0)
-        return 0;
-    char szAddr[sizeof pConfig->m_szAddr];
-    wbl::DStr::strcpy_x(szAddr, sizeof szAddr, pConfig->m_szAddr);
-    emit pSelf->sgnRWSDKNotify(QString::fromUtf8(szAddr), pConfig->m_nPort);
+    RWSdkMessagePtr pCopy;
+    if (pMsg->m_nTypeId == RWSdk::RWSDK_CMD_GET_CONFIG_INFO) {
+        if (auto* pConfig = dynamic_cast<RWSdk::GetConfigInfoMsg*>(pMsg)) {
+            auto pConfigCopy = std::make_shared<RWSdk::GetConfigInfoMsg>(*pConfig);
+            pConfigCopy->m_szAddr[sizeof pConfigCopy->m_szAddr - 1] = '\0';
+            pCopy = pConfigCopy;
+        }
+    } else if (pMsg->m_nTypeId == RWSdk::RWSDK_CMD_ORG_CHANGE) {
+        if (auto* pChange = dynamic_cast<RWSdk::OrgChangeMsg*>(pMsg))
+            pCopy = std::make_shared<RWSdk::OrgChangeMsg>(*pChange);
+    }
+    if (pCopy)
+        emit pSelf->sgnRWSDKNotify(pCopy);
     return 0;
 }
 
-void QEmapCtrl::OnRWSdkNotify(QString strAddr, int nPort)
+void QEmapCtrl::OnRWSdkNotify(RWSdkMessagePtr pMsg)
 {
-    m_strEmapAddr = strAddr;
-    m_nEmapPort = nPort;
+    if (!pMsg)
+        return;
+    if (pMsg->m_nTypeId == RWSdk::RWSDK_CMD_ORG_CHANGE) {
+        // The whole organisation was loaded again: the page reads its devices anew.
+        const auto* pChange = dynamic_cast<const RWSdk::OrgChangeMsg*>(pMsg.get());
+        if (pChange && pChange->m_nChangeKind == 9)
+            OnDeviceChange("", 2);
+        return;
+    }
+    const auto* pConfig = dynamic_cast<const RWSdk::GetConfigInfoMsg*>(pMsg.get());
+    if (pMsg->m_nTypeId != RWSdk::RWSDK_CMD_GET_CONFIG_INFO || !pConfig || pConfig->m_nConfigType != 0 ||
+        pConfig->m_nResult != 0)
+        return;
+    m_strEmapAddr = QString::fromUtf8(pConfig->m_szAddr);
+    m_nEmapPort = pConfig->m_nPort;
     m_bConfigReceived = true;
     if (m_bLaidOut)
         SetEmapUrl(m_strEmapAddr.toUtf8().constData(), m_nEmapPort);
@@ -442,8 +467,53 @@ int QEmapCtrl::ChangeDevStatus(int nType, const QString& strId)
 {
     if (!m_bEnabled || !m_pInfo)
         return -1;
-    States().SendOne(nType, strId.toStdString());
+    const std::string strDevice = strId.toStdString();
+    DeviceInfo device;
+    int nStatus = 0;
+    if (nType == 1 && m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 &&
+        m_pInfo->GetDeviceState(strDevice.c_str(), nStatus) == 0 && EmapStates::HasChannelList(device.m_nDevType)) {
+        // The page shows such a device by its channels only.
+        const int nDevType = device.m_nDevType;
+        if (nDevType >= 600 && nDevType <= 602)
+            emit sgnAlarmhostChannelStatus(strDevice, nStatus);
+        else if (nDevType >= 700 && nDevType <= 702)
+            emit sgnDoorChannelStatus(strDevice, nStatus);
+        else
+            emit sgnNVRChannelStatus(strDevice, nStatus);
+        return 0;
+    }
+    States().SendOne(nType, strDevice);
     return 0;
+}
+
+int QEmapCtrl::SendAlarmhostChannelStatus(std::string strDevId, int nStatus)
+{
+    return m_pInfo ? States().SendChannels(strDevId, nStatus) : 0;
+}
+
+int QEmapCtrl::SendDoorChannelStatus(std::string strDevId, int nStatus)
+{
+    return m_pInfo ? States().SendChannels(strDevId, nStatus) : 0;
+}
+
+int QEmapCtrl::SendNVRChannelStatus(std::string strDevId, int nStatus)
+{
+    return m_pInfo ? States().SendChannels(strDevId, nStatus) : 0;
+}
+
+int QEmapCtrl::OpenVideoByChannel(const QString& strChannelId, int x, int y)
+{
+    EncChannelInfo camera;
+    if (!m_pInfo || strChannelId.isEmpty() ||
+        m_pInfo->GetChannelInfo(strChannelId.toUtf8().constData(), camera) != 0) {
+        ShowMessageBoxEx(this, tr("This Chanel not exist!"), 1);
+        return -1;
+    }
+    EMapOpenVideo item;
+    item.strChannelId = strChannelId;
+    item.nScreenX = x;
+    item.nScreenY = y;
+    return OnOpenVideo(&item, 1) == 0 ? 0 : -1;
 }
 
 void QEmapCtrl::SetPicturePath(const QString& strFolder)

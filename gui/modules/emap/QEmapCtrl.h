@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -51,6 +52,8 @@ class QRealPlayWnd;
 class QSnapPic;
 class QPlaybackCommonCtrl;
 class EmapStates;
+// A copy of an SDK notice, taken on the SDK's thread and read on the GUI thread.
+using RWSdkMessagePtr = std::shared_ptr<RWSdk::RWSDKCBMessage>;
 
 // The e-map module: the platform's map page in a web view, the page's
 // commands carried into the client, popup live windows for the cameras the
@@ -158,7 +161,7 @@ signals:
     void SgnToScreen();
     void SgnRunPreTask(GXM::EMapRunPreTask* pItems, int nCount);
     void SgnCloseVideo(GXM::EMapCloseVideo* pItems, int nCount);
-    void sgnRWSDKNotify(QString strAddr, int nPort);
+    void sgnRWSDKNotify(GXM::RWSdkMessagePtr pMsg);
     void SgnOperatorAlarmHost(GXM::AlarmHostMsg* pItems, int nCount);
     void SgnOperatorDoorCtrl(GXM::DoorCtrlMsg* pItems, int nCount);
     // The state of a device (1) or channel (2) for the page; queued.
@@ -171,6 +174,11 @@ signals:
     void sgnTVWallListNotify();
     void sgnEmapVisible(bool bVisible);
     void sgnOperatingLockRecord(GXM::EMapOperatorLockRecord* pItems, int nCount);
+    // A device whose page state is that of its channels, in the given state: its channel list is sent.
+    void sgnAlarmhostChannelStatus(std::string strDevId, int nStatus);
+    void sgnDoorChannelStatus(std::string strDevId, int nStatus);
+    void sgnDVRChannelStatus(std::string strDevId, int nStatus);
+    void sgnNVRChannelStatus(std::string strDevId, int nStatus);
 
 public slots:
     void setVisible(bool bVisible) override;
@@ -193,9 +201,15 @@ public slots:
     // A popup's key for the page (38 up, 40 down).
     int OnSendMessToMap(int nCode);
     int ChangeDevStatus(int nType, const QString& strId);
+    // The states of a device's channels for the page, in batches.
+    int SendAlarmhostChannelStatus(std::string strDevId, int nStatus);
+    int SendDoorChannelStatus(std::string strDevId, int nStatus);
+    int SendNVRChannelStatus(std::string strDevId, int nStatus);
+    // Opens a live popup of one channel at that place; -1 (the operator is told) for an unknown channel.
+    int OpenVideoByChannel(const QString& strChannelId, int x, int y);
 
 private slots:
-    void OnRWSdkNotify(QString strAddr, int nPort);
+    void OnRWSdkNotify(GXM::RWSdkMessagePtr pMsg);
     void OnEmapAlarmNotify(GXM::AlarmLinkInfoPtr pInfo);
     void OnGpsAlarmNotify(ADSReportAlarmInfoPtr pReport);
     void OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport);
@@ -273,3 +287,5 @@ private:
 };
 
 }  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::RWSdkMessagePtr)

@@ -3,6 +3,7 @@
 // site's cameras, a double click on one opens a popup playing its live video
 // (GStreamer's colour bars through media transit), and device states and
 // alarms reach the page.
+#include "cfl/client/CFLCUMessage.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -646,6 +647,104 @@ TEST_F(EmapShell, RightsDeviceChangesAndPositionsReachThePage)
           "\"mapY\"\\s*:\\s*30.25", "\"channelAmount\"\\s*:\\s*2", "\"devType\"\\s*:\\s*5"})
         EXPECT_TRUE(seen.contains(QRegularExpression(QString("realGpsInfo:[^|]*") + pszPart)))
             << pszPart << " in " << seen.toStdString();
+    app.ExitInstance();
+}
+
+// Asked for a device the page shows by its channels, the module tells the
+// device's kind by its signal and the channel list follows at once; another
+// device is sent itself. A channel opened by its id must exist.
+TEST_F(EmapShell, ADevicesChannelStatesFollowItsSignalAndAChannelOpensByItsId)
+{
+    std::string strDevices;
+    std::string strMembers;
+    const struct {
+        const char* pszId;
+        int nCode;
+        int nUnitType;
+        int nChannels;
+    } kDevices[] = {{"DEV1", 65537, 1, 2}, {"NVR1", 65542, 1, 14}, {"AH1", 196609, 3, 3}, {"DOOR1", 524289, 7, 2}};
+    for (const auto& d : kDevices) {
+        strMembers += std::string("<Device id=\"") + d.pszId + "\"/>";
+        strDevices += std::string("<Device id=\"") + d.pszId + "\" name=\"" + d.pszId + "\" status=\"1\" type=\"" +
+                      std::to_string(d.nCode) + "\" manufacturer=\"1\"><UnitNodes type=\"" +
+                      std::to_string(d.nUnitType) + "\" index=\"0\" streamType=\"1\">";
+        for (int c = 0; c < d.nChannels; ++c)
+            strDevices += std::string("<Channel id=\"") + d.pszId + "$" + std::to_string(d.nUnitType) + "$0$" +
+                          std::to_string(c) + "\" name=\"c" + std::to_string(c) + "\" channelType=\"" +
+                          std::to_string(d.nUnitType) + "\" rights=\"11\"/>";
+        strDevices += "</UnitNodes></Device>";
+    }
+    ASSERT_TRUE(m_sim.SetOrganisation("<Organization><Department coding=\"001\" name=\"site\">" + strMembers +
+                                      "</Department><Devices>" + strDevices + "</Devices></Organization>"));
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    // The page's state functions are watched from here on.
+    Js(pPage, "var states = []; var od = devStateChange, on = NVRstateChange;"
+              "devStateChange = function(t) { states.push('dev:' + t); od(t); };"
+              "NVRstateChange = function(t) { states.push('nvr:' + t); on(t); }; 'ok'");
+    std::vector<std::string> signalled;
+    const auto watch = [&](const char* pszKind) {
+        return [&signalled, pszKind](std::string strDevice, int nStatus) {
+            signalled.push_back(std::string(pszKind) + ":" + strDevice + ":" + std::to_string(nStatus));
+        };
+    };
+    QObject::connect(pPage, &QEmapCtrl::sgnAlarmhostChannelStatus, pPage, watch("alarmhost"));
+    QObject::connect(pPage, &QEmapCtrl::sgnDoorChannelStatus, pPage, watch("door"));
+    QObject::connect(pPage, &QEmapCtrl::sgnNVRChannelStatus, pPage, watch("nvr"));
+    QObject::connect(pPage, &QEmapCtrl::sgnDVRChannelStatus, pPage, watch("dvr"));
+    const struct {
+        const char* pszDevice;
+        const char* pszSignal;
+        const char* pszFunction;
+        int nCalls;
+    } kCases[] = {
+        {"NVR1", "nvr:NVR1:1", "nvr:", 2},
+        {"AH1", "alarmhost:AH1:1", "dev:", 1},
+        {"DOOR1", "door:DOOR1:1", "dev:", 1},
+        {"DEV1", nullptr, "dev:", 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszDevice);
+        signalled.clear();
+        Js(pPage, "states = []; 'ok'");
+        ASSERT_EQ(0, pPage->ChangeDevStatus(1, QString::fromLatin1(c.pszDevice)));
+        EXPECT_EQ(c.pszSignal ? std::vector<std::string>{c.pszSignal} : std::vector<std::string>{}, signalled);
+        const QStringList states = Js(pPage, "states.join('|')").split('|', Qt::SkipEmptyParts);
+        ASSERT_EQ(c.nCalls, states.size()) << Js(pPage, "states.join('|')").toStdString();
+        for (const QString& call : states)
+            EXPECT_TRUE(call.startsWith(QLatin1String(c.pszFunction))) << call.toStdString();
+        // A channel list names the channels, not the device.
+        const QString strDeviceItem = QStringLiteral("\"devId\"\\s*:\\s*\"%1\"").arg(c.pszDevice);
+        EXPECT_EQ(c.pszSignal == nullptr, states.join('|').contains(QRegularExpression(strDeviceItem)))
+            << states.join('|').toStdString();
+    }
+
+    // By its id: an unknown channel is told and opens nothing, a camera opens its popup.
+    m_boxes.clear();
+    EXPECT_EQ(-1, pPage->OpenVideoByChannel(QStringLiteral("DEV9$1$0$0"), 100, 100));
+    EXPECT_EQ(QStringList{"This Chanel not exist!"}, m_boxes);
+    EXPECT_TRUE(pPage->Popups().isEmpty());
+    m_boxes.clear();
+    EXPECT_EQ(0, pPage->OpenVideoByChannel(QString::fromLatin1(kCam0), 100, 100));
+    ASSERT_EQ(1, pPage->Popups().size());
+    EXPECT_EQ(QStringList{kCam0}, pPage->Popups().first()->Channels());
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+
+    // The platform loaded the whole organisation again: the page is told to read its devices anew.
+    Js(pPage, "seen = []; 'ok'");
+    auto* pPush = new CFLCUMessageRequest;
+    pPush->AddRef();
+    // The CMS's notice that the whole organisation changed.
+    pPush->m_nCode = 1;
+    pPush->m_nParam1 = 1;
+    pPush->m_nSequence = 93;
+    EXPECT_EQ(1, m_sim.Push(pPush));
+    pPush->Release();
+    EXPECT_TRUE(apptest::WaitFor([&] {
+        return Js(pPage, "seen.join('|')")
+            .contains(QRegularExpression("devInfoChange:\\{[^|]*\"devId\"\\s*:\\s*\"\"[^|]*\"method\"\\s*:\\s*2"));
+    })) << Js(pPage, "seen.join('|')").toStdString();
     app.ExitInstance();
 }
 

@@ -64,6 +64,10 @@
             <translation>The connection to the platform is lost; the map shows no changes until it is back.</translation>
         </message>
         <message>
+            <source>This Chanel not exist!</source>
+            <translation>This channel does not exist.</translation>
+        </message>
+        <message>
             <source>The max wnds of Video Played is %1!</source>
             <translation>At most %1 video windows can be open on the map. Close one first.</translation>
         </message>

@@ -64,6 +64,10 @@
             <translation>与平台的连接已断开，恢复之前地图不会更新。</translation>
         </message>
         <message>
+            <source>This Chanel not exist!</source>
+            <translation>该通道不存在。</translation>
+        </message>
+        <message>
             <source>The max wnds of Video Played is %1!</source>
             <translation>地图上最多只能打开 %1 个视频窗口，请先关闭一个。</translation>
         </message>

@@ -425,6 +425,148 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
     EXPECT_FALSE(popup.IsPlaying(0));
 }
 
+// The control row follows the selected cell's play state: which of play and
+// pause stands, which buttons take a press, and whether the speed moves.
+TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
+{
+    GXM::QPlaybackCommonCtrl popup(13, 40, 40);
+    ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    popup.show();
+    struct Row {
+        bool bPlayShown, bPlay, bPause, bStop, bFrame, bSpeed;
+        bool operator==(const Row& o) const
+        {
+            return bPlayShown == o.bPlayShown && bPlay == o.bPlay && bPause == o.bPause && bStop == o.bStop &&
+                   bFrame == o.bFrame && bSpeed == o.bSpeed;
+        }
+    };
+    const auto row = [&] {
+        EXPECT_NE(popup.PlayButton()->isVisible(), popup.PauseButton()->isVisible()) << "one of the two stands";
+        return Row{popup.PlayButton()->isVisible(),  popup.PlayButton()->isEnabled(),
+                   popup.PauseButton()->isEnabled(), popup.StopButton()->isEnabled(),
+                   popup.FrameButton()->isEnabled(), popup.SpeedSlider()->isEnabled()};
+    };
+    // Nothing found yet: there is nothing to play.
+    EXPECT_TRUE((Row{true, false, false, false, false, false} == row()));
+
+    ASSERT_EQ(0, popup.StartQuery(Request(kGate, 7200, 7200)));
+    GXM::QCellVideoSurface* pSurface = popup.Grid()->CellSurface(0);
+    const auto plays = [&] {
+        const int nBefore = pSurface->FrameCount();
+        return live_test::WaitFor([&] { return pSurface->FrameCount() > nBefore + 5; }, 60000);
+    };
+    ASSERT_TRUE(plays()) << popup.CellText(0).toStdString() << "; server saw " << m_server.Log();
+    const GXM::Grid::PlayCtrlInfo* pCell = popup.Grid()->Record(0);
+    const struct {
+        const char* what;
+        QToolButton* (GXM::QPlaybackCommonCtrl::*button)() const;
+        int nState;
+        Row expected;
+    } kSteps[] = {
+        {"playing", nullptr, 1, {false, true, true, true, true, true}},
+        {"paused", &GXM::QPlaybackCommonCtrl::PauseButton, 2, {true, true, true, true, false, false}},
+        {"resumed", &GXM::QPlaybackCommonCtrl::PlayButton, 1, {false, true, true, true, true, true}},
+        {"single frame", &GXM::QPlaybackCommonCtrl::FrameButton, 3, {true, true, true, true, true, false}},
+        {"resumed from a frame", &GXM::QPlaybackCommonCtrl::PlayButton, 1, {false, true, true, true, true, true}},
+        {"stopped with its records", &GXM::QPlaybackCommonCtrl::StopButton, 0,
+         {true, true, false, false, false, false}},
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        if (step.button)
+            (popup.*step.button)()->click();
+        EXPECT_EQ(step.nState, pCell->nPlayStatus);
+        const Row got = row();
+        EXPECT_TRUE(step.expected == got)
+            << "play shown " << got.bPlayShown << ", play " << got.bPlay << ", pause " << got.bPause << ", stop "
+            << got.bStop << ", frame " << got.bFrame << ", speed " << got.bSpeed;
+        if (step.nState == 2) {
+            QDir().mkpath(KVA_ARTEFACT_DIR);
+            popup.grab().save(QString(KVA_ARTEFACT_DIR) + "/playback-popup-paused.png");
+        }
+    }
+    // Played again: the speed shown is the cell's own.
+    popup.PlayButton()->click();
+    ASSERT_TRUE(plays());
+    popup.SpeedSlider()->setValue(7);
+    EXPECT_EQ(4096, pCell->nSpeed);
+    EXPECT_EQ("4X", popup.SpeedLabel()->text().toStdString());
+    popup.CloseButton()->click();
+}
+
+// A click in a cell brings that cell's own sound: heard when it was on there,
+// silent when it was off, and the sound buttons and volume say which.
+TEST_F(MultiPlaybackPopup, AClickedCellBringsItsOwnSound)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(0, m_pPopup->PlayLinkRecords({Request(kGate, 3600, 3600), Request(kYard, 3600, 3600)}));
+    ASSERT_TRUE(Plays(0)) << m_pPopup->CellText(0).toStdString() << "; server saw " << m_server.Log();
+    ASSERT_TRUE(Plays(1)) << m_pPopup->CellText(1).toStdString();
+    m_pPopup->show();
+    ASSERT_EQ(0, m_pPopup->SelectedCell());
+    ASSERT_EQ(1, m_pPopup->SwitchSound(0));
+    int nSoundPort = 0;
+    ASSERT_EQ(0, m_render.GetSoundPort(&nSoundPort));
+    ASSERT_EQ(Cell(0)->nPort, nSoundPort);
+
+    const struct {
+        int nCell;
+        bool bHeard;
+    } kClicks[] = {{1, false}, {0, true}, {1, false}};
+    for (const auto& c : kClicks) {
+        SCOPED_TRACE(c.nCell);
+        emit m_pPopup->Grid()->sgnWndClick(c.nCell, 10, 10);
+        EXPECT_EQ(c.nCell, m_pPopup->SelectedCell());
+        EXPECT_EQ(c.bHeard, m_pPopup->OpenAudioButton()->isVisible());
+        EXPECT_EQ(!c.bHeard, m_pPopup->CloseAudioButton()->isVisible());
+        EXPECT_EQ(c.bHeard, m_pPopup->VolumeSlider()->isEnabled());
+        nSoundPort = 0;
+        const bool bPort = m_render.GetSoundPort(&nSoundPort) == 0 && nSoundPort == Cell(0)->nPort;
+        EXPECT_EQ(c.bHeard, bPort) << "sound port " << nSoundPort;
+    }
+    EXPECT_TRUE(Cell(0)->bAudioOpen) << "the first cell keeps its own choice";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/multi-playback-popup-sound.png");
+}
+
+// A popup asking while another query is still on its way: the operator may
+// drop the running one and ask anew, or keep it and ask nothing.
+TEST_F(MultiPlaybackPopup, AQueryWhileAnotherRunsAsksTheOperator)
+{
+    GXM::QPlaybackCommonCtrl first(14, 40, 40);
+    GXM::QPlaybackCommonCtrl second(15, 360, 40);
+    for (GXM::QPlaybackCommonCtrl* p : {&first, &second})
+        ASSERT_EQ(0, p->Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    const struct {
+        const char* what;
+        int nAnswer;
+        int nResult;
+        const char* pszSecondText;
+    } kRows[] = {
+        {"kept", QDialog::Rejected, GXM::RecordQueryResult::kBusy, ""},
+        {"dropped", QDialog::Accepted, 0, "Querying record,please wait!"},
+    };
+    for (const auto& r : kRows) {
+        SCOPED_TRACE(r.what);
+        QStringList asked;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            asked << box.m_txtMsg->text();
+            return r.nAnswer;
+        });
+        ASSERT_EQ(0, first.StartQuery(Request(kGate, 7200, 7200)));
+        EXPECT_EQ(r.nResult, second.StartQuery(Request(kYard, 7200, 7200)));
+        EXPECT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
+        EXPECT_EQ(r.pszSecondText, second.CellText(0).toStdString());
+        // The query that stands is answered.
+        GXM::QPlaybackCommonCtrl& answered = r.nResult == 0 ? second : first;
+        EXPECT_TRUE(live_test::WaitFor([&] { return answered.IsPlaying(0); }, 60000))
+            << answered.CellText(0).toStdString();
+        first.StopAllWnd();
+        second.StopAllWnd();
+    }
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+}
+
 TEST(MultiPlaybackTitle, TheToolTipIsCutIntoLinesOfAboutEqualLength)
 {
     const QFont font(QStringLiteral("DejaVu Sans"), 10);

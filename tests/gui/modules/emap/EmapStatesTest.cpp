@@ -138,4 +138,43 @@ TEST_F(EmapStatesTest, EachKindOfItemGetsItsOwnState)
     EXPECT_EQ("devStateChange", m_calls[1].strFunction);
 }
 
+// A device the page shows by its channels: its list in batches under its own
+// function, each channel by its device's rule in the state given.
+TEST_F(EmapStatesTest, ADevicesChannelListGoesInBatchesInTheStateGiven)
+{
+    const struct {
+        const char* pszDevice;
+        int nDevState;
+        bool bList;
+        std::vector<std::pair<std::string, int>> calls;
+        int nFirstState;
+    } kCases[] = {
+        {"NVR", 1, true, {{"NVRstateChange", 12}, {"NVRstateChange", 2}}, 1},
+        {"AH", 1, true, {{"devStateChange", 12}, {"devStateChange", 12}, {"devStateChange", 6}}, 1},
+        // An alarm host off line shows its zones as plain ones.
+        {"AH", 2, true, {{"devStateChange", 12}, {"devStateChange", 12}, {"devStateChange", 6}}, 1},
+        {"DOOR", 1, true, {{"devStateChange", 2}}, 1},
+        {"CAM", 1, false, {}, 0},
+        {"NONE", 1, false, {}, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszDevice);
+        m_calls.clear();
+        GXM::DeviceInfo device;
+        const bool bKnown = m_info.GetDeviceInfo(c.pszDevice, device) == 0;
+        EXPECT_EQ(c.bList, bKnown && GXM::EmapStates::HasChannelList(device.m_nDevType));
+        EXPECT_EQ(int(c.calls.size()), States().SendChannels(c.pszDevice, c.nDevState));
+        std::vector<std::pair<std::string, int>> got;
+        for (const Call& call : m_calls)
+            got.push_back({call.strFunction, Items(call.strText)});
+        EXPECT_EQ(c.calls, got);
+        if (m_calls.empty())
+            continue;
+        // Channel items only: the device itself is not among them.
+        EXPECT_EQ(std::string::npos, m_calls[0].strText.find("\"devId\" : \"" + std::string(c.pszDevice) + "\""));
+        EXPECT_NE(std::string::npos, m_calls[0].strText.find("\"type\" : 2"));
+        EXPECT_NE(std::string::npos, m_calls[0].strText.find("\"state\" : " + std::to_string(c.nFirstState)));
+    }
+}
+
 }  // namespace
