@@ -62,6 +62,11 @@ public:
     void CloseFirstCellVideo() override;
     void ShowTreePane(bool bShow) override;
     int BoundChnlToWnd(const QString& strChannelId);
+    // The channels the host shows; the editor lists them in its own tree.
+    Q_INVOKABLE void ShowTreeChannels(const QStringList& channels);
+    Q_INVOKABLE void SetTreeLoaded(bool bLoaded);
+    // Closes the video of the preview's first cell.
+    Q_INVOKABLE void ClosePreview();
     int BindChannels(const QStringList& channels) override;
 
 signals:
@@ -73,6 +78,9 @@ public slots:
     void OnNotifyTVWallInfo(int nOperation, uint32_t nWallId);
     void OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId);
     void OnOperSequence(int nSequence);
+    // Another editor of the process selected a wall or a task.
+    void OnUpdateTVWallInfo(int nWallId);
+    void OnUpdateTVTaskInfo(int nWallId, int nTaskId);
     void ShowNotifyDlg(const QString& strText);
 
 private:
