@@ -51,7 +51,8 @@ public:
     int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
-    int OnGroupChange(int nType, const QString& strText) override;
+    // Also called by name by the live view, which hosts the e-map window.
+    Q_INVOKABLE int OnGroupChange(int nType, const QString& strText) override;
     int HandleText(const QString&) override { return 0; }
 
     // ITVMatrixTaskCtrl, for the e-map's matrix window.

@@ -297,10 +297,10 @@ TEST_F(TVWallPreviewSim, TheHostsCallsByNameCloseThePreviewAndReachTheTree)
     ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsExist(kReception, 0); }));
     EXPECT_TRUE(CallByName(m_page.get(), "SetTreeLoaded", {false}));
     EXPECT_FALSE(Editor()->IsTreeLoaded());
-    m_page->OnGroupChange(1, "002");
+    EXPECT_TRUE(CallByName(m_page.get(), "OnGroupChange", {1, QString("002")}));
     EXPECT_EQ(QStringList{kReception}, Preview()->Channels());
     EXPECT_TRUE(CallByName(m_page.get(), "SetTreeLoaded", {true}));
-    m_page->OnGroupChange(1, "002");
+    EXPECT_TRUE(CallByName(m_page.get(), "OnGroupChange", {1, QString("002")}));
     EXPECT_TRUE(Preview()->Channels().isEmpty()) << "a channel gone stops";
 }
 
