@@ -58,7 +58,7 @@ QEmapTVMatrixWnd::QEmapTVMatrixWnd(QWidget* pParent) : QBmpDialog(pParent)
     pLayout->setContentsMargins(0, 5, 0, 0);
     pLayout->addLayout(pTitle);
     pLayout->addStretch(1);  // the task control's area
-    connect(m_btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_btnClose, &QPushButton::clicked, this, &QEmapTVMatrixWnd::OnBtnClose);
     connect(m_btnMax, &QPushButton::clicked, this, &QEmapTVMatrixWnd::OnBtnMax);
     LoadModuleStyleSheet(this, "QCommonCtrl", objectName());
 }

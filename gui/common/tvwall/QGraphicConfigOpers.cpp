@@ -207,7 +207,7 @@ void QGraphicConfigWnd::OpenDefaultWindow(QCommonScreenDlg* pDlg, bool bSend)
         ClearWndSources(nScreenId, -1);
     const QRectF r = TVWallWindowRect(DrawArea(pDlg), 0, 1, 1, 1);
     float l = float(r.x()), t = float(r.y()), w = float(r.width()), h = float(r.height());
-    const int nWnd = pDlg->OpenChildWnd(true, l, t, w, h, true);
+    const int nWnd = pDlg->OpenChildWnd(true, l, t, w, h, m_bLocked);
     if (nWnd >= 0) {
         UpdateWndSourceCount(nScreenId, nWnd);
         if (bSend)

@@ -381,16 +381,24 @@ int QGraphicConfigWnd::SetStreamTypeBatch(int t, bool& bTouched, bool bAll)
     return nResult;
 }
 
+bool QGraphicConfigWnd::ChannelStillViewable(const std::string& strChannelId) const
+{
+    constexpr int32_t kViewRight = 1;
+    constexpr int kVideoUnit = 1;
+    return m_pDeviceInfo->IsExist(strChannelId.c_str(), 0) &&
+           m_pDeviceInfo->IsRight(strChannelId.c_str(), kViewRight, kVideoUnit);
+}
+
 int QGraphicConfigWnd::RemoveChnlFromTaskWnd(const char* pszDevId)
 {
     for (auto& entry : m_wndSources) {
         std::vector<MatrixWndSource>& list = entry.second;
         for (size_t i = 0; i < list.size();) {
             const MatrixWndSource& s = list[i];
-            // An id names the device or the channel itself.
+            // An id names the device or the channel itself; without one, a channel the
+            // operator no longer has, or may no longer view, goes.
             const bool bMatch = pszDevId != nullptr ? (s.deviceId == pszDevId || s.channelId == pszDevId)
-                                                    : m_pDeviceInfo != nullptr &&
-                                                          !m_pDeviceInfo->IsExist(s.channelId.c_str(), 0);
+                                                    : m_pDeviceInfo != nullptr && !ChannelStillViewable(s.channelId);
             if (!bMatch) {
                 ++i;
                 continue;

@@ -403,6 +403,7 @@ void QGraphicConfigWnd::OnTaskStartOrStop(int nScreenId, int nWndIndex, bool bSt
 
 void QGraphicConfigWnd::OnCheckDialogLockClick(bool bLocked)
 {
+    m_bLocked = bLocked;
     emit sgnLockBtnChange(bLocked);
 }
 

@@ -174,6 +174,7 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    bool ChannelStillViewable(const std::string& strChannelId) const;
     static std::string Key(int nScreenId, int nWndIndex);
     static bool SplitKey(const std::string& strKey, int& nScreenId, int& nWndIndex);
     QCommonScreenDlg* CurScreenDlg() const;
@@ -200,6 +201,8 @@ private:
     QStringList m_refused;
     int m_nPendingRows = 1;
     int m_nPendingColumns = 1;
+    // The editor's lock: windows opened meanwhile may be dragged while it is on.
+    bool m_bLocked = false;
 };
 
 template <typename T>

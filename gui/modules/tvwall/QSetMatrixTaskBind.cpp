@@ -134,9 +134,9 @@ void QSetMatrixTaskDlg::OnBtnOperatorClick()
     m_pWndGraphicConfig->SetScreensOperateState(bOn ? 1 : 0);
     if (bOn) {
         for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
-            if (QPushButton* p = Button(QString("m_btnWnd%1").arg(n).toLatin1().constData()))
+            if (QPushButton* p = Button(QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData()))
                 p->setEnabled(true);
-        if (QPushButton* p = Button("m_btnWndCustom"))
+        if (QPushButton* p = Button("m_btnCustomNum"))
             p->setEnabled(true);
         return;
     }
@@ -222,10 +222,10 @@ void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
                 bCombined ? 1 : 0);
     // In batch mode every count stays offered: each checked screen takes what it can.
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
-        if (QPushButton* p = Button(QString("m_btnWnd%1").arg(n).toLatin1().constData()))
+        if (QPushButton* p = Button(QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData()))
             p->setEnabled(BatchMode() || counts.contains(QString::number(n)));
     // A free number of rows and columns is for decoders that open windows.
-    if (QPushButton* p = Button("m_btnWndCustom"))
+    if (QPushButton* p = Button("m_btnCustomNum"))
         p->setEnabled(BatchMode() || nAbility == 0);
     if (QCheckBox* pFrame = AddFrameCheck()) {
         pFrame->setEnabled(IsAddFrameDevType(nDevType));

@@ -1,6 +1,10 @@
 // The task editor's frame, wall and task lists, saving and sending, zoom and pan.
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
+#include "gui/common/QCommonCtrl/WaitingWidget.h"
+
+#include <QScreen>
+
 #include "Src/IRWSDKEntity.h"
 #include "Src/RWSDKGeneral.h"
 #include "client/components/IMatrixTaskListener.h"
@@ -126,15 +130,15 @@ void QSetMatrixTaskDlg::BuildForm()
     auto* pCounts = new QHBoxLayout(m_pCountBar);
     pCounts->setContentsMargins(0, 0, 0, 0);
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64}) {
-        QPushButton* pCount = MakeButton(m_pCountBar, QString("m_btnWnd%1").arg(n).toLatin1().constData(),
+        QPushButton* pCount = MakeButton(m_pCountBar, QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData(),
                                          QString::number(n));
-        pCount->setToolTip(tr("%1 windows on the selected screen").arg(n));
+        pCount->setToolTip(CountToolTip(n));
         pCount->setFixedWidth(36);
         connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
         pCounts->addWidget(pCount);
     }
-    QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnWndCustom", QStringLiteral("M\u00d7N"));
-    pCustom->setToolTip(tr("Rows by columns of windows on the selected screen"));
+    QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnCustomNum", QStringLiteral("M\u00d7N"));
+    pCustom->setToolTip(tr("OpenCustomScreen"));
     connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
     pCounts->addWidget(pCustom);
     pTop->addWidget(m_pCountBar);
@@ -155,10 +159,11 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
     pTop->addWidget(pAddFrame);
     QPushButton* pSwitch = MakeButton(this, "m_btnSwitch", tr("screen on/off"));
-    pSwitch->setToolTip(tr("Switch the wall's screens on or off"));
+    pSwitch->setToolTip(tr("screen on/off"));
     connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
     pTop->addWidget(pSwitch);
-    QPushButton* pClear = MakeButton(this, "m_btnClearAll", tr("Clear All"));
+    QPushButton* pClear = MakeButton(this, "m_btnClean", tr("Clear All"));
+    pClear->setToolTip(tr("cleanScreen"));
     connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
     pTop->addWidget(pClear);
     pTop->addStretch();
@@ -301,6 +306,31 @@ void QSetMatrixTaskDlg::BuildForm()
     BuildTreeMenu();
     UpdateButtons();
     LayoutGraphic();
+    m_pWaiting = new WaitingWidget(this);
+    m_pWaiting->hide();
+}
+
+void QSetMatrixTaskDlg::StopTaskWaiting()
+{
+    if (m_pWaiting == nullptr || !m_pWaiting->isVisible())
+        return;
+    m_pWaiting->StopWaiting();
+    m_pWaiting->close();
+}
+
+QString QSetMatrixTaskDlg::CountToolTip(int nCount)
+{
+    switch (nCount) {
+        case 1: return tr("OpenOneScreen");
+        case 4: return tr("OpenFourScreen");
+        case 6: return tr("OpenSixScreen");
+        case 8: return tr("OpenEightScreen");
+        case 9: return tr("OpenNineScreen");
+        case 16: return tr("OpenSixteenScreen");
+        case 36: return tr("OpenthirtysixScreen");
+        case 64: return tr("OpensixtyfourScreen");
+        default: return tr("OpenCustomScreen");
+    }
 }
 
 QPushButton* QSetMatrixTaskDlg::Button(const char* pszObjectName) const
@@ -467,6 +497,7 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
         return;
     if (!AskDiscardChanges())
         return;
+    StopTaskWaiting();
     m_nCurWallId = nWall;
     m_nCurTaskId = -1;
     m_bModified = false;
@@ -703,6 +734,10 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
     if (nTaskId >= 0 && bLoad) {
         m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId);
         m_pTask->NotifyTaskInfoUpdate(m_nCurWallId, nTaskId, m_pListener);
+        if (const QScreen* pScreen = screen())
+            m_pWaiting->move(pScreen->geometry().center() - m_pWaiting->rect().center());
+        m_pWaiting->StartWaiting();
+        m_pWaiting->show();
     }
     RefreshTaskList();
     UpdateButtons();
@@ -710,6 +745,7 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
 
 void QSetMatrixTaskDlg::OnTaskInfo()
 {
+    StopTaskWaiting();
     UpdateTaskTilePictures();
     // The answer to a plan's layout request must not undo edits of the current task.
     if (m_pTask == nullptr || m_nCurTaskId < 0 || m_bModified)
@@ -1001,7 +1037,7 @@ void QSetMatrixTaskDlg::OnBnClickedModeOnline()
 void QSetMatrixTaskDlg::UpdateButtons()
 {
     const bool bWall = m_nCurWallId >= 0;
-    for (const char* name : {"m_btnNewTask", "m_btnSaveTask", "m_btnModelLine", "m_btnClearAll"})
+    for (const char* name : {"m_btnNewTask", "m_btnSaveTask", "m_btnModelLine", "m_btnClean"})
         if (QPushButton* p = Button(name))
             p->setEnabled(bWall);
     if (QPushButton* p = Button("m_btnMatrix"))

@@ -64,6 +64,7 @@ class QTVMatrixTaskListDelegate;
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
 // drawn to scale with zoom and pan, channels bound to windows from the device
 // tree, the steps of the current window, saving and sending to the wall.
+class WaitingWidget;
 class QSetMatrixTaskDlg : public QWidget {
     Q_OBJECT
 public:
@@ -100,6 +101,11 @@ public:
     // The channel the preview's cell plays, empty when none.
     QString PreviewChannel() const;
     void ClosePreview();
+    // The channels of the host's own tree: kept until this editor's tree is built.
+    void ShowTreeChannels(const QStringList& channels);
+    QStringList PendingTreeChannels() const { return m_pendingTreeChannels; }
+    void SetTreeLoaded(bool bLoaded) { m_bTreeLoaded = bLoaded; }
+    bool IsTreeLoaded() const { return m_bTreeLoaded; }
     QMenu* TreeMenu() const { return m_pTreeMenu; }
     QAction* OpenVideoAction() const { return m_pActOpen; }
     QAction* SubStreamAction() const { return m_pActSub; }
@@ -145,6 +151,11 @@ public:
     QWidget* WallArea() const { return m_pWndBk; }
     QLabel* ZoomLabel() const { return m_pLabelZoom; }
     QPushButton* Button(const char* pszObjectName) const;
+    // Shown while a task's windows load.
+    WaitingWidget* Waiting() const { return m_pWaiting; }
+    void StopTaskWaiting();
+    // The tool tip of a window-count button.
+    static QString CountToolTip(int nCount);
     QCheckBox* AddFrameCheck() const;
     QSetMatrixPlanDlg* PlanEditor() const { return m_pPlanDlg; }
     QMultiDealWithTV* StayPanel() const { return m_pMultiStay; }
@@ -340,6 +351,9 @@ private:
     QAction* m_pActClose = nullptr;
     QString m_strMenuChannel;
     bool m_bStreamSwitch = false;
+    bool m_bTreeLoaded = true;
+    WaitingWidget* m_pWaiting = nullptr;
+    QStringList m_pendingTreeChannels;
     QDeviceInfoListener* m_pDevListener = nullptr;
     QPtzListener* m_pPtzListener = nullptr;
     QTVWallScreenSwitchDlg* m_pSwitchDlg = nullptr;

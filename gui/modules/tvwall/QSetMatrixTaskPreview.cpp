@@ -245,9 +245,14 @@ bool QSetMatrixTaskDlg::OrgLoaded() const
     return m_pDeviceInfo != nullptr && m_pDeviceInfo->GetRootDepInfo(root) == 0;
 }
 
+void QSetMatrixTaskDlg::ShowTreeChannels(const QStringList& channels)
+{
+    m_pendingTreeChannels = channels;
+}
+
 void QSetMatrixTaskDlg::RecheckPreviewChannel()
 {
-    if (m_pDeviceInfo == nullptr || m_pTree == nullptr || !OrgLoaded())
+    if (m_pDeviceInfo == nullptr || m_pTree == nullptr || !m_bTreeLoaded || !OrgLoaded())
         return;
     m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
     ReloadStepTable();

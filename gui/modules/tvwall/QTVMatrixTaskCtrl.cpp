@@ -55,19 +55,11 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
                 &QTVMatrixTaskCtrl::OnNotifyTVWallInfo, Qt::QueuedConnection);
         connect(m_pListener, &QMatrixTaskListener::sgnTaskUpdateNotify, this,
                 &QTVMatrixTaskCtrl::OnTaskNotifyUpdate, Qt::QueuedConnection);
-        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVWallInfo, this,
-                [this](int nWall) {
-                    if (nWall != m_pEditor->CurWallId())
-                        m_pEditor->SelectWallById(nWall, false);
-                },
+        // Queued: the other editor's selection arrives with the component's listener lock held,
+        // and taking it here may ask the operator about unsaved changes.
+        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVWallInfo, this, &QTVMatrixTaskCtrl::OnUpdateTVWallInfo,
                 Qt::QueuedConnection);
-        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVTaskInfo, this,
-                [this](int nWall, int nTask) {
-                    if (nWall == m_pEditor->CurWallId())
-                        m_pEditor->SelectTaskById(nTask, false);
-                    else
-                        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "TVWall Id is different");
-                },
+        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVTaskInfo, this, &QTVMatrixTaskCtrl::OnUpdateTVTaskInfo,
                 Qt::QueuedConnection);
     }
     if (m_pTask == nullptr && pTask != nullptr) {
@@ -100,7 +92,41 @@ int QTVMatrixTaskCtrl::ApplyLocalSetting(bool bSwitch)
 
 void QTVMatrixTaskCtrl::CloseFirstCellVideo()
 {
-    m_pEditor->ClosePreview();
+    ClosePreview();
+}
+
+void QTVMatrixTaskCtrl::ClosePreview()
+{
+    if (m_pEditor != nullptr)
+        m_pEditor->ClosePreview();
+}
+
+void QTVMatrixTaskCtrl::ShowTreeChannels(const QStringList& channels)
+{
+    if (m_pEditor != nullptr)
+        m_pEditor->ShowTreeChannels(channels);
+}
+
+void QTVMatrixTaskCtrl::SetTreeLoaded(bool bLoaded)
+{
+    if (m_pEditor != nullptr)
+        m_pEditor->SetTreeLoaded(bLoaded);
+}
+
+void QTVMatrixTaskCtrl::OnUpdateTVWallInfo(int nWallId)
+{
+    if (m_pEditor != nullptr && nWallId != m_pEditor->CurWallId())
+        m_pEditor->SelectWallById(nWallId, false);
+}
+
+void QTVMatrixTaskCtrl::OnUpdateTVTaskInfo(int nWallId, int nTaskId)
+{
+    if (m_pEditor == nullptr)
+        return;
+    if (nWallId == m_pEditor->CurWallId())
+        m_pEditor->SelectTaskById(nTaskId, false);
+    else
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "TVWall Id is different");
 }
 
 size_t QTVMatrixTaskCtrl::PendingCount() const
@@ -289,9 +315,12 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
                 strText = tr("Fail to get TVWall Task list");
             break;
         case 613:
-            if (nResult == 0)
+            if (nResult == 0) {
                 m_pEditor->OnTaskInfo();
-            else if (nResult < 0)
+                break;
+            }
+            m_pEditor->StopTaskWaiting();  // a failed load must not leave it turning
+            if (nResult < 0)
                 strText = QString("%1%2").arg(tr("Fail to parse tvwall task xml,errcode="),
                                               QCommon::CovertErrorNameByType(nResult));
             else

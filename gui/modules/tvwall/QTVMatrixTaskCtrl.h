@@ -51,7 +51,8 @@ public:
     int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
-    int OnGroupChange(int nType, const QString& strText) override;
+    // Also called by name by the live view, which hosts the e-map window.
+    Q_INVOKABLE int OnGroupChange(int nType, const QString& strText) override;
     int HandleText(const QString&) override { return 0; }
 
     // ITVMatrixTaskCtrl, for the e-map's matrix window.
@@ -62,6 +63,11 @@ public:
     void CloseFirstCellVideo() override;
     void ShowTreePane(bool bShow) override;
     int BoundChnlToWnd(const QString& strChannelId);
+    // The channels the host shows; the editor lists them in its own tree.
+    Q_INVOKABLE void ShowTreeChannels(const QStringList& channels);
+    Q_INVOKABLE void SetTreeLoaded(bool bLoaded);
+    // Closes the video of the preview's first cell.
+    Q_INVOKABLE void ClosePreview();
     int BindChannels(const QStringList& channels) override;
 
 signals:
@@ -73,6 +79,9 @@ public slots:
     void OnNotifyTVWallInfo(int nOperation, uint32_t nWallId);
     void OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId);
     void OnOperSequence(int nSequence);
+    // Another editor of the process selected a wall or a task.
+    void OnUpdateTVWallInfo(int nWallId);
+    void OnUpdateTVTaskInfo(int nWallId, int nTaskId);
     void ShowNotifyDlg(const QString& strText);
 
 private:

@@ -53,7 +53,7 @@ TEST_F(TVWallShell, ItsHomeTileOpensTheDemoWallAndATaskBoundThereIsKept)
     EXPECT_EQ(1, pEditor->WallCount());
 
     pModel->OnSelectScreen(2, 0);
-    pEditor->Button("m_btnWnd4")->click();
+    pEditor->Button("m_btnOpenWnd_4")->click();
     pModel->OnSelectScreen(2, 1);
     ASSERT_EQ(0, pModule->BoundChnlToWnd("DEMO-ENC-01$1$0$1"));
     EXPECT_EQ(1, pEditor->StepModel()->rowCount());

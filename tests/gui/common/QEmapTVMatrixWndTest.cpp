@@ -2,6 +2,8 @@
 // Init, the forwards, the tree pane's width and the maximise switch.
 #include "QEmapTVMatrixWndTest.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
@@ -58,6 +60,13 @@ TEST(QEmapTVMatrixWnd, ForwardsToTheTaskControlOnceItExists)
     pTask->Toggle(false);
     EXPECT_EQ(before, wnd.size());
     EXPECT_EQ(QStringList({"tree 1", "tree 0"}), pTask->m_calls);
+
+    // The title's close button closes the preview's video with the window.
+    pTask->m_calls.clear();
+    wnd.show();
+    wnd.findChild<QPushButton*>("m_btnClose")->click();
+    EXPECT_FALSE(wnd.isVisible());
+    EXPECT_EQ(QStringList({"close cell"}), pTask->m_calls);
     QEmapTVMatrixWnd::SetTaskFactory(nullptr);
 }
 

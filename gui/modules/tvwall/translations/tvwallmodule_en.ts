@@ -1054,4 +1054,47 @@
         <translation>The TV wall was deleted on the platform</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>OpenOneScreen</source>
+        <translation>One window on the selected screen</translation>
+    </message>
+    <message>
+        <source>OpenFourScreen</source>
+        <translation>4 windows on the selected screen</translation>
+    </message>
+    <message>
+        <source>OpenSixScreen</source>
+        <translation>6 windows on the selected screen</translation>
+    </message>
+    <message>
+        <source>OpenEightScreen</source>
+        <translation>8 windows on the selected screen</translation>
+    </message>
+    <message>
+        <source>OpenNineScreen</source>
+        <translation>9 windows on the selected screen</translation>
+    </message>
+    <message>
+        <source>OpenSixteenScreen</source>
+        <translation>16 windows on the selected screen</translation>
+    </message>
+    <message>
+        <source>OpenthirtysixScreen</source>
+        <translation>36 windows on the selected screen</translation>
+    </message>
+    <message>
+        <source>OpensixtyfourScreen</source>
+        <translation>64 windows on the selected screen</translation>
+    </message>
+    <message>
+        <source>OpenCustomScreen</source>
+        <translation>Rows by columns of windows on the selected screen</translation>
+    </message>
+    <message>
+        <source>cleanScreen</source>
+        <translation>Clear the windows of every screen</translation>
+    </message>
+</context>
 </TS>

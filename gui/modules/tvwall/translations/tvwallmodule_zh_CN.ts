@@ -1054,4 +1054,47 @@
         <translation>电视墙已删除</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSetMatrixTaskDlg</name>
+    <message>
+        <source>OpenOneScreen</source>
+        <translation>选中屏幕开1窗口</translation>
+    </message>
+    <message>
+        <source>OpenFourScreen</source>
+        <translation>选中屏幕开4窗口</translation>
+    </message>
+    <message>
+        <source>OpenSixScreen</source>
+        <translation>选中屏幕开6窗口</translation>
+    </message>
+    <message>
+        <source>OpenEightScreen</source>
+        <translation>选中屏幕开8窗口</translation>
+    </message>
+    <message>
+        <source>OpenNineScreen</source>
+        <translation>选中屏幕开9窗口</translation>
+    </message>
+    <message>
+        <source>OpenSixteenScreen</source>
+        <translation>选中屏幕开16窗口</translation>
+    </message>
+    <message>
+        <source>OpenthirtysixScreen</source>
+        <translation>选中屏幕开36窗口</translation>
+    </message>
+    <message>
+        <source>OpensixtyfourScreen</source>
+        <translation>选中屏幕开64窗口</translation>
+    </message>
+    <message>
+        <source>OpenCustomScreen</source>
+        <translation>选中屏幕自定义行列开窗</translation>
+    </message>
+    <message>
+        <source>cleanScreen</source>
+        <translation>清空所有屏幕的窗口</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,7 @@
 #include "client/data/GXMRecords.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
@@ -239,7 +240,7 @@ TEST_F(TVWallPreviewSim, AnEncoderThatLosesTheStreamPlayedIsPreviewedOnItsMainSt
     EXPECT_TRUE(Plays(0));
 }
 
-TEST_F(TVWallPreviewSim, ARightsChangeStopsThePreviewOfAChannelNoLongerSeenAndDropsTheStepsOfOneGone)
+TEST_F(TVWallPreviewSim, ARightsChangeStopsThePreviewOfAChannelNoLongerSeenAndDropsItsStepsAndThoseOfOneGone)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     SelectWnd(1, 0);
@@ -258,15 +259,49 @@ TEST_F(TVWallPreviewSim, ARightsChangeStopsThePreviewOfAChannelNoLongerSeenAndDr
     ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsRight(kReception, 1, 1); }));
     EXPECT_EQ(0, m_page->OnGrantChange());
     EXPECT_FALSE(Preview()->CellHasVideo(0)) << "no longer shown";
-    // A camera gone from the organisation leaves the task.
-    ASSERT_GE(m_sim.PushDeviceRemoved("DEMO-ENC-01"), 1);
-    ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsExist(kLane1, 0); }));
-    EXPECT_EQ(0, m_page->OnGrantChange());
+    // Nor is it kept in the task.
     ASSERT_EQ(1, Editor()->StepModel()->rowCount()) << "its step is gone";
     std::vector<MatrixWndSource> sources;
     Model()->GetCurWndSources(sources);
     ASSERT_EQ(1u, sources.size());
-    EXPECT_EQ(kReception, sources[0].channelId);
+    EXPECT_EQ(kLane1, sources[0].channelId);
+    // A camera gone from the organisation leaves the task.
+    ASSERT_GE(m_sim.PushDeviceRemoved("DEMO-ENC-01"), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsExist(kLane1, 0); }));
+    EXPECT_EQ(0, m_page->OnGrantChange());
+    EXPECT_EQ(0, Editor()->StepModel()->rowCount()) << "its step is gone";
+    Model()->GetCurWndSources(sources);
+    EXPECT_TRUE(sources.empty());
+}
+
+// What the e-map window and the live view ask of the module by name.
+TEST_F(TVWallPreviewSim, TheHostsCallsByNameCloseThePreviewAndReachTheTree)
+{
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    PopMenuOn(kReception);
+    Editor()->OpenVideoAction()->trigger();
+    ASSERT_EQ(QStringList{kReception}, Preview()->Channels());
+    EXPECT_TRUE(CallByName(m_page.get(), "ClosePreview", {}));
+    EXPECT_TRUE(Preview()->Channels().isEmpty()) << "cell 0 closed";
+    EXPECT_FALSE(Preview()->CellHasVideo(0));
+
+    const QStringList shown{kReception, kStairs};
+    EXPECT_TRUE(CallByName(m_page.get(), "ShowTreeChannels", {shown}));
+    EXPECT_EQ(shown, Editor()->PendingTreeChannels());
+
+    // While the host's tree is not loaded, a group change leaves the preview alone.
+    PopMenuOn(kReception);
+    Editor()->OpenVideoAction()->trigger();
+    ASSERT_TRUE(m_sim.SetChannelRights(kReception, 0));
+    ASSERT_GE(m_sim.PushDeviceRemoved("DEMO-NVR-01"), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsExist(kReception, 0); }));
+    EXPECT_TRUE(CallByName(m_page.get(), "SetTreeLoaded", {false}));
+    EXPECT_FALSE(Editor()->IsTreeLoaded());
+    EXPECT_TRUE(CallByName(m_page.get(), "OnGroupChange", {1, QString("002")}));
+    EXPECT_EQ(QStringList{kReception}, Preview()->Channels());
+    EXPECT_TRUE(CallByName(m_page.get(), "SetTreeLoaded", {true}));
+    EXPECT_TRUE(CallByName(m_page.get(), "OnGroupChange", {1, QString("002")}));
+    EXPECT_TRUE(Preview()->Channels().isEmpty()) << "a channel gone stops";
 }
 
 TEST_F(TVWallPreviewSim, ADecoderGoingOffLineAndBackShowsOnTheWallAndInTheOpenSwitchDialog)
@@ -327,7 +362,7 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
     } bindings[] = {{2, 0, {kLane2}}, {1, 1, {kCorridor}}, {1, 0, {kReception, kStairs}}};
     for (int nScreen : {1, 2}) {
         SelectWnd(nScreen, 0);
-        Click("m_btnWnd4");
+        Click("m_btnOpenWnd_4");
     }
     for (const auto& b : bindings) {
         SelectWnd(b.nScreen, b.nWnd);
@@ -437,8 +472,8 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
     ASSERT_TRUE(pBatch->isChecked());
     checkScreen(1, true);
     checkScreen(2, true);
-    EXPECT_TRUE(Editor()->Button("m_btnWnd9")->isEnabled());
-    Click("m_btnWnd9");
+    EXPECT_TRUE(Editor()->Button("m_btnOpenWnd_9")->isEnabled());
+    Click("m_btnOpenWnd_9");
     EXPECT_EQ(9, Model()->GetScreenSplitNum(1));
     EXPECT_EQ(9, Model()->GetScreenSplitNum(2));
     Click("m_btnOperator");
@@ -505,7 +540,7 @@ TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScre
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     BoxAnswers boxes;
     SelectWnd(1, 0);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     QCommonScreenDlg* pScreen = Model()->FindScreenDlg(1);
     ASSERT_EQ(4, pScreen->GetChildWndCount());
     const char* const channels[] = {kLane1, kLane2, kSentry};
@@ -568,13 +603,16 @@ TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     BoxAnswers boxes;
     SelectWnd(1, 0);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     for (int i = 0; i < 2; ++i) {
         SelectWnd(1, i);
         ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << i;
     }
+    Click("m_btnLock");
+    ASSERT_NE(nullptr, Model()->FindScreenDlg(1)->ChildWnd(0));
+    EXPECT_TRUE(Model()->FindScreenDlg(1)->ChildWnd(0)->IsMovable()) << "locked: windows drag";
     Click("m_btnOperator");
-    Click("m_btnClearAll");
+    Click("m_btnClean");
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
     EXPECT_EQ(0, Editor()->StepModel()->rowCount());
     EXPECT_TRUE(Model()->WndSources().empty() ||
@@ -583,6 +621,16 @@ TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
     EXPECT_FALSE(Editor()->Button("m_btnOperator")->isChecked()) << "batch mode ends";
     EXPECT_EQ(1, Model()->FindScreenDlg(1)->GetChildWndCount());
     EXPECT_EQ(1, Model()->FindScreenDlg(2)->GetChildWndCount());
+    EXPECT_FALSE(Editor()->Button("m_btnLock")->isChecked()) << "the lock ends";
+    for (int nScreen : {1, 2}) {
+        const QCommonScreenDlg* pScreen = Model()->FindScreenDlg(nScreen);
+        ASSERT_EQ(1, pScreen->GetChildWndCount()) << nScreen;
+        const QTVWallOpenWndDlg* pWnd = nullptr;
+        for (int n = 0; n < 64 && pWnd == nullptr; ++n)
+            pWnd = pScreen->ChildWnd(n);
+        ASSERT_NE(nullptr, pWnd) << nScreen;
+        EXPECT_FALSE(pWnd->IsMovable()) << nScreen << ": the new window holds still like the lock says";
+    }
     SelectWnd(1, 0);
     boxes.m_texts.clear();
     EXPECT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.m_texts.join("; ").toStdString();

@@ -138,10 +138,10 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     SelectWnd(1, 0);
     // The decoder's offered counts, a free grid and frames.
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
-        EXPECT_EQ(n <= 16, Editor()->Button(QString("m_btnWnd%1").arg(n).toLatin1().constData())->isEnabled())
+        EXPECT_EQ(n <= 16, Editor()->Button(QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData())->isEnabled())
             << n;
     ASSERT_TRUE(Editor()->AddFrameCheck()->isEnabled());
-    Click("m_btnWndCustom");
+    Click("m_btnCustomNum");
     QTVWallSetOpenWndNumDlg* pDialog = Editor()->OpenNumDialog();
     ASSERT_NE(nullptr, pDialog);
     ASSERT_TRUE(pDialog->isVisible());
@@ -223,7 +223,7 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
 
     Click("m_btnNewTask");
     SelectWnd(1, 0);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     SelectWnd(1, 0);
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1));
     // A second task of the same name is refused by the dialog once the others pass.
@@ -245,9 +245,9 @@ TEST_F(TVWallSim, ASplittingDecodersScreenOffersItsSplitCountsOnly)
     SelectWnd(2, 0);
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
         EXPECT_EQ(n == 1 || n == 4 || n == 9 || n == 16,
-                  Editor()->Button(QString("m_btnWnd%1").arg(n).toLatin1().constData())->isEnabled())
+                  Editor()->Button(QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData())->isEnabled())
             << n;
-    EXPECT_FALSE(Editor()->Button("m_btnWndCustom")->isEnabled());
+    EXPECT_FALSE(Editor()->Button("m_btnCustomNum")->isEnabled());
     EXPECT_FALSE(Editor()->AddFrameCheck()->isEnabled());
 }
 
@@ -274,7 +274,7 @@ TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     BoxAnswers boxes;
     SelectWnd(2, 0);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     SelectWnd(2, 0);
     for (const char* channel : {kLane1, kSentry})
         ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;

@@ -207,7 +207,7 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
     BoxAnswers boxes;
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     SelectWnd(1, 0);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     SelectWnd(1, 0);
     for (const char* channel : {kLane1, kLane2, kSentry})
         ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;

@@ -48,7 +48,7 @@ TEST_F(TVTaskTiles, TasksAreTilesThatOpenRenameAndDeleteTheirTask)
         << "a wall without tasks offers the new task's tile";
     EXPECT_TRUE(Editor()->TaskTiles().empty());
     SelectWnd(1, 0);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     ASSERT_NO_FATAL_FAILURE(SaveTask("Gate", kLane1));
     ASSERT_TRUE(live_test::WaitFor([&] { return TileNames() == QStringList{"Gate"}; }));
     const int nGate = Editor()->CurTaskId();

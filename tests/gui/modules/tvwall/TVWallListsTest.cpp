@@ -4,6 +4,8 @@
 // the e-map's window editing the same walls.
 #include "TVWallSimFixture.h"
 
+#include "gui/common/QCommonCtrl/WaitingWidget.h"
+
 #include "cfl/client/CFLCUMatrixControl.h"
 
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
@@ -62,6 +64,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->WallTile(kMeetingRoom)));
         ASSERT_TRUE(live_test::WaitFor([&] { return Model()->FindScreenDlg(kJoined) != nullptr; }));
     }
+};
+
+// Counts the times a widget is shown.
+struct ShowsSeen : QObject {
+    explicit ShowsSeen(QObject* pWatched) { pWatched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show)
+            ++m_nShown;
+        return false;
+    }
+    int m_nShown = 0;
 };
 
 // The buttons name the wall and the task; each opens its strip of tiles, a
@@ -138,7 +152,7 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
 
     // A task saved on this wall is a tile of the task strip; its click opens it, named on the button.
     SelectWnd(kJoined, -1);
-    Click("m_btnWnd1");
+    Click("m_btnOpenWnd_1");
     ASSERT_EQ(1, Model()->FindScreenDlg(kJoined)->GetChildWndCount()) << "a free window on the joined screen";
     SelectWnd(kJoined, 0);
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << boxes.m_texts.join("; ").toStdString();
@@ -156,9 +170,12 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     ASSERT_EQ(2u, StripTiles().size()) << "the new task's tile, then the wall's task";
     EXPECT_EQ(Editor()->TaskTile(nBriefing), StripTiles()[1]);
     skin_test::Save(m_page->grab().toImage(), "tvwall-task-strip");
+    ShowsSeen waiting(Editor()->Waiting());
     ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->TaskTile(nBriefing)));
     EXPECT_FALSE(Strip()->isVisible());
     ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }));
+    EXPECT_EQ(1, waiting.m_nShown) << "the indicator turns while the task loads";
+    EXPECT_FALSE(Editor()->Waiting()->isVisible()) << "and goes when it is loaded";
     EXPECT_EQ(nBriefing, Editor()->CurTaskId());
     EXPECT_EQ(QString::fromUtf8("Briefing 简报"), Editor()->TaskListButton()->GetFullText());
 
@@ -288,7 +305,7 @@ TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindows
     // while the wall is locked for editing, and hold still otherwise.
     ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
     SelectWnd(kJoined, -1);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     QCommonScreenDlg* pJoined = Model()->FindScreenDlg(kJoined);
     ASSERT_EQ(4, pJoined->GetChildWndCount());
     const auto movable = [pJoined] {
@@ -302,11 +319,11 @@ TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindows
     EXPECT_TRUE(Editor()->IsWallLocked());
     EXPECT_EQ(std::vector<bool>(4, true), movable());
     // A window opened while locked may be dragged too.
-    Click("m_btnWnd1");
+    Click("m_btnOpenWnd_1");
     EXPECT_EQ(std::vector<bool>(5, true), movable());
     // More windows at once clear the screen first, which turns the lock off:
     // the new ones hold still with it.
-    Click("m_btnWnd6");
+    Click("m_btnOpenWnd_6");
     EXPECT_FALSE(Editor()->IsWallLocked());
     EXPECT_EQ(std::vector<bool>(6, false), movable());
     Click("m_btnLock");
@@ -379,7 +396,7 @@ TEST_F(TVWallLists, TheEmapWindowsEditorShowsTheSameWallsAndFollowsTheModulesPic
     // A task the module saves is told in the e-map's editor and becomes one of its tiles.
     QSignalSpy told(pEditor, &QSetMatrixTaskDlg::sgnShowNotify);
     SelectWnd(kJoined, -1);
-    Click("m_btnWnd1");
+    Click("m_btnOpenWnd_1");
     SelectWnd(kJoined, 0);
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.m_texts.join("; ").toStdString();
     Editor()->m_askTaskName = [](QString& strName) {

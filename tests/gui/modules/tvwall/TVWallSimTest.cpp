@@ -90,7 +90,7 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     };
     for (int nScreen : {1, 2}) {
         SelectWnd(nScreen, 0);
-        Click("m_btnWnd4");
+        Click("m_btnOpenWnd_4");
         EXPECT_EQ(4, Model()->FindScreenDlg(nScreen)->GetShownSplitNum()) << nScreen;
     }
     for (const Bind& b : {Bind{1, 0, kLane1}, Bind{1, 3, kLane2}, Bind{2, 1, kSentry}, Bind{2, 2, kLane1}}) {
@@ -147,7 +147,7 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     BoxAnswers boxes;
     SelectWnd(2, 0);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     TreeItem* pLane = TreeItemOf(kLane2);
     ASSERT_NE(nullptr, pLane);
     QDeviceTreeWnd* pTree = Editor()->Tree();
@@ -237,7 +237,7 @@ TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     BoxAnswers boxes;
     SelectWnd(1, 0);
-    Click("m_btnWnd4");
+    Click("m_btnOpenWnd_4");
     Editor()->m_askTaskName = [](QString& strName) {
         strName = "Live";
         return true;
