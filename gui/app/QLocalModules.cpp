@@ -20,9 +20,10 @@ const char kLocalConfigModule[] = "GXM::QLocalConfigCtrl";
 const char kLocalPlayback[] = "GXM::QLocalPlayBackCtrl";
 
 // The local-file playback page as a window of its own, one for all recordings.
+QPointer<QWidget> s_pPlayer;
+
 void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath)
 {
-    static QPointer<QWidget> s_pPlayer;
     if (!s_pPlayer) {
         s_pPlayer = QModuleCreators::Instance().Create(QString::fromLatin1(kLocalPlayback), pApp, pOwner);
         if (!s_pPlayer) {
@@ -71,6 +72,12 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
     }
     QObject::connect(pPage, &QLocalResMgrCtrl::sgnOpenRecording, pPage,
                      [pApp, pPage](const QString& strPath) { PlayRecording(pApp, pPage, strPath); });
+    // A recording about to be deleted stops playing first.
+    QObject::connect(pPage, &QLocalResMgrCtrl::sgnDeleteRecordFile, pPage, [](QVector<QString>& paths) {
+        if (auto* pPlayer = dynamic_cast<QLocalPlayBackCtrl*>(s_pPlayer.data()))
+            for (const QString& strPath : qAsConst(paths))
+                pPlayer->OnRecordFileDeleted(strPath);
+    });
     return pPage;
 }
 

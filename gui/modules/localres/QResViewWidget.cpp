@@ -273,6 +273,13 @@ int QResViewWidget::RemoveResFile(int nType, int nId)
         break;
     }
     UpdateLayout();
+    // A file of another page than the one shown is still gone from the result.
+    if (removed.isEmpty()) {
+        ResFileItem_Info_t gone;
+        gone.kind = QLocalResItem::Kind(nType);
+        gone.nId = nId;
+        removed.append(gone);
+    }
     emit sgnResFileDel(removed);
     return 0;
 }
@@ -294,6 +301,8 @@ int QResViewWidget::UpdateResFilePath(const ResFileItem_Info_t* pInfo)
             pCell->SetPixmap(item.Path(), true);
         return 0;
     }
+    // Moved from another page than the one shown: the result still takes the new folder.
+    moved.append(*pInfo);
     emit sgnResFileCut(moved);
     return 0;
 }

@@ -285,8 +285,12 @@ TEST_F(ResGrid, ADeletedOrMovedFileChangesOnlyItsOwnCell)
     EXPECT_EQ(5, m_pGrid->GetNextIndex(3));
     EXPECT_EQ(freed, m_pGrid->Cell(5)->pos()) << "the cells close up";
     EXPECT_EQ("pic1.jpg", m_pGrid->GetResItemInfo(0)->strName);
+    // A file of no cell (another page is shown) is still reported, for the result to drop it.
     m_pGrid->RemoveResFile(QLocalResItem::Recording, 99);
-    EXPECT_TRUE(removed[1][0].value<ResFile_List>().isEmpty());
+    const ResFile_List elsewhere = removed[1][0].value<ResFile_List>();
+    ASSERT_EQ(1, elsewhere.size());
+    EXPECT_EQ(99, elsewhere[0].nId);
+    EXPECT_EQ(QLocalResItem::Recording, elsewhere[0].kind);
 
     QLocalResItem item = m_items[1];
     item.strFolder = "/elsewhere";
@@ -297,7 +301,8 @@ TEST_F(ResGrid, ADeletedOrMovedFileChangesOnlyItsOwnCell)
     EXPECT_EQ(m_dir.path(), m_pGrid->GetResItemInfo(5)->strFolder) << "recording 2 is another file";
     item.nId = 42;
     m_pGrid->UpdateResFilePath(&item);
-    EXPECT_TRUE(moved[1][0].value<ResFile_List>().isEmpty());
+    EXPECT_EQ(42, moved[1][0].value<ResFile_List>().value(0).nId) << "reported though no cell changed";
+    EXPECT_EQ(m_dir.path(), m_pGrid->GetResItemInfo(5)->strFolder);
     EXPECT_EQ(-1, m_pGrid->UpdateResFilePath(nullptr));
 }
 
