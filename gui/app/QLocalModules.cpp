@@ -57,6 +57,7 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
     const QString strServer =
         pApp && pApp->LoginComponent() ? pApp->LoginComponent()->Info().strServer : QString();
     auto* pPage = new QLocalResMgrCtrl(pParent);
+    pPage->SetDefaultThumbPath(QAppPaths::ProgramFile(QStringLiteral("DefaultThumb/")));
     if (pPage->Init(strServer, strPictures, strRecordings) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local resources: the database did not open");
     else if (pPage->InitQuery(pApp ? pApp->Entity() : nullptr) != 0)

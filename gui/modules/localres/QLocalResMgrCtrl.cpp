@@ -215,6 +215,19 @@ void QLocalResMgrCtrl::BuildForm()
     connect(pRefresh, &QPushButton::clicked, this, &QLocalResMgrCtrl::Refresh);
     connect(m_pShowAll, &QPushButton::clicked, this, &QLocalResMgrCtrl::ShowEverything);
     connect(m_pQuery, &QQueryLocalResCtrl::sgnLocalResFound, this, &QLocalResMgrCtrl::ShowFound);
+    // The wait cursor over the Search button from the press until the query has answered.
+    QPushButton* pSearch = m_pQuery->SearchButton();
+    connect(pSearch, &QPushButton::pressed, this, [pSearch] { pSearch->setCursor(Qt::WaitCursor); });
+    connect(pSearch, &QPushButton::released, this, [this, pSearch] {
+        // The query runs on the click, which follows the release.
+        QMetaObject::invokeMethod(this, [pSearch] { pSearch->unsetCursor(); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void QLocalResMgrCtrl::SetDefaultThumbPath(const QString& strPath)
+{
+    m_pResViewCtrl->SetDefaultThumbPath(strPath);
 }
 
 void QLocalResMgrCtrl::SetPicturePath(const QString& strFolder)

@@ -51,6 +51,8 @@ public:
     int Init(const QString& strDbName, const QString& strPictures, const QString& strRecordings,
              const QString& strDbFolder = QString());
     QLocalResStore& Store() { return m_store; }
+    // The folder of the default thumbnails; kept by the view.
+    void SetDefaultThumbPath(const QString& strPath);
     // After Init and the log-in: the query panel's tree from the entity and
     // its reads over the store's database; 0, or -1 without either.
     int InitQuery(RWSdk::IRWSDKEntity* pEntity);

@@ -42,6 +42,7 @@ public:
     QPushButton* SaveButton() const { return m_pSave; }
     QNotifyDlg* Notify() const { return m_pNotify; }
     QResViewWidget* Strip() const { return m_pStrip; }
+    QPushButton* CloseButton() const { return m_pClose; }
 
 public slots:
     void OnNext();
@@ -85,6 +86,7 @@ private:
     QComboBox* m_pReason = nullptr;
     QTextEdit* m_pRemark = nullptr;
     QPushButton* m_pSave = nullptr;
+    QPushButton* m_pClose = nullptr;
     QWidget* m_pRecordPane = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
     QScrollArea* m_pStripArea = nullptr;

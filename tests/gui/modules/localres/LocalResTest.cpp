@@ -387,7 +387,8 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
     // What the database keeps for the picture, as the pane shows it.
     pPreview->OnPrevious();
     ASSERT_TRUE(pPreview->SaveButton()->isEnabled()) << "the picture has its record";
-    EXPECT_EQ("640 x 360", pPreview->findChild<QLabel*>("lblRatio")->text());
+    QLabel* pRatio = pPreview->findChild<QLabel*>("lblRatio");
+    EXPECT_EQ("640 * 360", pRatio->text());
     const struct {
         const char* pszName;
         QString strRemark;
@@ -415,7 +416,30 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
         EXPECT_EQ(strStored, pPreview->RemarkEdit()->toPlainText());
         EXPECT_EQ(1, pPreview->ReasonBox()->currentIndex());
     }
-    pPreview->close();
+
+    // A picture that cannot be decoded leaves the size of the one before.
+    QImage small(320, 200, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(m_strPictures + "/dev1_cam4_2026_12_28_10_00_4.jpg", "JPG"));
+    QFile broken(m_strPictures + "/dev1_cam5_2026_12_28_10_00_5.jpg");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    pPreview->OnNext();
+    EXPECT_EQ("320 * 200", pRatio->text());
+    pPreview->OnNext();
+    EXPECT_EQ("320 * 200", pRatio->text());
+
+    // The close button sits in the top-right corner and hides the preview.
+    QPushButton* pClose = pPreview->CloseButton();
+    ASSERT_NE(nullptr, pClose);
+    EXPECT_TRUE(pClose->isVisible());
+    EXPECT_EQ(pPreview->width() - 3, pClose->geometry().right() + 1);
+    EXPECT_EQ(3, pClose->y());
+    skin_test::Save(pPreview->grab().toImage(), "local-resources-preview-close");
+    pClose->click();
+    EXPECT_FALSE(pPreview->isVisible());
+    EXPECT_TRUE(pPreview->Strip()->Cells().isEmpty()) << "the strip is filled again at the next opening";
 }
 
 TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
@@ -470,6 +494,15 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
     m_pPage->ShowFound({}, {});
     EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
     EXPECT_EQ("Pic:0", Text("m_labelPicCount"));
+
+    // The wait cursor over Search while a query runs, a refused one too.
+    QPushButton* pSearch = m_pPage->Query()->SearchButton();
+    QTest::mousePress(pSearch, Qt::LeftButton);
+    EXPECT_EQ(Qt::WaitCursor, pSearch->cursor().shape());
+    QTest::mouseRelease(pSearch, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Qt::ArrowCursor, pSearch->cursor().shape());
+    EXPECT_FALSE(pSearch->testAttribute(Qt::WA_SetCursor));
 
     // The central server's connection lost and back: the query panel follows it.
     EXPECT_EQ(0, m_pPage->Disable());

@@ -6,6 +6,8 @@
 
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
+#include "support/UserFolders.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
 #include "gui/modules/localres/QResMgrMenu.h"
 #include "gui/modules/localres/QResViewCtrl.h"
@@ -14,6 +16,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -318,6 +323,73 @@ TEST_F(ResGrid, RowsWrapAtTheHostsWidthOrStayInOne)
         EXPECT_EQ(QPoint(5 + n * 125, 5), m_pGrid->Cell(n)->pos()) << "cell " << n;
     EXPECT_EQ(-1, m_pGrid->SetResFileList({}, true));
     EXPECT_EQ(-1, m_pGrid->GetNextIndex(-1));
+}
+
+void WriteText(const QString& strPath, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(strPath).path());
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+TEST(ResGridBackground, TheSettingsFileNamesThePictureRecordingsShow)
+{
+    QTemporaryDir dir;
+    const QString strXml = dir.filePath("Config.xml");
+    const struct {
+        const char* pszName;
+        QByteArray text;
+        QString strExpected;
+    } cases[] = {
+        {"no file", QByteArray(), QString()},
+        {"not XML", "<<<", QString()},
+        {"no section", "<Other><LocalResBgPixmap>a.png</LocalResBgPixmap></Other>", QString()},
+        {"empty entry", "<SmartWnd><LocalResBgPixmap/></SmartWnd>", QString()},
+        {"absolute", "<SmartWnd><VideoBgPixmap>v.png</VideoBgPixmap><LocalResBgPixmap>/srv/bg.png"
+                     "</LocalResBgPixmap></SmartWnd>",
+         "/srv/bg.png"},
+        {"in the program's folder", "<SmartWnd><LocalResBgPixmap>skin/bg.png</LocalResBgPixmap></SmartWnd>",
+         QAppPaths::ProgramFile("skin/bg.png")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        QFile::remove(strXml);
+        if (!c.text.isNull())
+            WriteText(strXml, c.text);
+        EXPECT_EQ(c.strExpected, QResViewWidget::ReadRecordBackground(strXml));
+    }
+
+    // A grid made after the setting shows the picture in its recordings' cells, decoded once;
+    // a recording whose file is gone keeps its mark.
+    kva_test::UserFolders user;
+    QImage background(252, 171, QImage::Format_RGB32);
+    background.fill(QColor(20, 160, 60));
+    const QString strBg = dir.filePath("bg.png");
+    ASSERT_TRUE(background.save(strBg));
+    WriteText(QAppPaths::ConfigFile("Config.xml"),
+              "<SmartWnd><LocalResBgPixmap>" + QFile::encodeName(strBg) + "</LocalResBgPixmap></SmartWnd>");
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto* pGrid = new QResViewWidget;
+    EXPECT_EQ(strBg, pGrid->RecordBackground());
+    pGrid->SetScrollArea(&area);
+    pGrid->SetWidgetSize(120, 90);
+    area.setWidget(pGrid);
+    ASSERT_TRUE(live_test::Show(area, 600, 500));
+    ResFile_List items = MakeItems(dir.path(), 1, 2);
+    items[2].bMissing = true;
+    QSignalSpy loaded(pGrid, &QResViewWidget::sgnThumbsLoaded);
+    ASSERT_EQ(0, pGrid->SetResFileList(items, true));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !loaded.isEmpty(); }));
+    ASSERT_TRUE(pGrid->Cell(1)->HasThumb());
+    const QImage shot = pGrid->Cell(1)->PictureArea()->grab().toImage();
+    const QColor centre = shot.pixelColor(shot.rect().center());
+    EXPECT_GT(centre.green(), 130);
+    EXPECT_LT(centre.red(), 60);
+    EXPECT_FALSE(pGrid->Cell(2)->HasThumb());
+    EXPECT_EQ("File missing", pGrid->Cell(2)->StateText());
+    skin_test::Save(area.grab().toImage(), "local-resources-recording-background");
 }
 
 TEST(ResMenu, EachEntryCarriesItsOperationAndTheFolderOpensForOneFileOnly)
