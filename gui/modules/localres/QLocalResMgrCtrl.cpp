@@ -428,9 +428,8 @@ void QLocalResMgrCtrl::HandleOpenLocalImage(const QString& strPath)
     if (!m_pPreview)
         m_pPreview = new QPicPreviewCtrl(this);
     // A file from outside the local database has no record to show or save.
-    m_pPreview->SetDatabase(nullptr);
-    m_pPreview->SetPictures({item}, 0);
-    ShowPreview();
+    if (m_pPreview->SetPictureList(0, &item, {item}, true) == 0)
+        ShowPreview();
 }
 
 void QLocalResMgrCtrl::Open(const QLocalResItem& item)
@@ -459,8 +458,8 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
     if (!m_pPreview)
         m_pPreview = new QPicPreviewCtrl(this);
     m_pPreview->SetDatabase(m_store.IsOpen() ? m_store.Database() : nullptr);
-    m_pPreview->SetPictures(pictures, nIndex);
-    ShowPreview();
+    if (m_pPreview->SetPictureList(nIndex, &item, pictures, false) == 0)
+        ShowPreview();
 }
 
 void QLocalResMgrCtrl::DeleteSelected()

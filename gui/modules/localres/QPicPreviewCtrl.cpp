@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -187,6 +188,23 @@ void QPicPreviewCtrl::SetPictures(const ResFile_List& pictures, int nIndex)
     m_pStrip->SetResFileList(pictures, false);
     m_pStrip->SelectItem(m_nIndex, true);
     ShowCurrent();
+}
+
+int QPicPreviewCtrl::SetPictureList(int nIndex, const ResFileItem_Info_t* pItem, const ResFile_List& list,
+                                    bool bOutside)
+{
+    if (!pItem || list.isEmpty())
+        return -1;
+    if (!QFileInfo(pItem->Path()).isFile()) {
+        ShowMessageBoxEx(this, FormText("the file is not existed!"), 1);
+        return -1;
+    }
+    if (bOutside)
+        m_pDatabase = nullptr;
+    // The item's own place in the list, should the index not name it.
+    int nAt = list.value(nIndex) == *pItem ? nIndex : list.indexOf(*pItem);
+    SetPictures(list, nAt < 0 ? 0 : nAt);
+    return 0;
 }
 
 void QPicPreviewCtrl::Select(int nIndex)

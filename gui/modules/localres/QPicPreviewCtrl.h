@@ -33,6 +33,12 @@ public:
     // The database the pictures' records are read from and written to; null: no record pane.
     void SetDatabase(CDBHandler* pDatabase) { m_pDatabase = pDatabase; }
     void SetPictures(const ResFile_List& pictures, int nIndex);
+    // Opens on the item, picture nIndex of the list; bOutside: a file from outside the local
+    // database, shown without its record. 0 when shown (the caller shows the dialog); -1 for no
+    // item or list, or a file that is gone (the operator is told).
+    int SetPictureList(int nIndex, const ResFileItem_Info_t* pItem, const ResFile_List& list, bool bOutside);
+    // The folder of the default thumbnails; not used.
+    void SetDefaultThumbPath(const QString&) {}
     int Index() const { return m_nIndex; }
     const QLabel* PictureLabel() const { return m_pPicture; }
     int ZoomStep() const { return m_nZoomStep; }

@@ -39,6 +39,7 @@
 namespace {
 
 using GXM::QLocalResItem;
+using GXM::ResFile_List;
 using GXM::QLocalResMgrCtrl;
 using GXM::QResBaseViewWidget;
 using GXM::QResWnd;
@@ -440,6 +441,40 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
     pClose->click();
     EXPECT_FALSE(pPreview->isVisible());
     EXPECT_TRUE(pPreview->Strip()->Cells().isEmpty()) << "the strip is filled again at the next opening";
+}
+
+TEST_F(LocalRes, ThePreviewOpensOnlyOnAPictureThatIsThere)
+{
+    ASSERT_TRUE(WaitPage());
+    ResFile_List pictures;
+    m_pPage->View()->GetResFilesByType(QLocalResItem::Picture, pictures);
+    ASSERT_GE(pictures.size(), 3);
+    QLocalResItem gone = pictures[2];
+    gone.strName = "gone.jpg";
+    GXM::QPicPreviewCtrl preview;
+    const struct {
+        const char* pszName;
+        int nIndex;
+        const QLocalResItem* pItem;
+        ResFile_List list;
+        int nResult;
+        int nShown;
+        bool bBox;
+    } cases[] = {
+        {"no item", 0, nullptr, pictures, -1, -1, false},
+        {"no list", 0, &pictures[1], {}, -1, -1, false},
+        {"a file that is gone", 2, &gone, pictures, -1, -1, true},
+        {"the third picture", 2, &pictures[2], pictures, 0, 2, false},
+        {"an index that names another", 0, &pictures[1], pictures, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_boxes.clear();
+        EXPECT_EQ(c.nResult, preview.SetPictureList(c.nIndex, c.pItem, c.list, false));
+        if (c.nShown >= 0)
+            EXPECT_EQ(c.nShown, preview.Index());
+        EXPECT_EQ(c.bBox ? QStringList{"the file is not existed!"} : QStringList(), m_boxes);
+    }
 }
 
 TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
