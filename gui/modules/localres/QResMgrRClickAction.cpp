@@ -253,20 +253,19 @@ void QResMgrRClickAction::OpenSelectedFolder()
 void QResMgrRClickAction::OnFileOperFinished(int nOperType, int nResult, ResFile_List lstItems,
                                              ResFile_List lstFailed, QString strDestPath)
 {
-    // Whatever the outcome, the job's files may be worked on again.
-    Release(lstItems);
-    if (!m_pGrid)
-        return;
-    ResFile_List done;
-    for (const QLocalResItem& item : qAsConst(lstItems))
-        if (!lstFailed.contains(item))
-            done.append(item);
-    if (nResult != 0)
-        return;
-    if (nOperType == QFileOperator::Move || nOperType == QFileOperator::Delete)
-        emit sgnOperSucceed(nOperType, done, strDestPath);
-    else if (nOperType == QFileOperator::OpenFolder)
-        emit sgnOperSucceed(nOperType, ResFile_List(), strDestPath);
+    if (m_pGrid && nResult == 0) {
+        ResFile_List done;
+        for (const QLocalResItem& item : qAsConst(lstItems))
+            if (!lstFailed.contains(item))
+                done.append(item);
+        if (nOperType == QFileOperator::Move || nOperType == QFileOperator::Delete)
+            emit sgnOperSucceed(nOperType, done, strDestPath);
+        else if (nOperType == QFileOperator::OpenFolder)
+            emit sgnOperSucceed(nOperType, ResFile_List(), strDestPath);
+    }
+    // Whatever the outcome, the job's files may be worked on again once the GUI thread has
+    // applied it: posted after the result, so a file is never queued again before its cell changed.
+    QMetaObject::invokeMethod(this, [this, lstItems] { Release(lstItems); }, Qt::QueuedConnection);
 }
 
 void QResMgrRClickAction::OnOperSucceed(int nOperation, ResFile_List list, QString strDestPath)
