@@ -60,7 +60,7 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
     pPage->SetDefaultThumbPath(QAppPaths::ProgramFile(QStringLiteral("DefaultThumb/")));
     if (pPage->Init(strServer, strPictures, strRecordings) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local resources: the database did not open");
-    else if (pPage->InitQuery(pApp ? pApp->Entity() : nullptr) != 0)
+    else if (pPage->InitComponents(pApp ? pApp->Entity() : nullptr) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "local resources: the query panel's tree cannot load");
     if (pConfig) {

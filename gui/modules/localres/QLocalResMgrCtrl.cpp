@@ -84,7 +84,7 @@ int QLocalResMgrCtrl::Release()
     return 0;
 }
 
-int QLocalResMgrCtrl::InitQuery(RWSdk::IRWSDKEntity* pEntity)
+int QLocalResMgrCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity)
 {
     if (!pEntity || !m_store.Database())
         return -1;

@@ -55,7 +55,7 @@ public:
     void SetDefaultThumbPath(const QString& strPath);
     // After Init and the log-in: the query panel's tree from the entity and
     // its reads over the store's database; 0, or -1 without either.
-    int InitQuery(RWSdk::IRWSDKEntity* pEntity);
+    int InitComponents(RWSdk::IRWSDKEntity* pEntity);
     QQueryLocalResCtrl* Query() const { return m_pQuery; }
     // Only these pictures and recordings are shown until ShowEverything.
     void ShowFound(const PicCaptureInfoSet& pictures, const RecordInfoSet& records);
