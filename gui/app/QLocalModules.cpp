@@ -20,9 +20,10 @@ const char kLocalConfigModule[] = "GXM::QLocalConfigCtrl";
 const char kLocalPlayback[] = "GXM::QLocalPlayBackCtrl";
 
 // The local-file playback page as a window of its own, one for all recordings.
+QPointer<QWidget> s_pPlayer;
+
 void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath)
 {
-    static QPointer<QWidget> s_pPlayer;
     if (!s_pPlayer) {
         s_pPlayer = QModuleCreators::Instance().Create(QString::fromLatin1(kLocalPlayback), pApp, pOwner);
         if (!s_pPlayer) {
@@ -56,9 +57,10 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
     const QString strServer =
         pApp && pApp->LoginComponent() ? pApp->LoginComponent()->Info().strServer : QString();
     auto* pPage = new QLocalResMgrCtrl(pParent);
+    pPage->SetDefaultThumbPath(QAppPaths::ProgramFile(QStringLiteral("DefaultThumb/")));
     if (pPage->Init(strServer, strPictures, strRecordings) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local resources: the database did not open");
-    else if (pPage->InitQuery(pApp ? pApp->Entity() : nullptr) != 0)
+    else if (pPage->InitComponents(pApp ? pApp->Entity() : nullptr) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
                 "local resources: the query panel's tree cannot load");
     if (pConfig) {
@@ -71,6 +73,12 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
     }
     QObject::connect(pPage, &QLocalResMgrCtrl::sgnOpenRecording, pPage,
                      [pApp, pPage](const QString& strPath) { PlayRecording(pApp, pPage, strPath); });
+    // A recording about to be deleted stops playing first.
+    QObject::connect(pPage, &QLocalResMgrCtrl::sgnDeleteRecordFile, pPage, [](QVector<QString>& paths) {
+        if (auto* pPlayer = dynamic_cast<QLocalPlayBackCtrl*>(s_pPlayer.data()))
+            for (const QString& strPath : qAsConst(paths))
+                pPlayer->OnRecordFileDeleted(strPath);
+    });
     return pPage;
 }
 

@@ -2,10 +2,22 @@
 
 #include "gui/modules/localres/QLocalResStore.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
 namespace GXM {
 
 QFileOperator::QFileOperator(QLocalResStore* pStore, QObject* pParent) : QObject(pParent), m_pStore(pStore)
 {
+    // The desktop is asked from the GUI thread; the worker only looks whether the file is there.
+    m_folderOpener = [](const QString& strFile) {
+        const QUrl folder = QUrl::fromLocalFile(QFileInfo(strFile).absolutePath());
+        QMetaObject::invokeMethod(qApp, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
+        return true;
+    };
     m_worker = std::thread([this] { Run(); });
 }
 
@@ -13,6 +25,8 @@ QFileOperator::~QFileOperator()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // A job still running reports to nobody.
+        m_pListener = nullptr;
         m_bStop = true;
         m_jobs.clear();
         m_nUnreported = 0;
@@ -24,9 +38,9 @@ QFileOperator::~QFileOperator()
 int QFileOperator::AddFileOperation(int nOperation, const ResFile_List& items, const QString& strFolder,
                                     const QVector<bool>& replace)
 {
-    if (nOperation < Copy || nOperation > Delete || items.isEmpty() || m_pStore == nullptr)
+    if (nOperation < Copy || nOperation > OpenFolder || items.isEmpty() || m_pStore == nullptr)
         return -1;
-    if (nOperation != Delete && strFolder.isEmpty())
+    if ((nOperation == Copy || nOperation == Move) && strFolder.isEmpty())
         return -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -35,6 +49,18 @@ int QFileOperator::AddFileOperation(int nOperation, const ResFile_List& items, c
     }
     m_wake.notify_one();
     return 0;
+}
+
+void QFileOperator::SetListener(FileOperatorListener* pListener)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pListener = pListener;
+}
+
+void QFileOperator::SetFolderOpener(FolderOpener opener)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_folderOpener = std::move(opener);
 }
 
 int QFileOperator::PendingCount() const
@@ -60,7 +86,31 @@ void QFileOperator::Run()
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
-        const QStringList errors = RunJob(job);
+        ResFile_List failed;
+        QString strOutPath;
+        QStringList errors;
+        int nResult = -1;
+        switch (job.nOperation) {
+            case Copy:
+                nResult = ResFileCopy(job.items, &failed, job.strFolder, job.replace, &errors);
+                break;
+            case Move:
+                nResult = ResFileCut(job.items, &failed, job.strFolder, &strOutPath, job.replace, &errors);
+                break;
+            case Delete:
+                nResult = ResFileDelete(job.items, &failed, &errors);
+                break;
+            case OpenFolder:
+                nResult = OpenFileDir(job.items.first());
+                break;
+            default:
+                break;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_pListener)
+                m_pListener->OnFileOperFinished(job.nOperation, nResult, job.items, failed, strOutPath);
+        }
         // Queued to the GUI thread; dropped when the operator is gone by then.
         QMetaObject::invokeMethod(
             this,
@@ -75,20 +125,70 @@ void QFileOperator::Run()
     }
 }
 
-QStringList QFileOperator::RunJob(const Job& job)
+int QFileOperator::CopyOrCut(bool bMove, const ResFile_List& lstItems, ResFile_List* pFailed,
+                             const QString& strDestPath, const QVector<bool>& replace, QStringList* pErrors)
 {
-    QStringList errors;
-    for (int i = 0; i < job.items.size(); ++i) {
-        const QLocalResItem& item = job.items[i];
+    QLocalResStore* pStore = m_pStore;
+    if (!pStore || strDestPath.isEmpty() || !QFileInfo(strDestPath).isDir())
+        return -1;
+    for (int i = 0; i < lstItems.size(); ++i) {
+        const QLocalResItem& item = lstItems[i];
         QString strError;
-        const bool bDone = job.nOperation == Delete
-                               ? m_pStore->Remove(item, &strError)
-                               : m_pStore->CopyTo(item, job.strFolder, job.nOperation == Move, &strError,
-                                                  job.replace.value(i, false));
-        if (!bDone)
-            errors << strError;
+        if (pStore->CopyTo(item, strDestPath, bMove, &strError, replace.value(i, false)))
+            continue;
+        if (pFailed)
+            pFailed->append(item);
+        if (pErrors)
+            pErrors->append(strError);
     }
-    return errors;
+    return 0;
+}
+
+int QFileOperator::ResFileCopy(const ResFile_List& lstItems, ResFile_List* pFailed, const QString& strDestPath,
+                               const QVector<bool>& replace, QStringList* pErrors)
+{
+    return CopyOrCut(false, lstItems, pFailed, strDestPath, replace, pErrors);
+}
+
+int QFileOperator::ResFileCut(const ResFile_List& lstItems, ResFile_List* pFailed, const QString& strDestPath,
+                              QString* pOutPath, const QVector<bool>& replace, QStringList* pErrors)
+{
+    const int nResult = CopyOrCut(true, lstItems, pFailed, strDestPath, replace, pErrors);
+    if (nResult == 0 && pOutPath)
+        *pOutPath = QDir(strDestPath).absolutePath();
+    return nResult;
+}
+
+int QFileOperator::ResFileDelete(const ResFile_List& lstItems, ResFile_List* pFailed, QStringList* pErrors)
+{
+    QLocalResStore* pStore = m_pStore;
+    if (!pStore)
+        return -1;
+    for (const QLocalResItem& item : lstItems) {
+        QString strError;
+        if (pStore->Remove(item, &strError))
+            continue;
+        if (pFailed)
+            pFailed->append(item);
+        if (pErrors)
+            pErrors->append(strError);
+    }
+    return 0;
+}
+
+int QFileOperator::OpenFileDir(const ResFileItem_Info_t& item)
+{
+    const QString strFile = item.Path();
+    if (!QFileInfo(strFile).isFile())
+        return 0;
+    FolderOpener opener;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        opener = m_folderOpener;
+    }
+    if (opener)
+        opener(strFile);
+    return 1;
 }
 
 }  // namespace GXM

@@ -55,11 +55,13 @@ QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
     qRegisterMetaType<QLocalResItem>();
     BuildForm();
     m_pResViewCtrl->SetStore(&m_store);
-    // Copies leave the listed files as they were; moves and deletions change them.
-    connect(m_pResViewCtrl->Action(), &QResMgrRClickAction::sgnOperSucceed, this, [this](int nOperation) {
-        if (nOperation != QFileOperator::Copy)
-            Refresh();
-    });
+    // The files the worker deleted or moved leave the result or take their new folder as
+    // they are reported; the page is read again only when a deletion emptied it.
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnSubCurrentPage, this, &QLocalResMgrCtrl::OnSubCurrentPage);
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnResFileDel, this, &QLocalResMgrCtrl::OnResFileDel);
+    connect(m_pResViewCtrl, &QResViewCtrl::sgnResFileCut, this, &QLocalResMgrCtrl::OnResFileCut);
+    connect(m_pResViewCtrl->Action(), &QResMgrRClickAction::sgnDeleteRecordFile, this,
+            &QLocalResMgrCtrl::sgnDeleteRecordFile);
     m_pToast = new QNotifyDlg(this);
 }
 
@@ -82,7 +84,7 @@ int QLocalResMgrCtrl::Release()
     return 0;
 }
 
-int QLocalResMgrCtrl::InitQuery(RWSdk::IRWSDKEntity* pEntity)
+int QLocalResMgrCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity)
 {
     if (!pEntity || !m_store.Database())
         return -1;
@@ -213,6 +215,19 @@ void QLocalResMgrCtrl::BuildForm()
     connect(pRefresh, &QPushButton::clicked, this, &QLocalResMgrCtrl::Refresh);
     connect(m_pShowAll, &QPushButton::clicked, this, &QLocalResMgrCtrl::ShowEverything);
     connect(m_pQuery, &QQueryLocalResCtrl::sgnLocalResFound, this, &QLocalResMgrCtrl::ShowFound);
+    // The wait cursor over the Search button from the press until the query has answered.
+    QPushButton* pSearch = m_pQuery->SearchButton();
+    connect(pSearch, &QPushButton::pressed, this, [pSearch] { pSearch->setCursor(Qt::WaitCursor); });
+    connect(pSearch, &QPushButton::released, this, [this, pSearch] {
+        // The query runs on the click, which follows the release.
+        QMetaObject::invokeMethod(this, [pSearch] { pSearch->unsetCursor(); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void QLocalResMgrCtrl::SetDefaultThumbPath(const QString& strPath)
+{
+    m_pResViewCtrl->SetDefaultThumbPath(strPath);
 }
 
 void QLocalResMgrCtrl::SetPicturePath(const QString& strFolder)
@@ -250,7 +265,70 @@ void QLocalResMgrCtrl::SetFilter(int nFilter)
     }
     m_nPictures = nPictures;
     m_nRecordings = nRecordings;
+    m_nPendingDeletions = -1;
     SetPage(qMin(m_nPage, PageCount() - 1));
+}
+
+void QLocalResMgrCtrl::CountKinds()
+{
+    m_nPictures = 0;
+    m_nRecordings = 0;
+    for (const QLocalResItem& item : qAsConst(m_all)) {
+        const bool bPicture = item.kind == QLocalResItem::Picture;
+        if (m_bNarrowed && !(bPicture ? m_foundPictures : m_foundRecords).count(item.nId))
+            continue;
+        (bPicture ? m_nPictures : m_nRecordings)++;
+    }
+}
+
+void QLocalResMgrCtrl::OnSubCurrentPage(int nCount)
+{
+    const int nShown = m_pResViewCtrl->Grid()->Cells().size();
+    // Only a deletion that empties the page has it read again; the last page then gives way
+    // to the one before, another page to the files that move up into it.
+    if (nCount <= 0 || nCount != nShown)
+        return;
+    const bool bLast = m_nPage >= PageCount() - 1;
+    if (bLast || nCount == kPageSize)
+        m_nPage = qMax(0, m_nPage - 1);
+    m_nPendingDeletions = nCount;
+}
+
+void QLocalResMgrCtrl::OnResFileDel(ResFile_List list)
+{
+    for (const QLocalResItem& gone : qAsConst(list)) {
+        const int nAll = m_all.indexOf(gone);
+        if (nAll >= 0)
+            m_all.remove(nAll);
+        const int nShown = m_shown.indexOf(gone);
+        if (nShown >= 0)
+            m_shown.remove(nShown);
+    }
+    CountKinds();
+    if (m_nPendingDeletions > 0 && --m_nPendingDeletions == 0) {
+        m_nPendingDeletions = -1;
+        SetPage(m_nPage);
+        return;
+    }
+    m_nPage = qMin(m_nPage, PageCount() - 1);
+    m_pEmpty->setVisible(m_shown.isEmpty());
+    m_pResViewCtrl->UpdatePageInfo(m_nPictures, m_nRecordings, m_nPage + 1, PageCount());
+}
+
+void QLocalResMgrCtrl::OnResFileCut(ResFile_List list)
+{
+    for (const QLocalResItem& moved : qAsConst(list)) {
+        for (ResFile_List* pList : {&m_all, &m_shown}) {
+            const int nAt = pList->indexOf(moved);
+            if (nAt < 0)
+                continue;
+            QLocalResItem& item = (*pList)[nAt];
+            item.strFolder = moved.strFolder;
+            if (!moved.strName.isEmpty())
+                item.strName = moved.strName;
+            item.bMissing = !QFileInfo(item.Path()).isFile();
+        }
+    }
 }
 
 int QLocalResMgrCtrl::PageCount() const
@@ -350,9 +428,8 @@ void QLocalResMgrCtrl::HandleOpenLocalImage(const QString& strPath)
     if (!m_pPreview)
         m_pPreview = new QPicPreviewCtrl(this);
     // A file from outside the local database has no record to show or save.
-    m_pPreview->SetDatabase(nullptr);
-    m_pPreview->SetPictures({item}, 0);
-    ShowPreview();
+    if (m_pPreview->SetPictureList(0, &item, {item}, true) == 0)
+        ShowPreview();
 }
 
 void QLocalResMgrCtrl::Open(const QLocalResItem& item)
@@ -381,8 +458,8 @@ void QLocalResMgrCtrl::Open(const QLocalResItem& item)
     if (!m_pPreview)
         m_pPreview = new QPicPreviewCtrl(this);
     m_pPreview->SetDatabase(m_store.IsOpen() ? m_store.Database() : nullptr);
-    m_pPreview->SetPictures(pictures, nIndex);
-    ShowPreview();
+    if (m_pPreview->SetPictureList(nIndex, &item, pictures, false) == 0)
+        ShowPreview();
 }
 
 void QLocalResMgrCtrl::DeleteSelected()

@@ -51,9 +51,11 @@ public:
     int Init(const QString& strDbName, const QString& strPictures, const QString& strRecordings,
              const QString& strDbFolder = QString());
     QLocalResStore& Store() { return m_store; }
+    // The folder of the default thumbnails; kept by the view.
+    void SetDefaultThumbPath(const QString& strPath);
     // After Init and the log-in: the query panel's tree from the entity and
     // its reads over the store's database; 0, or -1 without either.
-    int InitQuery(RWSdk::IRWSDKEntity* pEntity);
+    int InitComponents(RWSdk::IRWSDKEntity* pEntity);
     QQueryLocalResCtrl* Query() const { return m_pQuery; }
     // Only these pictures and recordings are shown until ShowEverything.
     void ShowFound(const PicCaptureInfoSet& pictures, const RecordInfoSet& records);
@@ -91,6 +93,8 @@ signals:
     void sgnOpenRecording(const QString& strPath);
     // A page's thumbnails are all in.
     void sgnPageLoaded(int nPage);
+    // Recordings about to be deleted: whoever plays one lets go of it.
+    void sgnDeleteRecordFile(QVector<QString>& paths);
 
 public slots:
     void Refresh();
@@ -107,6 +111,11 @@ public slots:
     // A file chosen with the view's button: played, or previewed alone without its record.
     void HandleOpenLocalVideo(const QString& strPath);
     void HandleOpenLocalImage(const QString& strPath);
+    // The grid reports n deletions from the shown page, then each deleted file.
+    void OnSubCurrentPage(int nCount);
+    void OnResFileDel(GXM::ResFile_List list);
+    // Moved files, with their new folder.
+    void OnResFileCut(GXM::ResFile_List list);
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
@@ -116,6 +125,7 @@ private:
     void BuildForm();
     void ShowPage();
     void ShowPreview();
+    void CountKinds();
 
     QLocalResStore m_store;
     std::unique_ptr<CPicAccessOperation> m_pPictureAccess;
@@ -137,6 +147,8 @@ private:
     int m_nFilter = All;
     int m_nPictures = 0;
     int m_nRecordings = 0;
+    // Reports still expected of a deletion that emptied the shown page before it is rebuilt; -1: none.
+    int m_nPendingDeletions = -1;
     bool m_bShownOnce = false;
     bool m_bReleased = false;
 };

@@ -4,11 +4,13 @@
 #include "client/media/LocalResRecords.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/modules/localres/QResViewWidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -49,6 +51,11 @@ std::string CutUtf8(const QString& strText)
     return bytes.toStdString();
 }
 
+QString SizeText(const QSize& size)
+{
+    return QString::asprintf("%d * %d", size.width(), size.height());
+}
+
 }  // namespace
 
 QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
@@ -57,6 +64,8 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     setWindowTitle(QCoreApplication::translate("QPicPreviewCtrl", "QPicPreviewCtrl"));
     resize(900, 648);
     auto* pLayout = new QVBoxLayout(this);
+    // Room above the picture for the close button.
+    pLayout->setContentsMargins(11, 28, 11, 11);
     auto* pTop = new QHBoxLayout;
     m_pScroll = new QScrollArea(this);
     m_pScroll->setObjectName("m_scrollMainView");
@@ -124,8 +133,16 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     auto* pZoomOut = new QPushButton(QStringLiteral("-"), this);
     pZoomOut->setObjectName("btnZoomOut");
     pZoomOut->setToolTip(QCoreApplication::translate("QObject", "ZoomOut"));
-    auto* pClose = new QPushButton(tr("Close"), this);
-    pClose->setObjectName("btnClose");
+    // In the top-right corner, over the picture's row; placed by resizeEvent.
+    m_pClose = new QPushButton(this);
+    m_pClose->setObjectName("m_btnClose");
+    m_pClose->setToolTip(tr("Close"));
+    m_pClose->setCursor(Qt::PointingHandCursor);
+    m_pClose->setMinimumSize(20, 23);
+    m_pClose->setMaximumSize(50, 23);
+    m_pClose->resize(20, 23);
+    m_pClose->setFlat(true);
+    QTintedIcon::Apply(m_pClose, QStringLiteral(":/localres/icons/close.svg"), QSize(14, 14));
     for (QPushButton* pButton : {pPrevious, pNext, pZoomIn, pZoomOut, m_pSave})
         pButton->setCursor(Qt::PointingHandCursor);
     for (QPushButton* pButton : {pZoomIn, pZoomOut})
@@ -135,7 +152,6 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     pButtons->addWidget(pZoomIn);
     pButtons->addWidget(pZoomOut);
     pButtons->addStretch();
-    pButtons->addWidget(pClose);
     // One row of the pictures the preview was opened with; a click shows one.
     m_pStripArea = new QScrollArea(this);
     m_pStripArea->setObjectName("m_scrollPreview");
@@ -156,7 +172,7 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     connect(pZoomIn, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomIn);
     connect(pZoomOut, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomOut);
     connect(m_pSave, &QPushButton::clicked, this, &QPicPreviewCtrl::OnSaveInfo);
-    connect(pClose, &QPushButton::clicked, this, [this] {
+    connect(m_pClose, &QPushButton::clicked, this, [this] {
         close();
         // The next opening fills it again.
         m_pStrip->ClearAll();
@@ -172,6 +188,23 @@ void QPicPreviewCtrl::SetPictures(const ResFile_List& pictures, int nIndex)
     m_pStrip->SetResFileList(pictures, false);
     m_pStrip->SelectItem(m_nIndex, true);
     ShowCurrent();
+}
+
+int QPicPreviewCtrl::SetPictureList(int nIndex, const ResFileItem_Info_t* pItem, const ResFile_List& list,
+                                    bool bOutside)
+{
+    if (!pItem || list.isEmpty())
+        return -1;
+    if (!QFileInfo(pItem->Path()).isFile()) {
+        ShowMessageBoxEx(this, FormText("the file is not existed!"), 1);
+        return -1;
+    }
+    if (bOutside)
+        m_pDatabase = nullptr;
+    // The item's own place in the list, should the index not name it.
+    int nAt = list.value(nIndex) == *pItem ? nIndex : list.indexOf(*pItem);
+    SetPictures(list, nAt < 0 ? 0 : nAt);
+    return 0;
 }
 
 void QPicPreviewCtrl::Select(int nIndex)
@@ -223,8 +256,10 @@ void QPicPreviewCtrl::ShowCurrent()
             .arg(QDir::toNativeSeparators(item.Path()), item.time.toString("yyyy-MM-dd hh:mm:ss"))
             .arg(m_image.width())
             .arg(m_image.height()));
-    if (!m_pRecord)
-        m_pRatio->setText(QString("%1 x %2").arg(m_image.width()).arg(m_image.height()));
+    // The size of a picture that cannot be read leaves the last one's in place.
+    const bool bRecordFailed = m_pDatabase != nullptr && !m_pRecord;
+    if (!m_image.isNull() && !bRecordFailed)
+        m_pRatio->setText(SizeText(m_image.size()));
     if (m_image.isNull()) {
         m_pPicture->setPixmap(QPixmap());
         m_pPicture->setText(tr("File does not exist"));
@@ -240,7 +275,7 @@ void QPicPreviewCtrl::ShowRecord()
     m_pRecordPane->setVisible(m_pDatabase != nullptr);
     m_pReason->setCurrentIndex(-1);
     m_pRemark->clear();
-    for (QLabel* pLabel : {m_pDevice, m_pChannel, m_pTime, m_pRatio})
+    for (QLabel* pLabel : {m_pDevice, m_pChannel, m_pTime})
         pLabel->clear();
     m_pSave->setEnabled(false);
     if (!bRecord)
@@ -255,10 +290,6 @@ void QPicPreviewCtrl::ShowRecord()
     m_pDevice->setText(QString::fromStdString(pRecord->szDevTitle));
     m_pChannel->setText(QString::fromStdString(pRecord->szChnlTitle));
     m_pTime->setText(QDateTime::fromSecsSinceEpoch(pRecord->nFinishTime).toString("yyyy-MM-dd hh:mm:ss"));
-    QImageReader size(m_pictures[m_nIndex].Path());
-    const QSize pixels = size.size();
-    m_pRatio->setText(pixels.isValid() ? QString("%1 x %2").arg(pixels.width()).arg(pixels.height())
-                                       : QString());
     const QString strReason = QString::fromStdString(pRecord->szCatchReason);
     // The whole text, in any letter case.
     int nReason = m_pReason->findText(strReason, Qt::MatchFixedString);
@@ -341,6 +372,8 @@ void QPicPreviewCtrl::ApplyZoom()
 void QPicPreviewCtrl::resizeEvent(QResizeEvent* pEvent)
 {
     QDialog::resizeEvent(pEvent);
+    m_pClose->move(width() - m_pClose->width() - 3, 3);
+    m_pClose->raise();
     // A new window size fits the picture again.
     FitToView();
 }

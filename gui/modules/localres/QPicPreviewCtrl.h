@@ -33,6 +33,12 @@ public:
     // The database the pictures' records are read from and written to; null: no record pane.
     void SetDatabase(CDBHandler* pDatabase) { m_pDatabase = pDatabase; }
     void SetPictures(const ResFile_List& pictures, int nIndex);
+    // Opens on the item, picture nIndex of the list; bOutside: a file from outside the local
+    // database, shown without its record. 0 when shown (the caller shows the dialog); -1 for no
+    // item or list, or a file that is gone (the operator is told).
+    int SetPictureList(int nIndex, const ResFileItem_Info_t* pItem, const ResFile_List& list, bool bOutside);
+    // The folder of the default thumbnails; not used.
+    void SetDefaultThumbPath(const QString&) {}
     int Index() const { return m_nIndex; }
     const QLabel* PictureLabel() const { return m_pPicture; }
     int ZoomStep() const { return m_nZoomStep; }
@@ -42,6 +48,7 @@ public:
     QPushButton* SaveButton() const { return m_pSave; }
     QNotifyDlg* Notify() const { return m_pNotify; }
     QResViewWidget* Strip() const { return m_pStrip; }
+    QPushButton* CloseButton() const { return m_pClose; }
 
 public slots:
     void OnNext();
@@ -85,6 +92,7 @@ private:
     QComboBox* m_pReason = nullptr;
     QTextEdit* m_pRemark = nullptr;
     QPushButton* m_pSave = nullptr;
+    QPushButton* m_pClose = nullptr;
     QWidget* m_pRecordPane = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
     QScrollArea* m_pStripArea = nullptr;

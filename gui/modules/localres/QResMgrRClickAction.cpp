@@ -5,29 +5,42 @@
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResStore.h"
 #include "gui/modules/localres/QResMgrMenu.h"
+#include "gui/modules/localres/QResMgrMenuCmd.h"
 #include "gui/modules/localres/QResViewWidget.h"
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace GXM {
 
-QResMgrRClickAction::QResMgrRClickAction(QWidget* pParent) : QObject(pParent), m_pParent(pParent)
+namespace {
+QPair<int, int> KeyOf(const QLocalResItem& item)
+{
+    return qMakePair(int(item.kind), item.nId);
+}
+}  // namespace
+
+QResMgrRClickAction::QResMgrRClickAction(QWidget* pParent)
+    : QObject(pParent), m_pParent(pParent), m_pCmd(new QResMgrMenuCmd(this))
 {
     qRegisterMetaType<ResFile_List>("ResFile_List");
+    qRegisterMetaType<ResFile_List>("GXM::ResFile_List");
     m_folderPicker = [](QWidget* pWidget, const QString& strTitle) {
         return QFileDialog::getExistingDirectory(
             pWidget, strTitle, QDir::homePath(),
             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     };
+    // Emitted on the worker's thread, so delivered queued.
+    connect(this, &QResMgrRClickAction::sgnOperSucceed, this, &QResMgrRClickAction::OnOperSucceed);
+    m_pCmd->SetListener(this);
+    connect(m_pCmd->FileOperator(), &QFileOperator::sgnFileOperFinished, this,
+            &QResMgrRClickAction::OnJobMessages);
 }
 
 QResMgrRClickAction::~QResMgrRClickAction()
@@ -37,18 +50,21 @@ QResMgrRClickAction::~QResMgrRClickAction()
 
 int QResMgrRClickAction::SetStore(QLocalResStore* pStore)
 {
-    if (!pStore)
-        return -1;
-    m_pOperator = std::make_unique<QFileOperator>(pStore);
-    connect(m_pOperator.get(), &QFileOperator::sgnFileOperFinished, this,
-            &QResMgrRClickAction::OnFileOperFinished);
-    return 0;
+    return m_pCmd ? m_pCmd->SetStore(pStore) : -1;
 }
 
 void QResMgrRClickAction::Stop()
 {
-    m_pOperator.reset();
-    m_busyJobs.clear();
+    // The worker is told to stop and let go of this listener before the rest goes.
+    delete m_pCmd;
+    m_pCmd = nullptr;
+    std::lock_guard<std::mutex> lock(m_busyMutex);
+    m_busy.clear();
+}
+
+QFileOperator* QResMgrRClickAction::FileOperator() const
+{
+    return m_pCmd ? m_pCmd->FileOperator() : nullptr;
 }
 
 QList<QLocalResItem> QResMgrRClickAction::Selection() const
@@ -65,8 +81,7 @@ int QResMgrRClickAction::DoAction(int, int, int)
 {
     if (!m_pGrid)
         return -1;
-    const QList<QLocalResItem> items = Selection();
-    if (items.isEmpty())
+    if (Selection().isEmpty())
         return 0;
     QResMgrMenu menu(m_pParent);
     menu.BuildMenu(m_pGrid->GetSelectedCount() > 1);
@@ -82,21 +97,12 @@ int QResMgrRClickAction::DoAction(int, int, int)
             DeleteSelected();
             break;
         case QResMgrMenu::OpenContent:
-            OpenFolder(items.first());
+            OpenSelectedFolder();
             break;
         default:
             break;
     }
     return 0;
-}
-
-void QResMgrRClickAction::OpenFolder(const QLocalResItem& item)
-{
-    if (!QFileInfo(item.Path()).isFile()) {
-        ShowNotify(QCoreApplication::translate("QLocalResMgrCtrl", "the file is not existed!"));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(item.strFolder));
 }
 
 void QResMgrRClickAction::ShowNotify(const QString& strText)
@@ -121,52 +127,97 @@ bool QResMgrRClickAction::ConfirmLargeSelection(const QList<QLocalResItem>& item
     return ShowMessageBoxEx(m_pParent, tr("This file is Over Large! Continu or Cancel"), 3) == 1;
 }
 
-QList<QLocalResItem> QResMgrRClickAction::WithoutBusy(const QList<QLocalResItem>& items)
+bool QResMgrRClickAction::IsBusy(const QLocalResItem& item) const
+{
+    std::lock_guard<std::mutex> lock(m_busyMutex);
+    return m_busy.contains(KeyOf(item));
+}
+
+QList<QLocalResItem> QResMgrRClickAction::TakeFree(const QList<QLocalResItem>& items)
 {
     QList<QLocalResItem> free;
     QString strBusy;
-    for (const QLocalResItem& item : items) {
-        const bool bBusy = std::any_of(m_busyJobs.begin(), m_busyJobs.end(),
-                                       [&](const ResFile_List& job) { return job.contains(item); });
-        if (bBusy)
-            strBusy += QLatin1Char(' ') + QFileInfo(item.strName).fileName();
-        else
-            free.append(item);
+    {
+        std::lock_guard<std::mutex> lock(m_busyMutex);
+        for (const QLocalResItem& item : items) {
+            if (m_busy.contains(KeyOf(item))) {
+                strBusy += QLatin1Char(' ') + QFileInfo(item.strName).fileName();
+            } else {
+                m_busy.insert(KeyOf(item));
+                free.append(item);
+            }
+        }
     }
     if (!strBusy.isEmpty())
         ShowNotify(tr("those file %1 is operatoring, please wait!").arg(strBusy));
     return free;
 }
 
-void QResMgrRClickAction::Queue(int nOperation, const ResFile_List& items, const QString& strFolder,
+void QResMgrRClickAction::Release(const ResFile_List& items)
+{
+    std::lock_guard<std::mutex> lock(m_busyMutex);
+    for (const QLocalResItem& item : items)
+        m_busy.remove(KeyOf(item));
+}
+
+void QResMgrRClickAction::Queue(int nOperation, const QList<QLocalResItem>& items, const QString& strFolder,
                                 const QVector<bool>& replace)
 {
-    if (m_pOperator && m_pOperator->AddFileOperation(nOperation, items, strFolder, replace) == 0)
-        m_busyJobs.push_back(items);
+    const ResFile_List list(items.begin(), items.end());
+    // A job refused leaves its files free again.
+    if (!m_pCmd || m_pCmd->ExecCommand(nOperation, list, strFolder, replace) != 0)
+        Release(list);
 }
 
 void QResMgrRClickAction::DeleteSelected()
 {
-    const QList<QLocalResItem> items = WithoutBusy(Selection());
-    if (items.isEmpty() || !ConfirmLargeSelection(items))
+    const QList<QLocalResItem> selected = Selection();
+    if (selected.isEmpty())
         return;
-    if (ShowMessageBoxEx(m_pParent, tr("Are you sure to delete selected items?"), 3) != 1)
+    // The questions before the busy check: a file is marked only once its job is agreed.
+    {
+        QList<QLocalResItem> free;
+        for (const QLocalResItem& item : selected)
+            if (!IsBusy(item))
+                free.append(item);
+        if (!free.isEmpty() && !ConfirmLargeSelection(free))
+            return;
+        if (!free.isEmpty() && ShowMessageBoxEx(m_pParent, tr("Are you sure to delete selected items?"), 3) != 1)
+            return;
+    }
+    const QList<QLocalResItem> items = TakeFree(selected);
+    if (items.isEmpty())
         return;
-    Queue(QFileOperator::Delete, ResFile_List(items.begin(), items.end()));
+    QVector<QString> recordings;
+    for (const QLocalResItem& item : items)
+        if (item.kind == QLocalResItem::Recording)
+            recordings.append(item.Path());
+    // Whoever plays them lets go of them first.
+    if (!recordings.isEmpty())
+        emit sgnDeleteRecordFile(recordings);
+    Queue(QFileOperator::Delete, items);
 }
 
 void QResMgrRClickAction::ExportSelected(bool bMove)
 {
-    const QList<QLocalResItem> items = WithoutBusy(Selection());
-    if (items.isEmpty() || !ConfirmLargeSelection(items))
+    // Marked busy while the questions are asked, so a second request meanwhile finds them so.
+    const QList<QLocalResItem> free = TakeFree(Selection());
+    if (free.isEmpty())
         return;
+    if (!ConfirmLargeSelection(free)) {
+        Release(ResFile_List(free.begin(), free.end()));
+        return;
+    }
     const QString strFolder = m_folderPicker(m_pParent, tr("Open Directory"));
-    if (strFolder.isEmpty())
+    if (strFolder.isEmpty()) {
+        Release(ResFile_List(free.begin(), free.end()));
         return;
+    }
     // The questions come now; the files are written by the worker.
-    ResFile_List jobItems;
+    QList<QLocalResItem> jobItems;
     QVector<bool> replace;
-    for (const QLocalResItem& item : items) {
+    ResFile_List passed;
+    for (const QLocalResItem& item : free) {
         const QString strTarget = QLocalResStore::TargetOf(item, strFolder);
         bool bReplace = false;
         if (QFileInfo(strTarget).isFile() &&
@@ -176,22 +227,67 @@ void QResMgrRClickAction::ExportSelected(bool bMove)
                     m_pParent,
                     tr("%1 already exists, replace or not?").arg(QFileInfo(item.strName).fileName()), 3) == 1;
             // A copy the operator declined is left out; a move that cannot go is told.
-            if (!bReplace && !bMove)
+            if (!bReplace && !bMove) {
+                passed.append(item);
                 continue;
+            }
         }
         jobItems.append(item);
         replace.append(bReplace);
     }
+    Release(passed);
     if (!jobItems.isEmpty())
         Queue(bMove ? QFileOperator::Move : QFileOperator::Copy, jobItems, strFolder, replace);
 }
 
-void QResMgrRClickAction::OnFileOperFinished(int nOperation, int, const QStringList& errors)
+void QResMgrRClickAction::OpenSelectedFolder()
 {
-    // The worker reports its jobs in the order they were queued.
-    if (!m_busyJobs.empty())
-        m_busyJobs.pop_front();
-    emit sgnOperSucceed(nOperation);
+    const QList<QLocalResItem> selected = Selection();
+    if (selected.size() != 1)
+        return;
+    const QList<QLocalResItem> items = TakeFree(selected);
+    if (!items.isEmpty())
+        Queue(QFileOperator::OpenFolder, items);
+}
+
+void QResMgrRClickAction::OnFileOperFinished(int nOperType, int nResult, ResFile_List lstItems,
+                                             ResFile_List lstFailed, QString strDestPath)
+{
+    if (m_pGrid && nResult == 0) {
+        ResFile_List done;
+        for (const QLocalResItem& item : qAsConst(lstItems))
+            if (!lstFailed.contains(item))
+                done.append(item);
+        if (nOperType == QFileOperator::Move || nOperType == QFileOperator::Delete)
+            emit sgnOperSucceed(nOperType, done, strDestPath);
+        else if (nOperType == QFileOperator::OpenFolder)
+            emit sgnOperSucceed(nOperType, ResFile_List(), strDestPath);
+    }
+    // Whatever the outcome, the job's files may be worked on again once the GUI thread has
+    // applied it: posted after the result, so a file is never queued again before its cell changed.
+    QMetaObject::invokeMethod(this, [this, lstItems] { Release(lstItems); }, Qt::QueuedConnection);
+}
+
+void QResMgrRClickAction::OnOperSucceed(int nOperation, ResFile_List list, QString strDestPath)
+{
+    if (!m_pGrid)
+        return;
+    if (nOperation == QFileOperator::Move) {
+        for (QLocalResItem& item : list) {
+            item.strFolder = strDestPath;
+            m_pGrid->UpdateResFilePath(&item);
+        }
+    } else if (nOperation == QFileOperator::Delete) {
+        m_pGrid->SubCurrentPage(list.size());
+        for (const QLocalResItem& item : qAsConst(list))
+            m_pGrid->RemoveResFile(item.kind, item.nId);
+    } else if (nOperation == QFileOperator::OpenFolder) {
+        ShowNotify(QCoreApplication::translate("QLocalResMgrCtrl", "the file is not existed!"));
+    }
+}
+
+void QResMgrRClickAction::OnJobMessages(int, int, const QStringList& errors)
+{
     if (!errors.isEmpty())
         ShowMessageBoxEx(m_pParent, errors.join('\n'), 1);
 }

@@ -1,41 +1,44 @@
 #pragma once
 
 #include "gui/common/QNotifyDlg.h"
+#include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResItem.h"
 
+#include <QPair>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QVector>
 
-#include <deque>
 #include <functional>
-#include <memory>
+#include <mutex>
 
 class QWidget;
 
 namespace GXM {
 
-class QFileOperator;
 class QLocalResStore;
-class QResMgrMenu;
+class QResMgrMenuCmd;
 class QResViewWidget;
 
 // The right-click action of the resource grid: shows the menu, collects the
 // marked files, asks the operator first (large selections, deletions, the
 // folder, files already there), keeps files still in a job out of the next
-// one, and hands the jobs to the file worker.
-class QResMgrRClickAction : public QObject {
+// one, hands the jobs to the file worker, and applies what the worker did to
+// the grid: deleted files lose their cells, moved ones get their new path.
+class QResMgrRClickAction : public QObject, public FileOperatorListener {
     Q_OBJECT
 public:
     // The questions are asked over pParent.
     explicit QResMgrRClickAction(QWidget* pParent);
     ~QResMgrRClickAction() override;
     void SetResViewWidget(QResViewWidget* pGrid) { m_pGrid = pGrid; }
-    // The store the files and their rows are in; the worker starts with it. -1 for none.
+    // The store the files and their rows are in; the worker works on it. -1 for none.
     int SetStore(QLocalResStore* pStore);
     // Ends the worker: the job running ends first, the rest are dropped.
     void Stop();
-    QFileOperator* FileOperator() const { return m_pOperator.get(); }
+    QFileOperator* FileOperator() const;
     // The short notices (files still being worked on); null until the first.
     QNotifyDlg* Toast() const { return m_pToast; }
 
@@ -47,33 +50,47 @@ public:
     QList<QLocalResItem> Selection() const;
     void DeleteSelected();
     void ExportSelected(bool bMove);
+    // Shows the folder of the one marked file.
+    void OpenSelectedFolder();
+    // Whether the file is in a job not reported yet.
+    bool IsBusy(const QLocalResItem& item) const;
+
+    // From the worker's thread.
+    void OnFileOperFinished(int nOperType, int nResult, ResFile_List lstItems, ResFile_List lstFailed,
+                            QString strDestPath) override;
 
 signals:
-    // A job ended; the files it changed are to be shown anew.
-    void sgnOperSucceed(int nOperation);
+    // The recordings about to be deleted, before their job is queued.
+    void sgnDeleteRecordFile(QVector<QString>& paths);
+    // A job's files that were done: moved (2) into the folder, deleted (3); or a folder
+    // whose file is gone (4). Emitted on the worker's thread.
+    void sgnOperSucceed(int nOperation, GXM::ResFile_List list, QString strDestPath);
 
 public slots:
     // Shows the menu at the pointer.
     int DoAction(int nIndex, int nPosX, int nPosY);
+    void OnOperSucceed(int nOperation, GXM::ResFile_List list, QString strDestPath);
 
 private:
     // A selection of this many MiB or more is copied, moved or deleted only once the operator agrees.
     static constexpr qint64 kLargeSelectionMiB = 20;
     bool ConfirmLargeSelection(const QList<QLocalResItem>& items);
-    QList<QLocalResItem> WithoutBusy(const QList<QLocalResItem>& items);
-    void Queue(int nOperation, const ResFile_List& items, const QString& strFolder = QString(),
+    // The files not busy, marked busy now; the operator is told of the others.
+    QList<QLocalResItem> TakeFree(const QList<QLocalResItem>& items);
+    void Release(const ResFile_List& items);
+    void Queue(int nOperation, const QList<QLocalResItem>& items, const QString& strFolder = QString(),
                const QVector<bool>& replace = {});
-    void OpenFolder(const QLocalResItem& item);
     void ShowNotify(const QString& strText);
-    void OnFileOperFinished(int nOperation, int nFailed, const QStringList& errors);
+    void OnJobMessages(int nOperation, int nFailed, const QStringList& errors);
 
     QWidget* m_pParent;
     QResViewWidget* m_pGrid = nullptr;
     QPointer<QNotifyDlg> m_pToast;
     FolderPicker m_folderPicker;
-    // The items of each job not reported yet, in the order the worker runs them.
-    std::deque<ResFile_List> m_busyJobs;
-    std::unique_ptr<QFileOperator> m_pOperator;
+    QResMgrMenuCmd* m_pCmd;
+    // The files queued or in work, by kind and id: a picture and a recording may share an id.
+    mutable std::mutex m_busyMutex;
+    QSet<QPair<int, int>> m_busy;
 };
 
 }  // namespace GXM

@@ -66,6 +66,7 @@ signals:
     void sgnResFileDel(GXM::ResFile_List list);
     void sgnResFileCut(GXM::ResFile_List list);
     void sgnSubCurrentPage(int nCount);
+    void sgnDeleteRecordFile(QVector<QString>& paths);
     void sgnOpenLocalVideo(const QString& strPath);
     void sgnOpenLocalImage(const QString& strPath);
 

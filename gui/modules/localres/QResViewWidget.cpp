@@ -1,10 +1,16 @@
 #include "gui/modules/localres/QResViewWidget.h"
 
+#include "gui/common/QAppPaths.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
 #include "gui/modules/localres/QResThumbLoader.h"
 #include "gui/modules/localres/QResWnd.h"
 
+#include "wbl/doc/pugi.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +34,22 @@ QResViewWidget::QResViewWidget(QWidget* pParent) : QWidget(pParent), m_pLoader(n
     qRegisterMetaType<ResFile_List>("ResFile_List");
     qRegisterMetaType<ResFile_List>("GXM::ResFile_List");
     connect(m_pLoader, &QResThumbLoader::sgnThumbReady, this, &QResViewWidget::OnThumbReady);
+    m_strRecordBg = ReadRecordBackground(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
+}
+
+QString QResViewWidget::ReadRecordBackground(const QString& strConfigXml)
+{
+    wbl::pugi::xml_document doc;
+    if (!QFileInfo(strConfigXml).isFile() || !doc.load_file(QFile::encodeName(strConfigXml).constData()))
+        return QString();
+    const wbl::pugi::xml_node section = doc.child("SmartWnd");
+    QString strPath;
+    for (wbl::pugi::xml_node child = section.first_child(); child; child = child.next_sibling())
+        if (child.type() == wbl::pugi::node_element && std::string(child.name()) == "LocalResBgPixmap")
+            strPath = QString::fromUtf8(child.child_value()).trimmed();
+    if (strPath.isEmpty())
+        return QString();
+    return QDir::isAbsolutePath(strPath) ? strPath : QAppPaths::ProgramFile(strPath);
 }
 
 QResViewWidget::~QResViewWidget()
@@ -95,13 +117,15 @@ int QResViewWidget::SetResFileList(const ResFile_List& list, bool bMultiRow)
     // The decoders start before the cells are made: those take the GUI thread meanwhile.
     QStringList files;
     m_batchCells.clear();
+    bool bRecordings = false;
     for (int i = 0; i < list.size(); ++i) {
         if (list[i].kind == QLocalResItem::Picture && !list[i].bMissing) {
             files << list[i].Path();
             m_batchCells << i;
         }
+        bRecordings |= list[i].kind == QLocalResItem::Recording && !list[i].bMissing;
     }
-    StartBatch(files);
+    StartBatch(files, bRecordings);
     for (int i = 0; i < list.size(); ++i) {
         auto* pCell = new QResBaseViewWidget(i, this, true, true);
         // Sized first, so the title is elided once, at the cell's width.
@@ -123,22 +147,29 @@ void QResViewWidget::LoadThumbs()
 {
     QStringList files;
     m_batchCells.clear();
+    bool bRecordings = false;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         const ResFileItem_Info_t& item = it.value()->Item();
         if (item.kind == QLocalResItem::Picture && !item.bMissing) {
             files << item.Path();
             m_batchCells << it.key();
         }
+        bRecordings |= item.kind == QLocalResItem::Recording && !item.bMissing;
     }
-    StartBatch(files);
+    StartBatch(files, bRecordings);
     if (m_nPending == 0)
         emit sgnThumbsLoaded();
 }
 
-void QResViewWidget::StartBatch(const QStringList& files)
+void QResViewWidget::StartBatch(QStringList files, bool bRecordings)
 {
     // Decoded at the size the area shows, so painting never scales.
     m_thumbBound = AreaBound();
+    m_nBgInBatch = -1;
+    if (bRecordings && !m_strRecordBg.isEmpty() && QFileInfo(m_strRecordBg).isFile()) {
+        m_nBgInBatch = files.size();
+        files << m_strRecordBg;
+    }
     m_nPending = files.size();
     m_nBatch = m_pLoader->Start(files, m_thumbBound);
 }
@@ -147,6 +178,16 @@ void QResViewWidget::OnThumbReady(int nBatch, int nIndex, const QImage& image)
 {
     if (nBatch != m_nBatch)
         return;
+    if (nIndex == m_nBgInBatch && nIndex >= 0) {
+        // One decoding for every recording of the page; one that cannot be read leaves their mark.
+        if (!image.isNull())
+            for (QResBaseViewWidget* pCell : qAsConst(m_cells))
+                if (pCell->Item().kind == QLocalResItem::Recording && !pCell->Item().bMissing)
+                    pCell->SetThumb(image);
+        if (--m_nPending == 0)
+            emit sgnThumbsLoaded();
+        return;
+    }
     if (QResBaseViewWidget* pCell = m_cells.value(m_batchCells.value(nIndex, -1)))
         pCell->SetThumb(image);
     if (--m_nPending == 0)
@@ -273,6 +314,13 @@ int QResViewWidget::RemoveResFile(int nType, int nId)
         break;
     }
     UpdateLayout();
+    // A file of another page than the one shown is still gone from the result.
+    if (removed.isEmpty()) {
+        ResFileItem_Info_t gone;
+        gone.kind = QLocalResItem::Kind(nType);
+        gone.nId = nId;
+        removed.append(gone);
+    }
     emit sgnResFileDel(removed);
     return 0;
 }
@@ -294,6 +342,8 @@ int QResViewWidget::UpdateResFilePath(const ResFileItem_Info_t* pInfo)
             pCell->SetPixmap(item.Path(), true);
         return 0;
     }
+    // Moved from another page than the one shown: the result still takes the new folder.
+    moved.append(*pInfo);
     emit sgnResFileCut(moved);
     return 0;
 }

@@ -55,6 +55,11 @@ public:
     // another: when they no longer fit, or it grew by more than an eighth.
     static bool NeedsNewThumbs(const QSize& decoded, const QSize& shown);
     QResThumbLoader* Loader() const { return m_pLoader; }
+    // The picture recordings show, from the settings file; empty: none.
+    QString RecordBackground() const { return m_strRecordBg; }
+    // The "LocalResBgPixmap" of the settings file's "SmartWnd" section, a relative one in the
+    // program's folder; empty when the file or the entry is not there.
+    static QString ReadRecordBackground(const QString& strConfigXml);
 
 signals:
     void sgnClickedItem(int nWidgetID, int posx, int posy, const GXM::ResFileItem_Info_t* info);
@@ -80,7 +85,8 @@ private:
     int UpdateLayout();
     QSize AreaBound() const;
     void LoadThumbs();
-    void StartBatch(const QStringList& files);
+    // The pictures' files, and the recordings' background once when one of them shows it.
+    void StartBatch(QStringList files, bool bRecordings);
     void OnThumbReady(int nBatch, int nIndex, const QImage& image);
     void DropCell(QResBaseViewWidget* pCell);
 
@@ -97,6 +103,9 @@ private:
     // The cell index of each file of the batch.
     QVector<int> m_batchCells;
     QSize m_thumbBound;
+    QString m_strRecordBg;
+    // The background's place in the batch; -1 when the batch has none.
+    int m_nBgInBatch = -1;
 };
 
 }  // namespace GXM

@@ -3,6 +3,7 @@
 #include "gui/common/QSkinPalette.h"
 #include "gui/modules/localres/QResThumbLoader.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -86,6 +87,7 @@ void QResWnd::paintEvent(QPaintEvent*)
             painter.setBrush(Qt::NoBrush);
         }
         if (!m_strText.isEmpty()) {
+            painter.setFont(CaptionFont(height()));
             painter.setPen(m_bWarning ? QSkinPalette::Color(QSkinPalette::Warning) : tint);
             // Under the film mark, or in the middle of the box.
             const bool bUnderMark = m_bRecording && !m_bWarning;
@@ -96,6 +98,13 @@ void QResWnd::paintEvent(QPaintEvent*)
             painter.drawText(text, nFlags, m_strText);
         }
     }
+}
+
+QFont QResWnd::CaptionFont(int nHeight)
+{
+    // The program's character font, a twelfth of the area's height.
+    return QFont(QCoreApplication::translate("QObject", "CharacterFont"), qMax(1, nHeight / 12), QFont::Normal,
+                 false);
 }
 
 void QResWnd::mouseReleaseEvent(QMouseEvent* pEvent)

@@ -22,6 +22,8 @@ public:
     // The film mark of a recording in place of a picture.
     void SetRecordingMark(bool bOn);
     void SetWarning(bool bOn);
+    // The font a caption is drawn in over an area of that height.
+    static QFont CaptionFont(int nHeight);
 
 signals:
     // Widget id, position in the area, Ctrl held.

@@ -203,6 +203,16 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     pRes->ExportSelected(false);
     ASSERT_TRUE(idle());
     EXPECT_TRUE(QFileInfo::exists(target.filePath(pRecording->Item().strName)));
+    // A move takes the recording and its row along; its cell shows it from there at once.
+    QTemporaryDir moved;
+    pRes->SetFolderPicker([&](QWidget*, const QString&) { return moved.path(); });
+    const QString strRecordingName = pRecording->Item().strName;
+    pRes->ExportSelected(true);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(QFileInfo::exists(moved.filePath(strRecordingName)));
+    EXPECT_EQ(QDir(moved.path()).absolutePath(), QDir(pRecording->Item().strFolder).absolutePath());
+    EXPECT_FALSE(pRecording->Item().bMissing);
+    Shot(pRes, "shell-local-resources-moved");
     const QString strPicture = pPicture->Item().Path();
     QTest::mouseClick(pPicture->PictureArea(), Qt::LeftButton);
     m_boxes.clear();

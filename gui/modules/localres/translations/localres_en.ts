@@ -195,6 +195,10 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>the file is not existed!</source>
+        <translation>The file is missing. It may have been moved or deleted, or its folder is not mounted.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QResBaseViewWidget</name>

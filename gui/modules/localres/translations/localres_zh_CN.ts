@@ -195,6 +195,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>the file is not existed!</source>
+        <translation>文件不存在，可能已被移动或删除，或其所在的文件夹未挂载。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QResBaseViewWidget</name>

@@ -83,8 +83,8 @@ protected:
 
         m_page = std::make_unique<GXM::QLocalResMgrCtrl>();
         ASSERT_EQ(0, m_page->Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
-        EXPECT_EQ(-1, m_page->InitQuery(nullptr));
-        ASSERT_EQ(0, m_page->InitQuery(m_entity.get()));
+        EXPECT_EQ(-1, m_page->InitComponents(nullptr));
+        ASSERT_EQ(0, m_page->InitComponents(m_entity.get()));
         ASSERT_TRUE(live_test::Show(*m_page, 1500, 900));
         ASSERT_TRUE(
             live_test::WaitFor([&] { return m_page->Query()->Tree()->FindItemById(kCorridor) != nullptr; }));

@@ -39,6 +39,7 @@
 namespace {
 
 using GXM::QLocalResItem;
+using GXM::ResFile_List;
 using GXM::QLocalResMgrCtrl;
 using GXM::QResBaseViewWidget;
 using GXM::QResWnd;
@@ -387,7 +388,8 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
     // What the database keeps for the picture, as the pane shows it.
     pPreview->OnPrevious();
     ASSERT_TRUE(pPreview->SaveButton()->isEnabled()) << "the picture has its record";
-    EXPECT_EQ("640 x 360", pPreview->findChild<QLabel*>("lblRatio")->text());
+    QLabel* pRatio = pPreview->findChild<QLabel*>("lblRatio");
+    EXPECT_EQ("640 * 360", pRatio->text());
     const struct {
         const char* pszName;
         QString strRemark;
@@ -415,7 +417,64 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
         EXPECT_EQ(strStored, pPreview->RemarkEdit()->toPlainText());
         EXPECT_EQ(1, pPreview->ReasonBox()->currentIndex());
     }
-    pPreview->close();
+
+    // A picture that cannot be decoded leaves the size of the one before.
+    QImage small(320, 200, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(m_strPictures + "/dev1_cam4_2026_12_28_10_00_4.jpg", "JPG"));
+    QFile broken(m_strPictures + "/dev1_cam5_2026_12_28_10_00_5.jpg");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    pPreview->OnNext();
+    EXPECT_EQ("320 * 200", pRatio->text());
+    pPreview->OnNext();
+    EXPECT_EQ("320 * 200", pRatio->text());
+
+    // The close button sits in the top-right corner and hides the preview.
+    QPushButton* pClose = pPreview->CloseButton();
+    ASSERT_NE(nullptr, pClose);
+    EXPECT_TRUE(pClose->isVisible());
+    EXPECT_EQ(pPreview->width() - 3, pClose->geometry().right() + 1);
+    EXPECT_EQ(3, pClose->y());
+    skin_test::Save(pPreview->grab().toImage(), "local-resources-preview-close");
+    pClose->click();
+    EXPECT_FALSE(pPreview->isVisible());
+    EXPECT_TRUE(pPreview->Strip()->Cells().isEmpty()) << "the strip is filled again at the next opening";
+}
+
+TEST_F(LocalRes, ThePreviewOpensOnlyOnAPictureThatIsThere)
+{
+    ASSERT_TRUE(WaitPage());
+    ResFile_List pictures;
+    m_pPage->View()->GetResFilesByType(QLocalResItem::Picture, pictures);
+    ASSERT_GE(pictures.size(), 3);
+    QLocalResItem gone = pictures[2];
+    gone.strName = "gone.jpg";
+    GXM::QPicPreviewCtrl preview;
+    const struct {
+        const char* pszName;
+        int nIndex;
+        const QLocalResItem* pItem;
+        ResFile_List list;
+        int nResult;
+        int nShown;
+        bool bBox;
+    } cases[] = {
+        {"no item", 0, nullptr, pictures, -1, -1, false},
+        {"no list", 0, &pictures[1], {}, -1, -1, false},
+        {"a file that is gone", 2, &gone, pictures, -1, -1, true},
+        {"the third picture", 2, &pictures[2], pictures, 0, 2, false},
+        {"an index that names another", 0, &pictures[1], pictures, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_boxes.clear();
+        EXPECT_EQ(c.nResult, preview.SetPictureList(c.nIndex, c.pItem, c.list, false));
+        if (c.nShown >= 0)
+            EXPECT_EQ(c.nShown, preview.Index());
+        EXPECT_EQ(c.bBox ? QStringList{"the file is not existed!"} : QStringList(), m_boxes);
+    }
 }
 
 TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
@@ -471,11 +530,166 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
     EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
     EXPECT_EQ("Pic:0", Text("m_labelPicCount"));
 
+    // The wait cursor over Search while a query runs, a refused one too.
+    QPushButton* pSearch = m_pPage->Query()->SearchButton();
+    QTest::mousePress(pSearch, Qt::LeftButton);
+    EXPECT_EQ(Qt::WaitCursor, pSearch->cursor().shape());
+    QTest::mouseRelease(pSearch, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Qt::ArrowCursor, pSearch->cursor().shape());
+    EXPECT_FALSE(pSearch->testAttribute(Qt::WA_SetCursor));
+
     // The central server's connection lost and back: the query panel follows it.
     EXPECT_EQ(0, m_pPage->Disable());
     EXPECT_FALSE(m_pPage->Query()->isEnabled());
     EXPECT_EQ(0, m_pPage->Enable());
     EXPECT_TRUE(m_pPage->Query()->isEnabled());
+}
+
+// A deletion from the shown page: the page is read again only when the
+// deletion emptied it; otherwise the cells go and the counts follow.
+struct DeletionCase {
+    const char* pszName;
+    int nPage;  // 0-based page the deletion is made on
+    int nFirst;  // the cells deleted, by index
+    int nCount;
+    const char* pszPageAfter;
+    int nCellsAfter;
+    const char* pszPicturesAfter;
+    const char* pszRecordsAfter;
+};
+
+class LocalResDeletion : public LocalRes, public ::testing::WithParamInterface<DeletionCase> {};
+
+TEST_P(LocalResDeletion, ThePageFollowsWithoutBeingReadAgain)
+{
+    const DeletionCase& c = GetParam();
+    ASSERT_TRUE(WaitPage());
+    m_pPage->SetPage(c.nPage);
+    GXM::QResViewWidget* pGrid = m_pPage->View()->Grid();
+    for (int n = c.nFirst; n < c.nFirst + c.nCount; ++n)
+        pGrid->SelectItem(n, true);
+    ASSERT_EQ(c.nCount, m_pPage->Selection().size());
+    const QList<QLocalResItem> gone = m_pPage->Selection();
+    // The page's list after the deleted cells, as it stood.
+    QStringList after;
+    for (QResBaseViewWidget* pCell : m_pPage->Cells())
+        if (pCell->WidgetId() >= c.nFirst + c.nCount)
+            after << pCell->Item().strName;
+    QStringList announced;
+    QObject::connect(m_pPage.get(), &QLocalResMgrCtrl::sgnDeleteRecordFile,
+                     [&announced](QVector<QString>& paths) { announced << paths.toList(); });
+    m_pPage->DeleteSelected();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(c.pszPageAfter, Text("m_labelCurrentPage"));
+    EXPECT_EQ(c.nCellsAfter, m_pPage->Cells().size());
+    EXPECT_EQ(c.pszPicturesAfter, Text("m_labelPicCount"));
+    EXPECT_EQ(c.pszRecordsAfter, Text("m_RecCount"));
+    for (const QLocalResItem& item : gone) {
+        EXPECT_FALSE(m_pPage->Items().contains(item)) << item.strName.toStdString();
+        EXPECT_EQ(nullptr, CellOf(item.strName)) << item.strName.toStdString();
+    }
+    // The recordings among them were announced before their job.
+    QStringList expected;
+    for (const QLocalResItem& item : gone)
+        if (item.kind == QLocalResItem::Recording)
+            expected << item.Path();
+    EXPECT_EQ(expected, announced);
+    if (m_pPage->Cells().size() != c.nCellsAfter || c.nCellsAfter == QLocalResMgrCtrl::kPageSize)
+        return;
+    // Not read again: the cells after the deleted ones closed up in their order.
+    QStringList shown;
+    for (QResBaseViewWidget* pCell : m_pPage->Cells())
+        if (pCell->WidgetId() >= c.nFirst + c.nCount)
+            shown << pCell->Item().strName;
+    EXPECT_EQ(after, shown);
+    // The next page starts where the shrunk result puts it.
+    const int nTotal = m_pPage->Items().size();
+    if (m_pPage->Page() + 1 < m_pPage->PageCount()) {
+        m_pPage->SetPage(m_pPage->Page() + 1);
+        EXPECT_EQ(m_pPage->Items()[(m_pPage->Page()) * QLocalResMgrCtrl::kPageSize].strName,
+                  m_pPage->Cells().value(0)->Item().strName);
+        EXPECT_EQ(nTotal - m_pPage->Page() * QLocalResMgrCtrl::kPageSize, m_pPage->Cells().size());
+    }
+}
+
+// 42 files: two recordings (the newest), then 40 pictures; 32 a page.
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LocalResDeletion,
+    ::testing::Values(DeletionCase{"WholeLastPage", 1, 0, 10, "1/1", 32, "Pic:30", "Rec:2"},
+                      DeletionCase{"TwoOfTheFirstPage", 0, 2, 2, "1/2", 30, "Pic:38", "Rec:2"},
+                      DeletionCase{"WholeFirstPage", 0, 0, 32, "1/1", 10, "Pic:10", "Rec:0"},
+                      DeletionCase{"PartOfTheLastPage", 1, 3, 4, "2/2", 6, "Pic:36", "Rec:2"}),
+    [](const ::testing::TestParamInfo<DeletionCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(LocalRes, FilesDeletedOrMovedWhileAnotherPageIsShownLeaveTheResultRight)
+{
+    ASSERT_TRUE(WaitPage());
+    GXM::QResViewWidget* pGrid = m_pPage->View()->Grid();
+    const QString strGone = "dev1_cam0_2026_12_28_10_00_0.jpg";
+    const QString strMoved = "dev1_cam1_2026_12_28_10_00_1.jpg";
+    QTemporaryDir moveDir;
+    m_strTarget = moveDir.path();
+    // The jobs are asked for on page 1; page 2 is shown before they report.
+    pGrid->SelectItem(3, true);
+    ASSERT_EQ(strMoved, m_pPage->Selection().value(0).strName);
+    m_pPage->ExportSelected(true);
+    pGrid->SelectItem(3, false);
+    pGrid->SelectItem(2, true);
+    ASSERT_EQ(strGone, m_pPage->Selection().value(0).strName);
+    m_pPage->DeleteSelected();
+    m_pPage->SetPage(1);
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(QFile::exists(moveDir.filePath(strMoved)));
+    EXPECT_EQ("Pic:39", Text("m_labelPicCount"));
+    EXPECT_EQ("2/2", Text("m_labelCurrentPage"));
+    EXPECT_EQ(10, m_pPage->Cells().size()) << "the page shown is not read again";
+    // Back on page 1: the deleted file is gone, the moved one shows from its new folder.
+    m_pPage->SetPage(0);
+    EXPECT_EQ(nullptr, CellOf(strGone));
+    QResBaseViewWidget* pMoved = CellOf(strMoved);
+    ASSERT_NE(nullptr, pMoved);
+    EXPECT_EQ(QDir(moveDir.path()).absolutePath(), QDir(pMoved->Item().strFolder).absolutePath());
+    ASSERT_TRUE(WaitPage());
+    EXPECT_TRUE(pMoved->HasThumb());
+    EXPECT_EQ(QString(), pMoved->StateText());
+}
+
+TEST_F(LocalRes, OpenContentShowsTheFolderOfAFileThatIsThere)
+{
+    ASSERT_TRUE(WaitPage());
+    QStringList opened;
+    m_pPage->FileOperator()->SetFolderOpener([&opened](const QString& strFile) {
+        opened << strFile;
+        return true;
+    });
+    const struct {
+        const char* pszName;
+        QString strFile;
+        QStringList opened;
+        QString strToast;
+    } cases[] = {
+        {"a picture", "dev1_cam5_2026_12_28_10_00_5.jpg",
+         {QDir(m_strPictures).filePath("dev1_cam5_2026_12_28_10_00_5.jpg")}, QString()},
+        {"a recording that is gone", "cam1.mp4", {}, "the file is not existed!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        opened.clear();
+        QResBaseViewWidget* pCell = CellOf(c.strFile);
+        ASSERT_NE(nullptr, pCell);
+        QTest::mouseClick(pCell->PictureArea(), Qt::LeftButton);
+        m_pPage->View()->Action()->OpenSelectedFolder();
+        ASSERT_TRUE(Idle());
+        EXPECT_EQ(c.opened, opened);
+        GXM::QNotifyDlg* pToast = m_pPage->View()->Action()->Toast();
+        EXPECT_EQ(c.strToast, pToast ? pToast->CurrentText() : QString());
+    }
+    // The worker's own answer for each.
+    GXM::QLocalResItem there = CellOf("dev1_cam6_2026_12_28_10_00_6.jpg")->Item();
+    EXPECT_EQ(1, m_pPage->FileOperator()->OpenFileDir(there));
+    there.strName = "not-there.jpg";
+    EXPECT_EQ(0, m_pPage->FileOperator()->OpenFileDir(there));
 }
 
 TEST(FileOperator, RefusesJobsItCannotRunAndEndsWithJobsStillQueued)
@@ -492,7 +706,7 @@ TEST(FileOperator, RefusesJobsItCannotRunAndEndsWithJobsStillQueued)
             GXM::ResFile_List items;
             QString strFolder;
         } refused[] = {{0, one, folder.path()},
-                       {4, one, folder.path()},
+                       {5, one, folder.path()},
                        {GXM::QFileOperator::Copy, {}, folder.path()},
                        {GXM::QFileOperator::Copy, one, QString()},
                        {GXM::QFileOperator::Move, one, QString()}};

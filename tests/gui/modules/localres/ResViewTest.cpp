@@ -6,6 +6,8 @@
 
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
+#include "support/UserFolders.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
 #include "gui/modules/localres/QResMgrMenu.h"
 #include "gui/modules/localres/QResViewCtrl.h"
@@ -14,6 +16,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -285,8 +290,12 @@ TEST_F(ResGrid, ADeletedOrMovedFileChangesOnlyItsOwnCell)
     EXPECT_EQ(5, m_pGrid->GetNextIndex(3));
     EXPECT_EQ(freed, m_pGrid->Cell(5)->pos()) << "the cells close up";
     EXPECT_EQ("pic1.jpg", m_pGrid->GetResItemInfo(0)->strName);
+    // A file of no cell (another page is shown) is still reported, for the result to drop it.
     m_pGrid->RemoveResFile(QLocalResItem::Recording, 99);
-    EXPECT_TRUE(removed[1][0].value<ResFile_List>().isEmpty());
+    const ResFile_List elsewhere = removed[1][0].value<ResFile_List>();
+    ASSERT_EQ(1, elsewhere.size());
+    EXPECT_EQ(99, elsewhere[0].nId);
+    EXPECT_EQ(QLocalResItem::Recording, elsewhere[0].kind);
 
     QLocalResItem item = m_items[1];
     item.strFolder = "/elsewhere";
@@ -297,7 +306,8 @@ TEST_F(ResGrid, ADeletedOrMovedFileChangesOnlyItsOwnCell)
     EXPECT_EQ(m_dir.path(), m_pGrid->GetResItemInfo(5)->strFolder) << "recording 2 is another file";
     item.nId = 42;
     m_pGrid->UpdateResFilePath(&item);
-    EXPECT_TRUE(moved[1][0].value<ResFile_List>().isEmpty());
+    EXPECT_EQ(42, moved[1][0].value<ResFile_List>().value(0).nId) << "reported though no cell changed";
+    EXPECT_EQ(m_dir.path(), m_pGrid->GetResItemInfo(5)->strFolder);
     EXPECT_EQ(-1, m_pGrid->UpdateResFilePath(nullptr));
 }
 
@@ -313,6 +323,73 @@ TEST_F(ResGrid, RowsWrapAtTheHostsWidthOrStayInOne)
         EXPECT_EQ(QPoint(5 + n * 125, 5), m_pGrid->Cell(n)->pos()) << "cell " << n;
     EXPECT_EQ(-1, m_pGrid->SetResFileList({}, true));
     EXPECT_EQ(-1, m_pGrid->GetNextIndex(-1));
+}
+
+void WriteText(const QString& strPath, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(strPath).path());
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+TEST(ResGridBackground, TheSettingsFileNamesThePictureRecordingsShow)
+{
+    QTemporaryDir dir;
+    const QString strXml = dir.filePath("Config.xml");
+    const struct {
+        const char* pszName;
+        QByteArray text;
+        QString strExpected;
+    } cases[] = {
+        {"no file", QByteArray(), QString()},
+        {"not XML", "<<<", QString()},
+        {"no section", "<Other><LocalResBgPixmap>a.png</LocalResBgPixmap></Other>", QString()},
+        {"empty entry", "<SmartWnd><LocalResBgPixmap/></SmartWnd>", QString()},
+        {"absolute", "<SmartWnd><VideoBgPixmap>v.png</VideoBgPixmap><LocalResBgPixmap>/srv/bg.png"
+                     "</LocalResBgPixmap></SmartWnd>",
+         "/srv/bg.png"},
+        {"in the program's folder", "<SmartWnd><LocalResBgPixmap>skin/bg.png</LocalResBgPixmap></SmartWnd>",
+         QAppPaths::ProgramFile("skin/bg.png")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        QFile::remove(strXml);
+        if (!c.text.isNull())
+            WriteText(strXml, c.text);
+        EXPECT_EQ(c.strExpected, QResViewWidget::ReadRecordBackground(strXml));
+    }
+
+    // A grid made after the setting shows the picture in its recordings' cells, decoded once;
+    // a recording whose file is gone keeps its mark.
+    kva_test::UserFolders user;
+    QImage background(252, 171, QImage::Format_RGB32);
+    background.fill(QColor(20, 160, 60));
+    const QString strBg = dir.filePath("bg.png");
+    ASSERT_TRUE(background.save(strBg));
+    WriteText(QAppPaths::ConfigFile("Config.xml"),
+              "<SmartWnd><LocalResBgPixmap>" + QFile::encodeName(strBg) + "</LocalResBgPixmap></SmartWnd>");
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto* pGrid = new QResViewWidget;
+    EXPECT_EQ(strBg, pGrid->RecordBackground());
+    pGrid->SetScrollArea(&area);
+    pGrid->SetWidgetSize(120, 90);
+    area.setWidget(pGrid);
+    ASSERT_TRUE(live_test::Show(area, 600, 500));
+    ResFile_List items = MakeItems(dir.path(), 1, 2);
+    items[2].bMissing = true;
+    QSignalSpy loaded(pGrid, &QResViewWidget::sgnThumbsLoaded);
+    ASSERT_EQ(0, pGrid->SetResFileList(items, true));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !loaded.isEmpty(); }));
+    ASSERT_TRUE(pGrid->Cell(1)->HasThumb());
+    const QImage shot = pGrid->Cell(1)->PictureArea()->grab().toImage();
+    const QColor centre = shot.pixelColor(shot.rect().center());
+    EXPECT_GT(centre.green(), 130);
+    EXPECT_LT(centre.red(), 60);
+    EXPECT_FALSE(pGrid->Cell(2)->HasThumb());
+    EXPECT_EQ("File missing", pGrid->Cell(2)->StateText());
+    skin_test::Save(area.grab().toImage(), "local-resources-recording-background");
 }
 
 TEST(ResMenu, EachEntryCarriesItsOperationAndTheFolderOpensForOneFileOnly)
