@@ -762,10 +762,22 @@ TEST_F(AnprMonitorSim, OpeningBaysPassesOverWindowsHoldingThemAndStopsAfterOneTu
     pGrid->SelectWnd(0);
     ASSERT_EQ(0, pGrid->OpenBayInSelected(kGateIn));
     WaitStreaming(kGateIn);
-    const int nStops = m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation);
+    // The stops of the bays closed above reach the server on their own time: count from
+    // when they have all come, and give a wrong stop as long to arrive.
+    const auto settledStops = [&] {
+        int nSeen = m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation);
+        for (int nQuiet = 0, nWaited = 0; nQuiet < 5 && nWaited < 50; ++nWaited) {
+            QTest::qWait(100);
+            const int nNow = m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation);
+            nQuiet = nNow == nSeen ? nQuiet + 1 : 0;
+            nSeen = nNow;
+        }
+        return nSeen;
+    };
+    const int nStops = settledStops();
     m_page->OpenAllBays({kGateIn});
     EXPECT_EQ((QStringList{kGateIn}), shown());
-    EXPECT_EQ(nStops, m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation));
+    EXPECT_EQ(nStops, settledStops());
 
     // A free grid takes the bays in id order and moves the selection on after each.
     m_page->SetSplitNum(4);
