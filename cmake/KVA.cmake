@@ -37,9 +37,15 @@ if(KVA_FUZZ AND KVA_SANITIZE)
   set(KVA_LIBRARY_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
 # The suites' own code compiles without optimisation in the sanitizer builds:
-# it is most of the compile time and little of the run time.
+# it is most of the compile time and little of the run time. The behaviour
+# checker watches the program's code, not the suites': its checks in the
+# suites' files cost a third of their compile time (the address checker
+# stays on there, for the suites' own freed and overrun objects).
 if(KVA_SANITIZE OR KVA_TSAN)
   set(KVA_TEST_OPTIONS -O0)
+endif()
+if(KVA_SANITIZE)
+  list(APPEND KVA_TEST_OPTIONS -fno-sanitize=undefined)
 endif()
 
 # Shared precompiled headers for the libraries and the suites. Off by default
@@ -265,7 +271,9 @@ endfunction()
 # Built with clang only. CTest replays the seed corpus and runs a short
 # mutation pass (KVA_FUZZ_SECONDS at most; raise it for a longer run on a
 # developer's machine); new inputs go to the build tree, never to the sources.
-set(KVA_FUZZ_SECONDS 5 CACHE STRING "Longest mutation pass of a fuzz target under CTest, in seconds")
+# The replay is the regression check; a second of mutation a target keeps the
+# fifty-odd targets to about a minute of one core.
+set(KVA_FUZZ_SECONDS 1 CACHE STRING "Longest mutation pass of a fuzz target under CTest, in seconds")
 function(kva_fuzz target)
   if(NOT KVA_FUZZ)
     return()
