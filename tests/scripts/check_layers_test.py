@@ -4,6 +4,8 @@
 The build check's cases configure and build the tree with CMake and Ninja."""
 
 import concurrent.futures
+import importlib.machinery
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -44,6 +46,7 @@ find_package(Qt5 REQUIRED COMPONENTS Core Widgets)
 # As in the sanitizer builds, where clang names its ignore list before an object's source.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options(-fsanitize=address)
+  add_link_options(-fsanitize=address)
 endif()
 function(kva_library target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
@@ -66,7 +69,10 @@ endforeach()
     "mid/m.cpp": '#include "mid/m.h"\n',
     "side/s.cpp": '#include "side/s.h"\n',
     "gui/g.cpp": '#include <QtCore/qglobal.h>\n#include "top/t.h"\n',
-    "gui/CMakeLists.txt": "kva_library(gui SOURCES g.cpp DEPS top Qt5::Widgets)\n",
+    # A program that takes every library: the link lines show what the libraries link.
+    "gui/CMakeLists.txt": "kva_library(gui SOURCES g.cpp DEPS top Qt5::Widgets)\n"
+                          "add_executable(gui_app main.cpp)\ntarget_link_libraries(gui_app gui)\n",
+    "gui/main.cpp": "int main() { return 0; }\n",
     # Not the bytes of base/b.h: g++ takes two such files for one under #pragma once.
     "top/t.h": "#pragma once\nstruct T {};\n",
     "tests/mid/CMakeLists.txt": "kva_test(mid_tests SOURCES mtest.cpp DEPS mid)\n",
@@ -106,10 +112,48 @@ PROBES = [
      None, ["side/CMakeLists.txt:2: side links 'low' of layer 'low'"]),  # CMake names the library's own line
     ("$<TARGET_NAME:...>", {"lists": {"side": "kva_library(side SOURCES s.cpp DEPS base $<TARGET_NAME:mid>)\n"}},
      None, ["side/CMakeLists.txt:1: side links 'mid' of layer 'mid'"]),
+    ("a file in no layer compiled into a lower library",
+     {"lists": {"low": "kva_library(low SOURCES l.cpp ../client/x.cpp DEPS base)\n"},
+      "files": {"client/x.cpp": '#include "top/t.h"\n'}},
+     ["client/x.cpp: in no layer of cmake/layers.txt"],
+     ["client/x.cpp:1 (low): includes 'top/t.h' of layer 'top', which layer 'low' may not use"
+      " (it may use: base, low)"]),
+    ("test support relaying a suite upward",
+     {"files": {"tests/support/helper.h": '#pragma once\n#include "top/t.h"\n'}},
+     ["tests/mid/mtest.cpp:2: includes, through 'tests/support/helper.h:2', 'top/t.h' of layer 'top', which layer"
+      " 'mid' may not use"],
+     ["tests/support/helper.h:2 (mid_tests): includes 'top/t.h' of layer 'top', which layer 'mid' may not use"]),
+    ("a link in a layer's folder into another",
+     {"files": {"low/l.cpp": '#include "low/l.h"\n#include "low/up.h"\n'}, "links": {"low/up.h": "../mid/m.h"}},
+     ["low/up.h: a link to 'mid/m.h' of layer 'mid', which layer 'low' may not use",
+      "low/l.cpp:2: includes 'low/up.h' of layer 'mid', which layer 'low' may not use"],
+     ["low/l.cpp:2: includes 'mid/m.h' of layer 'mid', which layer 'low' may not use"]),
+    ("Qt linked by name below the GUI", {"lists": {"mid": "kva_library(mid SOURCES m.cpp DEPS low Qt5Core)\n"}},
+     ["mid/CMakeLists.txt:1: mid links Qt library 'Qt5Core', but layer 'mid' is below the GUI"],
+     ["mid/CMakeLists.txt:1: links -lQt5Core, but layer 'mid' is below the GUI"]),
+    ("a call upward through an extern declaration",
+     {"files": {"low/l.cpp": '#include "low/l.h"\nint mid_value();\nint low_value() { return mid_value(); }\n',
+                "mid/m.cpp": '#include "mid/m.h"\nint mid_value() { return 1; }\n'}},
+     None, ["low/l.cpp (low): takes '_Z9mid_valuev' from mid, of layer 'mid', which layer 'low' may not use"]),
+    # Its symbols both ways are that link's: one fault, not one for each symbol or library.
+    ("an upward link closing a cycle",
+     {"lists": {"low": "kva_library(low SOURCES l.cpp DEPS base mid)\n"},
+      "files": {"low/l.cpp": '#include "low/l.h"\nint mid_value();\nint low_value() { return mid_value(); }\n',
+                "mid/m.cpp": '#include "mid/m.h"\nint mid_value() { return 1; }\nint low_value();\n'
+                             'int twice() { return 2 * low_value(); }\n'}},
+     ["low/CMakeLists.txt:1: low links 'mid' of layer 'mid'", "check-layers: 1 fault against"],
+     ["low/CMakeLists.txt: low links 'mid' of layer 'mid'", "check-layers: 1 fault against"]),
 ]
 
 
-def make_tree(root, table=TABLE, files=None, lists=None):
+def load_checker():
+    loader = importlib.machinery.SourceFileLoader("check_layers", CHECKER)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
+
+def make_tree(root, table=TABLE, files=None, lists=None, links=None):
     os.makedirs(os.path.join(root, "cmake"))
     with open(os.path.join(root, "cmake", "layers.txt"), "w") as f:
         f.write(table)
@@ -126,13 +170,15 @@ def make_tree(root, table=TABLE, files=None, lists=None):
         "top/t.h": "#pragma once\n",
         "gui/g.cpp": '#include <QWidget>\n#include "top/t.h"\n',
         "tests/mid/mtest.cpp": '#include "mid/m.h"\n#include "support/helper.h"\n',
-        "tests/support/helper.h": '#include "top/t.h"\n',
+        "tests/support/helper.h": '#pragma once\n#include "low/l.h"\n',
     }
     sources.update(files or {})
     for path, text in sources.items():
         os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
         with open(os.path.join(root, path), "w") as f:
             f.write(text)
+    for path, to in (links or {}).items():
+        os.symlink(to, os.path.join(root, path))
 
 
 def run(root, build=None):
@@ -141,10 +187,10 @@ def run(root, build=None):
     return done.returncode, done.stdout + done.stderr
 
 
-def build_tree(root, files=None, lists=None):
+def build_tree(root, files=None, lists=None, links=None):
     """Makes, configures and builds the tree; the build check's (exit code, output)."""
     files = dict(BUILD_FILES, **(files or {}))
-    make_tree(root, files=files, lists=lists)
+    make_tree(root, files=files, lists=lists, links=links)
     build = os.path.join(root, "build")
     query = os.path.join(build, ".cmake", "api", "v1", "query")
     os.makedirs(query)
@@ -204,6 +250,67 @@ class CheckLayersTest(unittest.TestCase):
         for tree, faults in cases:
             with self.subTest(tree=tree):
                 self.check(faults if faults else [], **tree)
+
+    def test_files_outside_the_layers(self):
+        # Table of (tree changed, text each fault must hold); a file in no layer answers for what it relays.
+        cases = [
+            ({"files": {"platform/p.cpp": ""}}, ["platform/p.cpp: in no layer of cmake/layers.txt"]),
+            ({"files": {"n.cpp": "", "newdir/n.h": ""}}, ["n.cpp: in no layer", "newdir/n.h: in no layer"]),
+            ({"files": {"tests/newsuite/t.cpp": ""}}, ["tests/newsuite/t.cpp: in no layer"]),
+            ({"files": {"bench/b.cpp": '#include "gui/g.h"\n', "gui/g.h": "",
+                        "tests/fuzz/f.cpp": '#include "top/t.h"\n',
+                        "out/CMakeCache.txt": "", "out/gen/moc_x.cpp": '#include "gui/g.h"\n'}},
+             []),  # benchmarks, fuzz targets and a build tree
+            ({"files": {"tests/support/helper.h": '#include "support/inner.h"\n',
+                        "tests/support/inner.h": '#include <QWidget>\n#include "side/s.h"\n'}},
+             ["tests/mid/mtest.cpp:2: includes, through 'tests/support/inner.h:2', 'side/s.h' of layer 'side'"]),
+            ({"files": {"bench/q.h": "#include <QLabel>\n", "low/l2.cpp": '#include "bench/q.h"\n'}},
+             ["low/l2.cpp:1: includes, through 'bench/q.h:1', Qt header <QLabel>, but layer 'low' is below the GUI"]),
+            ({"files": {"low/l3.cpp": '#include "low/m/m.h"\n'}, "links": {"low/m": "../mid"}},
+             ["low/m: a link to 'mid' of layer 'mid'", "low/l3.cpp:1: includes 'low/m/m.h' of layer 'mid'"]),
+            ({"links": {"mid/lo.h": "../low/l.h", "low/outside.h": "/dev/null"}}, []),
+        ]
+        for tree, faults in cases:
+            with self.subTest(tree=tree):
+                self.check(faults, **tree)
+
+    def test_libraries_linked_by_name(self):
+        cases = [(dep, "side links Qt library '%s', but layer 'side' is below the GUI" % dep)
+                 for dep in ("Qt5Core", "-lQt5Widgets", "/usr/lib/x86_64-linux-gnu/libQt5Core.so.5.15",
+                             "${Qt5Core_LIBRARIES}")]
+        cases += [(dep, "side links '%s' of layer 'mid'" % dep)
+                  for dep in ("-lmid", "${CMAKE_BINARY_DIR}/mid/libmid.a")]
+        for dep, fault in cases:
+            with self.subTest(dep=dep):
+                self.check([fault], lists={"side": "kva_library(side SOURCES s.cpp DEPS base %s)\n" % dep})
+        self.check([], lists={"gui": "kva_library(gui SOURCES g.cpp DEPS top Qt5Core -lQt5Gui)\n"})
+
+    def test_symbols_taken_from_other_libraries(self):
+        checker = load_checker()
+        nm = {
+            "low": "liblow.a[l.cpp.o]:\n_Z3lowv T 0 10\n_Z3midv U\n_Z4mid2v U\n_Z4sidev U\n_Z6inlinev U\n"
+                   "_Z5basev U\n_Z4selfv U\n_Z4dualv U\n_Z7supportv U\n_Z6nowherev U\n"
+                   "liblow.a[l2.cpp.o]:\n_Z4selfv T 0 4\n",
+            "mid": "libmid.a[m.cpp.o]:\n_Z3midv T 0 4\n_Z4mid2v T 4 4\n_Z6inlinev W 0 4\n_Z5basev U\n",
+            "side": "libside.a[s.cpp.o]:\n_Z4sidev T 0 4\n_Z4dualv T 4 4\n",
+            "base": "libbase.a[b.cpp.o]:\n_Z5basev T 0 4\n_Z4dualv T 4 4\n",
+            "support": "libsupport.a[x.cpp.o]:\n_Z7supportv T 0 4\n_Z3lowv U\n",
+        }
+        symbols = {key: checker.read_symbols(text) for key, text in nm.items()}
+        layers = {key: (key, False) for key in ("low", "mid", "side", "base")}
+        names = {key: (key, {key[0] + ".cpp.o": "%s/%s.cpp" % (key, key[0])}) for key in nm}
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root)
+            table = checker.LayerTable(os.path.join(root, "cmake", "layers.txt"))
+        # A weak definition (an inline function), one in a library it may use or in no layer, one in
+        # the archive itself, and none at all are not faults; each library taken from is one fault.
+        self.assertEqual(checker.judge_symbols(table, symbols, layers, names), [
+            "low/l.cpp (low): takes '_Z3midv' (and 1 more) from mid, of layer 'mid', which layer 'low'"
+            " may not use (it may use: base, low)",
+            "low/l.cpp (low): takes '_Z4sidev' from side, of layer 'side', which layer 'low' may not use"
+            " (it may use: base, low)"])
+        # A pair already reported as an upward link is that link's.
+        self.assertEqual(len(checker.judge_symbols(table, symbols, layers, names, skip={("low", "mid")})), 1)
 
     def test_every_probe_fails_the_source_scan_or_the_build_check(self):
         for probe, tree, faults, _ in PROBES:
