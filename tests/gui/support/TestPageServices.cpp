@@ -41,7 +41,7 @@ QString TestPageServices::AskedTexts() const
 
 GXM::Answer TestPageServices::Ask(QWidget*, const QString& strText, GXM::Buttons buttons)
 {
-    GXM::Answer answer = GXM::Answer::Ok;
+    GXM::Answer answer = m_standing;
     if (!m_answers.empty()) {
         answer = m_answers.front();
         m_answers.pop_front();

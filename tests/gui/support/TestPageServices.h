@@ -33,9 +33,10 @@ public:
     // Made to be attached: AttachPageServices(page, services).
     static std::shared_ptr<TestPageServices> Make() { return std::make_shared<TestPageServices>(); }
 
-    // The answers of the next questions, in order. Unscripted questions are
-    // answered with Enter: the default button, OK.
+    // The answers of the next questions, in order. Unscripted questions take
+    // the standing answer: Enter, the default button OK, unless told otherwise.
     void Answer(GXM::Answer answer) { m_answers.push_back(answer); }
+    void AnswerAllWith(GXM::Answer answer) { m_standing = answer; }
     // The paths the next file requests return, in order; unscripted ones are cancelled.
     void ChoosePath(const QString& strPath) { m_paths.push_back(strPath); }
 
@@ -63,6 +64,7 @@ private:
     QString NextPath(FileRequest request);
 
     std::deque<GXM::Answer> m_answers;
+    GXM::Answer m_standing = GXM::Answer::Ok;
     std::deque<QString> m_paths;
     QList<Question> m_questions;
     QStringList m_notices;
