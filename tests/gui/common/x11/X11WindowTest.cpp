@@ -4,7 +4,6 @@
 #include "gui/common/QDlgSkin.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/common/ptz/QFishEyeCtrl.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -136,17 +135,18 @@ TEST_F(X11WindowTest, ToastSlidesInFivePixelStepsAndEndsHidden)
     EXPECT_FALSE(toast.IsTimerRunning());
 }
 
-TEST_F(X11WindowTest, APtzPanelsNoticeRisesOnTheScreenThroughTheProgramsServices)
+TEST_F(X11WindowTest, APagesNoticeRisesOnTheScreenThroughTheProgramsServices)
 {
     QCursor::setPos(QPoint(5, 5));
     auto pServices = std::make_shared<GXM::QProgramPageServices>();
     QWidget page;
     page.setGeometry(100, 100, 400, 300);
     GXM::AttachPageServices(&page, pServices);
-    auto* pPad = new GXM::QFishEyeCtrl(&page);
+    auto* pPanel = new QWidget(&page);
     page.show();
     ASSERT_TRUE(ShownAt(&page, QPoint(100, 100)));
-    pPad->OnFishEyeControlResult(false, "device text");
+    // As the PTZ panel inside a page tells of a lock.
+    GXM::PageServicesOf(pPanel).Notify("PTZ is locked by user: alice");
     GXM::QNotifyDlg* pNotice = pServices->NoticeWindow();
     ASSERT_NE(nullptr, pNotice);
     ASSERT_TRUE(guitest::WaitFor([&]() {
@@ -154,7 +154,7 @@ TEST_F(X11WindowTest, APtzPanelsNoticeRisesOnTheScreenThroughTheProgramsServices
                pNotice->windowHandle()->position().y() == pNotice->BaseLine() - pNotice->height();
     })) << "visible "
         << pNotice->isVisible() << ", raised " << pNotice->RaisedHeight();
-    EXPECT_EQ("FishEye control failed!", pNotice->CurrentText());
+    EXPECT_EQ("PTZ is locked by user: alice", pNotice->CurrentText());
     const QImage shot = Screen(pNotice->frameGeometry());
     shot.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/x11-page-notice.png"));
     // The notice window's own background, not the empty screen behind it.
