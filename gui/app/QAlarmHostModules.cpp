@@ -10,6 +10,7 @@
 #include "gui/app/QPopupPlaybackComponents.h"
 #include "gui/app/QPopupVideoComponents.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmhost/QAlarmHostCtrl.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
@@ -48,6 +49,8 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
                                              &pRecords->m_playback, &pRecords->m_query) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the alarm detail window cannot play");
     EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
+    // The page's notices go into the program's one notice window.
+    pPage->SetNotifyDlg(pApp->PageServices().EnsureNoticeWindow());
     return pPage;
 }
 

@@ -24,9 +24,9 @@
 #include "Src/msg/LoginMsg.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitComponent.h"
-#include "gui/app/QAnprModules.h"
 #include "gui/app/HomeTile.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
+#include "gui/app/QAnprModules.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QContainManager.h"
 #include "gui/app/QHomeLoginInfo.h"
@@ -47,6 +47,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
@@ -64,6 +65,7 @@ const char kGuardKey[] = "KVA3.0";
 QKVAClientApp::QKVAClientApp()
 {
     g_pApp = this;
+    m_pServices = std::make_shared<QProgramPageServices>();
     m_pGuard = new QSharedMemory;
     m_pMenuRightTimer = new QTimer(this);
     connect(m_pMenuRightTimer, &QTimer::timeout, this, &QKVAClientApp::OnMenuRightTimeout);
@@ -270,6 +272,7 @@ bool QKVAClientApp::Login()
 {
     if (!m_pLoginDlg) {
         m_pLoginDlg = new QClientInitCtrl;
+        AttachPageServices(m_pLoginDlg, m_pServices);
         connect(m_pLoginDlg, &QClientInitCtrl::sgnInitStatus, this, &QKVAClientApp::OnInitStatus);
     }
     m_pLoginDlg->InitDialog();
@@ -458,11 +461,14 @@ void QKVAClientApp::CreateMainWindow()
         m_pContainer->SetHooks(hooks);
     }
     m_pHomePage = new QKVAHomePage;
+    AttachPageServices(m_pHomePage, m_pServices);
     connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
     connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
     auto* pHomeTab = new PixmapButtonEx(tr("Home Page"), nullptr);
     pHomeTab->setObjectName("BTN_TOOLBAR_HOMEPAGE");
     m_pMainWnd = m_pContainer->AddModule(pHomeTab, m_pHomePage);
+    // Modules are made inside the main window: what they make on the way finds the services there.
+    AttachPageServices(m_pMainWnd, m_pServices);
     m_pMainWnd->setWindowTitle(QApplication::applicationName());
     m_pMainWnd->hide();
     connect(m_pMainWnd, &QSingleMainDlg::sgnLock, this, &QKVAClientApp::OnLock);

@@ -29,6 +29,7 @@ class RWSDKEntityImpl;
 namespace GXM {
 
 class QAlarmSuspendCtrl;
+class QProgramPageServices;
 class QClientInitCtrl;
 class QKVAClientAppComponents;
 class QContainManager;
@@ -143,6 +144,11 @@ public:
     // The ANPR popups the e-map opens; notices reach them with the modules'.
     QAnprPopups& AnprPopups() { return m_anprPopups; }
 
+    // The services every page of the session is handed: questions, the one
+    // notice window, file dialogs, settings.
+    QProgramPageServices& PageServices() const { return *m_pServices; }
+    std::shared_ptr<QProgramPageServices> SharedPageServices() const { return m_pServices; }
+
     // The last applied local settings, for modules made later.
     const QSettingsCache& SettingsCache() const { return m_settings; }
     // The live-view modules, in their order.
@@ -221,6 +227,7 @@ private:
     void DetachDeviceInfoNotices();
 
     QSharedMemory* m_pGuard = nullptr;
+    std::shared_ptr<QProgramPageServices> m_pServices;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
     QSdkLogin* m_pLogin = nullptr;

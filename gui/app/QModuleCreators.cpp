@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "gui/app/QContainManager.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/common/QProgramPageServices.h"
 
 namespace GXM {
 
@@ -40,6 +42,9 @@ QWidget* QModuleCreators::Create(const QString& strClassName, QKVAClientApp* pAp
     // Several pages share one widget class: the container counts them by this name.
     if (pModule)
         pModule->setProperty(QContainManager::kModuleClassProperty, strClassName);
+    // The module keeps them wherever its tab is moved.
+    if (pModule && pApp)
+        AttachPageServices(pModule, pApp->SharedPageServices());
     return pModule;
 }
 

@@ -116,6 +116,30 @@ QString QAppPaths::PictureFolder()
     return UserFolder(QStandardPaths::PicturesLocation) + QLatin1Char('/');
 }
 
+QString QAppPaths::DocumentFolder()
+{
+    return UserFolder(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+}
+
+QString QAppPaths::StartFolder(FileKind kind)
+{
+    QString strFolder;
+    switch (kind) {
+        case FileKind::Document:
+            strFolder = DocumentFolder();
+            break;
+        case FileKind::Picture:
+            strFolder = PictureFolder();
+            break;
+        case FileKind::Recording:
+            strFolder = RecordFolder();
+            break;
+    }
+    // A folder that cannot be made still names where the dialog looks first.
+    QDir().mkpath(strFolder);
+    return strFolder;
+}
+
 int QAppPaths::LanguageOfLocale(const QLocale& locale)
 {
     return locale.language() == QLocale::Chinese ? 1 : 2;

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "gui/common/IPageServices.h"
+
 namespace GXM {
 
 // Where a file of the program lives. The program folder holds what ships with
@@ -29,6 +31,10 @@ public:
     // The defaults of the record and picture folder settings, with a trailing "/".
     static QString RecordFolder();
     static QString PictureFolder();
+    // KVAClient/ in the user's Documents: exports and spreadsheets, with a trailing "/".
+    static QString DocumentFolder();
+    // Where a file dialog of the kind starts: the folder above, made when missing.
+    static QString StartFolder(FileKind kind);
 
     // At each start, before the settings are read: the user's settings made
     // from the shipped ones. A missing copy is copied whole, with the language

@@ -21,6 +21,9 @@ QMessageBoxEx::Answerer& AnswererSlot()
     return s_answerer;
 }
 
+// The Cancel button's result, told apart from the close button and Esc (rejected).
+constexpr int kCancelled = 2;
+
 QString Tr(const char* pszText)
 {
     return QCoreApplication::translate("QMessageBoxEx", pszText);
@@ -41,7 +44,7 @@ QMessageBoxEx::QMessageBoxEx(QWidget* pParent) : QBmpDialog(pParent)
 
     connect(m_btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] { done(kCancelled); });
 
     GXM::LoadModuleStyleSheet(this, QStringLiteral("QCommonCtrl"), objectName());
 }
@@ -112,19 +115,29 @@ void QMessageBoxEx::BuildForm()
     m_btnOk->setDefault(true);
 }
 
-int QMessageBoxEx::ShowMessage(const QString& strText, int nMode)
+GXM::Answer QMessageBoxEx::Ask(const QString& strText, GXM::Buttons buttons)
 {
     m_txtMsg->setText(strText);
-    m_btnOk->setVisible(nMode == 1 || nMode == 3);
-    m_btnCancel->setVisible(nMode == 2 || nMode == 3);
+    m_btnOk->setVisible(true);
+    m_btnCancel->setVisible(buttons == GXM::Buttons::OkCancel);
     update();
+    int nResult = 0;
     if (AnswererSlot()) {
         show();
-        const int nAnswer = AnswererSlot()(*this);
+        nResult = AnswererSlot()(*this) == QDialog::Accepted ? int(QDialog::Accepted) : kCancelled;
         hide();
-        return nAnswer == QDialog::Accepted ? 1 : 0;
+    } else {
+        nResult = exec();
     }
-    return exec() == QDialog::Accepted ? 1 : 0;
+    if (nResult == QDialog::Accepted)
+        return GXM::Answer::Ok;
+    return nResult == kCancelled && buttons == GXM::Buttons::OkCancel ? GXM::Answer::Cancel
+                                                                      : GXM::Answer::Closed;
+}
+
+int QMessageBoxEx::ShowMessage(const QString& strText, int nMode)
+{
+    return Ask(strText, GXM::ButtonsOfMode(nMode)) == GXM::Answer::Ok ? 1 : 0;
 }
 
 bool QMessageBoxEx::eventFilter(QObject* pWatched, QEvent* pEvent)

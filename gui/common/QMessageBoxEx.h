@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QBmpDialog.h"
 
 #include <functional>
@@ -16,7 +17,9 @@ public:
     explicit QMessageBoxEx(QWidget* pParent = nullptr);
     ~QMessageBoxEx() override;
 
-    // Mode 1 OK, 2 Cancel, 3 both, other none. 1 when accepted, 0 when rejected.
+    // Shows the text with the buttons and waits for the operator.
+    GXM::Answer Ask(const QString& strText, GXM::Buttons buttons);
+    // The buttons of an old mode (GXM::ButtonsOfMode); 1 when accepted, 0 otherwise.
     int ShowMessage(const QString& strText, int nMode);
 
     // Answers the boxes instead of the user (tests, scripted runs): called with the box

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSkinCombox.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
 
@@ -274,9 +274,7 @@ void QFavouriteAddWnd::OnClickOk()
     }
     m_vecAddItems.clear();
     if (nAdded == 0) {
-        if (!m_pNotifyDlg)
-            m_pNotifyDlg = new QNotifyDlg(this);
-        m_pNotifyDlg->AddNotifyText(QObject::tr("this channel already exit in fold,add failed!"));
+        PageServicesOf(this).Notify(QObject::tr("this channel already exit in fold,add failed!"));
     }
     accept();
 }

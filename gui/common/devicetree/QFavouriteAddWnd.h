@@ -16,7 +16,6 @@ class QPushButton;
 namespace GXM {
 
 class QDeviceTreeCtrl;
-class QNotifyDlg;
 class QSkinCombox;
 class TreeItem;
 
@@ -82,7 +81,6 @@ public:
     void ShowCentred();
 
     QFavouriteAddDirWnd* AddDirWnd() const { return m_pAddDirWnd; }
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     // Esc and the close button end here too: the list goes, so a later opening starts empty.
     void reject() override;
 
@@ -111,7 +109,6 @@ private:
     };
     QList<AddItem> m_vecAddItems;
     QFavouriteFolderList m_folders;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
 };
 
 }  // namespace GXM

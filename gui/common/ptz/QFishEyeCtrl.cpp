@@ -1,8 +1,8 @@
 #include "gui/common/ptz/QFishEyeCtrl.h"
 
 #include "client/components/IPtzComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/PtzListenerMove.h"
@@ -53,8 +53,10 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
     InitFishEyeResources();
     setObjectName("QFishEyeCtrl");
     m_pListener = new QPtzListener(this);
-    connect(m_pListener, &QPtzListener::sgnOnFishEyeSetInfoResult, this, &QFishEyeCtrl::OnFishEyeSetInfoResult);
-    connect(m_pListener, &QPtzListener::sgnOnFishEyeControlResult, this, &QFishEyeCtrl::OnFishEyeControlResult);
+    connect(m_pListener, &QPtzListener::sgnOnFishEyeSetInfoResult, this,
+            &QFishEyeCtrl::OnFishEyeSetInfoResult);
+    connect(m_pListener, &QPtzListener::sgnOnFishEyeControlResult, this,
+            &QFishEyeCtrl::OnFishEyeControlResult);
     setWindowTitle(QStringLiteral("QFishEyeCtrl"));
     resize(186, 226);
     auto* pOuter = new QVBoxLayout(this);
@@ -78,10 +80,10 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
     auto* pGrid = new QGridLayout(pSide);
     pGrid->setContentsMargins(0, 0, 0, 0);
     typedef void (QFishEyeCtrl::*Press)();
-    const Press presses[8] = {&QFishEyeCtrl::OnBtnUpClicked,  &QFishEyeCtrl::OnBtnDownClicked,
+    const Press presses[8] = {&QFishEyeCtrl::OnBtnUpClicked,   &QFishEyeCtrl::OnBtnDownClicked,
                               &QFishEyeCtrl::OnBtnLeftClicked, &QFishEyeCtrl::OnBtnRightClicked,
-                              &QFishEyeCtrl::OnBtnAddClicked, &QFishEyeCtrl::OnBtnDecClicked,
-                              &QFishEyeCtrl::OnBtnSClicked,   &QFishEyeCtrl::OnBtnNClicked};
+                              &QFishEyeCtrl::OnBtnAddClicked,  &QFishEyeCtrl::OnBtnDecClicked,
+                              &QFishEyeCtrl::OnBtnSClicked,    &QFishEyeCtrl::OnBtnNClicked};
     for (int i = 0; i < 8; ++i) {
         const bool bOnPad = i < kDirections;
         auto* pButton = new QPushButton(bOnPad ? pPad : pSide);
@@ -90,10 +92,12 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
         pButton->setFocusPolicy(Qt::NoFocus);
         if (bOnPad) {
             pButton->setGeometry(kButtons[i].nX, kButtons[i].nY, 20, 18);
-            QTintedIcon::Apply(pButton, QString(":/ptz/icons/%1.svg").arg(kButtons[i].pszIcon), QSize(18, 18));
+            QTintedIcon::Apply(pButton, QString(":/ptz/icons/%1.svg").arg(kButtons[i].pszIcon),
+                               QSize(18, 18));
         } else {
             pButton->setFixedSize(24, 24);
-            QTintedIcon::Apply(pButton, QString(":/ptz/icons/%1.svg").arg(kButtons[i].pszIcon), QSize(18, 18));
+            QTintedIcon::Apply(pButton, QString(":/ptz/icons/%1.svg").arg(kButtons[i].pszIcon),
+                               QSize(18, 18));
             pGrid->addWidget(pButton, kButtons[i].nX, kButtons[i].nY);
         }
         // Each button acts while it is held: a press sends its code, any release the end.
@@ -120,9 +124,10 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
     pLayout->addWidget(pStep);
     pLayout->addStretch(1);
     // Our own look, until a theme file replaces it.
-    setStyleSheet(QStringLiteral("#wgtTop { border: 1px solid #B3BBC8; border-radius: 6px; }\n"
-                                 "#m_labelBk { border: 1px solid #B3BBC8; border-radius: 63px; background: #e4e8ee; }\n"
-                                 "#labCenter { border: 1px solid #B3BBC8; border-radius: 21px; background: #f4f6f9; }"));
+    setStyleSheet(QStringLiteral(
+        "#wgtTop { border: 1px solid #B3BBC8; border-radius: 6px; }\n"
+        "#m_labelBk { border: 1px solid #B3BBC8; border-radius: 63px; background: #e4e8ee; }\n"
+        "#labCenter { border: 1px solid #B3BBC8; border-radius: 21px; background: #f4f6f9; }"));
     LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
     SetControlsEnabled(false);
 }
@@ -160,15 +165,42 @@ void QFishEyeCtrl::Send(Fisheye_FuncBtnType nButton)
     emit FisheyeControlCmd(nButton, m_pSlider->value());
 }
 
-void QFishEyeCtrl::OnBtnUpClicked() { Send(Fisheye_Up); }
-void QFishEyeCtrl::OnBtnLeftClicked() { Send(Fisheye_Left); }
-void QFishEyeCtrl::OnBtnDownClicked() { Send(Fisheye_Down); }
-void QFishEyeCtrl::OnBtnRightClicked() { Send(Fisheye_Right); }
-void QFishEyeCtrl::OnBtnSClicked() { Send(Fisheye_RotateS); }
-void QFishEyeCtrl::OnBtnNClicked() { Send(Fisheye_RotateN); }
-void QFishEyeCtrl::OnBtnAddClicked() { Send(Fisheye_ZoomIn); }
-void QFishEyeCtrl::OnBtnDecClicked() { Send(Fisheye_ZoomOut); }
-void QFishEyeCtrl::OnBtnRelease() { Send(Fisheye_Release); }
+void QFishEyeCtrl::OnBtnUpClicked()
+{
+    Send(Fisheye_Up);
+}
+void QFishEyeCtrl::OnBtnLeftClicked()
+{
+    Send(Fisheye_Left);
+}
+void QFishEyeCtrl::OnBtnDownClicked()
+{
+    Send(Fisheye_Down);
+}
+void QFishEyeCtrl::OnBtnRightClicked()
+{
+    Send(Fisheye_Right);
+}
+void QFishEyeCtrl::OnBtnSClicked()
+{
+    Send(Fisheye_RotateS);
+}
+void QFishEyeCtrl::OnBtnNClicked()
+{
+    Send(Fisheye_RotateN);
+}
+void QFishEyeCtrl::OnBtnAddClicked()
+{
+    Send(Fisheye_ZoomIn);
+}
+void QFishEyeCtrl::OnBtnDecClicked()
+{
+    Send(Fisheye_ZoomOut);
+}
+void QFishEyeCtrl::OnBtnRelease()
+{
+    Send(Fisheye_Release);
+}
 
 // The device's error text is not shown: the notice says which request failed.
 void QFishEyeCtrl::OnFishEyeSetInfoResult(bool bOk, QString)
@@ -185,12 +217,7 @@ void QFishEyeCtrl::OnResult(bool bOk, const char* pszFailure)
 {
     if (bOk)
         return;
-    if (m_pNotice == nullptr) {
-        m_pNotice = new QNotifyDlg(this);
-        m_pNotice->hide();
-    }
-    m_pNotice->AddNotifyText(QObject::tr(pszFailure));
-    m_pNotice->show();
+    PageServicesOf(this).Notify(QObject::tr(pszFailure));
 }
 
 }  // namespace GXM

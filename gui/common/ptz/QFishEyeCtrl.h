@@ -9,7 +9,6 @@ class QSlider;
 namespace GXM {
 
 class IPtzComponent;
-class QNotifyDlg;
 class QPtzListener;
 
 // The buttons of the fish-eye pad; the live view interprets the codes.
@@ -44,8 +43,6 @@ public:
     int GetPanelHeight() const { return kPanelHeight; }
     QSlider* StepSlider() const { return m_pSlider; }
 
-    QNotifyDlg* Notice() const { return m_pNotice; }
-
 signals:
     void FisheyeControlCmd(GXM::Fisheye_FuncBtnType nButton, int nStep);
 
@@ -70,7 +67,6 @@ private:
     IPtzComponent* m_pPtz = nullptr;
     QPtzListener* m_pListener = nullptr;
     int m_nListenerId = -1;
-    QNotifyDlg* m_pNotice = nullptr;
     QPushButton* m_buttons[8] = {nullptr};
     QSlider* m_pSlider = nullptr;
 };

@@ -31,7 +31,8 @@ QFocusControlCtrl::QFocusControlCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QFocusControlCtrl");
     m_pListener = new QPtzListener(this);
-    connect(m_pListener, &QPtzListener::sgnQueryFocusStatueResult, this, &QFocusControlCtrl::OnQueryFocusStatue);
+    connect(m_pListener, &QPtzListener::sgnQueryFocusStatueResult, this,
+            &QFocusControlCtrl::OnQueryFocusStatue);
     auto* pGrid = new QGridLayout(this);
     pGrid->setContentsMargins(4, 4, 4, 4);
     auto makeSlider = [this](const char* pszName) {

@@ -115,12 +115,11 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
             if (pInfo != nullptr)
                 copy = *pInfo;
             QMetaObject::invokeMethod(
-                this, [this, copy, nResult] { OnShowDeviceStatusInfo(copy, nResult); },
-                Qt::QueuedConnection);
+                this, [this, copy, nResult] { OnShowDeviceStatusInfo(copy, nResult); }, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
-    connect(m_pListener, &QPtzListener::sgnDiviceOperationResult, this, &QPtzCtrl::OnDealDeviceOperationResult,
-            Qt::QueuedConnection);
+    connect(m_pListener, &QPtzListener::sgnDiviceOperationResult, this,
+            &QPtzCtrl::OnDealDeviceOperationResult, Qt::QueuedConnection);
     // Preset and cruise lists arrive on the component's thread; the pages read
     // the component's copy for the current camera on the GUI thread.
     connect(
@@ -514,7 +513,8 @@ bool QPtzCtrl::event(QEvent* pEvent)
             // The dialog, then each modal one below the panel that opened it.
             QWidget* pParent = pModal->parentWidget();
             pModal->close();
-            for (; pParent != nullptr && pParent != this && pParent->isModal(); pParent = pParent->parentWidget())
+            for (; pParent != nullptr && pParent != this && pParent->isModal();
+                 pParent = pParent->parentWidget())
                 pParent->close();
         }
     }

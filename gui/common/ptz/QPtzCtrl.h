@@ -27,7 +27,6 @@ class QAssistantCmdDlg;
 class QCruiseSetDlg;
 class QCruiseTabwndDlg;
 class QLineScanTrackDlg;
-class QNotifyDlg;
 class QPresetposTabwndDlg;
 class QPreSetPosDlg;
 class QPtzAssisFuncDlg;
@@ -110,7 +109,6 @@ public:
     QPtzMenuDlg* GetPtzMenuDlg();
     QAssistantCmdDlg* GetAssistantCmdDlg();
     QPtzAssisFuncDlg* Assistant() const { return m_pAssis; }
-    QNotifyDlg* NotifyDlg() const { return m_pNotify; }
 
     QString CameraId() const { return QString::fromStdString(m_strCameraId); }
     int SelectedWnd() const { return m_nSelectedWnd; }
@@ -251,7 +249,6 @@ private:
     QPresetposTabwndDlg* m_pPrepointTabwndDlg = nullptr;
     QCruiseTabwndDlg* m_pCruiseTabwndDlg = nullptr;
     QLineScanTrackDlg* m_pLineScan = nullptr;
-    QNotifyDlg* m_pNotify = nullptr;
     QPreSetPosDlg* m_pPresetDlg = nullptr;
     QCruiseSetDlg* m_pCruiseDlg = nullptr;
     QPtzAssisFuncDlg* m_pAssis = nullptr;

@@ -1,8 +1,8 @@
 // The PTZ panel's further functions: the function pages, the keyboard codes
 // from 14 on, and what the pages keep per camera.
 #include "client/components/IPtzComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/ptz/QAssistantCmdDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QLineScanTrackDlg.h"
@@ -270,9 +270,7 @@ void QPtzCtrl::ShowNotifyMsg(const QString& strText)
 {
     if (strText.isEmpty())
         return;
-    if (m_pNotify == nullptr)
-        m_pNotify = new QNotifyDlg(this);
-    m_pNotify->AddNotifyText(strText);
+    PageServicesOf(this).Notify(strText);
 }
 
 void QPtzCtrl::RestorePages(const PtzCameraState* pState)

@@ -12,6 +12,7 @@
 
 #include "client/components/ITaskComponent.h"
 #include "client/components/TaskRecords.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
@@ -192,7 +193,7 @@ void QProjRelativeSetDlg::OnCardEvent(QWidget* pCard, int nEvent, const QString&
     if (nEvent == QProjRelativeSetThumb::RelativeSetThumb_SpinTime) {
         it->second.item.runtime = static_cast<uint32_t>(strText.toInt()) * 60;
     } else if (nEvent == QProjRelativeSetThumb::RelativeSetThumb_Delete) {
-        if (ShowMessageBoxEx(this, tr("Remove this task from the project?"), 3) != 1)
+        if (!PageServicesOf(this).Confirm(this, tr("Remove this task from the project?")))
             return;
         m_entries.erase(it);
         // The container deletes the card, which is still sending its click: later, then.

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/QSkinPalette.h"
@@ -139,7 +140,8 @@ void QProjRelativeSetThumb::OnEditFinish()
         m_nSpin = nMinutes;
         emit sgnThumbEvent(this, RelativeSetThumb_SpinTime, QString::number(nMinutes));
     } else if (bConfirm) {
-        ShowMessageBoxEx(this, tr("The spin time should be between 1 and %1 minutes.").arg(kMaxSpin), 1);
+        PageServicesOf(this).Tell(this,
+                                  tr("The spin time should be between 1 and %1 minutes.").arg(kMaxSpin));
     }
     m_pSpin->setText(m_nSpin > 0 ? QString::number(m_nSpin) : QString());
     m_pSpin->setReadOnly(true);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 
 namespace GXM {
@@ -66,13 +67,13 @@ void QMultiDealWith::OnBtnClickedOk()
     const QString strText = m_pStay->text();
     for (QChar c : strText)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            ShowMessageBoxEx(this, tr("The stay time must be a number of seconds."), 1);
+            PageServicesOf(this).Tell(this, tr("The stay time must be a number of seconds."));
             return;
         }
     bool bOk = false;
     const int nStay = strText.toInt(&bOk, 10);
     if (!bOk || nStay < kMinStay || nStay > kMaxStay) {
-        ShowMessageBoxEx(this, tr("The stay time must lie between 10 s and 12 h."), 1);
+        PageServicesOf(this).Tell(this, tr("The stay time must lie between 10 s and 12 h."));
         return;
     }
     emit SetFinished();

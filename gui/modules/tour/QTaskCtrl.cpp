@@ -1,7 +1,7 @@
 #include "gui/modules/tour/QTaskCtrl.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -14,10 +14,10 @@
 
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITaskComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/modules/tour/QTaskTableWidgets.h"
 #include "gui/modules/tour/QThumbCtrl.h"
@@ -27,23 +27,16 @@ namespace GXM {
 
 namespace {
 
-QTaskCtrl::FileChooser& Chooser()
-{
-    static QTaskCtrl::FileChooser chooser;
-    return chooser;
-}
-
 QString ChooseFile(QWidget* pParent, bool bSave)
 {
-    if (Chooser())
-        return Chooser()(pParent, bSave);
+    IPageServices& services = PageServicesOf(pParent);
     const QString strFilter = QCoreApplication::translate("GXM::QTaskCtrl", "XML files (*.xml)");
-    return bSave ? QFileDialog::getSaveFileName(pParent,
-                                                QCoreApplication::translate("GXM::QTaskCtrl", "Save as..."),
-                                                QString(), strFilter)
-                 : QFileDialog::getOpenFileName(
-                       pParent, QCoreApplication::translate("GXM::QTaskCtrl", "Select a task file"),
-                       QString(), strFilter);
+    return bSave
+               ? services.ChooseSaveFile(pParent, QCoreApplication::translate("GXM::QTaskCtrl", "Save as..."),
+                                         FileKind::Document, QString(), strFilter)
+               : services.ChooseOpenFile(pParent,
+                                         QCoreApplication::translate("GXM::QTaskCtrl", "Select a task file"),
+                                         FileKind::Document, strFilter);
 }
 
 // A card that leaves once the event that removes it is handled.
@@ -55,11 +48,6 @@ bool Contains(const std::vector<std::string>& names, const std::string& strName)
 }
 
 }  // namespace
-
-void QTaskCtrl::SetFileChooser(FileChooser chooser)
-{
-    Chooser() = std::move(chooser);
-}
 
 QTaskCtrl::QTaskCtrl(QWidget* pParent) : QWidget(pParent)
 {
@@ -771,22 +759,19 @@ void QTaskCtrl::ExportTask()
 void QTaskCtrl::Tell(const QString& strText)
 {
     m_strNotice = strText;
-    ShowMessageBoxEx(this, strText, 1);
+    PageServicesOf(this).Tell(this, strText);
 }
 
 bool QTaskCtrl::Ask(const QString& strText)
 {
     m_strNotice = strText;
-    return ShowMessageBoxEx(this, strText, 3) == 1;
+    return PageServicesOf(this).Confirm(this, strText);
 }
 
 void QTaskCtrl::ShowNotify(const QString& strText)
 {
     m_strNotice = strText;
-    if (!m_pNotify)
-        m_pNotify = new QNotifyDlg(this);
-    m_pNotify->AddNotifyText(strText);
-    m_pNotify->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 }  // namespace GXM

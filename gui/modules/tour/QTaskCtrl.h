@@ -17,7 +17,6 @@ class IDeviceInfoComponent;
 class IPtzComponent;
 class ITaskComponent;
 class ITaskListener;
-class QNotifyDlg;
 class QTaskListener;
 class QThumbContainer;
 class QThumbCtrl;
@@ -73,11 +72,6 @@ public:
     // The last message shown to the operator.
     QString Notice() const { return m_strNotice; }
 
-    // Picks the file of an import (bSave false) or an export; empty to cancel.
-    // Unset, the program's file dialogs ask.
-    using FileChooser = std::function<QString(QWidget* pParent, bool bSave)>;
-    static void SetFileChooser(FileChooser chooser);
-
 signals:
     // -1 a new task, above 0 a task to edit; -2 the lists to the front.
     void ChangeShowWnd(int nTaskId);
@@ -128,7 +122,6 @@ private:
     IPtzComponent* m_pPtz = nullptr;
     QMap<QThumbCtrl*, TaskInfo*> m_mapTaskRecords;
     QTaskListener* m_pNotices = nullptr;
-    QNotifyDlg* m_pNotify = nullptr;
     QString m_strNotice;
 };
 

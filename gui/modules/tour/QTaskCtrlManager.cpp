@@ -1,6 +1,7 @@
 #include "gui/modules/tour/QTaskCtrlManager.h"
 
 #include "client/components/ITaskComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
@@ -133,7 +134,7 @@ void QTaskCtrlManager::NewSpinProject()
     if (m_pRelative->NewProject() == 0)
         OnShowProjSetDlg(1);
     else
-        ShowMessageBoxEx(this, m_pRelative->Error(), 1);
+        PageServicesOf(this).Tell(this, m_pRelative->Error());
 }
 
 void QTaskCtrlManager::EditProject(const QString& strName)

@@ -27,10 +27,8 @@
 #include "client/components/PtzRecords.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
-#include "gui/common/QAppPaths.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QIniSettings.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -121,11 +119,8 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QWidget(pPar
     pTop->addWidget(m_pDefaultStay, 1, 5);
     pTop->setColumnStretch(6, 1);
     pLayout->addLayout(pTop);
-    {
-        QIniSettings ini(QAppPaths::SettingsFile());
-        m_nDefaultStreamType = ini.ReadInt(QStringLiteral("TaskConfig"), QStringLiteral("streamType"), 1);
-        m_nDefaultStayTime = ini.ReadInt(QStringLiteral("TaskConfig"), QStringLiteral("spinTimes"), 10);
-    }
+    m_nDefaultStreamType = PageServicesOf(this).ReadInt(IntSetting::TourStreamType);
+    m_nDefaultStayTime = PageServicesOf(this).ReadInt(IntSetting::TourStayTime);
     // Stored values the editor would refuse give way to the first choices.
     if (m_nDefaultStreamType < 1 || m_nDefaultStreamType > 3)
         m_nDefaultStreamType = 1;
@@ -261,11 +256,8 @@ QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QWidget(pPar
         }
         m_pStreamPanel->hide();
         if (bRefused && nStream > 1) {
-            if (!m_pNotify)
-                m_pNotify = new QNotifyDlg(this);
-            m_pNotify->AddNotifyText(nStream == 2 ? tr("Some devices have not set sub stream!")
-                                                  : tr("Some devices have not set sub stream 2!"));
-            m_pNotify->show();
+            PageServicesOf(this).Notify(nStream == 2 ? tr("Some devices have not set sub stream!")
+                                                     : tr("Some devices have not set sub stream 2!"));
         }
     });
     connect(m_pStayPanel, &QMultiDealWith::SetFinished, this, [this] {
@@ -528,10 +520,8 @@ void QTaskSetDlg::OpenPreview(const QString& strChannel, int nStream)
         if (nCount < 0)
             return;
         if (nCount < nStream) {
-            ShowMessageBoxEx(this,
-                             nStream == 2 ? QObject::tr("This device has no AssisStream!")
-                                          : QObject::tr("This device has no ThirdStream!"),
-                             1);
+            PageServicesOf(this).Tell(this, nStream == 2 ? QObject::tr("This device has no AssisStream!")
+                                                         : QObject::tr("This device has no ThirdStream!"));
             return;
         }
     }
@@ -569,7 +559,8 @@ void QTaskSetDlg::OnItemDrag(TreeItem* pItem, int, int, QWidget* pWnd)
         nWindow = m_pGrid->GetFocusWnd() + 1;
     ShowWindow(nWindow);
     if (!AddTreeItem(pItem, nWindow))
-        ShowMessageBoxEx(this, tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow), 1);
+        PageServicesOf(this).Tell(this,
+                                  tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow));
     m_pTable->setCurrentIndex(m_pTable->model()->index(m_pTable->rowCount(), 0));
 }
 
@@ -582,7 +573,8 @@ void QTaskSetDlg::OnDbClickAddItem(TreeItem* pItem, QWidget*)
     const int nWindow = m_pGrid->GetFocusWnd() + 1;
     ShowWindow(nWindow);
     if (!AddTreeItem(pItem, nWindow))
-        ShowMessageBoxEx(this, tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow), 1);
+        PageServicesOf(this).Tell(this,
+                                  tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow));
     m_pTable->setCurrentIndex(m_pTable->model()->index(m_pTable->rowCount(), 0));
 }
 
@@ -796,11 +788,10 @@ void QTaskSetDlg::OnWindowCountChosen(int nIndex)
     int nLost = 0;
     for (int n = nCount + 1; n <= m_nWndCount; ++n)
         nLost += ChannelCount(n);
-    if (nLost > 0 && ShowMessageBoxEx(this,
-                                      tr("The channels of windows %1 to %2 will be removed. Continue?")
-                                          .arg(nCount + 1)
-                                          .arg(m_nWndCount),
-                                      2) != QDialog::Accepted) {
+    if (nLost > 0 &&
+        !PageServicesOf(this).Confirm(this, tr("The channels of windows %1 to %2 will be removed. Continue?")
+                                                .arg(nCount + 1)
+                                                .arg(m_nWndCount))) {
         // The combo shows the layout in use again.
         m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_scheme.count >= 1 ? -1 : m_nWndCount)));
         return;
@@ -820,11 +811,10 @@ void QTaskSetDlg::OnCustomSplitChanged(int nId)
     int nLost = 0;
     for (int n = nCount + 1; n <= m_nWndCount; ++n)
         nLost += ChannelCount(n);
-    if (nLost > 0 && ShowMessageBoxEx(this,
-                                      tr("The channels of windows %1 to %2 will be removed. Continue?")
-                                          .arg(nCount + 1)
-                                          .arg(m_nWndCount),
-                                      2) != QDialog::Accepted) {
+    if (nLost > 0 &&
+        !PageServicesOf(this).Confirm(this, tr("The channels of windows %1 to %2 will be removed. Continue?")
+                                                .arg(nCount + 1)
+                                                .arg(m_nWndCount))) {
         if (m_scheme.count < 1)
             m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(m_nWndCount)));
         return;
@@ -848,8 +838,7 @@ void QTaskSetDlg::OnDefaultStreamChosen(int nIndex)
     if (nIndex < 0)
         return;
     m_nDefaultStreamType = m_pDefaultStream->itemData(nIndex).toInt();
-    QIniSettings(QAppPaths::SettingsFile())
-        .WriteInt(QStringLiteral("TaskConfig"), QStringLiteral("streamType"), m_nDefaultStreamType);
+    PageServicesOf(this).WriteInt(IntSetting::TourStreamType, m_nDefaultStreamType);
 }
 
 void QTaskSetDlg::OnDefaultStayFinished()
@@ -869,15 +858,14 @@ void QTaskSetDlg::OnDefaultStayFinished()
     else if (nStay < kMinStay || nStay > kMaxEditStay)
         strError = tr("Be true that the stay time is not in 10s-12h");
     if (!strError.isEmpty()) {
-        ShowMessageBoxEx(this, strError, 1);
+        PageServicesOf(this).Tell(this, strError);
         m_pDefaultStay->setFocus();
         m_pDefaultStay->selectAll();
         return;
     }
     m_nDefaultStayTime = nStay;
     m_pDefaultStay->setText(QString::number(nStay));
-    QIniSettings(QAppPaths::SettingsFile())
-        .WriteInt(QStringLiteral("TaskConfig"), QStringLiteral("spinTimes"), m_nDefaultStayTime);
+    PageServicesOf(this).WriteInt(IntSetting::TourStayTime, m_nDefaultStayTime);
 }
 
 void QTaskSetDlg::OnBtnClicked()
@@ -887,14 +875,11 @@ void QTaskSetDlg::OnBtnClicked()
             return;
         if (Error() == tr("save success!")) {
             // Shown on the page the module goes back to.
-            if (!m_pNotify)
-                m_pNotify = new QNotifyDlg(parentWidget() ? parentWidget() : this);
-            m_pNotify->AddNotifyText(tr("save success!"));
-            m_pNotify->show();
+            PageServicesOf(this).Notify(tr("save success!"));
         }
     } else if (sender() == m_btnCancel) {
         if (m_bChanged &&
-            ShowMessageBoxEx(this, tr("The task has changed. Leave without saving?"), 2) != QDialog::Accepted)
+            !PageServicesOf(this).Confirm(this, tr("The task has changed. Leave without saving?")))
             return;
         ResetForNewTask();
     } else {
@@ -1013,7 +998,7 @@ bool QTaskSetDlg::MoveSelectedRows(int nStep)
     if (strError.isEmpty() && nStep > 0 && places.back() == static_cast<int>(window.size()) - 1)
         strError = tr("the selection has on the bottom of list!");
     if (!strError.isEmpty()) {
-        ShowMessageBoxEx(this, strError, 1);
+        PageServicesOf(this).Tell(this, strError);
         return false;
     }
     CommitEdit();
@@ -1209,10 +1194,10 @@ bool QTaskSetDlg::CommitEdit()
         // Hidden first, so the message's focus change cannot finish it twice.
         pEdit->hide();
         if (!bNumber) {
-            ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+            PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
             bTaken = false;
         } else if (nStay < kMinStay || nStay > kMaxEditStay) {
-            ShowMessageBoxEx(this, tr("Be true that the stay time is not in 10s-12h"), 1);
+            PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-12h"));
             bTaken = false;
         } else {
             pCell->setText(QString::number(nStay));
@@ -1222,10 +1207,10 @@ bool QTaskSetDlg::CommitEdit()
             const int nStream = pBox->currentData().toInt();
             const int nCount = StreamCountOf(ChannelIdAt(nRow));
             if (nStream == 2 && nCount == 1) {
-                ShowMessageBoxEx(this, QObject::tr("This device has no AssisStream!"), 1);
+                PageServicesOf(this).Tell(this, QObject::tr("This device has no AssisStream!"));
                 bTaken = false;
             } else if (nStream == 3 && nCount != 3) {
-                ShowMessageBoxEx(this, QObject::tr("This device has no ThirdStream!"), 1);
+                PageServicesOf(this).Tell(this, QObject::tr("This device has no ThirdStream!"));
                 bTaken = false;
             } else {
                 pCell->setText(pBox->currentText());
@@ -1579,8 +1564,8 @@ void QTaskSetDlg::MoveSelected(int nWindow)
         return;
     int nThere = ChannelCount(nWindow);
     if (nThere >= kMaxPerWindow) {
-        ShowMessageBoxEx(
-            this, tr("the window bind channel num is over %1 limit,move failed!").arg(kMaxPerWindow), 1);
+        PageServicesOf(this).Tell(
+            this, tr("the window bind channel num is over %1 limit,move failed!").arg(kMaxPerWindow));
         return;
     }
     CommitEdit();
@@ -1589,7 +1574,8 @@ void QTaskSetDlg::MoveSelected(int nWindow)
         if (WindowOfRow(nRow) != m_nShowWnd)
             continue;
         if (nThere >= kMaxPerWindow) {
-            ShowMessageBoxEx(this, tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow), 1);
+            PageServicesOf(this).Tell(this,
+                                      tr("the window bind channel num is over %1 limit!").arg(kMaxPerWindow));
             break;
         }
         // Moved to the end of the target's order.

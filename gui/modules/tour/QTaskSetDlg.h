@@ -30,7 +30,6 @@ class IPtzComponent;
 class ITaskComponent;
 class QCustomSplitDlg;
 class QDeviceTreeWndOrg;
-class QNotifyDlg;
 class QRealPlayWnd;
 class QSmartWnd;
 class QTaskSetMenu;
@@ -246,7 +245,6 @@ private:
     QTaskSetMenu* m_pGridMenu = nullptr;
     QPushButton* m_btnOK = nullptr;
     QPushButton* m_btnCancel = nullptr;
-    QNotifyDlg* m_pNotify = nullptr;
     int m_nShowWnd = 1;
     int m_nWndCount = 1;
     int m_nDefaultStreamType = 1;

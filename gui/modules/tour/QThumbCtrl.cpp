@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QZRLineEdit.h"
 #include "gui/common/QSkinPalette.h"
@@ -275,7 +276,7 @@ void QThumbCtrl::onEditFinish()
     const QString strNew = m_lineEditName->GetFullText().trimmed();
     bool bUnchanged = strNew == strOld;
     if (!bUnchanged && strNew.size() > kMaxName) {
-        ShowMessageBoxEx(this, tr("Task name is not longer than 20!"), 1);
+        PageServicesOf(this).Tell(this, tr("Task name is not longer than 20!"));
         bUnchanged = true;
     }
     m_lineEditName->blockSignals(true);
@@ -283,7 +284,7 @@ void QThumbCtrl::onEditFinish()
     if (bUnchanged) {
         ShowStoredName();
     } else if (strNew.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']")))) {
-        ShowMessageBoxEx(this, tr("Be true that the schemeName is not include \\%\"&<>'"), 1);
+        PageServicesOf(this).Tell(this, tr("Be true that the schemeName is not include \\%\"&<>'"));
         ShowStoredName();
     } else {
         ShowStoredName();

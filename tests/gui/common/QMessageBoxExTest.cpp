@@ -36,13 +36,14 @@ QVector<int> InkRows(const QImage& image, const QColor& background)
 TEST(QMessageBoxExTest, ButtonsByMode)
 {
     guitest::ProgramDir dir;
+    // Every box offers OK; no mode leaves the close button as the only way on.
     const struct {
         int nMode;
-        bool bOk, bCancel;
-    } rows[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, true, true}, {7, false, false}};
+        bool bCancel;
+    } rows[] = {{0, false}, {1, false}, {2, true}, {3, true}, {7, false}};
     for (const auto& row : rows) {
         AnswererScope answer([&](QMessageBoxEx& box) {
-            EXPECT_EQ(box.m_btnOk->isVisible(), row.bOk) << row.nMode;
+            EXPECT_TRUE(box.m_btnOk->isVisible()) << row.nMode;
             EXPECT_EQ(box.m_btnCancel->isVisible(), row.bCancel) << row.nMode;
             EXPECT_TRUE(box.m_btnClose->isVisible());
             return int(QDialog::Rejected);
@@ -54,15 +55,31 @@ TEST(QMessageBoxExTest, ButtonsByMode)
 TEST(QMessageBoxExTest, RealModalLoopEndsByItsButtons)
 {
     guitest::ProgramDir dir;
-    for (const char* pszButton : {"m_btnOk", "m_btnCancel", "m_btnClose"}) {
-        QMessageBoxEx box;
-        QTimer::singleShot(0, &box, [&]() {
-            QPushButton* pButton = box.findChild<QPushButton*>(pszButton);
-            ASSERT_NE(pButton, nullptr);
-            pButton->click();
-        });
-        EXPECT_EQ(box.ShowMessage("Really?", 3), std::string(pszButton) == "m_btnOk" ? 1 : 0) << pszButton;
+    const struct {
+        const char* pszButton;
+        GXM::Answer answer;
+    } rows[] = {{"m_btnOk", GXM::Answer::Ok},
+                {"m_btnCancel", GXM::Answer::Cancel},
+                {"m_btnClose", GXM::Answer::Closed}};
+    for (const auto& row : rows) {
+        for (bool bOld : {false, true}) {
+            QMessageBoxEx box;
+            QTimer::singleShot(0, &box, [&]() {
+                QPushButton* pButton = box.findChild<QPushButton*>(row.pszButton);
+                ASSERT_NE(pButton, nullptr);
+                pButton->click();
+            });
+            if (bOld)
+                EXPECT_EQ(box.ShowMessage("Really?", 3), row.answer == GXM::Answer::Ok ? 1 : 0)
+                    << row.pszButton;
+            else
+                EXPECT_EQ(box.Ask("Really?", GXM::Buttons::OkCancel), row.answer) << row.pszButton;
+        }
     }
+    // Esc leaves the box as its close button does.
+    QMessageBoxEx box;
+    QTimer::singleShot(0, &box, [&]() { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(box.Ask("Really?", GXM::Buttons::Ok), GXM::Answer::Closed);
 }
 
 TEST(QMessageBoxExTest, TitleFromTheOemSection)

@@ -23,6 +23,7 @@
 #include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -183,6 +184,8 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
 
     // The add dialog lists the folders indented two spaces a level.
     QFavouriteAddWnd addWnd(m_tree.get());
+    auto pServices = std::make_shared<GXM::QProgramPageServices>();
+    GXM::AttachPageServices(&addWnd, pServices);
     ASSERT_EQ(0, addWnd.SetTreeWnd(m_tree.get()));
     ASSERT_EQ(0, addWnd.SetAddItems({pFront}));
     ASSERT_EQ(0, addWnd.RefreshFolders());
@@ -235,9 +238,10 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     pCombo->setCurrentIndex(1);
     addWnd.m_btnOK->click();
     EXPECT_FALSE(addWnd.isVisible());
-    ASSERT_NE(nullptr, addWnd.NotifyDlg());
+    ASSERT_NE(nullptr, pServices->NoticeWindow());
+    EXPECT_TRUE(pServices->NoticeWindow()->isVisible()) << "the notice outlives the closed dialog";
     EXPECT_EQ(QStringLiteral("this channel already exit in fold,add failed!"),
-              addWnd.NotifyDlg()->CurrentText());
+              pServices->NoticeWindow()->CurrentText());
     EXPECT_EQ(3, pFolder->childCount());
 
     // A three-level folder dropped onto a folder with 9 ancestors would be 11 deep; with 8 it fits.

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <functional>
 
-#include <QDir>
-#include "gui/common/QNotifyDlg.h"
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include "gui/common/QNotifyDlg.h"
 
 namespace {
 
@@ -231,7 +231,7 @@ TEST(FishEyePad, PressAndReleaseSendTheButtonAndStepOnlyInMovableModes)
     const struct {
         const char* pszName;
         int nCode;
-    } buttons[] = {{"m_btnUp", 0}, {"m_btnDown", 1}, {"m_btnLeft", 2}, {"m_btnRight", 3},
+    } buttons[] = {{"m_btnUp", 0},  {"m_btnDown", 1}, {"m_btnLeft", 2}, {"m_btnRight", 3},
                    {"m_btnAdd", 4}, {"m_btnDec", 5},  {"m_btnS", 6},    {"m_btnN", 7}};
     for (int nStep : {1, 8}) {
         pad.StepSlider()->setValue(nStep);
@@ -262,17 +262,21 @@ TEST(FishEyePad, PressAndReleaseSendTheButtonAndStepOnlyInMovableModes)
 TEST(FishEyePad, FailedResultsAreToldOnceEachAndTheComponentIsKeptOrReleasedSafely)
 {
     GXM::QFishEyeCtrl pad;
+    auto pServices = std::make_shared<GXM::QProgramPageServices>();
+    GXM::AttachPageServices(&pad, pServices);
     pad.OnFishEyeControlResult(true, "ignored");
     pad.OnFishEyeSetInfoResult(true, "ignored");
-    EXPECT_EQ(pad.Notice(), nullptr) << "a success shows nothing";
+    EXPECT_EQ(pServices->NoticeWindow(), nullptr) << "a success shows nothing";
     pad.OnFishEyeControlResult(false, "device text");
-    ASSERT_NE(pad.Notice(), nullptr);
-    const int nQueued = pad.Notice()->QueuedCount();
+    GXM::QNotifyDlg* pNotice = pServices->NoticeWindow();
+    ASSERT_NE(pNotice, nullptr);
+    EXPECT_TRUE(pNotice->isVisible());
+    const int nQueued = pNotice->QueuedCount();
     pad.OnFishEyeControlResult(false, "device text");
-    EXPECT_EQ(pad.Notice()->QueuedCount(), nQueued) << "the same text waits once";
+    EXPECT_EQ(pNotice->QueuedCount(), nQueued) << "the same text waits once";
     pad.OnFishEyeSetInfoResult(false, "other");
-    EXPECT_EQ(pad.Notice()->QueuedCount(), nQueued + 1);
-    EXPECT_FALSE(pad.Notice()->CurrentText().contains("device text")) << "the device's text is not shown";
+    EXPECT_EQ(pNotice->QueuedCount(), nQueued + 1);
+    EXPECT_FALSE(pNotice->CurrentText().contains("device text")) << "the device's text is not shown";
     EXPECT_EQ(pad.SetPtzComponent(nullptr), -1);
     EXPECT_EQ(pad.ReleasePtzComponent(), 0);
     EXPECT_EQ(pad.ReleasePtzComponent(), 0);

@@ -152,6 +152,18 @@ TEST_F(PtzPages, KeyboardCodesReachTheCameraThroughTheirPages)
     EXPECT_EQ(CruisePoints(), "1[7]");
 }
 
+TEST_F(PtzPages, ALockByAnotherUserIsShownInTheProgramsNoticeWindow)
+{
+    EXPECT_EQ(-1, m_pPanel->OnLockedByUser("alice")) << "no camera chosen, nothing to tell";
+    EXPECT_EQ(nullptr, m_services->NoticeWindow());
+    TakeSteerableCamera();
+    ASSERT_EQ(0, m_pPanel->OnLockedByUser("alice"));
+    GXM::QNotifyDlg* pNotice = m_services->NoticeWindow();
+    ASSERT_NE(nullptr, pNotice);
+    EXPECT_TRUE(pNotice->isVisible());
+    EXPECT_EQ("PTZ is locked by user: alice", pNotice->CurrentText());
+}
+
 TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnswers)
 {
     TakeSteerableCamera();
@@ -186,8 +198,9 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     EXPECT_EQ(0, pPage->DoPresetCmd(18, 0, 11));
     EXPECT_EQ(pPage->PresetCount(), 5);
     ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 4; }));
-    ASSERT_NE(m_pPanel->NotifyDlg(), nullptr);
-    EXPECT_EQ(m_pPanel->NotifyDlg()->CurrentText(), "Add PrePoint failed");
+    ASSERT_NE(m_services->NoticeWindow(), nullptr);
+    EXPECT_TRUE(m_services->NoticeWindow()->isVisible());
+    EXPECT_EQ(m_services->NoticeWindow()->CurrentText(), "Add PrePoint failed");
     EXPECT_EQ(Sent(), Lines{"point DEV1 11 type 2"});
 
     // A delete asks first and leaves the entry until the camera confirmed it.
@@ -466,8 +479,8 @@ TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
     // Another function may not start while it runs; the panel says why.
     m_pPanel->DoPtzCmd(52, 0, 0);
     EXPECT_FALSE(m_pPanel->LineScanTrack()->ScanButton()->isChecked());
-    ASSERT_NE(m_pPanel->NotifyDlg(), nullptr);
-    EXPECT_EQ(m_pPanel->NotifyDlg()->CurrentText(), "ptz cruise is running!");
+    ASSERT_NE(m_services->NoticeWindow(), nullptr);
+    EXPECT_EQ(m_services->NoticeWindow()->CurrentText(), "ptz cruise is running!");
 
     // The running state belongs to the camera: another cell and back keeps it.
     cameraKeeps(kCruises);
@@ -530,7 +543,7 @@ TEST_F(PtzPages, TheLineScanAndTrackPagesToggleAndKeepOneTrack)
     EXPECT_EQ(m_boxes, QStringList{"Track is running,can't change Track!"});
     pPages->ScanButton()->click();
     EXPECT_FALSE(pPages->ScanButton()->isChecked());
-    EXPECT_EQ(m_pPanel->NotifyDlg()->CurrentText(), "ptz points is running!");
+    EXPECT_EQ(m_services->NoticeWindow()->CurrentText(), "ptz points is running!");
 
     // Another camera and back: the page shows the track that runs on it.
     m_cells.m_cells[1] = {kNoRight, 3};

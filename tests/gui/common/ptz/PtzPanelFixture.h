@@ -12,6 +12,7 @@
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUSaveCruise.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/ptz/IPtzCellSource.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QFishEyeCtrl.h"
@@ -162,6 +163,7 @@ protected:
         ASSERT_EQ(-1, m_ptz->HasPtzRight(kNoRight.toUtf8().constData()));
 
         m_pPanel.reset(new GXM::QPtzCtrl);
+        GXM::AttachPageServices(m_pPanel.get(), m_services);
         ASSERT_EQ(0, m_pPanel->SetPtzComponent(m_ptz, nullptr));
         m_pPanel->show();
         ASSERT_TRUE(WaitFor([&] { return m_pPanel->isVisible(); }));
@@ -227,6 +229,7 @@ protected:
     size_t m_nTaken = 0;
     std::atomic<int> m_nRefusedPoint{-1};
     Cells m_cells;
+    std::shared_ptr<GXM::QProgramPageServices> m_services = std::make_shared<GXM::QProgramPageServices>();
     std::unique_ptr<GXM::QPtzCtrl> m_pPanel;
     QStringList m_boxes;
 };

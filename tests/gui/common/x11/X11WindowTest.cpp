@@ -3,6 +3,7 @@
 #include "gui/common/QBmpDialog.h"
 #include "gui/common/QDlgSkin.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -132,4 +133,30 @@ TEST_F(X11WindowTest, ToastSlidesInFivePixelStepsAndEndsHidden)
     EXPECT_TRUE(guitest::Near(shot.pixel(170, 120), QColor("#1e1f22"), 8));
     EXPECT_TRUE(guitest::WaitFor([&]() { return !toast.isVisible(); }, 60000));
     EXPECT_FALSE(toast.IsTimerRunning());
+}
+
+TEST_F(X11WindowTest, APagesNoticeRisesOnTheScreenThroughTheProgramsServices)
+{
+    QCursor::setPos(QPoint(5, 5));
+    auto pServices = std::make_shared<GXM::QProgramPageServices>();
+    QWidget page;
+    page.setGeometry(100, 100, 400, 300);
+    GXM::AttachPageServices(&page, pServices);
+    auto* pPanel = new QWidget(&page);
+    page.show();
+    ASSERT_TRUE(ShownAt(&page, QPoint(100, 100)));
+    // As the PTZ panel inside a page tells of a lock.
+    GXM::PageServicesOf(pPanel).Notify("PTZ is locked by user: alice");
+    GXM::QNotifyDlg* pNotice = pServices->NoticeWindow();
+    ASSERT_NE(nullptr, pNotice);
+    ASSERT_TRUE(guitest::WaitFor([&]() {
+        return pNotice->isVisible() && pNotice->windowHandle() != nullptr && pNotice->HoldCount() > 0 &&
+               pNotice->windowHandle()->position().y() == pNotice->BaseLine() - pNotice->height();
+    })) << "visible "
+        << pNotice->isVisible() << ", raised " << pNotice->RaisedHeight();
+    EXPECT_EQ("PTZ is locked by user: alice", pNotice->CurrentText());
+    const QImage shot = Screen(pNotice->frameGeometry());
+    shot.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/x11-page-notice.png"));
+    // The notice window's own background, not the empty screen behind it.
+    EXPECT_TRUE(guitest::Near(shot.pixel(170, 120), QColor("#1e1f22"), 8));
 }

@@ -21,11 +21,9 @@
 
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
-#include "gui/common/QAppPaths.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
-#include "gui/common/QIniSettings.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/listeners/QTaskListener.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -38,6 +36,7 @@
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 #include "support/UserFolders.h"
 
 namespace {
@@ -73,6 +72,28 @@ private:
     std::map<int, QStringList> m_opened;
 };
 
+// The questions the module asked while this lives, each answered as told.
+class Answers {
+public:
+    explicit Answers(guitest::TestPageServices& services, Answer answer = Answer::Ok)
+        : m_services(services), m_nFirst(services.Questions().size())
+    {
+        services.AnswerAllWith(answer);
+    }
+    ~Answers() { m_services.AnswerAllWith(Answer::Ok); }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (int n = m_nFirst; n < m_services.Questions().size(); ++n)
+            texts << m_services.Questions()[n].strText;
+        return texts;
+    }
+
+private:
+    guitest::TestPageServices& m_services;
+    int m_nFirst;
+};
+
 class TourModule : public ::testing::Test {
 protected:
     void SetUp() override
@@ -91,6 +112,7 @@ protected:
         m_task->SetClock(clock);
         m_task->SetStepInterval(5);
         m_manager.reset(new QTaskCtrlManager);
+        AttachPageServices(m_manager.get(), m_services);
         // The live view registers itself with the component, as the real one does.
         ASSERT_EQ(0, m_task->SetListener(&m_live.m_listener));
         ASSERT_EQ(0,
@@ -118,6 +140,7 @@ protected:
     Task* m_task = nullptr;
     std::atomic<int> m_nSecondOfDay{9 * 3600};
     LiveView m_live;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     std::unique_ptr<QTaskCtrlManager> m_manager;
 };
 
@@ -151,17 +174,12 @@ TEST_F(TourModule, ATaskOfThreeWindowsSpinsItsChannelsOnTheLiveView)
     EXPECT_EQ("DEMO-NVR-01$1$0$2", m_live.Opened(1)[0]);
     EXPECT_EQ("DEMO-IPC-01$1$0$0", m_live.Opened(2)[0]);
     // A running task is not started twice nor deleted: the only live view is busy.
-    QStringList told;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        told << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
+    Answers told(*m_services);
     EXPECT_NE(0, pView->StartTask(nId));
     EXPECT_EQ("Task is running!", pView->Notice());
     EXPECT_NE(0, pView->DeleteTask(nId));
     EXPECT_EQ("task is executing!", pView->Notice());
-    QMessageBoxEx::SetAnswerer(nullptr);
-    EXPECT_EQ(QStringList({"Task is running!", "task is executing!"}), told);
+    EXPECT_EQ(QStringList({"Task is running!", "task is executing!"}), told.Texts());
     ASSERT_EQ(2, pView->TaskContainer()->GetItemCount()) << "the add card and the task's";
     ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskCard(nId)->Switch()->isChecked(); }));
     EXPECT_EQ("Opened", pView->TaskCard(nId)->Switch()->toolTip());
@@ -232,19 +250,6 @@ TEST_F(TourModule, AProjectByTimeOfDayOpensAgainWithItsSectionsAndKeepsItsEdits)
     EXPECT_EQ(1u, projects.size()) << "changed, not added";
 }
 
-// The message boxes the view showed, each answered as told.
-struct Answers {
-    explicit Answers(int nAnswer = QDialog::Accepted)
-    {
-        QMessageBoxEx::SetAnswerer([this, nAnswer](QMessageBoxEx& box) {
-            texts << box.m_txtMsg->text();
-            return nAnswer;
-        });
-    }
-    ~Answers() { QMessageBoxEx::SetAnswerer(nullptr); }
-    QStringList texts;
-};
-
 TEST(TourView, BeforeInitOnlyTheTwoAddCardsShowAndNoticesAreIgnored)
 {
     QTaskCtrl view;
@@ -278,11 +283,11 @@ TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
 
     {
         // Another task's name is refused; one that differs in letter case is taken, and the notice renames.
-        Answers answers;
+        Answers answers(*m_services);
         QThumbCtrl* pHall = pView->TaskCard(nHall);
         emit pHall->sgnThumbEvent(pHall, Thumb_Rename, "Gate");
         emit pHall->sgnThumbEvent(pHall, Thumb_Rename, "gate");
-        EXPECT_EQ(QStringList({"task cannot be renamed!", "save success!"}), answers.texts);
+        EXPECT_EQ(QStringList({"task cannot be renamed!", "save success!"}), answers.Texts());
         ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskCard(nHall)->GetTaskName() == "gate"; }));
         EXPECT_EQ("gate", m_task->GetTaskName(nHall));
     }
@@ -298,13 +303,13 @@ TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
     {
         // A task projects hold stays, their names joined in the message's sentence; a free one goes
         // after the question, card and all.
-        Answers answers;
+        Answers answers(*m_services);
         pView->TaskCard(nGate)->DeleteButton()->click();
         pView->TaskCard(nHall)->DeleteButton()->click();
         EXPECT_EQ(
             QStringList({"The projects Day,Evening hold this task; take it out of them before deleting it.",
                          "If delete the task?"}),
-            answers.texts);
+            answers.Texts());
     }
     EXPECT_NE(nullptr, pView->TaskCard(nGate));
     EXPECT_EQ(nullptr, pView->TaskCard(nHall));
@@ -312,10 +317,10 @@ TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
     EXPECT_EQ("", m_task->GetTaskName(nHall));
     {
         // Declined, nothing is deleted.
-        Answers no(QDialog::Rejected);
+        Answers no(*m_services, Answer::Cancel);
         ASSERT_TRUE(live_test::WaitFor([&] { return pView->ProjCard("Day") != nullptr; }));
         pView->ProjCard("Day")->DeleteButton()->click();
-        EXPECT_EQ(QStringList({"If delete the project?"}), no.texts);
+        EXPECT_EQ(QStringList({"If delete the project?"}), no.Texts());
         EXPECT_NE(nullptr, pView->ProjCard("Day"));
     }
 }
@@ -328,17 +333,17 @@ TEST_F(TourModule, AStartWithoutAFreeLiveViewTurnsTheSwitchBackOff)
     QTaskCtrl* pView = m_manager->TaskView();
     pView->TaskCard(nGate)->Switch()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_live.Opened(0).contains("DEMO-NVR-01$1$0$0"); }));
-    Answers answers;
+    Answers answers(*m_services);
     QCheckBox* pHall = pView->TaskCard(nHall)->Switch();
     pHall->click();
-    EXPECT_EQ(QStringList({"Task is running!"}), answers.texts);
+    EXPECT_EQ(QStringList({"Task is running!"}), answers.Texts());
     EXPECT_FALSE(pHall->isChecked());
     // A running task is not opened in the editor, nor is the store imported over it.
     QSignalSpy edits(pView, &QTaskCtrl::ChangeShowWnd);
     pView->TaskCard(nGate)->SettingButton()->click();
     pView->ImportButton(0)->click();
     EXPECT_EQ(0, edits.count());
-    EXPECT_EQ(QStringList({"Task is running!", "task is executing!", "task is executing!"}), answers.texts);
+    EXPECT_EQ(QStringList({"Task is running!", "task is executing!", "task is executing!"}), answers.Texts());
     pView->TaskCard(nGate)->Switch()->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_task->GetRunningTaskId(&m_live.m_listener) < 1; }));
 }
@@ -351,30 +356,31 @@ TEST_F(TourModule, ExportWritesTheStoreAndImportRebuildsBothTabsAfterTheQuestion
     QTaskCtrl* pView = m_manager->TaskView();
     const QString strFile = QString::fromStdString(::testing::TempDir()) + "tour-export.xml";
     QFile::remove(strFile);
-    bool bCancel = true;
-    QTaskCtrl::SetFileChooser([&](QWidget*, bool) { return bCancel ? QString() : strFile; });
     pView->ExportButton(1)->click();
     EXPECT_FALSE(QFile::exists(strFile)) << "cancelled";
-    bCancel = false;
+    m_services->ChoosePath(strFile);
     pView->ExportButton(1)->click();
     ASSERT_TRUE(QFile::exists(strFile));
-    EXPECT_EQ("Export success", pView->Notice());
+    EXPECT_EQ(QStringList{"Export success"}, m_services->Notices());
+    ASSERT_EQ(2, m_services->FileRequests().size());
+    EXPECT_EQ(guitest::TestPageServices::FileRequest::Save, m_services->FileRequests()[1].request);
+    EXPECT_EQ(FileKind::Document, m_services->FileRequests()[1].kind);
     // The task goes; the import brings it back.
     {
-        Answers answers;
+        Answers answers(*m_services);
         pView->TaskCard(nGate)->DeleteButton()->click();
     }
     ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskContainer()->GetItemCount() == 1; }));
     pView->Tabs()->setCurrentIndex(1);
     {
-        Answers answers;
+        Answers answers(*m_services);
+        m_services->ChoosePath(strFile);
         pView->ImportButton(1)->click();
         ASSERT_TRUE(live_test::WaitFor([&] { return pView->TaskIdOf("Gate") > 0; }));
         EXPECT_EQ(QStringList({"import Proj will make the current Proj be deleted ,are you  sure?",
                                "Import Proj success!"}),
-                  answers.texts);
+                  answers.Texts());
     }
-    QTaskCtrl::SetFileChooser(nullptr);
     QFile::remove(strFile);
 }
 
@@ -471,9 +477,9 @@ TEST_F(TourModule, TheModuleShowsOnePageAtATimeAndTheEditorsFollowItsState)
     skin_test::Save(m_manager->grab().toImage(), "tour-module-editor-page");
     {
         // Cancel with a change asks first; declined, the page stays.
-        Answers no(QDialog::Rejected);
+        Answers no(*m_services, Answer::Cancel);
         pEditor->CancelButton()->click();
-        EXPECT_EQ(QStringList{"The task has changed. Leave without saving?"}, no.texts);
+        EXPECT_EQ(QStringList{"The task has changed. Leave without saving?"}, no.Texts());
         EXPECT_EQ(QStringList{"QTaskSetDlg"}, shown());
     }
     pEditor->SaveButton()->click();
@@ -563,14 +569,14 @@ TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
     EXPECT_EQ(QColor(115, 139, 187), pEditor->Grid()->Cell(4) ? QColor(115, 139, 187) : QColor());
     {
         // Fewer windows drop the channels of the others, after a question.
-        Answers no(QDialog::Rejected);
+        Answers no(*m_services, Answer::Cancel);
         choose("4");
-        EXPECT_EQ(QStringList{"The channels of windows 5 to 9 will be removed. Continue?"}, no.texts);
+        EXPECT_EQ(QStringList{"The channels of windows 5 to 9 will be removed. Continue?"}, no.Texts());
         EXPECT_EQ(9, pEditor->WindowCount());
         EXPECT_EQ("9", pCount->currentText());
     }
     {
-        Answers yes;
+        Answers yes(*m_services);
         choose("4");
         EXPECT_EQ(4, pEditor->WindowCount());
         EXPECT_EQ(4, pEditor->Grid()->GetSplitNum());
@@ -588,7 +594,7 @@ TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
     // The defaults of new channels: refused values are said, taken ones kept in the local settings.
     QLineEdit* pStay = pEditor->DefaultStayEdit();
     {
-        Answers told;
+        Answers told(*m_services);
         for (const char* pszText : {"9", "43201", "abc"}) {
             pStay->setText(pszText);
             emit pStay->editingFinished();
@@ -597,16 +603,15 @@ TEST_F(TourModule, TheEditorsGridFollowsTheWindowCountAndItsDefaultsAreKept)
         EXPECT_EQ((QStringList{"Be true that the stay time is not in 10s-12h",
                                "Be true that the stay time is not in 10s-12h",
                                "Be true that the stay time is Digital"}),
-                  told.texts);
+                  told.Texts());
     }
     pStay->setText("43200");
     emit pStay->editingFinished();
     QApplication::processEvents();
     pEditor->DefaultStreamBox()->setCurrentIndex(2);
-    QIniSettings ini(QAppPaths::SettingsFile());
-    EXPECT_EQ(43200, ini.ReadInt("TaskConfig", "spinTimes", 0));
-    EXPECT_EQ(3, ini.ReadInt("TaskConfig", "streamType", 0));
-    QTaskSetDlg next(m_task);
+    EXPECT_EQ(43200, m_services->ReadInt(IntSetting::TourStayTime));
+    EXPECT_EQ(3, m_services->ReadInt(IntSetting::TourStreamType));
+    QTaskSetDlg next(m_task, m_manager.get());
     EXPECT_EQ(43200, next.DefaultStayTime());
     EXPECT_EQ(3, next.DefaultStreamType());
     EXPECT_EQ("43200", next.DefaultStayEdit()->text());
@@ -694,6 +699,54 @@ TEST_F(TourModule, ATaskOnACustomLayoutKeepsItsLayoutAndWindows)
     again.SetWndCount(4);
     EXPECT_EQ(-1, again.Scheme().count);
     EXPECT_FALSE(again.Grid()->GetCustomSplitFlag());
+    CWndSplitStore::Instance().m_custom[1] = kept;
+}
+
+TEST_F(TourModule, TheEditorsQuestionsCanEachBeAnsweredYesOrNo)
+{
+    // Four windows in the store's second custom slot.
+    TaskWndScheme layout = TaskWndScheme::Uniform(2, 2);
+    layout.count = layout.CountWindows();
+    const TaskWndScheme kept = CWndSplitStore::Instance().m_custom[1];
+    CWndSplitStore::Instance().m_custom[1] = layout;
+    ASSERT_TRUE(live_test::Show(*m_manager, 927, 646));
+    QTaskSetDlg* pEditor = m_manager->TaskEditor();
+    QComboBox* pCount = pEditor->WindowCountBox();
+    // Nine windows, channels in windows 1 and 7: four windows or fewer lose one.
+    const auto edited = [&] {
+        m_manager->ShowTaskCtrlSetDlg(-1);
+        pEditor->SetTaskName("Asked");
+        pEditor->SetWndCount(9);
+        pEditor->AddChannel(0, "DEMO-NVR-01$1$0$0", 20);
+        pEditor->AddChannel(6, "DEMO-NVR-01$1$0$1", 20);
+        ASSERT_TRUE(pEditor->IsChanged());
+    };
+    const QString strLost = "The channels of windows 5 to 9 will be removed. Continue?";
+    for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
+        const bool bYes = answer == Answer::Ok;
+        SCOPED_TRACE(bYes ? "answered OK" : "answered Cancel");
+        edited();
+        Answers asked(*m_services, answer);
+        pCount->setCurrentText("4");
+        emit pCount->activated(pCount->currentIndex());
+        EXPECT_EQ(bYes ? 4 : 9, pEditor->WindowCount());
+        EXPECT_EQ(bYes ? 1 : 2, pEditor->Table()->rowCount());
+
+        edited();
+        pEditor->OnCustomSplitChanged(101);
+        EXPECT_EQ(bYes ? 4 : 9, pEditor->WindowCount());
+        EXPECT_EQ(bYes, pEditor->Grid()->GetCustomSplitFlag());
+        EXPECT_EQ(bYes ? 1 : 2, pEditor->Table()->rowCount());
+
+        pEditor->CancelButton()->click();
+        EXPECT_EQ(!bYes, pEditor->isVisible()) << "the editor stays only when the operator stays";
+        EXPECT_EQ(bYes ? "" : "Asked", pEditor->findChild<QLineEdit*>("m_editTaskName")->text());
+
+        EXPECT_EQ((QStringList{strLost, strLost, "The task has changed. Leave without saving?"}),
+                  asked.Texts());
+        for (const auto& question : m_services->Questions())
+            EXPECT_EQ(Buttons::OkCancel, question.buttons) << question.strText.toStdString();
+    }
     CWndSplitStore::Instance().m_custom[1] = kept;
 }
 

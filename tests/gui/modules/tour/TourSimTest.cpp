@@ -41,7 +41,6 @@
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
@@ -62,6 +61,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "support/KvaTestPaths.h"
@@ -327,6 +327,8 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
     {
         Client client(sim.Port());
         QTaskSetDlg dlg(client.m_task);
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(&dlg, pServices);
         dlg.LoadTask(-1);
         dlg.SetTaskName("Batch");
         dlg.SetWndCount(4);
@@ -353,11 +355,6 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
         // The stay time panel, opened by its header box, takes 10 s to 12 h in digits only.
         pHeader->Clicked(QTaskSetDlg::ColStay);
         ASSERT_TRUE(dlg.StayPanel()->isVisible());
-        QString strTold;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-            strTold = box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
         const struct {
             const char* text;
             bool taken;
@@ -365,16 +362,16 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
                      {"", false},  {"1a", false},   {" 15", false}, {"-5", false}, {"99999999999", false}};
         for (const auto& c : stays) {
             QSignalSpy finished(dlg.StayPanel(), &QMultiDealWith::SetFinished);
-            strTold.clear();
+            const int nAsked = pServices->Questions().size();
             dlg.AskStayTime();
             dlg.StayPanel()->Field()->setText(c.text);
             dlg.StayPanel()->OnBtnClickedOk();
             EXPECT_EQ(c.taken ? 1 : 0, finished.count()) << c.text;
-            EXPECT_EQ(c.taken, strTold.isEmpty()) << c.text << ": " << strTold.toStdString();
+            EXPECT_EQ(c.taken ? nAsked : nAsked + 1, pServices->Questions().size())
+                << c.text << ": " << pServices->AskedTexts().toStdString();
             if (!c.taken)
                 EXPECT_TRUE(dlg.StayPanel()->isVisible()) << "the panel stays for a correction";
         }
-        QMessageBoxEx::SetAnswerer(nullptr);
         EXPECT_EQ((QStringList{"15", "15", "30"}), column(2))
             << "the last taken value, 015, on the shown window's rows, selected or not";
         dlg.StayPanel()->OnBtnClickedCancel();
@@ -421,9 +418,7 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
         dlg.StreamPanel()->OnBtnClickedOk();
         EXPECT_EQ((QStringList{"main stream", "main stream", "main stream"}),
                   column(GXM::QTaskSetDlg::ColStream));
-        auto* pToast = dlg.findChild<QNotifyDlg*>();
-        ASSERT_NE(nullptr, pToast);
-        EXPECT_EQ("Some devices have not set sub stream 2!", pToast->CurrentText());
+        EXPECT_EQ(QStringList{"Some devices have not set sub stream 2!"}, pServices->Notices());
         dlg.AskStreamType();
         dlg.StreamPanel()->Combo()->setCurrentIndex(1);
         dlg.StreamPanel()->OnBtnClickedOk();
