@@ -6,6 +6,7 @@
 #include "PageFixture.h"
 
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QFocusControlCtrl.h"
@@ -210,7 +211,8 @@ protected:
     }
     QString Notice()
     {
-        GXM::QNotifyDlg* pNotify = m_pPage->PtzCtrl()->NotifyDlg();
+        auto* pServices = dynamic_cast<GXM::QProgramPageServices*>(&GXM::PageServicesOf(m_pPage->PtzCtrl()));
+        GXM::QNotifyDlg* pNotify = pServices != nullptr ? pServices->NoticeWindow() : nullptr;
         return pNotify != nullptr ? pNotify->CurrentText() : QString();
     }
 

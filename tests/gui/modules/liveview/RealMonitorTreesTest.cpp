@@ -15,6 +15,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
@@ -42,6 +43,14 @@
 
 #include <functional>
 #include <mutex>
+
+
+// The program's one notice window, as the favourites window's page reaches it.
+static GXM::QNotifyDlg* FavouriteAddNotice(QWidget* pAdd)
+{
+    auto* pServices = dynamic_cast<GXM::QProgramPageServices*>(&GXM::PageServicesOf(pAdd));
+    return pServices != nullptr ? pServices->NoticeWindow() : nullptr;
+}
 
 namespace {
 
@@ -346,8 +355,9 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     ASSERT_TRUE(pAdd->isVisible());
     pAdd->m_btnOK->click();
     EXPECT_FALSE(pAdd->isVisible());
-    ASSERT_NE(pAdd->NotifyDlg(), nullptr);
-    EXPECT_EQ(pAdd->NotifyDlg()->CurrentText(), "this channel already exit in fold,add failed!");
+    ASSERT_NE(FavouriteAddNotice(pAdd), nullptr);
+    EXPECT_TRUE(FavouriteAddNotice(pAdd)->isVisible());
+    EXPECT_EQ(FavouriteAddNotice(pAdd)->CurrentText(), "this channel already exit in fold,add failed!");
     EXPECT_EQ(FavChannelCount(), 2);
     EXPECT_FALSE(m_pPage->IsFavModified());
 
@@ -434,8 +444,8 @@ TEST_F(TreesPage, TheAddDialogPutsTheChannelsIntoTheChosenFolderAndRefusesADupli
         EXPECT_EQ(FavFolder(row.pszFolder)->childCount(), row.nChildren) << row.pszFolder;
         // The toast keeps its text a while: the refusal rows come after the one that adds.
         const bool bToast =
-            pAdd->NotifyDlg() != nullptr &&
-            pAdd->NotifyDlg()->CurrentText() == "this channel already exit in fold,add failed!";
+            FavouriteAddNotice(pAdd) != nullptr &&
+            FavouriteAddNotice(pAdd)->CurrentText() == "this channel already exit in fold,add failed!";
         EXPECT_EQ(bToast, row.bToast) << row.pszFolder;
     }
     EXPECT_EQ(Uploads(), 0) << "nothing saved yet";
