@@ -37,10 +37,12 @@ public:
     int failAt = 0;
 };
 
-void WaitFor(const std::function<bool()>& done)
+bool WaitFor(const std::function<bool()>& done)
 {
-    for (int i = 0; i < 2000 && !done(); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
 }
 
 }  // namespace
@@ -132,7 +134,7 @@ TEST(ThreadBase, StartTwiceStartsOnce)
     uint32_t id = t.GetThreadId();
     EXPECT_TRUE(t.Start());
     EXPECT_EQ(id, t.GetThreadId());
-    WaitFor([&] { return t.passes > 2; });
+    ASSERT_TRUE(WaitFor([&] { return t.passes > 2; })) << "waited for t.passes > 2";
     EXPECT_TRUE(t.Stop());
     EXPECT_EQ(ThreadBase::kStopped, t.GetState());
     int passes = t.passes;
@@ -145,7 +147,7 @@ TEST(ThreadBase, StopFromInsideEndsAfterThePassAndCanRestart)
     CountingThread t;
     t.stopFromInside = true;
     ASSERT_TRUE(t.Start());
-    WaitFor([&] { return t.insideStopResult != -1; });
+    ASSERT_TRUE(WaitFor([&] { return t.insideStopResult != -1; })) << "waited for t.insideStopResult != -1";
     EXPECT_EQ(0, t.insideStopResult);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(3, t.passes);
@@ -157,7 +159,7 @@ TEST(ThreadBase, StopFromInsideEndsAfterThePassAndCanRestart)
 
     t.stopFromInside = false;
     EXPECT_TRUE(t.Start());
-    WaitFor([&] { return t.passes > 5; });
+    ASSERT_TRUE(WaitFor([&] { return t.passes > 5; })) << "waited for t.passes > 5";
     EXPECT_TRUE(t.Stop());
 }
 
@@ -166,7 +168,8 @@ TEST(ThreadBase, NegativeRunEndsTheThread)
     CountingThread t;
     t.failAt = 2;
     ASSERT_TRUE(t.Start());
-    WaitFor([&] { return t.GetState() == ThreadBase::kStopping; });
+    ASSERT_TRUE(WaitFor([&] { return t.GetState() == ThreadBase::kStopping; }))
+        << "waited for t.GetState() == ThreadBase::kStopping";
     EXPECT_EQ(ThreadBase::kStopping, t.GetState());
     EXPECT_EQ(2, t.passes);
     EXPECT_TRUE(t.Stop());

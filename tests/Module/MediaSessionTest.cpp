@@ -293,7 +293,8 @@ TEST(RealSession, TheCallbackRunsWithoutTheSessionLock)
         session->SetState(MediaSession::STATE_STOPPED);
         stopped = session->GetState() == MediaSession::STATE_STOPPED;
     });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    // The callback stays held: a stop that waited for it would never end.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!stopped && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(stopped.load());

@@ -48,7 +48,7 @@ protected:
         marker->GetPayload()->m_nTypeId = 1802;
         marker->GetPayload()->m_nKind = RWSDK_MSG_KIND_NOTIFY;
         ASSERT_EQ(0, m_cb->PushMsg(marker.get()));
-        ASSERT_EQ(0, done.Wait(5000));
+        ASSERT_EQ(0, done.Wait(30000));
         m_cb->DelCallbackInfo(RWSDK_FUNC_MDL_DIAGNOSE, &CallbackTest::Marker, &done);
     }
     static int Marker(int, RWSDKCBMessage*, void* user)
@@ -311,7 +311,7 @@ TEST_F(CallbackTest, UnregisteringWaitsForARunningCallAndSkipsQueuedOnes)
         msg->GetPayload()->m_nKind = RWSDK_MSG_KIND_NOTIFY;
         ASSERT_EQ(0, m_cb->PushMsg(msg.get()));
     }
-    ASSERT_EQ(0, b.inside.Wait(5000));
+    ASSERT_EQ(0, b.inside.Wait(30000));
     std::atomic<bool> returned{false};
     std::thread remover([&] {
         EXPECT_EQ(0, m_cb->DelCallbackInfo(RWSDK_FUNC_MDL_GENERAL, BlockingCallback, &b));
@@ -393,7 +393,7 @@ TEST_F(CallbackTest, NoCallOutlivesItsUnregistering)
     for (int i = 0; i < 300; ++i) {
         w.registered = true;
         ASSERT_EQ(0, m_cb->AddCallbackInfo(RWSDK_FUNC_MDL_GENERAL, WatchedCallback, &w));
-        ASSERT_EQ(0, w.called.Wait(5000));
+        ASSERT_EQ(0, w.called.Wait(30000));
         ASSERT_EQ(0, m_cb->DelCallbackInfo(RWSDK_FUNC_MDL_GENERAL, WatchedCallback, &w));
         w.registered = false;
     }

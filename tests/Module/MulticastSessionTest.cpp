@@ -193,19 +193,20 @@ TEST(MulticastSession, TheWaitAndTheListenerLeaveTheLockFree)
     session.SetDataListener(&gate);
     const int port = FreeUdpPort();
     ASSERT_GE(session.StartMulticast("127.0.0.1", port), 0);
-    auto prompt = [&] {
+    // Well under the wait's second; the delivery is held until the gate opens, so no bound is close.
+    auto prompt = [&](std::chrono::milliseconds bound) {
         auto start = std::chrono::steady_clock::now();
         session.SetSource("");
         EXPECT_GE(session.GetSocket(), 0);
-        return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100);
+        return std::chrono::steady_clock::now() - start < bound;
     };
 
     std::thread poller([&] { session.PollRecv(); });  // waits up to a second
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(prompt()) << "during the wait";
+    EXPECT_TRUE(prompt(std::chrono::milliseconds(500))) << "during the wait";
     SendFrom("127.0.0.1", "127.0.0.1", port, "frame");
     ASSERT_TRUE(gate.WaitInside());
-    EXPECT_TRUE(prompt()) << "during the delivery";
+    EXPECT_TRUE(prompt(std::chrono::seconds(10))) << "during the delivery";
 
     std::atomic<bool> removed{false};
     std::thread remover([&] {

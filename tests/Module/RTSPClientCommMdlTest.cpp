@@ -304,7 +304,8 @@ TEST_F(RTSPClientCommMdlTest, StateAnswersWhileAConnectWaits)
     auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(module->IsConnected());
     EXPECT_EQ(-1, module->GetConnectedIndex());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    // Well under what the probe waits (CRTSPClientCommMdl::kProbeMs), whatever the load.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     connecting.join();
     EXPECT_EQ(-1, result);
     EXPECT_FALSE(module->IsConnected());

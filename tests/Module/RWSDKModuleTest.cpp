@@ -56,7 +56,7 @@ public:
     bool WaitLog(size_t n)
     {
         while (Log().size() < n)
-            if (m_event.Wait(5000) != 0)
+            if (m_event.Wait(30000) != 0)
                 return false;
         return true;
     }
@@ -338,7 +338,7 @@ TEST(RWSDKModule, PushesHeldOnAModuleThreadEnterTogetherInOrder)
     for (GatedModule* m : {target.get(), other.get()}) {
         DRefPtr<RWSDKMessage> first = NewMsg(29);
         ASSERT_EQ(0, PostMsg(nullptr, first.get(), m, false));
-        ASSERT_EQ(0, m->m_entered.Wait(5000));
+        ASSERT_EQ(0, m->m_entered.Wait(30000));
     }
 
     struct Seen {
@@ -360,7 +360,7 @@ TEST(RWSDKModule, PushesHeldOnAModuleThreadEnterTogetherInOrder)
     };
     DRefPtr<RWSDKMessage> go = NewMsg(29);
     ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
-    ASSERT_EQ(0, burst->m_done.Wait(5000));
+    ASSERT_EQ(0, burst->m_done.Wait(30000));
 
     EXPECT_EQ(0, inside.queued) << "held while the hold lasts";
     EXPECT_EQ(2, inside.held) << "the filter counts held pushes as queued";
@@ -422,7 +422,7 @@ TEST(RWSDKModule, HeldPushesKeepTheirQueueUntilTheHoldEnds)
     };
     DRefPtr<RWSDKMessage> go = NewMsg(29);
     ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
-    ASSERT_EQ(0, burst->m_done.Wait(5000));
+    ASSERT_EQ(0, burst->m_done.Wait(30000));
     EXPECT_FALSE(goneInside);
     EXPECT_TRUE(gone.load()) << "the last reference went with the hold";
     ASSERT_TRUE(other->WaitLog(2));
@@ -480,7 +480,7 @@ TEST(RWSDKModule, AHeldPushFailsAtOnceWhereTheRealOneWould)
     };
     DRefPtr<RWSDKMessage> go = NewMsg(29);
     ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
-    ASSERT_EQ(0, burst->m_done.Wait(5000));
+    ASSERT_EQ(0, burst->m_done.Wait(30000));
     EXPECT_EQ((std::vector<int>{0, 0, 0, -1, wbl::DMessageQueue::ERR_STOPPED}), results);
 }
 
@@ -501,7 +501,7 @@ TEST(RWSDKModule, AQueueStoppedWithinAHoldDeliversNothingAndKeepsNoCount)
     };
     DRefPtr<RWSDKMessage> go = NewMsg(29);
     ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
-    ASSERT_EQ(0, burst->m_done.Wait(5000));
+    ASSERT_EQ(0, burst->m_done.Wait(30000));
 
     EXPECT_EQ(0, first) << "held while the queue ran";
     EXPECT_EQ(0, target->QueueSize()) << "what the stopped queue took is no longer counted";

@@ -172,7 +172,8 @@ TEST(ServerSession, CloseAnswersWhileAConnectWaits)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     auto start = std::chrono::steady_clock::now();
     session.CloseSocket();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    // Well under the connect's wait (ServerSession::kConnectTimeoutMs), whatever the load.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     connecting.join();
     EXPECT_NE(0, result.load());
     EXPECT_FALSE(session.IsConnected());

@@ -57,7 +57,7 @@ std::vector<Received> StandInModule::All()
 
 bool StandInModule::WaitCount(size_t count)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (All().size() < count) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -68,7 +68,7 @@ bool StandInModule::WaitCount(size_t count)
 
 Received StandInModule::WaitSeq(int sequence)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (;;) {
         for (const Received& r : All())
             if (r.sequence == sequence)

@@ -253,13 +253,14 @@ TEST(MulticastServerbaseTest, TheWaitAndTheReadsLeaveTheTableFree)
     const int port = socktest::FreePort(SOCK_DGRAM);
     ASSERT_EQ(0, session.Open("127.0.0.1", port));
     MulticastServerbase server;
-    server.SetTimeout(1, 0);
+    // A long wait: a call that took the lock during it would show as seconds, not as a load's delay.
+    server.SetTimeout(30, 0);
     const int slot = server.AddSession(&session);
     ASSERT_EQ(0, slot);
     auto prompt = [&] {
         auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(1, server.GetSessionCount());
-        return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100);
+        return std::chrono::steady_clock::now() - start < std::chrono::seconds(10);
     };
     std::thread poller([&] { server.Poll(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -29,6 +29,12 @@ TEST(CRTPSessionFfmpeg, H264FromFfmpegArrivesWhole)
     ASSERT_GT(port, 0);
     ASSERT_EQ(session.SetExpectedPeer("127.0.0.1", 0), 0);
 
+    // Packets with the marker bit: one ends each picture.
+    std::atomic<int> pictureEnds{0};
+    recorder.onPacket = [&](CRTPPacket* packet) {
+        if (packet->GetPacketLength() > 1 && (packet->GetRTPData()[1] & 0x80) != 0)
+            ++pictureEnds;
+    };
     std::atomic<bool> stop{false};
     std::thread poller([&] {
         while (!stop)
@@ -59,7 +65,11 @@ TEST(CRTPSessionFfmpeg, H264FromFfmpegArrivesWhole)
                               "rtp",
                               "rtp://127.0.0.1:" + std::to_string(port) + "?pkt_size=1200"}));
     int code = ffmpeg.Wait(60000);
-    usleep(300000);
+    // Until the last picture sent is read.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (pictureEnds < 50 && std::chrono::steady_clock::now() < deadline)
+        usleep(10000);
+    EXPECT_EQ(pictureEnds.load(), 50) << "waited for the 50 pictures' last packets";
     stop = true;
     poller.join();
     ASSERT_EQ(code, 0) << ffmpeg.Errors();

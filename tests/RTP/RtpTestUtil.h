@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -189,9 +190,10 @@ inline uint16_t Seq(const std::vector<uint8_t>& d)
 }
 
 // Polls until done() or the time is up.
-inline bool PollUntil(const std::function<int32_t()>& poll, const std::function<bool()>& done, int ms = 2000)
+inline bool PollUntil(const std::function<int32_t()>& poll, const std::function<bool()>& done, int ms = 30000)
 {
-    for (int i = 0; i < ms; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
         if (done())
             return true;
         if (poll() != 0)

@@ -203,8 +203,20 @@ TEST_F(TalkCapture, DeviceAudioOfTheTalkIsPlayed)
                 block.clear();
             }
         }
-        // The mixer is let play what it holds before the port goes.
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        if (c.bHeard) {
+            // The mixer plays what it holds before the port goes: most of the 0.6 s reach the file.
+            const long nWanted =
+                44 + long(zaudio::CSoundMixer::kSampleRate) * zaudio::CSoundMixer::kChannels * 2 * 55 / 100;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (long(player_test::ReadFile(dir.File("speaker.wav") + ".part").size()) < nWanted &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_GE(long(player_test::ReadFile(dir.File("speaker.wav") + ".part").size()), nWanted)
+                << "waited for the tone played";
+        } else {
+            // Nothing to wait for: the time the tone would take.
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        }
         m_render.CloseAudioCapture(port);
         m_render.CloseSound(port, false);
         m_render.ClosePort(port, false);

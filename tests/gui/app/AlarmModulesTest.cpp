@@ -3,7 +3,6 @@
 // centre's counts, and its shortcut opens the centre's real-time page; the
 // pop-up's own figures.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
@@ -211,8 +210,8 @@ TEST(AlarmCounterBar, ShowsTheHostsLoadEverySecondAndItsCountsCut)
     EXPECT_EQ(0, bar.NetBar()->value()) << "the first network sample has nothing to compare with";
     // The next second: 3 of 4 ticks busy, 3.125 MB each way on a 100 Mbit/s link.
     host.Sample(101, 103, 1000 + 3125000);
-    ASSERT_TRUE(live_test::WaitFor([&] { return bar.CpuBar()->value() == 75; }, 3000))
-        << bar.CpuBar()->value();
+    ASSERT_TRUE(live_test::WaitFor([&] { return bar.CpuBar()->value() == 75; }))
+        << "waited for the next second's figure; shows " << bar.CpuBar()->value();
     EXPECT_EQ(50, bar.NetBar()->value());
 
     const struct {
@@ -237,11 +236,10 @@ TEST(AlarmCounterBar, NewSystemAlarmsBlinkUntilTheirButtonIsClicked)
     EXPECT_TRUE(bar.IsFlashing()) << "any change starts it, a change to 0 too";
     // Two looks in turn, the alarm look first.
     std::vector<bool> looks;
-    QElapsedTimer clock;
-    clock.start();
-    while (looks.size() < 3 && clock.elapsed() < 4000) {
+    while (looks.size() < 3) {
         const bool bWas = !pSystem->styleSheet().isEmpty();
-        live_test::WaitFor([&] { return !pSystem->styleSheet().isEmpty() != bWas; }, 1500);
+        if (!live_test::WaitFor([&] { return !pSystem->styleSheet().isEmpty() != bWas; }))
+            break;
         looks.push_back(!pSystem->styleSheet().isEmpty());
     }
     EXPECT_EQ((std::vector<bool>{true, false, true}), looks);

@@ -3,27 +3,27 @@
 // site's cameras, a double click on one opens a popup playing its live video
 // (GStreamer's colour bars through media transit), and device states and
 // alarms reach the page.
-#include "cfl/client/CFLCUMessage.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
 #include <QWindow>
+#include "cfl/client/CFLCUMessage.h"
 
+#include <QTableWidget>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
-#include <QTableWidget>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -37,6 +37,7 @@
 #include "AppTestSupport.h"
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
+#include "PostedEvents.h"
 #include "ShellModuleTest.h"
 #include "audio/AudioBackend.h"
 #include "audio/WavFileBackend.h"
@@ -194,9 +195,10 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
 
     // A second double click on the same camera raises that popup, no second one.
     ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
-    QTest::qWait(300);
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").count("openVedio") == 2; }))
+        << "the page asks again; it called " << Js(pPage, "seen.join('|')").toStdString();
+    ASSERT_TRUE(apptest::HandledPosted()) << "the page's call is handled";
     EXPECT_EQ(1, pPage->Popups().size());
-    EXPECT_EQ(2, Js(pPage, "seen.join('|')").count("openVedio"));
 
     // An alarm of the second camera, from the alarm component's thread, turns it red.
     std::thread([&] {
@@ -227,7 +229,7 @@ TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
     EXPECT_EQ("Device is offline", pPopup->CellNote(0).toStdString());
     EXPECT_EQ("cam0", pPopup->Title().toStdString());
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
-    QTest::qWait(500);
+    // The popup decided not to play as it opened: nothing was asked for.
     EXPECT_EQ(0, pPopup->FrameCount(0));
     pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-popup-offline.png");
     // Back on line, the camera's next double click plays it in the same popup.
@@ -274,12 +276,14 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
 {
     QString strChannels;
     for (int i = 0; i < 11; ++i)
-        strChannels += QStringLiteral("<Channel id=\"DEV1$1$0$%1\" name=\"cam%1\" channelType=\"1\" rights=\"11\"/>")
-                           .arg(i);
+        strChannels +=
+            QStringLiteral("<Channel id=\"DEV1$1$0$%1\" name=\"cam%1\" channelType=\"1\" rights=\"11\"/>")
+                .arg(i);
     ASSERT_TRUE(m_sim.SetOrganisation(
-        (QStringLiteral("<Organization><Department coding=\"001\" name=\"site\"><Device id=\"DEV1\"/></Department>"
-                        "<Devices><Device id=\"DEV1\" name=\"dev1\" status=\"1\" type=\"1\" manufacturer=\"1\">"
-                        "<UnitNodes type=\"1\" index=\"0\" streamType=\"1\">") +
+        (QStringLiteral(
+             "<Organization><Department coding=\"001\" name=\"site\"><Device id=\"DEV1\"/></Department>"
+             "<Devices><Device id=\"DEV1\" name=\"dev1\" status=\"1\" type=\"1\" manufacturer=\"1\">"
+             "<UnitNodes type=\"1\" index=\"0\" streamType=\"1\">") +
          strChannels + QStringLiteral("</UnitNodes></Device></Devices></Organization>"))
             .toStdString()));
     QKVAClientApp app;
@@ -329,7 +333,7 @@ TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
     };
     for (const char* pszCall : kCalls)
         EXPECT_EQ(0, pHost->CallJavaScritp(QString::fromLatin1(pszCall)).toInt()) << pszCall;
-    QTest::qWait(300);
+    ASSERT_TRUE(apptest::HandledPosted()) << "the calls taken are handled";
     EXPECT_TRUE(pPage->Popups().isEmpty());
     EXPECT_EQ(nRefusedBefore + 3, pHost->RefusedCalls());
 
@@ -346,8 +350,9 @@ TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
     EXPECT_EQ("undefined", Js(pPage, "typeof window.kvaClient").toStdString());
     EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("initComplete")) << "the page ran";
     ASSERT_NO_FATAL_FAILURE(DoubleClick(pHost->View(), kAt0));
-    QTest::qWait(300);
-    EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("openVedio")) << "the page asked";
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("openVedio"); }))
+        << "the page asks; it called " << Js(pPage, "seen.join('|')").toStdString();
+    ASSERT_TRUE(apptest::HandledPosted());
     EXPECT_TRUE(pPage->Popups().isEmpty());
     other.Stop();
 
@@ -638,8 +643,9 @@ TEST_F(EmapShell, RightsDeviceChangesAndPositionsReachThePage)
     report(kCam0, "longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)");
     report("CAR1$1$0$0", "longitude(120.5)latidude(30.25)speed(60)");
     report("CAR1$1$0$0", "longitude(120.5)latidude(30.25)speed(60)angle(90)height(12)");
-    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("realGpsInfo:"); }));
-    QTest::qWait(200);
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains("realGpsInfo:"); }))
+        << "the bus's position is shown; the page saw " << Js(pPage, "seen.join('|')").toStdString();
+    ASSERT_TRUE(apptest::HandledPosted()) << "the reports before it are handled";
     seen = Js(pPage, "seen.join('|')");
     EXPECT_EQ(1, seen.count("realGpsInfo:")) << seen.toStdString();
     for (const char* pszPart :
@@ -662,16 +668,18 @@ TEST_F(EmapShell, ADevicesChannelStatesFollowItsSignalAndAChannelOpensByItsId)
         int nCode;
         int nUnitType;
         int nChannels;
-    } kDevices[] = {{"DEV1", 65537, 1, 2}, {"NVR1", 65542, 1, 14}, {"AH1", 196609, 3, 3}, {"DOOR1", 524289, 7, 2}};
+    } kDevices[] = {
+        {"DEV1", 65537, 1, 2}, {"NVR1", 65542, 1, 14}, {"AH1", 196609, 3, 3}, {"DOOR1", 524289, 7, 2}};
     for (const auto& d : kDevices) {
         strMembers += std::string("<Device id=\"") + d.pszId + "\"/>";
-        strDevices += std::string("<Device id=\"") + d.pszId + "\" name=\"" + d.pszId + "\" status=\"1\" type=\"" +
-                      std::to_string(d.nCode) + "\" manufacturer=\"1\"><UnitNodes type=\"" +
-                      std::to_string(d.nUnitType) + "\" index=\"0\" streamType=\"1\">";
+        strDevices += std::string("<Device id=\"") + d.pszId + "\" name=\"" + d.pszId +
+                      "\" status=\"1\" type=\"" + std::to_string(d.nCode) +
+                      "\" manufacturer=\"1\"><UnitNodes type=\"" + std::to_string(d.nUnitType) +
+                      "\" index=\"0\" streamType=\"1\">";
         for (int c = 0; c < d.nChannels; ++c)
-            strDevices += std::string("<Channel id=\"") + d.pszId + "$" + std::to_string(d.nUnitType) + "$0$" +
-                          std::to_string(c) + "\" name=\"c" + std::to_string(c) + "\" channelType=\"" +
-                          std::to_string(d.nUnitType) + "\" rights=\"11\"/>";
+            strDevices += std::string("<Channel id=\"") + d.pszId + "$" + std::to_string(d.nUnitType) +
+                          "$0$" + std::to_string(c) + "\" name=\"c" + std::to_string(c) +
+                          "\" channelType=\"" + std::to_string(d.nUnitType) + "\" rights=\"11\"/>";
         strDevices += "</UnitNodes></Device>";
     }
     ASSERT_TRUE(m_sim.SetOrganisation("<Organization><Department coding=\"001\" name=\"site\">" + strMembers +
@@ -680,9 +688,10 @@ TEST_F(EmapShell, ADevicesChannelStatesFollowItsSignalAndAChannelOpensByItsId)
     QEmapCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
     // The page's state functions are watched from here on.
-    Js(pPage, "var states = []; var od = devStateChange, on = NVRstateChange;"
-              "devStateChange = function(t) { states.push('dev:' + t); od(t); };"
-              "NVRstateChange = function(t) { states.push('nvr:' + t); on(t); }; 'ok'");
+    Js(pPage,
+       "var states = []; var od = devStateChange, on = NVRstateChange;"
+       "devStateChange = function(t) { states.push('dev:' + t); od(t); };"
+       "NVRstateChange = function(t) { states.push('nvr:' + t); on(t); }; 'ok'");
     std::vector<std::string> signalled;
     const auto watch = [&](const char* pszKind) {
         return [&signalled, pszKind](std::string strDevice, int nStatus) {
@@ -709,7 +718,8 @@ TEST_F(EmapShell, ADevicesChannelStatesFollowItsSignalAndAChannelOpensByItsId)
         signalled.clear();
         Js(pPage, "states = []; 'ok'");
         ASSERT_EQ(0, pPage->ChangeDevStatus(1, QString::fromLatin1(c.pszDevice)));
-        EXPECT_EQ(c.pszSignal ? std::vector<std::string>{c.pszSignal} : std::vector<std::string>{}, signalled);
+        EXPECT_EQ(c.pszSignal ? std::vector<std::string>{c.pszSignal} : std::vector<std::string>{},
+                  signalled);
         const QStringList states = Js(pPage, "states.join('|')").split('|', Qt::SkipEmptyParts);
         ASSERT_EQ(c.nCalls, states.size()) << Js(pPage, "states.join('|')").toStdString();
         for (const QString& call : states)
@@ -743,7 +753,8 @@ TEST_F(EmapShell, ADevicesChannelStatesFollowItsSignalAndAChannelOpensByItsId)
     pPush->Release();
     EXPECT_TRUE(apptest::WaitFor([&] {
         return Js(pPage, "seen.join('|')")
-            .contains(QRegularExpression("devInfoChange:\\{[^|]*\"devId\"\\s*:\\s*\"\"[^|]*\"method\"\\s*:\\s*2"));
+            .contains(
+                QRegularExpression("devInfoChange:\\{[^|]*\"devId\"\\s*:\\s*\"\"[^|]*\"method\"\\s*:\\s*2"));
     })) << Js(pPage, "seen.join('|')").toStdString();
     app.ExitInstance();
 }
@@ -847,7 +858,7 @@ TEST_F(EmapShell, ACamerasRecordingsPlayInAPopupOpenedFromTheMap)
                              "beginTime: '2026-1-1 8:00:00', endTime: '2026-12-01 09:00:00'}]}))")
                   .arg(kCam0));
     Js(pPage, QStringLiteral("client('openRecord', '[not json')"));
-    QTest::qWait(200);
+    ASSERT_TRUE(apptest::HandledPosted()) << "the page's calls are handled";
     EXPECT_EQ(1, pPage->PlaybackPopups().size());
 
     // The page's button closes every record popup.
@@ -926,9 +937,10 @@ namespace {
 void OpenDeviceRecords(QEmapCtrl* pPage, const char* pszCamera, int nHours)
 {
     pPage->WebHost()->CallJavaScritp(
-        QStringLiteral("var now = new Date(); client('openRecord', JSON.stringify({array: [{channelId: '%1', "
-                       "source: 2, alarmType: 0, beginTime: pageTime(new Date(now.getTime() - %2 * 3600000)), "
-                       "endTime: pageTime(now), screenX: 40, screenY: 40}]}))")
+        QStringLiteral(
+            "var now = new Date(); client('openRecord', JSON.stringify({array: [{channelId: '%1', "
+            "source: 2, alarmType: 0, beginTime: pageTime(new Date(now.getTime() - %2 * 3600000)), "
+            "endTime: pageTime(now), screenX: 40, screenY: 40}]}))")
             .arg(QLatin1String(pszCamera))
             .arg(nHours));
 }
@@ -979,7 +991,8 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
         ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->Grid()->CellSurface(0)->FrameCount() > 5; }, 60000))
             << pPopup->Title().toStdString() << ": " << pPopup->CellText(0).toStdString();
 
-    // The cell bar: a snapshot of the cell lands in the pictures folder; the sound box shows the cell's sound.
+    // The cell bar: a snapshot of the cell lands in the pictures folder; the sound box shows the cell's
+    // sound.
     QComPlaybackBtn* pBar = pDevice->PlaybackBar();
     ASSERT_NE(nullptr, pBar);
     pBar->SnapshotButton()->click();
@@ -1035,12 +1048,13 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
         const int64_t nBefore = pCell->nBeginTime;
         emit pDevice->ProgressBar()->doubleclickSignal(pDevice->ProgressBar(),
                                                        QNoDstDateTime::fromTime_t(uint32_t(seek.nTime)));
-        EXPECT_EQ(seek.bPlaysThere ? seek.nTime : nBefore, pDevice->Grid()->Record(0)->nBeginTime) << seek.nTime;
+        EXPECT_EQ(seek.bPlaysThere ? seek.nTime : nBefore, pDevice->Grid()->Record(0)->nBeginTime)
+            << seek.nTime;
         EXPECT_EQ(seek.bTold, m_boxes.contains("No record at this time")) << m_boxes.join('|').toStdString();
     }
     const int nFrames = pDevice->Grid()->CellSurface(0)->FrameCount();
-    EXPECT_TRUE(apptest::WaitFor([&] { return pDevice->Grid()->CellSurface(0)->FrameCount() > nFrames + 5; },
-                                 60000));
+    EXPECT_TRUE(
+        apptest::WaitFor([&] { return pDevice->Grid()->CellSurface(0)->FrameCount() > nFrames + 5; }, 60000));
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pDevice->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-record-popup-seek.png");
 
@@ -1123,14 +1137,15 @@ TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
     info.strAlarmName = "not sent";
     EXPECT_EQ(0, pPage->SendLocateAlarmDevInfo(info));
     ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kEntrance).contains("alarm"); }));
-    const QString strSent = Js(pPage, "seen.filter(function (s) { return s.indexOf('alarmMessage:') == 0; }).pop()");
+    const QString strSent =
+        Js(pPage, "seen.filter(function (s) { return s.indexOf('alarmMessage:') == 0; }).pop()");
     EXPECT_TRUE(strSent.contains(QLatin1String(kEntrance)));
     EXPECT_FALSE(strSent.contains("alarmName")) << strSent.toStdString();
     // An id holding an at sign sends nothing.
     const QString strBefore = Js(pPage, "String(seen.length)");
     info.strAlarmId = "DEMO-IPC-01@1";
     EXPECT_EQ(0, pPage->SendLocateAlarmDevInfo(info));
-    QTest::qWait(100);
+    ASSERT_TRUE(apptest::HandledPosted());
     EXPECT_EQ(strBefore, Js(pPage, "String(seen.length)"));
 
     // Centring on a channel rings its mark.
@@ -1309,7 +1324,10 @@ TEST_F(EmapPopupBar, TheBarOverThePlayingCellSwitchesSoundSnapsRecordsAndTalks)
     EXPECT_FALSE(pPopup->IsRecording(0));
     EXPECT_FALSE(pBar->RecordBox()->isChecked());
     const qint64 nWritten = BytesUnder(strVideos);
-    QTest::qWait(1500);
+    // The camera goes on playing: the frames after the stop would have been recorded.
+    const int nFrames = pPopup->FrameCount(0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > nFrames + 25; }, 60000))
+        << "frames after the stop; drawn " << pPopup->FrameCount(0) - nFrames;
     EXPECT_EQ(nWritten, BytesUnder(strVideos)) << "nothing more after the stop";
 
     // Talk: the platform is asked for it and the device hears the microphone's tone;

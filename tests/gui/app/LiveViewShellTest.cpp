@@ -3,7 +3,6 @@
 // components, so a cell's sound, local recording and tours work.
 #include <QApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -496,14 +495,6 @@ QWidget* HoverClose(QKVAToolBar* pBar, int n)
     return pTab->findChild<QWidget*>("BTN_TOOLBAR_TOP_CLOSE");
 }
 
-// What the window drew reaches the screen.
-void Settle()
-{
-    QElapsedTimer timer;
-    timer.start();
-    apptest::WaitFor([&] { return timer.elapsed() > 300; });
-}
-
 // Pixels of the picture clearly lighter than its darkest one: a drawn cross is a few dozen.
 int LitPixels(const QImage& image)
 {
@@ -565,13 +556,16 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     QWidget* pClose = HoverClose(pBar, pBar->IndexOfModule(pIvsf));
     ASSERT_NE(nullptr, pClose);
     ASSERT_TRUE(apptest::WaitFor([&] { return pClose->isVisible() && pClose->x() >= 0; }));
-    Settle();
-    const QImage shot = apptest::GrabScreen("live-view-and-ivsf-tabs");
-    ASSERT_FALSE(shot.isNull());
+    // What the window drew reaches the screen: the screen shows the cross.
     const QRect closeRect(pClose->mapTo(app.MainWindow(), QPoint()) + app.MainWindow()->geometry().topLeft(),
                           pClose->size());
-    const QImage cross = shot.copy(closeRect);
-    EXPECT_GE(LitPixels(cross), 8) << "the close cross is drawn";
+    QImage shot;
+    EXPECT_TRUE(apptest::WaitFor([&] {
+        shot = apptest::GrabScreen("live-view-and-ivsf-tabs");
+        return !shot.isNull() && LitPixels(shot.copy(closeRect)) >= 8;
+    })) << "waited for the close cross on the screen; lit pixels "
+        << LitPixels(shot.copy(closeRect));
+    ASSERT_FALSE(shot.isNull());
     EXPECT_GE(LitPixels(pClose->grab().toImage()), 8);
     // Both tabs carry their names in the bar.
     for (QWidget* pModule : {pLive, pIvsf}) {
@@ -600,13 +594,14 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     QTest::keyClick(pSwitch, Qt::Key_Escape);
     EXPECT_TRUE(pPanel->isVisible()) << "Esc left the user panel";
     const QString strClock = pPanel->ClockText();
-    EXPECT_TRUE(apptest::WaitFor([&] { return pPanel->ClockText() != strClock; }, 5000)) << "the clock runs";
-    Settle();
-    const QImage home = apptest::GrabScreen("home-page-after-tabs-closed");
-    ASSERT_FALSE(home.isNull());
+    EXPECT_TRUE(apptest::WaitFor([&] { return pPanel->ClockText() != strClock; })) << "the clock runs";
     const QPoint panel = pPanel->mapToGlobal(QPoint(pPanel->width() / 2, 4));
-    EXPECT_TRUE(apptest::Near(home.pixel(panel), QColor(0x2b, 0x2d, 0x31), 12))
-        << "the panel's own background " << QColor(home.pixel(panel)).name().toStdString();
+    QImage home;
+    EXPECT_TRUE(apptest::WaitFor([&] {
+        home = apptest::GrabScreen("home-page-after-tabs-closed");
+        return !home.isNull() && apptest::Near(home.pixel(panel), QColor(0x2b, 0x2d, 0x31), 12);
+    })) << "waited for the panel's own background on the screen; last "
+        << (home.isNull() ? std::string("no picture") : QColor(home.pixel(panel)).name().toStdString());
 
     // Opened again, the page comes back in a tab of its own.
     ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(5));

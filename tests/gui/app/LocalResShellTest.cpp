@@ -144,7 +144,10 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     ASSERT_TRUE(sqlite.waitForFinished(30000));
     EXPECT_EQ("others|van at the gate|cam0\n", sqlite.readAllStandardOutput().toStdString());
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
-    QTest::qWait(4000);
+    // A few seconds of pictures go into the recording.
+    const int nDrawn = pGrid->CellSurface(0)->FrameCount();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->CellSurface(0)->FrameCount() > nDrawn + 100; }, 60000))
+        << "waited for 100 pictures while recording; drawn " << pGrid->CellSurface(0)->FrameCount() - nDrawn;
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
 
     // The local resources tile.

@@ -32,6 +32,7 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/query/QQueryLockRecCondWnd.h"
 #include "gui/common/query/QQueryTagCondWnd.h"
 #include "gui/modules/playback/PendingLockOperation.h"
@@ -406,6 +407,11 @@ TEST_F(RecordMarksShell, BatchUnlockIsCappedAndAnAnswerAfterTenSecondsIsIgnored)
     // The last row: ten seconds pass before the answer is read, so it times out and the
     // late answer changes nothing.
     pList->SetCurrentRow(0);
+    // Queued after the list's own handler of each answer: set once the list has read the late one.
+    bool bAnswerRead = false;
+    QObject::connect(
+        pList->OwnListener(), &QPlayBackListener::SgnGeneralJsonNotify, pList,
+        [&bAnswerRead](int, int, GXM::IPlaybackListener*) { bAnswerRead = true; }, Qt::QueuedConnection);
     pList->Table()
         ->indexWidget(pModel->index(0, QRecordLockListDlg::kOperation))
         ->findChild<QPushButton*>("UnlockBtn")
@@ -419,8 +425,7 @@ TEST_F(RecordMarksShell, BatchUnlockIsCappedAndAnAnswerAfterTenSecondsIsIgnored)
     EXPECT_EQ(0, pList->PendingCount());
     EXPECT_EQ("UnLock Record time out", pList->LastNotice());
     EXPECT_FALSE(pList->LockTimer()->isActive());
-    ASSERT_TRUE(m_sim.WaitForCount(m_sim.Requests().back().operation, 1));
-    QTest::qWait(500);
+    ASSERT_TRUE(apptest::WaitFor([&] { return bAnswerRead; })) << "waited for the late answer to be read";
     EXPECT_EQ(1, pModel->rowCount()) << "the row stays";
     EXPECT_EQ("UnLock Record time out", pList->LastNotice());
     app.ExitInstance();

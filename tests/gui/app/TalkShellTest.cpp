@@ -28,10 +28,11 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cctype>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -47,6 +48,7 @@
 #include "audio/G711.h"
 #include "audio/SoundMixer.h"
 #include "audio/WavFileBackend.h"
+#include "cfl/client/CFLCUVideo.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
@@ -70,7 +72,6 @@
 #include "gui/modules/talk/QTalkMonitorCtrlBtnMgr.h"
 #include "gui/modules/talk/QTalkMonitorRightPartWnd.h"
 #include "platform/audio/AudioTestUtil.h"
-#include "cfl/client/CFLCUVideo.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -100,7 +101,8 @@ std::string Site(const std::vector<SiteDevice>& devices)
         for (char& c : name)
             c = char(std::tolower(c));
         members += "<Device id=\"" + id + "\"/>";
-        records += "<Device id=\"" + id + "\" name=\"" + name + "\" ip=\"" + ip + "\" status=\"" + d.pszStatus +
+        records += "<Device id=\"" + id + "\" name=\"" + name + "\" ip=\"" + ip + "\" status=\"" +
+                   d.pszStatus +
                    "\" type=\"1\" manufacturer=\"1\"><UnitNodes type=\"1\" index=\"0\" streamType=\"1\">"
                    "<Channel id=\"" +
                    id + "$1$0$0\" name=\"cam" + std::to_string(n++) + "\" channelType=\"1\" rights=\"" +
@@ -287,7 +289,8 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
         << "the page's dark ground";
     // The running talk's button is framed in the accent, its tab drawn without a radio mark.
     const QPoint edge = pTalk->mapTo(pPage, QPoint(1, pTalk->height() / 2));
-    EXPECT_TRUE(apptest::Near(shot.pixelColor(edge), QColor(0x3d, 0x8b, 0xfd))) << shot.pixelColor(edge).name().toStdString();
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(edge), QColor(0x3d, 0x8b, 0xfd)))
+        << shot.pixelColor(edge).name().toStdString();
     EXPECT_TRUE(pTalk->icon().isNull() == false);
 
     // The device hears the microphone's tone: 3 s of it, loud, not silence.
@@ -300,8 +303,14 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     EXPECT_EQ(-1, pPage->StartTalk("DEV1"));
     EXPECT_EQ("Device is soundtalking!", m_boxes.value(2).toStdString());
 
-    // The operator stops after a while.
-    QTest::qWait(1500);
+    // The operator stops once a second of the device's tone came and the speaker played as much.
+    const long nSecondPlayed = long(zaudio::CSoundMixer::kSampleRate) * zaudio::CSoundMixer::kChannels * 2;
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        return FileSize(m_files.File("DEV1-received.g711")) > 8000 &&
+               FileSize(m_strPlayed + ".part") > nSecondPlayed * 3 / 2;
+    })) << "waited for the device's tone; received "
+        << FileSize(m_files.File("DEV1-received.g711")) << " bytes, played "
+        << FileSize(m_strPlayed + ".part");
     QTest::mouseClick(pTalk, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsTalking());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
@@ -399,11 +408,13 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
     AnswerParameterDialog("16K", "16bits", "PCM", &titles);
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
-    EXPECT_EQ("Device IP:10.1.0.1   Device Name:dev1    is request SoundTalk", pPage->StateText().toStdString());
+    EXPECT_EQ("Device IP:10.1.0.1   Device Name:dev1    is request SoundTalk",
+              pPage->StateText().toStdString());
     ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 1; }));
-    EXPECT_EQ("Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  8000\n"
-              "Sampling Bits:  16\nAudio Format:  G711u",
-              notices.at(0).at(0).toString().toStdString());
+    EXPECT_EQ(
+        "Fail to open SoundTalk\nWrong Paramete,  Commendatory Parameter\nSampling Frequency:  8000\n"
+        "Sampling Bits:  16\nAudio Format:  G711u",
+        notices.at(0).at(0).toString().toStdString());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     EXPECT_FALSE(pPage->IsTalking());
     // The toast slides up with it.
@@ -425,17 +436,18 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
         // The audio bar's tips, read in the bar's own context.
         QTalkMonitorBar bar;
         const std::pair<QWidget*, const char*> tips[] = {{bar.TalkButton(), "Talk"},
-                                                          {bar.BroadcastButton(), "Broadcast"},
-                                                          {bar.MicButton(), "Microphone"},
-                                                          {bar.SoundButton(), "Speaker"}};
+                                                         {bar.BroadcastButton(), "Broadcast"},
+                                                         {bar.MicButton(), "Microphone"},
+                                                         {bar.SoundButton(), "Speaker"}};
         for (const auto& [pWidget, pszTip] : tips)
             EXPECT_EQ(pszTip, pWidget->toolTip().toStdString()) << pWidget->objectName().toStdString();
     }
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
     ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 2; }));
-    EXPECT_EQ("The talk could not be opened: the device refuses these audio parameters.\nIt recommends:\n"
-              "Sampling rate:  8000\nSample bits:  16\nAudio format:  G711u",
-              notices.at(1).at(0).toString().toStdString());
+    EXPECT_EQ(
+        "The talk could not be opened: the device refuses these audio parameters.\nIt recommends:\n"
+        "Sampling rate:  8000\nSample bits:  16\nAudio format:  G711u",
+        notices.at(1).at(0).toString().toStdString());
     EXPECT_EQ("Choose a device and start the talk.", pPage->StateText().toStdString());
 
     AnswerParameterDialog("8K", "16bits", "G711u", &titles);
@@ -608,11 +620,24 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     EXPECT_EQ(1, SoundValue(pPage, 1));
     ASSERT_NE(nullptr, pTree->GetCurrentItem());
     EXPECT_EQ("DEV1", pTree->GetCurrentItem()->GetId());
-    QTest::qWait(1500);
+    const long nSecondPlayed = long(zaudio::CSoundMixer::kSampleRate) * zaudio::CSoundMixer::kChannels * 2;
+    // The speaker's file as it is written grows by that much (a file begun anew counts from nothing).
+    const std::string strPart = m_strPlayed + ".part";
+    long nLow = 0;
+    const auto playedGrows = [&](long nBytes) {
+        nLow = FileSize(strPart);
+        return apptest::WaitFor([&] {
+            nLow = std::min(nLow, FileSize(strPart));
+            return FileSize(strPart) >= nLow + nBytes;
+        });
+    };
+    ASSERT_TRUE(playedGrows(nSecondPlayed))
+        << "waited for a second of the first device played; played " << FileSize(strPart) - nLow;
     ClickSoundCell(pPage, 0);
     EXPECT_EQ(1, SoundValue(pPage, 0));
     EXPECT_EQ(2, SoundValue(pPage, 1));
-    QTest::qWait(1000);
+    ASSERT_TRUE(playedGrows(nSecondPlayed / 2))
+        << "waited for the other device played; played " << FileSize(strPart) - nLow;
     const QImage shot = pPage->grab().toImage();
     shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-broadcast.png");
 
@@ -772,9 +797,9 @@ TEST_F(TalkShell, ARightsChangeStartsTheTalkAgainUnderTheNewRights)
 
     // The rights pushed with the talk right kept: the talk closes and opens again.
     ASSERT_GE(m_sim.PushOrganisation(), 1);
-    ASSERT_TRUE(apptest::WaitFor([&] {
-        return Count(notices, "Succeed to open SoundTalk") == 2 && pPage->IsTalking();
-    }, 30000)) << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] { return Count(notices, "Succeed to open SoundTalk") == 2 && pPage->IsTalking(); }, 30000))
+        << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
     EXPECT_EQ(1, Count(notices, "Succeed to close SoundTalk"));
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join(" | ").toStdString();
     EXPECT_TRUE(pTalk->isChecked());
@@ -813,27 +838,30 @@ TEST_F(TalkShell, ACellWhoseChannelChangedOpensAgain)
     ASSERT_NE(nullptr, WaitForItem(pTalkTree, "DEV1"));
     emit pTalkTree->sgnItemDbClicked(pTalkTree->FindItemById("DEV1"), pTalkTree);
     QRealPlayWnd* pTalkVideo = pPage->TalkVideo();
-    ASSERT_TRUE(apptest::WaitFor(
-        [&] { return pBCVideo->FrameCount(1) > 5 && pTalkVideo->FrameCount(0) > 5; }, 60000))
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return pBCVideo->FrameCount(1) > 5 && pTalkVideo->FrameCount(0) > 5; }, 60000))
         << "the cameras play";
 
     const int nAsked = m_sim.CountOf(CFLCUVideoRequest::kOperation);
     ASSERT_GE(m_sim.PushChannelRenamed("DEV1$1$0$0", "gate"), 1);
     ASSERT_TRUE(apptest::WaitFor([&] { return m_sim.CountOf(CFLCUVideoRequest::kOperation) >= nAsked + 2; }))
         << "asked " << m_sim.CountOf(CFLCUVideoRequest::kOperation) - nAsked;
-    QTest::qWait(1000);
-    EXPECT_EQ(nAsked + 2, m_sim.CountOf(CFLCUVideoRequest::kOperation)) << "the other camera stays";
     EXPECT_EQ((QStringList{"DEV1$1$0$0", "DEV3$1$0$0"}), pBCVideo->Channels());
     EXPECT_EQ(QStringList{"DEV1$1$0$0"}, pTalkVideo->Channels());
 
-    // The device renamed, its camera as it was: nothing opens again.
+    // The device renamed, its camera as it was: nothing opens again. Each push is
+    // handled after the one before: once a later one shows, the earlier one asked
+    // all it was going to.
+    const auto renamed = [](QDeviceTreeWndOrg* pTree, const char* pszId, const char* pszName) {
+        TreeItem* pItem = pTree->FindItemById(pszId);
+        return pItem && pItem->data(0).toString().contains(pszName);
+    };
     ASSERT_GE(m_sim.PushDeviceRenamed("DEV1", "north"), 1);
-    ASSERT_TRUE(apptest::WaitFor([&] {
-        TreeItem* pItem = pTalkTree->FindItemById("DEV1");
-        return pItem && pItem->data(0).toString().contains("north");
-    }));
-    QTest::qWait(1000);
-    EXPECT_EQ(nAsked + 2, m_sim.CountOf(CFLCUVideoRequest::kOperation));
+    ASSERT_TRUE(apptest::WaitFor([&] { return renamed(pTalkTree, "DEV1", "north"); })) << "DEV1 renamed";
+    EXPECT_EQ(nAsked + 2, m_sim.CountOf(CFLCUVideoRequest::kOperation)) << "the other camera stays";
+    ASSERT_GE(m_sim.PushDeviceRenamed("DEV3", "south"), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return renamed(pBCTree, "DEV3", "south"); })) << "DEV3 renamed";
+    EXPECT_EQ(nAsked + 2, m_sim.CountOf(CFLCUVideoRequest::kOperation)) << "a renamed device opens nothing";
 
     // The platform lost: no tree shows a device until the organisation comes again.
     EXPECT_EQ(0, pPage->Disable());
@@ -876,13 +904,15 @@ TEST_F(TalkShell, TheBroadcastTreesChecksFillTheBroadcastList)
     EXPECT_EQ("", Listed());
     EXPECT_NE(2, pOffline->GetCheckState());
 
-    // The department's box clicked: every online device the tree shows (those with the talk right), in its order.
+    // The department's box clicked: every online device the tree shows (those with the talk right), in its
+    // order.
     GXM::TreeItem* pSite = pTree->FindItemById("001");
     ASSERT_NE(nullptr, pSite);
     ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, "001"));
     EXPECT_EQ(nullptr, pTree->FindItemById("DEV2"));
     EXPECT_EQ("DEV1,DEV3", Listed());
-    // The walk sets every node's check itself: the department's, its online devices'; the offline one's goes back.
+    // The walk sets every node's check itself: the department's, its online devices'; the offline one's goes
+    // back.
     EXPECT_EQ(2, pSite->GetCheckState());
     EXPECT_EQ(2, pTree->FindItemById("DEV1")->GetCheckState());
     EXPECT_EQ(2, pTree->FindItemById("DEV3")->GetCheckState());

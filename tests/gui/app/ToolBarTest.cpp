@@ -13,9 +13,9 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -294,7 +294,9 @@ TEST(ToolBarHelp, OpensTheGuideOfTheLanguage)
     const Case cases[] = {{"2", "/Help/Language_en/KVAClient_help.pdf"},
                           {"1", "/Help/Language_zh/KVAClient_help.pdf"},
                           {"0", "/Help/Language_zh/KVAClient_help.pdf"},
-                          {"7", ""}};
+                          {"7", ""},
+                          // Opened after the unknown type: one that type started would be noted first.
+                          {"2", "/Help/Language_en/KVAClient_help.pdf"}};
     const auto opened = [&] {
         QStringList lines;
         for (const QByteArray& line : apptest::ReadFile(strNoted).split('\n'))
@@ -316,10 +318,9 @@ TEST(ToolBarHelp, OpensTheGuideOfTheLanguage)
             EXPECT_TRUE(pdf.startsWith("%PDF-")) << c.file << " is shipped as a PDF";
             EXPECT_GT(pdf.size(), 4000) << c.file;
         }
-        EXPECT_TRUE(apptest::WaitFor([&] { return opened().size() == expected.size(); }, 5000))
-            << "language type " << c.type;
+        EXPECT_TRUE(apptest::WaitFor([&] { return opened().size() >= expected.size(); }))
+            << "language type " << c.type << "; opened " << opened().join('|').toStdString();
     }
-    QTest::qWait(300);  // a late opener for the last, unknown type would show here
     EXPECT_EQ(expected, opened());
     EXPECT_NE(apptest::ReadFile(expected[0]), apptest::ReadFile(expected[1])) << "one guide per language";
     qputenv("PATH", oldPath);

@@ -4,7 +4,6 @@
 // each label, button, tab, menu entry, tool tip, header and combo item must be a
 // translated sentence: no identifier, no English word under Chinese, no Chinese
 // under English, apart from data (names of the site, numbers, times, the product).
-#include <QRadioButton>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMutex>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -44,6 +44,7 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
 #include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
@@ -51,6 +52,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/playwnd/QPlaybackMenu.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
@@ -59,14 +61,12 @@
 #include "gui/common/smartwnd/QSmartWndVideo.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
-#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "platformsim/PlatformSim.h"
@@ -440,7 +440,8 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
     }
     ASSERT_EQ(0, pHome->Basic()->ClickTile(1)) << "the playback page";
     ASSERT_NE(nullptr, app.Module("GXM::QTimePlayBackCtrl"));
-    EXPECT_TRUE(apptest::WaitFor([&] { return app.Module("GXM::QTimePlayBackCtrl")->isVisible(); }, 5000));
+    EXPECT_TRUE(apptest::WaitFor([&] { return app.Module("GXM::QTimePlayBackCtrl")->isVisible(); }))
+        << "waited for the playback page";
     {
         // The demo day of one channel: the list and the status of the query.
         auto* pPlayback = qobject_cast<QTimePlayBackCtrl*>(app.Module("GXM::QTimePlayBackCtrl"));

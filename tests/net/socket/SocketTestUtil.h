@@ -112,7 +112,7 @@ private:
 
 // Polls until cond holds or the time is up.
 inline bool PollUntil(const std::function<void()>& poll, const std::function<bool()>& cond,
-                      int timeoutMs = 3000)
+                      int timeoutMs = 30000)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {

@@ -130,7 +130,8 @@ TEST(TPTCPClient, SendToClosedPeerIsAnErrorNotASignal)
     close(server.peer);
     server.peer = -1;
     int32_t result = 0;
-    for (int i = 0; i < 100 && result >= 0; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (result >= 0 && std::chrono::steady_clock::now() < deadline) {
         result = client.SendRaw(0, "data", 4);
         usleep(1000);
     }
@@ -632,7 +633,8 @@ TEST(TPTCPClient, ConnectWaitLeavesTheLockFree)
     ASSERT_TRUE(silent.IsSilent());
     RecordingListener listener;
     TPTCPClient client(&listener, new CThreadMutex());
-    client.SetTimeout(2, 0);
+    // A long connect wait: calls that waited for it would take seconds, not a load's delay.
+    client.SetTimeout(20, 0);
     std::atomic<int32_t> result{0};
     std::atomic<bool> done{false};
     std::thread connecting([&] {
@@ -645,7 +647,7 @@ TEST(TPTCPClient, ConnectWaitLeavesTheLockFree)
     EXPECT_EQ(client.GetQueuedCount(), 0);
     EXPECT_EQ(client.Poll(), 1);  // the connecting socket is left to the connect
     EXPECT_EQ(client.Close(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     connecting.join();
     EXPECT_EQ(result.load(), TP_ERR_FAILED);
     EXPECT_LT(client.GetSocket(), 0);

@@ -78,8 +78,12 @@ TEST(TPUDPServer, PeersKeyedByAddressAndBounded)
         int senders[3] = {RawSocket(SOCK_DGRAM), RawSocket(SOCK_DGRAM), RawSocket(SOCK_DGRAM)};
         for (int i = 0; i < 3; ++i) {
             SendTo(senders[i], server.GetLocalPort(), std::string(1, static_cast<char>('0' + i)));
+            // The first two are taken; the third, past the limit, is counted as dropped.
             PollUntil([&] { server.Poll(); },
-                      [&] { return listener.Count("data") == static_cast<size_t>(i + 1); }, 300);
+                      [&] {
+                          return i < 2 ? listener.Count("data") == static_cast<size_t>(i + 1)
+                                       : server.GetDroppedCount() >= 1;
+                      });
         }
         bool foreign = server.GetDroppedCount() > 1;
         for (const auto& c : listener.Events("connect"))

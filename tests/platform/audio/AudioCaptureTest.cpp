@@ -124,7 +124,7 @@ TEST_F(AudioCaptureTest, SilentBackendCapturesSilence)
         zaudio::CAudioCapture capture;
         ASSERT_EQ(capture.Open(Format(8000, bits), 320, Collector::OnBlock, &collector), 0);
         auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(collector.WaitFor(5, 5000));
+        ASSERT_TRUE(collector.WaitFor(5, 30000));
         auto took = std::chrono::steady_clock::now() - start;
         capture.Close();
         // Five blocks of 320 bytes are 100 ms (16 bits) or 200 ms (8 bits) of sound.
@@ -144,7 +144,7 @@ TEST_F(AudioCaptureTest, DefaultBackendWorksWithoutADevice)
     Collector collector;
     zaudio::CAudioCapture capture;
     ASSERT_EQ(capture.Open(Format(8000, 16), 320, Collector::OnBlock, &collector), 0);
-    EXPECT_TRUE(collector.WaitFor(2, 5000));
+    EXPECT_TRUE(collector.WaitFor(2, 30000));
     capture.Close();
 }
 

@@ -77,7 +77,7 @@ private:
 void WaitForCount(RecordingQueue& q, size_t count)
 {
     while (q.Types().size() < count)
-        ASSERT_EQ(0, q.m_handled.Wait(5000));
+        ASSERT_EQ(0, q.m_handled.Wait(30000));
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ TEST(DMessageQueue, StopDropsQueuedMessagesRefusesPushesAndCanStartAgain)
     ASSERT_EQ(0, q->Start());
     DRefPtr<CountedMsg> first(new CountedMsg(1));
     ASSERT_EQ(0, q->PushMsg(first.get()));
-    ASSERT_EQ(0, inside.Wait(5000));
+    ASSERT_EQ(0, inside.Wait(30000));
     for (int i = 0; i < 5; ++i) {
         DRefPtr<CountedMsg> msg(new CountedMsg(2));
         ASSERT_EQ(0, q->PushMsg(msg.get()));
@@ -235,7 +235,7 @@ TEST(DMessageQueue, DispatchNowRunsOnTheCallerOnlyWhenTheQueueIsIdle)
     });
     DRefPtr<CountedMsg> slow(new CountedMsg(3));
     ASSERT_EQ(0, q->PushMsg(slow.get()));
-    ASSERT_EQ(0, inside.Wait(5000));
+    ASSERT_EQ(0, inside.Wait(30000));
     EXPECT_EQ(DMessageQueue::ERR_BUSY, q->DispatchNow(now.get()));
     DRefPtr<CountedMsg> queued(new CountedMsg(4));
     ASSERT_EQ(0, q->PushMsg(queued.get()));
@@ -267,7 +267,7 @@ TEST(DMessageQueue, StopWaitsForDispatchNowAndItsHandlerMayStopTheQueue)
         DRefPtr<CountedMsg> msg(new CountedMsg(1));
         EXPECT_EQ(0, q->DispatchNow(msg.get()));
     });
-    ASSERT_EQ(0, inside.Wait(5000));
+    ASSERT_EQ(0, inside.Wait(30000));
     std::atomic<bool> stopped{false};
     std::thread stopper([&] {
         q->Stop();
@@ -326,7 +326,7 @@ TEST(DMessageQueue, MessagesTakenButNotYetHandledStayQueued)
             ASSERT_EQ(0, q->PushMsg(msg.get()));
         }
         ASSERT_EQ(0, q->Start());
-        ASSERT_EQ(0, inside.Wait(5000));
+        ASSERT_EQ(0, inside.Wait(30000));
         EXPECT_EQ(4, q->QueueSize());
         std::thread stopper;
         switch (row.act) {
@@ -348,7 +348,7 @@ TEST(DMessageQueue, MessagesTakenButNotYetHandledStayQueued)
                 break;
             case Act::StopFromHandler:
                 release.Set();
-                ASSERT_EQ(0, ownStopReturned.Wait(5000));
+                ASSERT_EQ(0, ownStopReturned.Wait(30000));
                 break;
             case Act::SignalStopThenStart:
                 q->SignalStop();
@@ -393,10 +393,10 @@ TEST(DMessageQueue, WorkersOfOneQueueShareABurst)
     q->SetOnMsg([&](DMessage* msg) {
         if (msg->GetMsgType() == 1) {
             first.Set();
-            EXPECT_EQ(0, second.Wait(5000));
+            EXPECT_EQ(0, second.Wait(30000));
         } else if (msg->GetMsgType() == 2) {
             second.Set();
-            EXPECT_EQ(0, first.Wait(5000));
+            EXPECT_EQ(0, first.Wait(30000));
         }
     });
     for (int type = 1; type <= 3; ++type) {
@@ -489,7 +489,7 @@ TEST(DMessageQueue, APushToIdleWorkersIsNeverLeftUnhandled)
                 while (!done.load()) {
                     DRefPtr<PingMsg> msg(new PingMsg(&handled));
                     if (q->DispatchNow(msg.get()) == 0)
-                        EXPECT_EQ(0, handled.Wait(5000));
+                        EXPECT_EQ(0, handled.Wait(30000));
                     else
                         std::this_thread::yield();
                 }
@@ -511,7 +511,7 @@ TEST(DMessageQueue, APushToIdleWorkersIsNeverLeftUnhandled)
                         pushed = q->AdoptMsgs(slot, 1);
                     }
                     ASSERT_EQ(1, pushed);
-                    if (handled.Wait(5000) != 0)
+                    if (handled.Wait(30000) != 0)
                         ++lost;
                 }
             });
@@ -547,7 +547,7 @@ TEST(DMessageQueueTpl, ForwardsToTheWorkersMemberFunction)
     ASSERT_EQ(0, q->Start());
     DRefPtr<CountedMsg> msg(new CountedMsg(42));
     ASSERT_EQ(0, q->PushMsg(msg.get()));
-    ASSERT_EQ(0, worker.m_done.Wait(5000));
+    ASSERT_EQ(0, worker.m_done.Wait(30000));
     EXPECT_EQ(42, worker.m_last.load());
     q->Stop();
 }

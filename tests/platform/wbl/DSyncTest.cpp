@@ -110,14 +110,23 @@ TEST(DEvent, AutoResetLetsOneWaiterThroughPerSet)
     std::vector<std::thread> waiters;
     for (int i = 0; i < 3; ++i)
         waiters.emplace_back([&] {
-            if (event.Wait(300) == 0)
+            if (event.Wait(30000) == 0)
                 ++through;
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    event.Set();
+    // Each set lets one more through, whether or not the waiters were waiting yet.
+    const auto throughReaches = [&](int n) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (through < n && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return through.load();
+    };
+    for (int n = 1; n <= 3; ++n) {
+        event.Set();
+        EXPECT_EQ(n, throughReaches(n)) << "after set " << n;
+    }
     for (auto& t : waiters)
         t.join();
-    EXPECT_EQ(1, through.load());
+    EXPECT_EQ(3, through.load());
 }
 
 TEST(DEvent, ManualResetStaysSignalled)

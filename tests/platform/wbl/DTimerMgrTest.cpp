@@ -32,30 +32,50 @@ public:
     std::function<void(int)> m_onTimer;
     wbl::DEvent m_fired;
 };
+
+// Waits for the calls of a timer of its own started now, at a period of periodMs.
+// The manager has one thread, firing the earliest due first: by then a call of
+// another timer that was under way has ended, and one due earlier has run.
+::testing::AssertionResult RunThrough(DTimerMgr& mgr, CountingHandler& marker, int calls, int periodMs)
+{
+    const int id = mgr.CreateTimer(&marker);
+    const int before = marker.m_count;
+    if (id < 1 || mgr.StartTimer(id, periodMs) != 0)
+        return ::testing::AssertionFailure() << "the marker timer did not start";
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (marker.m_count < before + calls && Clock::now() < deadline)
+        marker.m_fired.Wait(100);
+    mgr.DestroyTimer(id);
+    if (marker.m_count < before + calls)
+        return ::testing::AssertionFailure()
+               << "the marker timer fired " << marker.m_count - before << " times";
+    return ::testing::AssertionSuccess();
+}
 }  // namespace
 
 TEST(DTimerMgr, FiresPeriodicallyAndPauses)
 {
     CountingHandler handler;  // outlives the manager's thread
+    CountingHandler marker;
     DTimerMgr mgr;
     int id = mgr.CreateTimer(&handler);
     ASSERT_GE(id, 1);
     auto start = Clock::now();
     ASSERT_EQ(0, mgr.StartTimer(id, 20));
     for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(0, handler.m_fired.Wait(5000));
+        ASSERT_EQ(0, handler.m_fired.Wait(30000));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(59));
     EXPECT_EQ(id, handler.m_lastId.load());
 
     ASSERT_EQ(0, mgr.PauseTimer(id));
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // let a call that was under way end
+    ASSERT_TRUE(RunThrough(mgr, marker, 1, 10)) << "a call that was under way has ended";
     int paused = handler.m_count;
-    handler.m_fired.Reset();
-    EXPECT_EQ(-1, handler.m_fired.Wait(80));
+    // Three calls at 10 ms: a 20 ms timer still running would have fallen due before the last.
+    ASSERT_TRUE(RunThrough(mgr, marker, 3, 10));
     EXPECT_EQ(paused, handler.m_count.load());
 
     ASSERT_EQ(0, mgr.StartTimer(id, 10)) << "a paused timer starts again";
-    EXPECT_EQ(0, handler.m_fired.Wait(5000));
+    EXPECT_EQ(0, handler.m_fired.Wait(30000));
     EXPECT_EQ(0, mgr.DestroyTimer(id));
 }
 
@@ -77,6 +97,7 @@ TEST(DTimerMgr, RefusesUnknownTimersAndBadPeriods)
 TEST(DTimerMgr, DestroyWaitsForARunningCall)
 {
     CountingHandler handler;  // outlives the manager's thread
+    CountingHandler marker;
     DTimerMgr mgr;
     handler.m_holdMs = 100;
     int id = mgr.CreateTimer(&handler);
@@ -86,18 +107,20 @@ TEST(DTimerMgr, DestroyWaitsForARunningCall)
     EXPECT_EQ(0, mgr.DestroyTimer(id));
     EXPECT_FALSE(handler.m_inside.load());
     int count = handler.m_count;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // Two calls at 10 ms: a 5 ms timer still there would have fallen due before the last.
+    ASSERT_TRUE(RunThrough(mgr, marker, 2, 10));
     EXPECT_EQ(count, handler.m_count.load()) << "no call after destroy";
 }
 
 TEST(DTimerMgr, AHandlerMayDestroyItsOwnTimer)
 {
     CountingHandler handler;  // outlives the manager's thread
+    CountingHandler marker;
     DTimerMgr mgr;
     int id = mgr.CreateTimer(&handler);
     handler.m_onTimer = [&](int timerId) { EXPECT_EQ(0, mgr.DestroyTimer(timerId)); };
     ASSERT_EQ(0, mgr.StartTimer(id, 5));
-    ASSERT_EQ(0, handler.m_fired.Wait(5000));
-    EXPECT_EQ(-1, handler.m_fired.Wait(50));
+    ASSERT_EQ(0, handler.m_fired.Wait(30000));
+    ASSERT_TRUE(RunThrough(mgr, marker, 2, 10));
     EXPECT_EQ(1, handler.m_count.load());
 }

@@ -89,7 +89,7 @@ TEST_P(VersionCheck, AnOlderLocalVersionEndsTheLogIn)
     ASSERT_TRUE(m_rec.WaitCount(1));
     if (c.refused) {
         EXPECT_EQ((Notice{20, "Login Fail - Update Client Version", -1}), m_rec.Notices()[0]);
-        EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, SettledStep());
+        EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, WaitStep(GXM::LOGIN_STEP_CMD_NONE));
     } else {
         EXPECT_EQ("Login OK", m_rec.Notices()[0].text);
     }

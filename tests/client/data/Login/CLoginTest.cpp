@@ -76,7 +76,7 @@ TEST_F(LoginTest, AWrongPasswordEndsTheLogInWithItsReason)
     ASSERT_EQ(0, LogIn("admin", "wrong"));
     ASSERT_TRUE(m_rec.WaitCount(1));
     EXPECT_EQ((std::vector<Notice>{{20, "Login Fail - Invalid Password", -1}}), m_rec.Notices());
-    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, SettledStep());
+    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, WaitStep(GXM::LOGIN_STEP_CMD_NONE));
     EXPECT_EQ(-1, m_init->GetLoginState());
     GXM::ClientInfo info{};
     EXPECT_EQ(-7002, m_init->GetClientInfo(&info));
@@ -105,7 +105,7 @@ TEST_F(LoginTest, AUserNameOverSixtyFourCharactersIsRefusedWithoutTraffic)
     EXPECT_EQ(0, LogIn(name.c_str(), "x"));
     ASSERT_TRUE(m_rec.WaitCount(1));
     EXPECT_EQ((std::vector<Notice>{{20, "Login Fail - Invalid Username", -1}}), m_rec.Notices());
-    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, SettledStep());
+    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, WaitStep(GXM::LOGIN_STEP_CMD_NONE));
     EXPECT_TRUE(m_sim.Requests().empty());
 
     std::string longest(64, 'u');
@@ -120,7 +120,7 @@ TEST_F(LoginTest, TheTreeStepTimingOutEndsTheSequence)
     ASSERT_TRUE(m_rec.WaitFor("Timeout"));
     EXPECT_EQ((std::vector<Notice>{{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}}),
               m_rec.Notices());
-    EXPECT_EQ(GXM::LOGIN_STEP_CMD_TIMEOUT, SettledStep());
+    EXPECT_EQ(GXM::LOGIN_STEP_CMD_TIMEOUT, WaitStep(GXM::LOGIN_STEP_CMD_TIMEOUT));
     EXPECT_EQ(-3, m_init->GetLoginState());
     EXPECT_EQ(-7101, m_info.Report(0));  // too late
     int percent = -1;
@@ -144,7 +144,7 @@ TEST_F(LoginTest, AFailedOrganisationRequestOrReportEndsTheSequence)
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Init DeviceInfo Fail - Unknow"));
     EXPECT_EQ((Notice{40, "Init DeviceInfo Fail - Unknow", -1}), m_rec.Notices().back());
-    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, SettledStep());
+    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, WaitStep(GXM::LOGIN_STEP_CMD_NONE));
 
     m_info.m_nAnswer = 0;
     ASSERT_TRUE(WaitLoggedOut());
@@ -152,7 +152,7 @@ TEST_F(LoginTest, AFailedOrganisationRequestOrReportEndsTheSequence)
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo"));
     m_info.Report(1);
     EXPECT_EQ(2, m_rec.Count("Init DeviceInfo Fail - Unknow"));
-    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, SettledStep());
+    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, WaitStep(GXM::LOGIN_STEP_CMD_NONE));
 }
 
 TEST_F(LoginTest, FavouritesAndAlarmSchemeFailuresDoNotStopTheSequence)
@@ -317,16 +317,16 @@ TEST_F(LoginTest, CancelStopsTheTimerAndLogoutDoesNot)
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo"));
     EXPECT_EQ(0, m_init->Logout());
-    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, SettledStep());
+    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, WaitStep(GXM::LOGIN_STEP_CMD_NONE));
     ASSERT_TRUE(m_rec.WaitFor("NULL"));
     EXPECT_EQ((Notice{0, "NULL", -1}), m_rec.Notices().back());
-    EXPECT_EQ(GXM::LOGIN_STEP_CMD_TIMEOUT, SettledStep());
+    EXPECT_EQ(GXM::LOGIN_STEP_CMD_TIMEOUT, WaitStep(GXM::LOGIN_STEP_CMD_TIMEOUT));
 
     ASSERT_TRUE(WaitLoggedOut());
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo", 2));
     EXPECT_EQ(0, m_init->CancelLogin());
-    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, SettledStep());
+    EXPECT_EQ(GXM::LOGIN_STEP_CMD_NONE, WaitStep(GXM::LOGIN_STEP_CMD_NONE));
     EXPECT_EQ(-1, m_init->GetLoginState());
     EXPECT_EQ(0, m_init->CancelLogin());  // harmless when idle
 }

@@ -304,6 +304,17 @@ protected:
         m_init->GetInitStatus(&percent, text, sizeof text);
         return m_login->GetStep();
     }
+    // Until the settled step is the one expected; the last one seen after the deadline.
+    int WaitStep(int nExpected)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int nStep = SettledStep();
+        while (nStep != nExpected && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            nStep = SettledStep();
+        }
+        return nStep;
+    }
     // Until the log-in handled every SDK result it was given.
     bool WaitResultsHandled()
     {
