@@ -258,6 +258,7 @@ include(\"${PROJECT_SOURCE_DIR}/cmake/KvaSuiteTests.cmake\")
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${list_file})
   endif()
+  kva_stream_suites(${target} ${A_SOURCES})
   # The folder's own includes (fixtures its cases need) read the test lists,
   # so they come after every suite list whichever program was declared
   # first; the costs and locks of the long cases come last.
@@ -268,6 +269,63 @@ include(\"${PROJECT_SOURCE_DIR}/cmake/KvaSuiteTests.cmake\")
   list(FILTER others EXCLUDE REGEX "(_suites|_include)\\.cmake$")
   list(REMOVE_ITEM others ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)
   set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${lists} ${others} ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)
+endfunction()
+
+# What marks a suite that plays real streams: the media peers (RTSP servers of
+# GStreamer and our own, the demo cameras), the render and the player.
+set(KVA_STREAM_MARKERS "MediaServers|LivePeers|AlarmDetailVideo|RecordPageFixture|GridFixture|PageFixture|TransitGstServer|rtsp_server|RtspServer|ZepSession|ZepPlayer|CRenderMedia|/Render\\.h")
+
+# kva_stream_suites(<target> <sources>...)
+# The suites of a program that play real streams (their file, or a header of
+# their folder it includes, names a media peer) take a "streams" slot each
+# under CTest's resource allocation: scripts/test gives a machine two slots a
+# core, so that a pass on two cores never starts eight decoding cases at once.
+# Without a resource file (a plain ctest) the slots are not counted.
+function(kva_stream_suites target)
+  set(suites)
+  foreach(src ${ARGN})
+    get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT abs MATCHES "\\.cpp$" OR NOT EXISTS ${abs})
+      continue()
+    endif()
+    file(READ ${abs} text)
+    set(marked OFF)
+    if(text MATCHES "${KVA_STREAM_MARKERS}")
+      set(marked ON)
+    else()
+      # A fixture header of the same folder may hold the peers.
+      get_filename_component(folder ${abs} DIRECTORY)
+      string(REGEX MATCHALL "#include \"[A-Za-z0-9_]+\\.h\"" local_includes "${text}")
+      foreach(line ${local_includes})
+        string(REGEX REPLACE "#include \"([^\"]+)\"" "\\1" header "${line}")
+        if(EXISTS ${folder}/${header})
+          file(READ ${folder}/${header} header_text)
+          if(header_text MATCHES "${KVA_STREAM_MARKERS}")
+            set(marked ON)
+          endif()
+        endif()
+      endforeach()
+    endif()
+    if(marked)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${abs})
+      string(REGEX MATCHALL "TEST(_F|_P)?\\( *[A-Za-z0-9_]+ *," found "${text}")
+      foreach(item ${found})
+        string(REGEX REPLACE "TEST(_F|_P)?\\( *([A-Za-z0-9_]+) *," "\\2" suite "${item}")
+        list(APPEND suites ${suite})
+      endforeach()
+    endif()
+  endforeach()
+  if(NOT suites)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES suites)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_streams.cmake)
+  file(GENERATE OUTPUT ${file} CONTENT
+"set(_kva_stream_suites \"${suites}\")
+set(_kva_stream_tests \"\${${target}_TESTS}\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/KvaStreamSlots.cmake\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # kva_optimized_test_sources(<files>...)

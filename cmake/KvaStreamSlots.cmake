@@ -1,0 +1,14 @@
+# Run by CTest after a program's tests are listed: each test of a suite that
+# plays real streams takes one "streams" slot (see kva_stream_suites).
+# Set by the including file: _kva_stream_suites, _kva_stream_tests.
+foreach(_kva_test IN LISTS _kva_stream_tests)
+  # A suite run in one process is named after it; a case is "Suite.Case", and
+  # a parameterised one "Prefix/Suite.Case/N".
+  string(REGEX REPLACE "\\..*$" "" _kva_suite "${_kva_test}")
+  string(REGEX REPLACE "^.*/" "" _kva_suite "${_kva_suite}")
+  string(REGEX REPLACE "@.*$" "" _kva_suite "${_kva_suite}")
+  list(FIND _kva_stream_suites "${_kva_suite}" _kva_at)
+  if(_kva_at GREATER -1)
+    set_tests_properties("${_kva_test}" PROPERTIES RESOURCE_GROUPS "streams:1")
+  endif()
+endforeach()
