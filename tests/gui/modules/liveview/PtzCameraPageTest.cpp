@@ -6,6 +6,7 @@
 #include "PageFixture.h"
 
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QFocusControlCtrl.h"
@@ -92,6 +93,7 @@ protected:
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, &m_stream, m_render, m_pDevice));
+        GXM::AttachPageServices(m_pPage.get(), m_pServices);
         ASSERT_EQ(0, m_pPage->SetPtzComponent(m_ptz));
         ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
     }
@@ -210,7 +212,7 @@ protected:
     }
     QString Notice()
     {
-        GXM::QNotifyDlg* pNotify = m_pPage->PtzCtrl()->NotifyDlg();
+        GXM::QNotifyDlg* pNotify = m_pServices->NoticeWindow();
         return pNotify != nullptr ? pNotify->CurrentText() : QString();
     }
 
@@ -219,6 +221,7 @@ protected:
     platformsim::PtzCameraRelay m_relay;
     GXM::Render m_render;
     GXM::CRealStreamOperation m_stream;
+    std::shared_ptr<GXM::QProgramPageServices> m_pServices = std::make_shared<GXM::QProgramPageServices>();
     std::unique_ptr<GXM::QRealMonitorCtrl> m_pPage;
 };
 
