@@ -49,8 +49,6 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
                                              &pRecords->m_playback, &pRecords->m_query) != 0)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the alarm detail window cannot play");
     EquipLinkVideo(pApp, pVideo, pPage->LinkVideoWnd());
-    // The page's notices go into the program's one notice window.
-    pPage->SetNotifyDlg(pApp->PageServices().EnsureNoticeWindow());
     return pPage;
 }
 

@@ -27,6 +27,8 @@ enum class IntSetting {
     TourStreamType,  // the stream a tour task's new channel plays: 1 main, 2 sub, 3 third
     TourStayTime,    // seconds a tour task's new channel stays
     RecordSource,    // where the playback pop-up looks for records: 2 device, 3 centre
+    WallStreamType,  // the stream a TV-wall step's new channel plays: 1 main, 2 sub, 3 third
+    WallStayTime,    // seconds a TV-wall step's new channel stays
 };
 
 // The value a setting has before anyone wrote it.

@@ -22,6 +22,8 @@ constexpr IntSettingEntry kIntSettings[] = {
     {IntSetting::TourStreamType, "TaskConfig", "streamType", 1},
     {IntSetting::TourStayTime, "TaskConfig", "spinTimes", 10},
     {IntSetting::RecordSource, "LinkRecord", "RecordSource", 3},
+    {IntSetting::WallStreamType, "TVWallConfig", "streamType", 1},
+    {IntSetting::WallStayTime, "TVWallConfig", "spinTimes", 10},
 };
 
 const IntSettingEntry& EntryOf(IntSetting setting)

@@ -8,9 +8,9 @@
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -542,13 +542,8 @@ void QAlarmHostCtrl::HandleCameraLinkInfoChanged(QString strId)
 
 void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)
 {
-    if (strText.isEmpty())
-        return;
-    emit sgnShowNotice(strText);
-    if (m_pNotify) {
-        m_pNotify->AddNotifyText(strText);
-        m_pNotify->show();
-    }
+    if (!strText.isEmpty())
+        PageServicesOf(this).Notify(strText);
 }
 
 void QAlarmHostCtrl::SetAutoAdapt(bool bOn)

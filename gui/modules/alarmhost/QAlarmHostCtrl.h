@@ -28,7 +28,6 @@ class QAlarmHostControlWnd;
 class QAlarmInfoWnd;
 class QAlarmHostShowWnd;
 class QAlarmHostTitleControlWnd;
-class QNotifyDlg;
 class IRealStreamComponent;
 class IRenderComponent;
 class QLinkVideoPopup;
@@ -48,7 +47,6 @@ public:
 
     // The door component sends the commands; without one the page only shows.
     int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
-    void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
     // The alarm list takes the zones' alarms from the analysis and sends handlings to it.
     int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
     // The linked-video window plays through these; without them it opens no video.
@@ -89,7 +87,6 @@ signals:
     void sgnGroupChange(int nKind, QString strText);
     void sgnDeviceChange(int nKind, QString strText, QString strDevId);
     void sgnGrantChange();
-    void sgnShowNotice(QString strText);
     void sgnWSDKbackMsg(QSharedPointer<FModuleResult> result);
     void sgnCameraLinkInfoChanged(QString strId);
 
@@ -136,7 +133,6 @@ private:
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     FModuleComponent* m_pDoor = nullptr;
-    QNotifyDlg* m_pNotify = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     QMapAHostInfo m_hosts;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <set>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
@@ -357,7 +358,7 @@ int QAlarmHostShowWnd::OperateCheckedHosts(int nOperation)
             emit sgnAHostControl(pHost->strDevId, 1, kCommand[nOperation]);
     }
     if (!bAnyChecked) {
-        ShowMessageBoxEx(this, tr("Be sure to check a device first!"), 1);
+        PageServicesOf(this).Tell(this, tr("Be sure to check a device first!"));
         return 0;
     }
     if (skipped.empty())

@@ -10,9 +10,9 @@
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmFeed.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
@@ -506,13 +506,8 @@ void QDoorCtrl::OnBtnClickStretch()
 
 void QDoorCtrl::HandleShowNotifyMsg(QString strText)
 {
-    if (strText.isEmpty())
-        return;
-    emit sgnShowNotice(strText);
-    if (m_pNotify) {
-        m_pNotify->AddNotifyText(strText);
-        m_pNotify->show();
-    }
+    if (!strText.isEmpty())
+        PageServicesOf(this).Notify(strText);
 }
 
 void QDoorCtrl::SetAutoAdapt(bool bOn)

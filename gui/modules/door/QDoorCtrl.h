@@ -29,7 +29,6 @@ class QAlarmFeed;
 class QDoorAlarmInfoWnd;
 class QDoorFilterControlWnd;
 class QDoorStatusShowWnd;
-class QNotifyDlg;
 class IRealStreamComponent;
 class IRenderComponent;
 class QLinkVideoPopup;
@@ -55,7 +54,6 @@ public:
 
     // The door component sends the commands; without one the page only shows.
     int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
-    void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
     // The alarm list takes the door alarms from the analysis and sends handlings to it (after Init).
     int SetAlarmAnalyse(IAlarmAnalyse* pAlarm);
     // The linked-video window plays through these; without them it opens no video.
@@ -95,7 +93,6 @@ signals:
     void sgnDeviceChange(int nKind, QString strText, QString strDevId);
     void sgnGrantChange();
     void sgnWSDKbackMsg(GXM::DoorCmdResult result);
-    void sgnShowNotice(QString strText);
     void sgnQueryCardResult(GXM::DoorCardResult result);
     void sgnCameraLinkInfoChanged(QString strId);
 
@@ -138,7 +135,6 @@ private:
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     FModuleComponent* m_pDoor = nullptr;
-    QNotifyDlg* m_pNotify = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     QMapDoorDevInfo m_devices;

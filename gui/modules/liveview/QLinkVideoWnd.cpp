@@ -5,8 +5,8 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
@@ -573,10 +573,7 @@ int QLinkVideoWnd::OnCloseStreamResult(int nResult, long nSession, long)
 
 void QLinkVideoWnd::Notify(const QString& strText)
 {
-    if (m_pNotify == nullptr)
-        m_pNotify = new QNotifyDlg(this);
-    m_pNotify->AddNotifyText(strText);
-    m_pNotify->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 int QLinkVideoWnd::OnShowCapturePicResult(QString strText)

@@ -32,7 +32,6 @@ class IRealStreamComponent;
 class IRecordAccessComponent;
 class IRenderComponent;
 class ITalkStreamComponent;
-class QNotifyDlg;
 class QPtzListener;
 class QTalkStreamListener;
 class QRealMonitorWnd;
@@ -83,7 +82,6 @@ public:
     QWidget* PtzPanel() const { return m_ptzCtrl; }
     QSlider* StepSlider() const { return m_pSliderStep; }
     QLabel* StepTip() const { return m_pStepTip; }
-    QNotifyDlg* Notifier() const { return m_pNotify; }
     int PtzStep() const { return m_nPtzStep; }
     bool IsMaxed() const { return m_bMax; }
     bool PtzTimerRunning() const { return m_nTimerId != 0; }
@@ -157,7 +155,6 @@ private:
     IClientInitComponent* m_pClientInit = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
     IIvsDrawComponent* m_pIvs = nullptr;
-    QNotifyDlg* m_pNotify = nullptr;
     bool m_bMax = false;
     int32_t m_nPtzListenerId = -1;
     int32_t m_nTimerId = 0;

@@ -4,7 +4,6 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
@@ -318,7 +317,7 @@ void QLinkVideoWnd::SetDefaultStreamType(int nType)
             if (AssistIfOffered(strId) == 2) {
                 CloseLinkCell(i);
                 m_pRealWnd->OpenVideo(info.strChannelId, 2, nMaker, i, true);
-            } else if (m_pNotify != nullptr) {
+            } else {
                 Notify(QObject::tr("No AssisStream Right"));
             }
         }

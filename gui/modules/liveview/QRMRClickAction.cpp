@@ -1,5 +1,6 @@
 #include "gui/modules/liveview/QRMRClickAction.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/modules/liveview/QAlarmLinkAction.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
@@ -38,10 +39,9 @@ bool QRealMonitorMenuCmd::Run(int nId, int x, int y)
                 m_pWnd->CloseVideoByWnd(n);
             return true;
         case 2:
-            if (ShowMessageBoxEx(
+            if (PageServicesOf(m_pWnd).Confirm(
                     m_pWnd,
-                    QCoreApplication::translate("QRealMonitorMenuCmd", "Are you sure close all video ?"),
-                    3) != 2)
+                    QCoreApplication::translate("QRealMonitorMenuCmd", "Are you sure close all video ?")))
                 m_pWnd->CloseAllVideo(0);
             return true;
         case 3:

@@ -2,6 +2,7 @@
 
 #include "client/components/ITaskComponent.h"
 #include "client/components/TaskWndScheme.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QSkinPalette.h"
@@ -489,7 +490,7 @@ bool QRealMonitorBar::PlanHasTasks(const QString& strName, bool bTell)
     if (!items.empty())
         return true;
     if (bTell)
-        ShowMessageBoxEx(this, PlanMissingText(strName), 1);
+        PageServicesOf(this).Tell(this, PlanMissingText(strName));
     return false;
 }
 
@@ -500,7 +501,7 @@ void QRealMonitorBar::OnStartVideoTask()
     const int nIndex = m_pCombo->currentIndex();
     if (nIndex < 0) {
         if (m_pCombo->count() == 0)
-            ShowMessageBoxEx(this, tr("there is no task/plan"), 1);
+            PageServicesOf(this).Tell(this, tr("there is no task/plan"));
         UpdateStartButton(m_bTaskRunning, m_bTaskPaused);
         return;
     }
@@ -552,7 +553,7 @@ void QRealMonitorBar::OnStopVideoTask()
     if (m_pTask == nullptr)
         return;
     if (m_pCombo->count() == 0 || (!m_bTaskRunning && !m_bPlanRunning)) {
-        ShowMessageBoxEx(this, tr("there is no running task/plan"), 1);
+        PageServicesOf(this).Tell(this, tr("there is no running task/plan"));
         UpdateStartButton(m_bTaskRunning, m_bTaskPaused);
         return;
     }
@@ -594,7 +595,7 @@ void QRealMonitorBar::OnCurrentTaskChanged(int nIndex)
         m_pCombo->setCurrentIndex(m_nLastIndex);
         m_pCombo->blockSignals(false);
         m_pCombo->setToolTip(m_pCombo->currentText());
-        ShowMessageBoxEx(this, PlanMissingText(strName), 1);
+        PageServicesOf(this).Tell(this, PlanMissingText(strName));
         return;
     }
     m_nLastIndex = nIndex;

@@ -3,11 +3,11 @@
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/ITaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QMetaCall.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QAlarmListener.h"
@@ -325,11 +325,7 @@ void QRealMonitorCtrl::ShowNotifyDlg(QString strText)
 {
     if (strText.isEmpty())
         return;
-    if (m_pNotifyDlg == nullptr)
-        m_pNotifyDlg = new QNotifyDlg(this);
-    m_pNotifyDlg->AddNotifyText(strText);
-    // Made hidden below the screen's edge: the dialog's timer slides it up.
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(strText);
     emit sgnNotice(strText);
 }
 

@@ -56,7 +56,6 @@ class QEmapTVMatrixWnd;
 class QFocusControlCtrl;
 class QPtzCtrl;
 class QMultiVideoPreview;
-class QNotifyDlg;
 class QRealMonitorBar;
 class QRealMonitorTaskListener;
 class QRealMonitorWnd;
@@ -412,7 +411,6 @@ private:
     void AddToHistory(QWidget* pFrom, const QStringList& channels);
 
     QRealMonitorBar* m_pBar = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     ITaskComponent* m_pTask = nullptr;
     QRealMonitorTaskListener* m_pTaskListener = nullptr;
     QCustomSplitDlg* m_pCustomSplitDlg = nullptr;

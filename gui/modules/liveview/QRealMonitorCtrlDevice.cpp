@@ -1,6 +1,7 @@
 // The live-view page: device and channel information, maintenance commands,
 // the multi-video preview of a device and the device configuration tool.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/QFocusControlCtrl.h"
 #include "gui/common/ptz/QPtzCtrl.h"
@@ -176,7 +177,7 @@ void QRealMonitorCtrl::RunDeviceOperation(const QString& strDeviceId, const QStr
     const QByteArray device = strDeviceId.toUtf8();
     const QByteArray second = strSecond.toUtf8();
     if ((m_pPtzCtrl->*kOperations[n])(device.constData(), second.constData()) == -1)
-        ShowMessageBoxEx(this, Translated(kFailures[n]), 1);
+        PageServicesOf(this).Tell(this, Translated(kFailures[n]));
 }
 
 void QRealMonitorCtrl::OnDeviceReboot(QString strDeviceId, QString strSecond)
@@ -232,7 +233,7 @@ void QRealMonitorCtrl::OnDealWithDeviceOperResult(int nKind, int nResult)
     };
     if (nKind < 1 || nKind > 7)
         return;
-    ShowMessageBoxEx(this, Translated(kTexts[nKind - 1][nResult == 0 ? 0 : 1]), 1);
+    PageServicesOf(this).Tell(this, Translated(kTexts[nKind - 1][nResult == 0 ? 0 : 1]));
 }
 
 void QRealMonitorCtrl::ShowInfo(const QString& strTitle, const QStringList& pairs)
@@ -246,7 +247,7 @@ void QRealMonitorCtrl::ShowInfo(const QString& strTitle, const QStringList& pair
 void QRealMonitorCtrl::OnShowDeviceInfo(const DeviceInfoMsg_s& info, int nError)
 {
     if (nError != 0) {
-        ShowMessageBoxEx(this, Translated("Get Device Info failed!"), 1);
+        PageServicesOf(this).Tell(this, Translated("Get Device Info failed!"));
         return;
     }
     const QString values[] = {
@@ -266,7 +267,7 @@ void QRealMonitorCtrl::OnShowDeviceInfo(const DeviceInfoMsg_s& info, int nError)
 void QRealMonitorCtrl::OnShowDeviceStatus(const DeviceStatusInfoMsg_s& info, int nError)
 {
     if (nError != 0) {
-        ShowMessageBoxEx(this, Translated("Get Device State Info failed!"), 1);
+        PageServicesOf(this).Tell(this, Translated("Get Device State Info failed!"));
         return;
     }
     const QMap<QString, const char*> online = {{"ONLINE", "OnLine"}, {"OFFLINE ", "OffLine"}};
@@ -298,7 +299,7 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString strChannelId)
     const QByteArray id = strChannelId.toUtf8();
     if (m_pDeviceInfo == nullptr || m_pDeviceInfo->GetChannelBaseInfo(id.constData(), channel) != 0 ||
         channel.m_strExt.empty()) {
-        ShowMessageBoxEx(this, Translated("Get channel info failed!"), 1);
+        PageServicesOf(this).Tell(this, Translated("Get channel info failed!"));
         return;
     }
     const QMap<QString, QString> v = ReadChannelItems(channel.m_strExt);
@@ -414,8 +415,8 @@ void QRealMonitorCtrl::OnOpenSysConfigDlg(QString strDeviceId)
         return;
     const QFileInfo program(m_strConfigTool);
     if (!program.isFile() || !program.isExecutable()) {
-        ShowMessageBoxEx(this, tr("The device configuration tool is not installed: %1").arg(m_strConfigTool),
-                         1);
+        PageServicesOf(this).Tell(
+            this, tr("The device configuration tool is not installed: %1").arg(m_strConfigTool));
         return;
     }
     // The password reaches the tool on its standard input, from a file only the user can read that
@@ -434,8 +435,8 @@ void QRealMonitorCtrl::OnOpenSysConfigDlg(QString strDeviceId)
     if (bWritten)
         tool.setStandardInputFile(credentials.fileName());
     if (!bWritten || !tool.startDetached())
-        ShowMessageBoxEx(
-            this, tr("The device configuration tool could not be started: %1").arg(m_strConfigTool), 1);
+        PageServicesOf(this).Tell(
+            this, tr("The device configuration tool could not be started: %1").arg(m_strConfigTool));
 }
 
 }  // namespace GXM

@@ -1,5 +1,6 @@
 // The live-view page: channels into cells, the stream type rules, splits and custom layouts.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -311,7 +312,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString strChannelId)
     if (strDevice.empty())
         return;
     if (nStreams >= 0 && nStreams < 2) {
-        ShowMessageBoxEx(this, tr("This device has no AssisStream!"), 1);
+        PageServicesOf(this).Tell(this, tr("This device has no AssisStream!"));
         return;
     }
     OnOpenVideo(strChannelId, 2, nCell);
@@ -328,7 +329,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString strChannelId)
     if (strDevice.empty())
         return;
     if (nStreams >= 0 && nStreams < 3) {
-        ShowMessageBoxEx(this, tr("This device has no third stream!"), 1);
+        PageServicesOf(this).Tell(this, tr("This device has no third stream!"));
         return;
     }
     OnOpenVideo(strChannelId, 3, nCell);
@@ -460,7 +461,7 @@ void QRealMonitorCtrl::OnSplitOrSelWnd(int nValue, bool bSelect)
         if (QBasePlayWnd::IsGridSplitCount(nValue))
             SetSplitNum(nValue);
         else
-            ShowMessageBoxEx(this, tr("Division is not supported!"), 1);
+            PageServicesOf(this).Tell(this, tr("Division is not supported!"));
         return;
     }
     switch (nValue) {

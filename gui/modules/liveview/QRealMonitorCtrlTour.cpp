@@ -1,5 +1,6 @@
 // The live-view page: tours of the task component, the last live view and the TV wall.
 #include "client/components/ITaskComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/ptz/QPtzCtrl.h"
@@ -37,11 +38,11 @@ bool QRealMonitorCtrl::RefuseWhileTour()
     if (m_pTask == nullptr)
         return false;
     if (m_pTask->GetRunningTaskId(m_pTaskListener) > 0) {
-        ShowMessageBoxEx(this, tr("Task is running"), 1);
+        PageServicesOf(this).Tell(this, tr("Task is running"));
         return true;
     }
     if (!m_pTask->GetRunningProjName(m_pTaskListener).empty()) {
-        ShowMessageBoxEx(this, tr("Proj is running"), 1);
+        PageServicesOf(this).Tell(this, tr("Proj is running"));
         return true;
     }
     return false;
@@ -52,12 +53,12 @@ bool QRealMonitorCtrl::AskToStopTour()
     if (m_pTask == nullptr)
         return true;
     if (m_pTask->GetRunningTaskId(m_pTaskListener) > 0) {
-        if (ShowMessageBoxEx(this, tr("Task is running,do you want to close them!"), 3) == 2)
+        if (!PageServicesOf(this).Confirm(this, tr("Task is running,do you want to close them!")))
             return false;
         StopRunningTask();
     }
     if (!m_pTask->GetRunningProjName(m_pTaskListener).empty()) {
-        if (ShowMessageBoxEx(this, tr("Proj is running,do you want to close them!"), 3) == 2)
+        if (!PageServicesOf(this).Confirm(this, tr("Proj is running,do you want to close them!")))
             return false;
         StopPlan();
     }
@@ -323,7 +324,7 @@ void QRealMonitorCtrl::onPauseTaskChanged(int nWnd, bool bPause)
 void QRealMonitorCtrl::OnSaveTaskClicked()
 {
     if (PlayingChannels().isEmpty()) {
-        ShowMessageBoxEx(this, tr("No camera is playing in all windows!"), 1);
+        PageServicesOf(this).Tell(this, tr("No camera is playing in all windows!"));
         return;
     }
     if (m_pPlayerWnd->IsTourRunning()) {
@@ -352,7 +353,7 @@ void QRealMonitorCtrl::OnShowTvWall()
     std::vector<std::string> channels;
     m_pPlayerWnd->GetPlayingChannels(channels, false);
     if (channels.empty()) {
-        ShowMessageBoxEx(this, tr("No camera is playing in all windows!"), 1);
+        PageServicesOf(this).Tell(this, tr("No camera is playing in all windows!"));
         return;
     }
     if (m_pTVWallWnd == nullptr)

@@ -4,6 +4,8 @@
 #include "client/data/FileStore.h"
 #include "client/data/HistoryFile.h"
 #include "client/data/Login/IClientInitComponent.h"
+#include "gui/common/IPageServices.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDevTreeWndActions.h"
@@ -13,7 +15,6 @@
 #include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
@@ -85,8 +86,8 @@ QFavouriteAddWnd* QRealMonitorCtrl::FavouriteAddWnd() const
 void QRealMonitorCtrl::OnTreeAlarmOutput(QString strChannelId, bool bOpen)
 {
     if (m_pPlayerWnd->ControlAlarmOutput(strChannelId, bOpen) != 0)
-        ShowMessageBoxEx(
-            this, bOpen ? tr("Opening the alarm output failed") : tr("Closing the alarm output failed"), 1);
+        PageServicesOf(this).Tell(
+            this, bOpen ? tr("Opening the alarm output failed") : tr("Closing the alarm output failed"));
 }
 
 void QRealMonitorCtrl::OnTreeAlarmOutputList(QString strDeviceId)

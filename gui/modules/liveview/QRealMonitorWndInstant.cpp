@@ -1,6 +1,7 @@
 // Instant playback of a live cell's last seconds in the same cell, changing
 // a playing cell's stream type, locking a channel's video, sharing cells and
 // moving the selection.
+#include "gui/common/IPageServices.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -383,10 +384,8 @@ int QRealMonitorWnd::ChangeToStream(int nWnd, int nStreamType)
     if (ChannelHasStreams(pInfo->strChannelId, nStreamType))
         ExchangeStream(nWnd, nStreamType);
     else
-        ShowMessageBoxEx(
-            this,
-            nStreamType == 2 ? tr("This device has no AssisStream!") : tr("This device has no ThirdStream!"),
-            1);
+        PageServicesOf(this).Tell(this, nStreamType == 2 ? tr("This device has no AssisStream!")
+                                                         : tr("This device has no ThirdStream!"));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The per-cell media actions of the live grid: sound, video lock, task pause,
 // stream type and snapshots.
+#include "gui/common/IPageServices.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -71,10 +72,10 @@ int QRealMonitorWnd::SwitchSound(int nWnd)
         return -1;
     switch (m_pTalk->RunStatus()) {
         case 2:
-            ShowMessageBoxEx(this, tr("Broadcasting,can't open audio"), 1);
+            PageServicesOf(this).Tell(this, tr("Broadcasting,can't open audio"));
             return -1;
         case 1:
-            ShowMessageBoxEx(this, tr("SoundTalking,can't open audio"), 1);
+            PageServicesOf(this).Tell(this, tr("SoundTalking,can't open audio"));
             return -1;
         default:
             break;

@@ -1,6 +1,7 @@
 // Voice talk from a live cell: the cell's device talks through the talk
 // component, its received audio plays on a window-less port of the render
 // component and the captured audio goes back to the talk.
+#include "gui/common/IPageServices.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "Src/IRWSDKEntity.h"
@@ -123,15 +124,14 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
     const int nStatus = m_pTalk->RunStatus();
     if (nStatus == 1) {
         pInfo->byTalkOn = 0;
-        ShowMessageBoxEx(
-            this,
-            m_pTalk->GetTalkCamID() == strDevice ? tr("device is talking!") : tr("Other device is  talking!"),
-            1);
+        PageServicesOf(this).Tell(this, m_pTalk->GetTalkCamID() == strDevice
+                                            ? tr("device is talking!")
+                                            : tr("Other device is  talking!"));
         return -1;
     }
     if (nStatus == 2) {
         pInfo->byTalkOn = 0;
-        ShowMessageBoxEx(this, tr("Client is broadcasting !"), 1);
+        PageServicesOf(this).Tell(this, tr("Client is broadcasting !"));
         return -1;
     }
     int nSoundPort = 0;
@@ -141,12 +141,12 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
     }
     if (nSoundPort >= 1) {
         pInfo->byTalkOn = 0;
-        ShowMessageBoxEx(this, tr("Audio is open,can't open soundtalk!"), 1);
+        PageServicesOf(this).Tell(this, tr("Audio is open,can't open soundtalk!"));
         return -1;
     }
     if (!m_pDeviceInfo->IsRight(strChannel.c_str(), ChannelRight::kTalk, ChannelRight::kUnitVideo)) {
         pInfo->byTalkOn = 0;
-        ShowMessageBoxEx(this, QObject::tr("Device have not talk right!"), 1);
+        PageServicesOf(this).Tell(this, QObject::tr("Device have not talk right!"));
         return -1;
     }
 
@@ -176,7 +176,7 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
     const int nSession = m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(),
                                             m_pRender, m_nCallerKey);
     if (nSession < 0) {
-        ShowMessageBoxEx(this, QObject::tr("Fail to open SoundTalk!"), 1);
+        PageServicesOf(this).Tell(this, QObject::tr("Fail to open SoundTalk!"));
         pInfo->byTalkOn = 0;
         return -1;
     }

@@ -1,4 +1,5 @@
 // Saving the live grid's layout and channels as a tour task.
+#include "gui/common/IPageServices.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "client/components/ITaskComponent.h"
@@ -73,7 +74,7 @@ int QRealMonitorWnd::SaveVideoTask()
     if (nResult != 0)
         return nResult;
     if (bByPreview) {
-        ShowMessageBoxEx(this, tr("Multi-preview, do not save task!"), 1);
+        PageServicesOf(this).Tell(this, tr("Multi-preview, do not save task!"));
         return 0;
     }
     QSaveTaskCtrl dlg(this);

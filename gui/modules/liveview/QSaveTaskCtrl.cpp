@@ -10,16 +10,6 @@
 
 namespace GXM {
 
-namespace {
-
-QSaveTaskCtrl::Answerer& AnswererSlot()
-{
-    static QSaveTaskCtrl::Answerer s_answerer;
-    return s_answerer;
-}
-
-}  // namespace
-
 QSaveTaskCtrl::QSaveTaskCtrl(QWidget* pParent) : QBmpDialog(pParent)
 {
     setObjectName("QSaveTaskCtrl");
@@ -65,14 +55,7 @@ QString QSaveTaskCtrl::TaskDescription() const
 
 bool QSaveTaskCtrl::Ask()
 {
-    if (AnswererSlot())
-        return AnswererSlot()(*this);
     return exec() == QDialog::Accepted;
-}
-
-void QSaveTaskCtrl::SetAnswerer(Answerer answerer)
-{
-    AnswererSlot() = std::move(answerer);
 }
 
 }  // namespace GXM

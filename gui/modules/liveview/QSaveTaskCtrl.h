@@ -2,8 +2,6 @@
 
 #include "gui/common/QBmpDialog.h"
 
-#include <functional>
-
 class QLineEdit;
 
 namespace GXM {
@@ -18,12 +16,8 @@ public:
     QString TaskDescription() const;
     QLineEdit* NameEdit() const { return m_pName; }
     QLineEdit* DescriptionEdit() const { return m_pDesc; }
-    // Runs the dialog, or lets the answerer answer it; true when accepted.
+    // Runs the dialog; true when accepted with a name.
     bool Ask();
-
-    // Answers the dialog instead of the user (tests, scripted runs); empty to remove.
-    using Answerer = std::function<bool(QSaveTaskCtrl& dlg)>;
-    static void SetAnswerer(Answerer answerer);
 
 private:
     QLineEdit* m_pName = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/modules/talk/QTMRClickAction.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 
@@ -82,7 +83,7 @@ void QTMRClickAction::CloseVideo()
 
 void QTMRClickAction::CloseAllVideo()
 {
-    if (ShowMessageBoxEx(m_pParentWnd, tr("Are you sure close all video ?"), 3) == 1)
+    if (PageServicesOf(m_pParentWnd).Confirm(m_pParentWnd, tr("Are you sure close all video ?")))
         m_pWnd->CloseVideo();
 }
 

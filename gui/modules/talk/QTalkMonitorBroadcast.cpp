@@ -6,12 +6,13 @@
 #include "client/data/GXMRecords.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/talk/QTalkMonitorBar.h"
 #include "gui/common/QTalkMediaTranDlg.h"
-#include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/modules/talk/QTalkMonitorBar.h"
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "gui/modules/talk/QTalkTableDelegate.h"
 
@@ -249,20 +250,20 @@ int QTalkMonitorCtrl::StartBroadcast()
     if (!m_pTalk || !m_pInfo || !m_pRender || !m_bEnabled)
         return -1;
     if (m_listBroadcast.empty()) {
-        ShowMessageBoxEx(this, tr("Please Select one device!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please Select one device!"));
         return -1;
     }
     const int nStatus = m_pTalk->RunStatus();
     if (nStatus == 1 || nStatus == 2) {
-        ShowMessageBoxEx(this, nStatus == 1 ? tr("Device is soundtalking") : tr("Client is broadcasting!"),
-                         1);
+        PageServicesOf(this).Tell(
+            this, nStatus == 1 ? tr("Device is soundtalking") : tr("Client is broadcasting!"));
         return -1;
     }
     int nSoundPort = 0;
     if (m_pRender->GetSoundPort(&nSoundPort) != 0)
         return -1;
     if (nSoundPort > 0) {
-        ShowMessageBoxEx(this, tr("Audio is open,can't broadcast!"), 1);
+        PageServicesOf(this).Tell(this, tr("Audio is open,can't broadcast!"));
         return -1;
     }
     int nAudioType = 1;
@@ -285,7 +286,7 @@ int QTalkMonitorCtrl::StartBroadcast()
     m_bBroadcasting = true;
     if (m_pTalk->StartBroadCast(m_pRender->GetDataCallback(), m_pRender, -1) != 0) {
         m_bBroadcasting = false;
-        ShowMessageBoxEx(this, tr("Fail to broadcast!"), 1);
+        PageServicesOf(this).Tell(this, tr("Fail to broadcast!"));
         return -1;
     }
     for (BroadcastDevInfo& e : m_listBroadcast) {

@@ -2,6 +2,7 @@
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
@@ -24,15 +25,14 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/OrgDevices.h"
-#include "gui/common/QCommon.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/talk/QTMRClickAction.h"
 #include "gui/modules/talk/QTalkMonitorBar.h"
 #include "gui/modules/talk/QTalkMonitorCtrlBtnMgr.h"
@@ -41,18 +41,18 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QResizeEvent>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -187,7 +187,8 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
          {static_cast<QDeviceTreeWnd*>(m_pTalkTreeWnd), static_cast<QDeviceTreeWnd*>(m_pBCTreeWnd),
           static_cast<QDeviceTreeWnd*>(m_pFavTreeWnd)}) {
         // The trees sit on the page's dark framed panel, not on the grey of their own sheet.
-        pTree->setStyleSheet(pTree->styleSheet() + QSkinPalette::Fill(QString::fromLatin1(kTreeOnPanelSheet)));
+        pTree->setStyleSheet(pTree->styleSheet() +
+                             QSkinPalette::Fill(QString::fromLatin1(kTreeOnPanelSheet)));
         connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QTalkMonitorCtrl::OnTreeItemDbClicked);
         connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QTalkMonitorCtrl::OnTreeItemDrag);
     }
@@ -230,7 +231,8 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     m_pBCBtnMgr->hide();
     m_pBCBtnMgr->CreateBtns();
     m_pBCRClickAction = new QTMRClickAction(this);
-    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnTalkBtnBtnClick, this, &QTalkMonitorCtrl::ShowTalkPage);
+    connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnTalkBtnBtnClick, this,
+            &QTalkMonitorCtrl::ShowTalkPage);
     connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnBroadcastBtnClick, this,
             &QTalkMonitorCtrl::ShowBroadcastPage);
     connect(m_pRightBarWnd, &QTalkMonitorRightPartWnd::sgnOrgBtnClick, this, &QTalkMonitorCtrl::ShowOrgTree);
@@ -238,7 +240,8 @@ QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
     connect(this, &QTalkMonitorCtrl::sgnShowNotifyDlg, this, &QTalkMonitorCtrl::OnShowNotifyDlg);
     connect(m_pBCTreeWnd, &QDeviceTreeWnd::sgnReCreateTree, this, &QTalkMonitorCtrl::OnReCreateTreeCallback);
     // The bar's big buttons start and stop the talk and the broadcast.
-    connect(m_pBar, &QTalkMonitorBar::sgnBnClickedCheckStartTalk, this, &QTalkMonitorCtrl::OnBnClickedCheckStartTalk);
+    connect(m_pBar, &QTalkMonitorBar::sgnBnClickedCheckStartTalk, this,
+            &QTalkMonitorCtrl::OnBnClickedCheckStartTalk);
     connect(m_pBar, &QTalkMonitorBar::sgnBnClickedCheckStartBroadcast, this,
             &QTalkMonitorCtrl::OnBnClickedCheckStartBroadcast);
     // The skin's sheet, when the program folder has it, takes the place of the plain one above.
@@ -311,12 +314,8 @@ QTalkMonitorMenu* QTalkMonitorCtrl::BroadcastVideoMenu() const
 
 void QTalkMonitorCtrl::OnShowNotifyDlg(QString strText)
 {
-    if (!m_pNotifyDlg)
-        m_pNotifyDlg = new QNotifyDlg(this);
-    if (strText.isEmpty())
-        return;
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
+    if (!strText.isEmpty())
+        PageServicesOf(this).Notify(strText);
 }
 
 void QTalkMonitorCtrl::UpdateTreePage()
@@ -460,7 +459,8 @@ bool QTalkMonitorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
         if (pWatched == pWnd) {
             if (pEvent->type() == QEvent::DragEnter || pEvent->type() == QEvent::DragMove) {
                 auto* pDrag = static_cast<QDragMoveEvent*>(pEvent);
-                if (pDrag->mimeData() && pDrag->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
+                if (pDrag->mimeData() &&
+                    pDrag->mimeData()->hasFormat(QLatin1String(TreeDragPayload::kMimeFormat)))
                     pDrag->acceptProposedAction();
                 return false;
             }
@@ -533,7 +533,8 @@ void QTalkMonitorCtrl::ReopenVideos(QRealPlayWnd* pWnd, bool bCheckRight)
         if (cells[i].isEmpty())
             continue;
         // A camera the user may no longer view stays closed, and its cell says why.
-        if (bCheckRight && m_pInfo && !m_pInfo->IsRight(cells[i].toUtf8().constData(), kRightView, kUnitVideo)) {
+        if (bCheckRight && m_pInfo &&
+            !m_pInfo->IsRight(cells[i].toUtf8().constData(), kRightView, kUnitVideo)) {
             pWnd->ClearWnd(i, tr("No device right"));
             continue;
         }
@@ -564,8 +565,8 @@ int QTalkMonitorCtrl::LoadConfig(const QString& strPath)
         return -1;
     bool bAdapt = false;
     bool bType = false;
-    for (wbl::pugi::xml_node node = document.child("BaseSettingInfo").first_child(); node && !(bAdapt && bType);
-         node = node.next_sibling()) {
+    for (wbl::pugi::xml_node node = document.child("BaseSettingInfo").first_child();
+         node && !(bAdapt && bType); node = node.next_sibling()) {
         if (std::strcmp(node.name(), "AutoAdapt") == 0) {
             m_bAutoAdapt = node.text().as_int() != 0;
             bAdapt = true;
@@ -739,7 +740,7 @@ void QTalkMonitorCtrl::OnMenuStartTalk()
     // The tree's current item, not the one clicked.
     const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
     if (strTarget.empty()) {
-        ShowMessageBoxEx(this, tr("Please Select one device!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please Select one device!"));
         return;
     }
     if (m_bTalking)
@@ -753,8 +754,8 @@ void QTalkMonitorCtrl::OnBCTreeItemCheckChanged(TreeItem* pItem, bool bChecked, 
         return;
     if (m_bBroadcasting) {
         // The list stays as the broadcast took it; the item gets its check back.
-        ShowMessageBoxEx(
-            this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"), 1);
+        PageServicesOf(this).Tell(
+            this, QCoreApplication::translate("QObject", "Broadcasting,can't add to broadcast list!"));
         m_pBCTreeWnd->SetItemChecked(pItem, !bChecked, true);
         return;
     }
@@ -783,7 +784,7 @@ bool QTalkMonitorCtrl::CheckBCDevice(TreeItem* pNode, bool bChecked)
     }
     if (!AddBroadcastEntry(strDevice)) {
         m_pBCTreeWnd->SetItemChecked(pNode, false, true);
-        ShowMessageBoxEx(this, tr("Broadcast list is full!"), 1);
+        PageServicesOf(this).Tell(this, tr("Broadcast list is full!"));
         return false;
     }
     return true;
@@ -890,7 +891,7 @@ void QTalkMonitorCtrl::OnBnClickedCheckStartTalk()
         // The favourites choose nothing to talk with.
         const std::string strTarget = TalkTarget(m_pTalkTreeWnd->GetCurrentItem());
         if (strTarget.empty())
-            ShowMessageBoxEx(this, tr("Please Select one device!"), 1);
+            PageServicesOf(this).Tell(this, tr("Please Select one device!"));
         else
             StartTalk(QString::fromStdString(strTarget));
     }
@@ -906,28 +907,28 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     int nDevStatus = 0;
     if (!m_pInfo || m_pInfo->GetDeviceState(strDevice.c_str(), nDevStatus) != 0 || nDevStatus == 0 ||
         nDevStatus == 2) {
-        ShowMessageBoxEx(this, tr("Device is offline!"), 1);
+        PageServicesOf(this).Tell(this, tr("Device is offline!"));
         return -1;
     }
     const int nStatus = m_pTalk->RunStatus();
     if (nStatus == 1) {
-        ShowMessageBoxEx(this,
-                         m_pTalk->GetTalkCamID() == strDevice ? tr("Device is soundtalking!")
-                                                              : tr("Other device is soundtalking!"),
-                         1);
+        PageServicesOf(this).Tell(this, m_pTalk->GetTalkCamID() == strDevice
+                                            ? tr("Device is soundtalking!")
+                                            : tr("Other device is soundtalking!"));
         return -1;
     }
     if (nStatus == 2) {
-        ShowMessageBoxEx(this, tr("Client is broadcasting, can not talk!"), 1);
+        PageServicesOf(this).Tell(this, tr("Client is broadcasting, can not talk!"));
         return -1;
     }
     if (!HasTalkRight(strDevice)) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Device have not talk right!"), 1);
+        PageServicesOf(this).Tell(this,
+                                  QCoreApplication::translate("QObject", "Device have not talk right!"));
         return -1;
     }
     int nSoundPort = 0;
     if (m_pRender->GetSoundPort(&nSoundPort) == 0 && nSoundPort >= 1) {
-        ShowMessageBoxEx(this, tr("Audio is open,can't open soundtalk!"), 1);
+        PageServicesOf(this).Tell(this, tr("Audio is open,can't open soundtalk!"));
         return -1;
     }
     int nAudioType = 1;
@@ -945,7 +946,7 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     const int nSession =
         m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
     if (nSession < 0) {
-        ShowMessageBoxEx(this, tr("Fail to open SoundTalk!"), 1);
+        PageServicesOf(this).Tell(this, tr("Fail to open SoundTalk!"));
         SetState(FreeText());
         return -1;
     }
@@ -971,7 +972,7 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
         }
         m_bRecording = false;
         m_pTalk->StopTalk(strDevice.c_str(), kTalkToDevice);
-        ShowMessageBoxEx(this, tr("Fail to open SoundTalk!"), 1);
+        PageServicesOf(this).Tell(this, tr("Fail to open SoundTalk!"));
         SetState(FreeText());
         return -1;
     }
@@ -1028,14 +1029,16 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         m_strDevice.clear();
         QString strText;
         if (nResult == kResultOtherParameters)
-            strText = tr("%1\n%2,  %3\n%4:  %5\n%6:  %7\n%8:  %9")
-                          .arg(tr("Fail to open SoundTalk"), tr("Wrong Paramete"), tr("Commendatory Parameter"),
-                               tr("Sampling Frequency"), QString::number(nRate), tr("Sampling Bits"),
-                               QString::number(nBits), tr("Audio Format"), AudioTypeName(int(nAudioType)));
+            strText =
+                tr("%1\n%2,  %3\n%4:  %5\n%6:  %7\n%8:  %9")
+                    .arg(tr("Fail to open SoundTalk"), tr("Wrong Paramete"), tr("Commendatory Parameter"),
+                         tr("Sampling Frequency"), QString::number(nRate), tr("Sampling Bits"),
+                         QString::number(nBits), tr("Audio Format"), AudioTypeName(int(nAudioType)));
         else if (nResult == kResultDeviceTalking)
             strText = tr("%1\n%2").arg(tr("Fail to open SoundTalk!"), tr("Device is SoundTalking"));
         else
-            strText = tr("%1\n%2:  %3.").arg(tr("Fail to open SoundTalk!"), tr("Error Code"), QString::number(nResult));
+            strText = tr("%1\n%2:  %3.")
+                          .arg(tr("Fail to open SoundTalk!"), tr("Error Code"), QString::number(nResult));
         m_bTalkRequest = false;
         SetState(FreeText());
         emit sgnShowNotifyDlg(strText);
@@ -1107,7 +1110,8 @@ void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice, bool bTimeOu
     }
     if (m_strDevice.empty() || (nSession != m_nSession && strDevice.toStdString() != m_strDevice))
         return;
-    EndTalk(bTimeOut ? QCoreApplication::translate("QObject", "Opening SoundTalk is timeout") : tr("Talk Exception"));
+    EndTalk(bTimeOut ? QCoreApplication::translate("QObject", "Opening SoundTalk is timeout")
+                     : tr("Talk Exception"));
     if (bTimeOut)
         SetState(QCoreApplication::translate("QObject", "Soundtalk is free now"));
 }
@@ -1178,7 +1182,8 @@ void QTalkMonitorCtrl::SetState(const QString& strText)
 {
     // One line: what does not fit is cut, the whole text in the tip.
     m_strState = strText;
-    m_pState->setText(m_pState->fontMetrics().elidedText(strText, Qt::ElideRight, std::max(40, m_pState->width())));
+    m_pState->setText(
+        m_pState->fontMetrics().elidedText(strText, Qt::ElideRight, std::max(40, m_pState->width())));
     m_pState->setToolTip(strText);
 }
 

@@ -39,7 +39,6 @@ class QDeviceTreeWndFav;
 class QDeviceTreeWndOrg;
 class QRealPlayWnd;
 class TreeItem;
-class QNotifyDlg;
 class QTalkMonitorBar;
 class QTalkMonitorCtrlBtnMgr;
 class QTalkMonitorMenu;
@@ -280,7 +279,6 @@ private:
     void* m_pSendCell = nullptr;
     int m_nKey;
     QLabel* m_pState = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     // A talk started here waits for its result.
     bool m_bTalkRequest = false;
     std::string m_strDevice;

@@ -1,5 +1,6 @@
 // Wall pictures: the thumbnail button and the tile around it.
 #include "gui/modules/tvwall/QScreenThumbnail.h"
+#include "gui/common/IPageServices.h"
 
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
@@ -9,8 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,8 +27,8 @@ void LoadTVWallSheet(QWidget* pWidget)
         return;
     // Read once per file: a plan shows many tiles of one kind.
     static QHash<QString, QString> s_sheets;
-    const QString strPath =
-        QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/%1.qss").arg(pWidget->objectName()));
+    const QString strPath = QAppPaths::ProgramFile(
+        QStringLiteral("skin/theme/QTVMatrixTaskCtrl/%1.qss").arg(pWidget->objectName()));
     auto it = s_sheets.constFind(strPath);
     if (it == s_sheets.constEnd()) {
         QString strSheet;
@@ -120,7 +121,8 @@ void QThumbnailButton::paintEvent(QPaintEvent*)
     painter.setPen(QPen(m_clrLine, 1));
     if (m_nPicture == 1) {
         const QRect place(all.left() + 15, all.top() + 10, all.width() - 30, all.height() - 20);
-        const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png")));
+        const QPixmap picture(
+            QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/iconAdd.png")));
         if (!picture.isNull()) {
             painter.drawPixmap(place, picture);
         } else {
@@ -132,7 +134,8 @@ void QThumbnailButton::paintEvent(QPaintEvent*)
             painter.setPen(QPen(m_clrLine, 1));
         }
     } else if (m_nPicture == 2) {
-        const QPixmap picture(QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png")));
+        const QPixmap picture(
+            QAppPaths::ProgramFile(QStringLiteral("skin/theme/QTVMatrixTaskCtrl/UnKnow.png")));
         if (!picture.isNull())
             painter.drawPixmap(all, picture);
     } else if (m_nPicture == 3) {
@@ -364,7 +367,7 @@ void QScreenThumbnail::OnBtnClicked()
 
 void QScreenThumbnail::OnDeleteBtnClicked()
 {
-    if (ShowMessageBoxEx(this, tr("Are you sure to delete?"), 3) != 1)
+    if (!PageServicesOf(this).Confirm(this, tr("Are you sure to delete?")))
         return;
     emit sgnThumbnailOperator(m_nId, m_nMode, 1, this, QString());
 }
@@ -423,7 +426,6 @@ QSize PictureSize(const QPixmap& picture)
 {
     return picture.isNull() ? QSize(-1, -1) : picture.size();
 }
-
 
 // A plain picture for a skin file that cannot be read: 0 play, 1 up, 2 down, 3 delete, 4 on, 5 off.
 QPixmap DrawnIcon(int nKind)

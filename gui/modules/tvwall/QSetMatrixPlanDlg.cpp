@@ -1,5 +1,6 @@
 // The plan editor of a wall and its plan tiles.
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
+#include "gui/common/IPageServices.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QCommon.h"
@@ -183,7 +184,7 @@ void QTVPlanThumbnail::OnBtnRelativeTimeClick()
 void QTVPlanThumbnail::OnBtnSetClick()
 {
     if (IsRunning()) {
-        ShowMessageBoxEx(this, tr("TV Plan is running,can not modify!"), 1);
+        PageServicesOf(this).Tell(this, tr("TV Plan is running,can not modify!"));
         return;
     }
     emit sgnOperator(0, m_nKind, this);
@@ -192,10 +193,10 @@ void QTVPlanThumbnail::OnBtnSetClick()
 void QTVPlanThumbnail::OnBtnDelClick()
 {
     if (IsRunning()) {
-        ShowMessageBoxEx(this, tr("TV Plan is running,can not delete!"), 1);
+        PageServicesOf(this).Tell(this, tr("TV Plan is running,can not delete!"));
         return;
     }
-    if (ShowMessageBoxEx(this, tr("Are you sure to delete?"), 3) == 1)
+    if (PageServicesOf(this).Confirm(this, tr("Are you sure to delete?")))
         emit sgnOperator(1, m_nKind, this);
 }
 
@@ -504,7 +505,7 @@ void QSetMatrixPlanDlg::OnBtnCloseClick()
     const int nPage = m_pStacked->currentIndex();
     const bool bModified =
         (nPage == 1 && m_pFixedTimeDlg->IsModified()) || (nPage == 2 && m_pRelativeTimeDlg->IsModified());
-    if (bModified && ShowMessageBoxEx(this, tr("Plan has been modified,give up or not?"), 3) != 1)
+    if (bModified && !PageServicesOf(this).Confirm(this, tr("Plan has been modified,give up or not?")))
         return;
     ShowPage(0);
     hide();

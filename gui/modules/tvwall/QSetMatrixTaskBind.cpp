@@ -1,5 +1,6 @@
 // The task editor's screens and windows, channel binding, step table and
 // channel notices.
+#include "gui/common/IPageServices.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include "gui/modules/tvwall/QTVStepDialogs.h"
@@ -54,7 +55,7 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
     }
     const int nScreen = pModel->GetCurScreenNo();
     if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
-        ShowMessageBoxEx(this, tr("Please select one screen with decoder"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select one screen with decoder"));
         return;
     }
     if (pModel->IsSplitScreen(nScreen)) {
@@ -66,14 +67,13 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
     }
     const int nResult = CreateNewWindow(nCount, nScreen);
     if (nResult == -1) {
-        ShowMessageBoxEx(this, tr("This screen can not open windows"), 1);
+        PageServicesOf(this).Tell(this, tr("This screen can not open windows"));
         return;
     }
     if (nResult > 0) {
-        ShowMessageBoxEx(this,
-                         QString("%1%2%3%4").arg(tr("the max open wnd of the screen is"), " ",
-                                                 QString::number(nResult), tr(".")),
-                         1);
+        PageServicesOf(this).Tell(
+            this, QString("%1%2%3%4")
+                      .arg(tr("the max open wnd of the screen is"), " ", QString::number(nResult), tr(".")));
         return;
     }
     m_bModified = true;
@@ -89,9 +89,9 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
         }
         const int nResult = CreateNewWindow(nCount, nScreen);
         if (nResult == -1)
-            ShowMessageBoxEx(this, tr("This screen can not open windows"), 1);
+            PageServicesOf(this).Tell(this, tr("This screen can not open windows"));
         else if (nResult < 0)
-            ShowMessageBoxEx(this, tr("Please select one available screen"), 1);
+            PageServicesOf(this).Tell(this, tr("Please select one available screen"));
         else
             m_bModified = true;
         return;
@@ -107,8 +107,9 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
             m_bModified = true;
         return;
     }
-    WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability", nAbility);
-    ShowMessageBoxEx(this, tr("Please select one available screen"), 1);
+    WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnBnClickOpenSpliteWnd(nType[%d]) has no ability",
+            nAbility);
+    PageServicesOf(this).Tell(this, tr("Please select one available screen"));
 }
 
 int QSetMatrixTaskDlg::CreateNewWindow(int nCount, int nScreen)
@@ -167,7 +168,7 @@ void QSetMatrixTaskDlg::OnClearAllScreens()
 {
     if (m_nCurWallId < 0)
         return;
-    if (ShowMessageBoxEx(this, tr("Are you sure to clear the information of all screens?"), 3) != 1)
+    if (!PageServicesOf(this).Confirm(this, tr("Are you sure to clear the information of all screens?")))
         return;
     RemoveCellEditor();
     m_pStepModel->setRowCount(0);
@@ -218,8 +219,8 @@ void QSetMatrixTaskDlg::ShowCountButtons(int nDevType, bool bCombined)
     const QStringList counts = GetScreenWndNumList(nDevType, bCombined ? 1 : 0);
     const int nAbility = GetScreenWndAbility(nDevType, bCombined ? 1 : 0);
     if (nAbility == 2)
-        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "OnScreenClick(nDevType:%d, isCombin:%d) has no ability", nDevType,
-                bCombined ? 1 : 0);
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "OnScreenClick(nDevType:%d, isCombin:%d) has no ability",
+                nDevType, bCombined ? 1 : 0);
     // In batch mode every count stays offered: each checked screen takes what it can.
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
         if (QPushButton* p = Button(QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData()))
@@ -283,15 +284,14 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
     }
     const int nScreen = pModel->GetCurScreenNo();
     if (pModel->CheckScreenHasDecoder(nScreen) != 0) {
-        ShowMessageBoxEx(this, tr("Please select one screen with decoder"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select one screen with decoder"));
         return;
     }
     const int nLimit = pModel->GetScreenMaxOpenWnd(nScreen);
     if (nLimit < nRows * nColumns) {
-        ShowMessageBoxEx(this,
-                         QString("%1%2%3%4").arg(tr("The open num should not bigger than"), " ",
-                                                 QString::number(nLimit), tr(".")),
-                         1);
+        PageServicesOf(this).Tell(
+            this, QString("%1%2%3%4")
+                      .arg(tr("The open num should not bigger than"), " ", QString::number(nLimit), tr(".")));
         return;
     }
     pModel->SetPendingGrid(nRows, nColumns);
@@ -346,7 +346,7 @@ bool QSetMatrixTaskDlg::ShowBindRefusal(int nResult, bool bAskForScreen)
             break;
     }
     if (!strText.isEmpty())
-        ShowMessageBoxEx(this, strText, 1);
+        PageServicesOf(this).Tell(this, strText);
     return true;
 }
 
@@ -368,7 +368,7 @@ void QSetMatrixTaskDlg::OnItemDrag(TreeItem* pItem, int, int, QWidget*)
         return;
     const QString strOldKey = m_pWndGraphicConfig->GetCurWndKey();
     if (m_pWndGraphicConfig->SelectScreenAtPoint(m_pWndGraphicConfig->mapFrom(m_pWndBk, at)) != 0) {
-        ShowMessageBoxEx(this, tr("Please drag to a available screen"), 1);
+        PageServicesOf(this).Tell(this, tr("Please drag to a available screen"));
         return;
     }
     if (strOldKey != m_pWndGraphicConfig->GetCurWndKey())
@@ -458,7 +458,7 @@ void QSetMatrixTaskDlg::BindTreeItem(TreeItem* pItem, bool bTop)
         std::string strDecoderDev;
         GetDevIdFromChnlId(strDecoder.toStdString(), strDecoderDev);
         if (!IsStreamAllowedForKind(301, C) && device.m_strId != strDecoderDev) {
-            ShowMessageBoxEx(this, QObject::tr("The channel is not support on other decoder!"), 1);
+            PageServicesOf(this).Tell(this, QObject::tr("The channel is not support on other decoder!"));
             return;
         }
     }
@@ -515,7 +515,7 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
     }
     ChannelInfo channel;
     if (m_pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) != 0) {
-        ShowMessageBoxEx(this, tr("This Channel not exist!"), 1);
+        PageServicesOf(this).Tell(this, tr("This Channel not exist!"));
         return -1;
     }
     MatrixWndSource source;
@@ -529,8 +529,10 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
     if (m_pDeviceInfo->GetUnitTypeByChnlId(strId) == 1) {
         const int N = m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
         const int D = m_nDefaultStream;
-        source.subStream = D == 2 ? (N == 1 ? 1 : 2) : D == 3 ? (N == 3 ? 3 : 1)
-                                                   : D == 5 ? (device.m_nDevType == 301 ? 5 : 1) : D;
+        source.subStream = D == 2   ? (N == 1 ? 1 : 2)
+                           : D == 3 ? (N == 3 ? 3 : 1)
+                           : D == 5 ? (device.m_nDevType == 301 ? 5 : 1)
+                                    : D;
     }
     BindSourceToCurWnd(source);
     m_pWndGraphicConfig->RefreshCurWndSourceCount();

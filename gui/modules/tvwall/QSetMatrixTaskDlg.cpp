@@ -1,5 +1,6 @@
 // The task editor's frame, wall and task lists, saving and sending, zoom and pan.
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
+#include "gui/common/IPageServices.h"
 
 #include "gui/common/QCommonCtrl/WaitingWidget.h"
 
@@ -12,9 +13,7 @@
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
-#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QIniSettings.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QPtzListener.h"
@@ -23,8 +22,8 @@
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
 #include "gui/modules/tvwall/QListShowArea.h"
-#include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
+#include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
@@ -36,10 +35,10 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QScrollArea>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -66,9 +65,8 @@ QSetMatrixTaskDlg::QSetMatrixTaskDlg(QWidget* pParent, int nMode) : QWidget(pPar
 {
     setObjectName(QStringLiteral("QSetMatrixTaskDlg"));
     LoadTVWallAbilityCfg();
-    QIniSettings ini(QAppPaths::SettingsFile());
-    m_nDefaultStream = ini.ReadInt(QStringLiteral("TVWallConfig"), QStringLiteral("streamType"), 1);
-    m_nDefaultStay = ini.ReadInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), 10);
+    m_nDefaultStream = PageServicesOf(this).ReadInt(IntSetting::WallStreamType);
+    m_nDefaultStay = PageServicesOf(this).ReadInt(IntSetting::WallStayTime);
     if (m_nDefaultStay < 10 || m_nDefaultStay > 65535)
         m_nDefaultStay = 10;
     m_askTaskName = [this](QString& strName) {
@@ -108,8 +106,8 @@ void QSetMatrixTaskDlg::BuildForm()
     pLeft->addWidget(m_pPreviewHolder, 0, Qt::AlignHCenter);
     m_pPtzCtrl = new QPtzCtrlerWgt(this);
     pLeft->addWidget(m_pPtzCtrl, 0, Qt::AlignHCenter);
-    for (QWidget* pHidden : {static_cast<QWidget*>(m_pPreviewLabel), m_pPreviewHolder,
-                             static_cast<QWidget*>(m_pPtzCtrl)})
+    for (QWidget* pHidden :
+         {static_cast<QWidget*>(m_pPreviewLabel), m_pPreviewHolder, static_cast<QWidget*>(m_pPtzCtrl)})
         pHidden->hide();
     pMain->addLayout(pLeft);
 
@@ -130,8 +128,8 @@ void QSetMatrixTaskDlg::BuildForm()
     auto* pCounts = new QHBoxLayout(m_pCountBar);
     pCounts->setContentsMargins(0, 0, 0, 0);
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64}) {
-        QPushButton* pCount = MakeButton(m_pCountBar, QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData(),
-                                         QString::number(n));
+        QPushButton* pCount = MakeButton(
+            m_pCountBar, QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData(), QString::number(n));
         pCount->setToolTip(CountToolTip(n));
         pCount->setFixedWidth(36);
         connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
@@ -206,8 +204,9 @@ void QSetMatrixTaskDlg::BuildForm()
     auto* pStepButtons = new QVBoxLayout;
     QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
     pOneKey->setCheckable(true);
-    pOneKey->setToolTip(tr("One stream type and stay time for the steps of every window, "
-                           "or of the checked ones in batch mode; kept for new steps"));
+    pOneKey->setToolTip(
+        tr("One stream type and stay time for the steps of every window, "
+           "or of the checked ones in batch mode; kept for new steps"));
     connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
     pStepButtons->addWidget(pOneKey);
     pStepButtons->addStretch();
@@ -268,7 +267,8 @@ void QSetMatrixTaskDlg::BuildForm()
             &QSetMatrixTaskDlg::ReloadStepTable);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this,
             &QSetMatrixTaskDlg::OnAcceptDropEvent);
-    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this, &QSetMatrixTaskDlg::OnScreenClick);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this,
+            &QSetMatrixTaskDlg::OnScreenClick);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this,
             &QSetMatrixTaskDlg::OnClearSingleScreen);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] {
@@ -290,7 +290,8 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(m_pEye, &QEyeControlDlg::sgnWheelEvent, this, &QSetMatrixTaskDlg::OnEyeControlWheelEvent);
     m_pOneKey = new QOneKeyChangeDlg(this);
     m_pOneKey->hide();
-    connect(m_pOneKey, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this, &QSetMatrixTaskDlg::OnSetStreamAndTimes);
+    connect(m_pOneKey, &QOneKeyChangeDlg::sgnSetStreamAndTimes, this,
+            &QSetMatrixTaskDlg::OnSetStreamAndTimes);
     m_pSwitchDlg = new QTVWallScreenSwitchDlg(this);
     m_pSwitchDlg->hide();
     m_pMultiOsd = new QMulitSetOsdEnableDlg(this);
@@ -299,10 +300,12 @@ void QSetMatrixTaskDlg::BuildForm()
     for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
                             static_cast<QWidget*>(m_pMultiDelete), static_cast<QWidget*>(m_pMultiOsd)})
         pPanel->hide();
-    connect(m_pMultiStay, &QMultiDealWithTV::SetFinished, this, &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
+    connect(m_pMultiStay, &QMultiDealWithTV::SetFinished, this,
+            &QSetMatrixTaskDlg::OnMultiSetDelayTimeFinished);
     connect(m_pMultiStream, &QMultiSetStreamTypeDlgTV::SetSteamTypeFinished, this,
             &QSetMatrixTaskDlg::OnMultiSetSteamTypeFinished);
-    connect(m_pMultiDelete, &QMultiDeleteTV::SetDeleteAllFinished, this, &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
+    connect(m_pMultiDelete, &QMultiDeleteTV::SetDeleteAllFinished, this,
+            &QSetMatrixTaskDlg::OnMultiDeleteAllFinished);
     BuildTreeMenu();
     UpdateButtons();
     LayoutGraphic();
@@ -321,15 +324,24 @@ void QSetMatrixTaskDlg::StopTaskWaiting()
 QString QSetMatrixTaskDlg::CountToolTip(int nCount)
 {
     switch (nCount) {
-        case 1: return tr("OpenOneScreen");
-        case 4: return tr("OpenFourScreen");
-        case 6: return tr("OpenSixScreen");
-        case 8: return tr("OpenEightScreen");
-        case 9: return tr("OpenNineScreen");
-        case 16: return tr("OpenSixteenScreen");
-        case 36: return tr("OpenthirtysixScreen");
-        case 64: return tr("OpensixtyfourScreen");
-        default: return tr("OpenCustomScreen");
+        case 1:
+            return tr("OpenOneScreen");
+        case 4:
+            return tr("OpenFourScreen");
+        case 6:
+            return tr("OpenSixScreen");
+        case 8:
+            return tr("OpenEightScreen");
+        case 9:
+            return tr("OpenNineScreen");
+        case 16:
+            return tr("OpenSixteenScreen");
+        case 36:
+            return tr("OpenthirtysixScreen");
+        case 64:
+            return tr("OpensixtyfourScreen");
+        default:
+            return tr("OpenCustomScreen");
     }
 }
 
@@ -354,8 +366,8 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
             m_pPtzListener = new QPtzListener(this);
             qRegisterMetaType<GXM::IPtzComponent*>("GXM::IPtzComponent*");
             // Queued: the PTZ component answers from its own thread.
-            connect(m_pPtzListener, &QPtzListener::sgnQueryPrePointEx, this, &QSetMatrixTaskDlg::OnQueryPrePointEx,
-                    Qt::QueuedConnection);
+            connect(m_pPtzListener, &QPtzListener::sgnQueryPrePointEx, this,
+                    &QSetMatrixTaskDlg::OnQueryPrePointEx, Qt::QueuedConnection);
         }
         if (pPtz->AddListener(m_pPtzListener, m_nPtzListenerId) != 0)
             m_nPtzListenerId = -1;
@@ -468,7 +480,8 @@ void QSetMatrixTaskDlg::RefreshWallList()
     if (nIndex < 0 && !m_wallIds.empty())
         nIndex = 0;
     // A visible plan editor follows a renamed wall.
-    if (nIndex >= 0 && m_wallIds[size_t(nIndex)] == m_nCurWallId && m_pPlanDlg != nullptr && m_pPlanDlg->isVisible())
+    if (nIndex >= 0 && m_wallIds[size_t(nIndex)] == m_nCurWallId && m_pPlanDlg != nullptr &&
+        m_pPlanDlg->isVisible())
         m_pPlanDlg->SetWallName(m_wallNames[size_t(nIndex)]);
     if (nIndex >= 0 && (m_nCurWallId != m_wallIds[size_t(nIndex)] || m_nCurWallId < 0)) {
         SelectWallAt(nIndex, true);
@@ -683,7 +696,8 @@ QScreenThumbnail* QSetMatrixTaskDlg::TaskTile(int nTaskId) const
     return it == m_taskTiles.end() ? nullptr : it->second;
 }
 
-void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, QWidget* pThumb, QString strText)
+void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, QWidget* pThumb,
+                                            QString strText)
 {
     switch (nOperation) {
         case 0:
@@ -854,7 +868,7 @@ bool QSetMatrixTaskDlg::AskDiscardChanges()
 {
     if (!m_bModified || !isVisible())
         return true;
-    return ShowMessageBoxEx(this, tr("The task is modified, give up the changes?"), 3) == 1;
+    return PageServicesOf(this).Confirm(this, tr("The task is modified, give up the changes?"));
 }
 
 // --- saving and sending -----------------------------------------------------
@@ -875,7 +889,7 @@ bool QSetMatrixTaskDlg::CheckTaskName(QString& strName)
         strRefusal = tr("Task name already exists");
     if (strRefusal.isEmpty())
         return true;
-    ShowMessageBoxEx(this, strRefusal, 1);
+    PageServicesOf(this).Tell(this, strRefusal);
     return false;
 }
 
@@ -896,13 +910,13 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
 void QSetMatrixTaskDlg::OnBnClickSaveTask()
 {
     if (m_nCurWallId < 0 || m_pTask == nullptr) {
-        ShowMessageBoxEx(this, tr("No TVWall for save task!"), 1);
+        PageServicesOf(this).Tell(this, tr("No TVWall for save task!"));
         return;
     }
     if (m_nCurTaskId < 0) {
         std::vector<int> bound;
         if (m_pTask->GetBoundScreenIds(&bound) < 1) {
-            ShowMessageBoxEx(this, tr("No decoder binded"), 1);
+            PageServicesOf(this).Tell(this, tr("No decoder binded"));
             return;
         }
         QString strName;
@@ -911,7 +925,7 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
         m_pWndGraphicConfig->SaveTaskToComponent();
         const int nId = m_pTask->CreateTask(strName.toUtf8().constData(), m_nCurWallId, "", m_pListener);
         if (nId < 0) {
-            ShowMessageBoxEx(this, nId == -2 ? tr("No decoder binded") : tr("Fail to create task"), 1);
+            PageServicesOf(this).Tell(this, nId == -2 ? tr("No decoder binded") : tr("Fail to create task"));
             return;
         }
         m_bModified = false;
@@ -919,7 +933,7 @@ void QSetMatrixTaskDlg::OnBnClickSaveTask()
     } else {
         m_pWndGraphicConfig->SaveTaskToComponent();
         if (m_pTask->SaveTask(m_nCurTaskId) < 0) {
-            ShowMessageBoxEx(this, tr("task modify failed!"), 1);
+            PageServicesOf(this).Tell(this, tr("task modify failed!"));
             return;
         }
         m_bModified = false;
@@ -938,15 +952,15 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
     if (nTaskId < 0 || m_pTask == nullptr)
         return;
     const bool bCurrent = nTaskId == m_nCurTaskId;
-    if (bCurrent &&
-        ShowMessageBoxEx(this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!"), 3) != 1)
+    if (bCurrent && !PageServicesOf(this).Confirm(
+                        this, QObject::tr("The selected task is showing int the grafic,Are sure to delete!")))
         return;
     if (m_pTask->IsTaskInProject(m_nCurWallId, nTaskId)) {
-        ShowMessageBoxEx(this, QObject::tr("TVWall project is using current task, can not delete!"), 1);
+        PageServicesOf(this).Tell(this, QObject::tr("TVWall project is using current task, can not delete!"));
         return;
     }
     if (m_pTask->DeleteTask(nTaskId, m_pListener) < 0) {
-        ShowMessageBoxEx(this, tr("Fail to delete task"), 1);
+        PageServicesOf(this).Tell(this, tr("Fail to delete task"));
         return;
     }
     if (bCurrent) {
@@ -975,7 +989,7 @@ void QSetMatrixTaskDlg::RenameTask(int nTaskId, QWidget* pThumb, const QString& 
         return;
     }
     if (m_pTask->ModifyTaskBaseInfo(nTaskId, strNew.toUtf8().constData(), 0, m_pListener) < 0) {
-        ShowMessageBoxEx(this, tr("Fail to rename task"), 1);
+        PageServicesOf(this).Tell(this, tr("Fail to rename task"));
         if (pTile != nullptr)
             pTile->SetInfoText(strStored);
         return;
@@ -996,7 +1010,7 @@ bool QSetMatrixTaskDlg::IsPlanRunning(int nWallId) const
 void QSetMatrixTaskDlg::OnBnClickSendToWall()
 {
     if (!m_bOnline && IsPlanRunning(m_nCurWallId) &&
-        ShowMessageBoxEx(this, tr("Current TVWall has plan running,is cancel the plan?"), 3) != 1)
+        !PageServicesOf(this).Confirm(this, tr("Current TVWall has plan running,is cancel the plan?")))
         return;
     if (m_nCurWallId < 0 || m_pTask == nullptr)
         return;
@@ -1020,7 +1034,7 @@ void QSetMatrixTaskDlg::OnBnClickedModeOnline()
 {
     QPushButton* pOnline = Button("m_btnModelLine");
     if (!m_bOnline && IsPlanRunning(m_nCurWallId) &&
-        ShowMessageBoxEx(this, tr("Current TVWall has plan running,is cancel the plan?"), 3) != 1) {
+        !PageServicesOf(this).Confirm(this, tr("Current TVWall has plan running,is cancel the plan?"))) {
         pOnline->setChecked(false);
         return;
     }
@@ -1067,7 +1081,7 @@ void QSetMatrixTaskDlg::RequestPlanTaskLayouts()
 void QSetMatrixTaskDlg::OnBtnTVPlanClick()
 {
     if (m_nCurWallId < 0 || m_pTask == nullptr) {
-        ShowMessageBoxEx(this, tr("No TV wall can be operaorting Plan!"), 1);
+        PageServicesOf(this).Tell(this, tr("No TV wall can be operaorting Plan!"));
         return;
     }
     RequestPlanTaskLayouts();
@@ -1157,7 +1171,8 @@ void QSetMatrixTaskDlg::OnEyePosChange(QRect button, QRect eye)
         return;
     // The picture follows the mark: the mark's corner in the eye is the area's corner in the picture.
     const QSize picture = m_pWndGraphicConfig->size();
-    m_pan = QPoint(-eye.left() * picture.width() / button.width(), -eye.top() * picture.height() / button.height());
+    m_pan = QPoint(-eye.left() * picture.width() / button.width(),
+                   -eye.top() * picture.height() / button.height());
     LayoutGraphic();
 }
 

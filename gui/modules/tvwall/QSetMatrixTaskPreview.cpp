@@ -1,6 +1,7 @@
 // The task editor's live preview: the tree menu that opens a channel in it,
 // the step table's preview button, the PTZ bar that follows it, and the
 // device notices that keep the preview and the wall picture up to date.
+#include "gui/common/IPageServices.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include "client/components/IPtzComponent.h"
@@ -176,7 +177,7 @@ void QSetMatrixTaskDlg::OnMenuOpenVideoBySub()
     if (nCount > 1)
         OpenInPreview(m_strMenuChannel, 2);
     else
-        ShowMessageBoxEx(this, QObject::tr("This device has no AssisStream!"), 1);
+        PageServicesOf(this).Tell(this, QObject::tr("This device has no AssisStream!"));
 }
 
 void QSetMatrixTaskDlg::OnMenuOpenVideoByThree()
@@ -187,7 +188,7 @@ void QSetMatrixTaskDlg::OnMenuOpenVideoByThree()
     if (nCount == 3)
         OpenInPreview(m_strMenuChannel, 3);
     else
-        ShowMessageBoxEx(this, QObject::tr("This device has no ThirdStream!"), 1);
+        PageServicesOf(this).Tell(this, QObject::tr("This device has no ThirdStream!"));
 }
 
 void QSetMatrixTaskDlg::OnMenuCloseVideo()

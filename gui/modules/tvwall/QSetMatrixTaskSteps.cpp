@@ -1,5 +1,6 @@
 // The task editor's step table: the steps of the current window, their cell
 // editors, the row actions and the all-rows panels.
+#include "gui/common/IPageServices.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 
 #include "client/components/IPtzComponent.h"
@@ -376,12 +377,12 @@ void QSetMatrixTaskDlg::OnEditingFinishedTableView()
     const QString strText = pEdit->text();
     RemoveCellEditor();
     if (IsDigitString(strText) != 0) {
-        ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+        PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
     }
     const int nStay = strText.toInt();
     if (nStay < 10 || nStay > 65535) {
-        ShowMessageBoxEx(this, tr("Timespan should be within 10-65535!"), 1);
+        PageServicesOf(this).Tell(this, tr("Timespan should be within 10-65535!"));
         return;
     }
     QStandardItem* pCell = m_pStepModel->item(nRow, kColStay);
@@ -414,7 +415,7 @@ void QSetMatrixTaskDlg::OnCurrentIndexChangedTableView(int nIndex)
         return;
     const QString strRefusal = StreamRefusal(source, T);
     if (!strRefusal.isEmpty()) {
-        ShowMessageBoxEx(this, strRefusal, 1);
+        PageServicesOf(this).Tell(this, strRefusal);
         return;
     }
     QStandardItem* pCell = m_pStepModel->item(nRow, kColStream);
@@ -458,7 +459,7 @@ void QSetMatrixTaskDlg::OnEidtOsdText()
     const QString strText = pEdit->text();
     RemoveCellEditor();
     if (strText.size() > kMaxOsdText) {
-        ShowMessageBoxEx(this, tr("OSD Text Max 80"), 1);
+        PageServicesOf(this).Tell(this, tr("OSD Text Max 80"));
         return;
     }
     QStandardItem* pCell = m_pStepModel->item(nRow, kColOsdText);

@@ -1,8 +1,8 @@
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QMatrixTaskListener.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "wbl/log/DPrintLog.h"
@@ -33,9 +33,7 @@ QTVMatrixTaskCtrl::QTVMatrixTaskCtrl(QWidget* pParent, int nMode) : QWidget(pPar
     connect(m_pEditor, &QSetMatrixTaskDlg::sgnOperSequence, this, &QTVMatrixTaskCtrl::OnOperSequence);
     connect(m_pEditor, &QSetMatrixTaskDlg::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
     connect(this, &QTVMatrixTaskCtrl::SgnTVWallNotifyMsg, m_pEditor, &QSetMatrixTaskDlg::OnTVWallNotifyMsg);
-    m_pToast = new QNotifyDlg(this);
     connect(this, &QTVMatrixTaskCtrl::sgnShowNotify, this, &QTVMatrixTaskCtrl::ShowNotifyDlg);
-    m_pToast->hide();
 }
 
 QTVMatrixTaskCtrl::~QTVMatrixTaskCtrl()
@@ -57,10 +55,10 @@ int QTVMatrixTaskCtrl::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
                 &QTVMatrixTaskCtrl::OnTaskNotifyUpdate, Qt::QueuedConnection);
         // Queued: the other editor's selection arrives with the component's listener lock held,
         // and taking it here may ask the operator about unsaved changes.
-        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVWallInfo, this, &QTVMatrixTaskCtrl::OnUpdateTVWallInfo,
-                Qt::QueuedConnection);
-        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVTaskInfo, this, &QTVMatrixTaskCtrl::OnUpdateTVTaskInfo,
-                Qt::QueuedConnection);
+        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVWallInfo, this,
+                &QTVMatrixTaskCtrl::OnUpdateTVWallInfo, Qt::QueuedConnection);
+        connect(m_pListener, &QMatrixTaskListener::sgnUpdateTVTaskInfo, this,
+                &QTVMatrixTaskCtrl::OnUpdateTVTaskInfo, Qt::QueuedConnection);
     }
     if (m_pTask == nullptr && pTask != nullptr) {
         m_pTask = pTask;
@@ -76,8 +74,9 @@ int QTVMatrixTaskCtrl::Init(void* const pCores[9], int)
 {
     if (pCores == nullptr)
         return -1;
-    return Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]), static_cast<IDeviceInfoComponent*>(pCores[2]),
-                static_cast<RWSdk::IRWSDKEntity*>(pCores[3]), static_cast<IPtzComponent*>(pCores[8]));
+    return Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]),
+                static_cast<IDeviceInfoComponent*>(pCores[2]), static_cast<RWSdk::IRWSDKEntity*>(pCores[3]),
+                static_cast<IPtzComponent*>(pCores[8]));
 }
 
 int QTVMatrixTaskCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
@@ -232,16 +231,14 @@ void QTVMatrixTaskCtrl::OnOperSequence(int nSequence)
 
 void QTVMatrixTaskCtrl::ShowNotifyDlg(const QString& strText)
 {
-    if (m_pToast == nullptr || strText.isEmpty())
-        return;
-    m_pToast->AddNotifyText(strText);
-    m_pToast->show();
+    if (!strText.isEmpty())
+        PageServicesOf(this).Notify(strText);
 }
 
 void QTVMatrixTaskCtrl::OnNotifyTVWallInfo(int nOperation, uint32_t nWallId)
 {
-    WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "QTVMatrixTaskCtrl::OnNotifyTVWallInfo nOptType=%d tvWallId=%d",
-            nOperation, int(nWallId));
+    WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO,
+            "QTVMatrixTaskCtrl::OnNotifyTVWallInfo nOptType=%d tvWallId=%d", nOperation, int(nWallId));
     emit SgnTVWallNotifyMsg(nOperation, nWallId);
     // The wall list changed: the editor takes it again, moving off a wall that went.
     if (m_pTask != nullptr)
@@ -272,7 +269,8 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
             break;
         case 11:
             if (nResult != 0)
-                strText = nResult == 6 ? tr("Fail to parse tvwall project xml!") : tr("Fail to get tvwall project info!");
+                strText = nResult == 6 ? tr("Fail to parse tvwall project xml!")
+                                       : tr("Fail to get tvwall project info!");
             break;
         case 12:
             if (nResult != 0)
@@ -300,8 +298,10 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
             if (nResult == 0) {
                 m_pEditor->UpdateStartButton(true);
             } else {
-                strText = nResult == 69 ? tr("Handle to matrix,please waiting") : tr("Fail to send tvwall to matrix");
-                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "Fail to send tvwall to matrix, result = %d", nResult);
+                strText = nResult == 69 ? tr("Handle to matrix,please waiting")
+                                        : tr("Fail to send tvwall to matrix");
+                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "Fail to send tvwall to matrix, result = %d",
+                        nResult);
             }
             break;
         case 608:

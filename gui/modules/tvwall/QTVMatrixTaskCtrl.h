@@ -21,7 +21,6 @@ class IRealStreamComponent;
 class IRenderComponent;
 class ITVMatrixTaskComponent;
 class QMatrixTaskListener;
-class QNotifyDlg;
 class QSetMatrixTaskDlg;
 
 // The TV-wall module: one task editor over the whole module area, the
@@ -41,7 +40,6 @@ public:
     Q_INVOKABLE int ApplyLocalSetting(bool bSwitch);
     QSetMatrixTaskDlg* Editor() const { return m_pEditor; }
     QMatrixTaskListener* GetMatrixTaskListener() const { return m_pListener; }
-    QNotifyDlg* Toast() const { return m_pToast; }
     size_t PendingCount() const;
 
     // IModuleComponent
@@ -88,7 +86,6 @@ private:
     QSetMatrixTaskDlg* m_pEditor = nullptr;
     ITVMatrixTaskComponent* m_pTask = nullptr;
     QMatrixTaskListener* m_pListener = nullptr;
-    QNotifyDlg* m_pToast = nullptr;
     mutable std::mutex m_mutex;
     std::vector<int> m_pending;
 };

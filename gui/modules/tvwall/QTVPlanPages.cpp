@@ -1,5 +1,6 @@
 // The two plan pages of the plan editor: relative time and fixed time.
 #include "gui/modules/tvwall/QTVPlanPages.h"
+#include "gui/common/IPageServices.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QCommon.h"
@@ -279,10 +280,10 @@ bool QTVPlanRelativeTimeDlg::CheckStay(const QString& strText)
 {
     switch (CheckTVPlanStayText(strText)) {
         case 1:
-            ShowMessageBoxEx(this, tr("Stay time must be digit!"), 1);
+            PageServicesOf(this).Tell(this, tr("Stay time must be digit!"));
             return false;
         case 2:
-            ShowMessageBoxEx(this, tr("Stay time must must be within 1min-24h"), 1);
+            PageServicesOf(this).Tell(this, tr("Stay time must must be within 1min-24h"));
             return false;
         default:
             return true;
@@ -353,7 +354,7 @@ bool QTVPlanRelativeTimeDlg::CheckPlanName(const QString& strName)
         strMessage = tr("The project is null, can not save!");
     if (strMessage.isEmpty())
         return true;
-    ShowMessageBoxEx(this, strMessage, 1);
+    PageServicesOf(this).Tell(this, strMessage);
     return false;
 }
 
@@ -381,7 +382,7 @@ void QTVPlanRelativeTimeDlg::OnBtnSaveClick()
                                          : m_pTask->ModifyProject(name.constData(), &list, 1);
         const QString strFault = TVPlanSaveFault(nResult);
         if (!strFault.isEmpty()) {
-            ShowMessageBoxEx(this, strFault, 1);
+            PageServicesOf(this).Tell(this, strFault);
             return;
         }
     }
@@ -391,7 +392,7 @@ void QTVPlanRelativeTimeDlg::OnBtnSaveClick()
 
 void QTVPlanRelativeTimeDlg::OnBtnCancelClick()
 {
-    if (m_bModified && ShowMessageBoxEx(this, tr("Plan has been modified,give up or not?"), 3) != 1)
+    if (m_bModified && !PageServicesOf(this).Confirm(this, tr("Plan has been modified,give up or not?")))
         return;
     emit sgnRelativeTimeCancel(2);
 }
@@ -594,7 +595,7 @@ bool QTVPlanFixedTimeDlg::CheckPlanName(const QString& strName)
         strMessage = tr("The project is null, can not save!");
     if (strMessage.isEmpty())
         return true;
-    ShowMessageBoxEx(this, strMessage, 1);
+    PageServicesOf(this).Tell(this, strMessage);
     return false;
 }
 
@@ -625,7 +626,7 @@ void QTVPlanFixedTimeDlg::OnBtnSaveClick()
                                          : m_pTask->ModifyProject(name.constData(), &list, 0);
         const QString strFault = TVPlanSaveFault(nResult);
         if (!strFault.isEmpty()) {
-            ShowMessageBoxEx(this, strFault, 1);
+            PageServicesOf(this).Tell(this, strFault);
             return;
         }
     }
@@ -635,7 +636,7 @@ void QTVPlanFixedTimeDlg::OnBtnSaveClick()
 
 void QTVPlanFixedTimeDlg::OnBtnCancelClick()
 {
-    if (m_bModified && ShowMessageBoxEx(this, tr("Plan has been modified,give up or not?"), 3) != 1)
+    if (m_bModified && !PageServicesOf(this).Confirm(this, tr("Plan has been modified,give up or not?")))
         return;
     emit sgnFixedTimeCancel(1);
 }

@@ -1,11 +1,11 @@
 // The step table's header, its all-rows panels, the rows-by-columns dialog
 // and the task name dialog.
 #include "gui/modules/tvwall/QTVStepDialogs.h"
+#include "gui/common/IPageServices.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QIniSettings.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 
 #include <QComboBox>
@@ -168,12 +168,12 @@ void QMultiDealWithTV::OnBtnClickedOk()
 {
     const QString strText = m_pEdit->text();
     if (IsDigitString(strText) != 0) {
-        ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+        PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
     }
     const qulonglong nValue = strText.toULongLong();
     if (nValue < 10 || nValue > 65535) {
-        ShowMessageBoxEx(this, tr("Be true that the stay time is not in 10s-65535s"), 1);
+        PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-65535s"));
         return;
     }
     emit SetFinished();
@@ -371,7 +371,7 @@ bool QTaskSaveDlg::CheckName()
     else if (m_pTask != nullptr && m_pTask->CheckTaskName(strName.toUtf8().constData()) == 0)
         strMessage = tr("Task name already exists");
     if (!strMessage.isEmpty()) {
-        ShowMessageBoxEx(this, strMessage, 1);
+        PageServicesOf(this).Tell(this, strMessage);
         return false;
     }
     m_strName = strName;
@@ -530,13 +530,13 @@ void QOneKeyChangeDlg::OnBtnOKClick()
     const int nStream = m_pStream->currentData().toInt();
     const QString strStay = m_pStay->text();
     if (IsDigitString(strStay) != 0) {
-        ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+        PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
     }
     if (!strStay.isEmpty()) {
         const qulonglong nStay = strStay.toULongLong();
         if (nStay < 10 || nStay > 65535) {
-            ShowMessageBoxEx(this, tr("Be true that the stay time is not in 10s-65535s"), 1);
+            PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-65535s"));
             return;
         }
     }
@@ -550,11 +550,11 @@ void QOneKeyChangeDlg::OnBtnOKClick()
 
 void QOneKeyChangeDlg::SaveToLocalCfg(int nStreamType, const QString& strStay)
 {
-    QIniSettings ini(QAppPaths::SettingsFile());
+    IPageServices& services = PageServicesOf(this);
     if (nStreamType != -1)
-        ini.WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("streamType"), nStreamType);
+        services.WriteInt(IntSetting::WallStreamType, nStreamType);
     if (!strStay.isEmpty())
-        ini.WriteInt(QStringLiteral("TVWallConfig"), QStringLiteral("spinTimes"), strStay.toInt());
+        services.WriteInt(IntSetting::WallStayTime, strStay.toInt());
 }
 
 }  // namespace GXM

@@ -170,8 +170,8 @@ public:
     void SetValues(int nStreamType, int nStayTime);
     QComboBox* StreamCombo() const { return m_pStream; }
     QLineEdit* StayEdit() const { return m_pStay; }
-    // Writes the defaults into the user's Localcfg.ini: a stream type of -1 or an empty stay is left out.
-    static void SaveToLocalCfg(int nStreamType, const QString& strStay);
+    // Keeps the defaults in the user's settings: a stream type of -1 or an empty stay is left out.
+    void SaveToLocalCfg(int nStreamType, const QString& strStay);
 
 signals:
     void sgnSetStreamAndTimes(int nStreamType, QString strStay);

@@ -42,6 +42,7 @@
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -721,7 +722,7 @@ TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWe
     EXPECT_EQ(QSnapPic::SavedText(strFirst), notices.at(0).at(0).toString());
     EXPECT_EQ(QSnapPic::SavedText(strSecond), notices.at(1).at(0).toString());
     EXPECT_TRUE(notices.at(0).at(0).toString().contains(strFirst));
-    auto* pToast = pPage->findChild<QNotifyDlg*>();
+    QNotifyDlg* pToast = app.PageServices().NoticeWindow();
     ASSERT_NE(nullptr, pToast);
     // The toast up in full with the text, on the screen beside the cell.
     auto shows = [&](const QString& strText, const char* pszShot) {

@@ -57,6 +57,7 @@
 #include "gui/app/QTalkModules.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -418,7 +419,7 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
     EXPECT_FALSE(pPage->IsTalking());
     // The toast slides up with it.
-    auto* pToast = pPage->findChild<QNotifyDlg*>();
+    QNotifyDlg* pToast = app.PageServices().NoticeWindow();
     ASSERT_NE(nullptr, pToast);
     ASSERT_TRUE(apptest::WaitFor(
         [&] {

@@ -7,12 +7,13 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmSortProxyModel.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
+#include "gui/support/TestPageServices.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -114,7 +115,8 @@ TEST(AlarmHostRecords, CountersAndListTypes)
 
 class AlarmHostBoard : public ::testing::Test {
 protected:
-    void TearDown() override { QMessageBoxEx::SetAnswerer(nullptr); }
+    void SetUp() override { AttachPageServices(&m_board, m_services); }
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     QAlarmHostShowWnd m_board;
 };
 
@@ -184,13 +186,10 @@ TEST_F(AlarmHostBoard, CommandsGoToCheckedHostsThatNeedThem)
     QSignalSpy commands(&m_board, &QAlarmHostShowWnd::sgnAHostControl);
     QSignalSpy notices(&m_board, &QAlarmHostShowWnd::sgnShowNotifyMsg);
 
-    int nBoxes = 0;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
-        ++nBoxes;
-        return int(QDialog::Accepted);
-    });
     m_board.OperateCheckedHosts(1);
-    EXPECT_EQ(1, nBoxes) << "nothing checked: the operator is told";
+    ASSERT_EQ(1, m_services->Questions().size()) << "nothing checked: the operator is told";
+    EXPECT_EQ(QAlarmHostShowWnd::tr("Be sure to check a device first!"), m_services->Questions()[0].strText);
+    EXPECT_EQ(Buttons::Ok, m_services->Questions()[0].buttons);
     EXPECT_EQ(0, commands.count());
 
     // Check all: the host of two rows is checked twice but armed once.

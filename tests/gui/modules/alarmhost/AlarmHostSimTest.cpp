@@ -20,6 +20,7 @@
 #include "client/components/FModulePro.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
@@ -42,6 +43,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/SimAlarmHost.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
@@ -50,6 +52,22 @@
 using namespace GXM;
 
 namespace {
+
+// The notices the page raised since the last look, oldest first.
+class NoticeLog {
+public:
+    explicit NoticeLog(const guitest::TestPageServices& services)
+        : m_services(services), m_nRead(services.Notices().size())
+    {
+    }
+    int Count() const { return m_services.Notices().size() - m_nRead; }
+    QString TakeFirst() { return m_services.Notices().at(m_nRead++); }
+    void Clear() { m_nRead = m_services.Notices().size(); }
+
+private:
+    const guitest::TestPageServices& m_services;
+    int m_nRead;
+};
 
 class AlarmHostSim : public gui_test::ClientLoginTest {
 protected:
@@ -67,6 +85,7 @@ protected:
         m_door = m_doorHolder.CreateFModuleInstance();
         ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
         m_page.reset(new QAlarmHostCtrl);
+        AttachPageServices(m_page.get(), m_services);
         ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
         ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
     }
@@ -109,6 +128,7 @@ protected:
     platformsim::SimAlarmServer m_ads;
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     std::unique_ptr<QAlarmHostCtrl> m_page;
 };
 
@@ -192,7 +212,7 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
-    QSignalSpy notices(m_page.get(), &QAlarmHostCtrl::sgnShowNotice);
+    NoticeLog notices(*m_services);
     QStandardItemModel* pModel = m_page->Board()->Model();
     const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
 
@@ -210,17 +230,17 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     EXPECT_EQ(QAlarmHostTitleControlWnd::tr("Arm:%0").arg(4), Counter(QAlarmHostTitleControlWnd::BtnArm));
     QApplication::processEvents();
     skin_test::Save(m_page->grab().toImage(), "alarmhost-host-armed");
-    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
     EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
                   .arg(QAlarmHostCtrl::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
                        QAlarmHostCtrl::tr("Ahost enable"), QAlarmHostCtrl::tr("sucess")),
-              notices.takeFirst().at(0).toString());
+              notices.TakeFirst());
     // The map page asks to arm it again: told it is armed already, and nothing more is sent.
     const int nSent = m_pes.Commands("DEMO-AH-01");
     m_page->HandleEmapOperate("DEMO-AH-01", 1, 1, 0, 0);
-    ASSERT_EQ(1, notices.count());
+    ASSERT_EQ(1, notices.Count());
     EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host") + QAlarmHostCtrl::tr(" already Arm!"),
-              notices.takeFirst().at(0).toString());
+              notices.TakeFirst());
     EXPECT_EQ(nSent, m_pes.Commands("DEMO-AH-01"));
 
     // A zone bypassed from the tree's menu: bypassed on the server, and its report turns the cell.
@@ -228,10 +248,10 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.ZoneBypassed("DEMO-AH-01", 2); }));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nBypass == 1; }));
     EXPECT_EQ(AHOST_STATE_BYPASS, m_page->Hosts().at("DEMO-AH-01")->vecDefence[2]->nBypass);
-    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
     EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
                   .arg(QAlarmHostCtrl::tr("channel"), "Zone 3", QString(), QAlarmHostCtrl::tr("sucess")),
-              notices.takeFirst().at(0).toString());
+              notices.TakeFirst());
     EXPECT_EQ(QAlarmHostTitleControlWnd::tr("ByPass:%0").arg(1),
               Counter(QAlarmHostTitleControlWnd::BtnByPass));
     QApplication::processEvents();
@@ -242,16 +262,30 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
 
     // A zone without the bypass right is refused here, with its name, and nothing is sent.
     emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$1", 2, 3);
-    ASSERT_EQ(1, notices.count());
+    ASSERT_EQ(1, notices.Count());
     EXPECT_EQ(QAlarmHostCtrl::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
-              notices.takeFirst().at(0).toString());
+              notices.TakeFirst());
     EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$1"));
+    {
+        // In the program the refusal is on screen, in its one notice window.
+        auto pProgram = std::make_shared<QProgramPageServices>();
+        AttachPageServices(m_page.get(), pProgram);
+        emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$1", 2, 3);
+        QNotifyDlg* pNotice = pProgram->NoticeWindow();
+        ASSERT_NE(nullptr, pNotice);
+        EXPECT_TRUE(pNotice->isVisible());
+        EXPECT_EQ(QAlarmHostCtrl::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
+                  pNotice->CurrentText());
+        skin_test::Save(pNotice->grab().toImage(), "alarmhost-bypass-refused-notice");
+        AttachPageServices(m_page.get(), m_services);
+        EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$1"));
+    }
 
     // The device refuses: the operator reads that it failed and why.
     m_pes.Refuse("DEMO-AH-01");
     m_page->ControlBar()->DisArmButton()->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
-    const QString strRefused = notices.takeFirst().at(0).toString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    const QString strRefused = notices.TakeFirst();
     EXPECT_TRUE(strRefused.contains(QAlarmHostCtrl::tr("failed"))) << strRefused.toStdString();
     EXPECT_FALSE(strRefused.contains(QAlarmHostCtrl::tr("sucess")));
     EXPECT_GT(strRefused.length(), QAlarmHostCtrl::tr("operate %1: %2, %3 %4").length() + 20)

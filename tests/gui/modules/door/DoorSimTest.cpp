@@ -24,6 +24,7 @@
 #include "client/components/FModulePro.h"
 #include "gui/common/QAlarmHandleDlg.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
@@ -43,6 +44,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
@@ -55,6 +57,22 @@ namespace {
 
 const char* const kMainDoor = "DEMO-DOOR-01$7$0$0";
 const char* const kBackDoor = "DEMO-DOOR-01$7$0$1";
+
+// The notices the page raised since the last look, oldest first.
+class NoticeLog {
+public:
+    explicit NoticeLog(const guitest::TestPageServices& services)
+        : m_services(services), m_nRead(services.Notices().size())
+    {
+    }
+    int Count() const { return m_services.Notices().size() - m_nRead; }
+    QString TakeFirst() { return m_services.Notices().at(m_nRead++); }
+    void Clear() { m_nRead = m_services.Notices().size(); }
+
+private:
+    const guitest::TestPageServices& m_services;
+    int m_nRead;
+};
 
 class DoorSim : public gui_test::ClientLoginTest {
 protected:
@@ -72,6 +90,7 @@ protected:
         m_door = m_doorHolder.CreateFModuleInstance();
         ASSERT_EQ(0, m_door->Init(m_entity.get(), DeviceInfo()));
         m_page.reset(new QDoorCtrl);
+        AttachPageServices(m_page.get(), m_services);
         ASSERT_EQ(0, m_page->Init(DeviceInfo(), m_entity.get(), m_door));
         ASSERT_EQ(0, m_page->SetAlarmAnalyse(m_alarm));
     }
@@ -122,6 +141,7 @@ protected:
     platformsim::SimAlarmServer m_ads;
     FModuleInstance m_doorHolder;
     FModuleComponent* m_door = nullptr;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     std::unique_ptr<QDoorCtrl> m_page;
 };
 
@@ -166,7 +186,7 @@ TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
     EXPECT_EQ(QString::fromUtf8("门禁控制器 Door Controller"), m_page->Board()->Model()->item(0, 0)->text());
     EXPECT_TRUE(skin_test::Near(CellColour(0), kClosedColour, 12)) << "drawn closed";
     skin_test::Save(m_page->grab().toImage(), "door-board");
-    QSignalSpy notices(m_page.get(), &QDoorCtrl::sgnShowNotice);
+    NoticeLog notices(*m_services);
 
     // Open from the detail window: the controller opens the door, its report turns the cell.
     OpenDetail(0);
@@ -180,10 +200,10 @@ TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
     EXPECT_EQ(1, m_page->FilterBar()->Counts().nOpen);
     EXPECT_TRUE(skin_test::Near(CellColour(0), kOpenColour, 12)) << "drawn open";
     skin_test::Save(m_page->grab().toImage(), "door-board-opened");
-    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
     EXPECT_EQ(
         QObject::tr("operate door: %1, %2").arg(QString::fromUtf8("Main Door 大门"), QObject::tr("sucess")),
-        notices.takeFirst().at(0).toString());
+        notices.TakeFirst());
 
     // The open filter lists it; closing it again empties the filtered board.
     m_page->FilterBar()->ButtonAt(QDoorFilterControlWnd::BtnOpen)->click();
@@ -214,15 +234,15 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
-    QSignalSpy notices(m_page.get(), &QDoorCtrl::sgnShowNotice);
+    NoticeLog notices(*m_services);
     // Held closed, the controller refuses to open it: the operator reads that it failed and why.
     m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_ALWAYS_CLOSED, 0, 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorHeld("DEMO-DOOR-01$0") == 8; }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
-    notices.clear();
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    notices.Clear();
     m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_OPEN, 0, 0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
-    const QString strRefused = notices.takeFirst().at(0).toString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.Count() >= 1; }));
+    const QString strRefused = notices.TakeFirst();
     EXPECT_TRUE(strRefused.contains(QObject::tr("failed"))) << strRefused.toStdString();
     EXPECT_GT(strRefused.length(),
               QObject::tr("operate door: %1, %2").length() + QObject::tr("failed").length() + 12)
@@ -231,9 +251,9 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
 
     // The back door is not the operator's to control: refused here, by name, and nothing is sent.
     m_page->HandleOperateDoorCtrl(kBackDoor, DOOR_CMD_OPEN, 0, 0);
-    ASSERT_EQ(1, notices.count());
+    ASSERT_EQ(1, notices.Count());
     EXPECT_EQ(QObject::tr("No right control%1").arg(QString::fromUtf8("Back Door 后门")),
-              notices.takeFirst().at(0).toString());
+              notices.TakeFirst());
     EXPECT_EQ(0, m_doors.Commands("DEMO-DOOR-01$1"));
 
     // A controller gone off line: its doors show off line and a command is refused before it leaves.
@@ -244,9 +264,20 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
     skin_test::Save(m_page->grab().toImage(), "door-board-offline");
     const int nSent = m_doors.Commands("DEMO-DOOR-01$0");
     m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_OPEN, 0, 0);
-    ASSERT_EQ(1, notices.count());
-    EXPECT_EQ(QObject::tr("Channel offline."), notices.takeFirst().at(0).toString());
+    ASSERT_EQ(1, notices.Count());
+    EXPECT_EQ(QObject::tr("Channel offline."), notices.TakeFirst());
     EXPECT_EQ(nSent, m_doors.Commands("DEMO-DOOR-01$0"));
+
+    // In the program the refusal is on screen, in its one notice window.
+    auto pProgram = std::make_shared<QProgramPageServices>();
+    AttachPageServices(m_page.get(), pProgram);
+    m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_OPEN, 0, 0);
+    QNotifyDlg* pNotice = pProgram->NoticeWindow();
+    ASSERT_NE(nullptr, pNotice);
+    EXPECT_TRUE(pNotice->isVisible());
+    EXPECT_EQ(QObject::tr("Channel offline."), pNotice->CurrentText());
+    skin_test::Save(pNotice->grab().toImage(), "door-offline-notice");
+    AttachPageServices(m_page.get(), m_services);
 }
 
 TEST_F(DoorSim, ACardEventIsListedWithItsHolderAndAMagnetAlarmInItsTab)

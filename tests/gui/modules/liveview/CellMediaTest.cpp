@@ -5,6 +5,7 @@
 // component writes files that ffprobe reads.
 #include <gtest/gtest.h>
 
+#include "Boxes.h"
 #include "GridFixture.h"
 #include "LivePeers.h"
 #include "LiveTestSupport.h"
@@ -22,10 +23,9 @@
 #include "client/media/CRecordAccess.h"
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "support/Process.h"
 
 #include <QDirIterator>
@@ -72,16 +72,14 @@ protected:
         ASSERT_EQ(0, m_access.SetDevInfoComponent(&m_info));
         ASSERT_EQ(0, m_talk.Init(pEntity));
 
-        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetRecordComponent(&m_access), 0);
         ASSERT_EQ(m_pWnd->SetTalkComponent(&m_talk), 0);
         ASSERT_EQ(m_pWnd->SetRWSDKEntity(pEntity), 0);
         ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.push_back(box.m_txtMsg->text());
-            return int(QDialog::Accepted);
-        });
+        m_pBoxes = std::make_unique<page_test::Boxes>(*m_pWnd);
         GXM::QTalkMediaTranDlg::SetAnswerer([this](GXM::QTalkMediaTranDlg& dlg) {
             ++m_nTransportAsked;
             EXPECT_TRUE(dlg.isWindow()) << "a child of the grid would not be modal";
@@ -90,7 +88,7 @@ protected:
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
+        m_pBoxes.reset();
         GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
         grid_test::CloseGrid(m_pWnd);
         m_talk.DetachComponent();
@@ -159,7 +157,7 @@ protected:
     GXM::COprLogHandle m_oprLog;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
     std::unique_ptr<QSignalSpy> m_pNotices;
-    QStringList m_boxes;
+    std::unique_ptr<page_test::Boxes> m_pBoxes;
     int m_nTransportAsked = 0;
     bool m_bAcceptTransport = true;
 };
@@ -191,7 +189,8 @@ TEST_F(CellMedia, LocalRecordingWritesAFileThatFfprobeReads)
     EXPECT_EQ(Cell(0).byLocalRecord, 0);
     EXPECT_EQ(Cell(0).nLocalRecordHandle, 0);
     ASSERT_TRUE(WaitNotice("Stop Record Succeed"));
-    EXPECT_TRUE(Peers().WaitOpenStreams(1)) << "only the cell's own stream is left: " << Peers().OpenStreams();
+    EXPECT_TRUE(Peers().WaitOpenStreams(1))
+        << "only the cell's own stream is left: " << Peers().OpenStreams();
 
     QStringList files;
     QDirIterator it(m_dir.path() + "/Record", QDir::Files, QDirIterator::Subdirectories);
@@ -240,7 +239,8 @@ TEST_F(CellMedia, OpeningAndRecordingAreWrittenToTheOperationLog)
         }
         return out;
     };
-    ASSERT_TRUE(live_test::WaitFor([&] { return entries().size() >= 3; })) << entries().join(", ").toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return entries().size() >= 3; }))
+        << entries().join(", ").toStdString();
     EXPECT_EQ(entries(), QStringList({"3 DEV1$1$0$0 Open Video", "7 DEV1$1$0$0 Record start!",
                                       "7 DEV1$1$0$0 Record stop!"}));
     m_pWnd->CloseAllVideo(0);
@@ -340,7 +340,7 @@ TEST_F(CellMedia, TalkStartsOnTheCellsDeviceAndRefusesConflicts)
     // The transport dialog turned down: no talk.
     m_bAcceptTransport = false;
     ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
-    EXPECT_EQ(m_nTransportAsked, 1) << m_boxes.join("|").toStdString();
+    EXPECT_EQ(m_nTransportAsked, 1) << m_pBoxes->m_texts.join("|").toStdString();
     EXPECT_EQ(Cell(0).byTalkOn, 0);
     EXPECT_EQ(m_talk.RunStatus(), 0);
 
@@ -370,14 +370,14 @@ TEST_F(CellMedia, TalkStartsOnTheCellsDeviceAndRefusesConflicts)
         {"the talking device", 1, "device is talking!"},
     };
     for (const Row& row : rows) {
-        m_boxes.clear();
+        m_pBoxes->m_texts.clear();
         ASSERT_EQ(m_pWnd->SwitchTalk(row.nWnd), 0) << row.pszCase;
-        EXPECT_EQ(m_boxes, QStringList{row.pszBox}) << row.pszCase;
+        EXPECT_EQ(m_pBoxes->m_texts, QStringList{row.pszBox}) << row.pszCase;
         EXPECT_EQ(Cell(row.nWnd).byTalkOn, 0) << row.pszCase;
     }
-    m_boxes.clear();
+    m_pBoxes->m_texts.clear();
     EXPECT_EQ(m_pWnd->SwitchSound(0), -1) << "no sound while talking";
-    EXPECT_EQ(m_boxes, QStringList{"SoundTalking,can't open audio"});
+    EXPECT_EQ(m_pBoxes->m_texts, QStringList{"SoundTalking,can't open audio"});
 
     // Pressing talk on the talking cell ends it.
     ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
@@ -390,16 +390,16 @@ TEST_F(CellMedia, TalkNeedsTheRightAndNoOpenSound)
 {
     MarkPlaying(2, "DEV2$1$0$0");
     ASSERT_EQ(m_pWnd->SwitchTalk(2), 0);
-    EXPECT_EQ(m_boxes, QStringList{"Device have not talk right!"});
+    EXPECT_EQ(m_pBoxes->m_texts, QStringList{"Device have not talk right!"});
     EXPECT_EQ(Cell(2).byTalkOn, 0);
     EXPECT_EQ(m_nTransportAsked, 0);
 
     OpenPlaying(0, "DEV1$1$0$0");
     ASSERT_EQ(m_pWnd->SwitchSound(0), 0);
     ASSERT_EQ(Cell(0).bySoundOn, 1);
-    m_boxes.clear();
+    m_pBoxes->m_texts.clear();
     ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
-    EXPECT_EQ(m_boxes, QStringList{"Audio is open,can't open soundtalk!"});
+    EXPECT_EQ(m_pBoxes->m_texts, QStringList{"Audio is open,can't open soundtalk!"});
     EXPECT_EQ(Cell(0).byTalkOn, 0);
     EXPECT_EQ(m_talk.RunStatus(), 0);
     EXPECT_EQ(SentOf(Transit(), RWSdk::RWSDK_CMD_START_TALK_EX), 0u);

@@ -6,6 +6,7 @@
 // logged in to the platform simulator; PTZ goes to stand-in SDK modules.
 #include <gtest/gtest.h>
 
+#include "Boxes.h"
 #include "GridFixture.h"
 #include "LivePeers.h"
 #include "LiveTestSupport.h"
@@ -16,13 +17,12 @@
 #include "client/components/CPtzOperation.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/Render.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
-#include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
@@ -261,14 +261,11 @@ protected:
         ASSERT_EQ(m_pWnd->SetPtzComponent(&m_ptz), 0);
         ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.push_back(box.m_txtMsg->text());
-            return int(QDialog::Accepted);
-        });
+        m_pBoxes = std::make_unique<page_test::Boxes>(*m_pWnd);
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
+        m_pBoxes.reset();
         grid_test::CloseGrid(m_pWnd);
         LivePeersTest::TearDown();
     }
@@ -324,7 +321,7 @@ protected:
     GXM::CPtzOperation m_ptz;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
     std::unique_ptr<QSignalSpy> m_pNotices;
-    QStringList m_boxes;
+    std::unique_ptr<page_test::Boxes> m_pBoxes;
 };
 
 TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
@@ -457,7 +454,7 @@ TEST_F(CellControls, StreamExchange)
     EXPECT_EQ(Cell(0).nSession, nSession);
     EXPECT_EQ(m_pWnd->ExchangeStream(3, 2), -7906) << "nothing plays there";
     ASSERT_EQ(m_pWnd->ChangeToAssistStream(0), 0);
-    EXPECT_EQ(m_boxes, QStringList{"This device has no AssisStream!"});
+    EXPECT_EQ(m_pBoxes->m_texts, QStringList{"This device has no AssisStream!"});
     EXPECT_EQ(Cell(0).nStreamType, 1);
 
     ASSERT_EQ(m_pWnd->ExchangeStream(0, 2), 0);

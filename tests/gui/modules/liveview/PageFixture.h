@@ -10,6 +10,7 @@
 // two; the organisation writes a type as its group times 65536 plus its index.
 #include <gtest/gtest.h>
 
+#include "Boxes.h"
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "SimLoginTest.h"
@@ -19,7 +20,6 @@
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -113,20 +113,6 @@ inline std::string Organisation()
     return "<Organization><Department coding=\"001\" name=\"site\">" + members + "</Department><Devices>" +
            devices + "</Devices></Organization>";
 }
-
-// The message boxes the code shows, answered at once.
-class Boxes {
-public:
-    explicit Boxes(int nAnswer = 1)
-    {
-        QMessageBoxEx::SetAnswerer([this, nAnswer](QMessageBoxEx& box) {
-            m_texts << box.m_txtMsg->text();
-            return nAnswer == 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
-    }
-    ~Boxes() { QMessageBoxEx::SetAnswerer(nullptr); }
-    QStringList m_texts;
-};
 
 // A live-view page over a live-stream component, the render component and the
 // device information; before runs first, for what a suite sets ahead of the streams.

@@ -93,6 +93,7 @@ protected:
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, &m_stream, m_render, m_pDevice));
+        GXM::AttachPageServices(m_pPage.get(), m_pServices);
         ASSERT_EQ(0, m_pPage->SetPtzComponent(m_ptz));
         ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
     }
@@ -211,8 +212,7 @@ protected:
     }
     QString Notice()
     {
-        auto* pServices = dynamic_cast<GXM::QProgramPageServices*>(&GXM::PageServicesOf(m_pPage->PtzCtrl()));
-        GXM::QNotifyDlg* pNotify = pServices != nullptr ? pServices->NoticeWindow() : nullptr;
+        GXM::QNotifyDlg* pNotify = m_pServices->NoticeWindow();
         return pNotify != nullptr ? pNotify->CurrentText() : QString();
     }
 
@@ -221,6 +221,7 @@ protected:
     platformsim::PtzCameraRelay m_relay;
     GXM::Render m_render;
     GXM::CRealStreamOperation m_stream;
+    std::shared_ptr<GXM::QProgramPageServices> m_pServices = std::make_shared<GXM::QProgramPageServices>();
     std::unique_ptr<GXM::QRealMonitorCtrl> m_pPage;
 };
 

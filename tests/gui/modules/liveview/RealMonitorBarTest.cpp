@@ -3,12 +3,12 @@
 // component's notices, and start, pause, resume and stop of tasks and plans.
 #include <gtest/gtest.h>
 
+#include "Boxes.h"
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
@@ -27,20 +27,6 @@
 namespace {
 
 using GXM::QRealMonitorBar;
-
-// The message boxes the code shows, answered at once.
-class BarBoxes {
-public:
-    explicit BarBoxes(int nAnswer = QDialog::Accepted)
-    {
-        QMessageBoxEx::SetAnswerer([this, nAnswer](QMessageBoxEx& box) {
-            m_texts << box.m_txtMsg->text();
-            return nAnswer;
-        });
-    }
-    ~BarBoxes() { QMessageBoxEx::SetAnswerer(nullptr); }
-    QStringList m_texts;
-};
 
 TEST(RealMonitorBarSplit, SliderPositionsStandForTheWindowCounts)
 {
@@ -257,7 +243,7 @@ TEST_F(BarTours, StartPauseResumeStopFollowTheTaskAndLockTheSplit)
     ASSERT_EQ(m_page.SetSplitNum(4), 0);
     Combo()->setCurrentIndex(0);
     {
-        BarBoxes boxes;
+        page_test::Boxes boxes(m_page);
         Bar()->StopButton()->click();
         EXPECT_EQ(boxes.m_texts, QStringList{"there is no running task/plan"});
     }
@@ -314,7 +300,7 @@ TEST_F(BarTours, APlanWithoutTasksIsRefusedAndTheSelectionReturns)
     ASSERT_EQ(Combo()->count(), 2);
     Combo()->setCurrentIndex(0);
     QSignalSpy plans(Bar(), &QRealMonitorBar::sgnOnCurrentProjChanged);
-    BarBoxes boxes;
+    page_test::Boxes boxes(m_page);
     Combo()->setCurrentIndex(1);
     EXPECT_EQ(Combo()->currentIndex(), 0);
     EXPECT_EQ(plans.count(), 0);
@@ -326,7 +312,7 @@ TEST_F(BarTours, EmptyComboAndDisabledControls)
 {
     ASSERT_EQ(m_page.UpdateBarTask(), 0);
     {
-        BarBoxes boxes;
+        page_test::Boxes boxes(m_page);
         Bar()->StartButton()->click();
         EXPECT_EQ(boxes.m_texts, QStringList{"there is no task/plan"});
     }

@@ -64,7 +64,7 @@ TEST(CameraFunArea, WithoutAComponentTheDeviceMenuReportsEachFailure)
 {
     GXM::QRealMonitorCtrl page;
     ASSERT_EQ(page.Init(), 0);
-    page_test::Boxes boxes;
+    page_test::Boxes boxes(page);
     page.OnDeviceReboot("DEV1", "x");
     page.OnGetDeviceStatus("DEV1", "");
     page.OnGetDeviceInfo("", "");

@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QTimer>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(DemoMenu, EveryEntryOfTheTreeMenuDoesItsWorkOnTheDemoSite)
 {
-    page_test::Boxes boxes;
+    page_test::Boxes boxes(*m_pPage);
     GXM::QAddDevInfoDlg* pInfo = m_pPage->InfoDlg();
 
     // The recorder's information, as its device server answers it.

@@ -146,7 +146,7 @@ TEST(DeviceAnswers, StatusWordsAreMappedExactly)
     EXPECT_EQ(ValueOf(page.InfoDlg(), "SN:"), "SN1");
     EXPECT_EQ(ValueOf(page.InfoDlg(), "DiskRemained:"), "77");
 
-    Boxes boxes;
+    Boxes boxes(page);
     page.OnShowDeviceInfo(info, 3);
     page.OnShowDeviceStatus(GXM::DeviceStatusInfoMsg_s{}, 1);
     EXPECT_EQ(ValueOf(page.InfoDlg(), "SN:"), "SN1") << "a failed answer keeps the dialog";
@@ -186,7 +186,7 @@ TEST_F(PageTest, ChannelInformationShowsTheNamedItemsAndHidesThePassword)
     m_pPage->OnShowChnlInfo("DEV1$1$0$6");
     EXPECT_EQ(ValueOf(pDlg, "Latitude:"), "31.5") << "the last cascade element wins";
     EXPECT_EQ(ValueOf(pDlg, "TargetType:"), "pary department ");
-    Boxes boxes;
+    Boxes boxes(*m_pPage);
     m_pPage->OnShowChnlInfo("DEV1$1$0$0");
     EXPECT_EQ(boxes.m_texts, QStringList{"Get channel info failed!"});
 }
@@ -211,7 +211,7 @@ TEST_F(PageTest, TheConfigurationToolStartsWithOneArgumentOrIsReportedMissing)
 
     QTemporaryDir dir;
     {
-        Boxes boxes;
+        Boxes boxes(*m_pPage);
         m_pPage->SetDevConfigTool(dir.path() + "/KVADevSystemCfg");
         m_pPage->OnOpenSysConfigDlg("DEV3");
         ASSERT_EQ(boxes.m_texts.size(), 1);
@@ -227,7 +227,7 @@ TEST_F(PageTest, TheConfigurationToolStartsWithOneArgumentOrIsReportedMissing)
                      .toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Boxes boxes;
+    Boxes boxes(*m_pPage);
     m_pPage->OnOpenSysConfigDlg("DEV3");
     ASSERT_TRUE(live_test::WaitFor([&] { return QFile::exists(dir.path() + "/args.txt"); }));
     QFile args(dir.path() + "/args.txt");

@@ -8,6 +8,7 @@
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLVideoLockNotify.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/share/CFLSendAlarmListDlg.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/share/QRealMonitorUserNotify.h"
@@ -56,10 +57,16 @@ protected:
         m_share.UnRegisterCallBack();
         PageTest::TearDown();
     }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PageTest::SetUp());
+        GXM::AttachPageServices(m_pPage.get(), m_pServices);
+    }
+    // The text the program's notice window shows; empty while it is hidden.
     QString Notice()
     {
-        auto* pNotify = m_pPage->findChild<GXM::QNotifyDlg*>();
-        return pNotify ? pNotify->CurrentText() : QString();
+        GXM::QNotifyDlg* pNotify = m_pServices->NoticeWindow();
+        return pNotify && pNotify->isVisible() ? pNotify->CurrentText() : QString();
     }
     bool NoticeSays(const QString& strText)
     {
@@ -79,6 +86,7 @@ protected:
         return Grid()->CopyCell(n, info) ? info.nStreamType : -1;
     }
 
+    std::shared_ptr<GXM::QProgramPageServices> m_pServices = std::make_shared<GXM::QProgramPageServices>();
     GXM::QAlarmSendCtrl m_share;
 };
 

@@ -128,7 +128,7 @@ TEST_F(PageTest, SharedChannelsGrowTheSplitFromTheFocusedCell)
 TEST_F(PageTest, KeyboardSplitsAndEmptyGridMessages)
 {
     {
-        Boxes boxes;
+        Boxes boxes(*m_pPage);
         m_pPage->OnSplitOrSelWnd(7, false);
         EXPECT_EQ(boxes.m_texts, QStringList{"Division is not supported!"});
         EXPECT_EQ(Grid()->GetSplitType(), 4);
@@ -136,7 +136,7 @@ TEST_F(PageTest, KeyboardSplitsAndEmptyGridMessages)
         EXPECT_EQ(Grid()->GetSplitType(), 9);
         EXPECT_EQ(m_pPage->Bar()->GetSplitPos(), 4);
     }
-    Boxes boxes;
+    Boxes boxes(*m_pPage);
     m_pPage->OnSaveTaskClicked();
     m_pPage->OnShowTvWall();
     EXPECT_EQ(boxes.m_texts,
@@ -159,7 +159,7 @@ TEST_F(PageTest, OpeningIsRefusedWhileATaskRuns)
     m_task->heartbeat();
     ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0) == "DEV1$1$0$7 1"; })) << "the task opens its camera";
     {
-        Boxes boxes;
+        Boxes boxes(*m_pPage);
         EXPECT_EQ(m_pPage->OpenChannel("DEV2$1$0$0"), -1);
         EXPECT_EQ(boxes.m_texts, QStringList{"Task is running"});
     }

@@ -44,14 +44,6 @@
 #include <functional>
 #include <mutex>
 
-
-// The program's one notice window, as the favourites window's page reaches it.
-static GXM::QNotifyDlg* FavouriteAddNotice(QWidget* pAdd)
-{
-    auto* pServices = dynamic_cast<GXM::QProgramPageServices*>(&GXM::PageServicesOf(pAdd));
-    return pServices != nullptr ? pServices->NoticeWindow() : nullptr;
-}
-
 namespace {
 
 // DEV1 with two cameras, DEV2 with one.
@@ -107,6 +99,8 @@ protected:
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
         ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, &m_stream, m_render, m_pDevice));
         ASSERT_EQ(0, m_pPage->SetPtzComponent(m_ptz));
+        // The favourites tree and its dialogs show their notices in a notice window of the program's.
+        GXM::AttachPageServices(Trees()->FavTree(), m_pFavServices);
         // As the application gives the page the log-in's channel tree.
         m_pTree = dynamic_cast<GXM::CTreeDataManager*>(m_init->OwnTreeData());
         ASSERT_NE(m_pTree, nullptr);
@@ -233,6 +227,7 @@ protected:
     GXM::Render m_render;
     GXM::CRealStreamOperation m_stream;
     GXM::CTreeDataManager* m_pTree = nullptr;
+    std::shared_ptr<GXM::QProgramPageServices> m_pFavServices = std::make_shared<GXM::QProgramPageServices>();
     std::unique_ptr<GXM::QRealMonitorCtrl> m_pPage;
 };
 
@@ -355,9 +350,10 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     ASSERT_TRUE(pAdd->isVisible());
     pAdd->m_btnOK->click();
     EXPECT_FALSE(pAdd->isVisible());
-    ASSERT_NE(FavouriteAddNotice(pAdd), nullptr);
-    EXPECT_TRUE(FavouriteAddNotice(pAdd)->isVisible());
-    EXPECT_EQ(FavouriteAddNotice(pAdd)->CurrentText(), "this channel already exit in fold,add failed!");
+    GXM::QNotifyDlg* pNotice = m_pFavServices->NoticeWindow();
+    ASSERT_NE(pNotice, nullptr);
+    EXPECT_TRUE(pNotice->isVisible());
+    EXPECT_EQ(pNotice->CurrentText(), "this channel already exit in fold,add failed!");
     EXPECT_EQ(FavChannelCount(), 2);
     EXPECT_FALSE(m_pPage->IsFavModified());
 
@@ -444,8 +440,8 @@ TEST_F(TreesPage, TheAddDialogPutsTheChannelsIntoTheChosenFolderAndRefusesADupli
         EXPECT_EQ(FavFolder(row.pszFolder)->childCount(), row.nChildren) << row.pszFolder;
         // The toast keeps its text a while: the refusal rows come after the one that adds.
         const bool bToast =
-            FavouriteAddNotice(pAdd) != nullptr &&
-            FavouriteAddNotice(pAdd)->CurrentText() == "this channel already exit in fold,add failed!";
+            m_pFavServices->NoticeWindow() != nullptr &&
+            m_pFavServices->NoticeWindow()->CurrentText() == "this channel already exit in fold,add failed!";
         EXPECT_EQ(bToast, row.bToast) << row.pszFolder;
     }
     EXPECT_EQ(Uploads(), 0) << "nothing saved yet";
@@ -469,7 +465,7 @@ TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
     // Without a folder chosen: the message, and nothing for the page.
     for (GXM::TreeItem* pCurrent : {static_cast<GXM::TreeItem*>(nullptr), pFav->FindItemById("DEV1$1$0$1")}) {
         pFav->SetCurrentItem(pCurrent);
-        page_test::Boxes boxes;
+        page_test::Boxes boxes(*m_pPage);
         ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_EQ(boxes.m_texts, QStringList{"Please select a directory"});
     }
@@ -481,7 +477,7 @@ TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
     Trees()->OrgTree()->SetCurrentItem(nullptr);
     pFav->SetCurrentItem(FavFolder("site"));
     {
-        page_test::Boxes boxes;
+        page_test::Boxes boxes(*m_pPage);
         ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
     }
@@ -498,7 +494,7 @@ TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
     // Again into the same folder: refused.
     {
         pFav->SetCurrentItem(pSite);
-        page_test::Boxes boxes;
+        page_test::Boxes boxes(*m_pPage);
         ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_EQ(boxes.m_texts, QStringList{"this channel already exit in fold,add failed!"});
         EXPECT_EQ(FavFolder("site")->childCount(), 2);
@@ -538,7 +534,7 @@ TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
     pInfo->hide();
 
     // A maintenance command and its result message.
-    page_test::Boxes boxes;
+    page_test::Boxes boxes(*m_pPage);
     ASSERT_FALSE(RightClick(pOrg, "DEV1", MenuId::kReboot).isEmpty());
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
     EXPECT_EQ(boxes.m_texts, QStringList{"DeviceReboot successful"});
@@ -584,7 +580,7 @@ TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
 TEST_F(TreesPage, TheFavouritesGoToAndComeFromFilesThroughTheRootMenu)
 {
     using namespace GXM::DeviceTree;
-    page_test::Boxes boxes;
+    page_test::Boxes boxes(*m_pPage);
     ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "site"));
     m_pPage->OnFavRadioBtnClick();
     QString strFile;

@@ -9,13 +9,17 @@
 #include "client/components/ITaskComponent.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/data/Login/CLoginOperation.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
+#include "gui/support/TestPageServices.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -66,22 +70,31 @@ TEST(LiveGridTask, TheLayoutIsSavedAsATaskFile)
     MarkPlaying(wnd, 2, "DEV1$1$0$1", false);
     MarkPlaying(wnd, 3, "DEV1$1$0$1", true);
 
-    QStringList boxes;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        boxes.push_back(box.m_txtMsg->text());
-        return int(QDialog::Accepted);
-    });
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&wnd, pServices);
+    // The name dialog, once up, filled in and taken with Enter as the operator does.
     int nAsked = 0;
-    GXM::QSaveTaskCtrl::SetAnswerer([&](GXM::QSaveTaskCtrl& dlg) {
-        ++nAsked;
-        EXPECT_TRUE(dlg.isWindow()) << "a child of the grid would not be modal";
-        dlg.NameEdit()->setText("front");
-        dlg.DescriptionEdit()->setText("the front gate");
-        return true;
+    QTimer operatorHand;
+    operatorHand.setInterval(20);
+    QObject::connect(&operatorHand, &QTimer::timeout, [&] {
+        auto* pDlg = qobject_cast<GXM::QSaveTaskCtrl*>(QApplication::activeModalWidget());
+        if (pDlg == nullptr || !pDlg->isVisible())
+            return;
+        if (++nAsked > 1) {
+            ADD_FAILURE() << "the dialog stayed open after Enter";
+            pDlg->reject();
+            return;
+        }
+        EXPECT_TRUE(pDlg->isWindow()) << "a child of the grid would not be modal";
+        pDlg->NameEdit()->setText("front");
+        pDlg->DescriptionEdit()->setText("the front gate");
+        QTest::keyClick(pDlg->NameEdit(), Qt::Key_Return);
     });
+    operatorHand.start();
     // A cell opened by preview: nothing is saved.
     ASSERT_EQ(wnd.SaveVideoTask(), 0);
-    EXPECT_EQ(boxes, QStringList{"Multi-preview, do not save task!"});
+    ASSERT_EQ(pServices->Questions().size(), 1);
+    EXPECT_EQ(pServices->Questions()[0].strText, "Multi-preview, do not save task!");
     EXPECT_EQ(nAsked, 0);
     std::map<int, std::string> tasks;
     pTask->GetTaskList(&tasks);
@@ -93,8 +106,7 @@ TEST(LiveGridTask, TheLayoutIsSavedAsATaskFile)
     ASSERT_EQ(wnd.SetWndInfo(3, &empty), 0);
     ASSERT_EQ(wnd.SaveVideoTask(), 0);
     EXPECT_EQ(nAsked, 1);
-    QMessageBoxEx::SetAnswerer(nullptr);
-    GXM::QSaveTaskCtrl::SetAnswerer(nullptr);
+    operatorHand.stop();
     tasks.clear();
     pTask->GetTaskList(&tasks);
     ASSERT_EQ(tasks.size(), 1u);

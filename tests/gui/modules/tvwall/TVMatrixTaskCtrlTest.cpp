@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 
 using namespace GXM;
@@ -35,6 +36,8 @@ TEST(TVMatrixTaskCtrl, AnswersBecomeOneToastTextOrNone)
     };
     for (const Case& c : cases) {
         QTVMatrixTaskCtrl module;
+        auto pServices = std::make_shared<QProgramPageServices>();
+        AttachPageServices(&module, pServices);
         QSignalSpy shown(&module, &QTVMatrixTaskCtrl::sgnShowNotify);
         module.OnTaskNotify(c.code, c.result, 1, -1);
         if (c.text == nullptr) {
@@ -43,7 +46,11 @@ TEST(TVMatrixTaskCtrl, AnswersBecomeOneToastTextOrNone)
         }
         ASSERT_EQ(1, shown.count()) << c.code << "/" << c.result;
         EXPECT_EQ(QString(c.text), shown.at(0).at(0).toString()) << c.code << "/" << c.result;
-        EXPECT_EQ(*c.text != '\0', module.Toast()->isVisible()) << c.code << "/" << c.result;
+        // A text is shown in the program's notice window; an empty one raises none.
+        QNotifyDlg* pNotice = pServices->NoticeWindow();
+        EXPECT_EQ(*c.text != '\0', pNotice != nullptr && pNotice->isVisible()) << c.code << "/" << c.result;
+        if (pNotice != nullptr)
+            EXPECT_EQ(QString(c.text), pNotice->CurrentText()) << c.code << "/" << c.result;
     }
     // A parse failure names the error.
     QTVMatrixTaskCtrl module;

@@ -109,7 +109,7 @@ protected:
 TEST_F(TVWallPreviewSim, AStepsChannelPlaysInThePreviewAndTheTreeMenuOpensItsStreams)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     ASSERT_NE(nullptr, Preview());
     EXPECT_TRUE(Preview()->isVisible());
     EXPECT_TRUE(Editor()->findChild<QLabel*>("m_VideoPreview")->isVisible());
@@ -173,19 +173,19 @@ TEST_F(TVWallPreviewSim, AStepsChannelPlaysInThePreviewAndTheTreeMenuOpensItsStr
     for (const StreamCase& c : streams) {
         const QStringList before = Preview()->Channels();
         const int nBefore = Preview()->StreamType();
-        boxes.m_texts.clear();
+        boxes.Clear();
         PopMenuOn(c.channel);
         if (c.nStream == 2)
             Editor()->SubStreamAction()->trigger();
         else
             Editor()->ThirdStreamAction()->trigger();
         if (c.refusal == nullptr) {
-            EXPECT_TRUE(boxes.m_texts.isEmpty()) << c.channel << " " << c.nStream;
+            EXPECT_TRUE(boxes.Texts().isEmpty()) << c.channel << " " << c.nStream;
             EXPECT_EQ(QStringList{c.channel}, Preview()->Channels()) << c.nStream;
             EXPECT_EQ(c.nStream, Preview()->StreamType()) << c.channel;
             EXPECT_TRUE(Plays(0)) << c.channel << " " << c.nStream;
         } else {
-            EXPECT_EQ(QStringList{c.refusal}, boxes.m_texts) << c.channel << " " << c.nStream;
+            EXPECT_EQ(QStringList{c.refusal}, boxes.Texts()) << c.channel << " " << c.nStream;
             EXPECT_EQ(before, Preview()->Channels()) << c.channel;
             EXPECT_EQ(nBefore, Preview()->StreamType()) << c.channel;
         }
@@ -352,7 +352,7 @@ TEST_F(TVWallPreviewSim, ADecoderGoingOffLineAndBackShowsOnTheWallAndInTheOpenSw
 TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefusesMissingStreams)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     QSignalSpy notices(Editor(), &QSetMatrixTaskDlg::sgnShowNotify);
     // Screen 1: cells 0 and 1; screen 2: cell 0; the current window is 1-0.
     const struct {
@@ -479,7 +479,7 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
     Click("m_btnOperator");
     EXPECT_FALSE(Model()->FindScreenDlg(1)->IsTitleSelChecked()) << "leaving batch mode unchecks the screens";
     EXPECT_FALSE(Model()->FindScreenDlg(1)->TitleBar()->IsSelCheckVisible());
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 }
 
 }  // namespace
@@ -493,7 +493,7 @@ using namespace tvwall_test;
 TEST_F(TVWallSim, ClearingTheCurrentScreenEmptiesTheStepTable)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     SelectWnd(2, 0);
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
     SelectWnd(1, 0);
@@ -503,8 +503,8 @@ TEST_F(TVWallSim, ClearingTheCurrentScreenEmptiesTheStepTable)
     QPushButton* pClear = Model()->FindScreenDlg(1)->TitleBar()->findChild<QPushButton*>("m_btnClear");
     ASSERT_NE(nullptr, pClear);
     QTest::mouseClick(pClear, Qt::LeftButton);
-    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
-    EXPECT_EQ(QStringList{"Are you sure to clear the information of this screen?"}, boxes.m_texts);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
+    EXPECT_EQ(QStringList{"Are you sure to clear the information of this screen?"}, boxes.Texts());
     EXPECT_EQ(0, Editor()->StepModel()->rowCount());
     EXPECT_EQ(0u, Model()->WndSources().count("1-0"));
     ASSERT_EQ(1u, Model()->WndSources().count("2-0"));
@@ -538,7 +538,7 @@ protected:
 TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScreen)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     SelectWnd(1, 0);
     Click("m_btnOpenWnd_4");
     QCommonScreenDlg* pScreen = Model()->FindScreenDlg(1);
@@ -587,7 +587,7 @@ TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScre
         Editor()->OneKeyDialog()->OnBtnOKClick();
         EXPECT_EQ(c.expected, stays()) << c.stay;
     }
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 }
 
 }  // namespace
@@ -601,7 +601,7 @@ using namespace tvwall_test;
 TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     SelectWnd(1, 0);
     Click("m_btnOpenWnd_4");
     for (int i = 0; i < 2; ++i) {
@@ -613,7 +613,7 @@ TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
     EXPECT_TRUE(Model()->FindScreenDlg(1)->ChildWnd(0)->IsMovable()) << "locked: windows drag";
     Click("m_btnOperator");
     Click("m_btnClean");
-    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
     EXPECT_EQ(0, Editor()->StepModel()->rowCount());
     EXPECT_TRUE(Model()->WndSources().empty() ||
                 std::all_of(Model()->WndSources().begin(), Model()->WndSources().end(),
@@ -632,8 +632,8 @@ TEST_F(OneKeyWindowsSim, ClearAllLeavesEachScreenOfWindowsOneWindowToBindTo)
         EXPECT_FALSE(pWnd->IsMovable()) << nScreen << ": the new window holds still like the lock says";
     }
     SelectWnd(1, 0);
-    boxes.m_texts.clear();
-    EXPECT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.m_texts.join("; ").toStdString();
+    boxes.Clear();
+    EXPECT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.Texts().join("; ").toStdString();
     EXPECT_TRUE(Editor()->IsModified());
 }
 

@@ -13,7 +13,6 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
-#include "gui/common/QIniSettings.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
@@ -26,8 +25,10 @@ using namespace tvwall_test;
 
 TEST(TVStepDialogs, TheStayPanelTakesTenToSixtyFiveThousandSecondsInDigitsOnly)
 {
-    BoxAnswers boxes;
+    auto pServices = std::make_shared<WallServices>();
     QWidget parent;
+    AttachPageServices(&parent, pServices);
+    BoxAnswers boxes(*pServices);
     QMultiDealWithTV panel(&parent);
     EXPECT_EQ("15", panel.GetStayTime().toStdString());
     QSignalSpy finished(&panel, &QMultiDealWithTV::SetFinished);
@@ -39,16 +40,16 @@ TEST(TVStepDialogs, TheStayPanelTakesTenToSixtyFiveThousandSecondsInDigitsOnly)
     };
     for (const Case& c : {Case{"9", kRange}, Case{"65536", kRange}, Case{"", kRange}, Case{"abc", kDigits},
                           Case{"1.5", kDigits}, Case{"10", nullptr}, Case{"65535", nullptr}}) {
-        boxes.m_texts.clear();
+        boxes.Clear();
         finished.clear();
         panel.Edit()->setText(QString::fromLatin1(c.text));
         panel.OnBtnClickedOk();
         if (c.message == nullptr) {
             EXPECT_EQ(1, finished.count()) << c.text;
-            EXPECT_TRUE(boxes.m_texts.isEmpty()) << c.text;
+            EXPECT_TRUE(boxes.Texts().isEmpty()) << c.text;
         } else {
             EXPECT_EQ(0, finished.count()) << c.text;
-            EXPECT_EQ(QStringList{QString::fromLatin1(c.message)}, boxes.m_texts) << c.text;
+            EXPECT_EQ(QStringList{QString::fromLatin1(c.message)}, boxes.Texts()) << c.text;
         }
     }
     panel.OnBtnClickedCancel();
@@ -128,7 +129,7 @@ protected:
 TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromTheHeader)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     // Three rows by two columns on the left screen.
     {
         GXM::DeviceInfo decoder;
@@ -138,7 +139,8 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     SelectWnd(1, 0);
     // The decoder's offered counts, a free grid and frames.
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64})
-        EXPECT_EQ(n <= 16, Editor()->Button(QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData())->isEnabled())
+        EXPECT_EQ(n <= 16,
+                  Editor()->Button(QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData())->isEnabled())
             << n;
     ASSERT_TRUE(Editor()->AddFrameCheck()->isEnabled());
     Click("m_btnCustomNum");
@@ -160,8 +162,8 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     // More than the screen takes is refused with its limit.
     const int nLimit = Model()->GetScreenMaxOpenWnd(1);
     Editor()->setMatrixOpenNum(9, 9);
-    ASSERT_FALSE(boxes.m_texts.isEmpty());
-    EXPECT_EQ(QString("The open num should not bigger than %1.").arg(nLimit), boxes.m_texts.last());
+    ASSERT_FALSE(boxes.Texts().isEmpty());
+    EXPECT_EQ(QString("The open num should not bigger than %1.").arg(nLimit), boxes.Texts().last());
     EXPECT_EQ(6, Model()->FindScreenDlg(1)->GetChildWndCount());
 
     // Three steps in the first window, then one stay time and one stream for all of them.
@@ -206,10 +208,10 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
         for (const Name& n :
              {Name{"   ", "Task name can't be empty"}, Name{"A&B", "%%&\\<>'\" can't exist in task name"},
               Name{"abcdefghijklmnopqrstuv", "Task name should be within 21"}}) {
-            boxes.m_texts.clear();
+            boxes.Clear();
             pSave->Edit()->setText(QString::fromLatin1(n.text));
             EXPECT_FALSE(pSave->CheckName()) << n.text;
-            EXPECT_EQ(QStringList{QString::fromLatin1(n.message)}, boxes.m_texts) << n.text;
+            EXPECT_EQ(QStringList{QString::fromLatin1(n.message)}, boxes.Texts()) << n.text;
         }
         pSave->Edit()->setText("  Gate Watch  ");
         skin_test::Save(pSave->grab().toImage(), "tvwall-task-save-dialog");
@@ -228,10 +230,10 @@ TEST_F(StepDialogsSim, ATaskNamedInItsDialogARowsByColumnsGridAndAllRowsSetFromT
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1));
     // A second task of the same name is refused by the dialog once the others pass.
     WhenSaveDialogOpens(Editor(), [&](QTaskSaveDlg* pSave) {
-        boxes.m_texts.clear();
+        boxes.Clear();
         pSave->Edit()->setText("Gate Watch");
         EXPECT_FALSE(pSave->CheckName());
-        EXPECT_EQ(QStringList{"Task name already exists"}, boxes.m_texts);
+        EXPECT_EQ(QStringList{"Task name already exists"}, boxes.Texts());
         pSave->OnClickedCancel();
     });
     Click("m_btnSaveTask");
@@ -272,7 +274,7 @@ TEST(TVStepDialogs, AShortenedButtonKeepsItsWholeTextAndTheOneKeyPanelShowsItsVa
 TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     SelectWnd(2, 0);
     Click("m_btnOpenWnd_4");
     SelectWnd(2, 0);
@@ -283,10 +285,10 @@ TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps
     ASSERT_TRUE(pPanel->isVisible());
     EXPECT_EQ("10", pPanel->StayEdit()->text().toStdString()) << "the shipped default";
     for (const char* text : {"9", "abc"}) {
-        boxes.m_texts.clear();
+        boxes.Clear();
         pPanel->StayEdit()->setText(text);
         pPanel->OnBtnOKClick();
-        EXPECT_EQ(1, boxes.m_texts.size()) << text;
+        EXPECT_EQ(1, boxes.Texts().size()) << text;
         EXPECT_TRUE(pPanel->isVisible()) << text;
     }
     pPanel->StreamCombo()->setCurrentIndex(1);
@@ -301,9 +303,8 @@ TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps
         EXPECT_EQ(40, s.timeSpan) << s.channelId;
         EXPECT_EQ(2, s.subStream) << s.channelId;
     }
-    QIniSettings ini(QAppPaths::SettingsFile());
-    EXPECT_EQ(2, ini.ReadInt("TVWallConfig", "streamType", 0)) << "kept as the defaults";
-    EXPECT_EQ(40, ini.ReadInt("TVWallConfig", "spinTimes", 0));
+    EXPECT_EQ(2, m_services->ReadInt(IntSetting::WallStreamType)) << "kept as the defaults";
+    EXPECT_EQ(40, m_services->ReadInt(IntSetting::WallStayTime));
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2));
     Model()->GetCurWndSources(sources);
     ASSERT_EQ(3u, sources.size());

@@ -204,7 +204,7 @@ TEST(TVStepTable, ARowIconActsOnlyWhenPressedAndReleasedOnItAndTheOsdPanelFallsB
 // the row icons, in the editor on the demo wall.
 TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     SelectWnd(1, 0);
     Click("m_btnOpenWnd_4");
@@ -255,9 +255,9 @@ TEST_F(TVWallSim, TheStepTableEditsAStepInItsCellsAndItsIconsMoveAndDeleteSteps)
          {Stay{"9", kRange, nBefore}, Stay{"65536", kRange, nBefore}, Stay{"", kRange, nBefore},
           Stay{"3a", "Be true that the stay time is Digital", nBefore}, Stay{"65535", nullptr, 65535},
           Stay{"10", nullptr, 10}}) {
-        boxes.m_texts.clear();
+        boxes.Clear();
         ASSERT_TRUE(typeStay(c.text)) << c.text;
-        EXPECT_EQ(c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList(), boxes.m_texts)
+        EXPECT_EQ(c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList(), boxes.Texts())
             << c.text;
         EXPECT_EQ(nullptr, Editor()->CellEditor()) << "the editor goes in every case";
         MatrixWndSource source;

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(TVTaskTiles, TasksAreTilesThatOpenRenameAndDeleteTheirTask)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     ASSERT_TRUE(WallLoaded(*m_page, 3));
     ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->NewTaskTile() != nullptr; }))
         << "a wall without tasks offers the new task's tile";
@@ -85,11 +85,11 @@ TEST_F(TVTaskTiles, TasksAreTilesThatOpenRenameAndDeleteTheirTask)
 
     // Renamed in place: a refused name goes back, a good one reaches the platform.
     QScreenThumbnail* pYard = Editor()->TaskTile(nYard);
-    boxes.m_texts.clear();
+    boxes.Clear();
     pYard->InfoEdit()->setReadOnly(false);
     pYard->InfoEdit()->setText("A&B");
     pYard->OnFinishEditTitle();
-    EXPECT_EQ(QStringList{"\"&<>' can't exist in task name"}, boxes.m_texts);
+    EXPECT_EQ(QStringList{"\"&<>' can't exist in task name"}, boxes.Texts());
     EXPECT_EQ("Yard", pYard->InfoText().toStdString());
     pYard->InfoEdit()->setReadOnly(false);
     pYard->InfoEdit()->setText(QString::fromUtf8("Yard 后院"));
@@ -100,7 +100,7 @@ TEST_F(TVTaskTiles, TasksAreTilesThatOpenRenameAndDeleteTheirTask)
     EXPECT_EQ(QString::fromUtf8("Yard 后院"), Editor()->TaskTile(nYard)->InfoText());
 
     // Deleted from its tile: the tile and the platform's task go.
-    boxes.m_texts.clear();
+    boxes.Clear();
     QMetaObject::invokeMethod(Editor()->TaskTile(nYard), "OnDeleteBtnClicked");
     ASSERT_TRUE(live_test::WaitFor([&] { return PlatformTaskNames() == std::vector<std::string>{"Gate"}; }));
     ASSERT_TRUE(live_test::WaitFor([&] { return TileNames() == QStringList{"Gate"}; }));

@@ -66,7 +66,8 @@ TEST(TVThumbnails, ScreensArePaintedWholeOrInTheirWindowsInPixelsOfTheButton)
 
 TEST(TVThumbnails, ATileAsksBeforeItsDeleteAndOnlyStepsAndTasksAreRenamedInPlace)
 {
-    BoxAnswers boxes;
+    auto pServices = std::make_shared<WallServices>();
+    BoxAnswers boxes(*pServices);
     QScreenThumbnail wall(nullptr, 0, 200, 180);
     wall.SetSelected(true);
     wall.SetOnline(true);
@@ -77,6 +78,7 @@ TEST(TVThumbnails, ATileAsksBeforeItsDeleteAndOnlyStepsAndTasksAreRenamedInPlace
     EXPECT_TRUE(wall.InfoEdit()->isReadOnly()) << "a wall tile is not renamed";
 
     QScreenThumbnail step(nullptr, 2, 200, 180);
+    AttachPageServices(&step, pServices);
     step.SetThumbnailInfo(7, QString(40, QChar('9')), "Morning");
     step.show();
     QSignalSpy ops(&step, &QScreenThumbnail::sgnThumbnailOperator);
@@ -92,10 +94,10 @@ TEST(TVThumbnails, ATileAsksBeforeItsDeleteAndOnlyStepsAndTasksAreRenamedInPlace
     EXPECT_TRUE(step.InfoEdit()->isReadOnly());
 
     ops.clear();
-    boxes.m_nAnswer = 2;
+    boxes.AnswerWith(Answer::Cancel);
     step.OnDeleteBtnClicked();
     EXPECT_EQ(0, ops.count()) << "Cancel deletes nothing";
-    boxes.m_nAnswer = 1;
+    boxes.AnswerWith(Answer::Ok);
     step.OnDeleteBtnClicked();
     ASSERT_EQ(1, ops.count());
     EXPECT_EQ(1, ops.at(0).at(2).toInt());

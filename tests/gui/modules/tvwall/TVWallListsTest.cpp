@@ -8,12 +8,12 @@
 
 #include "cfl/client/CFLCUMatrixControl.h"
 
+#include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
 #include "gui/modules/tvwall/QListShowArea.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
-#include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/support/SkinLook.h"
 
 #include <QSignalSpy>
@@ -82,7 +82,7 @@ struct ShowsSeen : QObject {
 // tile's click picks its wall or task and closes the strip.
 TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     ASSERT_TRUE(BothWallsListed(*m_page));
     EXPECT_EQ(kControlRoom, Editor()->CurWallId()) << "the first wall is shown";
     EXPECT_EQ(kControlRoomName, Editor()->WallListButton()->GetFullText());
@@ -155,7 +155,7 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     Click("m_btnOpenWnd_1");
     ASSERT_EQ(1, Model()->FindScreenDlg(kJoined)->GetChildWndCount()) << "a free window on the joined screen";
     SelectWnd(kJoined, 0);
-    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << boxes.m_texts.join("; ").toStdString();
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << boxes.Texts().join("; ").toStdString();
     Editor()->m_askTaskName = [](QString& strName) {
         strName = QString::fromUtf8("Briefing 简报");
         return true;
@@ -182,12 +182,12 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     // A changed task is not left without asking: Cancel keeps the wall and the task.
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kSentry));
     ASSERT_TRUE(Editor()->IsModified());
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
-    boxes.m_nAnswer = 2;
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
+    boxes.AnswerWith(Answer::Cancel);
     QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->WallTile(kControlRoom)));
-    EXPECT_EQ(QStringList{"The task is modified, give up the changes?"}, boxes.m_texts);
-    boxes.m_nAnswer = 1;
+    EXPECT_EQ(QStringList{"The task is modified, give up the changes?"}, boxes.Texts());
+    boxes.AnswerWith(Answer::Ok);
     EXPECT_EQ(kMeetingRoom, Editor()->CurWallId());
     EXPECT_EQ(nBriefing, Editor()->CurTaskId());
     EXPECT_EQ(2, Editor()->StepModel()->rowCount());
@@ -207,7 +207,7 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
 // has no power state and is never switched.
 TEST_F(TVWallLists, TheJoinedScreenIsSwitchedOffAndOnAndTheDecoderKeepsItsState)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     ASSERT_TRUE(BothWallsListed(*m_page));
     ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
     Click("m_btnSwitch");
@@ -262,7 +262,7 @@ TEST_F(TVWallLists, TheJoinedScreenIsSwitchedOffAndOnAndTheDecoderKeepsItsState)
 // is closed to a task not sent; the lock holds the opened windows still.
 TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindowsMove)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     ASSERT_TRUE(BothWallsListed(*m_page));
     auto Asked = [&](const char* pszType) {
         int n = 0;
@@ -359,7 +359,8 @@ TEST_F(TVWallLists, WallNoticesTellWhatBecameOfTheWallShown)
     for (const Case& c : kCases) {
         QSignalSpy told(Editor(), &QSetMatrixTaskDlg::sgnShowNotify);
         m_page->OnNotifyTVWallInfo(c.nOperation, uint32_t(c.nWall));
-        const std::string strTold = told.isEmpty() ? std::string() : told.first().first().toString().toStdString();
+        const std::string strTold =
+            told.isEmpty() ? std::string() : told.first().first().toString().toStdString();
         EXPECT_EQ(c.pszToast, strTold) << c.nOperation << " " << c.nWall;
     }
     // The list taken again still holds both walls, the control room shown.
@@ -372,7 +373,7 @@ TEST_F(TVWallLists, WallNoticesTellWhatBecameOfTheWallShown)
 // module picks.
 TEST_F(TVWallLists, TheEmapWindowsEditorShowsTheSameWallsAndFollowsTheModulesPick)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     ASSERT_TRUE(BothWallsListed(*m_page));
     std::unique_ptr<QTVMatrixTaskCtrl> pEmap(new QTVMatrixTaskCtrl(nullptr, 1));
     ASSERT_EQ(0, pEmap->Init(m_wall, DeviceInfo(), m_entity.get(), nullptr));
@@ -398,7 +399,7 @@ TEST_F(TVWallLists, TheEmapWindowsEditorShowsTheSameWallsAndFollowsTheModulesPic
     SelectWnd(kJoined, -1);
     Click("m_btnOpenWnd_1");
     SelectWnd(kJoined, 0);
-    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.m_texts.join("; ").toStdString();
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane2)) << boxes.Texts().join("; ").toStdString();
     Editor()->m_askTaskName = [](QString& strName) {
         strName = "Review";
         return true;

@@ -122,7 +122,7 @@ QScreenThumbnail* StepTile(QTVPlanRelativeTimeDlg* pPage, int nIndex)
 
 TEST_F(TVWallPlanSim, ARelativePlanIsComposedSavedAndRunByTheDecoderOneTaskAfterAnother)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     QSetMatrixPlanDlg* pPlans = OpenPlans();
     ASSERT_NE(nullptr, pPlans);
     EXPECT_EQ(QString::fromUtf8("TVWall Plan-Control Room Wall 监控墙"), pPlans->Title());
@@ -145,10 +145,10 @@ TEST_F(TVWallPlanSim, ARelativePlanIsComposedSavedAndRunByTheDecoderOneTaskAfter
                           Stay{"1441", "Stay time must must be within 1min-24h"},
                           Stay{"", "Stay time must must be within 1min-24h"},
                           Stay{"12a", "Stay time must be digit!"}, Stay{"-5", "Stay time must be digit!"}}) {
-        boxes.m_texts.clear();
+        boxes.Clear();
         pPage->StayEdit()->setText(QString::fromLatin1(s.text));
         QTest::mouseClick(pPage->AddButton(), Qt::LeftButton);
-        EXPECT_EQ(QStringList{QString::fromLatin1(s.message)}, boxes.m_texts) << s.text;
+        EXPECT_EQ(QStringList{QString::fromLatin1(s.message)}, boxes.Texts()) << s.text;
         EXPECT_EQ("30", pPage->StayEdit()->text().toStdString()) << s.text;
     }
     EXPECT_EQ(0, pPage->Container()->GetItemCount());
@@ -177,7 +177,7 @@ TEST_F(TVWallPlanSim, ARelativePlanIsComposedSavedAndRunByTheDecoderOneTaskAfter
     EXPECT_EQ("2", StepTile(pPage, 0)->InfoText().toStdString());
 
     // A stay edited in place: refused texts go back to 30.
-    boxes.m_texts.clear();
+    boxes.Clear();
     pPage->OnThumbnailOperator(0, 2, 2, StepTile(pPage, 1), QStringLiteral("99999"));
     EXPECT_EQ("30", StepTile(pPage, 1)->InfoText().toStdString());
     pPage->OnThumbnailOperator(0, 2, 2, StepTile(pPage, 1), QStringLiteral("1"));
@@ -193,17 +193,17 @@ TEST_F(TVWallPlanSim, ARelativePlanIsComposedSavedAndRunByTheDecoderOneTaskAfter
           Name{QStringLiteral("   "), "Be true that the projName is not include space."},
           Name{QStringLiteral("a<b"), "Be true that the projName is not include \\%\"&<>'"},
           Name{QString(21, QChar(0x76d1)), "Be sure that the length of projName is not more than 20"}}) {
-        boxes.m_texts.clear();
+        boxes.Clear();
         pPage->NameEdit()->setText(n.name);
         QTest::mouseClick(pPage->SaveButton(), Qt::LeftButton);
-        EXPECT_EQ(QStringList{QString::fromLatin1(n.message)}, boxes.m_texts) << n.name.toStdString();
+        EXPECT_EQ(QStringList{QString::fromLatin1(n.message)}, boxes.Texts()) << n.name.toStdString();
         EXPECT_EQ(2, pPlans->CurrentPage());
     }
-    boxes.m_texts.clear();
+    boxes.Clear();
     pPage->NameEdit()->setText(QStringLiteral(" Day Loop "));
     skin_test::Save(pPlans->grab().toImage(), "tvwall-plan-relative");
     QTest::mouseClick(pPage->SaveButton(), Qt::LeftButton);
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
     ASSERT_EQ(0, pPlans->CurrentPage()) << "back to the list";
     ASSERT_EQ(1, pPlans->PlanThumbnails().size());
     QTVPlanThumbnail* pTile = pPlans->PlanThumbnails().front();
@@ -232,11 +232,11 @@ TEST_F(TVWallPlanSim, ARelativePlanIsComposedSavedAndRunByTheDecoderOneTaskAfter
     skin_test::Save(pPlans->grab().toImage(), "tvwall-plan-running");
 
     // A running plan is neither modified nor deleted; reopened, it is marked running again.
-    boxes.m_texts.clear();
+    boxes.Clear();
     QTest::mouseClick(pTile->Button("m_btnSet"), Qt::LeftButton);
     QTest::mouseClick(pTile->Button("m_btnDel"), Qt::LeftButton);
     EXPECT_EQ((QStringList{"TV Plan is running,can not modify!", "TV Plan is running,can not delete!"}),
-              boxes.m_texts);
+              boxes.Texts());
     QTest::mouseClick(pTile->Button("m_btnSwitchEx"), Qt::LeftButton);
     EXPECT_EQ(nullptr, pPlans->RunningThumbnail());
     QTest::mouseClick(pPlans->CloseButton(), Qt::LeftButton);
@@ -255,7 +255,7 @@ TEST_F(TVWallPlanSim, ARelativePlanIsComposedSavedAndRunByTheDecoderOneTaskAfter
 
 TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideThem)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     QSetMatrixPlanDlg* pPlans = OpenPlans();
     ASSERT_NE(nullptr, pPlans);
     QTest::mouseClick(pPlans->AddThumbnail()->Button("m_btnFixedTime"), Qt::LeftButton);
@@ -272,7 +272,7 @@ TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideTh
     pPage->OnDataChange();
     pPage->NameEdit()->setText(QStringLiteral("Shifts"));
     QTest::mouseClick(pPage->SaveButton(), Qt::LeftButton);
-    EXPECT_EQ(QStringList{"The project is null, can not save!"}, boxes.m_texts);
+    EXPECT_EQ(QStringList{"The project is null, can not save!"}, boxes.Texts());
 
     // 08:00 to 12:00 Morning, 12:00 to 18:00 Evening, as typed into the table.
     const TimeSection morning{28800, 43200, 1};
@@ -297,9 +297,9 @@ TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideTh
     QApplication::sendEvent(pBar, &away);
     EXPECT_FALSE(pBar->HoverWidget()->isVisible());
 
-    boxes.m_texts.clear();
+    boxes.Clear();
     QTest::mouseClick(pPage->SaveButton(), Qt::LeftButton);
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
     ASSERT_EQ(0, pPlans->CurrentPage());
     ASSERT_EQ(1, pPlans->PlanThumbnails().size());
     const std::vector<TVWallProjectItem> expected{{1, 28800, 43200, 0}, {2, 43200, 64800, 0}, {1, 0, 0, 0}};
@@ -309,7 +309,7 @@ TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideTh
     QTest::mouseClick(pPlans->AddThumbnail()->Button("m_btnFixedTime"), Qt::LeftButton);
     pPage->NameEdit()->setText(QStringLiteral("Shifts"));
     QTest::mouseClick(pPage->SaveButton(), Qt::LeftButton);
-    EXPECT_EQ(QStringList{"The projName has used, please use other name!"}, boxes.m_texts);
+    EXPECT_EQ(QStringList{"The projName has used, please use other name!"}, boxes.Texts());
     pPage->OnBtnCancelClick();
     ASSERT_EQ(0, pPlans->CurrentPage());
 
@@ -323,9 +323,9 @@ TEST_F(TVWallPlanSim, AFixedTimePlanRunsEachSectionsTaskAndTheLeaveTaskOutsideTh
     EXPECT_FALSE(pPage->NameEdit()->isEnabled());
     EXPECT_FALSE(pPage->IsModified());
     // Closing on an unchanged page asks nothing.
-    boxes.m_texts.clear();
+    boxes.Clear();
     QTest::mouseClick(pPlans->CloseButton(), Qt::LeftButton);
-    EXPECT_TRUE(boxes.m_texts.isEmpty());
+    EXPECT_TRUE(boxes.Texts().isEmpty());
     EXPECT_FALSE(pPlans->isVisible());
 
     QTest::mouseClick(Editor()->Button("m_btnTvPlan"), Qt::LeftButton);
@@ -380,7 +380,7 @@ protected:
 
 TEST_F(StoredPlanSim, APlanStoredOnThePlatformIsListedLoadedForAChangeAndRun)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     QSetMatrixPlanDlg* pPlans = OpenPlans();
     ASSERT_NE(nullptr, pPlans);
     ASSERT_EQ(1, pPlans->PlanThumbnails().size()) << "the wall's plans were fetched with the wall";
@@ -404,7 +404,7 @@ TEST_F(StoredPlanSim, APlanStoredOnThePlatformIsListedLoadedForAChangeAndRun)
     ASSERT_TRUE(live_test::WaitFor([&] { return FirstWindow() == kSentry; })) << "Evening first";
     MoveClock(160);
     EXPECT_EQ(kLane1, FirstWindow());
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 
     // The wall renamed on the platform: the open editor's title follows.
     {
@@ -431,7 +431,7 @@ protected:
 
 TEST_F(ThreePlansSim, PlansListInDescendingNameOrderAndStartingOneEndsTheMarkOfAnother)
 {
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     QSetMatrixPlanDlg* pPlans = OpenPlans();
     ASSERT_NE(nullptr, pPlans);
     QStringList names;
@@ -455,12 +455,12 @@ TEST_F(ThreePlansSim, PlansListInDescendingNameOrderAndStartingOneEndsTheMarkOfA
     QTVPlanRelativeTimeDlg* pPage = pPlans->RelativeTimePage();
     QTest::mouseClick(pPage->AddButton(), Qt::LeftButton);
     ASSERT_TRUE(pPage->IsModified());
-    boxes.m_nAnswer = 2;
+    boxes.AnswerWith(Answer::Cancel);
     QTest::mouseClick(pPlans->CloseButton(), Qt::LeftButton);
-    EXPECT_EQ(QStringList{"Plan has been modified,give up or not?"}, boxes.m_texts);
+    EXPECT_EQ(QStringList{"Plan has been modified,give up or not?"}, boxes.Texts());
     EXPECT_TRUE(pPlans->isVisible());
     EXPECT_EQ(2, pPlans->CurrentPage());
-    boxes.m_nAnswer = 1;
+    boxes.AnswerWith(Answer::Ok);
     QTest::mouseClick(pPlans->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(pPlans->isVisible());
     EXPECT_EQ(0, pPlans->CurrentPage());

@@ -20,19 +20,21 @@
 
 #include "client/components/CTVMatrixTaskInstance.h"
 #include "client/components/ITVMatrixTaskComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/common/tvwall/TVWallAbilityCfg.h"
-#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QListShowArea.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
+#include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/support/ClientLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimTvWallDemo.h"
 #include "support/UserFolders.h"
@@ -58,27 +60,48 @@ inline void LoadShippedAbilities()
     LoadTVWallAbilityCfg();
 }
 
-// Answers every message box (OK unless told otherwise) and keeps its text.
-class BoxAnswers : public QObject {
+// Test page services that keep the text of every question in the order asked,
+// the boxes common widgets draw themselves included (while a BoxAnswers lives).
+class WallServices : public guitest::TestPageServices {
 public:
-    BoxAnswers()
+    GXM::Answer Ask(QWidget* pParent, const QString& strText, GXM::Buttons buttons) override
     {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* pBox = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
-            if (pBox == nullptr)
-                return;
-            if (QLabel* pText = pBox->findChild<QLabel*>(QStringLiteral("m_txtMsg")))
-                m_texts << pText->text();
-            pBox->done(m_nAnswer);
-        });
-        m_timer.start();
+        m_asked << strText;
+        return TestPageServices::Ask(pParent, strText, buttons);
     }
-    QStringList m_texts;
-    int m_nAnswer = 1;  // 1 OK, 2 Cancel
+    QStringList m_asked;
+};
+
+// The questions asked while this lives, each answered as told (OK unless told otherwise).
+class BoxAnswers {
+public:
+    explicit BoxAnswers(WallServices& services) : m_services(services), m_nFirst(services.m_asked.size())
+    {
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_services.m_asked << box.m_txtMsg->text();
+            return m_answer == Answer::Ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+    }
+    ~BoxAnswers()
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        m_services.AnswerAllWith(Answer::Ok);
+    }
+    BoxAnswers(const BoxAnswers&) = delete;
+    BoxAnswers& operator=(const BoxAnswers&) = delete;
+
+    QStringList Texts() const { return m_services.m_asked.mid(m_nFirst); }
+    void Clear() { m_nFirst = m_services.m_asked.size(); }
+    void AnswerWith(Answer answer)
+    {
+        m_answer = answer;
+        m_services.AnswerAllWith(answer);
+    }
 
 private:
-    QTimer m_timer;
+    WallServices& m_services;
+    int m_nFirst;
+    Answer m_answer = Answer::Ok;
 };
 
 class TVWallSim : public gui_test::ClientLoginTest {
@@ -107,6 +130,7 @@ protected:
     std::unique_ptr<QTVMatrixTaskCtrl> MakePage()
     {
         std::unique_ptr<QTVMatrixTaskCtrl> pPage(new QTVMatrixTaskCtrl(nullptr, 0));
+        AttachPageServices(pPage.get(), m_services);
         EXPECT_EQ(0, pPage->Init(m_wall, DeviceInfo(), m_entity.get(), nullptr));
         EXPECT_TRUE(live_test::Show(*pPage, 1280, 760));
         return pPage;
@@ -150,6 +174,7 @@ protected:
         return pItem;
     }
 
+    std::shared_ptr<WallServices> m_services = std::make_shared<WallServices>();
     GXM::CTVMatrixTaskInstance m_holder;
     ITVMatrixTaskComponent* m_wall = nullptr;
     std::unique_ptr<QTVMatrixTaskCtrl> m_page;

@@ -25,8 +25,6 @@
 #include "client/components/CTVMatrixTaskInstance.h"
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QAppPaths.h"
-#include "gui/common/QMessageBoxEx.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -82,7 +80,7 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     skin_test::Save(m_page->grab().toImage(), "tvwall-demo-wall");
 
     // Four cells on each decoder screen; two channels bound on each.
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     QSignalSpy notices(m_page.get(), &QTVMatrixTaskCtrl::sgnShowNotify);
     struct Bind {
         int screen, wnd;
@@ -106,7 +104,7 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
     ASSERT_EQ(2, Editor()->StepModel()->rowCount());
     EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->item(0, 2)->text());
     EXPECT_EQ("Sentry", Editor()->StepModel()->item(1, 2)->text());
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 
     Editor()->m_askTaskName = [](QString& strName) {
         strName = QString::fromUtf8("Morning 早班");
@@ -145,7 +143,7 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
 TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothing)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     SelectWnd(2, 0);
     Click("m_btnOpenWnd_4");
     TreeItem* pLane = TreeItemOf(kLane2);
@@ -153,14 +151,16 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     QDeviceTreeWnd* pTree = Editor()->Tree();
     // The bottom-right cell of the right screen.
     const QRect right = Model()->FindScreenDlg(2)->geometry();
-    const QPoint cell3(right.left() + right.width() * 3 / 4, right.top() + 21 + (right.height() - 21) * 3 / 4);
+    const QPoint cell3(right.left() + right.width() * 3 / 4,
+                       right.top() + 21 + (right.height() - 21) * 3 / 4);
 
     struct Stale {
         const char* what;
         QByteArray payload;
     };
-    for (const Stale& s : {Stale{"another window", TreeDragPayload::Build(quintptr(this), quintptr(pLane))},
-                           Stale{"an item the tree lacks", TreeDragPayload::Build(quintptr(pTree), quintptr(&boxes))}}) {
+    for (const Stale& s :
+         {Stale{"another window", TreeDragPayload::Build(quintptr(this), quintptr(pLane))},
+          Stale{"an item the tree lacks", TreeDragPayload::Build(quintptr(pTree), quintptr(&boxes))}}) {
         DropOnModel(Model(), s.payload, cell3);
         QCoreApplication::processEvents();
         EXPECT_TRUE(Model()->WndSources().empty()) << s.what;
@@ -177,8 +177,8 @@ TEST_F(TVWallSim, AChannelDroppedOnAWindowIsBoundThereAndStalePayloadsBindNothin
     // The spare screen has no decoder: a drop there is refused with the reason.
     const QRect spare = Model()->FindScreenDlg(3)->geometry();
     DropOnModel(Model(), TreeDragPayload::Build(quintptr(pTree), quintptr(pLane)), spare.center());
-    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
-    EXPECT_EQ("Please select one screen with decoder", boxes.m_texts.last().toStdString());
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
+    EXPECT_EQ("Please select one screen with decoder", boxes.Texts().last().toStdString());
     EXPECT_EQ(1u, Model()->WndSources().size());
     skin_test::Save(m_page->grab().toImage(), "tvwall-dropped");
 }
@@ -235,7 +235,7 @@ TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
 TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
-    BoxAnswers boxes;
+    BoxAnswers boxes(*m_services);
     SelectWnd(1, 0);
     Click("m_btnOpenWnd_4");
     Editor()->m_askTaskName = [](QString& strName) {
@@ -250,7 +250,8 @@ TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
     Click("m_btnModelLine");
     EXPECT_TRUE(Editor()->IsOnline());
     EXPECT_FALSE(Editor()->Button("m_btnMatrix")->isEnabled()) << "online, each change is sent by itself";
-    ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-0") == 1; })) << "going online sends the task";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Shows().count("1-0") == 1; }))
+        << "going online sends the task";
 
     // A binding online replaces the window's source and reaches the decoder at once.
     SelectWnd(1, 2);
@@ -264,7 +265,7 @@ TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
         return shows.count("1-2") && shows.at("1-2") == std::vector<std::string>{kLane2};
     }));
     EXPECT_EQ(std::vector<std::string>{kLane1}, Shows().at("1-0")) << "other windows keep theirs";
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("; ").toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
 
     Click("m_btnModelLine");
     EXPECT_FALSE(Editor()->IsOnline());
@@ -312,7 +313,8 @@ TEST_F(BadWallSim, ScreensOffTheWallOrOverAnotherAreLeftOutAndARemovedChannelIsD
     ASSERT_TRUE(live_test::WaitFor([&] { return Model()->GetScreenDlgCount() == 1; }))
         << "only the screen that lies on the wall alone";
     EXPECT_EQ((QStringList{"Over", "Off", "Empty"}), Model()->RefusedScreens());
-    EXPECT_TRUE(m_page->Toast()->isVisible()) << "the operator is told";
+    EXPECT_EQ(1, m_services->Notices().filter("Screens outside the wall").size())
+        << "the operator is told: " << m_services->Notices().join("; ").toStdString();
     std::vector<int> bound;
     m_wall->GetBoundScreenIds(&bound);
     EXPECT_EQ(std::vector<int>{1}, bound) << "tasks use only the screens shown";

@@ -1,0 +1,62 @@
+#pragma once
+// The questions a widget and everything inside it ask while a Boxes lives,
+// answered at once as told, their texts in order.
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+#include "gui/common/IPageServices.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/support/TestPageServices.h"
+
+namespace page_test {
+
+class Boxes {
+public:
+    explicit Boxes(QWidget& page, GXM::Answer answer = GXM::Answer::Ok)
+        : m_pPage(&page), m_pServices(std::make_shared<Recorder>(m_texts))
+    {
+        m_pServices->AnswerAllWith(answer);
+        GXM::AttachPageServices(&page, m_pServices);
+        // A common widget that draws its own box is answered the same way.
+        QMessageBoxEx::SetAnswerer([this, answer](QMessageBoxEx& box) {
+            m_texts << box.m_txtMsg->text();
+            return answer == GXM::Answer::Ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+    }
+    ~Boxes()
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        if (m_pPage)
+            GXM::AttachPageServices(m_pPage, nullptr);
+    }
+    Boxes(const Boxes&) = delete;
+    Boxes& operator=(const Boxes&) = delete;
+
+    guitest::TestPageServices& Services() { return *m_pServices; }
+
+    QStringList m_texts;
+
+private:
+    class Recorder : public guitest::TestPageServices {
+    public:
+        explicit Recorder(QStringList& texts) : m_texts(texts) {}
+        GXM::Answer Ask(QWidget* pParent, const QString& strText, GXM::Buttons buttons) override
+        {
+            m_texts << strText;
+            return TestPageServices::Ask(pParent, strText, buttons);
+        }
+
+    private:
+        QStringList& m_texts;
+    };
+
+    QPointer<QWidget> m_pPage;
+    std::shared_ptr<Recorder> m_pServices;
+};
+
+}  // namespace page_test
