@@ -336,14 +336,26 @@ TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
 {
     const std::string garbage(5000, 'g');
     ASSERT_EQ(0, GXM::CFileSave::CheckDir(m_folder));
+    // A camera's bare stream as the recording wrote it, cut where a crash cut it.
+    auto writeCut = [&](const char* name, const std::string& source, size_t keep) {
+        std::vector<uint8_t> bytes = player_test::ReadFile(player_test::Media(source));
+        ASSERT_GT(bytes.size(), keep) << source;
+        bytes.resize(keep);
+        std::ofstream(m_folder + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(keep));
+    };
     {
         std::ofstream(m_folder + "cut.zav", std::ios::binary) << garbage;
         std::ofstream(m_folder + "empty.zav", std::ios::binary);
     }
+    writeCut("raw264.zav", "h264.h264", 60000);
+    writeCut("raw265.hav", "h265.h265", 60000);
+    writeCut("rawhead.zav", "h264.h264", 900);  // its key frame cut short: nothing whole to show
     struct Row {
         const char* name;
         int64_t length;
-    } rows[] = {{"cut.zav", -1}, {"empty.zav", -1}, {"gone.zav", -1}, {"done.zav", 77}};
+    } rows[] = {{"cut.zav", -1},    {"empty.zav", -1},  {"gone.zav", -1},   {"done.zav", 77},
+                {"raw264.zav", -1}, {"raw265.hav", -1}, {"rawhead.zav", -1}};
     for (const Row& r : rows) {
         GXM::RecordInfo row;
         row.szChnlID = "1000001$1$0$0";
@@ -356,9 +368,10 @@ TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
     }
     GXM::CRecordAccess next;  // the next start's component
     ASSERT_EQ(0, next.SetDBHandler(&m_db));
-    EXPECT_EQ("cut.zav|-2\ndone.zav|77\n",
+    EXPECT_EQ("cut.zav|-2\ndone.zav|77\nraw264.zav|60000\nraw265.hav|60000\nrawhead.zav|-2\n",
               Sql(m_root + "/server1.db", "SELECT szFileName, nLenth FROM LocalRec ORDER BY szFileName;"))
-        << "no frame: marked damaged and kept; empty or missing: removed; complete: left alone";
+        << "no frame: marked damaged and kept; empty or missing: removed; complete: left alone; a bare "
+           "stream with a whole key frame: completed under its name";
     const std::vector<uint8_t> kept = player_test::ReadFile(m_folder + "cut.zav");
     EXPECT_EQ(garbage, std::string(kept.begin(), kept.end()));
     EXPECT_FALSE(std::ifstream(m_folder + "empty.zav").good());
