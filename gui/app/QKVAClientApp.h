@@ -16,9 +16,12 @@
 #include "gui/app/QMenuRights.h"
 #include "gui/app/QSettingsCache.h"
 
-class QSharedMemory;
 class QTimer;
 class QWidget;
+
+namespace wbl {
+class DInstanceLock;
+}
 
 namespace RWSdk {
 class IRWSDKGeneral;
@@ -66,7 +69,7 @@ public:
     // true when another instance of this user and settings folder runs
     // (QZrApplication::InstanceScope).
     bool CheckSingleInstance();
-    // The shared memory key of that guard.
+    // The name of that guard's lock file, in the user's private runtime folder.
     static QString GuardKey();
     void ReleaseSharedMemory();
 
@@ -220,7 +223,7 @@ private:
     void AttachDeviceInfoNotices();
     void DetachDeviceInfoNotices();
 
-    QSharedMemory* m_pGuard = nullptr;
+    wbl::DInstanceLock* m_pGuard = nullptr;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
     QSdkLogin* m_pLogin = nullptr;
