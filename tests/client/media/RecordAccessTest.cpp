@@ -147,6 +147,7 @@ public:
     explicit RecordingRun(const std::string& root) : RecordAccess(root) { SetUp(); }
     ~RecordingRun() override { TearDown(); }
     void TestBody() override {}
+    using RecordAccess::Feed;
     using RecordAccess::FeedCarried;
     using RecordAccess::m_access;
     using RecordAccess::m_db;
@@ -285,51 +286,70 @@ TEST_F(RecordAccess, AParsedStreamKeepsEveryFrameToTheEnd)
 
 }  // namespace
 
+// A transport stream carried in the maker's frames is completed under its own
+// extension; a camera's bare H.264 stream, recorded as it comes, keeps its name.
 TEST(RecordAccessAfterACrash, ARecordingKilledMidwayIsEnteredAndPlayableAtTheNextStart)
 {
-    kva_test::TempDir dir;
-    const std::string folder = dir.Path() + "/records/";
-    const std::string db = dir.Path() + "/server1.db";
-    const pid_t child = fork();
-    if (child == 0) {
-        RecordingRun run(dir.Path());
-        const int id = run.m_access.CreateRecordSession(7, "1000001$1$0$0", folder.c_str(), 5, 1, false);
-        if (id <= 0 || run.m_access.StartRecordSession(id) != 0)
-            _exit(1);
-        for (;;)
-            run.FeedCarried(7, player_test::Media("h264_aac.ts"));
-    }
-    ASSERT_GT(child, 0);
-    // Killed once the file holds part of the stream.
-    std::string name;
-    for (int i = 0; i < 6000 && name.empty(); ++i) {
-        std::string out;
-        kva_test::RunProgram({"find", folder, "-type", "f", "-size", "+100k"}, &out);
-        if (!player_test::Lines(out).empty())
-            name = player_test::Lines(out)[0].substr(folder.size());
-        else
-            usleep(10000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    ASSERT_FALSE(name.empty()) << "the recording never wrote its file";
-    EXPECT_EQ(name + "|-1|0\n", Sql(db, "SELECT szFileName, nLenth, nEndTime FROM LocalRec;"))
-        << "entered when it started";
+    const struct {
+        const char* what;
+        const char* media;
+        bool raw;
+        const char* ext;  // the file's extension once completed
+    } cases[] = {
+        {"carried transport stream", "h264_aac.ts", false, ".ts"},
+        {"bare H.264", "h264.h264", true, ".zav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kva_test::TempDir dir;
+        const std::string folder = dir.Path() + "/records/";
+        const std::string db = dir.Path() + "/server1.db";
+        const pid_t child = fork();
+        if (child == 0) {
+            RecordingRun run(dir.Path());
+            const int id = run.m_access.CreateRecordSession(7, "1000001$1$0$0", folder.c_str(), 5, 1, c.raw);
+            if (id <= 0 || run.m_access.StartRecordSession(id) != 0)
+                _exit(1);
+            for (;;) {
+                if (c.raw)
+                    run.Feed(7, player_test::Media(c.media));
+                else
+                    run.FeedCarried(7, player_test::Media(c.media));
+            }
+        }
+        ASSERT_GT(child, 0);
+        // Killed once the file holds part of the stream.
+        std::string name;
+        for (int i = 0; i < 6000 && name.empty(); ++i) {
+            std::string out;
+            kva_test::RunProgram({"find", folder, "-type", "f", "-size", "+100k"}, &out);
+            if (!player_test::Lines(out).empty())
+                name = player_test::Lines(out)[0].substr(folder.size());
+            else
+                usleep(10000);
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_FALSE(name.empty()) << "the recording never wrote its file";
+        EXPECT_EQ(name + "|-1|0\n", Sql(db, "SELECT szFileName, nLenth, nEndTime FROM LocalRec;"))
+            << "entered when it started";
 
-    RecordingRun again(dir.Path());  // the program started again
-    const std::string ts = name.substr(0, name.size() - 4) + ".ts";
-    const std::string size = std::to_string(player_test::ReadFile(folder + ts).size());
-    EXPECT_EQ(ts + "|" + size + "|1\n",
-              Sql(db, "SELECT szFileName, nLenth, nEndTime >= nStartTime AND nStartTime > 0 FROM LocalRec;"))
-        << "completed under the stream's own extension";
-    EXPECT_GT(player_test::Probe(folder + ts).nFrames, 0) << "playable";
-    GXM::RecordInfoSet rows;
-    GXM::LocalResQueryCond all;
-    all.nEnd = INT64_MAX;
-    all.ids = {"1000001$1$0$0"};
-    ASSERT_EQ(0, again.m_access.QueryLocalRecord(all, rows));
-    ASSERT_EQ(1u, rows.size());
-    EXPECT_EQ(ts, rows.begin()->second.szFileName);
+        RecordingRun again(dir.Path());  // the program started again
+        const std::string completed = name.substr(0, name.size() - 4) + c.ext;
+        const std::string size = std::to_string(player_test::ReadFile(folder + completed).size());
+        EXPECT_EQ(
+            completed + "|" + size + "|1\n",
+            Sql(db, "SELECT szFileName, nLenth, nEndTime >= nStartTime AND nStartTime > 0 FROM LocalRec;"))
+            << "completed";
+        EXPECT_GT(player_test::Probe(folder + completed).nFrames, 0) << "playable";
+        GXM::RecordInfoSet rows;
+        GXM::LocalResQueryCond all;
+        all.nEnd = INT64_MAX;
+        all.ids = {"1000001$1$0$0"};
+        ASSERT_EQ(0, again.m_access.QueryLocalRecord(all, rows));
+        ASSERT_EQ(1u, rows.size());
+        EXPECT_EQ(completed, rows.begin()->second.szFileName);
+    }
 }
 
 TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
