@@ -63,9 +63,10 @@ const time_t kWholeFileLiveWriterMaxAge = 3600;
 // The safe save's temporaries: the file's name, "." and six of these.
 const size_t kSafeSaveRandomLength = 6;
 
+// Qt draws them from the letters alone.
 bool IsRandomChar(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 char Lower(char c)

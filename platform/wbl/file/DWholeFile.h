@@ -28,7 +28,7 @@ public:
     static bool IsTemporaryName(const std::string& name);
 
     // The start-up sweep: besides Write's temporaries, those of the safe save
-    // other writers use ("<file>.XXXXXX", six letters or digits after the
+    // other writers use ("<file>.XXXXXX", six letters after the
     // file's name), which name no writer and are told stale by their age.
     struct SweepOptions {
         // Levels of subfolders swept below the folder; symbolic links are not followed.

@@ -318,7 +318,7 @@ TEST_F(ClientProgram, AtStartStaleTemporariesLeaveEveryFolderItWritesInto)
         int nAge;  // seconds since its last change
         bool bRemoved;
     } rows[] = {
-        {user.ConfigFile("Config.xml.AbC12z"), 600, true},
+        {user.ConfigFile("Config.xml.AbCxyz"), 600, true},
         {user.ConfigFile(".loginconfig.ini.tmp-" + strDead + "-Ab12Cd"), 0, true},
         {user.DataFile("downloads.json.qWeRty"), 600, true},
         {user.DataFile("LocalRes/.favourites.xml.tmp-" + strDead + "-Ab12Cd"), 0, true},
@@ -326,7 +326,7 @@ TEST_F(ClientProgram, AtStartStaleTemporariesLeaveEveryFolderItWritesInto)
         {user.PictureFolder() + "/.snap.jpg.tmp-" + strDead + "-Ab12Cd", 0, true},
         {user.PictureFolder() + "/IVSPicture/face.jpg.ZyXwVu", 600, true},
         {strChosen + "/2026/.snap.jpg.tmp-" + strDead + "-Ab12Cd", 0, true},
-        {user.ConfigFile("Localcfg.ini.AbC12y"), 0, false},  // may be being saved
+        {user.ConfigFile("Localcfg.ini.AbCxyy"), 0, false},  // may be being saved
         {user.PictureFolder() + "/holiday.jpg", 600, false},
         {user.PictureFolder() + "/notes.txt.AbCdEf", 600, false},
         {strChosen + "/own.jpg.tmp-1-Ab12Cd", 600, false},

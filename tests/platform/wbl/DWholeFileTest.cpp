@@ -156,15 +156,16 @@ TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfEitherWriterInTheFo
         {".pic.jpg.tmp-" + live + "-Ab12Cd", 0, false},          // its writer runs
         {"a/.pic.jpg.tmp-" + live + "-Ab12Cd", 7200, true},      // no write takes hours: the pid was reused
         {".pic.jpg.tmp-" + own + "-Ab12Cd", 7200, false},        // this process writes it
-        {"Config.xml.AbC12z", 120, true},
+        {"Config.xml.AbCxyz", 120, true},
         {"a/downloads.json.qwerty", 120, true},
-        {"a/b/snap.JPG.Zz09aB", 3600, true},
-        {"Config.xml.AbC12y", 5, false},  // may be being written
+        {"a/b/snap.JPG.ZzqpaB", 3600, true},
+        {"Config.xml.AbCxyy", 5, false},  // may be being written
         {"Config.xml", 3600, false},
         {"notes.txt.AbCdEf", 3600, false},    // not a kind written through the safe save
         {"Config.xml.AbCd", 3600, false},     // too short
         {"Config.xml.AbCdEfG", 3600, false},  // too long
-        {"Config.xml.Ab-12z", 3600, false},
+        {"Config.xml.Ab-xyz", 3600, false},
+        {"Config.xml.Ab12yz", 3600, false},  // digits: not the safe save's
         {".xml.AbCdEf", 3600, false},
         {"xml.AbCdEf", 3600, false},
         {"Config.xmlAbCdEf", 3600, false},
@@ -174,11 +175,11 @@ TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfEitherWriterInTheFo
         Age(dir.File(r.name), r.age);
     }
     // A link is neither followed nor removed, whatever its name.
-    std::ofstream(elsewhere.File("Config.xml.AbC12x")) << "theirs";
-    Age(elsewhere.File("Config.xml.AbC12x"), 3600);
+    std::ofstream(elsewhere.File("Config.xml.AbCxyx")) << "theirs";
+    Age(elsewhere.File("Config.xml.AbCxyx"), 3600);
     ASSERT_EQ(0, symlink(elsewhere.Path().c_str(), dir.File("a/link").c_str()));
-    ASSERT_EQ(0, symlink(elsewhere.File("Config.xml.AbC12x").c_str(), dir.File("Config.xml.AbC12w").c_str()));
-    Age(dir.File("Config.xml.AbC12w"), 3600);
+    ASSERT_EQ(0, symlink(elsewhere.File("Config.xml.AbCxyx").c_str(), dir.File("Config.xml.AbCxyw").c_str()));
+    Age(dir.File("Config.xml.AbCxyw"), 3600);
     // Another user's file in our folder is not ours to remove.
     std::string foreign;
     if (geteuid() == 0) {
@@ -197,9 +198,9 @@ TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfEitherWriterInTheFo
     EXPECT_EQ(removed, DWholeFile::RemoveStaleTemporariesUnder(dir.Path(), options));
     for (const Row& r : rows)
         EXPECT_EQ(!r.removed, std::ifstream(dir.File(r.name)).good()) << r.name;
-    EXPECT_EQ("theirs", FileBytes(elsewhere.File("Config.xml.AbC12x")));
+    EXPECT_EQ("theirs", FileBytes(elsewhere.File("Config.xml.AbCxyx")));
     struct stat st {};
-    EXPECT_EQ(0, lstat(dir.File("Config.xml.AbC12w").c_str(), &st));
+    EXPECT_EQ(0, lstat(dir.File("Config.xml.AbCxyw").c_str(), &st));
     if (!foreign.empty())
         EXPECT_TRUE(std::ifstream(foreign).good());
     EXPECT_EQ(0, DWholeFile::RemoveStaleTemporariesUnder(dir.File("missing"), options));
