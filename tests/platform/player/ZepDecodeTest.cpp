@@ -16,6 +16,14 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+// FFmpeg's libraries are not built for the thread checker: a frame thread of
+// the decoder hands its picture over with atomics it does not see, so the
+// buffers allocated there and freed on the decoding thread read as races.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libavutil.so\nrace:libavcodec.so\n";
+}
+
 namespace {
 
 using player_test::DecodedLog;
