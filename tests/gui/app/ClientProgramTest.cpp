@@ -141,7 +141,7 @@ TEST_F(ClientProgram, ASessionWritesIntoTheUsersFoldersOnly)
     dir.MakeReadOnly();
     const QStringList shipped = apptest::FilesUnder(dir.Path());
     const kva_test::UserFolders& user = dir.User();
-    // The single-instance guard's file goes to the temporary folder.
+    // The log-level socket goes to the temporary folder.
     ASSERT_TRUE(QDir().mkpath(user.Path("tmp")));
     QProcessEnvironment env;
     env.insert("TMPDIR", user.Path("tmp"));
@@ -357,10 +357,11 @@ TEST_F(ClientProgram, AtStartStaleTemporariesLeaveEveryFolderItWritesInto)
 
 TEST_F(ClientProgram, ProgramsOfOtherSettingsFoldersRunSideBySide)
 {
-    // One temporary folder for both, so only the key tells the two apart.
+    // One temporary and runtime folder for both, so only the key tells the two apart.
     QTemporaryDir shared;
     QProcessEnvironment tmp;
     tmp.insert("TMPDIR", shared.path());
+    tmp.insert("XDG_RUNTIME_DIR", shared.path());
     apptest::ProgramDir dir;
     apptest::Client first(dir.Path());
     first.Start({}, tmp);
