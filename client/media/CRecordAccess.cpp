@@ -16,6 +16,9 @@
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
 #include "client/media/RecordNoticeMsg.h"
+#include "streamparser/CESParser.h"
+#include "streamparser/CH264ESParser.h"
+#include "streamparser/CH265ESParser.h"
 #include "streamparser/SPInterface.h"
 #include "streamparser/SPTypes.h"
 #include "wbl/log/DPrintLog.h"
@@ -47,6 +50,57 @@ struct RecordFileCheck {
     int nType = 0;
 };
 
+// The offset of the next Annex B start code (its first zero) at or after
+// from, or size when there is none.
+size_t NextStartCode(const std::vector<uint8_t>& bytes, size_t from)
+{
+    for (size_t i = from; i + 3 <= bytes.size(); ++i)
+        if (bytes[i] == 0 && bytes[i + 1] == 0 && bytes[i + 2] == 1)
+            return i > from && bytes[i - 1] == 0 ? i - 1 : i;
+    return bytes.size();
+}
+
+// A camera's bare H.264 or H.265 stream, written as it came: playable when it
+// holds parameter sets followed by a whole key frame whose picture size the
+// elementary stream parser reads. The bytes from the first parameter set to
+// the end of that frame are what a decoder needs to start.
+bool IsPlayableRawVideo(const std::vector<uint8_t>& bytes)
+{
+    const int codec = DetectESCodec(bytes.data(), unsigned(bytes.size()));
+    if (codec != 1 && codec != 2)
+        return false;
+    size_t first = bytes.size();
+    for (size_t at = NextStartCode(bytes, 0); at < bytes.size();) {
+        const size_t header = at + (bytes[at + 2] == 1 ? 3 : 4);
+        const size_t next = NextStartCode(bytes, header);
+        if (header >= bytes.size())
+            break;
+        const int type = codec == 1 ? bytes[header] & 0x1F : (bytes[header] >> 1) & 0x3F;
+        const bool parameterSet = codec == 1 ? type == 7 : type == 32 || type == 33;
+        const bool keySlice = codec == 1 ? type == 5 : type >= 16 && type <= 21;
+        if (parameterSet && first == bytes.size())
+            first = at;
+        if (keySlice && first < at) {
+            if (next == bytes.size())
+                return false;  // the key frame was cut: nothing whole to show
+            const uint8_t* unit = bytes.data() + first;
+            const int length = int(next - first);
+            SP_FrameInfo info{};
+            int rc;
+            if (codec == 1) {
+                CH264ESParser parser;
+                rc = parser.ParseFrameInfo(unit, length, &info);
+            } else {
+                CH265ESParser parser;
+                rc = parser.ParseFrameInfo(unit, length, &info);
+            }
+            return rc == 0 && info.nWidth > 0 && info.nHeight > 0;
+        }
+        at = next;
+    }
+    return false;
+}
+
 RecordFileCheck CheckRecordFile(const std::string& path)
 {
     // A player needs the first frames only; a long file is not read whole.
@@ -59,11 +113,18 @@ RecordFileCheck CheckRecordFile(const std::string& path)
             std::fclose(file);
         return check;
     }
+    // A bare elementary stream, which the parser does not cut, is looked at
+    // from its first bytes.
+    constexpr size_t kMaxRawCheckedBytes = 4 << 20;
+    std::vector<uint8_t> head;
     std::vector<uint8_t> chunk(64 << 10);
     size_t total = 0;
     bool more = true;
     while (!check.bPlayable && more) {
         const size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
+        if (head.size() < kMaxRawCheckedBytes)
+            head.insert(head.end(), chunk.begin(),
+                        chunk.begin() + long(std::min(n, kMaxRawCheckedBytes - head.size())));
         total += n;
         more = n > 0 && total < kMaxCheckedBytes;
         if (more)
@@ -85,6 +146,8 @@ RecordFileCheck CheckRecordFile(const std::string& path)
     }
     SP_Close(parser);
     std::fclose(file);
+    if (!check.bPlayable)
+        check.bPlayable = IsPlayableRawVideo(head);
     return check;
 }
 

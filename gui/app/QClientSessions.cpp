@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QStartupSweep.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -11,6 +12,7 @@ namespace GXM {
 int RunClientSessions(const QStringList& args, const std::function<void(QKVAClientApp&)>& onSession)
 {
     QStringList sessionArgs = args;
+    bool bSwept = false;
     for (;;) {
         QKVAClientApp kva;
         kva.SetArguments(sessionArgs);
@@ -20,6 +22,10 @@ int RunClientSessions(const QStringList& args, const std::function<void(QKVAClie
             box.ShowMessage(QObject::tr("Application had runned!"), 1);
             return 0;
         }
+        // No other run of ours writes into these folders now.
+        if (!bSwept)
+            SweepStaleTemporaries();
+        bSwept = true;
         if (onSession)
             onSession(kva);
         if (kva.InitInstance() && !kva.IsTerminating())

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSharedMemory>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,6 +50,7 @@
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "wbl/file/DInstanceLock.h"
 #include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -66,7 +66,7 @@ QKVAClientApp::QKVAClientApp()
 {
     g_pApp = this;
     m_pServices = std::make_shared<QProgramPageServices>();
-    m_pGuard = new QSharedMemory;
+    m_pGuard = new wbl::DInstanceLock;
     m_pMenuRightTimer = new QTimer(this);
     connect(m_pMenuRightTimer, &QTimer::timeout, this, &QKVAClientApp::OnMenuRightTimeout);
     connect(this, &QKVAClientApp::sgnUpdateMenuRights, this, &QKVAClientApp::OnUpdateMenuRights);
@@ -98,7 +98,7 @@ QKVAClientApp* QKVAClientApp::Get()
 
 QString QKVAClientApp::GuardKey()
 {
-    return QString::fromLatin1(kGuardKey) + "-" + QZrApplication::InstanceScope();
+    return QString::fromLatin1(kGuardKey) + "-" + QZrApplication::InstanceScope() + ".lock";
 }
 
 bool QKVAClientApp::CheckSingleInstance()
@@ -106,20 +106,25 @@ bool QKVAClientApp::CheckSingleInstance()
     if (!m_pGuard)
         return false;
     // Taken here, not at construction: the settings folder is known by now.
-    m_pGuard->setKey(GuardKey());
-    // Attaching and detaching frees a segment a crashed instance left behind.
-    for (int i = 0; i < 2; ++i)
-        if (m_pGuard->attach(QSharedMemory::ReadOnly))
-            m_pGuard->detach();
-    return !m_pGuard->create(1, QSharedMemory::ReadWrite);
+    // The key is a lock in a folder only this user may write into, so no
+    // other user can take it first; a crashed instance's lock went with it.
+    const QString strConfig = QAppPaths::ConfigFile(QString());
+    QDir().mkpath(strConfig);
+    const std::string folder =
+        wbl::DInstanceLock::PrivateFolder(QFile::encodeName(strConfig + "run").toStdString());
+    const wbl::DInstanceLock::Result result =
+        m_pGuard->Take(folder, QFile::encodeName(GuardKey()).toStdString());
+    if (result == wbl::DInstanceLock::kFailed)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "the single-instance key cannot be taken in '%s': started without it", folder.c_str());
+    return result == wbl::DInstanceLock::kHeldByAnother;
 }
 
 void QKVAClientApp::ReleaseSharedMemory()
 {
     if (!m_pGuard)
         return;
-    if (m_pGuard->isAttached())
-        m_pGuard->detach();
+    m_pGuard->Release();
     delete m_pGuard;
     m_pGuard = nullptr;
 }

@@ -16,9 +16,12 @@
 #include "gui/app/QMenuRights.h"
 #include "gui/app/QSettingsCache.h"
 
-class QSharedMemory;
 class QTimer;
 class QWidget;
+
+namespace wbl {
+class DInstanceLock;
+}
 
 namespace RWSdk {
 class IRWSDKGeneral;
@@ -67,7 +70,7 @@ public:
     // true when another instance of this user and settings folder runs
     // (QZrApplication::InstanceScope).
     bool CheckSingleInstance();
-    // The shared memory key of that guard.
+    // The name of that guard's lock file, in the user's private runtime folder.
     static QString GuardKey();
     void ReleaseSharedMemory();
 
@@ -226,7 +229,7 @@ private:
     void AttachDeviceInfoNotices();
     void DetachDeviceInfoNotices();
 
-    QSharedMemory* m_pGuard = nullptr;
+    wbl::DInstanceLock* m_pGuard = nullptr;
     std::shared_ptr<QProgramPageServices> m_pServices;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;

@@ -37,6 +37,11 @@ std::shared_ptr<zep::CSession> CZepPlayer::NewSession()
     return session;
 }
 
+void CZepPlayer::SetDecodeThreads(int threads)
+{
+    zep::DecodeThreads::Set(threads);
+}
+
 void CZepPlayer::ApplySettings(zep::CSession& session)
 {
     zep::CPresenter& p = session.Presenter();

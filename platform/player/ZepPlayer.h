@@ -105,6 +105,9 @@ public:
     int SetPlayDirection(bool backward);
     // On: large pictures are scaled with the fast filter; off: with the better one.
     int EnableLargePicAdjustment(bool on);
+    // Decoding threads of every video stream opened from now on: 0 (the
+    // default) chooses by picture size and the machine's cores, 1 to 16 that many.
+    static void SetDecodeThreads(int threads);
 
     // The main window shows the view of the fish-eye mode (see CFisheye) while started.
     int StartFisheye();

@@ -9,10 +9,41 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/cpu.h>
 #include <libswresample/swresample.h>
 }
 
 namespace zep {
+
+namespace {
+std::atomic<int> g_nDecodeThreads{0};
+}  // namespace
+
+int DecodeThreads::For(int setting, int width, int height, unsigned cores)
+{
+    int machine = int(std::min<unsigned>(std::max(cores, 1u), kMaxThreads));
+    if (machine >= 4) {
+        --machine;  // left to the presenter, which scales each picture
+    }
+    if (setting > 0) {
+        return std::min(setting, int(kMaxThreads));
+    }
+    const int64_t pixels = width > 0 && height > 0 ? int64_t(width) * height : 0;
+    const int wanted = pixels <= kSingleThreadPixels ? 1
+                       : pixels <= kTwoThreadPixels  ? 2
+                                                     : int(kLargeThreads);
+    return std::min(wanted, machine);
+}
+
+void DecodeThreads::Set(int setting)
+{
+    g_nDecodeThreads = std::max(0, std::min(setting, int(kMaxThreads)));
+}
+
+int DecodeThreads::Setting()
+{
+    return g_nDecodeThreads;
+}
 
 namespace {
 
@@ -385,8 +416,15 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
         decoder->bFailed = true;
         return nullptr;
     }
-    // One thread a stream: many streams play at once and each has its own decoding thread.
-    decoder->pCtx->thread_count = 1;
+    if (decoder == &m_video) {
+        const int threads = DecodeThreads::For(DecodeThreads::Setting(), info.pParams->width,
+                                               info.pParams->height, unsigned(av_cpu_count()));
+        decoder->pCtx->thread_count = threads;
+        // Frame threads where the codec has them, else slices.
+        decoder->pCtx->thread_type = threads > 1 ? FF_THREAD_FRAME | FF_THREAD_SLICE : 0;
+    } else {
+        decoder->pCtx->thread_count = 1;
+    }
     decoder->pCtx->pkt_timebase = info.timeBase;
     if (avcodec_open2(decoder->pCtx, codec, nullptr) < 0) {
         WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_ERROR, "port %ld: cannot open the %s decoder", m_nPort,

@@ -20,6 +20,25 @@ struct SwrContext;
 
 namespace zep {
 
+// Decoding threads of one stream. Many streams play at once, so a picture a
+// single thread decodes in time gets one; large pictures (4 and 8 megapixel
+// main streams) get a few frame threads, each of which delays the picture by
+// one frame, and on four cores or more leave one to the presenter that scales
+// them. setting: 0 chooses by picture size (unknown: 0 x 0), above 0 is that
+// many threads; cores: the threads the machine runs at once.
+struct DecodeThreads {
+    enum {
+        kMaxThreads = 16,
+        kSingleThreadPixels = 1920 * 1088,  // up to 1080p
+        kTwoThreadPixels = 2688 * 1520,     // up to 4 megapixels
+        kLargeThreads = 3,
+    };
+    static int For(int setting, int width, int height, unsigned cores);
+    // The process-wide setting every decoder opened from now on follows.
+    static void Set(int setting);
+    static int Setting();
+};
+
 // One open stream or file of a player: the source buffer, the decoding
 // thread (demux, decode, record, decode callback) and the presenter. Held by
 // shared pointer, so that a decoding thread that does not stop in time can

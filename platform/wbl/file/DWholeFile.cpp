@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <set>
 
@@ -56,6 +57,76 @@ bool ProcessRuns(long pid)
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// No Write takes this long: a temporary untouched for longer names a pid that
+// a later process got after its writer died.
+const time_t kWholeFileLiveWriterMaxAge = 3600;
+// The safe save's temporaries: the file's name, "." and six of these.
+const size_t kSafeSaveRandomLength = 6;
+
+// Qt draws them from the letters alone.
+bool IsRandomChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// A temporary of Write's that no running writer owns.
+bool IsStaleWholeFileTemporary(const std::string& name, const struct stat& st, time_t now)
+{
+    const long pid = TemporaryPid(name);
+    if (pid <= 0 || pid == static_cast<long>(getpid()))
+        return false;
+    return !ProcessRuns(pid) || now - st.st_mtime > kWholeFileLiveWriterMaxAge;
+}
+
+struct SweepState {
+    const DWholeFile::SweepOptions& options;
+    time_t now;
+    uid_t uid;
+    int entries;
+    int removed;
+};
+
+void SweepFolder(int fd, int depth, SweepState& state)
+{
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        if (++state.entries > state.options.nMaxEntries)
+            break;
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st {};
+        if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != state.uid)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (depth > 0) {
+                const int sub =
+                    openat(dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (sub >= 0)
+                    SweepFolder(sub, depth - 1, state);
+            }
+            continue;
+        }
+        if (!S_ISREG(st.st_mode))
+            continue;
+        const bool stale = IsStaleWholeFileTemporary(name, st, state.now) ||
+                           (DWholeFile::IsSafeSaveTemporaryName(name, state.options.safeSaveExtensions) &&
+                            state.now - st.st_mtime >= state.options.nMinAgeSeconds);
+        if (stale && unlinkat(dirfd(dir), name.c_str(), 0) == 0)
+            ++state.removed;
+    }
+    closedir(dir);
+}
+
 // Each folder is swept once a process: the first read or write there finds
 // what an earlier run left, later ones would find nothing new.
 void SweepFolderOnce(const std::string& folder)
@@ -90,6 +161,32 @@ bool DWholeFile::IsTemporaryName(const std::string& name)
     return TemporaryPid(name) > 0;
 }
 
+bool DWholeFile::IsSafeSaveTemporaryName(const std::string& name, const std::vector<std::string>& extensions)
+{
+    // "<stem>.<extension>.XXXXXX" with a stem of at least one character.
+    if (name.size() < kSafeSaveRandomLength + 4)
+        return false;
+    const size_t dot = name.size() - kSafeSaveRandomLength - 1;
+    if (name[dot] != '.')
+        return false;
+    for (size_t i = dot + 1; i < name.size(); ++i)
+        if (!IsRandomChar(name[i]))
+            return false;
+    for (const std::string& extension : extensions) {
+        if (extension.empty() || dot < extension.size() + 2)
+            continue;
+        const size_t at = dot - extension.size();
+        if (name[at - 1] != '.')
+            continue;
+        bool same = true;
+        for (size_t i = 0; i < extension.size() && same; ++i)
+            same = Lower(name[at + i]) == extension[i];
+        if (same)
+            return true;
+    }
+    return false;
+}
+
 int DWholeFile::RemoveStaleTemporaries(const std::string& folder)
 {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
@@ -107,6 +204,18 @@ int DWholeFile::RemoveStaleTemporaries(const std::string& folder)
     }
     closedir(dir);
     return removed;
+}
+
+int DWholeFile::RemoveStaleTemporariesUnder(const std::string& folder, const SweepOptions& options)
+{
+    if (folder.empty())
+        return 0;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    SweepState state{options, time(nullptr), geteuid(), 0, 0};
+    SweepFolder(fd, options.nDepth, state);
+    return state.removed;
 }
 
 int DWholeFile::Write(const std::string& path, const void* data, size_t length, mode_t mode)

@@ -147,6 +147,7 @@ public:
     explicit RecordingRun(const std::string& root) : RecordAccess(root) { SetUp(); }
     ~RecordingRun() override { TearDown(); }
     void TestBody() override {}
+    using RecordAccess::Feed;
     using RecordAccess::FeedCarried;
     using RecordAccess::m_access;
     using RecordAccess::m_db;
@@ -285,65 +286,96 @@ TEST_F(RecordAccess, AParsedStreamKeepsEveryFrameToTheEnd)
 
 }  // namespace
 
+// A transport stream carried in the maker's frames is completed under its own
+// extension; a camera's bare H.264 stream, recorded as it comes, keeps its name.
 TEST(RecordAccessAfterACrash, ARecordingKilledMidwayIsEnteredAndPlayableAtTheNextStart)
 {
-    kva_test::TempDir dir;
-    const std::string folder = dir.Path() + "/records/";
-    const std::string db = dir.Path() + "/server1.db";
-    const pid_t child = fork();
-    if (child == 0) {
-        RecordingRun run(dir.Path());
-        const int id = run.m_access.CreateRecordSession(7, "1000001$1$0$0", folder.c_str(), 5, 1, false);
-        if (id <= 0 || run.m_access.StartRecordSession(id) != 0)
-            _exit(1);
-        for (;;)
-            run.FeedCarried(7, player_test::Media("h264_aac.ts"));
-    }
-    ASSERT_GT(child, 0);
-    // Killed once the file holds part of the stream.
-    std::string name;
-    for (int i = 0; i < 6000 && name.empty(); ++i) {
-        std::string out;
-        kva_test::RunProgram({"find", folder, "-type", "f", "-size", "+100k"}, &out);
-        if (!player_test::Lines(out).empty())
-            name = player_test::Lines(out)[0].substr(folder.size());
-        else
-            usleep(10000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    ASSERT_FALSE(name.empty()) << "the recording never wrote its file";
-    EXPECT_EQ(name + "|-1|0\n", Sql(db, "SELECT szFileName, nLenth, nEndTime FROM LocalRec;"))
-        << "entered when it started";
+    const struct {
+        const char* what;
+        const char* media;
+        bool raw;
+        const char* ext;  // the file's extension once completed
+    } cases[] = {
+        {"carried transport stream", "h264_aac.ts", false, ".ts"},
+        {"bare H.264", "h264.h264", true, ".zav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kva_test::TempDir dir;
+        const std::string folder = dir.Path() + "/records/";
+        const std::string db = dir.Path() + "/server1.db";
+        const pid_t child = fork();
+        if (child == 0) {
+            RecordingRun run(dir.Path());
+            const int id = run.m_access.CreateRecordSession(7, "1000001$1$0$0", folder.c_str(), 5, 1, c.raw);
+            if (id <= 0 || run.m_access.StartRecordSession(id) != 0)
+                _exit(1);
+            for (;;) {
+                if (c.raw)
+                    run.Feed(7, player_test::Media(c.media));
+                else
+                    run.FeedCarried(7, player_test::Media(c.media));
+            }
+        }
+        ASSERT_GT(child, 0);
+        // Killed once the file holds part of the stream.
+        std::string name;
+        for (int i = 0; i < 6000 && name.empty(); ++i) {
+            std::string out;
+            kva_test::RunProgram({"find", folder, "-type", "f", "-size", "+100k"}, &out);
+            if (!player_test::Lines(out).empty())
+                name = player_test::Lines(out)[0].substr(folder.size());
+            else
+                usleep(10000);
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_FALSE(name.empty()) << "the recording never wrote its file";
+        EXPECT_EQ(name + "|-1|0\n", Sql(db, "SELECT szFileName, nLenth, nEndTime FROM LocalRec;"))
+            << "entered when it started";
 
-    RecordingRun again(dir.Path());  // the program started again
-    const std::string ts = name.substr(0, name.size() - 4) + ".ts";
-    const std::string size = std::to_string(player_test::ReadFile(folder + ts).size());
-    EXPECT_EQ(ts + "|" + size + "|1\n",
-              Sql(db, "SELECT szFileName, nLenth, nEndTime >= nStartTime AND nStartTime > 0 FROM LocalRec;"))
-        << "completed under the stream's own extension";
-    EXPECT_GT(player_test::Probe(folder + ts).nFrames, 0) << "playable";
-    GXM::RecordInfoSet rows;
-    GXM::LocalResQueryCond all;
-    all.nEnd = INT64_MAX;
-    all.ids = {"1000001$1$0$0"};
-    ASSERT_EQ(0, again.m_access.QueryLocalRecord(all, rows));
-    ASSERT_EQ(1u, rows.size());
-    EXPECT_EQ(ts, rows.begin()->second.szFileName);
+        RecordingRun again(dir.Path());  // the program started again
+        const std::string completed = name.substr(0, name.size() - 4) + c.ext;
+        const std::string size = std::to_string(player_test::ReadFile(folder + completed).size());
+        EXPECT_EQ(
+            completed + "|" + size + "|1\n",
+            Sql(db, "SELECT szFileName, nLenth, nEndTime >= nStartTime AND nStartTime > 0 FROM LocalRec;"))
+            << "completed";
+        EXPECT_GT(player_test::Probe(folder + completed).nFrames, 0) << "playable";
+        GXM::RecordInfoSet rows;
+        GXM::LocalResQueryCond all;
+        all.nEnd = INT64_MAX;
+        all.ids = {"1000001$1$0$0"};
+        ASSERT_EQ(0, again.m_access.QueryLocalRecord(all, rows));
+        ASSERT_EQ(1u, rows.size());
+        EXPECT_EQ(completed, rows.begin()->second.szFileName);
+    }
 }
 
 TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
 {
     const std::string garbage(5000, 'g');
     ASSERT_EQ(0, GXM::CFileSave::CheckDir(m_folder));
+    // A camera's bare stream as the recording wrote it, cut where a crash cut it.
+    auto writeCut = [&](const char* name, const std::string& source, size_t keep) {
+        std::vector<uint8_t> bytes = player_test::ReadFile(player_test::Media(source));
+        ASSERT_GT(bytes.size(), keep) << source;
+        bytes.resize(keep);
+        std::ofstream(m_folder + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(keep));
+    };
     {
         std::ofstream(m_folder + "cut.zav", std::ios::binary) << garbage;
         std::ofstream(m_folder + "empty.zav", std::ios::binary);
     }
+    writeCut("raw264.zav", "h264.h264", 60000);
+    writeCut("raw265.hav", "h265.h265", 60000);
+    writeCut("rawhead.zav", "h264.h264", 900);  // its key frame cut short: nothing whole to show
     struct Row {
         const char* name;
         int64_t length;
-    } rows[] = {{"cut.zav", -1}, {"empty.zav", -1}, {"gone.zav", -1}, {"done.zav", 77}};
+    } rows[] = {{"cut.zav", -1},    {"empty.zav", -1},  {"gone.zav", -1},   {"done.zav", 77},
+                {"raw264.zav", -1}, {"raw265.hav", -1}, {"rawhead.zav", -1}};
     for (const Row& r : rows) {
         GXM::RecordInfo row;
         row.szChnlID = "1000001$1$0$0";
@@ -356,9 +388,10 @@ TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
     }
     GXM::CRecordAccess next;  // the next start's component
     ASSERT_EQ(0, next.SetDBHandler(&m_db));
-    EXPECT_EQ("cut.zav|-2\ndone.zav|77\n",
+    EXPECT_EQ("cut.zav|-2\ndone.zav|77\nraw264.zav|60000\nraw265.hav|60000\nrawhead.zav|-2\n",
               Sql(m_root + "/server1.db", "SELECT szFileName, nLenth FROM LocalRec ORDER BY szFileName;"))
-        << "no frame: marked damaged and kept; empty or missing: removed; complete: left alone";
+        << "no frame: marked damaged and kept; empty or missing: removed; complete: left alone; a bare "
+           "stream with a whole key frame: completed under its name";
     const std::vector<uint8_t> kept = player_test::ReadFile(m_folder + "cut.zav");
     EXPECT_EQ(garbage, std::string(kept.begin(), kept.end()));
     EXPECT_FALSE(std::ifstream(m_folder + "empty.zav").good());

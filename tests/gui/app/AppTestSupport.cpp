@@ -134,8 +134,8 @@ void Client::Start(const QStringList& args, const QProcessEnvironment& extra)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KVACLIENT_HOME", m_strHome);
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
-    // The single-instance guard is keyed through a file in the temporary
-    // folder: each test's program gets its own.
+    // The log-level socket is named in the temporary folder: each test's
+    // program gets its own.
     env.insert("TMPDIR", m_strHome);
     for (const QString& key : extra.keys())
         env.insert(key, extra.value(key));

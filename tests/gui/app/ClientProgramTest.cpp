@@ -3,17 +3,27 @@
 // the re-login after the server dropped the connection, and the return to the
 // log-in dialog after the platform deleted the user.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "AppTestSupport.h"
+#include "gui/app/QKVAClientApp.h"
 #include "gui/common/QSkinPalette.h"
 #include "platformsim/PlatformSim.h"
 
@@ -131,7 +141,7 @@ TEST_F(ClientProgram, ASessionWritesIntoTheUsersFoldersOnly)
     dir.MakeReadOnly();
     const QStringList shipped = apptest::FilesUnder(dir.Path());
     const kva_test::UserFolders& user = dir.User();
-    // The single-instance guard's file goes to the temporary folder.
+    // The log-level socket goes to the temporary folder.
     ASSERT_TRUE(QDir().mkpath(user.Path("tmp")));
     QProcessEnvironment env;
     env.insert("TMPDIR", user.Path("tmp"));
@@ -237,12 +247,121 @@ TEST_F(ClientProgram, ASecondStartIsRefusedAndAStaleGuardIsNot)
     EXPECT_FALSE(third.Log().contains("another instance runs"));
 }
 
+// Another local user who knows the key's name squats every place it could be
+// kept (a shared-memory segment of that name and a held lock file of that
+// name in a runtime folder both users may write into) before the owner starts.
+TEST_F(ClientProgram, AnotherUserCannotTakeTheSingleInstanceKeyFirst)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as a second user";
+    apptest::ProgramDir dir;
+    char szShared[] = "/tmp/kva-shared-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(szShared));
+    ASSERT_EQ(0, chmod(szShared, 01777));
+    const QString strShared = QString::fromLocal8Bit(szShared);
+    const QByteArray key = QFile::encodeName(GXM::QKVAClientApp::GuardKey());
+    int ready[2];
+    ASSERT_EQ(0, pipe(ready));
+    const pid_t squatter = fork();
+    if (squatter == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(1);
+        qputenv("TMPDIR", szShared);
+        QSharedMemory memory(QString::fromLocal8Bit(key));
+        const bool bMemory = memory.create(1);
+        const int fd = open((QByteArray(szShared) + "/" + key).constData(), O_RDWR | O_CREAT, 0644);
+        const char taken = bMemory && fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        if (write(ready[1], &taken, 1) != 1)
+            _exit(1);
+        for (;;)
+            pause();
+    }
+    ASSERT_GT(squatter, 0);
+    char taken = 0;
+    const bool bRead = read(ready[0], &taken, 1) == 1;
+    close(ready[0]);
+    close(ready[1]);
+    QProcessEnvironment env;
+    env.insert("TMPDIR", strShared);
+    env.insert("XDG_RUNTIME_DIR", strShared);
+    apptest::Client client(dir.Path());
+    if (bRead && taken == 'y')
+        client.Start({}, env);
+    const bool bShown = bRead && taken == 'y' && client.WaitLog("log-in dialog shown");
+    const QString strLog = client.Log();
+    if (bRead && taken == 'y')
+        client.Stop();
+    kill(squatter, SIGKILL);
+    waitpid(squatter, nullptr, 0);
+    QDir(strShared).removeRecursively();
+    ASSERT_EQ('y', taken) << "the other user did not get hold of the names";
+    EXPECT_TRUE(bShown) << strLog.toStdString();
+    EXPECT_FALSE(strLog.contains("another instance runs")) << strLog.toStdString();
+}
+
+// Temporaries that writers killed mid-write left in the folders the program
+// writes into (settings, data, the local database's, recordings, pictures, and
+// a picture folder the operator chose) are gone once it has started; the
+// user's own files, and a safe save that may still be under way, stay.
+TEST_F(ClientProgram, AtStartStaleTemporariesLeaveEveryFolderItWritesInto)
+{
+    apptest::ProgramDir dir;
+    const kva_test::UserFolders& user = dir.User();
+    const QString strChosen = user.Path("shots");
+    pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const QString strDead = QString::number(gone);
+    const struct {
+        QString strPath;
+        int nAge;  // seconds since its last change
+        bool bRemoved;
+    } rows[] = {
+        {user.ConfigFile("Config.xml.AbCxyz"), 600, true},
+        {user.ConfigFile(".loginconfig.ini.tmp-" + strDead + "-Ab12Cd"), 0, true},
+        {user.DataFile("downloads.json.qWeRty"), 600, true},
+        {user.DataFile("LocalRes/.favourites.xml.tmp-" + strDead + "-Ab12Cd"), 0, true},
+        {user.RecordFolder() + "/.clip.zav.tmp-" + strDead + "-Ab12Cd", 0, true},
+        {user.PictureFolder() + "/.snap.jpg.tmp-" + strDead + "-Ab12Cd", 0, true},
+        {user.PictureFolder() + "/IVSPicture/face.jpg.ZyXwVu", 600, true},
+        {strChosen + "/2026/.snap.jpg.tmp-" + strDead + "-Ab12Cd", 0, true},
+        {user.ConfigFile("Localcfg.ini.AbCxyy"), 0, false},  // may be being saved
+        {user.PictureFolder() + "/holiday.jpg", 600, false},
+        {user.PictureFolder() + "/notes.txt.AbCdEf", 600, false},
+        {strChosen + "/own.jpg.tmp-1-Ab12Cd", 600, false},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(row.strPath).path()));
+        QFile file(row.strPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("bytes");
+        file.flush();  // written before its time is set back
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-row.nAge), QFileDevice::FileModificationTime);
+    }
+    {
+        QFile config(user.ConfigFile("Config.xml"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("<WndShowInfo/>\n<PicAccessInfo><Path>" + QFile::encodeName(strChosen) +
+                     "/</Path></PicAccessInfo>\n");
+    }
+    apptest::Client client(dir.Path());
+    client.Start({});
+    ASSERT_TRUE(client.WaitLog("log-in dialog shown")) << client.Log().toStdString();
+    client.Stop();
+    for (const auto& row : rows)
+        EXPECT_EQ(!row.bRemoved, QFileInfo::exists(row.strPath)) << row.strPath.toStdString();
+    EXPECT_TRUE(client.Log().contains("start-up sweep: 8 stale temporaries removed"))
+        << client.Log().toStdString();
+}
+
 TEST_F(ClientProgram, ProgramsOfOtherSettingsFoldersRunSideBySide)
 {
-    // One temporary folder for both, so only the key tells the two apart.
+    // One temporary and runtime folder for both, so only the key tells the two apart.
     QTemporaryDir shared;
     QProcessEnvironment tmp;
     tmp.insert("TMPDIR", shared.path());
+    tmp.insert("XDG_RUNTIME_DIR", shared.path());
     apptest::ProgramDir dir;
     apptest::Client first(dir.Path());
     first.Start({}, tmp);

@@ -26,8 +26,8 @@ namespace {
 const char kAdminPassword[] = "Adm1n-pass";
 const char kOperatorPassword[] = "0perator-pass";
 
-// The single-instance guard is keyed through a file in the temporary folder:
-// the test's own one, whatever else runs beside it.
+// The log-level socket is named in the temporary folder: the test's own one,
+// whatever else runs beside it.
 class TempFolder {
 public:
     explicit TempFolder(const QString& strPath)

@@ -9,10 +9,19 @@
 
 #include "PlayerTestUtil.h"
 #include "player/ZepFFmpegLog.h"
+#include "player/ZepSession.h"
 #include "wbl/log/DPrintLog.h"
 
 extern "C" {
 #include <libavutil/log.h>
+}
+
+// FFmpeg's libraries are not built for the thread checker: a frame thread of
+// the decoder hands its picture over with atomics it does not see, so the
+// buffers allocated there and freed on the decoding thread read as races.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libavutil.so\nrace:libavcodec.so\n";
 }
 
 namespace {
@@ -215,6 +224,85 @@ TEST(ZepDecode, StreamInRandomChunksDecodesTheSamePictures)
                 ASSERT_EQ(got[i].nHash, expected[i].nHash) << "picture " << i;
             }
         }
+    }
+}
+
+TEST(ZepDecode, DecodingThreadsFollowThePictureSizeTheMachineAndTheSetting)
+{
+    const struct {
+        int setting, width, height;
+        unsigned cores;
+        int threads;
+    } rows[] = {
+        // clang-format off
+        {0, 0, 0, 8, 1},          // size not known yet
+        {0, 352, 288, 8, 1},      // a sub stream
+        {0, 1920, 1080, 8, 1},    // 1080p: one thread keeps up, and a grid holds many
+        {0, 2560, 1440, 8, 2},    // 4 megapixels
+        {0, 3840, 2160, 8, 3},    // 4K
+        {0, 4000, 3000, 8, 3},    // 12 megapixels
+        {0, 3840, 2160, 4, 3},    // four cores: one is left to the presenter
+        {0, 3840, 2160, 3, 3},
+        {0, 3840, 2160, 2, 2},    // no more than the machine runs at once
+        {0, 3840, 2160, 1, 1},
+        {0, 3840, 2160, 0, 1},    // the machine does not say
+        {0, -3840, 2160, 8, 1},   // a nonsense size
+        {3, 352, 288, 8, 3},      // set: that many, whatever the size
+        {64, 3840, 2160, 8, 16},  // set too high: the cap
+        // clang-format on
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.threads, zep::DecodeThreads::For(r.setting, r.width, r.height, r.cores))
+            << r.setting << " " << r.width << "x" << r.height << " on " << r.cores;
+    for (const auto& set :
+         {std::make_pair(-1, 0), std::make_pair(5, 5), std::make_pair(99, 16), std::make_pair(0, 0)}) {
+        CZepPlayer::SetDecodeThreads(set.first);
+        EXPECT_EQ(set.second, zep::DecodeThreads::Setting()) << set.first;
+    }
+}
+
+// Frame threads give the pictures one thread gives, in order; a fed stream
+// holds one more picture a thread at its end.
+TEST(ZepDecode, SeveralDecodingThreadsGiveTheSamePictures)
+{
+    struct Reset {
+        ~Reset() { CZepPlayer::SetDecodeThreads(0); }
+    } reset;
+    const int kThreads = 4;
+    for (const StreamCase& c : {kStreams[0], kStreams[1]}) {
+        SCOPED_TRACE(c.szFile);
+        CZepPlayer::SetDecodeThreads(1);
+        DecodedLog oneLog;
+        DecodeFile(Media(c.szFile), &oneLog);
+        const auto expected = oneLog.Copy();
+        ASSERT_FALSE(expected.empty());
+        CZepPlayer::SetDecodeThreads(kThreads);
+        DecodedLog fileLog;
+        DecodeFile(Media(c.szFile), &fileLog);
+        const auto fromFile = fileLog.Copy();
+        ASSERT_EQ(expected.size(), fromFile.size());
+        for (size_t i = 0; i < fromFile.size(); ++i) {
+            ASSERT_EQ(expected[i].nHash, fromFile[i].nHash) << "file picture " << i;
+            ASSERT_EQ(expected[i].nStamp, fromFile[i].nStamp) << "file picture " << i;
+        }
+
+        DecodedLog log;
+        CZepPlayer player(3002, 1);
+        ASSERT_EQ(player.setStreamOpenMode(0), 1);
+        ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
+        ASSERT_EQ(player.openStream(nullptr, 0, 2097152), 1);
+        ASSERT_EQ(player.play(0), 1);
+        const std::vector<uint8_t> bytes = player_test::ReadFile(Media(c.szFile));
+        FeedStream(player, bytes, [] { return size_t(4096); });
+        const size_t held = c.nHeldAtTheEnd + kThreads - 1;
+        ASSERT_TRUE(
+            log.waiter.WaitUntil([&] { return log.pictures.size() + held >= expected.size(); }, 120000))
+            << log.Count() << " of " << expected.size();
+        player.closeStream();
+        const auto got = log.Copy();
+        ASSERT_LE(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i].nHash, expected[i].nHash) << "stream picture " << i;
     }
 }
 

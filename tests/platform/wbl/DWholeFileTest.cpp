@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -117,4 +119,90 @@ TEST(DWholeFile, OnlyTheTemporariesOfWritersThatNoLongerRunAreRemoved)
     EXPECT_EQ(1, DWholeFile::RemoveStaleTemporaries(dir.Path()));
     EXPECT_EQ(others.size() + 2, FolderNames(dir.Path()).size());
     EXPECT_FALSE(std::ifstream(dir.File(dead)).good());
+}
+
+namespace {
+
+void Age(const std::string& path, int seconds)
+{
+    const timespec when[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    utimensat(AT_FDCWD, path.c_str(), when, AT_SYMLINK_NOFOLLOW);
+}
+
+}  // namespace
+
+TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfEitherWriterInTheFoldersBelow)
+{
+    kva_test::TempDir dir;
+    kva_test::TempDir elsewhere;  // reached through a link only
+    pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string live = std::to_string(getppid());
+    const std::string own = std::to_string(getpid());
+    for (const char* sub : {"a", "a/b", "a/b/c", "a/b/c/d"})
+        ASSERT_EQ(0, mkdir(dir.File(sub).c_str(), 0700));
+    struct Row {
+        std::string name;
+        int age;  // seconds since its last change
+        bool removed;
+    } rows[] = {
+        {".pic.jpg.tmp-" + dead + "-Ab12Cd", 0, true},
+        {"a/.pic.jpg.tmp-" + dead + "-Ab12Cd", 0, true},
+        {"a/b/c/.pic.jpg.tmp-" + dead + "-Ab12Cd", 0, true},
+        {"a/b/c/d/.pic.jpg.tmp-" + dead + "-Ab12Cd", 0, false},  // below the depth swept
+        {".pic.jpg.tmp-" + live + "-Ab12Cd", 0, false},          // its writer runs
+        {"a/.pic.jpg.tmp-" + live + "-Ab12Cd", 7200, true},      // no write takes hours: the pid was reused
+        {".pic.jpg.tmp-" + own + "-Ab12Cd", 7200, false},        // this process writes it
+        {"Config.xml.AbCxyz", 120, true},
+        {"a/downloads.json.qwerty", 120, true},
+        {"a/b/snap.JPG.ZzqpaB", 3600, true},
+        {"Config.xml.AbCxyy", 5, false},  // may be being written
+        {"Config.xml", 3600, false},
+        {"notes.txt.AbCdEf", 3600, false},    // not a kind written through the safe save
+        {"Config.xml.AbCd", 3600, false},     // too short
+        {"Config.xml.AbCdEfG", 3600, false},  // too long
+        {"Config.xml.Ab-xyz", 3600, false},
+        {"Config.xml.Ab12yz", 3600, false},  // digits: not the safe save's
+        {".xml.AbCdEf", 3600, false},
+        {"xml.AbCdEf", 3600, false},
+        {"Config.xmlAbCdEf", 3600, false},
+    };
+    for (const Row& r : rows) {
+        std::ofstream(dir.File(r.name)) << "bytes";
+        Age(dir.File(r.name), r.age);
+    }
+    // A link is neither followed nor removed, whatever its name.
+    std::ofstream(elsewhere.File("Config.xml.AbCxyx")) << "theirs";
+    Age(elsewhere.File("Config.xml.AbCxyx"), 3600);
+    ASSERT_EQ(0, symlink(elsewhere.Path().c_str(), dir.File("a/link").c_str()));
+    ASSERT_EQ(0, symlink(elsewhere.File("Config.xml.AbCxyx").c_str(), dir.File("Config.xml.AbCxyw").c_str()));
+    Age(dir.File("Config.xml.AbCxyw"), 3600);
+    // Another user's file in our folder is not ours to remove.
+    std::string foreign;
+    if (geteuid() == 0) {
+        foreign = dir.File("a/other.xml.AbCdEf");
+        std::ofstream(foreign) << "theirs";
+        ASSERT_EQ(0, chown(foreign.c_str(), 65534, 65534));
+        Age(foreign, 3600);
+    }
+
+    DWholeFile::SweepOptions options;
+    options.nDepth = 3;
+    options.safeSaveExtensions = {"xml", "json", "jpg"};
+    int removed = 0;
+    for (const Row& r : rows)
+        removed += r.removed;
+    EXPECT_EQ(removed, DWholeFile::RemoveStaleTemporariesUnder(dir.Path(), options));
+    for (const Row& r : rows)
+        EXPECT_EQ(!r.removed, std::ifstream(dir.File(r.name)).good()) << r.name;
+    EXPECT_EQ("theirs", FileBytes(elsewhere.File("Config.xml.AbCxyx")));
+    struct stat st {};
+    EXPECT_EQ(0, lstat(dir.File("Config.xml.AbCxyw").c_str(), &st));
+    if (!foreign.empty())
+        EXPECT_TRUE(std::ifstream(foreign).good());
+    EXPECT_EQ(0, DWholeFile::RemoveStaleTemporariesUnder(dir.File("missing"), options));
+    EXPECT_EQ(0, DWholeFile::RemoveStaleTemporariesUnder("", options));
 }
