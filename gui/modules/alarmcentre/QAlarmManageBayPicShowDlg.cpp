@@ -295,14 +295,22 @@ void QAlarmManageBayPicShowDlg::ClearBayAlarms()
     for (const char* pszName :
          {"m_labelCarNOValue", "m_labelCarBkColorValue", "m_labelCarColorValue", "m_labelDesValue"})
         Value(pszName)->clear();
+    // An empty page, not an empty address: the web engine faults when a frame
+    // that has shown a picture is sent to an empty URL.
     for (QWebView* pView : m_views)
-        pView->setUrl(QUrl());
+        pView->setHtml(QString());
 }
 
 void QAlarmManageBayPicShowDlg::OnClose()
 {
     ClearBayAlarms();
     hide();
+}
+
+void QAlarmManageBayPicShowDlg::reject()
+{
+    ClearBayAlarms();
+    QBmpDialog::reject();
 }
 
 void QAlarmManageBayPicShowDlg::closeEvent(QCloseEvent* pEvent)

@@ -47,6 +47,8 @@ public:
 public slots:
     void OnBtnNextClicked();
     void OnClose();
+    // Escape: as the cross.
+    void reject() override;
 
 signals:
     // The shown alarm's pictures were given their addresses (or none could be).
