@@ -14,6 +14,7 @@
 #include <QWebView>
 
 #include "gui/common/QCommon.h"
+#include "gui/modules/alarmcentre/AlarmPopup.h"
 
 namespace GXM {
 
@@ -145,15 +146,17 @@ QString QAlarmManageBayPicShowDlg::RelativePath(const QString& strPath)
 
 void QAlarmManageBayPicShowDlg::AddBayAlarm(const Alarm_Info& alarm)
 {
-    if (Waiting() > kMaxWaiting || !IsBayAlarmType(alarm.m_nAlarmType))
+    if (!IsBayAlarmType(alarm.m_nAlarmType))
         return;
-    raise();
-    if (isVisible()) {
+    const bool bShown = isVisible();
+    PopUpAlarmWindow(this);
+    if (bShown) {
+        while (Waiting() >= kMaxWaiting)
+            m_waiting.pop_front();
         m_waiting.push_back(alarm);
         m_pNum->setText(QString::number(Waiting()));
         return;
     }
-    show();
     ShowBayAlarm(alarm);
 }
 

@@ -86,6 +86,25 @@ TEST(BayPictures, TypesColoursAndPathsAsTheServersName)
         EXPECT_EQ(p.relative, QAlarmManageBayPicShowDlg::RelativePath(p.path)) << p.path;
 }
 
+// Alarms that come while nobody looks wait up to the bound, the oldest giving way.
+TEST(BayPictures, TheWaitingAlarmsAreBoundedAndKeepTheNewest)
+{
+    QAlarmManageBayPicShowDlg dlg;
+    GXM::Alarm_Info alarm;
+    alarm.m_nAlarmType = 321;
+    const int nCount = QAlarmManageBayPicShowDlg::kMaxWaiting + 5;
+    for (int n = 0; n <= nCount; ++n) {
+        alarm.m_strPlateNo = "P" + std::to_string(n);
+        dlg.AddBayAlarm(alarm);
+    }
+    EXPECT_EQ("P0", Label(&dlg, "m_labelCarNOValue").toStdString()) << "the first is shown";
+    EXPECT_EQ(QAlarmManageBayPicShowDlg::kMaxWaiting, dlg.Waiting());
+    EXPECT_EQ(QString::number(QAlarmManageBayPicShowDlg::kMaxWaiting), Label(&dlg, "m_labelNumValue"));
+    dlg.OnBtnNextClicked();
+    EXPECT_EQ("P6", Label(&dlg, "m_labelCarNOValue").toStdString()) << "the five oldest waiting gave way";
+    dlg.OnClose();
+}
+
 TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAndTheNextWaits)
 {
     platformsim::SimPictureServer pictures;
