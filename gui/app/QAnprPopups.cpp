@@ -1,7 +1,7 @@
 #include "gui/app/QAnprPopups.h"
 
-#include "gui/common/QMetaCall.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/modules/alarmcentre/AlarmPopup.h"
 #include "wbl/log/DPrintLog.h"
 

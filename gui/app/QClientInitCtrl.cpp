@@ -295,8 +295,8 @@ int QClientInitCtrl::LoginDirect(const QString& strServer, const QString& strPor
     m_pAutoLogin->setChecked(bAutoLogin);
     m_pMemorizePwd->blockSignals(false);
     m_pAutoLogin->blockSignals(false);
-    m_bDirectLogin = bAccount && !strPassword.isEmpty() && !strServer.trimmed().isEmpty() &&
-                     !strPort.trimmed().isEmpty();
+    m_bDirectLogin =
+        bAccount && !strPassword.isEmpty() && !strServer.trimmed().isEmpty() && !strPort.trimmed().isEmpty();
     if (!m_bDirectLogin)
         (m_pUserName->text().trimmed().isEmpty() ? m_pUserName : m_pUserPwd)->setFocus();
     return ExecLogin();

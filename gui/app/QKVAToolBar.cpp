@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QProcess>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -806,21 +806,21 @@ void QKVAToolBar::OnBtnShowHelp()
     }
     // The desktop's own opener picks the user's PDF viewer; it fails when there is none.
     auto* pOpener = new QProcess(this);
-    const QString strFailure =
-        tr("The help %1 could not be opened: no program for PDF files is installed.").arg(
-            QDir::toNativeSeparators(strPath));
+    const QString strFailure = tr("The help %1 could not be opened: no program for PDF files is installed.")
+                                   .arg(QDir::toNativeSeparators(strPath));
     connect(pOpener, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this, pOpener, strFailure](int nCode, QProcess::ExitStatus eStatus) {
                 pOpener->deleteLater();
                 if (eStatus != QProcess::NormalExit || nCode != 0)
                     ShowHelpFailure(strFailure);
             });
-    connect(pOpener, &QProcess::errorOccurred, this, [this, pOpener, strFailure](QProcess::ProcessError eError) {
-        if (eError != QProcess::FailedToStart)
-            return;
-        pOpener->deleteLater();
-        ShowHelpFailure(strFailure);
-    });
+    connect(pOpener, &QProcess::errorOccurred, this,
+            [this, pOpener, strFailure](QProcess::ProcessError eError) {
+                if (eError != QProcess::FailedToStart)
+                    return;
+                pOpener->deleteLater();
+                ShowHelpFailure(strFailure);
+            });
     pOpener->setStandardOutputFile(QProcess::nullDevice());
     pOpener->setStandardErrorFile(QProcess::nullDevice());
     pOpener->start(QStringLiteral("xdg-open"), {strPath});

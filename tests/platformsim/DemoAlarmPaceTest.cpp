@@ -22,10 +22,11 @@ TEST(DemoAlarmPace, TheSchemeLinksItsTypesOnItsCamerasOnly)
         uint32_t channel;
         uint32_t type;
         bool linked;
-    } cases[] = {{"DEMO-NVR-01", 0, 3, true},    {"DEMO-NVR-01", 1, 1, true},    {"DEMO-NVR-01", 2, 302, true},
-                 {"DEMO-NVR-01", 3, 3, true},    {"DEMO-NVR-01", 4, 3, false},   {"DEMO-NVR-01", 0, 205, false},
-                 {"DEMO-NVR-01", 0, 579, false}, {"DEMO-AH-01", 0, 2, false},    {"DEMO-AH-01", 0, 3, false},
-                 {"", 0, 1, false}};
+    } cases[] = {{"DEMO-NVR-01", 0, 3, true},    {"DEMO-NVR-01", 1, 1, true},
+                 {"DEMO-NVR-01", 2, 302, true},  {"DEMO-NVR-01", 3, 3, true},
+                 {"DEMO-NVR-01", 4, 3, false},   {"DEMO-NVR-01", 0, 205, false},
+                 {"DEMO-NVR-01", 0, 579, false}, {"DEMO-AH-01", 0, 2, false},
+                 {"DEMO-AH-01", 0, 3, false},    {"", 0, 1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(c.linked, platformsim::DemoSchemeLinks(c.device, c.channel, c.type))
             << c.device << " " << c.channel << " " << c.type;

@@ -237,7 +237,7 @@
         <translation>The help file %1 is missing.</translation>
     </message>
     <message>
-        <location filename="../QKVAToolBar.cpp" line="810"/>
+        <location filename="../QKVAToolBar.cpp" line="809"/>
         <source>The help %1 could not be opened: no program for PDF files is installed.</source>
         <translation>The help %1 could not be opened: no program for PDF files is installed.</translation>
     </message>

@@ -237,7 +237,7 @@
         <translation>帮助文件 %1 不存在。</translation>
     </message>
     <message>
-        <location filename="../QKVAToolBar.cpp" line="810"/>
+        <location filename="../QKVAToolBar.cpp" line="809"/>
         <source>The help %1 could not be opened: no program for PDF files is installed.</source>
         <translation>无法打开帮助 %1：没有安装打开 PDF 文件的程序。</translation>
     </message>

@@ -3,16 +3,16 @@
 // leaves no thread of its own running.
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
-#include <QSize>
-#include <QStandardPaths>
-#include <QStringList>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSize>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWebView>
@@ -32,9 +32,9 @@
 #include "audio/AudioBackend.h"
 #include "audio/WavFileBackend.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAToolBar.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QSingleMainDlg.h"
-#include "gui/app/QKVAToolBar.h"
 #include "gui/app/QTalkModules.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -117,7 +117,8 @@ protected:
     {
         if (!g_bHaveX)
             GTEST_SKIP() << "no Xvfb";
-        zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>("", m_files.File("speaker.wav"), true));
+        zaudio::SetAudioBackend(
+            std::make_shared<zaudio::CWavFileBackend>("", m_files.File("speaker.wav"), true));
         m_nPeerPort = FreeLoopbackPort(SOCK_STREAM);
         ASSERT_TRUE(
             m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
@@ -135,8 +136,9 @@ protected:
         QDir().mkpath(QFileInfo(m_dir.ConfigFile("Config.xml")).absolutePath());
         QFile config(m_dir.ConfigFile("Config.xml"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        config.write("<?xml version=\"1.0\"?>\n<WndShowInfo/><TalkConfInfo><AutoAdjustTalk>1</AutoAdjustTalk>"
-                     "</TalkConfInfo>");
+        config.write(
+            "<?xml version=\"1.0\"?>\n<WndShowInfo/><TalkConfInfo><AutoAdjustTalk>1</AutoAdjustTalk>"
+            "</TalkConfInfo>");
     }
     void TearDown() override
     {

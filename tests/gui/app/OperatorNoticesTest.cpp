@@ -116,7 +116,8 @@ TEST(OperatorNotices, AHelpThatCannotBeOpenedSaysWhy)
     }
     ASSERT_TRUE(QFile::remove(dir.File("Help/Language_en/KVAClient_help.pdf")));
     pHelp->click();
-    ASSERT_TRUE(apptest::WaitFor([&] { return boxes.size() == 2; })) << "waited for the missing file's message";
+    ASSERT_TRUE(apptest::WaitFor([&] { return boxes.size() == 2; }))
+        << "waited for the missing file's message";
     EXPECT_TRUE(boxes.last().contains("is missing")) << boxes.last().toStdString();
     QMessageBoxEx::SetAnswerer(nullptr);
     qputenv("PATH", oldPath);
