@@ -10,15 +10,17 @@ namespace platformsim {
 namespace {
 const uint32_t kDemoSchemeId = 901;
 
+// The scheme's sources: these alarm types on these cameras.
+struct Source {
+    const char* device;
+    int channel;
+};
+const Source kSources[] = {{"DEMO-NVR-01", 0}, {"DEMO-NVR-01", 1}, {"DEMO-NVR-01", 2}, {"DEMO-NVR-01", 3}};
+const int kTypes[] = {1, 3, 302};
+
 // One entry per source (type on camera), each linking the same two videos.
 std::string DemoSchemeFile()
 {
-    struct Source {
-        const char* device;
-        int channel;
-    };
-    const Source kSources[] = {{"DEMO-NVR-01", 0}, {"DEMO-NVR-01", 1}, {"DEMO-NVR-01", 2}, {"DEMO-NVR-01", 3}};
-    const int kTypes[] = {1, 3, 302};
     std::string videos;
     std::string actions;
     std::string enables;
@@ -111,6 +113,19 @@ void InstallDemoAlarmScheme(GroupState& state)
     std::lock_guard<std::mutex> guard(state.mutex);
     if (state.timeTemplates.empty())
         state.timeTemplates = {{1, "All day", "every day", "1111111"}, {2, "Workdays", "mon-fri", "1111100"}};
+}
+
+bool DemoSchemeLinks(const std::string& device, uint32_t channel, uint32_t type)
+{
+    bool typeLinked = false;
+    for (int t : kTypes)
+        typeLinked = typeLinked || uint32_t(t) == type;
+    if (!typeLinked)
+        return false;
+    for (const Source& source : kSources)
+        if (device == source.device && channel == uint32_t(source.channel))
+            return true;
+    return false;
 }
 
 }  // namespace platformsim

@@ -364,6 +364,16 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     return a;
 }
 
+bool SimAlarmServer::NextAllowedDemoAlarm(Alarm& alarm)
+{
+    for (size_t n = 0; n < sizeof kDemoSources / sizeof kDemoSources[0]; ++n) {
+        alarm = NextDemoAlarm();
+        if (!m_demoFilter || m_demoFilter(alarm))
+            return true;
+    }
+    return false;
+}
+
 void SimAlarmServer::StartDemo(int periodMs, int burst, int burstPeriodMs)
 {
     if (m_demo.joinable() || periodMs <= 0)
@@ -382,13 +392,16 @@ void SimAlarmServer::DemoLoop(int periodMs, int burst, int burstPeriodMs)
         // Short sleeps so a stop is seen at once.
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(periodMs, 100)));
         const Clock::time_point now = Clock::now();
+        Alarm a;
         if (now >= next) {
-            Push(NextDemoAlarm());
+            if (NextAllowedDemoAlarm(a))
+                Push(a);
             next += std::chrono::milliseconds(periodMs);
         }
         if (burst > 0 && burstPeriodMs > 0 && now >= nextBurst) {
             for (int i = 0; i < burst && !m_bStop; ++i)
-                Push(NextDemoAlarm());
+                if (NextAllowedDemoAlarm(a))
+                    Push(a);
             nextBurst += std::chrono::milliseconds(burstPeriodMs);
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -57,6 +59,9 @@ public:
     // Pushes demo alarms from a thread of its own: one every periodMs and,
     // when burst > 0, that many at once every burstPeriodMs.
     void StartDemo(int periodMs, int burst, int burstPeriodMs);
+    // Set before the demo starts: a demo alarm it refuses is passed over for
+    // the next one of the rotation (called on the demo's thread).
+    void SetDemoFilter(std::function<bool(const Alarm&)> allow) { m_demoFilter = std::move(allow); }
     std::vector<Alarm> Kept();
     // The demo's past day, kept for the history and not reported: the
     // corridor camera's alarms, more than a page of a history search holds.
@@ -75,6 +80,8 @@ public:
 private:
     void InstallHandlers();
     void DemoLoop(int periodMs, int burst, int burstPeriodMs);
+    // The next demo alarm the filter lets through; false when it refused a whole rotation.
+    bool NextAllowedDemoAlarm(Alarm& alarm);
 
     ServerRoleSim m_role;
     std::mutex m_mutex;
@@ -82,7 +89,32 @@ private:
     uint64_t m_nNextId = 1;
     uint64_t m_nDemoStep = 0;
     std::atomic<bool> m_bStop{false};
+    std::function<bool(const Alarm&)> m_demoFilter;
     std::thread m_demo;
+};
+
+// Spaces out alarms of one kind (those that bring a client's windows up):
+// at most one in each gap. Thread-safe.
+class AlarmPace {
+public:
+    explicit AlarmPace(std::chrono::milliseconds gap) : m_gap(gap) {}
+    // True, and counted as gone, when the gap since the last one has passed.
+    bool Take()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_bAny && now - m_last < m_gap)
+            return false;
+        m_bAny = true;
+        m_last = now;
+        return true;
+    }
+
+private:
+    const std::chrono::milliseconds m_gap;
+    std::mutex m_mutex;
+    bool m_bAny = false;
+    std::chrono::steady_clock::time_point m_last;
 };
 
 // The history records of a query answer, as the client reads them: fixed

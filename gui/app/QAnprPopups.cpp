@@ -1,7 +1,8 @@
 #include "gui/app/QAnprPopups.h"
 
-#include "gui/common/QMetaCall.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QMetaCall.h"
+#include "gui/modules/alarmcentre/AlarmPopup.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -72,8 +73,7 @@ QWidget* QAnprPopups::OpenAnprMonitor(const QString& strChannelId, const QPoint&
     const std::string key = strChannelId.toStdString();
     auto it = map.find(key);
     if (it != map.end() && it->second) {
-        it->second->show();
-        it->second->raise();
+        PopUpAlarmWindow(it->second.data());
         return it->second.data();
     }
     if (it != map.end())
@@ -86,7 +86,7 @@ QWidget* QAnprPopups::OpenAnprMonitor(const QString& strChannelId, const QPoint&
     map[key] = pPopup;
     if (pPopup->metaObject()->indexOfSignal("sgnWndClose()") >= 0)
         connect(pPopup, SIGNAL(sgnWndClose()), this, SLOT(OnAnprClose()));
-    pPopup->show();
+    PopUpAlarmWindow(pPopup);
     return pPopup;
 }
 

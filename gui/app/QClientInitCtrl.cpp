@@ -164,6 +164,8 @@ void QClientInitCtrl::BuildForm()
     m_pTips->setObjectName("lblTips");
     m_pTips->setTextFormat(Qt::PlainText);
     m_pTips->setMinimumWidth(200);
+    // A long message takes a second line rather than being cut at the dialog's edge.
+    m_pTips->setWordWrap(true);
     m_pStretch = new QToolButton(m_pBg);
     m_pStretch->setObjectName("btnStretch");
     m_pStretch->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "stretch")));
@@ -280,15 +282,23 @@ int QClientInitCtrl::LoginDirect(const QString& strServer, const QString& strPor
 {
     m_pServerIP->setEditText(strServer);
     m_pServerPort->setText(strPort);
-    m_pUserName->setText(strUser);
-    m_pUserPwd->setText(strPassword);
+    // Without an account on the command line the dialog asks for it (the
+    // remembered one filled in), and nothing is tried before the operator logs in.
+    const bool bAccount = !strUser.trimmed().isEmpty();
+    if (bAccount) {
+        m_pUserName->setText(strUser);
+        m_pUserPwd->setText(strPassword);
+    }
     m_pMemorizePwd->blockSignals(true);
     m_pAutoLogin->blockSignals(true);
     m_pMemorizePwd->setChecked(bRemember || bAutoLogin);
     m_pAutoLogin->setChecked(bAutoLogin);
     m_pMemorizePwd->blockSignals(false);
     m_pAutoLogin->blockSignals(false);
-    m_bDirectLogin = true;
+    m_bDirectLogin =
+        bAccount && !strPassword.isEmpty() && !strServer.trimmed().isEmpty() && !strPort.trimmed().isEmpty();
+    if (!m_bDirectLogin)
+        (m_pUserName->text().trimmed().isEmpty() ? m_pUserName : m_pUserPwd)->setFocus();
     return ExecLogin();
 }
 

@@ -50,6 +50,7 @@
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "tts/Speaker.h"
 #include "wbl/file/DInstanceLock.h"
 #include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
@@ -462,6 +463,9 @@ void QKVAClientApp::CreateMainWindow()
         hooks.mainWindowClosed = [this] {
             if (m_pLoginDlg)
                 m_pLoginDlg->DetachClientInit();
+            // The session ends here, whatever other window is still up (a player,
+            // a popup): the main loop does not wait for the last one to close.
+            QCoreApplication::exit(0);
         };
         m_pContainer->SetHooks(hooks);
     }
@@ -812,6 +816,8 @@ void QKVAClientApp::OnTerminate(int nSignal)
 int QKVAClientApp::ExitInstance()
 {
     ReleaseComponents();
+    // The alarm voice's thread ends with the session, not in the exit's static teardown.
+    ztts::SetSpeaker(nullptr);
     return 0;
 }
 

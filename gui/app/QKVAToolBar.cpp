@@ -1,20 +1,18 @@
 #include "gui/app/QKVAToolBar.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QProcess>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
-#include <QUrl>
 #include <QVariant>
 
 #include "gui/app/QContainManager.h"
@@ -25,6 +23,7 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QTintedIcon.h"
+#include "wbl/log/DPrintLog.h"
 
 // The tab bar's icons live in the library's resources, which a static library registers itself.
 static void InitShellResources()
@@ -801,11 +800,37 @@ void QKVAToolBar::OnBtnShowHelp()
             return;
     }
     const QString strPath = QDir::currentPath() + strFile;
-    if (!QFile::exists(strPath))
+    if (!QFile::exists(strPath)) {
+        ShowHelpFailure(tr("The help file %1 is missing.").arg(QDir::toNativeSeparators(strPath)));
         return;
-    // The desktop's own opener first: it picks the user's PDF viewer.
-    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {strPath}))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(strPath));
+    }
+    // The desktop's own opener picks the user's PDF viewer; it fails when there is none.
+    auto* pOpener = new QProcess(this);
+    const QString strFailure = tr("The help %1 could not be opened: no program for PDF files is installed.")
+                                   .arg(QDir::toNativeSeparators(strPath));
+    connect(pOpener, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this, pOpener, strFailure](int nCode, QProcess::ExitStatus eStatus) {
+                pOpener->deleteLater();
+                if (eStatus != QProcess::NormalExit || nCode != 0)
+                    ShowHelpFailure(strFailure);
+            });
+    connect(pOpener, &QProcess::errorOccurred, this,
+            [this, pOpener, strFailure](QProcess::ProcessError eError) {
+                if (eError != QProcess::FailedToStart)
+                    return;
+                pOpener->deleteLater();
+                ShowHelpFailure(strFailure);
+            });
+    pOpener->setStandardOutputFile(QProcess::nullDevice());
+    pOpener->setStandardErrorFile(QProcess::nullDevice());
+    pOpener->start(QStringLiteral("xdg-open"), {strPath});
+}
+
+void QKVAToolBar::ShowHelpFailure(const QString& strText)
+{
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "%s", strText.toUtf8().constData());
+    ::QMessageBoxEx box(m_pWindow);
+    box.ShowMessage(strText, 1);
 }
 
 }  // namespace GXM

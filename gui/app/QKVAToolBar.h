@@ -98,6 +98,9 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private:
+    // Tells the operator why the help did not open.
+    void ShowHelpFailure(const QString& strText);
+
     struct Entry {
         PixmapButtonEx* pButton = nullptr;
         PixmapButtonEx* pClose = nullptr;

@@ -56,6 +56,14 @@ bool IsLogLevelArg(const QStringList& args)
     return a == "-ll" || a == "/ll" || a == "-loglevel" || a == "/loglevel";
 }
 
+// "--verbose": the terminal shows every line the log file keeps.
+bool TakeVerboseArg(QStringList& args)
+{
+    const int nBefore = args.size();
+    args.removeAll(QStringLiteral("--verbose"));
+    return args.size() != nBefore;
+}
+
 int LevelOf(const QString& strText)
 {
     if (strText == "debug")
@@ -146,7 +154,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     GXM::QZrApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    const bool bVerbose = TakeVerboseArg(args);
     GXM::QKVAClientApp::WipePasswordArgs(argc, argv);
     if (IsVersionArg(args)) {
         printf("KVAClient %s\n", FullVersion().toUtf8().constData());
@@ -169,6 +178,8 @@ int main(int argc, char** argv)
     GXM::QAppPaths::PrepareSettings();
     QString strLanguage;
     int nLevel = 4;
+    // The terminal shows warnings and errors; the log file keeps the rest.
+    int nConsoleLevel = wbl::DPrintLog::LEVEL_INFO + 1;
     {
         GXM::QIniSettings ini(GXM::QAppPaths::SettingsFile());
         QCoreApplication::setApplicationName(ini.ReadString("OEM", "app", "KVA") +
@@ -176,6 +187,7 @@ int main(int argc, char** argv)
         QCoreApplication::setOrganizationName(ini.ReadString("OEM", "company", "tarsel"));
         strLanguage = ini.ReadString("Language", "type", "1");
         nLevel = ini.ReadInt("LogLevel", "level", 4);
+        nConsoleLevel = ini.ReadInt("LogLevel", "console", nConsoleLevel);
     }
     const int nLanguage = strLanguage.toInt();
     if (nLanguage == 0 || nLanguage == 1) {
@@ -197,6 +209,11 @@ int main(int argc, char** argv)
     if (!strSheet.isEmpty())
         app.setStyleSheet(GXM::QSkinPalette::Fill(strSheet));
     wbl::DPrintLog::instance().SetLevel(nLevel);
+    wbl::DPrintLog::instance().SetConsoleLevel(bVerbose ? wbl::DPrintLog::LEVEL_DEBUG : nConsoleLevel);
+    // Without the file every line stays on the terminal.
+    const QByteArray logFile = QFile::encodeName(strLogFolder + "/KVAClient.log");
+    if (wbl::DPrintLog::instance().SetLogFile(logFile.constData()) == 0)
+        fprintf(stderr, "KVAClient: the log is written to %s\n", logFile.constData());
 
     GXM::RegisterBuiltInModules();
     QTermSignal termSignal;

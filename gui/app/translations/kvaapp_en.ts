@@ -231,6 +231,16 @@
         <source>Are you sure to exit the system and exchange user?</source>
         <translation>Log out and change the user?</translation>
     </message>
+    <message>
+        <location filename="../QKVAToolBar.cpp" line="804"/>
+        <source>The help file %1 is missing.</source>
+        <translation>The help file %1 is missing.</translation>
+    </message>
+    <message>
+        <location filename="../QKVAToolBar.cpp" line="809"/>
+        <source>The help %1 could not be opened: no program for PDF files is installed.</source>
+        <translation>The help %1 could not be opened: no program for PDF files is installed.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QUnlockDlg</name>

@@ -231,6 +231,16 @@
         <source>Are you sure to exit the system and exchange user?</source>
         <translation>确定要退出系统并切换用户吗？</translation>
     </message>
+    <message>
+        <location filename="../QKVAToolBar.cpp" line="804"/>
+        <source>The help file %1 is missing.</source>
+        <translation>帮助文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <location filename="../QKVAToolBar.cpp" line="809"/>
+        <source>The help %1 could not be opened: no program for PDF files is installed.</source>
+        <translation>无法打开帮助 %1：没有安装打开 PDF 文件的程序。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QUnlockDlg</name>

@@ -16,6 +16,7 @@
 #include "gui/common/AlarmWavePlayer.h"
 #include "gui/common/QAlarmSound.h"
 #include "gui/common/QCommon.h"
+#include "gui/modules/alarmcentre/AlarmPopup.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkVideoWndDlg.h"
@@ -294,20 +295,21 @@ void QAlarmLinkCtrl::OnHandleAlarmNotify(AlarmLinkInfoPtr info)
         WBL_LOG("AlarmLink", wbl::DPrintLog::LEVEL_INFO, "QAlarmLinkCtrl::OnHandleAlarmNotify no link info");
         return;
     }
+    // With the refresh paused the window neither takes the alarm nor comes up for it.
+    if (m_pAlarmLinkControlBtnDlg->IsLockAlarm())
+        return;
     if (!isVisible() && !m_bPlaced) {
         // First shown in the screen's bottom-right corner, clear of the main window's tiles and tabs.
         m_bPlaced = true;
         if (QScreen* pScreen = screen())
             move(pScreen->availableGeometry().bottomRight() - QPoint(width(), height()));
     }
-    if (parentWidget() && parentWidget()->isMinimized()) {
+    if (parentWidget() && parentWidget()->isMinimized() && !ModalDialogAbove(this)) {
         parentWidget()->activateWindow();
         parentWidget()->showNormal();
     }
-    show();
-    raise();
-    if (!m_pAlarmLinkControlBtnDlg->IsLockAlarm())
-        m_pAlarmLinkListShowDlg->AddAlarmLinkInfo(info.get());
+    PopUpAlarmWindow(this);
+    m_pAlarmLinkListShowDlg->AddAlarmLinkInfo(info.get());
 }
 
 void QAlarmLinkCtrl::StopSounds()
@@ -386,7 +388,8 @@ void QAlarmLinkCtrl::OnBtnClose()
 
 void QAlarmLinkCtrl::OnShowAlarmLink()
 {
-    raise();
+    if (!ModalDialogAbove(this))
+        raise();
 }
 
 void QAlarmLinkCtrl::OnSendAlarmChannelID(QString strChannelId, int nStreamType, int nVideoState)

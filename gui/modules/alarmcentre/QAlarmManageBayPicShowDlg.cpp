@@ -14,6 +14,7 @@
 #include <QWebView>
 
 #include "gui/common/QCommon.h"
+#include "gui/modules/alarmcentre/AlarmPopup.h"
 
 namespace GXM {
 
@@ -145,15 +146,17 @@ QString QAlarmManageBayPicShowDlg::RelativePath(const QString& strPath)
 
 void QAlarmManageBayPicShowDlg::AddBayAlarm(const Alarm_Info& alarm)
 {
-    if (Waiting() > kMaxWaiting || !IsBayAlarmType(alarm.m_nAlarmType))
+    if (!IsBayAlarmType(alarm.m_nAlarmType))
         return;
-    raise();
-    if (isVisible()) {
+    const bool bShown = isVisible();
+    PopUpAlarmWindow(this);
+    if (bShown) {
+        while (Waiting() >= kMaxWaiting)
+            m_waiting.pop_front();
         m_waiting.push_back(alarm);
         m_pNum->setText(QString::number(Waiting()));
         return;
     }
-    show();
     ShowBayAlarm(alarm);
 }
 
@@ -295,14 +298,22 @@ void QAlarmManageBayPicShowDlg::ClearBayAlarms()
     for (const char* pszName :
          {"m_labelCarNOValue", "m_labelCarBkColorValue", "m_labelCarColorValue", "m_labelDesValue"})
         Value(pszName)->clear();
+    // An empty page, not an empty address: the web engine faults when a frame
+    // that has shown a picture is sent to an empty URL.
     for (QWebView* pView : m_views)
-        pView->setUrl(QUrl());
+        pView->setHtml(QString());
 }
 
 void QAlarmManageBayPicShowDlg::OnClose()
 {
     ClearBayAlarms();
     hide();
+}
+
+void QAlarmManageBayPicShowDlg::reject()
+{
+    ClearBayAlarms();
+    QBmpDialog::reject();
 }
 
 void QAlarmManageBayPicShowDlg::closeEvent(QCloseEvent* pEvent)

@@ -22,13 +22,14 @@ namespace GXM {
 class QAlarmManageBayPicShowDlg : public QBmpDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxWaiting = 1000;
+    static constexpr int kMaxWaiting = 100;
     static constexpr int kProbeMs = 3000;
 
     explicit QAlarmManageBayPicShowDlg(QWidget* pParent = nullptr);
     ~QAlarmManageBayPicShowDlg() override;
 
-    // Only vehicle alarm types are taken; at most kMaxWaiting + 1 wait.
+    // Only vehicle alarm types are taken; at most kMaxWaiting wait, the oldest
+    // giving way to a new one.
     void AddBayAlarm(const Alarm_Info& alarm);
     void ShowBayAlarm(const Alarm_Info& alarm);
     void ClearBayAlarms();
@@ -47,6 +48,8 @@ public:
 public slots:
     void OnBtnNextClicked();
     void OnClose();
+    // Escape: as the cross.
+    void reject() override;
 
 signals:
     // The shown alarm's pictures were given their addresses (or none could be).

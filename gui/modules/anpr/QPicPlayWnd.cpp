@@ -509,6 +509,9 @@ int QPicPlayWnd::OpenBayInWnd(int nIndex, const QString& strChannelId)
 
 int QPicPlayWnd::OpenBayIn(QBayPicWnd* pWnd, const QString& strChannelId)
 {
+    // A released grid (its window closed) opens nothing.
+    if (!m_pMonitor || !m_pInfo || !pWnd)
+        return StartFailed;
     const QByteArray id = strChannelId.toUtf8();
     EncChannelInfo info;
     if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0)

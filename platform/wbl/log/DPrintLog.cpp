@@ -110,6 +110,10 @@ void DPrintLog::VLog(const char* file, int line, const char* func, const char* m
     FILE* dest = m_pFile ? m_pFile : stderr;
     fprintf(dest, "%s\n", out.c_str());
     fflush(dest);
+    if (m_pFile && level >= m_nConsoleLevel.load(std::memory_order_relaxed)) {
+        fprintf(stderr, "%s\n", out.c_str());
+        fflush(stderr);
+    }
     if (m_hook)
         m_hook(level, out);
 }
@@ -122,6 +126,16 @@ void DPrintLog::SetLevel(int level)
 int DPrintLog::GetLevel() const
 {
     return m_nLevel;
+}
+
+void DPrintLog::SetConsoleLevel(int level)
+{
+    m_nConsoleLevel.store(level, std::memory_order_relaxed);
+}
+
+int DPrintLog::GetConsoleLevel() const
+{
+    return m_nConsoleLevel;
 }
 
 int DPrintLog::SetLogFile(const char* path)

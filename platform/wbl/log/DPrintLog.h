@@ -43,6 +43,10 @@ public:
     // Appends to the file at path; null or empty writes to standard error again.
     // -1 when the file cannot be opened (the old destination stays).
     int SetLogFile(const char* path);
+    // While a file is written, the lines at or above this level go to standard
+    // error as well (none at start). Without a file standard error gets every line.
+    void SetConsoleLevel(int level);
+    int GetConsoleLevel() const;
     // Receives every written line as well (without its line feed); empty to remove.
     void SetHook(std::function<void(int level, const std::string& line)> hook);
 
@@ -56,6 +60,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::atomic<int> m_nLevel{LEVEL_INFO};
+    std::atomic<int> m_nConsoleLevel{LEVEL_ERROR + 1};
     FILE* m_pFile = nullptr;
     std::function<void(int, const std::string&)> m_hook;
 };

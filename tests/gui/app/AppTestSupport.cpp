@@ -145,7 +145,8 @@ void Client::Start(const QStringList& args, const QProcessEnvironment& extra)
         m_process.setStandardOutputFile(m_strOutputFile, QIODevice::Append);
         m_process.setStandardErrorFile(m_strOutputFile, QIODevice::Append);
     }
-    m_process.start(QString(KVA_CLIENT_EXE), args);
+    // Every log line on the output, where the cases read them.
+    m_process.start(QString(KVA_CLIENT_EXE), QStringList{QStringLiteral("--verbose")} + args);
     m_process.waitForStarted(30000);
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,4 +83,55 @@ TEST(DPrintLog, FunctionNameComesOutOfASignature)
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.name, DPrintLog::FunctionName(row.signature)) << row.signature;
+}
+
+// With a file, the file keeps every line at the level and the terminal only
+// those at the console level; without one the terminal gets them all.
+TEST(DPrintLog, TheConsoleShowsOnlyItsLevelWhileAFileKeepsTheRest)
+{
+    char path[] = "/tmp/dprintlog-console-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    DPrintLog& log = DPrintLog::instance();
+    const int nOldLevel = log.GetLevel();
+    const int nOldConsole = log.GetConsoleLevel();
+    log.SetLevel(DPrintLog::LEVEL_INFO);
+    const struct {
+        int console;
+        bool file;
+        bool infoOnConsole;
+        bool errorOnConsole;
+    } cases[] = {
+        {DPrintLog::LEVEL_INFO + 1, true, false, true},
+        {DPrintLog::LEVEL_DEBUG, true, true, true},
+        {DPrintLog::LEVEL_ERROR + 1, true, false, false},
+        {DPrintLog::LEVEL_INFO + 1, false, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        log.SetConsoleLevel(c.console);
+        ASSERT_EQ(0, log.SetLogFile(c.file ? path : nullptr));
+        const std::string strInfo = "info line " + std::to_string(n);
+        const std::string strError = "error line " + std::to_string(n);
+        ++n;
+        testing::internal::CaptureStderr();
+        WBL_LOG("Test", DPrintLog::LEVEL_INFO, "%s", strInfo.c_str());
+        WBL_LOG("Test", DPrintLog::LEVEL_ERROR, "%s", strError.c_str());
+        WBL_LOG("Test", DPrintLog::LEVEL_DEBUG, "below the level");
+        const std::string strConsole = testing::internal::GetCapturedStderr();
+        log.SetLogFile(nullptr);
+        EXPECT_EQ(c.infoOnConsole, strConsole.find(strInfo) != std::string::npos) << strConsole;
+        EXPECT_EQ(c.errorOnConsole, strConsole.find(strError) != std::string::npos) << strConsole;
+        EXPECT_EQ(std::string::npos, strConsole.find("below the level"));
+        std::ifstream in(path);
+        const std::string strFile((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(c.file, strFile.find(strInfo) != std::string::npos);
+        EXPECT_EQ(c.file, strFile.find(strError) != std::string::npos);
+        EXPECT_EQ(std::string::npos, strFile.find("below the level"));
+    }
+    log.SetConsoleLevel(nOldConsole);
+    log.SetLevel(nOldLevel);
+    unlink(path);
 }

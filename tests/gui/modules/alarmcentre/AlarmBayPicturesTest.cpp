@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebFrame>
 #include <QWebView>
 
+#include <functional>
 #include <thread>
 
 #include "AlarmCentreSimFixture.h"
@@ -84,6 +86,25 @@ TEST(BayPictures, TypesColoursAndPathsAsTheServersName)
         EXPECT_EQ(p.relative, QAlarmManageBayPicShowDlg::RelativePath(p.path)) << p.path;
 }
 
+// Alarms that come while nobody looks wait up to the bound, the oldest giving way.
+TEST(BayPictures, TheWaitingAlarmsAreBoundedAndKeepTheNewest)
+{
+    QAlarmManageBayPicShowDlg dlg;
+    GXM::Alarm_Info alarm;
+    alarm.m_nAlarmType = 321;
+    const int nCount = QAlarmManageBayPicShowDlg::kMaxWaiting + 5;
+    for (int n = 0; n <= nCount; ++n) {
+        alarm.m_strPlateNo = "P" + std::to_string(n);
+        dlg.AddBayAlarm(alarm);
+    }
+    EXPECT_EQ("P0", Label(&dlg, "m_labelCarNOValue").toStdString()) << "the first is shown";
+    EXPECT_EQ(QAlarmManageBayPicShowDlg::kMaxWaiting, dlg.Waiting());
+    EXPECT_EQ(QString::number(QAlarmManageBayPicShowDlg::kMaxWaiting), Label(&dlg, "m_labelNumValue"));
+    dlg.OnBtnNextClicked();
+    EXPECT_EQ("P6", Label(&dlg, "m_labelCarNOValue").toStdString()) << "the five oldest waiting gave way";
+    dlg.OnClose();
+}
+
 TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAndTheNextWaits)
 {
     platformsim::SimPictureServer pictures;
@@ -156,6 +177,83 @@ TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAnd
     others.join();
     live_test::WaitFor([&] { return false; }, 500);
     EXPECT_FALSE(pDlg->isVisible());
+    pictures.Stop();
+}
+
+// Each way an operator closes the window, once its pictures are on screen: the
+// window's cross, the window manager's close, Escape and the centre's own close
+// (a locked or switched session). None faults, and the next alarm opens it again.
+TEST_F(AlarmCentreSim, TheWantedVehicleWindowClosesEveryWayOnceItShowsItsPictures)
+{
+    platformsim::SimPictureServer pictures;
+    ASSERT_EQ(0, pictures.Start());
+    QAlarmManageBayPicShowDlg* pDlg = m_centre->BayPictures();
+    const struct {
+        const char* how;
+        std::function<bool()> close;
+        bool cleared;
+    } ways[] = {
+        {"cross",
+         [&] {
+             QTest::mouseClick(pDlg->findChild<QPushButton*>("m_btnClose"), Qt::LeftButton);
+             return true;
+         },
+         true},
+        {"window close", [&] { return pDlg->close(); }, true},
+        {"Escape",
+         [&] {
+             // The operator clicks into the window first: it popped up without the keyboard.
+             pDlg->activateWindow();
+             return live_test::PressEscapeIn(pDlg, 30000);
+         },
+         true},
+        {"module close",
+         [&] {
+             m_centre->Disable();
+             m_centre->Enable();
+             return true;
+         },
+         false},
+        {"cross again",
+         [&] {
+             QTest::mouseClick(pDlg->findChild<QPushButton*>("m_btnClose"), Qt::LeftButton);
+             return true;
+         },
+         true},
+    };
+    int nAlarm = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const std::string strId = "C-" + std::to_string(++nAlarm);
+        pictures.AddPicture(strId + "-front.jpg", strId);
+        pictures.AddPicture(strId + "-rear.jpg", strId);
+        std::thread worker([&] {
+            GXM::AlarmLinkInfo alarm = Wanted(strId, "P" + strId, pictures.Port(), pictures.Port());
+            m_centre->OnAlarmNotify(&alarm);
+        });
+        worker.join();
+        // Both pictures are drawn: the frames hold the images the server sent.
+        const QString strFront = QStringLiteral("/%1-front.jpg").arg(QString::fromStdString(strId));
+        const QString strRear = QStringLiteral("/%1-rear.jpg").arg(QString::fromStdString(strId));
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] {
+                return pDlg->isVisible() && pDlg->View(0)->url().path() == strFront &&
+                       pDlg->View(1)->url().path() == strRear &&
+                       pDlg->View(0)->page()->mainFrame()->contentsSize().width() > 0 &&
+                       pDlg->View(1)->page()->mainFrame()->contentsSize().width() > 0;
+            },
+            30000))
+            << "waited for both pictures of " << strId << "; view 0 shows "
+            << pDlg->View(0)->url().toString().toStdString();
+        EXPECT_EQ("P" + strId, Label(pDlg, "m_labelCarNOValue").toStdString());
+        skin_test::Save(pDlg->grab().toImage(), QStringLiteral("alarmcentre-wanted-before-%1").arg(nAlarm));
+        ASSERT_TRUE(way.close()) << "the window did not take the keyboard";
+        ASSERT_TRUE(live_test::WaitFor([&] { return !pDlg->isVisible(); }));
+        if (way.cleared) {
+            EXPECT_EQ("", Label(pDlg, "m_labelCarNOValue"));
+            EXPECT_EQ(0, pDlg->Waiting());
+        }
+    }
     pictures.Stop();
 }
 

@@ -2,16 +2,25 @@
 // store of sources, their locks, deletion, the 1000-source limit, and the
 // alarm outputs an alarm switches on for their time. The grid's reports are
 // sent as the grid sends them.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
+#include <memory>
+
+#include <QCheckBox>
 #include "AlarmCentreSimFixture.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
-#include <QCheckBox>
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
 
 namespace alarmtest {
 
@@ -289,7 +298,8 @@ TEST_F(AlarmLinkList, TheWindowTakesAlarmsOfKnownSchemesSpeaksThemAndPauseKeepsT
     }
     EXPECT_TRUE(m_link->isVisible());
 
-    // A status 2 notice is no alarm; with the refresh paused an alarm shows the window but not its source.
+    // A status 2 notice is no alarm; with the refresh paused an alarm is still
+    // spoken but neither brings the window up nor lists its source.
     GXM::AlarmLinkInfo gone = Alarm("CHK-gone", 3, {kReception});
     gone.alarmState = 2;
     m_link->OnAlarmNotify(&gone);
@@ -298,9 +308,68 @@ TEST_F(AlarmLinkList, TheWindowTakesAlarmsOfKnownSchemesSpeaksThemAndPauseKeepsT
     m_link->hide();
     GXM::AlarmLinkInfo paused = Alarm("CHK-paused", 3, {kReception});
     paused.schemeName = "Demo watch";
+    paused.loopCount = 1;
+    const int nBefore = m_link->SpokenCount();
     m_link->OnHandleAlarmNotify(GXM::AlarmLinkInfoPtr(new GXM::AlarmLinkInfo(paused)));
-    EXPECT_TRUE(m_link->isVisible());
+    EXPECT_FALSE(m_link->isVisible());
     EXPECT_EQ(nullptr, pList->Record({"CHK-paused", 3}));
+    EXPECT_EQ(1, m_link->SpokenCount() - nBefore);
+    m_link->ButtonBar()->LockAlarmBox()->setChecked(false);
+    m_link->OnHandleAlarmNotify(GXM::AlarmLinkInfoPtr(new GXM::AlarmLinkInfo(paused)));
+    EXPECT_TRUE(m_link->isVisible()) << "the refresh goes on";
+}
+
+// A linked alarm while a modal dialog is open: the linkage window comes up,
+// but behind the dialog, which keeps the keyboard and stays on screen above it.
+TEST_F(AlarmLinkList, ALinkedAlarmLeavesAnOpenModalDialogInFrontWithTheKeyboard)
+{
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("main"));
+    main.setGeometry(0, 0, 1200, 900);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    auto link = std::make_unique<GXM::QAlarmLinkCtrl>(&main);
+    ASSERT_EQ(0, link->Init(m_alarm));
+    link->ListPanel()->Init(m_entity.get(), nullptr, m_init->OwnDeviceInfo());
+    QDialog dialog(&main);
+    dialog.setModal(true);
+    dialog.setStyleSheet(QStringLiteral("background: rgb(255, 0, 255);"));
+    auto* pEdit = new QLineEdit(&dialog);
+    dialog.setGeometry(400, 300, 500, 400);
+    dialog.show();
+    pEdit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 30000));
+    ASSERT_EQ(&dialog, QApplication::activeModalWidget());
+
+    // The window is placed over the dialog, as a dragged-over window would be.
+    link->move(350, 250);
+    link->resize(700, 550);
+    GXM::AlarmLinkInfo a = Alarm("MODAL-1", 3, {kReception});
+    a.schemeName = "Demo watch";
+    link->OnAlarmNotify(&a);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return link->isVisible() && link->ListPanel()->SourceModel()->rowCount() > 0;
+    })) << "waited for the linkage window with the alarm's source";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(link.get(), 30000));
+    // What the X server shows where both lie: the dialog's colour.
+    const QRect overlap = QRect(dialog.pos(), dialog.size()).intersected(QRect(link->pos(), link->size()));
+    ASSERT_FALSE(overlap.isEmpty());
+    QImage screen;
+    const bool bOnTop = live_test::WaitFor([&] {
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QColor c = screen.pixelColor(overlap.center());
+        return c.red() > 200 && c.green() < 60 && c.blue() > 200;
+    });
+    skin_test::Save(screen, "alarmcentre-link-under-modal");
+    EXPECT_TRUE(bOnTop) << "waited for the dialog's colour at the overlap; saw "
+                        << screen.pixelColor(overlap.center()).name().toStdString();
+    EXPECT_EQ(&dialog, QApplication::activeModalWidget());
+    EXPECT_TRUE(live_test::WaitFor([&] { return QApplication::activeWindow() == &dialog; }))
+        << "the dialog keeps the keyboard; active is "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ok"));
+    EXPECT_EQ(QStringLiteral("ok"), pEdit->text());
+    link.reset();
 }
 
 }  // namespace alarmtest

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -1445,6 +1446,61 @@ TEST_F(AnprMonitorSim, TheSmallMonitorsTitleCloseButtonAndDoubleClickActAsTheirO
     EXPECT_FALSE(mini.isVisible());
     EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
     EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
+}
+
+// The car's pictures and the small monitor on the X server: the pictures close
+// by their cross and by Escape from the keyboard, the small monitor by its
+// cross; both go with their page or shell while open, without a fault.
+TEST_F(AnprMonitorSim, TheCarPicturesAndTheSmallMonitorCloseEveryWayAndGoWhileOpen)
+{
+    Start(200);
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, m_page->Grid()->OpenBay(kGateIn));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->CarList()->CarAt(0) != nullptr; }));
+    const struct {
+        const char* how;
+        std::function<bool(GXM::QPicViewWnd*)> close;
+    } ways[] = {
+        {"cross",
+         [](GXM::QPicViewWnd* pView) {
+             QTest::mouseClick(pView->findChild<QPushButton*>(QStringLiteral("m_btnClose")), Qt::LeftButton);
+             return true;
+         }},
+        {"Escape",
+         [](GXM::QPicViewWnd* pView) {
+             pView->activateWindow();
+             return live_test::PressEscapeIn(pView, 30000);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        GXM::QPicViewWnd* pView = m_page->ShowCar(0);
+        ASSERT_NE(nullptr, pView);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pView, 30000));
+        ASSERT_TRUE(way.close(pView)) << "the window did not take the keyboard";
+        EXPECT_TRUE(live_test::WaitFor([&] { return !pView->isVisible(); }));
+    }
+
+    // The small monitor's cross stops it for good: opened again it says so (the shell makes a new one).
+    const auto openMini = [&](std::unique_ptr<GXM::QMiniAnprMonitorWnd>& mini) {
+        mini = std::make_unique<GXM::QMiniAnprMonitorWnd>(nullptr, QPoint(40, 30));
+        ASSERT_EQ(0, mini->InitModule(m_entity.get(), m_init->OwnDeviceInfo()));
+        ASSERT_EQ(GXM::QPicPlayWnd::Opened, mini->OpenMonitor(kGateOut));
+        mini->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mini.get(), 30000));
+        ASSERT_TRUE(live_test::WaitFor([&] { return mini->Monitor()->Grid()->Window(0)->Car() != nullptr; }));
+    };
+    std::unique_ptr<GXM::QMiniAnprMonitorWnd> mini;
+    ASSERT_NO_FATAL_FAILURE(openMini(mini));
+    QTest::mouseClick(mini->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(mini->isVisible());
+    EXPECT_EQ(GXM::QPicPlayWnd::StartFailed, mini->OpenMonitor(kGateOut));
+    ASSERT_NO_FATAL_FAILURE(openMini(mini));
+    // Both go open: the page with its pictures shown, the small monitor streaming.
+    ASSERT_NE(nullptr, m_page->ShowCar(0));
+    mini->Release();
+    mini.reset();
+    m_page->Release();
+    m_page.reset();
 }
 
 }  // namespace
