@@ -4,7 +4,7 @@
 
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QStartupSweep.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -18,8 +18,7 @@ int RunClientSessions(const QStringList& args, const std::function<void(QKVAClie
         kva.SetArguments(sessionArgs);
         if (kva.CheckSingleInstance()) {
             WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "another instance runs");
-            QMessageBoxEx box;
-            box.ShowMessage(QObject::tr("Application had runned!"), 1);
+            PageServicesOf(nullptr).Tell(nullptr, QObject::tr("Application had runned!"));
             return 0;
         }
         // No other run of ours writes into these folders now.

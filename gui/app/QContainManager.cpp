@@ -5,8 +5,8 @@
 
 #include "gui/app/QKVAToolBar.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/PixmapButtonEx.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -16,8 +16,7 @@ const char kLiveView[] = "GXM::QRealMonitorCtrl";
 
 bool Ask(QWidget* pParent, const char* pszText)
 {
-    ::QMessageBoxEx box(pParent);
-    return box.ShowMessage(QObject::tr(pszText), 3) == QDialog::Accepted;
+    return PageServicesOf(pParent).Confirm(pParent, QObject::tr(pszText));
 }
 }  // namespace
 

@@ -42,10 +42,10 @@
 #include "gui/app/QUnlockDlg.h"
 #include "gui/app/QZrApplication.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -406,10 +406,9 @@ bool QKVAClientApp::LoadModules()
             continue;
         QWidget* pModule = creators.Create(strClass, this, m_pMainWnd);
         if (!pModule) {
-            ::QMessageBoxEx box(nullptr);
-            box.ShowMessage(AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Loading")) + m_displayNames[n] +
-                                AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "error!")),
-                            1);
+            m_pServices->Tell(nullptr, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Loading")) +
+                                           m_displayNames[n] +
+                                           AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "error!")));
             m_pProgress->hide();
             return false;
         }
@@ -541,11 +540,10 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     if (m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
         delete pTab;
         if (m_pContainer->IsModuleFull(QContainManager::ClassOf(pModule)) == 1) {
-            ::QMessageBoxEx box(m_pMainWnd);
-            box.ShowMessage(tr("%1 is already open as many times as it can be. Close one of its tabs, "
-                               "then try again.")
-                                .arg(strName),
-                            1);
+            PageServicesOf(m_pMainWnd)
+                .Tell(m_pMainWnd, tr("%1 is already open as many times as it can be. Close one of its tabs, "
+                                     "then try again.")
+                                      .arg(strName));
         }
         return -1;
     }
@@ -704,8 +702,7 @@ void QKVAClientApp::OnPopShowMsg(const QString& strMsg, int nCmd)
 {
     if (strMsg.isEmpty())
         return;
-    ::QMessageBoxEx box(m_pMainWnd);
-    box.ShowMessage(strMsg, 1);
+    PageServicesOf(m_pMainWnd).Tell(m_pMainWnd, strMsg);
     if (nCmd == 27) {
         RequestRestart();
         emit sgnExitClientapp();
@@ -762,8 +759,7 @@ void QKVAClientApp::OnExitTimeout()
 
 void QKVAClientApp::ShowUserRemovedAndExit()
 {
-    ::QMessageBoxEx box(m_pMainWnd);
-    box.ShowMessage(tr("User is deleted or locked!"), 1);
+    PageServicesOf(m_pMainWnd).Tell(m_pMainWnd, tr("User is deleted or locked!"));
     RequestRestart();
     emit sgnExitClientapp();
 }

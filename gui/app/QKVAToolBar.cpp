@@ -18,10 +18,10 @@
 #include "gui/app/QContainManager.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QTintedIcon.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -49,12 +49,6 @@ QSet<quintptr>& LiveRecords()
 {
     static QSet<quintptr> s_records;
     return s_records;
-}
-
-QKVAToolBar::DragRunner& Runner()
-{
-    static QKVAToolBar::DragRunner s_runner;
-    return s_runner;
 }
 
 // The live record a drag's data names, or null.
@@ -563,11 +557,6 @@ void QKVAToolBar::OnBtnReleased()
         MakeCurrent(nIndex);
 }
 
-void QKVAToolBar::SetDragRunner(DragRunner runner)
-{
-    Runner() = std::move(runner);
-}
-
 void QKVAToolBar::StartButtonDrag(int nIndex)
 {
     QContainManager* pContainer = m_pWindow->Container();
@@ -592,10 +581,7 @@ void QKVAToolBar::StartButtonDrag(int nIndex)
     if (pModule)
         pDrag->setPixmap(pModule->grab().scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pDrag->setHotSpot(QPoint(0, -5));
-    if (Runner())
-        Runner()(pDrag);
-    else
-        pDrag->exec(Qt::MoveAction);
+    pDrag->exec(Qt::MoveAction);
     pDrag->deleteLater();
     LiveRecords().remove(quintptr(&record));
     if (!record.nDropped) {
@@ -772,8 +758,8 @@ void QKVAToolBar::OnBtnBack2Home()
 
 void QKVAToolBar::OnExchangeUser()
 {
-    ::QMessageBoxEx box(m_pWindow);
-    if (box.ShowMessage(tr("Are you sure to exit the system and exchange user?"), 3) != QDialog::Accepted)
+    if (!PageServicesOf(m_pWindow).Confirm(m_pWindow,
+                                           tr("Are you sure to exit the system and exchange user?")))
         return;
     if (QKVAClientApp* pApp = QKVAClientApp::Get())
         pApp->RequestExchangeUser(true);
@@ -829,8 +815,7 @@ void QKVAToolBar::OnBtnShowHelp()
 void QKVAToolBar::ShowHelpFailure(const QString& strText)
 {
     WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "%s", strText.toUtf8().constData());
-    ::QMessageBoxEx box(m_pWindow);
-    box.ShowMessage(strText, 1);
+    PageServicesOf(m_pWindow).Tell(m_pWindow, strText);
 }
 
 }  // namespace GXM

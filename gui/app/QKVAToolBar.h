@@ -5,10 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
-class QDrag;
-
 class QPushButton;
 
 namespace GXM {
@@ -61,10 +57,6 @@ public:
     // Takes the tab out of the bar and runs its drag; where it ends up
     // depends on the bar it is dropped on, or a new window when none.
     void StartButtonDrag(int nIndex);
-    // What runs a tab's drag (QDrag::exec by default); scripted runs and
-    // tests replace it.
-    using DragRunner = std::function<void(QDrag* pDrag)>;
-    static void SetDragRunner(DragRunner runner);
 
 signals:
     void sgnWantToClose();

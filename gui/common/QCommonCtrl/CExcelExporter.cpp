@@ -1,12 +1,11 @@
 #include "gui/common/QCommonCtrl/CExcelExporter.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QNoDstDateTime.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 
 #include <cstdio>
 
@@ -15,23 +14,10 @@ const char* const CExcelExporter::kCellXl32 =
 const char* const CExcelExporter::kCellXl41 =
     "  <td rowspan=1 class=xl41  style='border-bottom:.5pt solid black;border-top:none;' >\n";
 
-namespace {
-CExcelExporter::FileChooser& Chooser()
-{
-    static CExcelExporter::FileChooser s_chooser;
-    return s_chooser;
-}
-}  // namespace
-
 CExcelExporter::~CExcelExporter()
 {
     EndTable();
     Close();
-}
-
-void CExcelExporter::SetFileChooser(FileChooser chooser)
-{
-    Chooser() = std::move(chooser);
 }
 
 QString CExcelExporter::TemplatePath()
@@ -73,7 +59,7 @@ void CExcelExporter::Write(const char* pszText)
         std::fputs(pszText, m_pFile);
 }
 
-int CExcelExporter::SaveAs()
+int CExcelExporter::SaveAs(QWidget* pParent)
 {
     if (m_pFile != nullptr)
         return -1;
@@ -82,10 +68,8 @@ int CExcelExporter::SaveAs()
         QStringLiteral("excel.xls");
     const QString strCaption = QCoreApplication::translate("QObject", "Save File");
     const QString strFilter = QCoreApplication::translate("QObject", "EXCEL File (*.xls)");
-    const QString strProposed = QDir::current().filePath(strDefault);
-    const QString strPath = Chooser()
-                                ? Chooser()(strCaption, strProposed, strFilter)
-                                : QFileDialog::getSaveFileName(nullptr, strCaption, strProposed, strFilter);
+    const QString strPath = GXM::PageServicesOf(pParent).ChooseSaveFile(
+        pParent, strCaption, GXM::FileKind::Document, strDefault, strFilter);
     if (strPath.isEmpty())
         return -1;
     switch (Open(QFile::encodeName(strPath).constData())) {

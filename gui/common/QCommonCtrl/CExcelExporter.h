@@ -3,8 +3,9 @@
 #include <QString>
 
 #include <cstdio>
-#include <functional>
 #include <string>
+
+class QWidget;
 
 // Writes a table as an HTML spreadsheet file (.xls) that spreadsheet programs
 // open: the start tag, the shipped head template, one fixed-layout table whose
@@ -20,8 +21,9 @@ public:
     CExcelExporter(const CExcelExporter&) = delete;
     CExcelExporter& operator=(const CExcelExporter&) = delete;
 
+    // Asks for the file over pParent, starting in the user's documents folder.
     // 0 ready; -1 cancelled or already open; -2 the file cannot be created; -3 the head template is missing.
-    int SaveAs();
+    int SaveAs(QWidget* pParent);
     // 0; 1 the file cannot be created; 2 the head template cannot be read (nothing is left behind).
     int Open(const char* pszPath);
     // 0; 2 the template cannot be opened; 4 no file open.
@@ -43,10 +45,6 @@ public:
 
     // The cell text as it goes into the file: & < > " ' as entities.
     static std::string Escape(const std::string& strValue);
-    // Asks for the file instead of the save dialog (tests, scripted runs); empty to remove.
-    using FileChooser = std::function<QString(const QString& strCaption, const QString& strProposed,
-                                              const QString& strFilter)>;
-    static void SetFileChooser(FileChooser chooser);
     static QString TemplatePath();
 
 private:

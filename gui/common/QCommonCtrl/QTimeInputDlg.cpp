@@ -1,5 +1,6 @@
 #include "gui/common/QCommonCtrl/QTimeInputDlg.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QTimeInputDelegate.h"
 #include "gui/common/QCommonCtrl/QTimeInputTableView.h"
@@ -223,7 +224,7 @@ bool QTimeInputDlg::CheckSections()
         taskIds.append(m_pModel->item(r, 2)->data(Qt::UserRole).toInt());
     for (const TimeSection& s : sections) {
         if (s.nBegin >= s.nEnd) {
-            ShowMessageBoxEx(this, Tr("time set error, begin time can not over end time!"), 1);
+            PageServicesOf(this).Tell(this, Tr("time set error, begin time can not over end time!"));
             return false;
         }
     }
@@ -232,14 +233,14 @@ bool QTimeInputDlg::CheckSections()
             const TimeSection& a = sections.at(i);
             const TimeSection& b = sections.at(j);
             if (a.nBegin < b.nEnd && a.nEnd > b.nBegin) {
-                ShowMessageBoxEx(this, Tr("time set error, time sections can not repeat!"), 1);
+                PageServicesOf(this).Tell(this, Tr("time set error, time sections can not repeat!"));
                 return false;
             }
         }
     }
     for (int nTask : taskIds) {
         if (nTask == -1) {
-            ShowMessageBoxEx(this, Tr("task set error, every sections must select task!"), 1);
+            PageServicesOf(this).Tell(this, Tr("task set error, every sections must select task!"));
             return false;
         }
     }
@@ -309,7 +310,7 @@ void QTimeInputDlg::OnEditingFinishedTableView()
             m_pModel->item(m_nEditRow, 1)->setText((t == last ? last : t.addSecs(1)).toString(kTimeFormat));
         }
     } else if (!(begin < t)) {
-        ShowMessageBoxEx(this, Tr("time set error, begin time can not over end time!"), 1);
+        PageServicesOf(this).Tell(this, Tr("time set error, begin time can not over end time!"));
         return;
     }
     m_pModel->item(m_nEditRow, m_nEditCol)->setText(t.toString(QLatin1String(kTimeFormat)));
@@ -345,10 +346,10 @@ void QTimeInputDlg::OnTableViewOperator(int nOperation, int nRow)
     }
     if (nOperation != 1)
         return;
-    if (ShowMessageBoxEx(this, Tr("Are you sure to delete?"), 3) != 1)
+    if (!PageServicesOf(this).Confirm(this, Tr("Are you sure to delete?")))
         return;
     if (m_pModel->rowCount() == 1) {
-        ShowMessageBoxEx(this, Tr("last row ,can not delete!"), 1);
+        PageServicesOf(this).Tell(this, Tr("last row ,can not delete!"));
         return;
     }
     RemoveCellWidget();

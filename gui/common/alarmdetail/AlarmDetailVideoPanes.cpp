@@ -6,13 +6,12 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,8 +23,8 @@
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -209,12 +208,14 @@ int QFAlarmManagePlaybackDlg::OpenRecordFile(const std::string& strCameraId,
     m_nPort = nPort;
     m_nPlayStatus = 1;
     DeviceInfo device;
-    if (m_pIvsDraw && m_pDeviceInfo && m_pDeviceInfo->GetDeviceInfoByChnlId(strCameraId.c_str(), device) == 0 &&
+    if (m_pIvsDraw && m_pDeviceInfo &&
+        m_pDeviceInfo->GetDeviceInfoByChnlId(strCameraId.c_str(), device) == 0 &&
         IsSpecialPlaybackDevType(device.m_nDevType) &&
         m_pIvsDraw->AttachPort(nPort, m_pCell->Surface()->Handle(), m_pRender->GetPlayer(nPort),
                                device.m_nDevType) == 0) {
         m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
-        m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
+        m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(),
+                                  m_pIvsDraw->GetPortUserData(nPort));
         m_bIvsAttached = true;
     }
     m_pCell->SetText(tr("Video requesting"));
@@ -466,7 +467,7 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     } else {
         // The alarm-host and door form's bar only closes the video.
         m_pBtnVoice->hide();
-        m_pNotifyDlg = new QNotifyDlg(this);
+        m_bNotices = true;
         connect(this, &QFAlarmManageRealVideoDlg::sgnshowNotify, this,
                 &QFAlarmManageRealVideoDlg::OnShowRecordResult);
     }
@@ -568,10 +569,8 @@ void QFAlarmManageRealVideoDlg::SwitchStream(int nStreamType)
         (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) != 0))
         return;
     if (nStreamType == 2 && !SubStreamOffered(strChannel)) {
-        if (m_pNotifyDlg) {
-            m_pNotifyDlg->AddNotifyText(QObject::tr("No AssisStream Right"));
-            m_pNotifyDlg->show();
-        }
+        if (m_bNotices)
+            PageServicesOf(this).Notify(QObject::tr("No AssisStream Right"));
         return;
     }
     CloseStreams();
@@ -616,10 +615,9 @@ void QFAlarmManageRealVideoDlg::CellText(const QString& strText)
 
 int QFAlarmManageRealVideoDlg::OnShowRecordResult(QString strText)
 {
-    if (strText.isEmpty() || !m_pNotifyDlg)
+    if (strText.isEmpty() || !m_bNotices)
         return -1;
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(strText);
     return 0;
 }
 
@@ -765,7 +763,6 @@ QFAlarmManagePicShowDlg::QFAlarmManagePicShowDlg(QWidget* pParent) : QWidget(pPa
     pBar->addWidget(m_labelDescription, 1);
     pBar->addWidget(m_btnSave);
     pLayout->addLayout(pBar);
-    m_pNotifyDlg = new QNotifyDlg(this);
     connect(m_btnSave, &QPushButton::clicked, this, &QFAlarmManagePicShowDlg::OnBtnSaveClick);
     connect(m_cbxRule, &QCheckBox::clicked, this, &QFAlarmManagePicShowDlg::OnBtnRuleClicked);
     ResetPicture();
@@ -793,8 +790,7 @@ void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QStrin
     if (nResult != 0 || !file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) {
         WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "Download IVS ftp Error Code:%d", nResult);
         ResetPicture();
-        m_pNotifyDlg->AddNotifyText(tr("Download IVS alarm picture failed!"));
-        m_pNotifyDlg->show();
+        PageServicesOf(this).Notify(tr("Download IVS alarm picture failed!"));
         return;
     }
     m_bytes = file.readAll();
@@ -809,7 +805,8 @@ void QFAlarmManagePicShowDlg::QueryPicDataResultNotify(int nResult, const QStrin
     m_labelDescription->setText(m_image.isNull() ? tr("The picture is too large, load fail !") : QString());
     m_btnSave->setEnabled(true);
     // A stored alarm picture carries its rule: drawn from the start.
-    const bool bRule = !m_image.isNull() && m_pDrawer->LoadPicture(strLocalPath.toLocal8Bit().constData()) == 0;
+    const bool bRule =
+        !m_image.isNull() && m_pDrawer->LoadPicture(strLocalPath.toLocal8Bit().constData()) == 0;
     if (!bRule)
         m_pDrawer->Clear();
     m_bShowRule = bRule;
@@ -843,13 +840,11 @@ void QFAlarmManagePicShowDlg::OnBtnSaveClick()
 {
     if (m_bytes.isEmpty())
         return;
-    const QString strPath =
-        QFileDialog::getSaveFileName(this, tr("Save as..."), QString(), tr("JPG Files (*.jpg)"), nullptr,
-                                     QFileDialog::DontUseNativeDialog);
-    if (!strPath.isEmpty() && SavePicture(strPath) != 0) {
-        m_pNotifyDlg->AddNotifyText(tr("The picture could not be saved."));
-        m_pNotifyDlg->show();
-    }
+    IPageServices& services = PageServicesOf(this);
+    const QString strPath = services.ChooseSaveFile(this, tr("Save as..."), FileKind::Picture, QString(),
+                                                    tr("JPG Files (*.jpg)"));
+    if (!strPath.isEmpty() && SavePicture(strPath) != 0)
+        services.Notify(tr("The picture could not be saved."));
 }
 
 void QFAlarmManagePicShowDlg::paintEvent(QPaintEvent* pEvent)

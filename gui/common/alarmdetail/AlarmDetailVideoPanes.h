@@ -24,7 +24,6 @@ class IRealStreamComponent;
 class IRenderComponent;
 class QCellVideoSurface;
 class QIvsPicRuleDrawer;
-class QNotifyDlg;
 class QPlayBackListener;
 class QRealStreamListener;
 
@@ -166,7 +165,6 @@ public:
     void SetWndExtra(void* pValue) { m_pExtra = pValue; }
     int WndCtrlParam() const { return m_nCtrlParam; }
     void* WndExtra() const { return m_pExtra; }
-    QNotifyDlg* Toast() const { return m_pNotifyDlg; }
     QLabel* TitleLabel() const { return m_pTitle; }
 
     QAlarmDetailCell* Cell() const { return m_pCell; }
@@ -181,7 +179,7 @@ signals:
     void sgnshowNotify(QString strText);
 
 public slots:
-    // Shows a notice in the toast: 0, or -1 for an empty one.
+    // Shows a notice (the alarm-host and door form only): 0, or -1 when none is shown.
     int OnShowRecordResult(QString strText);
 
 private slots:
@@ -215,7 +213,8 @@ private:
     int m_nOpenedType = 0;
     QLabel* m_pTitle = nullptr;
     QString m_strTitle;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
+    // Only the alarm-host and door form tells its results from here.
+    bool m_bNotices = false;
     bool m_bStreamFlag = false;
     bool m_bWndFlagA = false;
     bool m_bShowTexts = true;
@@ -243,7 +242,6 @@ public:
 
     QLabel* PictureArea() const { return m_labelPic; }
     QPushButton* SaveButton() const { return m_btnSave; }
-    QNotifyDlg* Toast() const { return m_pNotifyDlg; }
     // Draws the alarm's rule and objects over the picture while checked.
     QCheckBox* RuleBox() const { return m_cbxRule; }
     bool ShowRule() const { return m_bShowRule; }
@@ -263,7 +261,6 @@ private:
     QLabel* m_labelPic = nullptr;
     QLabel* m_labelDescription = nullptr;
     QPushButton* m_btnSave = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     QByteArray m_bytes;
     QImage m_image;
     // The picture at the size it was last drawn: scaled again only when that changes.

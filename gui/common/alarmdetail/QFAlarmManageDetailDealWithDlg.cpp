@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 
 namespace GXM {
@@ -122,7 +123,7 @@ void QFAlarmManageDetailDealWithDlg::OnBtnOk()
     const QString strIdea = m_editIdea->toPlainText();
     const QString strWhy = CheckIdea(strIdea);
     if (!strWhy.isEmpty()) {
-        ShowMessageBoxEx(this, strWhy, 1);
+        PageServicesOf(this).Tell(this, strWhy);
         return;
     }
     emit sgnBtnOkClicked(m_eSender, m_eState, strIdea, m_nLevel);

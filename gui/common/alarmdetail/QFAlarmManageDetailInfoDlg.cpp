@@ -9,8 +9,8 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
@@ -48,7 +48,6 @@ QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bC
     m_pAlarmManageAlarmDealWithDlg->setFixedHeight(130);
     m_pAlarmManageAlarmDealWithDlg->SetDealWithSender(2);
     pOuter->addWidget(m_pAlarmManageAlarmDealWithDlg);
-    m_pNotifyDlg = new QNotifyDlg(this);
 
     connect(m_btnClose, &QPushButton::clicked, this, &QFAlarmManageDetailInfoDlg::OnClose);
     connect(this, &QFAlarmManageDetailInfoDlg::sgnHandleQueryAlarmRecordNotify, this,
@@ -176,8 +175,7 @@ void QFAlarmManageDetailInfoDlg::OnConfirmAlarmResult(const std::string& strAlar
     m_alarmInfo.nDealState = nState;
     m_alarmInfo.strDealText = strIdea.toStdString();
     m_pAlarmManageAlarmDealWithDlg->SetAlarmInfo(m_alarmInfo);
-    m_pNotifyDlg->AddNotifyText(tr("Alarm process successfully!"));
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(tr("Alarm process successfully!"));
 }
 
 void QFAlarmManageDetailInfoDlg::OnChangeDevice(const char* pszDeviceId, int nKind)

@@ -26,7 +26,6 @@ class IRenderComponent;
 class QFAlarmManageDetailDealWithDlg;
 class QFAlarmManageDetailListDlg;
 class QFAlarmManageDetailPlayDlg;
-class QNotifyDlg;
 
 // An alarm in full: the list pane beside the play pane above the handling
 // pane. It asks the platform for the alarm's record files and lists them as
@@ -69,7 +68,6 @@ public:
     QFAlarmManageDetailListDlg* ListPane() const { return m_pAlarmManageDetailListDlg; }
     QFAlarmManageDetailPlayDlg* PlayPane() const { return m_pAlarmManageDetailPlayDlg; }
     QFAlarmManageDetailDealWithDlg* DealWithPane() const { return m_pAlarmManageAlarmDealWithDlg; }
-    QNotifyDlg* Toast() const { return m_pNotifyDlg; }
     QPushButton* CloseButton() const { return m_btnClose; }
 
 signals:
@@ -89,7 +87,6 @@ private:
     QFAlarmManageDetailListDlg* m_pAlarmManageDetailListDlg = nullptr;
     QFAlarmManageDetailPlayDlg* m_pAlarmManageDetailPlayDlg = nullptr;
     QFAlarmManageDetailDealWithDlg* m_pAlarmManageAlarmDealWithDlg = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     AlarmDetailInfo m_alarmInfo;
     std::mutex m_mutex;
     // Answers waiting for the GUI thread, each with the alarm id it answers.

@@ -9,6 +9,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmListSupport.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 
 namespace GXM {
@@ -269,7 +270,7 @@ void QFAlarmManageDetailListDlg::OnTableViewDbClicked(const QModelIndex& index)
 void QFAlarmManageDetailListDlg::OnStartPlay()
 {
     if (m_pRecordModel->rowCount() == 0) {
-        ShowMessageBoxEx(this, tr("Has no record file!"), 1);
+        PageServicesOf(this).Tell(this, tr("Has no record file!"));
         emit sgnResetPlayBtn();
         return;
     }
@@ -279,7 +280,7 @@ void QFAlarmManageDetailListDlg::OnStartPlay()
         current = m_listRecordInfo->currentIndex();
     }
     if (!current.isValid()) {
-        ShowMessageBoxEx(this, tr("Please select one record file firstly!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select one record file firstly!"));
         emit sgnResetPlayBtn();
         return;
     }

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 
 namespace GXM {
@@ -44,9 +44,7 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
     pPanes->addWidget(m_pAlarmManagePicShowDlg);
     pPanes->addWidget(m_pAlarmManagePlaybackDlg);
     pOuter->addWidget(pBox, 1);
-    if (m_bCentre)
-        m_pNotifyDlg = new QNotifyDlg(this);
-    else
+    if (!m_bCentre)
         m_pRadioPictureShow->hide();
     m_pRadioRecordFile->setChecked(true);
     SetShowType(ShowRecord);
@@ -115,10 +113,8 @@ void QFAlarmManageDetailPlayDlg::OnOpenRecordFile(const AlarmRecordFile* pFile)
         return;
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfoByChnlId(pFile->strChannelId.c_str(), device) != 0) {
-        if (m_pNotifyDlg) {
-            m_pNotifyDlg->AddNotifyText(tr("Device has been removed!"));
-            m_pNotifyDlg->show();
-        }
+        if (m_bCentre)
+            PageServicesOf(this).Notify(tr("Device has been removed!"));
         return;
     }
     m_pAlarmManagePlaybackDlg->OpenRecordFile(pFile->strChannelId, pFile->item);

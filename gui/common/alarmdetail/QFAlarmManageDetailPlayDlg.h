@@ -16,7 +16,6 @@ class IRenderComponent;
 class QFAlarmManagePicShowDlg;
 class QFAlarmManagePlaybackDlg;
 class QFAlarmManageRealVideoDlg;
-class QNotifyDlg;
 
 // The right pane of an alarm detail window: the record file, live video and
 // picture pages behind three radios. The alarm-host and door form has no
@@ -65,7 +64,6 @@ public slots:
 private:
     bool m_bCentre;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     QString m_strChannelId = QStringLiteral(" ");
     QRadioButton* m_pRadioRecordFile = nullptr;
     QRadioButton* m_pRadioRealVideo = nullptr;

@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 #include <string>
 
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
@@ -36,11 +34,9 @@ public:
     void DeleteCurrentItem() override;
     void EditItem(TreeItem* pItem) override;
     void AddItemsToFavourite(const QList<std::string>& ids) override;
-    // Asks for the file (QFileDialog unless a chooser is set), then exports or
-    // imports; a failure is told. The import's own refusals come from the worker.
+    // Asks for the file in the user's documents, then exports or imports; a
+    // failure is told. The import's own refusals come from the worker.
     void FavouriteFile(int nEntry) override;
-    // Picks the file for an entry; an empty answer does nothing (a test answers here).
-    void SetFileChooser(std::function<QString(int nEntry)> choose) { m_chooseFile = std::move(choose); }
 
     // Opens the add dialog over this favourites window with the items; -1
     // without the window or while the dialog is open (it keeps its list).
@@ -52,7 +48,6 @@ private:
     QList<QPointer<QDeviceTreeWnd>> m_lookup;
     // A child of the window: it goes with it.
     QPointer<QFavouriteAddWnd> m_pAddWnd;
-    std::function<QString(int)> m_chooseFile;
 };
 
 }  // namespace DeviceTree

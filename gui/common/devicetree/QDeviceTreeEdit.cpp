@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/CExcelExporter.h"
 #include "gui/common/devicetree/CPinyinSearch.h"
@@ -78,7 +79,7 @@ const char kExportCell[] =
 
 void QDeviceTreeCtrl::Notice(const QString& strText)
 {
-    ShowMessageBoxEx(this, strText, 1);
+    PageServicesOf(this).Tell(this, strText);
 }
 
 QString QDeviceTreeCtrl::CheckFavouriteName(const QString& strName)

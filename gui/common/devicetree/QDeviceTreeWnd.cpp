@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/CPinyinSearch.h"
@@ -322,7 +323,7 @@ int QDeviceTreeWnd::ConfirmDelete(TreeItem* pItem)
     // The question runs an event loop in which the tree may be rebuilt: the
     // item counts only when it still lives under the same id.
     const std::string strId = pItem->GetId();
-    if (ShowMessageBoxEx(this, Text("Node has child, delete or not"), 3) == 2)
+    if (!PageServicesOf(this).Confirm(this, Text("Node has child, delete or not")))
         return 2;
     return m_pTreeCtrl->IsLiveItem(pItem) && pItem->GetId() == strId ? 1 : 0;
 }
@@ -371,7 +372,7 @@ void QDeviceTreeWnd::OnBtnClicked(int nButton)
             TreeItem* pItem = m_pTreeCtrl->GetCurrentItem();
             if (pItem == nullptr || (TreeItem::Has(pItem->GetType(), TREE_TYPE_FAVOURITE) &&
                                      !TreeItem::Has(pItem->GetType(), TREE_TYPE_DIRECTORY))) {
-                ShowMessageBoxEx(this, Text("Please select a directory"), 1);
+                PageServicesOf(this).Tell(this, Text("Please select a directory"));
                 return;
             }
             emit sgnBtnClicked(QFavouriteBtnWnd::kAddChannel, pItem, this);
@@ -389,7 +390,7 @@ void QDeviceTreeWnd::OnBtnClicked(int nButton)
         }
         case QFavouriteBtnWnd::kReload:
             if (m_pTreeCtrl->IsFavouriteModified() &&
-                ShowMessageBoxEx(this, Text("New change, do you want to quit save!"), 3) == 1)
+                PageServicesOf(this).Confirm(this, Text("New change, do you want to quit save!")))
                 m_pTreeCtrl->ReloadFavourite();
             return;
         case QFavouriteBtnWnd::kSave:
@@ -404,10 +405,9 @@ void QDeviceTreeWnd::OnBtnClicked(int nButton)
 void QDeviceTreeWnd::OnSearchBtnClicked(const QString& strText)
 {
     if (m_pTreeCtrl->IsFavouriteModified() && !strText.isEmpty() &&
-        ShowMessageBoxEx(this,
-                         Text("Some contents have not been saved. These contents may become lost after the "
-                              "search operation. Are you sure to search now?"),
-                         3) == 2) {
+        !PageServicesOf(this).Confirm(
+            this, Text("Some contents have not been saved. These contents may become lost after the "
+                       "search operation. Are you sure to search now?"))) {
         m_pTreeSearch->SetSearchText(QString());
         return;
     }

@@ -157,7 +157,7 @@ void QFavouriteAddDirWnd::OnClickOk()
         QDeviceTreeCtrl::AncestorCount(pParent) > QDeviceTreeCtrl::kMaxFolderLevels)
         strRefusal = QDeviceTreeCtrl::tr("Favourite level limits 10");
     if (!strRefusal.isEmpty()) {
-        ShowMessageBoxEx(this, strRefusal, 1);
+        PageServicesOf(this).Tell(this, strRefusal);
         return;
     }
     m_pTreeWnd->SetCurrentItem(pParent);

@@ -7,6 +7,7 @@
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IPlaybackListener.h"
 #include "client/media/IRenderComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/playwnd/QPBRClickAction.h"
 #include "gui/common/playwnd/QPlaybackPageCalls.h"
@@ -477,7 +478,7 @@ void QTimePlayBackWnd::CloseWnd()
 
 void QTimePlayBackWnd::CloseAllWnd()
 {
-    if (ShowMessageBoxEx(this, tr("Do you want to close all video?"), 3) == 1)
+    if (PageServicesOf(this).Confirm(this, tr("Do you want to close all video?")))
         emit sgnCloseAllWnd();
 }
 

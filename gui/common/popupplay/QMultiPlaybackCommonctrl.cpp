@@ -2,6 +2,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QIniSettings.h"
@@ -123,8 +124,8 @@ int QMultiPlaybackCommonctrl::PlayLinkRecords(QList<EMapOpenRecord> requests)
         return 0;
     int nResult = Query()->QueryRecord(params.data(), int(params.size()));
     if (nResult == RecordQueryResult::kBusy) {
-        if (ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Querying now,cancel or not!"),
-                             3) != 1)
+        if (!PageServicesOf(this).Confirm(
+                this, QCoreApplication::translate("QObject", "Querying now,cancel or not!")))
             return -1;
         Query()->CanncelQueryRequest();
         nResult = Query()->QueryRecord(params.data(), int(params.size()));

@@ -4,13 +4,13 @@
 #include "client/media/CQueryImp.h"
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
-#include "gui/common/popupplay/QComPlaybackBtn.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/popupplay/QComPlaybackBtn.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -19,14 +19,14 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -151,7 +151,6 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     // A press on a slider jumps it to the place pressed.
     m_pSpeed->installEventFilter(this);
     m_pVolume->installEventFilter(this);
-    m_pToast = new QNotifyDlg(this);
 
     m_pControls = new QHBoxLayout;
     m_pControls->setContentsMargins(0, 0, 3, 0);
@@ -159,8 +158,8 @@ QPlaybackCommonCtrl::QPlaybackCommonCtrl(qint64 nWndId, int x, int y, QWidget* p
     // Narrow enough for the control row of a popup of one channel.
     for (QToolButton* pButton : {m_pPlay, m_pPause, m_pStop, m_pFrame, m_pOpenAudio, m_pCloseAudio})
         pButton->setFixedSize(24, 22);
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pPlay, m_pPause, m_pStop, m_pFrame, m_pSpeedText,
-                                                            m_pSpeed})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{m_pPlay, m_pPause, m_pStop, m_pFrame, m_pSpeedText, m_pSpeed})
         m_pControls->addWidget(pWidget);
     m_pControls->addStretch(1);
     m_pControls->addWidget(m_pOpenAudio);
@@ -366,7 +365,7 @@ int QPlaybackCommonCtrl::OnDbClickedProgressBar(QPlaybackProgressBar* pBar, cons
             break;
         }
     if (!bCovered) {
-        ShowMessageBoxEx(this, tr("No record at this time"), 1);
+        PageServicesOf(this).Tell(this, tr("No record at this time"));
         return 0;
     }
     if (m_pGrid->StartSinglePlay(unsigned(nCell), QNoDstDateTime::fromTime_t(uint32_t(t)),
@@ -396,8 +395,8 @@ int QPlaybackCommonCtrl::Init(IDeviceInfoComponent* pInfo, IPlaybackComponent* p
     if (m_pListener == nullptr) {
         m_pListener = new QPlayBackListener(this);
         m_pGrid->SetLastPlaybackListener(m_pListener);
-        connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this, &QPlaybackCommonCtrl::OnStreamRunState,
-                Qt::QueuedConnection);
+        connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this,
+                &QPlaybackCommonCtrl::OnStreamRunState, Qt::QueuedConnection);
         connect(m_pListener, &QPlayBackListener::SgnCenterNextFilePlay, this,
                 &QPlaybackCommonCtrl::OnCenterNextFilePlay, Qt::QueuedConnection);
     }
@@ -448,7 +447,7 @@ int QPlaybackCommonCtrl::StartQuery(const EMapOpenRecord& request)
     int nResult = m_pQuery->QueryRecord(&param, 1);
     if (nResult == RecordQueryResult::kBusy && m_bAskWhenBusy) {
         // Declined: the pending batch goes on and this window asks nothing.
-        if (ShowMessageBoxEx(this, QObject::tr("Querying now,cancel or not!"), 3) != 1)
+        if (!PageServicesOf(this).Confirm(this, QObject::tr("Querying now,cancel or not!")))
             return nResult;
         m_pQuery->CanncelQueryRequest();
         nResult = m_pQuery->QueryRecord(&param, 1);
@@ -514,7 +513,8 @@ void QPlaybackCommonCtrl::OnStreamRunState(int nError, int nType, int nPlaybackI
             }
             continue;
         }
-        WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "popup %lld cell %d: stream failed, %d", m_nWndId, i, nError);
+        WBL_LOG(kLog, wbl::DPrintLog::LEVEL_ERROR, "popup %lld cell %d: stream failed, %d", m_nWndId, i,
+                nError);
         m_pGrid->StopSinglePlay(unsigned(i));
         m_pGrid->ResetWndPicture(i, false);
         cell.bRequesting = false;
@@ -647,7 +647,8 @@ QString QPlaybackCommonCtrl::PlaybackErrorText(int nCode)
         case 1000527:
             return tr("SS service reconnect");
         default:
-            return QStringLiteral("%1%2").arg(tr("Playback Error Reason:"), QCommon::CovertErrorNameByType(nCode));
+            return QStringLiteral("%1%2").arg(tr("Playback Error Reason:"),
+                                              QCommon::CovertErrorNameByType(nCode));
     }
 }
 
@@ -1012,8 +1013,8 @@ void QPlaybackCommonCtrl::SetSnapshot(QSnapPic* pSnap)
 
 void QPlaybackCommonCtrl::OnSavePicResult(bool bSucceeded)
 {
-    m_pToast->AddNotifyText(bSucceeded ? QObject::tr("Snap pic Succeed") : QObject::tr("Snap pic Failed"));
-    m_pToast->show();
+    PageServicesOf(this).Notify(bSucceeded ? QObject::tr("Snap pic Succeed")
+                                           : QObject::tr("Snap pic Failed"));
 }
 
 void QPlaybackCommonCtrl::OnStopPlayback(int nPort)

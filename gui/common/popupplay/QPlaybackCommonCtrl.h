@@ -29,7 +29,6 @@ class IPlaybackListener;
 class IRenderComponent;
 class QPlayBackListener;
 class QComPlaybackBtn;
-class QNotifyDlg;
 class QPlaybackProgressBar;
 class QSnapPic;
 class QTimePlayBackWnd;
@@ -127,7 +126,6 @@ public:
     // The position a press at x on a slider of that width and range jumps to.
     static int SpeedPositionAt(int x, int nWidth, int nMin, int nMax);
     static int SoundPositionAt(int x, int nWidth, int nMax);
-    QNotifyDlg* Toast() const { return m_pToast; }
     // The cell's sound turned over: 1 opened, 2 closed, 0 refused, -1 for a cell out of range.
     int SwitchSound(int nCell);
     // The cell's volume at a slider position (0 to 5): the grid's answer while it plays,
@@ -238,7 +236,6 @@ private:
     QSnapPic* m_pSnap = nullptr;
     // Snapshots asked for here whose answer has not come yet.
     int m_nSnapsPending = 0;
-    QNotifyDlg* m_pToast = nullptr;
     QRect m_gridHome;
     EMapOpenRecord m_request;
     IDeviceInfoComponent* m_pInfo = nullptr;

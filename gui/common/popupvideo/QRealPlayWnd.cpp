@@ -10,7 +10,7 @@
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
-#include "gui/common/QNotifyDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
@@ -959,10 +959,7 @@ void QRealPlayWnd::OnShowCapturePicResult(const QString& strText)
     if (strText.isEmpty())
         return;
     m_strNotice = strText;
-    if (!m_pNotifyDlg)
-        m_pNotifyDlg = new QNotifyDlg(this);
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 bool QRealPlayWnd::IsSoundOpen(int nCell) const

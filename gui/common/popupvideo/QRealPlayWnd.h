@@ -23,7 +23,6 @@ class IDeviceInfoComponent;
 class IRecordAccessComponent;
 class ITalkStreamComponent;
 class QLocalRecord;
-class QNotifyDlg;
 class QRealPlayBtnMgr;
 class QSnapPic;
 class QTalkStreamListener;
@@ -108,8 +107,6 @@ public:
     bool IsSoundOpen(int nCell) const;
     bool IsTalking(int nCell) const;
     bool IsRecording(int nCell) const;
-    // The toast of the tools' results; null until the first one.
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     // The last thing the tools told the operator.
     QString NoticeText() const { return m_strNotice; }
 
@@ -214,7 +211,6 @@ private:
     int m_nPressCell = -1;
 
     QRealPlayBtnMgr* m_pBtnMgr = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     QString m_strNotice;
     QSnapPic* m_pSnap = nullptr;
     int m_nSnapsPending = 0;

@@ -2,9 +2,9 @@
 
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -42,8 +42,8 @@ QString Cut(const QString& strText, int nCut)
 TreeItemType QQueryBaseCtrl::TreeKinds(std::initializer_list<int> extraBits)
 {
     TreeItemType kinds;
-    for (int nBit : {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50,
-                     51})
+    for (int nBit :
+         {0, 1, 2, 6, 7, 8, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 28, 30, 31, 37, 38, 45, 46, 49, 50, 51})
         kinds = kinds | TreeItemType::Bit(nBit);
     for (int nBit : extraBits)
         kinds = kinds | TreeItemType::Bit(nBit);
@@ -123,10 +123,6 @@ int QQueryBaseCtrl::InitCtrl(IDeviceInfoComponent* pDeviceInfo, IOprLogHandleCom
     if (m_btnHide != nullptr)
         connect(m_btnHide, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClieckedBtnCelendarHide,
                 Qt::UniqueConnection);
-    if (m_pNotifyDlg == nullptr) {
-        m_pNotifyDlg = new QNotifyDlg(this);
-        m_pNotifyDlg->hide();
-    }
     ShowCalendar(true);
     return 0;
 }
@@ -152,7 +148,8 @@ int QQueryBaseCtrl::InitTree()
 
 void QQueryBaseCtrl::SetCtrlEnabled(bool bEnabled)
 {
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_btnHide, m_btnShow, m_btnSearch, m_pCalendarWnd})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{m_btnHide, m_btnShow, m_btnSearch, m_pCalendarWnd})
         if (pWidget != nullptr)
             pWidget->setEnabled(bEnabled);
     if (!bEnabled && m_pTreeWnd != nullptr)
@@ -194,17 +191,16 @@ QString QQueryBaseCtrl::ChannelErrorText(IDeviceInfoComponent* pDeviceInfo, cons
         return QString();
     const QString strState = nCode == kChannelOffline ? Tr("offline") : QString();
     return QStringLiteral("%1%2%3%4%5%6")
-        .arg(Tr("DevName"), Cut(QString::fromStdString(device.m_strName), kDeviceNameCut), QStringLiteral("\n"),
-             Tr("ChannelName"), Cut(QString::fromStdString(channel.m_strName), kChannelNameCut), strState);
+        .arg(Tr("DevName"), Cut(QString::fromStdString(device.m_strName), kDeviceNameCut),
+             QStringLiteral("\n"), Tr("ChannelName"),
+             Cut(QString::fromStdString(channel.m_strName), kChannelNameCut), strState);
 }
 
-void QQueryBaseCtrl::ShowChannelError(const std::string& strChannelId, const std::string& strDeviceId, int nCode)
+void QQueryBaseCtrl::ShowChannelError(const std::string& strChannelId, const std::string& strDeviceId,
+                                      int nCode)
 {
     const QString strText = ChannelErrorText(m_pDeviceInfo, strChannelId, strDeviceId, nCode);
-    if (m_pNotifyDlg == nullptr || strText.isEmpty())
-        return;
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 std::vector<std::string> QQueryBaseCtrl::CheckedChannels() const
@@ -267,17 +263,17 @@ void QQueryBaseCtrl::OnBnClickedBtnSearch()
     std::vector<std::string> channels = CheckedChannels();
     const int nKind = pCond->nKind;
     if (channels.empty()) {
-        ShowMessageBoxEx(this, Tr("Please select one channel at least!"), 1);
+        PageServicesOf(this).Tell(this, Tr("Please select one channel at least!"));
         return;
     }
     if ((nKind == QueryCondition::kAlarm || nKind == QueryCondition::kLock) &&
         channels.size() > size_t(kMaxAlarmChannels)) {
-        ShowMessageBoxEx(this, Tr("Please select 10 channels at most!"), 1);
+        PageServicesOf(this).Tell(this, Tr("Please select 10 channels at most!"));
         return;
     }
     if (nKind == QueryCondition::kRecord) {
         if (channels.size() > size_t(kMaxRecordChannels)) {
-            ShowMessageBoxEx(this, Tr("Please select 36 channels at most!"), 1);
+            PageServicesOf(this).Tell(this, Tr("Please select 36 channels at most!"));
             return;
         }
         const int nSource = static_cast<RecordQueryCondition*>(pCond.get())->nSource;
@@ -295,7 +291,7 @@ void QQueryBaseCtrl::OnBnClickedBtnSearch()
     int nDay = 0;
     m_pCalendarWnd->GetSelectedDate(&nYear, &nMonth, &nDay);
     if (m_nBeginTime == 0 || m_nEndTime == 0 || m_nBeginTime >= m_nEndTime || nYear == 0) {
-        ShowMessageBoxEx(this, Tr("Please check the time!"), 1);
+        PageServicesOf(this).Tell(this, Tr("Please check the time!"));
         return;
     }
     pCond->channelIds = channels;

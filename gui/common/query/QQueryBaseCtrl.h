@@ -25,7 +25,6 @@ class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IQuerySubsscriber;
 class QDeviceTreeWnd;
-class QNotifyDlg;
 class QQueryBaseImp;
 class QQueryCalendarWnd;
 class QQueryCondBaseWnd;
@@ -75,7 +74,6 @@ public:
     static QString ChannelErrorText(IDeviceInfoComponent* pDeviceInfo, const std::string& strChannelId,
                                     const std::string& strDeviceId, int nCode);
 
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     QQueryBaseImp* QueryImp() const { return m_pQueryImp; }
     IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
     DeviceTree::QDevTreeRClickAction* TreeRClickAction() const { return m_pTreeRClickAction; }
@@ -143,7 +141,6 @@ protected:
     std::vector<int32_t> m_vecRecordType;
     QQueryCondBaseWnd* m_pCondWnd = nullptr;
     QQueryBaseImp* m_pQueryImp = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     RWSdk::IRWSDKEntity* m_pWSDK = nullptr;
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;

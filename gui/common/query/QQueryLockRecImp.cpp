@@ -1,7 +1,7 @@
 #include "gui/common/query/QQueryLockRecImp.h"
 
 #include "client/media/CQueryImp.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -70,8 +70,8 @@ bool QQueryLockRecImp::IsWaiting() const
 void QQueryLockRecImp::OnTimer()
 {
     m_pTimer->stop();
-    QMessageBoxEx box(m_pPanel);
-    const bool bWait = box.ShowMessage(tr("Query record lock timeout,are you sure to continue!"), 3) == 1;
+    const bool bWait =
+        PageServicesOf(m_pPanel).Confirm(m_pPanel, tr("Query record lock timeout,are you sure to continue!"));
     // The locks may have come while the question was open: then there is nothing to wait for.
     if (!m_bPending)
         return;

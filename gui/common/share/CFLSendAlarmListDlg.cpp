@@ -1,5 +1,6 @@
 #include "gui/common/share/CFLSendAlarmListDlg.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -212,11 +213,11 @@ void CFLSendAlarmListDlg::OnOkBtnClick()
         }
     }
     if (live.isEmpty() && anpr.isEmpty() && playback.isEmpty()) {
-        ShowMessageBoxEx(this, QObject::tr("Please select one channel!"), 1);
+        PageServicesOf(this).Tell(this, QObject::tr("Please select one channel!"));
         return;
     }
     if (playback.size() > 1) {
-        ShowMessageBoxEx(this, QObject::tr("Playback only select one channel!"), 1);
+        PageServicesOf(this).Tell(this, QObject::tr("Playback only select one channel!"));
         return;
     }
     if (!live.isEmpty())

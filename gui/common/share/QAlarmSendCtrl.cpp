@@ -5,6 +5,7 @@
 #include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/LoginMsg.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/share/CFLSendAlarmListDlg.h"
 #include "gui/common/share/QRealMonitorUserNotify.h"
@@ -251,7 +252,7 @@ void QAlarmSendCtrl::OnVideoShare(QVector<RWSdk::ShareVideoInfo> records, QVecto
                                                      users.size(), remark.constData());
     // A share the SDK refuses at once (not logged in, bad text) is told; the answer is not awaited.
     if (nResult < 0)
-        ShowMessageBoxEx(m_pShareSource, tr("Failed to share the video"), 1);
+        PageServicesOf(m_pShareSource).Tell(m_pShareSource, tr("Failed to share the video"));
 }
 
 void QAlarmSendCtrl::OnSetVideoShareInfo(QVector<RWSdk::ShareVideoInfo> records, QString strRemark,

@@ -1,5 +1,6 @@
 #include "gui/common/share/QRealMonitorUserNotify.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/share/QUserOrgTree.h"
 #include "gui/common/share/ShareDialogFrame.h"
@@ -119,7 +120,8 @@ void QRealMonitorUserNotify::InitUserNotifyDialog()
         m_bKeepScroll = true;
         m_nKeptScroll = m_pTree->horizontalScrollBar()->value();
         // The view scrolls a moment after the click, if at all; a later scroll is the operator's.
-        QTimer::singleShot(QApplication::doubleClickInterval() + 400, this, [this] { m_bKeepScroll = false; });
+        QTimer::singleShot(QApplication::doubleClickInterval() + 400, this,
+                           [this] { m_bKeepScroll = false; });
     });
     connect(m_pTree->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &QRealMonitorUserNotify::OnScrollbarchange);
@@ -172,16 +174,16 @@ void QRealMonitorUserNotify::OnOkBtnClicked()
 {
     const QVector<int> users = m_pTree->CheckedUsers();
     if (users.isEmpty()) {
-        ShowMessageBoxEx(this, QObject::tr("Please Choose One Onlineuser"), 1);
+        PageServicesOf(this).Tell(this, QObject::tr("Please Choose One Onlineuser"));
         return;
     }
     const QString strRemark = m_pRemark->toPlainText();
     if (strRemark.size() > kMaxRemark) {
-        ShowMessageBoxEx(this, Tr("Remark's max length is 80"), 1);
+        PageServicesOf(this).Tell(this, Tr("Remark's max length is 80"));
         return;
     }
     if (strRemark.isEmpty() &&
-        ShowMessageBoxEx(this, QObject::tr("Remark's is empty,are you sure send!"), 3) != 1)
+        !PageServicesOf(this).Confirm(this, QObject::tr("Remark's is empty,are you sure send!")))
         return;
     emit sgnVideoShareInfo(m_records, users, strRemark);
     CancelUserNotify();

@@ -1,5 +1,6 @@
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
@@ -327,8 +328,8 @@ void QCustomSplitDlg::OnOK()
         // A failed save is shown: the layouts then live only until the program ends.
         if (!m_pStore->Save(
                 QFile::encodeName(QAppPaths::DataFile(QStringLiteral("WndSplit.xml"))).constData()))
-            ShowMessageBoxEx(
-                this, QCoreApplication::translate("QCustomSplitDlg", "The layouts could not be saved."), 1);
+            PageServicesOf(this).Tell(
+                this, QCoreApplication::translate("QCustomSplitDlg", "The layouts could not be saved."));
     }
     close();
     emit sgnOnCustomSplit(m_nCurrentId);

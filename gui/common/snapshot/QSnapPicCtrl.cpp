@@ -1,5 +1,6 @@
 #include "gui/common/snapshot/QSnapPicCtrl.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/snapshot/QUploadPicDlg.h"
@@ -196,13 +197,13 @@ void QSnapPicCtrl::OnbtnClickedSave()
     const QString strReason = m_comboReason->currentText();
     const QString strRemark = m_bRemarkReal ? m_editCaptureRemark->toPlainText() : QString();
     if (strRemark.size() > kMaxRemark) {
-        ShowMessageBoxEx(this, tr("Remark's max length is 80"), 1);
+        PageServicesOf(this).Tell(this, tr("Remark's max length is 80"));
         return;
     }
     // Both end up in the upload's JSON and the local search's markup.
     if (strReason.contains('"') || strRemark.contains('"') || strRemark.contains('<') ||
         strRemark.contains('>')) {
-        ShowMessageBoxEx(this, QObject::tr("Can't fill in") + " \"", 1);
+        PageServicesOf(this).Tell(this, QObject::tr("Can't fill in") + " \"");
         return;
     }
     emit sgnSavePicInfo(&m_picture, strReason, strRemark);

@@ -1,5 +1,6 @@
 #include "gui/common/snapshot/QUploadPicDlg.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 
 #include <QComboBox>
@@ -112,11 +113,13 @@ void QUploadPicDlg::OnbtnClickedOK()
     m_texts[kTime] = m_editCaptureTime->text();
     m_texts[kFileName] = m_editFileName->text();
     if (m_texts[kAddress].size() > kMaxAddress) {
-        ShowMessageBoxEx(this, QObject::tr("Be true that the length of address is not more than 40!"), 1);
+        PageServicesOf(this).Tell(this,
+                                  QObject::tr("Be true that the length of address is not more than 40!"));
         return;
     }
     if (m_texts[kDescription].size() > kMaxDescription) {
-        ShowMessageBoxEx(this, QObject::tr("Be true that the length of describe is not more than 80!"), 1);
+        PageServicesOf(this).Tell(this,
+                                  QObject::tr("Be true that the length of describe is not more than 80!"));
         return;
     }
     accept();

@@ -1,6 +1,7 @@
 // Window operations on the wall's screens: layouts, opening, splitting,
 // clearing, frames, start marks, decoder states, power, and the live records
 // sent to the wall while online.
+#include "gui/common/IPageServices.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
@@ -87,7 +88,8 @@ int QGraphicConfigWnd::SendOper(int nCode, int nScreenId, int nWndIndex, int nVa
     return m_pTask->SendTaskToMatrix(&request);
 }
 
-int QGraphicConfigWnd::SendOperRect(int nCode, int nScreenId, int nWndIndex, float l, float t, float w, float h)
+int QGraphicConfigWnd::SendOperRect(int nCode, int nScreenId, int nWndIndex, float l, float t, float w,
+                                    float h)
 {
     if (!m_bOnline || m_pTask == nullptr)
         return -1;
@@ -220,8 +222,8 @@ void QGraphicConfigWnd::OpenDefaultWindows()
 {
     for (const auto& entry : m_screens) {
         QCommonScreenDlg* pDlg = FindScreenDlg(entry.first);
-        if (pDlg != nullptr &&
-            GetScreenWndAbility(entry.second.channelType, entry.second.combined) == TVWallAbilityCfg::kOpenWindows)
+        if (pDlg != nullptr && GetScreenWndAbility(entry.second.channelType, entry.second.combined) ==
+                                   TVWallAbilityCfg::kOpenWindows)
             OpenDefaultWindow(pDlg, false);
     }
 }
@@ -246,8 +248,8 @@ void QGraphicConfigWnd::SetScreenSplit(int nCount, int nScreenId)
 void QGraphicConfigWnd::OnSplitScreenMaxChanged(int nScreenId, int nCell, bool bMaximised)
 {
     if (nScreenId != m_nCurScreenNo) {
-        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "OnSplitScreenMaxChanged:nScreenId[%d] != m_nCurScreenNo[%d]",
-                nScreenId, m_nCurScreenNo);
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                "OnSplitScreenMaxChanged:nScreenId[%d] != m_nCurScreenNo[%d]", nScreenId, m_nCurScreenNo);
         return;
     }
     if (bMaximised)
@@ -327,7 +329,8 @@ void QGraphicConfigWnd::OnDecoderStatusChange(const QString& strDecoderId, bool 
             if (!s.combined) {
                 DecChannelInfo output;
                 const std::string strDev = DecoderDeviceId(s.decoderChannelId).toStdString();
-                if (m_pDeviceInfo->GetChannelInfoByUnit(strDev.c_str(), 2, s.unit, s.outputIndex, output) == 0)
+                if (m_pDeviceInfo->GetChannelInfoByUnit(strDev.c_str(), 2, s.unit, s.outputIndex, output) ==
+                    0)
                     s.maxSplit = output.m_nMaxSplitScreen > 0 ? output.m_nMaxSplitScreen : s.maxSplit;
             }
             if (m_pTask != nullptr)
@@ -379,13 +382,15 @@ void QGraphicConfigWnd::SwitchAllScreens(int nState)
         pDlg->SetPowerState(nState);
         auto it = m_screens.find(pDlg->GetScreenId());
         const std::string strDecoder = it == m_screens.end() ? std::string() : it->second.decoderChannelId;
-        m_pTask->ControlScreenPower(strDecoder.c_str(), pDlg->GetScreenId(), nState == 1 ? 1 : 0, m_nTVWallId);
+        m_pTask->ControlScreenPower(strDecoder.c_str(), pDlg->GetScreenId(), nState == 1 ? 1 : 0,
+                                    m_nTVWallId);
     }
 }
 
 void QGraphicConfigWnd::OnClearSingleScreen(int nScreenId, bool bAsk)
 {
-    if (bAsk && ShowMessageBoxEx(this, tr("Are you sure to clear the information of this screen?"), 3) != 1)
+    if (bAsk &&
+        !PageServicesOf(this).Confirm(this, tr("Are you sure to clear the information of this screen?")))
         return;
     m_layouts.erase(nScreenId);
     const std::string strPrefix = std::to_string(nScreenId) + "-";
@@ -401,7 +406,8 @@ void QGraphicConfigWnd::OnClearSingleScreen(int nScreenId, bool bAsk)
         return;
     pDlg->ClearScreen(QString::fromStdString(it->second.decoderChannelId));
     m_nCurScreenNo = 0;
-    if (bAsk && GetScreenWndAbility(it->second.channelType, it->second.combined) == TVWallAbilityCfg::kOpenWindows)
+    if (bAsk &&
+        GetScreenWndAbility(it->second.channelType, it->second.combined) == TVWallAbilityCfg::kOpenWindows)
         OpenDefaultWindow(pDlg, true);
 }
 

@@ -1,5 +1,6 @@
 // The wall picture: screens placed to scale, loading a wall and selection.
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
+#include "gui/common/IPageServices.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -131,7 +132,8 @@ int QGraphicConfigWnd::LoadTVWall()
         }
         pDlg->SetSubRects(subRects);
         pDlg->SetScreenInfo(screen);
-        pDlg->setGeometry(TVWallRelativeToPixel(size(), screen.left, screen.top, screen.width, screen.height));
+        pDlg->setGeometry(
+            TVWallRelativeToPixel(size(), screen.left, screen.top, screen.width, screen.height));
         if (screen.combined)
             pDlg->SetMemberRects(screen.subScreens);
         if (m_nMode == 1)
@@ -278,7 +280,8 @@ bool QGraphicConfigWnd::IsSplitScreen(int nScreenId) const
     auto it = m_screens.find(nScreenId);
     if (FindScreenDlg(nScreenId) == nullptr || it == m_screens.end() || it->second.decoderChannelId.empty())
         return false;
-    return GetScreenWndAbility(it->second.channelType, it->second.combined) == TVWallAbilityCfg::kSplitWindows;
+    return GetScreenWndAbility(it->second.channelType, it->second.combined) ==
+           TVWallAbilityCfg::kSplitWindows;
 }
 
 bool QGraphicConfigWnd::GetWndFrameState(int nScreenId, int nWndIndex) const
@@ -426,10 +429,9 @@ QString QGraphicConfigWnd::DecoderDeviceId(const std::string& strDecoder) const
 
 void QGraphicConfigWnd::ShowMaxOpenMessage(int nMax)
 {
-    ShowMessageBoxEx(this,
-                     QString("%1%2%3%4")
-                         .arg(tr("the max open wnd of the screen is"), " ", QString::number(nMax), tr(".")),
-                     1);
+    PageServicesOf(this).Tell(
+        this, QString("%1%2%3%4")
+                  .arg(tr("the max open wnd of the screen is"), " ", QString::number(nMax), tr(".")));
 }
 
 }  // namespace GXM

@@ -1,5 +1,6 @@
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
@@ -15,7 +16,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -130,11 +130,6 @@ QLocalConfigCtrl::QLocalConfigCtrl(QWidget* pParent)
     : QWidget(pParent), m_pStore(new CConfigParser), m_lblSplitTip(new QLabel)
 {
     setObjectName("LocalConfigCtrl");
-    m_folderPicker = [](QWidget* pParent, const QString& strStart) {
-        return QFileDialog::getExistingDirectory(
-            pParent, TrObject("Open Directory"), strStart,
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    };
     m_lblSplitTip->setObjectName("lblSplitTip");
     m_lblSplitTip->setWindowFlags(Qt::ToolTip);
     m_lblSplitTip->resize(1, 1);
@@ -666,9 +661,9 @@ void QLocalConfigCtrl::ReadBack()
                 } else {
                     // The others are still stored: one bad value refuses only itself.
                     const QString strText = TrObject(control.pszRangeText);
-                    ShowMessageBoxEx(
-                        this,
-                        control.bNumberedRange ? Numbered(strText, control.nMin, control.nMax) : strText, 1);
+                    PageServicesOf(this).Tell(this, control.bNumberedRange
+                                                        ? Numbered(strText, control.nMin, control.nMax)
+                                                        : strText);
                     pEdit->setText(QString::number(WorkingValue(control.nKey).toInt()));
                 }
                 break;
@@ -732,7 +727,7 @@ int QLocalConfigCtrl::LoadConfigFile(const QString& strPath)
 
 void QLocalConfigCtrl::OnSaveBtnClicked()
 {
-    if (ShowMessageBoxEx(this, TrObject("Are you sure to save!"), 3) != 1) {
+    if (!PageServicesOf(this).Confirm(this, TrObject("Are you sure to save!"))) {
         m_bApplied = false;
         GetConfigFromParser(false);
         UpdateConfigData(false, false);
@@ -796,7 +791,8 @@ void QLocalConfigCtrl::UpdateConfigData(bool bSaveAndValidate, bool bDefault)
 void QLocalConfigCtrl::PickFolder(int nKey)
 {
     auto* pEdit = static_cast<QLineEdit*>(m_controls.value(nKey));
-    const QString strFolder = m_folderPicker ? m_folderPicker(this, pEdit->text()) : QString();
+    const FileKind kind = nKey == 28 ? FileKind::Picture : FileKind::Recording;
+    const QString strFolder = PageServicesOf(this).ChooseFolder(this, TrObject("Open Directory"), kind);
     if (!strFolder.isEmpty())
         SetWorkingValue(nKey, ShownFolder(strFolder, nKey));
     // A cancelled picker leaves the edit as it was.

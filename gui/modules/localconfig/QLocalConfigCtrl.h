@@ -8,7 +8,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -38,10 +37,6 @@ public:
     CConfigParser* Store() const { return m_pStore.get(); }
     // Why the last load fell back to the defaults; empty after a clean load.
     QString LoadProblem() const;
-
-    // The folder picker; tests answer it instead of a dialog.
-    using FolderPicker = std::function<QString(QWidget* pParent, const QString& strStart)>;
-    void SetFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
 
     // Slider positions 0 to 9 stand for 1, 4, 6, 8, 9, 13, 16, 20, 25 and 36 windows.
     static int SliderPosToSplitNum(int nPos);
@@ -144,7 +139,6 @@ private:
     QWidget* m_pActions = nullptr;
     QLabel* m_pProblem = nullptr;
     QWidget* m_pLanguage = nullptr;
-    FolderPicker m_folderPicker;
     QString m_strConfigPath;
     bool m_bApplied = false;
     bool m_bSMSEnable = false;

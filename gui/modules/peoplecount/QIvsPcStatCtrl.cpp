@@ -20,9 +20,9 @@
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKIntelligent.h"
 #include "Src/RWSDKDefine.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -134,8 +134,6 @@ QIvsPcStatCtrl::QIvsPcStatCtrl(QWidget* pParent) : QWidget(pParent)
 
     setObjectName("QIvsPcStatCtrl");
     LoadModuleStyleSheet(this, "QIvsPcStatCtrl", objectName());
-    m_pNotifyDlg = new QNotifyDlg(this);
-    m_pNotifyDlg->hide();
 }
 
 QIvsPcStatCtrl::~QIvsPcStatCtrl()
@@ -576,7 +574,8 @@ void QIvsPcStatCtrl::sltBtnGoPageClicked()
 {
     const QString text = m_editCurPage->text();
     if (IsDigitString(text) != 0) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Be true the input is Digital"), 1);
+        PageServicesOf(this).Tell(this,
+                                  QCoreApplication::translate("QObject", "Be true the input is Digital"));
         m_editCurPage->setText(m_lbCurPage->text());
         return;
     }
@@ -608,15 +607,12 @@ void QIvsPcStatCtrl::sltViewModelReseted(int nCurrentPage, int, int nPageCount, 
 
 void QIvsPcStatCtrl::sltShowMsgInfo(QString strText)
 {
-    ShowMessageBoxEx(this, strText, 1);
+    PageServicesOf(this).Tell(this, strText);
 }
 
 void QIvsPcStatCtrl::ShowNotifyDlg(QString strText)
 {
-    if (!m_pNotifyDlg || strText.isEmpty())
-        return;
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 void QIvsPcStatCtrl::SetButtonState(bool bEnabled)

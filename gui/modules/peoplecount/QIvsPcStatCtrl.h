@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "gui/common/IPcStatPage.h"
-#include "gui/common/QCommonCtrl/CExcelExporter.h"
 #include "gui/modules/peoplecount/QIvsPcPerCntTlbviewModel.h"
 
 class QAbstractButton;
@@ -38,7 +37,6 @@ namespace GXM {
 class BarChart;
 class CTreeMsgTransfer;
 class QDeviceTreeWndOrg;
-class QNotifyDlg;
 class Plot;
 
 // One answer of the counting protocol, copied off the SDK's thread.
@@ -100,8 +98,6 @@ public:
     bool RenderChart(const QString& strPath);
     // "IVS-PC-DEVICE", the queried devices by address with their channel numbers, the time.
     QString SpreadsheetTitle() const;
-    // Asks for the picture file instead of the save dialog (tests, scripted runs); empty to remove.
-    static void SetPictureChooser(CExcelExporter::FileChooser chooser);
 
 signals:
     void sgnShowMsgInfo(QString strText);
@@ -169,7 +165,6 @@ private:
     QTimer* m_pClockTimer = nullptr;
     int m_nPendingCount = 0;
     QString m_strNoDataChnl;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     float m_fCompensate = 1.0f;
     std::vector<PcQueryEntry> m_vecQuery;
     std::unique_ptr<CTreeMsgTransfer> m_pOwnWorker;

@@ -2,7 +2,6 @@
 // the shown chart as a picture.
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QStackedWidget>
 
 #include <map>
@@ -12,6 +11,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/CExcelExporter.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/peoplecount/BarChart.h"
@@ -26,18 +26,7 @@ constexpr int kMaxTitleChars = 1023;
 const char kTitleCell[] =
     "  <td colspan=%1 class=xl30  style='border-bottom:.5pt solid black;border-top:none;' >\n";
 
-CExcelExporter::FileChooser& PictureChooser()
-{
-    static CExcelExporter::FileChooser chooser;
-    return chooser;
-}
-
 }  // namespace
-
-void QIvsPcStatCtrl::SetPictureChooser(CExcelExporter::FileChooser chooser)
-{
-    PictureChooser() = std::move(chooser);
-}
 
 QString QIvsPcStatCtrl::SpreadsheetTitle() const
 {
@@ -76,7 +65,7 @@ void QIvsPcStatCtrl::sltBtnExportExcelClicked()
         return;
     }
     CExcelExporter exporter;
-    if (exporter.SaveAs() != 0)
+    if (exporter.SaveAs(this) != 0)
         return;
     const int nColumns = bIn && bOut ? 5 : 4;
     exporter.BeginRow(30.0f);
@@ -138,10 +127,8 @@ void QIvsPcStatCtrl::sltBtnExportPicClicked()
         QNoDstDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) +
         QStringLiteral("pic.jpg");
     const QString filter = QCoreApplication::translate("QObject", "JPG File (*.jpg)");
-    const QString path = PictureChooser()
-                             ? PictureChooser()(caption, proposed, filter)
-                             : QFileDialog::getSaveFileName(nullptr, caption, proposed, filter, nullptr,
-                                                            QFileDialog::DontConfirmOverwrite);
+    const QString path =
+        PageServicesOf(this).ChooseSaveFile(this, caption, FileKind::Picture, proposed, filter);
     if (path.isEmpty())
         return;
     RenderChart(path);

@@ -14,6 +14,7 @@
 #include "Src/msg/IntelligentMsg.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -118,7 +119,7 @@ void QIvsPcStatCtrl::sltBtnSearchClicked()
     QDateTime alignedEnd;
     if (!CheckTimeUnit(nUnit, RangeEnd(*m_pCelendarWidget, true), RangeEnd(*m_pCelendarWidget, false),
                        alignedBegin, alignedEnd)) {
-        ShowMessageBoxEx(this, tr("Entered time can't catch with time unit!"), 1);
+        PageServicesOf(this).Tell(this, tr("Entered time can't catch with time unit!"));
         m_pCelendarWidget->SetBeginTime(QNoDstDateTime(alignedBegin));
         m_pCelendarWidget->SetEndTime(QNoDstDateTime(alignedEnd));
         return;

@@ -39,6 +39,7 @@
 #include "MediaServers.h"
 #include "PostedEvents.h"
 #include "ShellModuleTest.h"
+#include "TestPageServices.h"
 #include "audio/AudioBackend.h"
 #include "audio/WavFileBackend.h"
 #include "cfl/client/CFLCUPtzArrange.h"
@@ -995,15 +996,20 @@ TEST_F(EmapShell, ARecordPopupsCellBarFullScreenSeekAndNoticesWork)
     // sound.
     QComPlaybackBtn* pBar = pDevice->PlaybackBar();
     ASSERT_NE(nullptr, pBar);
+    const auto pDeviceNotices = guitest::TestPageServices::Make();
+    const auto pCentreNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pDevice, pDeviceNotices);
+    GXM::AttachPageServices(pCentre, pCentreNotices);
     pBar->SnapshotButton()->click();
     ASSERT_TRUE(apptest::WaitFor([&] { return QFileInfo::exists(pPage->Snapshots()->LastFile()); }))
         << pPage->Snapshots()->LastFile().toStdString();
     EXPECT_TRUE(pPage->Snapshots()->LastFile().startsWith(pictures.path()));
-    // The popup that took it says so in its toast; the other one says nothing.
-    ASSERT_TRUE(apptest::WaitFor([&] { return pDevice->Toast()->CurrentText() == "Snap pic Succeed"; }))
-        << pDevice->Toast()->CurrentText().toStdString();
-    EXPECT_TRUE(pCentre->Toast()->CurrentText().isEmpty());
-    EXPECT_EQ(0, pCentre->Toast()->QueuedCount());
+    // The popup that took it says so in a notice; the other one says nothing.
+    ASSERT_TRUE(apptest::WaitFor([&] { return pDeviceNotices->Notices().contains("Snap pic Succeed"); }))
+        << pDeviceNotices->Notices().join('|').toStdString();
+    EXPECT_TRUE(pCentreNotices->Notices().isEmpty()) << pCentreNotices->Notices().join('|').toStdString();
+    GXM::AttachPageServices(pDevice, nullptr);
+    GXM::AttachPageServices(pCentre, nullptr);
     pBar->SoundBox()->click();
     EXPECT_EQ(pDevice->Grid()->Record(0)->bAudioOpen, pBar->SoundBox()->isChecked());
 
@@ -1304,15 +1310,17 @@ TEST_F(EmapPopupBar, TheBarOverThePlayingCellSwitchesSoundSnapsRecordsAndTalks)
 
     // Snapshot: a picture of the bars is written, and the popup's toast says where.
     const QString strBefore = pPage->Snapshots()->LastFile();
+    const auto pNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pPopup, pNotices);
     QTest::mouseClick(pBar->PictureButton(), Qt::LeftButton);
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Snapshots()->LastFile() != strBefore; }, 30000));
     const QString strPicture = pPage->Snapshots()->LastFile();
     EXPECT_TRUE(live_test::ShowsBars(QImage(strPicture))) << strPicture.toStdString();
-    ASSERT_NE(nullptr, pPopup->NotifyDlg());
     EXPECT_TRUE(apptest::WaitFor([&] {
         return pPopup->NoticeText() == GXM::QSnapPic::SavedText(strPicture);
     })) << pPopup->NoticeText().toStdString();
-    EXPECT_EQ(GXM::QSnapPic::SavedText(strPicture), pPopup->NotifyDlg()->CurrentText());
+    EXPECT_EQ(QStringList{GXM::QSnapPic::SavedText(strPicture)}, pNotices->Notices());
+    GXM::AttachPageServices(pPopup, nullptr);
 
     // Record: the local recording grows while its box is checked and stops with it.
     QTest::mouseClick(pBar->RecordBox(), Qt::LeftButton);

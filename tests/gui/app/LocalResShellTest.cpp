@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "MediaServers.h"
+#include "TestPageServices.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
@@ -106,7 +107,9 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     EXPECT_EQ(m_dir.User().PictureFolder() + "/", pConfig->GetStrConfigInfo(28));
     // A new pictures folder saved in the settings applies at once, without a restart.
     const QString strPictures = m_dir.User().Path("Pictures/cameras");
-    pConfig->SetFolderPicker([&](QWidget*, const QString&) { return strPictures; });
+    const auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pConfig, pServices);
+    pServices->ChoosePath(strPictures);
     pConfig->findChild<QPushButton*>("picPathBtn")->click();
     pConfig->OnSaveBtnClicked();
     ASSERT_EQ(strPictures + "/", pConfig->GetStrConfigInfo(28));

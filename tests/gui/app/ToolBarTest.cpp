@@ -27,8 +27,9 @@
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QKVAToolBar.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/PixmapButtonEx.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/support/TestPageServices.h"
 
 using namespace GXM;
 
@@ -75,16 +76,13 @@ protected:
         m_pHome = new QKVAHomePage;
         m_pMain = m_container.AddModule(Tab("Home"), m_pHome);
         ASSERT_NE(nullptr, m_pMain);
+        AttachPageServices(m_pMain, m_services);
         m_pMain->resize(1024, 700);
         m_pMain->show();
         m_pBar = m_pMain->ToolBar();
         ASSERT_EQ(1024, m_pBar->width());
     }
-    void TearDown() override
-    {
-        QMessageBoxEx::SetAnswerer(nullptr);
-        delete m_pMain;
-    }
+    void TearDown() override { delete m_pMain; }
     QWidget* Add(int n, int nIndex = 1000)
     {
         QWidget* pModule = MakeModule(n);
@@ -103,6 +101,7 @@ protected:
     QKVAHomePage* m_pHome = nullptr;
     QSingleMainDlg* m_pMain = nullptr;
     QKVAToolBar* m_pBar = nullptr;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
 };
 
 TEST_F(ToolBar, TabsOverflowIntoTheMenu)
@@ -141,7 +140,6 @@ TEST_F(ToolBar, TabsOverflowIntoTheMenu)
     EXPECT_EQ(QString("T7"), m_pBar->CurrentButton()->FullText());
 
     // Removing the current last visible tab makes its right neighbour, or the new last, current.
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     m_pBar->SelectByWidget(m_pBar->Module(7));  // from the menu: to the front
     EXPECT_EQ(QString("T6"), m_pBar->CurrentButton()->FullText());
     EXPECT_EQ(1, m_pBar->IndexOfButton(m_pBar->CurrentButton())) << Texts().join(' ').toStdString();
@@ -228,11 +226,10 @@ TEST_F(ToolBar, ADetachedWindowClosesWithoutAQuestionAndKeepsItsModules)
     EXPECT_EQ(nullptr, pDetached->ToolBar()->findChild<QPushButton*>("BTN_LOCK"));
     EXPECT_NE(nullptr, pDetached->ToolBar()->findChild<QPushButton*>("BTN_BACK"));
     EXPECT_EQ(1, m_container.ShowModuleByWidget(pModule) + 1);
-    int nAsked = 0;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) { return ++nAsked, int(QDialog::Accepted); });
+    const int nAsked = m_services->Questions().size();
     QPointer<QSingleMainDlg> watch(pDetached);
     emit pDetached->ToolBar()->sgnWantToClose();
-    EXPECT_EQ(0, nAsked);
+    EXPECT_EQ(nAsked, m_services->Questions().size()) << m_services->AskedTexts().toStdString();
     EXPECT_EQ(QStringList({"QTextEdit"}), closed);
     EXPECT_EQ(m_pMain, pModule->parentWidget());
     EXPECT_FALSE(pModule->isVisible());
@@ -364,15 +361,15 @@ TEST(ContainManager, ClosingQuestionsOfTheMainWindow)
         QPointer<QSingleMainDlg> watch(pMain);
         ASSERT_NE(nullptr, pMain);
         pMain->show();
-        int nAsked = 0;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
-            ++nAsked;
-            return nAsked == c.nCancelAt ? int(QDialog::Rejected) : int(QDialog::Accepted);
-        });
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(pMain, pServices);
+        for (int n = 1; n <= c.nQuestions; ++n)
+            pServices->Answer(n == c.nCancelAt ? GXM::Answer::Cancel : GXM::Answer::Ok);
         // The window system's close goes through the same questions.
         pMain->close();
-        QMessageBoxEx::SetAnswerer(nullptr);
-        EXPECT_EQ(c.nQuestions, nAsked);
+        EXPECT_EQ(c.nQuestions, pServices->Questions().size()) << pServices->AskedTexts().toStdString();
+        for (const auto& question : pServices->Questions())
+            EXPECT_EQ(GXM::Buttons::OkCancel, question.buttons) << question.strText.toStdString();
         EXPECT_EQ(c.bClosed, container.Windows().isEmpty());
         EXPECT_EQ(c.bClosed, bReleased);
         EXPECT_EQ(c.bSaved, bSaved);

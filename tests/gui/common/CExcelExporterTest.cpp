@@ -1,9 +1,15 @@
 #include "GuiTestSupport.h"
+#include "TestPageServices.h"
 
 #include "gui/common/QCommonCtrl/CExcelExporter.h"
+#include "gui/common/QProgramPageServices.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 QByteArray ReadAll(const QString& strPath)
@@ -12,15 +18,6 @@ QByteArray ReadAll(const QString& strPath)
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
-
-class ChooserScope {
-public:
-    explicit ChooserScope(CExcelExporter::FileChooser chooser)
-    {
-        CExcelExporter::SetFileChooser(std::move(chooser));
-    }
-    ~ChooserScope() { CExcelExporter::SetFileChooser(nullptr); }
-};
 }  // namespace
 
 TEST(CExcelExporterTest, FileLayout)
@@ -59,39 +56,76 @@ TEST(CExcelExporterTest, CellsAreEscaped)
 TEST(CExcelExporterTest, DialogCancelMissingTemplateAndDestructor)
 {
     guitest::ProgramDir dir;
+    QWidget page;
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&page, pServices);
     {
-        ChooserScope chooser(
-            [&](const QString& strCaption, const QString& strProposed, const QString& strFilter) {
-                EXPECT_EQ(strCaption, "Save File");
-                EXPECT_EQ(strFilter, "EXCEL File (*.xls)");
-                EXPECT_TRUE(strProposed.endsWith("excel.xls"));
-                EXPECT_EQ(QFileInfo(strProposed).fileName().size(), 19 + 9);
-                return QString();
-            });
         CExcelExporter exporter;
-        EXPECT_EQ(exporter.SaveAs(), -1);
+        EXPECT_EQ(exporter.SaveAs(&page), -1);  // the request is not scripted: cancelled
         EXPECT_FALSE(exporter.IsOpen());
     }
+    ASSERT_EQ(pServices->FileRequests().size(), 1);
+    const guitest::TestPageServices::FileRequest request = pServices->FileRequests()[0];
+    EXPECT_EQ(request.request, guitest::TestPageServices::FileRequest::Save);
+    EXPECT_EQ(request.kind, GXM::FileKind::Document);
+    EXPECT_EQ(request.strCaption, "Save File");
+    EXPECT_EQ(request.strFilter, "EXCEL File (*.xls)");
+    EXPECT_TRUE(request.strSuggested.endsWith("excel.xls"));
+    EXPECT_EQ(request.strSuggested.size(), 19 + 9) << "a name alone, no folder";
     EXPECT_TRUE(QDir(dir.Path()).entryList({"*.xls"}).isEmpty());
     {
-        ChooserScope chooser(
-            [&](const QString&, const QString&, const QString&) { return dir.File("b.xls"); });
+        pServices->ChoosePath(dir.File("b.xls"));
         CExcelExporter exporter;
-        EXPECT_EQ(exporter.SaveAs(), 0);
-        EXPECT_EQ(exporter.SaveAs(), -1);  // already open
+        EXPECT_EQ(exporter.SaveAs(&page), 0);
+        EXPECT_EQ(exporter.SaveAs(&page), -1);  // already open
     }
     EXPECT_TRUE(ReadAll(dir.File("b.xls")).endsWith("</table>\n</body>\n</html>\n"));
     {
-        ChooserScope chooser(
-            [&](const QString&, const QString&, const QString&) { return dir.File("no/dir/c.xls"); });
+        pServices->ChoosePath(dir.File("no/dir/c.xls"));
         CExcelExporter exporter;
-        EXPECT_EQ(exporter.SaveAs(), -2);
+        EXPECT_EQ(exporter.SaveAs(&page), -2);
     }
     QFile::remove(dir.File("xls_head.txt"));
     CExcelExporter exporter;
     EXPECT_EQ(exporter.Open(dir.File("d.xls").toLocal8Bit().constData()), 2);
     EXPECT_FALSE(exporter.IsOpen());
     EXPECT_FALSE(QFile::exists(dir.File("d.xls")));
+}
+
+// The program's save dialog starts in KVAClient/ of the user's documents, the
+// suggested name filled in, and the spreadsheet is written where it was accepted.
+TEST(CExcelExporterTest, TheSaveDialogOpensInTheUsersDocuments)
+{
+    guitest::ProgramDir dir;
+    QDir().mkpath(dir.User().Path("Documents"));
+    QFile dirs(dir.User().Path("config") + "/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::Append));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(dir.User().Path("Documents")) + "\"\n");
+    dirs.close();
+    QWidget page;
+    GXM::AttachPageServices(&page, std::make_shared<GXM::QProgramPageServices>());
+    QString strSeen;
+    QString strName;
+    QTimer::singleShot(0, [&]() {
+        QFileDialog* pDialog = nullptr;
+        guitest::WaitFor([&]() {
+            pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return pDialog != nullptr && pDialog->isVisible();
+        });
+        ASSERT_NE(pDialog, nullptr) << "no save dialog came up";
+        strSeen = pDialog->directory().absolutePath();
+        if (auto* pEdit = pDialog->findChild<QLineEdit*>("fileNameEdit"))
+            strName = pEdit->text();
+        static_cast<QDialog*>(pDialog)->accept();
+    });
+    CExcelExporter exporter;
+    ASSERT_EQ(exporter.SaveAs(&page), 0);
+    EXPECT_EQ(exporter.EndTable(), 0);
+    const QString strFolder = dir.User().Path("Documents/KVAClient");
+    EXPECT_EQ(strSeen, strFolder);
+    EXPECT_TRUE(strName.endsWith("excel.xls")) << strName.toStdString();
+    EXPECT_EQ(QDir(strFolder).entryList({"*.xls"}), QStringList{strName});
+    EXPECT_TRUE(QDir(dir.Path()).entryList({"*.xls"}).isEmpty()) << "nothing in the program folder";
 }
 
 TEST(CExcelExporterTest, LibreOfficeReadsTheCellsBack)

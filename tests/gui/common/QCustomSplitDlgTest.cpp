@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 
-#include "gui/common/QMessageBoxEx.h"
+#include "TestPageServices.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QEditSplitControl.h"
@@ -101,13 +101,11 @@ TEST_F(QCustomSplitDlgTest, OkSavesTheStoreAndALaterGridReloadsIt)
 TEST_F(QCustomSplitDlgTest, FailedSaveIsShown)
 {
     QDir().mkpath(m_dir.User().DataFile("WndSplit.xml"));  // a folder where the file should go
-    QStringList shown;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        shown.append(box.m_txtMsg->text());
-        return int(QDialog::Accepted);
-    });
+    auto pServices = guitest::TestPageServices::Make();
     QCustomSplitDlg dialog(&m_store, nullptr, 64);
+    GXM::AttachPageServices(&dialog, pServices);
     dialog.OkButton()->click();
-    QMessageBoxEx::SetAnswerer(nullptr);
-    EXPECT_EQ(shown.size(), 1);
+    ASSERT_EQ(pServices->Questions().size(), 1);
+    EXPECT_EQ(pServices->Questions()[0].strText, "The layouts could not be saved.");
+    EXPECT_EQ(pServices->Questions()[0].buttons, GXM::Buttons::Ok);
 }

@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 
+#include "TestPageServices.h"
 #include "gui/common/QCommonCtrl/QTimeInputDelegate.h"
 #include "gui/common/QCommonCtrl/QTimeInputDlg.h"
 #include "gui/common/QCommonCtrl/QTimeInputTableView.h"
-#include "gui/common/QMessageBoxEx.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -15,18 +15,27 @@ using GXM::QTimeInputDlg;
 using GXM::TimeSection;
 
 namespace {
-// Answers every message box, remembering its text.
+// The questions the dialog asks while one lives, each answered as given.
 class Boxes {
 public:
-    explicit Boxes(int nAnswer = QDialog::Accepted)
+    explicit Boxes(QWidget* pPage, GXM::Answer answer = GXM::Answer::Ok) : m_pPage(pPage)
     {
-        QMessageBoxEx::SetAnswerer([this, nAnswer](QMessageBoxEx& box) {
-            m_texts.append(box.m_txtMsg->text());
-            return nAnswer;
-        });
+        m_pServices->AnswerAllWith(answer);
+        GXM::AttachPageServices(pPage, m_pServices);
     }
-    ~Boxes() { QMessageBoxEx::SetAnswerer(nullptr); }
-    QStringList m_texts;
+    ~Boxes() { GXM::AttachPageServices(m_pPage, nullptr); }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& question : m_pServices->Questions())
+            texts.append(question.strText);
+        return texts;
+    }
+    GXM::Buttons LastButtons() const { return m_pServices->Questions().last().buttons; }
+
+private:
+    QWidget* m_pPage;
+    std::shared_ptr<guitest::TestPageServices> m_pServices = guitest::TestPageServices::Make();
 };
 
 QList<const TimeSection*> Pointers(const QList<TimeSection>& sections)
@@ -72,13 +81,14 @@ TEST_F(QTimeInputDlgTest, OverlappingSectionsAreRefused)
     };
     for (const auto& row : rows) {
         Load(row.sections);
-        Boxes boxes;
+        Boxes boxes(&m_dialog);
         EXPECT_EQ(m_dialog.CheckSections(), row.pszError == nullptr);
         if (row.pszError != nullptr) {
-            ASSERT_EQ(boxes.m_texts.size(), 1);
-            EXPECT_EQ(boxes.m_texts[0], row.pszError);
+            ASSERT_EQ(boxes.Texts().size(), 1);
+            EXPECT_EQ(boxes.Texts()[0], row.pszError);
+            EXPECT_EQ(boxes.LastButtons(), GXM::Buttons::Ok);
         } else {
-            EXPECT_TRUE(boxes.m_texts.isEmpty());
+            EXPECT_TRUE(boxes.Texts().isEmpty());
         }
     }
     EXPECT_FALSE(m_dialog.IsRowComplete(0));  // the task of the last row was unknown
@@ -109,25 +119,26 @@ TEST_F(QTimeInputDlgTest, AddAndDeleteRows)
     EXPECT_EQ(Cell(1, 1), "23:59:59");
     EXPECT_EQ(Cell(1, 2), "patrol");
     {
-        Boxes refuse(QDialog::Rejected);
+        Boxes refuse(&m_dialog, GXM::Answer::Cancel);
         m_dialog.OnTableViewOperator(1, 1);
         EXPECT_EQ(m_dialog.RowCount(), 2);
+        EXPECT_EQ(refuse.Texts(), QStringList{"Are you sure to delete?"});
     }
     {
-        Boxes confirm;
+        Boxes confirm(&m_dialog);
         m_dialog.OnTableViewOperator(1, 1);
         EXPECT_EQ(m_dialog.RowCount(), 1);
         EXPECT_GE(changed.count(), 1);
         m_dialog.OnTableViewOperator(1, 0);
         EXPECT_EQ(m_dialog.RowCount(), 1);
-        EXPECT_EQ(confirm.m_texts.last(), "last row ,can not delete!");
+        EXPECT_EQ(confirm.Texts().last(), "last row ,can not delete!");
     }
     // Without tasks a new row has task -1, which the check reports.
     m_dialog.ClearRows();
     m_dialog.SetTaskMap({});
-    Boxes boxes;
+    Boxes boxes(&m_dialog);
     EXPECT_FALSE(m_dialog.CheckSections());
-    EXPECT_EQ(boxes.m_texts.value(0), "task set error, every sections must select task!");
+    EXPECT_EQ(boxes.Texts().value(0), "task set error, every sections must select task!");
 }
 
 TEST_F(QTimeInputDlgTest, EditingTheBeginPushesTheEnd)
@@ -143,7 +154,7 @@ TEST_F(QTimeInputDlgTest, EditingTheBeginPushesTheEnd)
     EXPECT_EQ(Cell(0, 0), "23:59:59");
     EXPECT_EQ(Cell(0, 1), "23:59:59");
     {
-        Boxes boxes;
+        Boxes boxes(&m_dialog);
         EXPECT_FALSE(m_dialog.CheckSections());
     }
     // An end before the begin is refused and keeps its value.
@@ -152,10 +163,10 @@ TEST_F(QTimeInputDlgTest, EditingTheBeginPushesTheEnd)
     pEdit = qobject_cast<QTimeEdit*>(m_dialog.Table()->indexWidget(end));
     ASSERT_NE(pEdit, nullptr);
     pEdit->setTime(QTime(1, 0, 0));
-    Boxes boxes;
+    Boxes boxes(&m_dialog);
     m_dialog.OnEditingFinishedTableView();
     EXPECT_EQ(Cell(0, 1), "23:59:59");
-    EXPECT_EQ(boxes.m_texts.size(), 1);
+    EXPECT_EQ(boxes.Texts().size(), 1);
     // The task column: a combo box of the task map.
     const QModelIndex task = m_dialog.Model()->index(0, 2);
     m_dialog.OnTableViewVideoClicked(task);

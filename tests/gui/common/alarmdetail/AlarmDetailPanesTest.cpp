@@ -18,14 +18,14 @@
 #include <QTextEdit>
 #include <QtEndian>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
-#include "gui/common/QMessageBoxEx.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -35,19 +35,13 @@ using GXM::QFAlarmManageDetailDealWithDlg;
 using GXM::QFAlarmManageDetailInfoDlg;
 using GXM::QFAlarmManageDetailListDlg;
 
-// Answers every message box and keeps its text.
-class Boxes {
-public:
-    Boxes()
-    {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            texts << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
-    }
-    ~Boxes() { QMessageBoxEx::SetAnswerer(nullptr); }
-    QStringList texts;
-};
+// Page services handed to the pane under test.
+std::shared_ptr<guitest::TestPageServices> ServicesOn(QWidget* pPage)
+{
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pPage, pServices);
+    return pServices;
+}
 
 AlarmRecordFile File(int nBegin, int nType = 2)
 {
@@ -91,8 +85,8 @@ TEST(AlarmDetailDealWith, TheIdeaIsCheckedForItsCharactersBeforeItsLength)
 
 TEST(AlarmDetailDealWith, OkReportsTheSenderStateIdeaAndLevelOrARefusal)
 {
-    Boxes boxes;
     QFAlarmManageDetailDealWithDlg pane;
+    const auto pServices = ServicesOn(&pane);
     QSignalSpy ok(&pane, &QFAlarmManageDetailDealWithDlg::sgnBtnOkClicked);
     pane.OkButton()->click();
     ASSERT_EQ(1, ok.count()) << "a fresh pane reports unprocessed, sender 0, level -1";
@@ -117,7 +111,8 @@ TEST(AlarmDetailDealWith, OkReportsTheSenderStateIdeaAndLevelOrARefusal)
     pane.IdeaEdit()->setPlainText("<b>");
     pane.OkButton()->click();
     EXPECT_EQ(0, ok.count()) << "a refused idea sends nothing";
-    ASSERT_EQ(1, boxes.texts.size());
+    ASSERT_EQ(1, pServices->Questions().size());
+    EXPECT_EQ(GXM::Buttons::Ok, pServices->Questions()[0].buttons);
     EXPECT_EQ("<b>", pane.IdeaEdit()->toPlainText().toStdString()) << "and stays for correcting";
 }
 
@@ -232,14 +227,13 @@ TEST(AlarmDetailList, BaseInformationHidesALevelOfNoneAndShowsTheNext)
 
 TEST(AlarmDetailList, PlayWithoutASelectionOpensTheFirstFileAndWithoutFilesSaysSo)
 {
-    Boxes boxes;
     QFAlarmManageDetailListDlg pane(false);
+    const auto pServices = ServicesOn(&pane);
     QSignalSpy reset(&pane, &QFAlarmManageDetailListDlg::sgnResetPlayBtn);
     QSignalSpy opened(&pane, &QFAlarmManageDetailListDlg::sgnOpenRecordFile);
     pane.OnStartPlay();
     EXPECT_EQ(1, reset.count());
-    ASSERT_EQ(1, boxes.texts.size());
-    EXPECT_EQ(QFAlarmManageDetailListDlg::tr("Has no record file!"), boxes.texts[0]);
+    EXPECT_EQ(QFAlarmManageDetailListDlg::tr("Has no record file!"), pServices->AskedTexts());
 
     EXPECT_EQ(-1, QFAlarmManageDetailListDlg(true).AddRecordFile(File(100)))
         << "the centre lists no file whose device it cannot check";
@@ -296,10 +290,11 @@ TEST(AlarmDetailWindow, TheLiveSettingsReachTheLivePageEachToItsOption)
     // The window answers for its play pane; the page cannot hand a transport on without streams.
     EXPECT_EQ(0, wnd.SetStreamParam(1));
     EXPECT_EQ(-1, pLive->SetStreamParam(1));
-    // The alarm-host and door form has a toast for the page's notices; the centre's has none.
-    EXPECT_NE(nullptr, pLive->Toast());
+    // The alarm-host and door form tells the page's notices; the centre's does not.
+    const auto pServices = ServicesOn(&wnd);
+    EXPECT_EQ(0, pLive->OnShowRecordResult(QStringLiteral("Recording")));
+    EXPECT_EQ(QStringList{"Recording"}, pServices->Notices());
     QFAlarmManageDetailInfoDlg centre(nullptr, true);
-    EXPECT_EQ(nullptr, centre.PlayPane()->RealVideoPane()->Toast());
     // Only the centre's bar has the sound box.
     EXPECT_TRUE(pLive->SoundBox()->isHidden());
     EXPECT_FALSE(centre.PlayPane()->RealVideoPane()->SoundBox()->isHidden());
@@ -353,15 +348,17 @@ TEST(AlarmDetailWindow, RecordAnswersAreListedInOrderAndOnlyForTheShownAlarm)
     EXPECT_EQ(0, pRecords->rowCount());
 
     // Confirmations: only the shown alarm's, and only a success, move the pane.
-    const int nToasts = wnd.Toast()->QueuedCount();
+    const auto pServices = ServicesOn(&wnd);
     wnd.OnConfirmAlarmResult("A-1", 1, "other", 0);
     wnd.OnConfirmAlarmResult("A-2", 1, "late", 5);
     EXPECT_EQ(4, wnd.DealWithPane()->State());
-    EXPECT_EQ(nToasts, wnd.Toast()->QueuedCount());
+    EXPECT_TRUE(pServices->Notices().isEmpty());
     wnd.OnConfirmAlarmResult("A-2", 3, "cat", 0);
     EXPECT_EQ(3, wnd.DealWithPane()->State());
     EXPECT_EQ("cat", wnd.DealWithPane()->IdeaEdit()->toPlainText().toStdString());
-    EXPECT_EQ(nToasts + 1, wnd.Toast()->QueuedCount()) << "one toast";
+    EXPECT_EQ(QStringList{QFAlarmManageDetailInfoDlg::tr("Alarm process successfully!")},
+              pServices->Notices())
+        << "one notice";
     wnd.CloseButton()->click();
     EXPECT_FALSE(wnd.isVisible());
 }
@@ -395,6 +392,17 @@ TEST(AlarmDetailPicture, APictureThatDeclaresAHugeSizeIsNotDecodedButCanStillBeS
     QFile kept(dir.filePath("kept.png"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(bytes, kept.readAll());
+    // The save button asks for a picture file; one that cannot be written is told.
+    const auto pServices = ServicesOn(&pane);
+    pServices->ChoosePath(dir.filePath("no-such-dir/saved.jpg"));
+    pane.SaveButton()->click();
+    ASSERT_EQ(1, pServices->FileRequests().size());
+    EXPECT_EQ(guitest::TestPageServices::FileRequest::Save, pServices->FileRequests()[0].request);
+    EXPECT_EQ(GXM::FileKind::Picture, pServices->FileRequests()[0].kind);
+    EXPECT_EQ(QStringList{GXM::QFAlarmManagePicShowDlg::tr("The picture could not be saved.")},
+              pServices->Notices());
+    pane.SaveButton()->click();
+    EXPECT_EQ(1, pServices->Notices().size()) << "a cancelled dialog writes and tells nothing";
     pane.ResetPicture();
     EXPECT_FALSE(pane.HasPicture());
     EXPECT_FALSE(pane.SaveButton()->isEnabled());

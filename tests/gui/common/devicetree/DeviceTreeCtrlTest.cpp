@@ -16,11 +16,12 @@
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "TreeText.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/devicetree/TreeModel.h"
+#include "gui/support/TestPageServices.h"
 
 using namespace GXM;
 
@@ -420,11 +421,16 @@ TEST_F(DeviceTreeCtrlTest, FavouritesFollowChannelNoticesWithoutGrowing)
 TEST_F(DeviceTreeCtrlTest, RefusalsOfTheWorkerAreToldAndUnsavedEditsStayMarked)
 {
     Init(kCameraKinds, kFavouriteTree);
-    QStringList texts;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        texts << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(m_tree.get(), pServices);
+    // The texts asked since the last look.
+    int nSeen = 0;
+    const auto texts = [&] {
+        QStringList asked;
+        for (int n = nSeen; n < pServices->Questions().size(); ++n)
+            asked << pServices->Questions()[n].strText;
+        return asked;
+    };
     const struct {
         int nError;
         const char* pszText;  // the start of the box's text
@@ -438,21 +444,20 @@ TEST_F(DeviceTreeCtrlTest, RefusalsOfTheWorkerAreToldAndUnsavedEditsStayMarked)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nError);
-        texts.clear();
+        nSeen = pServices->Questions().size();
         ASSERT_EQ(0, m_tree->ReloadFavourite());
         FromWorker([&](QDeviceTreeCtrl& tree) { tree.OnFavouriteError(c.nError); });
-        ASSERT_EQ(1, texts.size());
-        EXPECT_TRUE(texts[0].startsWith(c.pszText)) << texts[0].toStdString();
+        ASSERT_EQ(1, texts().size());
+        EXPECT_TRUE(texts()[0].startsWith(c.pszText)) << texts()[0].toStdString();
         EXPECT_EQ(c.bUnsaved, m_tree->IsFavouriteModified());
     }
-    texts.clear();
+    nSeen = pServices->Questions().size();
     FromWorker([](QDeviceTreeCtrl& tree) { tree.OnFavouriteError(99); });
-    EXPECT_TRUE(texts.isEmpty()) << "an error it does not know shows nothing";
+    EXPECT_TRUE(texts().isEmpty()) << "an error it does not know shows nothing";
     FromWorker(
         [](QDeviceTreeCtrl& tree) { tree.OnHistoryError(std::string("/data/u--History.record.bad")); });
-    ASSERT_EQ(1, texts.size());
-    EXPECT_TRUE(texts[0].contains("/data/u--History.record.bad")) << texts[0].toStdString();
-    QMessageBoxEx::SetAnswerer(nullptr);
+    ASSERT_EQ(1, texts().size());
+    EXPECT_TRUE(texts()[0].contains("/data/u--History.record.bad")) << texts()[0].toStdString();
 }
 
 // Channels opened go into a history tree in one insertion, at most its limit,

@@ -19,7 +19,7 @@
 #include "SimLoginTest.h"
 #include "Src/msg/GetGroupMsg.h"
 #include "TreeText.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/CPinyinSearch.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -29,6 +29,7 @@
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/devicetree/TreeMsgs.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 
 using namespace GXM;
@@ -39,18 +40,40 @@ using devicetree_test::TreeText;
 
 namespace {
 
-// Answers every message box with the result and keeps the texts asked.
+// Test services that run a step while a question is open, as the event loop
+// of a real box would let it.
+class ServicesWithStep : public guitest::TestPageServices {
+public:
+    std::function<void()> whileAsked;
+    GXM::Answer Ask(QWidget* pParent, const QString& strText, GXM::Buttons buttons) override
+    {
+        if (whileAsked)
+            whileAsked();
+        return TestPageServices::Ask(pParent, strText, buttons);
+    }
+};
+
+// Answers every question on the page with the answer and keeps the texts asked.
 class Answers {
 public:
-    explicit Answers(int nResult)
+    Answers(QWidget* pPage, GXM::Answer answer) : m_pPage(pPage)
     {
-        QMessageBoxEx::SetAnswerer([this, nResult](QMessageBoxEx& box) {
-            m_texts.push_back(box.m_txtMsg->text());
-            return nResult;
-        });
+        m_pServices->AnswerAllWith(answer);
+        GXM::AttachPageServices(pPage, m_pServices);
     }
-    ~Answers() { QMessageBoxEx::SetAnswerer(nullptr); }
-    QStringList m_texts;
+    ~Answers() { GXM::AttachPageServices(m_pPage, nullptr); }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& question : m_pServices->Questions())
+            texts.push_back(question.strText);
+        return texts;
+    }
+    ServicesWithStep& Services() { return *m_pServices; }
+
+private:
+    QWidget* m_pPage;
+    std::shared_ptr<ServicesWithStep> m_pServices = std::make_shared<ServicesWithStep>();
 };
 
 }  // namespace
@@ -362,11 +385,11 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
     ASSERT_NE(nullptr, pFolder);
     {
         // The favourites root is no folder to add to; a folder is.
-        Answers answers(QDialog::Accepted);
+        Answers answers(&m_fav, GXM::Answer::Ok);
         m_fav.SetCurrentItem(m_fav.GetRootItem());
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kAddChannel)->click();
         EXPECT_EQ(0, buttons.count());
-        EXPECT_EQ(1, answers.m_texts.size());
+        EXPECT_EQ(1, answers.Texts().size());
         m_fav.SetCurrentItem(pFolder);
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kAddChannel)->click();
         ASSERT_EQ(1, buttons.count());
@@ -376,20 +399,20 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
         // Nothing unsaved: save and reload ask nothing and do nothing.
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kSave)->click();
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kReload)->click();
-        EXPECT_EQ(1, answers.m_texts.size());
+        EXPECT_EQ(1, answers.Texts().size());
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kAddFolder)->click();
         m_fav.TreeCtrl()->SetFavouriteModified(true);
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kSave)->click();
     }
     {
         // The root is never deleted; a folder with children only when the user agrees.
-        Answers answers(QDialog::Rejected);
+        Answers answers(&m_fav, GXM::Answer::Cancel);
         m_fav.SetCurrentItem(m_fav.GetRootItem());
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kDelete)->click();
-        EXPECT_TRUE(answers.m_texts.isEmpty());
+        EXPECT_TRUE(answers.Texts().isEmpty());
         m_fav.SetCurrentItem(pFolder);
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kDelete)->click();
-        EXPECT_EQ(1, answers.m_texts.size());
+        EXPECT_EQ(1, answers.Texts().size());
         EXPECT_EQ(2, m_fav.DeleteItem(pFolder));
         EXPECT_EQ(0, m_fav.DeleteItem(nullptr));
 
@@ -398,7 +421,7 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
         m_fav.TreeCtrl()->SetFavouriteModified(true);
         m_fav.TreeSearch()->Edit()->setText(QStringLiteral("yard"));
         m_fav.TreeSearch()->SearchButton()->click();
-        EXPECT_EQ(3, answers.m_texts.size());
+        EXPECT_EQ(3, answers.Texts().size());
         EXPECT_TRUE(m_fav.TreeSearch()->GetSearchText().isEmpty());
         EXPECT_FALSE(m_fav.IsSearchPending());
         m_worker.WaitIdle();
@@ -407,28 +430,27 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
         EXPECT_TRUE(m_fav.IsFavouriteModified());
     }
     {
-        Answers answers(QDialog::Accepted);
+        Answers answers(&m_fav, GXM::Answer::Ok);
         TreeItem* pChannel = m_fav.FindItemById("100$1$0$0");
         m_fav.SetCurrentItem(pChannel);
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kDelete)->click();
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kReload)->click();
         // The reload was asked for and answered yes: the unsaved flag goes with the old tree.
-        EXPECT_EQ(1, answers.m_texts.size());
+        EXPECT_EQ(1, answers.Texts().size());
     }
     {
         // The tree rebuilt while the question is open: the folder asked about is gone and stays unremoved.
         m_worker.WaitIdle();
         QApplication::processEvents();
         QSignalSpy rebuilt(&m_fav, &QDeviceTreeWnd::sgnReCreateTree);
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
+        Answers answers(&m_fav, GXM::Answer::Ok);
+        answers.Services().whileAsked = [&] {
             m_fav.RequestTree();
-            guitest::WaitFor([&] { return rebuilt.count() >= 1; }, 10000);
-            return int(QDialog::Accepted);
-        });
+            guitest::WaitFor([&] { return rebuilt.count() >= 1; });
+        };
         TreeItem* pOld = m_fav.FindItemById("0");
         ASSERT_NE(nullptr, pOld);
         EXPECT_EQ(0, m_fav.DeleteItem(pOld));
-        QMessageBoxEx::SetAnswerer(nullptr);
         EXPECT_GE(rebuilt.count(), 1);
         EXPECT_NE(nullptr, m_fav.FindItemById("0"));
     }
@@ -490,8 +512,8 @@ TEST_F(DeviceTreeWndRoad, FavouriteButtonsEditAndSaveThroughTheControl)
     fav.OnBtnClicked(QFavouriteBtnWnd::kDelete);
     EXPECT_EQ(nullptr, fav.FindItemById(strFolder));
     fav.OnBtnClicked(QFavouriteBtnWnd::kSave);
-    ASSERT_TRUE(guitest::WaitFor(
-        [&] { return ServerCopy().find("New Directory") == std::string::npos; }, 10000))
+    ASSERT_TRUE(
+        guitest::WaitFor([&] { return ServerCopy().find("New Directory") == std::string::npos; }, 10000))
         << ServerCopy();
     fav.UnInitDeviceTreeCtrl();
 }

@@ -21,12 +21,12 @@
 #include "../GuiTestSupport.h"
 #include "WorkerFixture.h"
 #include "gui/common/QCommonCtrl/QSkinCombox.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 
 using namespace GXM;
@@ -60,20 +60,22 @@ std::vector<std::string> ChildNames(const TreeItem* pItem)
 
 }  // namespace
 
+// Test services whose notices also rise in the program's notice window.
+class ShownNoticeServices : public guitest::TestPageServices {
+public:
+    void Notify(const QString& strText) override
+    {
+        TestPageServices::Notify(strText);
+        program.Notify(strText);
+    }
+    GXM::QProgramPageServices program;
+};
+
 class FavouriteEditTest : public WorkerTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(WorkerTest::SetUp());
-        // Every message box is answered and remembered.
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_messages.push_back(box.m_txtMsg->text());
-            return int(QDialog::Accepted);
-        });
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(WorkerTest::SetUp()); }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         if (m_tree)
             m_tree->UnInitDeviceTreeCtrl();
         m_tester.reset();
@@ -83,6 +85,8 @@ protected:
     void Start(int nTreeType, const std::string& strHistoryPath = std::string())
     {
         m_tree.reset(new QDeviceTreeCtrl);
+        // Every question is answered OK and remembered.
+        GXM::AttachPageServices(m_tree.get(), m_services);
         m_tester.reset(new QAbstractItemModelTester(m_tree->Model(),
                                                     QAbstractItemModelTester::FailureReportingMode::Fatal));
         m_tree->resize(320, 360);
@@ -112,14 +116,17 @@ protected:
     }
     QString LastMessage()
     {
-        const QString strLast = m_messages.empty() ? QString() : m_messages.back();
-        m_messages.clear();
+        const auto& questions = m_services->Questions();
+        const QString strLast = questions.size() > m_nSeen ? questions.back().strText : QString();
+        m_nSeen = questions.size();
         return strLast;
     }
+    bool NoNewMessages() const { return m_services->Questions().size() == m_nSeen; }
 
     std::unique_ptr<QDeviceTreeCtrl> m_tree;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
-    std::vector<QString> m_messages;
+    std::shared_ptr<ShownNoticeServices> m_services = std::make_shared<ShownNoticeServices>();
+    int m_nSeen = 0;
 };
 
 TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
@@ -167,7 +174,7 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     EXPECT_EQ("大门 cameras", pFolder->GetName());
     Rename(pRoot, QStringLiteral("mine"));
     EXPECT_EQ(QStringLiteral("Favourite"), pRoot->text(0));
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(NoNewMessages()) << m_services->AskedTexts().toStdString();
 
     // Channels go into folders once each; a channel is no folder to add to.
     TreeItem* pFront = Add(pFolder, Channel("100$1$0$0", "front"));
@@ -184,8 +191,6 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
 
     // The add dialog lists the folders indented two spaces a level.
     QFavouriteAddWnd addWnd(m_tree.get());
-    auto pServices = std::make_shared<GXM::QProgramPageServices>();
-    GXM::AttachPageServices(&addWnd, pServices);
     ASSERT_EQ(0, addWnd.SetTreeWnd(m_tree.get()));
     ASSERT_EQ(0, addWnd.SetAddItems({pFront}));
     ASSERT_EQ(0, addWnd.RefreshFolders());
@@ -238,10 +243,11 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     pCombo->setCurrentIndex(1);
     addWnd.m_btnOK->click();
     EXPECT_FALSE(addWnd.isVisible());
-    ASSERT_NE(nullptr, pServices->NoticeWindow());
-    EXPECT_TRUE(pServices->NoticeWindow()->isVisible()) << "the notice outlives the closed dialog";
+    EXPECT_EQ(QStringList{"this channel already exit in fold,add failed!"}, m_services->Notices());
+    ASSERT_NE(nullptr, m_services->program.NoticeWindow());
+    EXPECT_TRUE(m_services->program.NoticeWindow()->isVisible()) << "the notice outlives the closed dialog";
     EXPECT_EQ(QStringLiteral("this channel already exit in fold,add failed!"),
-              pServices->NoticeWindow()->CurrentText());
+              m_services->program.NoticeWindow()->CurrentText());
     EXPECT_EQ(3, pFolder->childCount());
 
     // A three-level folder dropped onto a folder with 9 ancestors would be 11 deep; with 8 it fits.
@@ -286,7 +292,7 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     EXPECT_EQ("moved", pCopy->GetName());
     ASSERT_EQ(1, pCopy->childCount());
     EXPECT_EQ((std::vector<std::string>{"moved 3", "back"}), ChildNames(pCopy->child(0)));
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(NoNewMessages()) << m_services->AskedTexts().toStdString();
 
     // Ten folder levels below the root and no more, from the tree and from the folder dialog.
     TreeItem* pLevel9 = Add(chain[7], Folder("level 9"));

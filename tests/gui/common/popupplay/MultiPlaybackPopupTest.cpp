@@ -12,8 +12,8 @@
 #include "client/media/CQueryImp.h"
 #include "client/media/Render.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
@@ -21,12 +21,13 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/support/TestPageServices.h"
 
 #include <QDateTime>
-#include <QImage>
-#include <QSignalSpy>
 #include <QDir>
+#include <QImage>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,11 +69,9 @@ protected:
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
         ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
-        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         m_pPopup.reset();
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
@@ -85,6 +84,7 @@ protected:
     void Open()
     {
         m_pPopup = std::make_unique<QMultiPlaybackCommonctrl>(7);
+        GXM::AttachPageServices(m_pPopup.get(), m_services);
         ASSERT_EQ(0, m_pPopup->Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
     }
     static EMapOpenRecord Request(const char* pszChannel, int64_t nFromNow, int64_t nSpan, int nSource = 2)
@@ -114,6 +114,8 @@ protected:
     GXM::CPlayback m_playback;
     GXM::CQueryImp m_query;
     std::unique_ptr<QMultiPlaybackCommonctrl> m_pPopup;
+    // The popups' questions, answered OK unless a case says otherwise.
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
 };
 
 TEST_F(MultiPlaybackPopup, ChannelsPlayOverTheFirstSpanFromTheKeptSourceAndTheControlsActOnAll)
@@ -333,6 +335,7 @@ TEST_F(MultiPlaybackPopup, ACentreCellGoesOnWithTheNextFileAtTheOperatorsSpeed)
 TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheSoundBack)
 {
     GXM::QPlaybackCommonCtrl popup(12, 40, 40);
+    GXM::AttachPageServices(&popup, m_services);
     ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
     popup.show();
     // Long before the demo's day nothing is found.
@@ -419,7 +422,8 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
         emit pListener->SgnStreamRunState(c.nError, c.nType, nSession, nSession);
         QTest::qWait(50);
         EXPECT_EQ(c.bPlays, popup.IsPlaying(0));
-        EXPECT_TRUE(popup.CellText(0).startsWith(QLatin1String(c.pszText))) << popup.CellText(0).toStdString();
+        EXPECT_TRUE(popup.CellText(0).startsWith(QLatin1String(c.pszText)))
+            << popup.CellText(0).toStdString();
     }
     popup.CloseButton()->click();
     EXPECT_FALSE(popup.IsPlaying(0));
@@ -430,6 +434,7 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
 TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
 {
     GXM::QPlaybackCommonCtrl popup(13, 40, 40);
+    GXM::AttachPageServices(&popup, m_services);
     ASSERT_EQ(0, popup.Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
     popup.show();
     struct Row {
@@ -441,7 +446,8 @@ TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
         }
     };
     const auto row = [&] {
-        EXPECT_NE(popup.PlayButton()->isVisible(), popup.PauseButton()->isVisible()) << "one of the two stands";
+        EXPECT_NE(popup.PlayButton()->isVisible(), popup.PauseButton()->isVisible())
+            << "one of the two stands";
         return Row{popup.PlayButton()->isVisible(),  popup.PlayButton()->isEnabled(),
                    popup.PauseButton()->isEnabled(), popup.StopButton()->isEnabled(),
                    popup.FrameButton()->isEnabled(), popup.SpeedSlider()->isEnabled()};
@@ -467,8 +473,13 @@ TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
         {"paused", &GXM::QPlaybackCommonCtrl::PauseButton, 2, {true, true, true, true, false, false}},
         {"resumed", &GXM::QPlaybackCommonCtrl::PlayButton, 1, {false, true, true, true, true, true}},
         {"single frame", &GXM::QPlaybackCommonCtrl::FrameButton, 3, {true, true, true, true, true, false}},
-        {"resumed from a frame", &GXM::QPlaybackCommonCtrl::PlayButton, 1, {false, true, true, true, true, true}},
-        {"stopped with its records", &GXM::QPlaybackCommonCtrl::StopButton, 0,
+        {"resumed from a frame",
+         &GXM::QPlaybackCommonCtrl::PlayButton,
+         1,
+         {false, true, true, true, true, true}},
+        {"stopped with its records",
+         &GXM::QPlaybackCommonCtrl::StopButton,
+         0,
          {true, true, false, false, false, false}},
     };
     for (const auto& step : kSteps) {
@@ -478,8 +489,8 @@ TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
         EXPECT_EQ(step.nState, pCell->nPlayStatus);
         const Row got = row();
         EXPECT_TRUE(step.expected == got)
-            << "play shown " << got.bPlayShown << ", play " << got.bPlay << ", pause " << got.bPause << ", stop "
-            << got.bStop << ", frame " << got.bFrame << ", speed " << got.bSpeed;
+            << "play shown " << got.bPlayShown << ", play " << got.bPlay << ", pause " << got.bPause
+            << ", stop " << got.bStop << ", frame " << got.bFrame << ", speed " << got.bSpeed;
         if (step.nState == 2) {
             QDir().mkpath(KVA_ARTEFACT_DIR);
             popup.grab().save(QString(KVA_ARTEFACT_DIR) + "/playback-popup-paused.png");
@@ -535,27 +546,28 @@ TEST_F(MultiPlaybackPopup, AQueryWhileAnotherRunsAsksTheOperator)
 {
     GXM::QPlaybackCommonCtrl first(14, 40, 40);
     GXM::QPlaybackCommonCtrl second(15, 360, 40);
-    for (GXM::QPlaybackCommonCtrl* p : {&first, &second})
+    for (GXM::QPlaybackCommonCtrl* p : {&first, &second}) {
+        GXM::AttachPageServices(p, m_services);
         ASSERT_EQ(0, p->Init(&m_info, &m_playback, &m_render, &m_query, &m_oprLog));
+    }
     const struct {
         const char* what;
-        int nAnswer;
+        GXM::Answer answer;
         int nResult;
         const char* pszSecondText;
     } kRows[] = {
-        {"kept", QDialog::Rejected, GXM::RecordQueryResult::kBusy, ""},
-        {"dropped", QDialog::Accepted, 0, "Querying record,please wait!"},
+        {"kept", GXM::Answer::Cancel, GXM::RecordQueryResult::kBusy, ""},
+        {"dropped", GXM::Answer::Ok, 0, "Querying record,please wait!"},
     };
     for (const auto& r : kRows) {
         SCOPED_TRACE(r.what);
-        QStringList asked;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-            asked << box.m_txtMsg->text();
-            return r.nAnswer;
-        });
+        const int nAsked = m_services->Questions().size();
+        m_services->Answer(r.answer);
         ASSERT_EQ(0, first.StartQuery(Request(kGate, 7200, 7200)));
         EXPECT_EQ(r.nResult, second.StartQuery(Request(kYard, 7200, 7200)));
-        EXPECT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
+        ASSERT_EQ(nAsked + 1, m_services->Questions().size()) << m_services->AskedTexts().toStdString();
+        EXPECT_EQ("Querying now,cancel or not!", m_services->Questions().last().strText.toStdString());
+        EXPECT_EQ(GXM::Buttons::OkCancel, m_services->Questions().last().buttons);
         EXPECT_EQ(r.pszSecondText, second.CellText(0).toStdString());
         // The query that stands is answered.
         GXM::QPlaybackCommonCtrl& answered = r.nResult == 0 ? second : first;
@@ -564,7 +576,6 @@ TEST_F(MultiPlaybackPopup, AQueryWhileAnotherRunsAsksTheOperator)
         first.StopAllWnd();
         second.StopAllWnd();
     }
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
 }
 
 TEST(MultiPlaybackTitle, TheToolTipIsCutIntoLinesOfAboutEqualLength)
@@ -599,9 +610,9 @@ TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
         int nPosition;
         int nSpeed;
         const char* pszText;
-    } kSpeeds[] = {{1, 64, "1/16X"},   {2, 128, "1/8X"}, {3, 256, "1/4X"}, {4, 512, "1/2X"},  {5, 1024, "1X"},
-                   {6, 2048, "2X"},    {7, 4096, "4X"},  {8, 8192, "8X"},  {9, 16384, "16X"}, {0, 1024, "1X"},
-                   {10, 1024, "1X"}};
+    } kSpeeds[] = {{1, 64, "1/16X"},  {2, 128, "1/8X"}, {3, 256, "1/4X"}, {4, 512, "1/2X"},
+                   {5, 1024, "1X"},   {6, 2048, "2X"},  {7, 4096, "4X"},  {8, 8192, "8X"},
+                   {9, 16384, "16X"}, {0, 1024, "1X"},  {10, 1024, "1X"}};
     for (const auto& c : kSpeeds) {
         EXPECT_EQ(c.nSpeed, GXM::QPlaybackCommonCtrl::SpeedFromSlider(c.nPosition)) << c.nPosition;
         EXPECT_EQ(c.pszText, GXM::QPlaybackCommonCtrl::SpeedText(c.nSpeed).toStdString()) << c.nPosition;
@@ -619,6 +630,8 @@ TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
     EXPECT_EQ(0, GXM::QPlaybackCommonCtrl::SoundPositionAt(4, 50, 5));
 
     GXM::QPlaybackCommonCtrl popup(1, 0, 0);
+    auto pServices = std::make_shared<GXM::QProgramPageServices>();
+    GXM::AttachPageServices(&popup, pServices);
     popup.show();
     QSlider* pSound = popup.findChild<QSlider*>("m_sliderSound");
     ASSERT_NE(nullptr, pSound);
@@ -639,25 +652,32 @@ TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
     const int kVolumes[][2] = {{-1, 0}, {0, 0}, {13106, 0}, {13107, 1}, {39321, 3}, {65535, 5}};
     for (const auto& c : kVolumes)
         EXPECT_EQ(c[1], GXM::QPlaybackCommonCtrl::SoundPositionOf(c[0])) << c[0];
-    // The snapshot service's answer goes into the window's toast.
+    // The snapshot service's answer rises in the program's notice window.
     popup.OnSavePicResult(false);
-    EXPECT_EQ("Snap pic Failed", popup.Toast()->CurrentText().toStdString());
+    ASSERT_NE(nullptr, pServices->NoticeWindow());
+    EXPECT_TRUE(pServices->NoticeWindow()->isVisible());
+    EXPECT_EQ("Snap pic Failed", pServices->NoticeWindow()->CurrentText().toStdString());
 }
 
 // What a cell says when its query or its stream fails.
 TEST(PlaybackPopupTexts, QueryAndStreamFailures)
 {
     const std::pair<int, const char*> kQueries[] = {
-        {-7308, "Query busy"},   {-7307, "Query time out"}, {-7306, "Fail to send command"},
-        {-7305, "Offline"},      {-7303, "No Record"},      {-7302, "Fail to query"},
+        {-7308, "Query busy"},
+        {-7307, "Query time out"},
+        {-7306, "Fail to send command"},
+        {-7305, "Offline"},
+        {-7303, "No Record"},
+        {-7302, "Fail to query"},
         {-7001, "Query with invalid parameter"},
     };
     for (const auto& c : kQueries)
         EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::QueryErrorText(c.first).toStdString()) << c.first;
     EXPECT_TRUE(GXM::QPlaybackCommonCtrl::QueryErrorText(-1).startsWith("Query Error Reasson:"));
     const std::pair<int, const char*> kStreams[] = {
-        {1, "Fail to parse protocol"},  {7, "No right to playback"},     {10, "Device is offline"},
-        {11, "RTSP connect fails"},     {16, "Unknow Session"},          {316, "SS service unavaliable"},
+        {1, "Fail to parse protocol"},    {7, "No right to playback"},
+        {10, "Device is offline"},        {11, "RTSP connect fails"},
+        {16, "Unknow Session"},           {316, "SS service unavaliable"},
         {1000430, "service no register"}, {1000527, "SS service reconnect"},
     };
     for (const auto& c : kStreams)
@@ -673,9 +693,9 @@ TEST(PlaybackPopupTimeBar, PicturesByTypeAndRecordsClippedToTheQuery)
     const QString strYellow = "skin/theme/QPlayBackCtrl/yellowrec.png";
     const QString strRed = "skin/theme/QPlayBackCtrl/redrec.png";
     const std::pair<int, QString> kTypes[] = {
-        {0, QString()}, {1, strGreen},  {2, strRed},    {3, strYellow}, {4, strYellow}, {5, strYellow},
-        {6, strGreen},  {7, strGreen},  {8, QString()}, {9, QString()}, {10, strRed},   {12, strRed},
-        {300, strRed},  {-1, QString()},
+        {0, QString()}, {1, strGreen}, {2, strRed},   {3, strYellow},  {4, strYellow},
+        {5, strYellow}, {6, strGreen}, {7, strGreen}, {8, QString()},  {9, QString()},
+        {10, strRed},   {12, strRed},  {300, strRed}, {-1, QString()},
     };
     for (const auto& c : kTypes)
         EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::RecordTypePicture(c.first)) << c.first;
@@ -699,8 +719,8 @@ TEST(PlaybackPopupTimeBar, PicturesByTypeAndRecordsClippedToTheQuery)
     for (const auto& c : kSpans) {
         int64_t nFrom = 0;
         int64_t nTo = 0;
-        EXPECT_EQ(c.bDrawn, GXM::QPlaybackCommonCtrl::DrawnSpan(c.nBegin, c.nEnd, c.nQueryBegin, c.nQueryEnd, nFrom,
-                                                                  nTo))
+        EXPECT_EQ(c.bDrawn, GXM::QPlaybackCommonCtrl::DrawnSpan(c.nBegin, c.nEnd, c.nQueryBegin, c.nQueryEnd,
+                                                                nFrom, nTo))
             << c.nBegin << "-" << c.nEnd;
         if (c.bDrawn) {
             EXPECT_EQ(c.nFrom, nFrom);

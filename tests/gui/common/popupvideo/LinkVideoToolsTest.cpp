@@ -6,12 +6,15 @@
 #include "MediaServers.h"
 #include "net/socket/SocketTestUtil.h"
 
+#include <QApplication>
+#include "TestPageServices.h"
 #include "cfl/client/CFLCUStartTalk.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/CRecordAccess.h"
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/common/ptz/QPtzCtrl.h"
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -85,11 +89,13 @@ protected:
         // The dome's talk goes to a peer that plays a tone back; the platform answers with the
         // parameters the window asks for.
         const int nPeer = socktest::FreePort(SOCK_STREAM);
-        ASSERT_TRUE(m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
-                                  std::to_string(nPeer), std::to_string(socktest::FreePort(SOCK_DGRAM)),
-                                  m_dir.filePath("heard.raw").toStdString()}));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_peer.OutputSoFar().find("listening") != std::string::npos; }))
-            << m_peer.Errors();
+        ASSERT_TRUE(
+            m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                          std::to_string(nPeer), std::to_string(socktest::FreePort(SOCK_DGRAM)),
+                          m_dir.filePath("heard.raw").toStdString()}));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return m_peer.OutputSoFar().find("listening") != std::string::npos;
+        })) << m_peer.Errors();
         m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(nPeer) + "/talk");
         m_sim.SetTalkAudio(1, 16, 8000);
         ASSERT_NO_FATAL_FAILURE(LogIn(kDome));
@@ -101,9 +107,18 @@ protected:
         ASSERT_EQ(0, m_access.SetDevInfoComponent(m_pDevice));
         m_snap.SetRender(&m_render);
         m_snap.SetUploadPath(Folder("Pictures"));
-        GXM::QTalkMediaTranDlg::SetAnswerer([](GXM::QTalkMediaTranDlg&) { return true; });
+        // The operator agrees to the talk format whenever its dialog is up.
+        QObject::connect(&m_agree, &QTimer::timeout, [this] {
+            auto* pDlg = qobject_cast<GXM::QTalkMediaTranDlg*>(QApplication::activeModalWidget());
+            if (pDlg != nullptr && pDlg->isVisible()) {
+                ++m_nFormatsAsked;
+                pDlg->findChild<QPushButton*>("m_BtnOk")->click();
+            }
+        });
+        m_agree.start(20);
 
         m_pWnd = std::make_unique<QLinkVideoPopup>();
+        GXM::AttachPageServices(m_pWnd.get(), m_services);
         ASSERT_EQ(0, m_pWnd->SetVideoComponents(&m_stream, &m_render, m_pDevice));
         m_pWnd->SetPtzComponent(m_ptz);
         ASSERT_EQ(0, m_pWnd->SetSnapPicture(&m_snap));
@@ -117,7 +132,7 @@ protected:
     {
         m_pWnd.reset();
         m_snap.Release();
-        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
+        m_agree.stop();
         m_talk.DetachComponent();
         m_access.DetachComponent();
         m_stream.DetachComponent();
@@ -155,6 +170,9 @@ protected:
     GXM::CRecordAccess m_access;
     GXM::QSnapPic m_snap;
     std::unique_ptr<QLinkVideoPopup> m_pWnd;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    QTimer m_agree;
+    int m_nFormatsAsked = 0;
 };
 
 TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
@@ -208,8 +226,10 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     // Talk: the platform is asked to talk to the dome's device; the button turns it off again.
     const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
     Tool("BTN_TALK")->click();
+    EXPECT_EQ(1, m_nFormatsAsked) << "the talk's format was asked first";
     EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));
     // The platform's answer and the peer's set-up come and go; the talk stands.
     live_test::WaitFor([] { return false; }, 1500);
     EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
@@ -239,7 +259,8 @@ TEST_F(LinkVideoTools, ALocalRecordingEndsAtTheMaximumLengthAndSaysSo)
     ASSERT_TRUE(live_test::WaitFor([&] { return Tool("BTN_RECORD")->isEnabled(); }, 30000));
     Tool("BTN_RECORD")->click();
     ASSERT_TRUE(m_pWnd->IsRecording(0));
-    ASSERT_TRUE(live_test::WaitFor([&] { return !m_pWnd->IsRecording(0); }, 30000)) << "the recording ends by itself";
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_pWnd->IsRecording(0); }, 30000))
+        << "the recording ends by itself";
     EXPECT_EQ(QLinkVideoPopup::tr("Record is Finished"), m_pWnd->NoticeText());
     EXPECT_FALSE(Tool("BTN_RECORD")->isChecked());
     EXPECT_GT(BytesUnder(m_dir.path() + "/Videos"), 0) << "what was recorded is kept";

@@ -16,13 +16,14 @@
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/IQuerySubsscriber.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/query/QQueryLockRecImp.h"
 #include "gui/common/query/QQueryRecordImp.h"
 #include "gui/common/query/QQueryTagImp.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -64,7 +65,6 @@ protected:
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         m_query.DetachComponent();
         SimLoginTest::TearDown();
     }
@@ -101,7 +101,10 @@ protected:
     QQueryRecordImp m_record;
     QQueryRecordDateImp m_days;
     QQueryTagImp m_tags;
-    QQueryLockRecImp m_locks;
+    // The panel the lock search asks over, and the operator answering there.
+    QWidget m_panel;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    QQueryLockRecImp m_locks{&m_panel};
 };
 
 TEST_F(QueryImps, ARecordSearchAsksEachChannelThenItsTagsAndLocks)
@@ -198,12 +201,8 @@ TEST_F(QueryImps, AnUnansweredLockSearchAsksWhetherToWaitOn)
                         [](platformsim::Connection&, CFLMessage*,
                            platformsim::Received&) -> CFLMessageResponse* { return nullptr; });
     m_locks.SetTimeoutMs(200);
-    QStringList asked;
-    int nAnswer = QDialog::Accepted;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        asked << box.m_txtMsg->text();
-        return nAnswer;
-    });
+    GXM::AttachPageServices(&m_panel, m_services);
+    const auto& asked = m_services->Questions();
     LockQueryCondition c;
     c.channelIds = {kThree[0]};
     c.nBegin = 1393603200;
@@ -217,10 +216,11 @@ TEST_F(QueryImps, AnUnansweredLockSearchAsksWhetherToWaitOn)
     m_locks.StartTimeoutTimer();
     // Wait on: asked again after another while.
     ASSERT_TRUE(live_test::WaitFor([&] { return asked.size() >= 2; }));
-    EXPECT_EQ(QString("Query record lock timeout,are you sure to continue!"), asked[0]);
+    EXPECT_EQ(QString("Query record lock timeout,are you sure to continue!"), asked[0].strText);
+    EXPECT_EQ(GXM::Buttons::OkCancel, asked[0].buttons);
     EXPECT_TRUE(m_locks.IsWaiting());
     // Cancel: the core drops the search, a new one is taken at once.
-    nAnswer = QDialog::Rejected;
+    m_services->AnswerAllWith(GXM::Answer::Cancel);
     const int nAsked = asked.size();
     ASSERT_TRUE(live_test::WaitFor([&] { return asked.size() > nAsked; }));
     EXPECT_FALSE(m_locks.IsWaiting());

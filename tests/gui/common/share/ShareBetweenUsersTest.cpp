@@ -6,12 +6,13 @@
 #include "LiveTestSupport.h"
 #include "Module/RWSDKModuleFactory.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/share/CFLSendAlarmListDlg.h"
 #include "gui/common/share/QAlarmSendCtrl.h"
 #include "gui/common/share/QRealMonitorUserNotify.h"
 #include "gui/common/share/QUserOrgTree.h"
+#include "gui/support/TestPageServices.h"
 
 #include <QDir>
 #include <QLabel>
@@ -61,17 +62,15 @@ protected:
         m_sim.SetUser("operator", "operator");
         ASSERT_NO_FATAL_FAILURE(LogIn("DEV1$1$0$1"));
         m_admin.InitDialogs();
+        for (QWidget* pPage : {static_cast<QWidget*>(m_admin.Dialog()), static_cast<QWidget*>(m_admin.List()),
+                               &m_adminPage, &m_operatorPage})
+            GXM::AttachPageServices(pPage, m_services);
         ASSERT_EQ(m_admin.RegisterCallBack(m_entity.get()), 0);
         ASSERT_EQ(m_admin.SetDeviceInfoComponent(m_pDevice), 0);
         ASSERT_TRUE(live_test::WaitFor([&] { return !m_admin.UserOrgDocument().isEmpty(); }));
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return m_nAnswer;
-        });
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         m_operator.UnRegisterCallBack();
         m_admin.UnRegisterCallBack();
         if (m_pSecond)
@@ -91,6 +90,8 @@ protected:
         ASSERT_EQ(0, m_pSecond->Login("127.0.0.1", m_sim.Port(), "operator", "operator"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_secondSteps.Has("Client Init OK"); }, 60000));
         m_operator.InitDialogs();
+        GXM::AttachPageServices(m_operator.Dialog(), m_services);
+        GXM::AttachPageServices(m_operator.List(), m_services);
         ASSERT_EQ(m_operator.RegisterCallBack(m_second.get()), 0);
         ASSERT_EQ(m_operator.SetDeviceInfoComponent(m_pSecond->OwnDeviceInfo()), 0);
         m_operator.SetCurRealMonitorCtrl(&m_operatorPage);
@@ -112,8 +113,17 @@ protected:
     gui_test::InitSteps m_secondSteps;
     QWidget m_adminPage;
     QWidget m_operatorPage;
-    QStringList m_boxes;
-    int m_nAnswer = 1;
+    // The questions asked since the last ClearBoxes().
+    QStringList Boxes() const
+    {
+        QStringList texts;
+        for (int n = m_nSeen; n < m_services->Questions().size(); ++n)
+            texts << m_services->Questions()[n].strText;
+        return texts;
+    }
+    void ClearBoxes() { m_nSeen = m_services->Questions().size(); }
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    int m_nSeen = 0;
 };
 
 TEST_F(ShareBetweenUsers, AShareReachesTheOnlineReceiverWhoseListOpensItAndLogoutsGreyTheReceiver)
@@ -136,12 +146,12 @@ TEST_F(ShareBetweenUsers, AShareReachesTheOnlineReceiverWhoseListOpensItAndLogou
 
     // Nobody ticked, a remark too long, then a remark with markup sent to the operator.
     pDlg->SendButton()->click();
-    EXPECT_EQ(m_boxes, QStringList{"Please Choose One Onlineuser"});
+    EXPECT_EQ(Boxes(), QStringList{"Please Choose One Onlineuser"});
     pTree->UserItem(OperatorId())->setCheckState(0, Qt::Checked);
     pDlg->RemarkEdit()->setPlainText(QString(81, 'x'));
-    m_boxes.clear();
+    ClearBoxes();
     pDlg->SendButton()->click();
-    EXPECT_EQ(m_boxes, QStringList{"Remark's max length is 80"});
+    EXPECT_EQ(Boxes(), QStringList{"Remark's max length is 80"});
     EXPECT_TRUE(pDlg->isVisible());
     pDlg->RemarkEdit()->setPlainText("<b>gate</b> & yard");
     pDlg->SendButton()->click();
@@ -165,9 +175,9 @@ TEST_F(ShareBetweenUsers, AShareReachesTheOnlineReceiverWhoseListOpensItAndLogou
     EXPECT_FALSE(m_admin.List()->isVisible()) << "the sender gets no copy";
 
     // Nothing ticked is refused; the header's box ticks both, which open in the operator's page.
-    m_boxes.clear();
+    ClearBoxes();
     pList->findChild<QPushButton*>("btnOk")->click();
-    EXPECT_EQ(m_boxes, QStringList{"Please select one channel!"});
+    EXPECT_EQ(Boxes(), QStringList{"Please select one channel!"});
     QSignalSpy opened(&m_operator, &GXM::QAlarmSendCtrl::sngOpenShareVideo);
     emit pList->Header()->checkAllRows(0, true);
     EXPECT_EQ(pList->Header()->SectionState(0), QStyle::State_On);
@@ -238,17 +248,14 @@ TEST(ReceivedShares, TheListKeepsTheNewestHundredAndSortsTicksByKind)
             if (pModel->item(r, GXM::CFLSendAlarmListDlg::Col_Channel)->text() == pszId)
                 pModel->item(r, 0)->setCheckState(Qt::Checked);
     };
-    QStringList boxes;
-    QMessageBoxEx::SetAnswerer([&boxes](QMessageBoxEx& box) {
-        boxes << box.m_txtMsg->text();
-        return 1;
-    });
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&list, pServices);
     // Two recorded videos at once open nothing; one with live and ANPR rows opens all three kinds.
     tick("C2");
     tick("C3");
     tick("C1");
     list.OnOkBtnClick();
-    EXPECT_EQ(boxes, QStringList{"Playback only select one channel!"});
+    EXPECT_EQ(pServices->AskedTexts(), "Playback only select one channel!");
     EXPECT_EQ(live.count() + playback.count() + anpr.count(), 0);
     pModel->item(pModel->rowCount() - 3, 0)->setCheckState(Qt::Unchecked);  // C3
     tick("C4");
@@ -261,7 +268,6 @@ TEST(ReceivedShares, TheListKeepsTheNewestHundredAndSortsTicksByKind)
     EXPECT_EQ(playback.at(0).at(1).toInt(), 2);
     ASSERT_EQ(anpr.count(), 1);
     EXPECT_EQ(anpr.at(0).at(0).toStringList(), QStringList{"C5"});
-    QMessageBoxEx::SetAnswerer(nullptr);
 
     // The 101st row pushes out the oldest; serials go on.
     for (int i = 0; i < 96; ++i)

@@ -1,6 +1,7 @@
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/snapshot/QSnapPicCtrl.h"
 #include "gui/common/snapshot/QUploadPicDlg.h"
+#include "gui/support/TestPageServices.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +47,22 @@ SnapChannelInfo Channel(int nType = 1)
     return info;
 }
 
-// Answers every message box with OK and keeps its text.
+// Answers the dialog's questions with OK and keeps their texts.
 class Boxes {
 public:
-    Boxes()
+    explicit Boxes(QWidget* pPage) { GXM::AttachPageServices(pPage, m_pServices); }
+    std::vector<QString> Texts() const
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            texts.push_back(box.m_txtMsg->text());
-            return int(QDialog::Accepted);
-        });
+        std::vector<QString> texts;
+        for (int n = m_nSeen; n < m_pServices->Questions().size(); ++n)
+            texts.push_back(m_pServices->Questions()[n].strText);
+        return texts;
     }
-    ~Boxes() { QMessageBoxEx::SetAnswerer(nullptr); }
-    std::vector<QString> texts;
+    void Clear() { m_nSeen = m_pServices->Questions().size(); }
+
+private:
+    std::shared_ptr<guitest::TestPageServices> m_pServices = guitest::TestPageServices::Make();
+    int m_nSeen = 0;
 };
 
 struct Saved {
@@ -93,7 +98,7 @@ protected:
     QByteArray picture = Jpeg(320, 240);
     QSnapPicCtrl dialog;
     Saved saved;
-    Boxes boxes;
+    Boxes boxes{&dialog};
 };
 
 TEST_F(SnapPicCtrlTest, ShowsThePictureAndItsChannel)
@@ -163,16 +168,16 @@ TEST_F(SnapPicCtrlTest, RemarkChecks)
         ASSERT_EQ(dialog.SetPicInfo(picture, 1, "operator", Channel()), 0);
         dialog.show();
         saved = Saved();
-        boxes.texts.clear();
+        boxes.Clear();
         TypeRemark(c.strRemark);
         dialog.m_btnSave->click();
         EXPECT_EQ(saved.nCount, c.bSaved ? 1 : 0);
         if (c.bSaved) {
             EXPECT_EQ(saved.strRemark, c.strRemark);
-            EXPECT_TRUE(boxes.texts.empty());
+            EXPECT_TRUE(boxes.Texts().empty());
         } else {
-            ASSERT_EQ(boxes.texts.size(), 1u);
-            EXPECT_EQ(boxes.texts[0], c.strMessage);
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_EQ(boxes.Texts()[0], c.strMessage);
             // The operator can mend the remark.
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(dialog.m_editCaptureRemark->toPlainText(), c.strRemark);
@@ -283,18 +288,18 @@ TEST(UploadPicDlgTest, LengthChecks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nAddress << "/" << c.nDescription);
-        Boxes boxes;
         QUploadPicDlg upload;
+        Boxes boxes(&upload);
         upload.SetPicInfo("2024-05-06  07:08:09", "name.jpg");
         upload.pEditAddress->setText(QString(c.nAddress, 'a'));
         upload.ptextEdit->setPlainText(QString(c.nDescription, 'd'));
         upload.m_btnOk->click();
         EXPECT_EQ(upload.result() == QDialog::Accepted, c.bAccepted);
         if (c.bAccepted) {
-            EXPECT_TRUE(boxes.texts.empty());
+            EXPECT_TRUE(boxes.Texts().empty());
         } else {
-            ASSERT_EQ(boxes.texts.size(), 1u);
-            EXPECT_EQ(boxes.texts[0], c.strMessage);
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_EQ(boxes.Texts()[0], c.strMessage);
         }
     }
 }

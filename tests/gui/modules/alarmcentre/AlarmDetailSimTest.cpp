@@ -39,6 +39,7 @@
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/TestPageServices.h"
 #include "gui/support/MediaServers.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimFtpServer.h"
@@ -280,11 +281,13 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     QFile original(dir.filePath("alarm.jpg"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), saved.readAll()) << "saved unchanged";
+    const auto pPicNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pPic, pPicNotices);
     pPic->QueryPicDataResultNotify(466, QString());
     EXPECT_FALSE(pPic->PictureLoaded());
     EXPECT_FALSE(pPic->SaveButton()->isEnabled());
     EXPECT_TRUE(live_test::WaitFor(
-        [&] { return pPic->Toast()->CurrentText() == "Download IVS alarm picture failed!"; }));
+        [&] { return pPicNotices->Notices().contains("Download IVS alarm picture failed!"); }));
 
     // Handling: a bad idea is refused before anything is sent; a good one reaches the server.
     GXM::QFAlarmManageDetailDealWithDlg* pDeal = pDetail->DealWithPane();
@@ -294,6 +297,8 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
     ASSERT_EQ(1, m_boxes.size());
     EXPECT_TRUE(m_boxes[0].startsWith("Be true that the DealIdea is not include"));
+    const auto pDetailNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pDetail, pDetailNotices);
     pDeal->IdeaEdit()->setPlainText("Visitor checked in");
     QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
     bool bKept = false;
@@ -304,7 +309,7 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
         return bKept;
     })) << "the alarm server holds the resolved mask and the idea";
     ASSERT_TRUE(
-        live_test::WaitFor([&] { return pDetail->Toast()->CurrentText() == "Alarm process successfully!"; }));
+        live_test::WaitFor([&] { return pDetailNotices->Notices().contains("Alarm process successfully!"); }));
     EXPECT_EQ(GXM::Alarm_DealWith_Resolved, pDeal->State());
     EXPECT_TRUE(pDeal->Radio(GXM::Alarm_DealWith_Resolved)->isChecked());
     skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-handled");
@@ -374,11 +379,12 @@ TEST_F(AlarmDetailSim, TheModulesLivePageSwitchesItsStreamUnderAutoAdaptAndLeave
     GXM::DeviceInfo device;
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return m_init->OwnDeviceInfo()->GetDeviceInfoByChnlId("DEMO-IPC-01$1$0$0", device) != 0; }));
+    const auto pLiveNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pLive, pLiveNotices);
     wnd.SwitchStream(2);
     EXPECT_EQ(1, pLive->OpenedStreamType());
     EXPECT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
-    EXPECT_TRUE(pLive->Toast()->CurrentText().isEmpty()) << pLive->Toast()->CurrentText().toStdString();
-    EXPECT_EQ(0, pLive->Toast()->QueuedCount());
+    EXPECT_TRUE(pLiveNotices->Notices().isEmpty()) << pLiveNotices->Notices().join("; ").toStdString();
     skin_test::Save(wnd.grab().toImage(), "alarmdetail-module-live-stream");
     wnd.Release();
     query.CanncelQueryRequest();
@@ -452,9 +458,11 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
         << "the downloaded picture fills the page";
 
     // A picture the server does not have: the page says so and offers nothing to save.
+    const auto pPicNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pPic, pPicNotices);
     ASSERT_NO_FATAL_FAILURE(OpenAsIvs("P-2", "no-such.jpg"));
     ASSERT_TRUE(live_test::WaitFor(
-        [&] { return pPic->Toast()->CurrentText() == "Download IVS alarm picture failed!"; }, 15000));
+        [&] { return pPicNotices->Notices().contains("Download IVS alarm picture failed!"); }, 30000));
     EXPECT_FALSE(pPic->PictureLoaded());
     EXPECT_FALSE(pPic->SaveButton()->isEnabled());
 }

@@ -579,16 +579,19 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     // The camera offers none: it stays on the main stream and the toast says so.
     ASSERT_GT(pLive->OpenRealVideo("DEMO-IPC-01$1$0$0", 1), 0);
     ASSERT_TRUE(plays()) << pLive->Cell()->Text().toStdString();
+    const auto pNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pLive, pNotices);
     m_page->SetStreamType(2);
     EXPECT_EQ(1, pLive->OpenedStreamType());
     EXPECT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
-    EXPECT_EQ(QObject::tr("No AssisStream Right"), pLive->Toast()->CurrentText());
-    // The window's notices reach the toast; an empty one is not shown.
-    const int nQueued = pLive->Toast()->QueuedCount();
+    ASSERT_FALSE(pNotices->Notices().isEmpty());
+    EXPECT_EQ(QObject::tr("No AssisStream Right"), pNotices->Notices().last());
+    // The window's notices reach the operator; an empty one is not shown.
+    const int nShown = pNotices->Notices().size();
     emit pLive->sgnshowNotify(QStringLiteral("Start Record Succeed"));
-    EXPECT_EQ(nQueued + 1, pLive->Toast()->QueuedCount()) << "queued behind the shown text";
+    EXPECT_EQ(nShown + 1, pNotices->Notices().size());
     EXPECT_EQ(-1, pLive->OnShowRecordResult(QString()));
-    EXPECT_EQ(nQueued + 1, pLive->Toast()->QueuedCount());
+    EXPECT_EQ(nShown + 1, pNotices->Notices().size());
     // Without the page's error texts the cell tells nothing of a camera it cannot open.
     alarm_detail_test::ExpectErrorTextsFollowThePage(*m_page, pLive);
 

@@ -16,6 +16,7 @@
 #include "gui/common/QCommonCtrl/QSkinCombox.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/support/TestPageServices.h"
 #include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
@@ -584,12 +585,21 @@ TEST_F(TreesPage, TheFavouritesGoToAndComeFromFilesThroughTheRootMenu)
     ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "site"));
     m_pPage->OnFavRadioBtnClick();
     QString strFile;
-    Trees()->FavActions().SetFileChooser([&](int) { return strFile; });
     GXM::QDeviceTreeWnd* pFav = Trees()->FavTree();
+    // The file dialogs answer with the path the case names next.
+    const auto pFiles = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pFav, pFiles);
+    const auto told = [&] {
+        QStringList texts = boxes.m_texts;
+        for (const auto& question : pFiles->Questions())
+            texts << question.strText;
+        return texts;
+    };
     const std::string strRoot = pFav->GetRootItem()->GetId();
     EXPECT_EQ(RightClick(pFav, strRoot, -1), (QStringList{"New", "Export", "Import", "Export to Excel"}));
 
     strFile = m_data.path() + "/exported.xml";
+    pFiles->ChoosePath(strFile);
     ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kExport).isEmpty());
     ASSERT_TRUE(live_test::WaitFor([&] { return QFile(strFile).size() > 0; }));
     page_test::SettleTrees(*Trees());
@@ -605,10 +615,11 @@ TEST_F(TreesPage, TheFavouritesGoToAndComeFromFilesThroughTheRootMenu)
                             m_data.path() + "/program/xls_head.txt"));
     GXM::QAppPaths::SetProgramDir(m_data.path() + "/program");
     strFile = m_data.path() + "/favourites.xls";
+    pFiles->ChoosePath(strFile);
     const QStringList sheetMenu = RightClick(pFav, strRoot, MenuId::kExportExcel);
     GXM::QAppPaths::SetProgramDir(strProgram);
     ASSERT_FALSE(sheetMenu.isEmpty());
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
+    EXPECT_TRUE(told().isEmpty()) << told().join("|").toStdString();
     QFile sheet(strFile);
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sheet.readAll().contains("Gate"));
@@ -619,10 +630,10 @@ TEST_F(TreesPage, TheFavouritesGoToAndComeFromFilesThroughTheRootMenu)
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("these are not favourites");
     notes.close();
+    pFiles->ChoosePath(strFile);
     ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kImport).isEmpty());
-    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
-    EXPECT_TRUE(boxes.m_texts[0].startsWith("The file is not a favourites file"))
-        << boxes.m_texts[0].toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !told().isEmpty(); })) << "the refusal of a foreign file";
+    EXPECT_TRUE(told()[0].startsWith("The file is not a favourites file")) << told()[0].toStdString();
     EXPECT_NE(FavFolder("site"), nullptr);
 
     // The exported file read back, one folder renamed in it.
@@ -631,10 +642,11 @@ TEST_F(TreesPage, TheFavouritesGoToAndComeFromFilesThroughTheRootMenu)
     ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
     edited.write(QByteArray(text).replace("name=\"site\"", "name=\"yard\""));
     edited.close();
+    pFiles->ChoosePath(strFile);
     ASSERT_FALSE(RightClick(pFav, strRoot, MenuId::kImport).isEmpty());
     EXPECT_TRUE(live_test::WaitFor([&] { return FavFolder("yard") != nullptr; }));
     EXPECT_EQ(FavFolder("site"), nullptr);
-    EXPECT_EQ(boxes.m_texts.size(), 1);
+    EXPECT_EQ(told().size(), 1) << told().join("|").toStdString();
 }
 
 TEST_F(TreesPage, TheConfigurationEntryShowsOnlyWhenTheToolIsThere)

@@ -4,12 +4,13 @@
 
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/localconfig/CConfigParser.h"
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
 #include "gui/modules/localconfig/QSplitSlider.h"
+#include "gui/support/TestPageServices.h"
 #include "support/KvaTestPaths.h"
 #include "support/UserFolders.h"
 
@@ -378,21 +379,14 @@ class ConfigModule : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return m_bAccept ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
         GXM::QAppPaths::PrepareSettings();
         m_pModule = MakeModule();
     }
-    void TearDown() override
-    {
-        m_pModule.reset();
-        QMessageBoxEx::SetAnswerer(nullptr);
-    }
+    void TearDown() override { m_pModule.reset(); }
     std::unique_ptr<QLocalConfigCtrl> MakeModule()
     {
         auto pModule = std::make_unique<QLocalConfigCtrl>();
+        GXM::AttachPageServices(pModule.get(), m_services);
         EXPECT_EQ(0, pModule->LoadConfigFile(Path()));
         return pModule;
     }
@@ -408,8 +402,18 @@ protected:
 
     kva_test::UserFolders m_user;
     std::unique_ptr<QLocalConfigCtrl> m_pModule;
-    QStringList m_boxes;
-    bool m_bAccept = true;
+    // The questions asked since the last ClearBoxes().
+    QStringList Boxes() const
+    {
+        QStringList texts;
+        for (int n = m_nSeen; n < m_services->Questions().size(); ++n)
+            texts << m_services->Questions()[n].strText;
+        return texts;
+    }
+    void ClearBoxes() { m_nSeen = m_services->Questions().size(); }
+    void Accept(bool bAccept) { m_services->AnswerAllWith(bAccept ? GXM::Answer::Ok : GXM::Answer::Cancel); }
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    int m_nSeen = 0;
 };
 
 TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
@@ -424,13 +428,16 @@ TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
     EXPECT_FALSE(Find<QComboBox>("connTypeComboBox")->isEnabled()) << "multicast has no connection choice";
     m_pModule->SetCurrentPage(4);
     QString strNewRecords = m_user.Path("Videos/elsewhere");
-    m_pModule->SetFolderPicker([&](QWidget*, const QString&) { return strNewRecords; });
+    m_services->ChoosePath(strNewRecords);
     Find<QPushButton>("recPathBtn")->click();
+    ASSERT_EQ(1, m_services->FileRequests().size());
+    EXPECT_EQ(guitest::TestPageServices::FileRequest::Folder, m_services->FileRequests()[0].request);
+    EXPECT_EQ(GXM::FileKind::Recording, m_services->FileRequests()[0].kind);
     Find<QLineEdit>("playbackTimeEdit")->setText("45");
     m_pModule->SetCurrentPage(0);
     skin_test::Save(m_pModule->grab().toImage(), "local-settings-basic");
     Save();
-    ASSERT_EQ(QStringList{"Are you sure to save!"}, m_boxes);
+    ASSERT_EQ(QStringList{"Are you sure to save!"}, Boxes());
     QList<int> keys;
     for (const QList<QVariant>& args : changes)
         keys << args.at(0).toInt();
@@ -483,7 +490,7 @@ TEST_F(ConfigModule, BadValuesAreRefusedOneByOneAndTheOthersSaved)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pszEdit) + "=" + c.pszValue);
-        m_boxes.clear();
+        ClearBoxes();
         auto* pEdit = Find<QLineEdit>(c.pszEdit);
         const QString strBefore = pEdit->text();
         pEdit->setText(c.pszValue);
@@ -493,12 +500,12 @@ TEST_F(ConfigModule, BadValuesAreRefusedOneByOneAndTheOthersSaved)
         QStringList expected{"Are you sure to save!"};
         if (c.pszMessage)
             expected << c.pszMessage;
-        EXPECT_EQ(expected, m_boxes);
+        EXPECT_EQ(expected, Boxes());
         EXPECT_EQ(c.bAccepted ? QString(c.pszValue) : strBefore, pEdit->text());
         EXPECT_EQ(nClock, m_pModule->GetIntConfigInfo(14)) << "the other values are saved";
     }
     // Several bad values: one message each, in the order of the range tests.
-    m_boxes.clear();
+    ClearBoxes();
     Find<QLineEdit>("alarmEdit")->setText("0");
     Find<QLineEdit>("playbackTimeEdit")->setText("61");
     Find<QLineEdit>("maxRecTmEdit")->setText("0");
@@ -506,27 +513,28 @@ TEST_F(ConfigModule, BadValuesAreRefusedOneByOneAndTheOthersSaved)
     EXPECT_EQ((QStringList{"Are you sure to save!", "Alarm show num must be within 1-1000",
                            "Instant playback time must be within 15-30s",
                            "Max record time must be within 1-30 minutes"}),
-              m_boxes);
+              Boxes());
 }
 
 TEST_F(ConfigModule, CancelAndBackDefaultOnlyShowUntilSaved)
 {
     const QString strStoredPictures = Find<QLineEdit>("picPathEdit")->text();
     const QString strPicked = m_user.Path("Pictures/picked");
-    m_pModule->SetFolderPicker([&](QWidget*, const QString&) { return strPicked; });
+    m_services->ChoosePath(strPicked);
     Find<QPushButton>("picPathBtn")->click();
     EXPECT_EQ(QDir::toNativeSeparators(strPicked + "/"), Find<QLineEdit>("picPathEdit")->text());
-    m_pModule->SetFolderPicker([](QWidget*, const QString&) { return QString(); });
+    ASSERT_EQ(1, m_services->FileRequests().size());
+    EXPECT_EQ(GXM::FileKind::Picture, m_services->FileRequests()[0].kind);
     Find<QPushButton>("recPathBtn")->click();
     EXPECT_FALSE(Find<QLineEdit>("recPathEdit")->text().isEmpty()) << "a cancelled picker leaves the folder";
     Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
-    m_bAccept = false;
+    Accept(false);
     Save();
     EXPECT_EQ(0, Find<QComboBox>("cmbTimeSet")->currentIndex()) << "a cancelled save shows the stored values";
     EXPECT_EQ(strStoredPictures, Find<QLineEdit>("picPathEdit")->text()) << "the picked folder too";
     EXPECT_EQ(12, m_pModule->GetIntConfigInfo(14));
 
-    m_bAccept = true;
+    Accept(true);
     Find<QCheckBox>("ptzBtnShowCheckbox")->setChecked(true);
     Save();
     ASSERT_EQ(1, m_pModule->GetIntConfigInfo(10));
@@ -683,14 +691,14 @@ TEST_F(ConfigModule, ThePagesTextsAreTheirSourcesAndReadAsSentencesInEnglish)
                 strText = pButton->text();
             EXPECT_EQ(bEnglish ? c.pszEnglish : c.pszSource, strText.toStdString());
         }
-        m_boxes.clear();
+        ClearBoxes();
         Find<QLineEdit>("playbackTimeEdit")->setText("61");
         Save();
         EXPECT_EQ(
             bEnglish
                 ? QStringList({"Save the settings?", "The instant playback span must be within 15-60 s."})
                 : QStringList({"Are you sure to save!", "Instant playback time must be within 15-30s"}),
-            m_boxes);
+            Boxes());
         if (bEnglish) {
             ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
             m_pModule->SetCurrentPage(1);

@@ -26,11 +26,9 @@
 #include "cfl/client/CFLCUQueryPersonCount.h"
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
 #include "cfl/client/CFLCUStopQueryPersonCount.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
-#include "gui/common/QCommonCtrl/CExcelExporter.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/peoplecount/BarChart.h"
@@ -40,6 +38,7 @@
 #include "gui/modules/peoplecount/ZRQwtPlotCanvas.h"
 #include "gui/support/DmsLoginTest.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/SimPeopleCount.h"
 #include "support/KvaTestPaths.h"
 
@@ -67,15 +66,12 @@ protected:
     void SetUp() override
     {
         QAppPaths::SetProgramDir(QString(KVA_SOURCE_DIR) + "/gui/common/data");
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_messages << box.m_txtMsg->text();
-            return static_cast<int>(QDialog::Accepted);
-        });
         ASSERT_NO_FATAL_FAILURE(StartSims(
             ReadAll(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml").c_str(), {"DEMO-PC-01"}));
         platformsim::InstallPeopleCounting(m_dms);
         ASSERT_NO_FATAL_FAILURE(LogIn(kDoor));
         m_page.reset(new QIvsPcStatCtrl);
+        AttachPageServices(m_page.get(), m_services);
         ASSERT_EQ(0, m_page->Init(m_pDevice, m_entity.get(), nullptr));
         ASSERT_EQ(0, m_page->InitDeviceTree());
         ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
@@ -84,9 +80,6 @@ protected:
     void TearDown() override
     {
         m_page.reset();
-        QMessageBoxEx::SetAnswerer(nullptr);
-        CExcelExporter::SetFileChooser(nullptr);
-        QIvsPcStatCtrl::SetPictureChooser(nullptr);
         DmsLoginTest::TearDown();
     }
     template <class T>
@@ -160,8 +153,19 @@ protected:
         return bodies;
     }
 
+    // The questions asked since the last ClearMessages().
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (int n = m_nSeen; n < m_services->Questions().size(); ++n)
+            texts << m_services->Questions()[n].strText;
+        return texts;
+    }
+    void ClearMessages() { m_nSeen = m_services->Questions().size(); }
+
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    int m_nSeen = 0;
     std::unique_ptr<QIvsPcStatCtrl> m_page;
-    QStringList m_messages;
 };
 
 // Counting colours as the charts draw them, give or take the antialiasing and JPEG's rounding.
@@ -192,7 +196,7 @@ TEST_F(PeopleCountOnThePlatform, AWeekByDayDrawsTheTotalsTheServerHoldsAndExport
     EXPECT_EQ(held.periods, shown.periods);
     EXPECT_EQ(held.in, shown.in);
     EXPECT_EQ(held.out, shown.out);
-    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join("|").toStdString();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
     // The request went out for the week, by day, to the counter's first channel.
     const std::vector<std::string> starts = Bodies(CFLCUStartQueryPersonCountRequest::kOperation);
     ASSERT_EQ(1u, starts.size());
@@ -252,8 +256,12 @@ TEST_F(PeopleCountOnThePlatform, AWeekByDayDrawsTheTotalsTheServerHoldsAndExport
     // The spreadsheet holds a row per day whose counts add up to the server's.
     QTemporaryDir dir;
     const QString xls = dir.filePath("week.xls");
-    CExcelExporter::SetFileChooser([&](const QString&, const QString&, const QString&) { return xls; });
+    m_services->ChoosePath(xls);
     Child<QPushButton>("btnExportExcel")->click();
+    ASSERT_EQ(1, m_services->FileRequests().size());
+    EXPECT_EQ(FileKind::Document, m_services->FileRequests()[0].kind)
+        << "the spreadsheet goes to the documents";
+    EXPECT_TRUE(m_services->FileRequests()[0].strSuggested.endsWith("excel.xls"));
     const std::string text = ReadAll(xls.toStdString());
     ASSERT_FALSE(text.empty());
     EXPECT_NE(std::string::npos, text.find("colspan=5")) << "both counts";
@@ -281,15 +289,16 @@ TEST_F(PeopleCountOnThePlatform, AWeekByDayDrawsTheTotalsTheServerHoldsAndExport
     // The picture of the bar chart holds its blue bars.
     Child<QRadioButton>("rdioHistogram")->click();
     const QString jpg = dir.filePath("week.jpg");
-    QIvsPcStatCtrl::SetPictureChooser([&](const QString&, const QString&, const QString&) { return jpg; });
+    m_services->ChoosePath(jpg);
     Child<QPushButton>("btnExportPic")->click();
+    ASSERT_EQ(2, m_services->FileRequests().size());
+    EXPECT_EQ(FileKind::Picture, m_services->FileRequests()[1].kind) << "the chart goes to the pictures";
+    EXPECT_EQ(QString("JPG File (*.jpg)"), m_services->FileRequests()[1].strFilter);
     QImage picture(jpg);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(QSize(qRound(300 / 25.4 * 85), qRound(200 / 25.4 * 85)), picture.size());
     EXPECT_GT(PixelsNear(picture, BarChart::InColour(), 40), 200);
     // A cancelled dialog writes nothing.
-    QIvsPcStatCtrl::SetPictureChooser(
-        [](const QString&, const QString&, const QString&) { return QString(); });
     QFile::remove(jpg);
     Child<QPushButton>("btnExportPic")->click();
     EXPECT_FALSE(QFile::exists(jpg));
@@ -329,7 +338,7 @@ TEST_F(PeopleCountOnThePlatform, HoursOfTwoChannelsArePagedAndSummedWithMissingH
     Child<QPushButton>("btnGoPage")->click();
     EXPECT_EQ(8, pModel->CurrentPage());
     EXPECT_EQ(QString("8"), pGo->text());
-    ASSERT_EQ(1, m_messages.size());
+    ASSERT_EQ(1, Messages().size());
     pGo->setText("2");
     Child<QPushButton>("btnGoPage")->click();
     EXPECT_EQ(2, pModel->CurrentPage());
@@ -383,11 +392,11 @@ TEST_F(PeopleCountOnThePlatform, BadInputIsRefusedBeforeAnythingIsSent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_messages.clear();
+        ClearMessages();
         c.set();
         Child<QPushButton>("btnSearch")->click();
-        ASSERT_TRUE(live_test::WaitFor([&] { return !m_messages.isEmpty(); }, 5000));
-        EXPECT_EQ(QString(c.message), m_messages.first());
+        ASSERT_TRUE(live_test::WaitFor([&] { return !Messages().isEmpty(); }));
+        EXPECT_EQ(QString(c.message), Messages().first());
         EXPECT_TRUE(Child<QPushButton>("btnSearch")->isEnabled());
     }
     EXPECT_EQ(0, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
@@ -415,8 +424,7 @@ TEST_F(PeopleCountOnThePlatform, APageNeverAnsweredEndsItsChannelAndTheNextOneFo
 
 TEST_F(PeopleCountOnThePlatform, OfflineCountersAndAZeroFactorAreToldAndNotQueried)
 {
-    QNotifyDlg* pNotice = m_page->findChild<QNotifyDlg*>();
-    ASSERT_NE(nullptr, pNotice);
+    const auto lastNotice = [&] { return m_services->Notices().value(m_services->Notices().size() - 1); };
     const QDateTime begin(QDate(2026, 12, 1), QTime(0, 0, 0));
     const QDateTime end(QDate(2026, 12, 1), QTime(23, 59, 59));
     Child<QRadioButton>("rdioDay")->click();
@@ -429,7 +437,7 @@ TEST_F(PeopleCountOnThePlatform, OfflineCountersAndAZeroFactorAreToldAndNotQueri
     Child<QLineEdit>("lnEdCompensat")->setText("0");
     ASSERT_TRUE(m_page->Tree()->SetItemCheckById(kDoor, true));
     Child<QPushButton>("btnSearch")->click();
-    EXPECT_EQ(QString("Data compensate should be larger than 0!"), pNotice->CurrentText());
+    EXPECT_EQ(QString("Data compensate should be larger than 0!"), lastNotice());
     EXPECT_EQ(0, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
 
     // 0.5 doubles the counts the server holds.
@@ -449,9 +457,9 @@ TEST_F(PeopleCountOnThePlatform, OfflineCountersAndAZeroFactorAreToldAndNotQueri
     const int starts = m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation);
     ASSERT_TRUE(m_page->Tree()->SetItemCheckById(kShop, true));
     Child<QPushButton>("btnSearch")->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pNotice->CurrentText().contains("offline"); }, 5000))
-        << pNotice->CurrentText().toStdString();
-    EXPECT_EQ(QString("Channel [Shop Entrance] offline!"), pNotice->CurrentText());
+    ASSERT_TRUE(live_test::WaitFor([&] { return lastNotice().contains("offline"); }))
+        << m_services->Notices().join("|").toStdString();
+    EXPECT_EQ(QString("Channel [Shop Entrance] offline!"), lastNotice());
     EXPECT_EQ(starts, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
     EXPECT_TRUE(Child<QPushButton>("btnSearch")->isEnabled());
     EXPECT_EQ(0, m_page->Tree()->FindItemById(kShop)->GetCheckState()) << "its tick was cleared";

@@ -3,6 +3,7 @@
 // a record search from devices, which leaves out a channel of an offline device
 // with a toast and logs each ticked channel.
 #include "RecordPageFixture.h"
+#include "gui/support/TestPageServices.h"
 
 #include "cfl/further/CFLCUOptNotify.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
@@ -104,14 +105,19 @@ protected:
     // The texts shown by one search.
     static QStringList Told(GXM::QQueryBaseCtrl& panel)
     {
-        QStringList told;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-            told << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
+        LastSearch() = guitest::TestPageServices::Make();
+        GXM::AttachPageServices(&panel, LastSearch());
         panel.OnBnClickedBtnSearch();
-        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+        QStringList told;
+        for (const auto& question : LastSearch()->Questions())
+            told << question.strText;
         return told;
+    }
+    // What the last search told and noticed.
+    static std::shared_ptr<guitest::TestPageServices>& LastSearch()
+    {
+        static std::shared_ptr<guitest::TestPageServices> s_pServices;
+        return s_pServices;
     }
 
     GXM::CTreeMsgTransfer m_worker;
@@ -187,11 +193,12 @@ TEST_F(QueryPanelBaseSim, ARecordSearchFromDevicesLeavesOutAnOfflineDevicesChann
     EXPECT_EQ(2, Ticked(pTree)) << "and unticked";
     for (GXM::TreeItem* pItem : pTree->GetCheckedItems())
         EXPECT_NE(Shelf(1), pItem->GetId());
-    ASSERT_TRUE(panel.NotifyDlg()->isVisible());
+    ASSERT_TRUE(live_test::WaitFor([&] { return !LastSearch()->Notices().isEmpty(); }))
+        << "the offline channel is noticed";
     EXPECT_EQ(QString("DevNamestore room\nChannelNameshelf 1offline"),
               GXM::QQueryBaseCtrl::ChannelErrorText(&m_info, Shelf(1), "DEV2", -7305));
     EXPECT_EQ(GXM::QQueryBaseCtrl::ChannelErrorText(&m_info, Shelf(1), "DEV2", -7305),
-              panel.NotifyDlg()->CurrentText());
+              LastSearch()->Notices().last());
     // A name of twelve characters or more is cut there.
     EXPECT_EQ(QString("DevNamestore room\nChannelNametwelve chars...offline"),
               GXM::QQueryBaseCtrl::ChannelErrorText(&m_info, Shelf(11), "DEV2", -7305));
