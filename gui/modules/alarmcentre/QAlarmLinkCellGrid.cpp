@@ -22,6 +22,7 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QRealStreamListener.h"
@@ -506,7 +507,7 @@ int QAlarmLinkCellGrid::SetTalkComponent(ITalkStreamComponent* pTalk, RWSdk::IRW
                 // A talk the device refused ends here.
                 if (nResult != 0 && strDevice.toStdString() == m_strTalkDevice) {
                     StopTalk();
-                    ShowMessageBoxEx(this, tr("Fail to open SoundTalk!"), 1);
+                    PageServicesOf(this).Tell(this, tr("Fail to open SoundTalk!"));
                 }
                 emit sgnStartTalkResult(nResult, strDevice);
             },
@@ -550,7 +551,7 @@ int QAlarmLinkCellGrid::SelectAndOpenSound(int n)
     }
     auto refuse = [&](const char* pszText) {
         if (pszText)
-            ShowMessageBoxEx(this, tr(pszText), 1);
+            PageServicesOf(this).Tell(this, tr(pszText));
         return done(-1);
     };
     const LinkCellInfo& info = m_cells[n].info;

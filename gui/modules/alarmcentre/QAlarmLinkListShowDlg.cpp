@@ -15,9 +15,9 @@
 #include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmOutputs.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 
 namespace GXM {
 
@@ -85,7 +85,6 @@ QAlarmLinkListShowDlg::QAlarmLinkListShowDlg(QWidget* pParent) : QWidget(pParent
     connect(m_pSourceModel, &QStandardItemModel::itemChanged, this, &QAlarmLinkListShowDlg::OnTableViewCheckBox);
     connect(m_pAlarmOutModel, &QStandardItemModel::itemChanged, this,
             &QAlarmLinkListShowDlg::OnTableViewCheckBox);
-    m_pNotifyDlg = new QNotifyDlg(this);
 }
 
 QAlarmLinkListShowDlg::~QAlarmLinkListShowDlg()
@@ -515,8 +514,7 @@ void QAlarmLinkListShowDlg::OnListAlarmSourceClicked(const QModelIndex& index)
     QStandardItem* pBox = m_pSourceModel->item(nRow, 0);
     const bool bChecked = pBox->checkState() == Qt::Checked;
     if (bChecked && !pRecord->AnyVideoInUse()) {
-        m_pNotifyDlg->AddNotifyText(tr("This alarm source has no playing video, lock failed!"));
-        m_pNotifyDlg->show();
+        PageServicesOf(this).Notify(tr("This alarm source has no playing video, lock failed!"));
         pBox->setCheckState(Qt::Unchecked);
         return;
     }
@@ -617,7 +615,7 @@ void QAlarmLinkListShowDlg::DeleteAlarmSources(const std::vector<AlarmSource_t>&
     for (const AlarmSource_t& s : sources)
         if (const AlarmSourceRecord* pRecord = Find(s))
             bPlaying = bPlaying || pRecord->AnyVideoInUse();
-    if (bPlaying && ShowMessageBoxEx(this, tr("Alarm video is playing,still delete?"), 3) != 1)
+    if (bPlaying && !PageServicesOf(this).Confirm(this, tr("Alarm video is playing,still delete?")))
         return;
     for (auto it = sources.rbegin(); it != sources.rend(); ++it) {
         const int nRow = RowOf(*it);

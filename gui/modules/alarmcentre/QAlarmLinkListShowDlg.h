@@ -22,7 +22,6 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 class IPtzComponent;
-class QNotifyDlg;
 
 // The linkage window's list of alarm sources: one row per source that alarmed,
 // the shown source's alarm time, its linked outputs (switched on by alarms for
@@ -106,7 +105,6 @@ private:
     void RecountTimed();
     int64_t Now() const { return m_clock(); }
 
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     QStandardItemModel* m_pSourceModel = nullptr;
     QStandardItemModel* m_pAlarmOutModel = nullptr;
     QStandardItemModel* m_pLinkVideoModel = nullptr;

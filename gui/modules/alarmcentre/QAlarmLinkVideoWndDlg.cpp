@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 
 namespace GXM {
@@ -54,8 +54,6 @@ QAlarmLinkVideoWndDlg::QAlarmLinkVideoWndDlg(QWidget* pParent) : QWidget(pParent
 
 QAlarmLinkVideoWndDlg::~QAlarmLinkVideoWndDlg()
 {
-    delete m_pNotifyDlg;
-    m_pNotifyDlg = nullptr;
     m_listWndQueue.clear();
 }
 
@@ -138,10 +136,7 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
 {
     const int n = FindFreeWnd();
     if (n < 0) {
-        if (!m_pNotifyDlg)
-            m_pNotifyDlg = new QNotifyDlg(this);
-        m_pNotifyDlg->AddNotifyText(tr("Can not find a suitable window to open video!"));
-        m_pNotifyDlg->show();
+        PageServicesOf(this).Notify(tr("Can not find a suitable window to open video!"));
         return;
     }
     AlarmLinkCtrl_Wnd_Info& wnd = m_vecWndInfo[static_cast<size_t>(n)];
@@ -161,7 +156,7 @@ void QAlarmLinkVideoWndDlg::OnOpenVideo(const AlarmSource_t& alarmSource, const 
     if (m_pRealMonitorWnd->OpenVideo(strCameraId, 1, nNumber, n, 1) != 0) {
         if (m_pDeviceInfo->IsRight(id.constData(), 1, 1)) {
             m_pRealMonitorWnd->CloseVideoByWnd(n);
-            ShowMessageBoxEx(this, tr("Fail to open link video!"), 1);
+            PageServicesOf(this).Tell(this, tr("Fail to open link video!"));
             return;
         }
         bNoRight = true;
@@ -298,7 +293,7 @@ int QAlarmLinkVideoWndDlg::AskCloseAllWnd()
         const LinkCellInfo* pCell = m_pRealMonitorWnd->GetWndInfo(i);
         bPlaying = bPlaying || (pCell && pCell->nVideoState != 0);
     }
-    if (bPlaying && ShowMessageBoxEx(this, tr("Alarm video is playing,still close window?"), 3) != 1)
+    if (bPlaying && !PageServicesOf(this).Confirm(this, tr("Alarm video is playing,still close window?")))
         return 1;
     for (int j = 0; j < kWnds; ++j) {
         const AlarmLinkCtrl_Wnd_Info& wnd = m_vecWndInfo[static_cast<size_t>(j)];
@@ -372,8 +367,9 @@ void QAlarmLinkVideoWndDlg::OnLockScreenDivision(bool bLock)
         bHiddenPlaying = bHiddenPlaying || !m_vecWndInfo[static_cast<size_t>(i)].strCameraId.empty();
     if (!bHiddenPlaying)
         return;
-    if (ShowMessageBoxEx(this, tr("Alarm video is playing, lock screen will stop video of the hide window, still lock?"),
-                         3) != 1) {
+    if (!PageServicesOf(this).Confirm(
+            this,
+            tr("Alarm video is playing, lock screen will stop video of the hide window, still lock?"))) {
         m_bLockScreenDivision = false;
         emit sgnSetLockScreenDivision(false);
         return;
@@ -450,11 +446,11 @@ void QAlarmLinkVideoWndDlg::OnTalkBtnClicked()
 {
     const int n = m_pRealMonitorWnd->SelectedWnd();
     if (!ValidWnd(n)) {
-        ShowMessageBoxEx(this, tr("Please select one window!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select one window!"));
         return;
     }
     if (m_vecWndInfo[static_cast<size_t>(n)].strCameraId.empty()) {
-        ShowMessageBoxEx(this, tr("This window has no playing video!"), 1);
+        PageServicesOf(this).Tell(this, tr("This window has no playing video!"));
         return;
     }
     m_pRealMonitorWnd->SelectAndOpenSound(n);

@@ -21,7 +21,6 @@ class IRenderComponent;
 class ITalkStreamComponent;
 class IIvsDrawComponent;
 class QAlarmLinkCellGrid;
-class QNotifyDlg;
 
 // The record of one window of the linkage grid.
 struct AlarmLinkCtrl_Wnd_Info {
@@ -75,7 +74,6 @@ public:
     bool LockScreenDivision() const { return m_bLockScreenDivision; }
     const std::list<int>& WndQueue() const { return m_listWndQueue; }
     bool TimerActive() const;
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
 
 signals:
     void sgnOpenVideoResult(const GXM::AlarmSource_t& alarmSource, const QString& strCameraId, int nResult);
@@ -139,7 +137,6 @@ private:
     int m_nOpenCount = 0;
     std::vector<AlarmLinkCtrl_Wnd_Info> m_vecWndInfo;
     std::list<int> m_listWndQueue;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     LinkClock m_clock = &SystemLinkClock;
 };
 

@@ -12,12 +12,12 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/AlarmOutputs.h"
 #include "gui/common/AlarmStateTexts.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmManageAlarmDelegate.h"
 #include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDevTreeWndActions.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -115,8 +115,6 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     connect(m_pPanel, &QQueryAlarmCtrl::sgnPageAnswered, this, &QAlarmManageAlarmQueryDlg::OnPageAnswered);
     connect(m_pView->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &QAlarmManageAlarmQueryDlg::OnScrollBarValueChanged);
-    m_pNotifyDlg = new QNotifyDlg(this);
-    m_pNotifyDlg->hide();
 }
 
 QAlarmManageAlarmQueryDlg::~QAlarmManageAlarmQueryDlg() = default;
@@ -167,7 +165,7 @@ void QAlarmManageAlarmQueryDlg::OnBatchDealWith()
 {
     std::vector<AlarmInfoPtr> ticked = m_pModel->Checked();
     if (ticked.empty()) {
-        ShowMessageBoxEx(this, tr("Please select one alarm"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select one alarm"));
         return;
     }
     ShowDealWithDlg(Alarm_DealWith_Sender_QueryBatch, ticked.front());
@@ -278,8 +276,7 @@ void QAlarmManageAlarmQueryDlg::ShowNotifyDlg(const QString& strText)
 {
     if (strText.isEmpty())
         return;
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 void QAlarmManageAlarmQueryDlg::ShowCount()

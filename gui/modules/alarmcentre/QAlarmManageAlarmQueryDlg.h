@@ -25,7 +25,6 @@ class QAlarmManageAlarmDealWithDlgEx;
 class QAlarmManageTableView;
 class QAlarmTableModel;
 class QCheckBoxHeader;
-class QNotifyDlg;
 class QQueryAlarmCtrl;
 namespace DeviceTree {
 class QDevTreeRClickAction;
@@ -62,7 +61,6 @@ public:
     // A confirmed handling of one of the results: its row shows the state and is unticked.
     bool UpdateDealWithState(const std::string& strAlarmId, int nState, const QString& strText);
     QAlarmManageTableView* View() const { return m_pView; }
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     // Where the next page of the search starts: 0 for the next channel.
     int NextStart() const { return m_nNextStart; }
     // Up to this many rows the search goes on by itself; past them, and after
@@ -98,7 +96,6 @@ private:
     QCheckBoxHeader* m_pHeader = nullptr;
     QLabel* m_pSelectNum = nullptr;
     QAlarmManageAlarmDealWithDlgEx* m_pDealWithDlg = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     int m_nNextStart = 0;
     QAlarmTableModel* m_pModel = nullptr;
     std::vector<AlarmInfoPtr> m_records;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmManageAlarmDelegate.h"
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommon.h"
@@ -263,7 +264,7 @@ void QAlarmManageAlarmShowDlg::OnDealClicked()
 {
     std::vector<AlarmInfoPtr> ticked = m_models[m_pTabs->currentIndex()]->Checked();
     if (ticked.empty()) {
-        ShowMessageBoxEx(this, tr("Please select one alarm"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select one alarm"));
         return;
     }
     // The dialog opens on the ticked alarm whose id comes first.

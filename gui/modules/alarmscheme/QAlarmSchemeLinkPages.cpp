@@ -19,10 +19,10 @@
 #include "client/components/IPtzComponent.h"
 #include "client/components/PtzRecords.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -125,7 +125,6 @@ QAlarmLinkTableDlg::QAlarmLinkTableDlg(QWidget* parent, const QString& name, int
     body->addWidget(m_pTable, 1);
     top->addLayout(body, 1);
 
-    m_pNotifyDlg = new QNotifyDlg(this);
     connect(m_btnRemove, &QPushButton::clicked, this, &QAlarmLinkTableDlg::OnBnClickedBtnRemove);
     connect(m_pTable, &QTableView::clicked, this, &QAlarmLinkTableDlg::OnTableViewLinkVideoClicked);
     connect(m_pCheckHeader, &QCheckBoxHeader::checkAllRows, this, &QAlarmLinkTableDlg::OnSelectAllRows);
@@ -184,7 +183,7 @@ bool QAlarmLinkTableDlg::CheckStayTime()
         problem = tr("Be true that the stay time is in 10s-12h");
     if (problem.isEmpty())
         return true;
-    ShowMessageBoxEx(this, problem, 1);
+    PageServicesOf(this).Tell(this, problem);
     m_editStaytime->setText(QStringLiteral("20"));
     return false;
 }
@@ -230,7 +229,7 @@ int QAlarmLinkTableDlg::EntryOfRow(int row) const
 
 int QAlarmLinkTableDlg::RefuseFull()
 {
-    ShowMessageBoxEx(this, tr("The max num of link channel is %1!").arg(m_nLimit), 1);
+    PageServicesOf(this).Tell(this, tr("The max num of link channel is %1!").arg(m_nLimit));
     return -1;
 }
 
@@ -247,9 +246,9 @@ void QAlarmLinkTableDlg::Redraw()
                 ++m_nDropped;
             }
     // The source keeps them until the list is saved; the operator is told why they went.
-    if (m_nDropped > 0) {
-        m_pNotifyDlg->AddNotifyText(tr("%1 linked channel(s) no longer on the platform left out.").arg(m_nDropped));
-    }
+    if (m_nDropped > 0)
+        PageServicesOf(this).Notify(
+            tr("%1 linked channel(s) no longer on the platform left out.").arg(m_nDropped));
     for (int entry = 0; entry < EntryCount(); ++entry) {
         auto* number = new QStandardItem(QString::number(entry + 1));
         number->setCheckable(true);
@@ -275,7 +274,7 @@ void QAlarmLinkTableDlg::OnBnClickedBtnRemove()
             ids.insert(EntryId(entry));
     }
     if (ids.empty()) {
-        ShowMessageBoxEx(this, tr("Please select the link channel that should be removed firstly!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select the link channel that should be removed firstly!"));
         return;
     }
     for (int entry = EntryCount() - 1; entry >= 0; --entry)
@@ -324,13 +323,13 @@ void QAlarmLinkTableDlg::OnEditingFinishedTableView()
     m_pTable->setIndexWidget(cell, nullptr);
     const QString shown = cell.data().toString();
     if (text.isEmpty()) {
-        ShowMessageBoxEx(this, tr("Be true that the stay time is not null"), 1);
+        PageServicesOf(this).Tell(this, tr("Be true that the stay time is not null"));
         return;
     }
     if (text == shown)
         return;
     if ((DigitsInAnyColumn() || m_nEditCol == 3) && IsDigitString(text) != 0) {
-        ShowMessageBoxEx(this, tr("Be true that the stay time is Digital"), 1);
+        PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
         return;
     }
     const long long value = text.toLongLong();
@@ -338,7 +337,7 @@ void QAlarmLinkTableDlg::OnEditingFinishedTableView()
     if (entry < 0 || m_nEditCol != 3)
         return;
     if (value < kMinStay || value > kMaxStay) {
-        ShowMessageBoxEx(this, CellRangeMessage(), 1);
+        PageServicesOf(this).Tell(this, CellRangeMessage());
         return;
     }
     SetEntryStay(entry, static_cast<int>(value));
@@ -583,7 +582,7 @@ void QAlarmSchemeLinkVideoDlg::OnNoticeCheckedAlarmSource()
     const int stay = m_editStaytime->text().toInt();
     const std::vector<TreeItem*> channels = CheckedChannels();
     if (channels.empty()) {
-        ShowMessageBoxEx(this, tr("You haven't choose a camera!"), 1);
+        PageServicesOf(this).Tell(this, tr("You haven't choose a camera!"));
         return;
     }
     for (TreeItem* item : channels) {
@@ -751,7 +750,7 @@ void QAlarmSchemeLinkActionDlg::OnBnClickedBtnAdd()
     m_nAutoStart = m_checkBoxAutoStart->isChecked() ? 1 : 0;
     const std::vector<TreeItem*> channels = CheckedChannels();
     if (channels.empty()) {
-        ShowMessageBoxEx(this, tr("You haven't choose a alarmout channel!"), 1);
+        PageServicesOf(this).Tell(this, tr("You haven't choose a alarmout channel!"));
         return;
     }
     int refused = 0;
@@ -770,9 +769,8 @@ void QAlarmSchemeLinkActionDlg::OnBnClickedBtnAdd()
         if (AddLinkAction(entry) == -1)
             break;
     }
-    if (refused > 0) {
-        m_pNotifyDlg->AddNotifyText(tr("Some channel has no alarm out right!"));
-    }
+    if (refused > 0)
+        PageServicesOf(this).Notify(tr("Some channel has no alarm out right!"));
     SaveList();
 }
 

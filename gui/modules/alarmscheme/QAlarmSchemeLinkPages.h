@@ -29,7 +29,6 @@ class IDeviceInfoComponent;
 class IPtzComponent;
 class QCheckBoxHeader;
 class QDeviceTreeWnd;
-class QNotifyDlg;
 class QPtzListener;
 class TreeItem;
 
@@ -66,7 +65,6 @@ public:
     QPushButton* AddButton() const { return m_btnAdd; }
     QPushButton* RemoveButton() const { return m_btnRemove; }
     QCheckBoxHeader* CheckHeader() const { return m_pCheckHeader; }
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
     // Entries dropped by the last redraw because their channel is gone.
     int DroppedCount() const { return m_nDropped; }
 
@@ -119,7 +117,6 @@ protected:
     int m_nLimit = 0;
     int m_nDropped = 0;
     bool m_bFilling = false;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
 };
 
 // The cameras an alarm source opens, each with a preset and a stay time.

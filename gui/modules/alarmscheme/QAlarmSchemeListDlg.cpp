@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -28,6 +27,7 @@
 #include "client/components/AlarmSchemeData.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/XMLAlarmParser.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
@@ -41,12 +41,6 @@ namespace {
 const int kRowRole = Qt::UserRole;
 const size_t kWriteBuffer = 2 * 1024 * 1024;
 const int kIpCut = 4095;
-
-QAlarmSchemeListDlg::FileChooser& Chooser()
-{
-    static QAlarmSchemeListDlg::FileChooser s_chooser;
-    return s_chooser;
-}
 
 QByteArray Text(const char* text, int cut = -1)
 {
@@ -162,11 +156,6 @@ void QAlarmSchemeListDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     }
 }
 
-void QAlarmSchemeListDlg::SetFileChooser(FileChooser chooser)
-{
-    Chooser() = std::move(chooser);
-}
-
 QAlarmSchemeListDlg::QAlarmSchemeListDlg(QWidget* parent)
     : QWidget(parent), m_pBook(new CAlarmSchemeBook), m_pListener(new QAlarmSchemeListListener(this))
 {
@@ -263,7 +252,7 @@ QPushButton* QAlarmSchemeListDlg::Button(const char* objectName) const
 
 void QAlarmSchemeListDlg::Inform(const QString& text)
 {
-    ShowMessageBoxEx(this, text, 1);
+    PageServicesOf(this).Tell(this, text);
 }
 
 void QAlarmSchemeListDlg::SetComponents(IDeviceInfoComponent* devices, IAlarmAnalyse* alarm)
@@ -532,7 +521,7 @@ void QAlarmSchemeListDlg::OnBnClickedBtnDel()
         Inform(tr("no scheme is selected."));
         return;
     }
-    if (ShowMessageBoxEx(this, tr("Sure to delete the selected alarm schemes"), 3) != 1)
+    if (!PageServicesOf(this).Confirm(this, tr("Sure to delete the selected alarm schemes")))
         return;
     // By name: a box between two deletes lets notices change the table.
     for (const std::string& name : names) {
@@ -847,10 +836,9 @@ void QAlarmSchemeListDlg::OnUpdateAlarmSchemeNotify(qint64 schemeId, const QByte
     if (m_pBook->Operator() == SCHEME_OP_MODIFY && current && current->schemeId == schemeId) {
         const std::string editing = current->name;
         m_pBook->UpdateSchemeMapByName(editing);
-        if (ShowMessageBoxEx(this,
-                             tr("The current shceme has been modified by IP:%1! Are you want to update data?")
-                                 .arg(ip.isEmpty() ? tr("another client") : QString::fromUtf8(ip)),
-                             3) != 1) {
+        if (!PageServicesOf(this).Confirm(
+                this, tr("The current shceme has been modified by IP:%1! Are you want to update data?")
+                          .arg(ip.isEmpty() ? tr("another client") : QString::fromUtf8(ip)))) {
             EditAlarmScheme();
             return;
         }
@@ -973,9 +961,8 @@ void QAlarmSchemeListDlg::OnBnClickedBtnExport()
     }
     const QString caption = tr("Save as...");
     const QString filter = tr("XML files (*.xml)");
-    const QString path = Chooser() ? Chooser()(caption, filter, true)
-                                   : QFileDialog::getSaveFileName(this, caption, QString(), filter, nullptr,
-                                                                  QFileDialog::DontUseNativeDialog);
+    const QString path =
+        PageServicesOf(this).ChooseSaveFile(this, caption, FileKind::Document, QString(), filter);
     if (path.isEmpty())
         return;
     ExportTo(path);
@@ -1012,9 +999,7 @@ void QAlarmSchemeListDlg::OnBnClickedBtnImport()
 {
     const QString caption = tr("Select a scheme file");
     const QString filter = tr("XML files (*.xml)");
-    const QString path = Chooser() ? Chooser()(caption, filter, false)
-                                   : QFileDialog::getOpenFileName(this, caption, QString(), filter, nullptr,
-                                                                  QFileDialog::DontUseNativeDialog);
+    const QString path = PageServicesOf(this).ChooseOpenFile(this, caption, FileKind::Document, filter);
     if (path.isEmpty())
         return;
     ImportFrom(path);

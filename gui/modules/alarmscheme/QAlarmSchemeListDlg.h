@@ -109,10 +109,6 @@ public:
     // How many full reloads and single-scheme refreshes the notices caused.
     int NoticeReloads() const { return m_nNoticeReloads; }
 
-    // Replaces the file dialogs (tests, scripted runs): caption, filter, saving.
-    using FileChooser = std::function<QString(const QString&, const QString&, bool)>;
-    static void SetFileChooser(FileChooser chooser);
-
 signals:
     void sgnInitAlarmScheme(AlarmScheme_t* scheme, Operator_Scheme_e op, bool show);
     void sgnSetConfigDlgVisible(bool visible);

@@ -3,6 +3,7 @@
 #include "CAlarmSchemeBook.h"
 #include "QAlarmSchemeConfigDlg.h"
 #include "QAlarmSchemeListDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 
 namespace GXM {
@@ -105,9 +106,9 @@ void QAlarmSchemeMainDlg::OnSaveDone()
     m_pWizard->m_nCurPage = 0;
     // The edits would be lost without a word otherwise.
     if (result == CAlarmSchemeBook::SAVE_NAME_IN_USE)
-        ShowMessageBoxEx(this, tr("The shcheme name has used, please use other name!"), 1);
+        PageServicesOf(this).Tell(this, tr("The shcheme name has used, please use other name!"));
     else if (result != CAlarmSchemeBook::SAVE_SENT)
-        ShowMessageBoxEx(this, tr("Failed save scheme"), 1);
+        PageServicesOf(this).Tell(this, tr("Failed save scheme"));
 }
 
 void QAlarmSchemeMainDlg::resizeEvent(QResizeEvent* event)

@@ -3,13 +3,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,22 +20,20 @@
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QTextEdit>
-#include <QTimeEdit>
-#include <QVBoxLayout>
-#include <QCoreApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QVBoxLayout>
 
 #include <iterator>
 
 #include "AlarmSchemeProviders.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 
 namespace GXM {
 
@@ -459,8 +459,8 @@ void QAlarmSchemeGlobalDlg::OnTextEditedSoundPath(const QString& text)
 
 void QAlarmSchemeGlobalDlg::OnBnClickedBtnBrowser()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Select a wav file"), QString(), tr("WAVE Files (*.wav)"));
+    const QString path = PageServicesOf(this).ChooseOpenFile(this, tr("Select a wav file"),
+                                                             FileKind::Document, tr("WAVE Files (*.wav)"));
     if (path.isEmpty() || !m_pConfigProvider)
         return;
     // The path box's change writes the file into the type's entry.
@@ -650,43 +650,42 @@ int QAlarmSchemeGlobalDlg::CheckGlobalInfo()
     if (problem.isEmpty())
         problem = DescriptionProblem(m_editSchemeDsc->toPlainText());
     if (!problem.isEmpty()) {
-        ShowMessageBoxEx(this, problem, 1);
+        PageServicesOf(this).Tell(this, problem);
         return 3;
     }
     if (m_nOperator == SCHEME_OP_ADD && m_pListProvider) {
         std::map<std::string, SchemeListInfo_t> schemes;
         m_pListProvider->GetSchemeMap(schemes);
         if (schemes.count(m_editSchemeName->text().trimmed().toStdString())) {
-            ShowMessageBoxEx(this, tr("The shcheme name has used, please use other name!"), 1);
+            PageServicesOf(this).Tell(this, tr("The shcheme name has used, please use other name!"));
             return 2;
         }
     }
     int first = 0;
     int second = 0;
     if (CheckTimeSection(first, second)) {
-        ShowMessageBoxEx(this,
-                         first == second
-                             ? tr("Please check the begin time is less than end time of time section[%1]").arg(first)
-                             : tr("Please check the begin time and end time has repeat of time section[%1] and [%2]")
-                                   .arg(first)
-                                   .arg(second),
-                         1);
+        PageServicesOf(this).Tell(
+            this, first == second
+                      ? tr("Please check the begin time is less than end time of time section[%1]").arg(first)
+                      : tr("Please check the begin time and end time has repeat of time section[%1] and [%2]")
+                            .arg(first)
+                            .arg(second));
         return 8;
     }
     if (!radioSoundSet->isChecked() && !radioDefaultSound->isChecked()) {
-        ShowMessageBoxEx(this, tr("Please select a sound type!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select a sound type!"));
         return 1;
     }
     if (radioSoundSet->isChecked() && !m_cbxSoundLoop->isChecked()) {
         const QString count = m_LineEditSounLoopCount->text();
         for (QChar c : count)
             if (!c.isDigit() || c.unicode() > 127) {
-                ShowMessageBoxEx(this, tr("Be true the input is Digital!"), 1);
+                PageServicesOf(this).Tell(this, tr("Be true the input is Digital!"));
                 return 1;
             }
         // An empty count would be refused by the save without a word.
         if (count.isEmpty() || count.toInt() == 0) {
-            ShowMessageBoxEx(this, tr("The loop count is not empty!"), 1);
+            PageServicesOf(this).Tell(this, tr("The loop count is not empty!"));
             return 1;
         }
     }
@@ -998,7 +997,7 @@ void QAlarmSchemeLinkDlg::OnCheckChosenAlarmSource()
 {
     if (!CurrentSource()) {
         m_dlgLinkVideo->WorkingList().clear();
-        ShowMessageBoxEx(this, tr("Please select the alarm source firstly!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select the alarm source firstly!"));
         return;
     }
     emit sgnNoticeChosenAlarmSource();
@@ -1009,7 +1008,7 @@ void QAlarmSchemeLinkDlg::OnSaveLinkVideo(VideoLinkList& links)
     AlarmSchemeSource_t* source = CurrentSource();
     if (!source) {
         m_dlgLinkVideo->WorkingList().clear();
-        ShowMessageBoxEx(this, tr("Please select the alarm source firstly!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select the alarm source firstly!"));
         return;
     }
     if (&links != &source->linkVideos)
@@ -1022,7 +1021,7 @@ void QAlarmSchemeLinkDlg::OnSaveLinkAction(ActionLinkList& links)
     AlarmSchemeSource_t* source = CurrentSource();
     if (!source) {
         m_dlgLinkAction->WorkingList().clear();
-        ShowMessageBoxEx(this, tr("Please select the alarm source firstly!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select the alarm source firstly!"));
         return;
     }
     if (&links != &source->linkActions)
@@ -1072,7 +1071,7 @@ int QAlarmSchemeLinkDlg::CheckLinkInfo()
         if (linked)
             return 0;
     }
-    return ShowMessageBoxEx(this, tr("Sure not to set link info"), 3) == 1 ? 0 : -1;
+    return PageServicesOf(this).Confirm(this, tr("Sure not to set link info")) ? 0 : -1;
 }
 
 void QAlarmSchemeLinkDlg::resizeEvent(QResizeEvent* event)

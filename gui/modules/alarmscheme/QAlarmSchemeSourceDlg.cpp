@@ -20,10 +20,10 @@
 #include "AlarmSchemeDocument.h"
 #include "AlarmSchemeProviders.h"
 #include "gui/common/AlarmStateTexts.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmSound.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -198,7 +198,6 @@ QAlarmSchemeSourceDlg::QAlarmSchemeSourceDlg(QWidget* parent) : QWidget(parent)
     m_widgetAlarmSound->hide();
     m_pAlarmSound = new QAlarmSound(this);
     m_pAlarmSound->hide();
-    m_pNotifyDlg = new QNotifyDlg(this);
 
     connect(m_treeAlarmType, &QTreeWidget::itemClicked, this, &QAlarmSchemeSourceDlg::OnItemClicked);
     connect(m_pCheckHeader, &QCheckBoxHeader::checkAllRows, this, &QAlarmSchemeSourceDlg::OnSelectAllSourceRows);
@@ -423,9 +422,9 @@ int QAlarmSchemeSourceDlg::AddSources(const std::vector<TreeItem*>& items, int a
     // The combo box names the type to add as well: after an add every source shows.
     ShowSources(QString(), -1);
     if (full)
-        ShowMessageBoxEx(this, tr("The max num of alarm source is 500!"), 1);
+        PageServicesOf(this).Tell(this, tr("The max num of alarm source is 500!"));
     if (refused > 0)
-        m_pNotifyDlg->AddNotifyText(tr("Some channel has no alarm in right!"));
+        PageServicesOf(this).Notify(tr("Some channel has no alarm in right!"));
     return full ? -1 : refused;
 }
 
@@ -448,7 +447,7 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
             picked.push_back(item);
     }
     if (picked.empty()) {
-        ShowMessageBoxEx(this, tr("You haven't choose a alarmsource!"), 1);
+        PageServicesOf(this).Tell(this, tr("You haven't choose a alarmsource!"));
         return;
     }
     // The types ticked in the type tree, else the one chosen in the combo box.
@@ -459,7 +458,7 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnAdd()
     if (types.empty() && m_cmbAlarmType->currentData().toInt() > 0)
         types.push_back(m_cmbAlarmType->currentData().toInt());
     if (types.empty()) {
-        ShowMessageBoxEx(this, tr("You haven't choose a alarmtype!"), 1);
+        PageServicesOf(this).Tell(this, tr("You haven't choose a alarmtype!"));
         return;
     }
     for (int alarmType : types)
@@ -486,7 +485,7 @@ void QAlarmSchemeSourceDlg::OnBnClickedBtnRemove()
             places.insert(item->data(Qt::UserRole).toInt());
     }
     if (places.empty()) {
-        ShowMessageBoxEx(this, tr("You haven't choose a device!"), 1);
+        PageServicesOf(this).Tell(this, tr("You haven't choose a device!"));
         return;
     }
     m_pConfigProvider->LockConfigAlarmScheme();
@@ -637,17 +636,17 @@ void QAlarmSchemeSourceDlg::OnBnClickedPlay()
 int QAlarmSchemeSourceDlg::CheckAlarmSource(bool finishing)
 {
     if (m_nSourceCount > kMaxSources) {
-        ShowMessageBoxEx(this, tr("The max num of alarm source is 500!"), 1);
+        PageServicesOf(this).Tell(this, tr("The max num of alarm source is 500!"));
         return -2;
     }
     if (m_nSourceCount > 0)
         return 0;
     if (finishing)
-        return ShowMessageBoxEx(this, tr("Are you sure not config the alarm source and link info to continue?"), 3) ==
-                       1
+        return PageServicesOf(this).Confirm(
+                   this, tr("Are you sure not config the alarm source and link info to continue?"))
                    ? -1
                    : -2;
-    ShowMessageBoxEx(this, tr("Please select the alarm source first!"), 1);
+    PageServicesOf(this).Tell(this, tr("Please select the alarm source first!"));
     return -1;
 }
 

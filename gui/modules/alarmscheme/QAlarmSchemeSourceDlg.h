@@ -33,7 +33,6 @@ class IDeviceInfoComponent;
 class QAlarmSound;
 class QCheckBoxHeader;
 class QDeviceTreeWnd;
-class QNotifyDlg;
 class TreeItem;
 
 // The wizard's alarm source page: channels of the device tree with an alarm
@@ -70,7 +69,6 @@ public:
     QPushButton* AddButton() const { return m_btnAdd; }
     QPushButton* RemoveButton() const { return m_btnRemove; }
     int FilterAlarmType() const { return m_nFilterAlarmType; }
-    QNotifyDlg* NotifyDlg() const { return m_pNotifyDlg; }
 
 public slots:
     void OnBnClickedBtnAdd();
@@ -110,7 +108,6 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QTreeWidgetItem* m_pCurTypeItem = nullptr;
     int m_nFilterAlarmType = 0;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     IConfigAlarmSchemeProvider* m_pConfigProvider = nullptr;
     QAlarmSound* m_pAlarmSound = nullptr;
 

@@ -26,6 +26,7 @@
 #include "client/media/CDBHandler.h"
 #include "client/media/CFileSave.h"
 #include "client/media/CPicAccessOperation.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
@@ -539,7 +540,7 @@ int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
     m_bListening = pMonitor->AddListener(&m_listener, -1) == 0;
     if (InitDeviceTree(pEntity, pTreeWorker) != 0) {
         WBL_LOG("ANPRMonitor", wbl::DPrintLog::LEVEL_ERROR, "Device Tree of ANPR created failed!");
-        ShowMessageBoxEx(this, tr("Device Tree of ANPR created failed!"), 1);
+        PageServicesOf(this).Tell(this, tr("Device Tree of ANPR created failed!"));
     }
     return 0;
 }

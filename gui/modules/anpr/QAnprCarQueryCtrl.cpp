@@ -9,11 +9,11 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 #include "wbl/net/DNetUtil.h"
 
 namespace GXM {
@@ -187,10 +187,7 @@ void QAnprCarQueryCtrl::ShowNotice(const QString& strText)
 {
     if (strText.isEmpty())
         return;
-    if (!m_pNotifyDlg)
-        m_pNotifyDlg = new QNotifyDlg(this);
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 }  // namespace GXM

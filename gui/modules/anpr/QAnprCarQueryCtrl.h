@@ -16,7 +16,6 @@ namespace GXM {
 
 class IClientInitComponent;
 class IDeviceInfoComponent;
-class QNotifyDlg;
 
 // One linked camera's recording around a pass.
 struct AnprRecordSegment {
@@ -45,7 +44,6 @@ public:
     int RecordSpan() const { return m_nRecordSpan; }
     QUrl PageUrl() const { return m_url; }
     QWebHost* WebHost() const { return m_pWeb; }
-    QNotifyDlg* Notices() const { return m_pNotifyDlg; }
 
     // The page's address for a server, port and language type (1 Chinese, else English).
     static QUrl BuildUrl(const QString& strServer, int nPort, int nLanguage);
@@ -73,7 +71,6 @@ private:
     QWebHost* m_pWeb = nullptr;
     QUrl m_url;
     int m_nRecordSpan = 20;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
 };
 
 }  // namespace GXM

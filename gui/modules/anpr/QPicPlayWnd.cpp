@@ -21,9 +21,9 @@
 #include "client/components/TaskWndScheme.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPicAccessComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/modules/anpr/QANPRPicPlayMenu.h"
 #include "gui/modules/anpr/QPicViewWnd.h"
@@ -657,11 +657,11 @@ int QPicPlayWnd::OpenBayInSelected(const QString& strChannelId)
     const int nSelected = GetSelectedWnd();
     if (nSelected < 0) {
         SelectWnd(0);
-        ShowMessageBoxEx(this, tr("Please select a window!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select a window!"));
         return NoFreeWindow;
     }
     if (const QBayPicWnd* pShown = FindBay(strChannelId)) {
-        ShowMessageBoxEx(this, pShown->BayName() + ResultText(AlreadyOpened), 1);
+        PageServicesOf(this).Tell(this, pShown->BayName() + ResultText(AlreadyOpened));
         return AlreadyOpened;
     }
     // The selected window's bay, if any, gives way.
@@ -948,12 +948,9 @@ QString QPicPlayWnd::SavedFileName(qint64 nCaptureTime, int nIndex)
 
 void QPicPlayWnd::ShowNotify(const QString& strText)
 {
-    if (!m_pNotify)
-        m_pNotify = new QNotifyDlg(this);
     m_strLastNotice = strText;
     ++m_nNotices;
-    m_pNotify->AddNotifyText(strText);
-    m_pNotify->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 void QPicPlayWnd::SavePicture()

@@ -21,7 +21,6 @@ class IDeviceInfoComponent;
 class IPicAccessComponent;
 class QANPRPicPlayMenu;
 class QANPRPicPlayMenuCmd;
-class QNotifyDlg;
 class QPicViewWnd;
 
 // One window of the grid: the bay it shows, its state, and the latest car.
@@ -201,7 +200,6 @@ public:
     void ShareCurrentVideo();
     void ShareAllVideo();
     void ShowNotify(const QString& strText);
-    QNotifyDlg* NotifyDialog() const { return m_pNotify; }
     // The last result reported, and how many were.
     const QString& LastNotice() const { return m_strLastNotice; }
     int NoticeCount() const { return m_nNotices; }
@@ -282,7 +280,6 @@ private:
     int m_nShowMode = 0;
     bool m_bFullScreen = false;
     QString m_strPicturePath;
-    QNotifyDlg* m_pNotify = nullptr;
     QString m_strLastNotice;
     int m_nNotices = 0;
     QANPRPicPlayMenuCmd* m_pMenuCmd = nullptr;

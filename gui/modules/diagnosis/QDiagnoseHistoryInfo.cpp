@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/CLocalTimeText.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -320,7 +321,7 @@ void QDiagnoseHistoryInfo::OnBtnSearchClick()
     if (nBegin < 0 || nEnd < 0)
         return;  // the edits take their texts from the calendar only
     if (nBegin != 0 && nEnd != 0 && nBegin > nEnd) {
-        ShowMessageBoxEx(this, tr("begtime is large than endtime!"), 1);
+        PageServicesOf(this).Tell(this, tr("begtime is large than endtime!"));
         return;
     }
     DIAGNOSEHISFILTER filter;

@@ -25,6 +25,7 @@
 #include "Src/IRWSDKPowerEnergy.h"
 #include "Src/RWSDKDefine.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -376,7 +377,8 @@ void QDynamicEnvironmentCtrl::OnGotoPageClicked()
 {
     const QString strText = m_pGotoField->text();
     if (IsDigitString(strText) != 0) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Be true the input is Digital"), 1);
+        PageServicesOf(this).Tell(this,
+                                  QCoreApplication::translate("QObject", "Be true the input is Digital"));
         m_pGotoField->setText(QString::number(qMax(m_pModel->CurrentPage(), 1)));
         return;
     }

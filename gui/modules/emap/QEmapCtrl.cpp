@@ -18,10 +18,10 @@
 #include "client/media/IPlaybackComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QMatrixTaskListener.h"
@@ -58,8 +58,6 @@ QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QEmapCtrl"));
     resize(600, 400);
     setWindowTitle(tr("QEmapCtrl"));
-    m_pNotify = new QNotifyDlg(this);
-    m_pNotify->hide();
     m_pWeb = new QWebHost(this);
     m_pWeb->AddLinster(this);
     connect(m_pWeb, &QWebHost::sgnLoadFinished, this, &QEmapCtrl::OnLoadFinished);
@@ -506,7 +504,7 @@ int QEmapCtrl::OpenVideoByChannel(const QString& strChannelId, int x, int y)
     EncChannelInfo camera;
     if (!m_pInfo || strChannelId.isEmpty() ||
         m_pInfo->GetChannelInfo(strChannelId.toUtf8().constData(), camera) != 0) {
-        ShowMessageBoxEx(this, tr("This Chanel not exist!"), 1);
+        PageServicesOf(this).Tell(this, tr("This Chanel not exist!"));
         return -1;
     }
     EMapOpenVideo item;
@@ -683,7 +681,7 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
         if (nResult == 0)
             GoToPreset({item.strChannelId});
         else if (pWnd->CellNote(0).isEmpty())
-            ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
+            PageServicesOf(this).Tell(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()));
     }
     return 0;
 }
@@ -691,7 +689,7 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
 QRealPlayWnd* QEmapCtrl::NewPopup()
 {
     if (m_popups.size() >= kMaxPopups) {
-        ShowMessageBoxEx(this, tr("The max wnds of Video Played is %1!").arg(kMaxPopups), 1);
+        PageServicesOf(this).Tell(this, tr("The max wnds of Video Played is %1!").arg(kMaxPopups));
         return nullptr;
     }
     const qint64 nId = m_nNextWnd++;
@@ -720,7 +718,7 @@ int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
         if (item.strChannelId.isEmpty() || !m_pInfo)
             continue;
         if (m_pInfo->GetLinkResource(item.strChannelId.toUtf8().constData(), linked) != 0 || linked.empty()) {
-            ShowMessageBoxEx(this, tr("No Linking Camera!"), 1);
+            PageServicesOf(this).Tell(this, tr("No Linking Camera!"));
             continue;
         }
         // The popup's four cells take the first linked cameras that may be opened now.
@@ -736,7 +734,7 @@ int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
         if (!pWnd)
             return -1;
         if (pWnd->OpenVideo(cameras) != 0)
-            ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
+            PageServicesOf(this).Tell(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()));
         else
             GoToPreset(cameras);
     }
@@ -881,10 +879,7 @@ void QEmapCtrl::SetPlaybackComponent(IPlaybackComponent* pPlayback)
 
 void QEmapCtrl::ShowNotifyText(const QString& strText)
 {
-    if (!m_pNotify || strText.isEmpty())
-        return;
-    m_pNotify->AddNotifyText(strText);
-    m_pNotify->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 int QEmapCtrl::OnOperatingLockRecord(EMapOperatorLockRecord* pItems, int nCount)
@@ -983,11 +978,11 @@ bool QEmapCtrl::CanOpen(const QString& strChannel, bool bCheckState)
     const QString strShown = QString::fromStdString(strName.empty() ? id.toStdString() : strName);
     int nState = 0;
     if (bCheckState && m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 2) {
-        ShowMessageBoxEx(this, tr("%1 is off line.").arg(strShown), 1);
+        PageServicesOf(this).Tell(this, tr("%1 is off line.").arg(strShown));
         return false;
     }
     if (!m_pInfo->IsRight(id.constData(), kRightView, kUnitVideo)) {
-        ShowMessageBoxEx(this, tr("You have no right to watch %1.").arg(strShown), 1);
+        PageServicesOf(this).Tell(this, tr("You have no right to watch %1.").arg(strShown));
         return false;
     }
     return true;
@@ -1053,7 +1048,7 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* pItems, int nCount)
     for (const EMapOpenRecord& item : items) {
         const bool bKnown = m_channelPlayback.count(item.strChannelId) != 0;
         if (!bKnown && m_mapPlaybackWnd.size() >= kMaxRecordPopups) {
-            ShowMessageBoxEx(this, tr("The max wnds of Record Played is %1!").arg(kMaxRecordPopups), 1);
+            PageServicesOf(this).Tell(this, tr("The max wnds of Record Played is %1!").arg(kMaxRecordPopups));
             break;
         }
         if (!item.begin.isValid() || !item.end.isValid() || !(item.begin < item.end)) {
@@ -1077,15 +1072,13 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* pItems, int nCount)
         m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice);
         const QString strChannelName = QString::fromStdString(strName.empty() ? id.toStdString() : strName);
         if (item.nSource == 2 && (nDevState != 1 || nChnlState == 8)) {
-            ShowMessageBoxEx(
-                this,
-                tr("%1 is offline, donot support playbacking!")
-                    .arg(nDevState != 1 ? QString::fromStdString(device.m_strName) : strChannelName),
-                1);
+            PageServicesOf(this).Tell(
+                this, tr("%1 is offline, donot support playbacking!")
+                          .arg(nDevState != 1 ? QString::fromStdString(device.m_strName) : strChannelName));
             continue;
         }
         if (!m_pInfo->IsRight(id.constData(), 2, 1)) {
-            ShowMessageBoxEx(this, tr("%1 has no right to playback!").arg(strChannelName), 1);
+            PageServicesOf(this).Tell(this, tr("%1 has no right to playback!").arg(strChannelName));
             continue;
         }
         QPlaybackCommonCtrl* pWnd = nullptr;
@@ -1121,7 +1114,7 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* pItems, int nCount)
         return 0;
     int nResult = m_bQuerying ? m_query.QueryRecord(params.data(), int(params.size())) : -1;
     if (nResult == RecordQueryResult::kBusy &&
-        ShowMessageBoxEx(this, tr("Querying now,cancel or not!"), 3) == 1) {
+        PageServicesOf(this).Confirm(this, tr("Querying now,cancel or not!"))) {
         m_query.CanncelQueryRequest();
         nResult = m_query.QueryRecord(params.data(), int(params.size()));
     }

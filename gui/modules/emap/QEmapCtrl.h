@@ -42,7 +42,6 @@ class ITalkStreamComponent;
 class ITVMatrixTaskComponent;
 class QEmapTVMatrixWnd;
 class QMatrixTaskListener;
-class QNotifyDlg;
 class QPlayBackListener;
 class IRealStreamComponent;
 class IRenderComponent;
@@ -103,7 +102,6 @@ public:
     QSnapPic* Snapshots() const { return m_pSnap; }
     // Queues the text on the module's toast and shows it.
     void ShowNotifyText(const QString& strText);
-    QNotifyDlg* NotifyDlg() const { return m_pNotify; }
     // The word the token is made with, shared with the e-map server.
     void SetRealmWord(const std::string& strRealm) { m_strRealm = strRealm; }
     // Builds the page address and loads it: 0, -1 without a log-in component,
@@ -262,7 +260,6 @@ private:
     QSnapPic* m_pSnap = nullptr;
     // Lock requests waiting for their answer, by sequence number.
     std::map<int, RecordLockOperation> m_pendingLocks;
-    QNotifyDlg* m_pNotify = nullptr;
     QAlarmListener* m_pAlarmListener = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QMap<qint64, QPointer<QRealPlayWnd>> m_popups;

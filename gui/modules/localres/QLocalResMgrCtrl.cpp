@@ -1,6 +1,6 @@
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
 
-#include "gui/common/QNotifyDlg.h"
+#include "gui/common/IPageServices.h"
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
@@ -25,7 +25,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -62,7 +61,6 @@ QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pResViewCtrl, &QResViewCtrl::sgnResFileCut, this, &QLocalResMgrCtrl::OnResFileCut);
     connect(m_pResViewCtrl->Action(), &QResMgrRClickAction::sgnDeleteRecordFile, this,
             &QLocalResMgrCtrl::sgnDeleteRecordFile);
-    m_pToast = new QNotifyDlg(this);
 }
 
 QLocalResMgrCtrl::~QLocalResMgrCtrl()
@@ -120,11 +118,9 @@ void QLocalResMgrCtrl::ShowFound(const PicCaptureInfoSet& pictures, const Record
     const bool bNoPictures = m_pQuery->PictureBox()->isChecked() && pictures.empty();
     const bool bNoRecords = m_pQuery->RecordBox()->isChecked() && records.empty();
     if (bNoPictures)
-        m_pToast->AddNotifyText(ModuleText("No Local picture"));
+        PageServicesOf(this).Notify(ModuleText("No Local picture"));
     if (bNoRecords)
-        m_pToast->AddNotifyText(ModuleText("No Local record"));
-    if (bNoPictures || bNoRecords)
-        m_pToast->show();
+        PageServicesOf(this).Notify(ModuleText("No Local record"));
 }
 
 void QLocalResMgrCtrl::ShowEverything()
@@ -138,7 +134,6 @@ int QLocalResMgrCtrl::Init(const QString& strDbName, const QString& strPictures,
                            const QString& strDbFolder)
 {
     m_store.SetFolders(strPictures, strRecordings);
-    m_pResViewCtrl->SetStartFolder(m_store.RecordFolder());
     const int nResult = m_store.Open(strDbName, strDbFolder);
     // The first page decodes while the window is still being made.
     Refresh();
@@ -238,7 +233,6 @@ void QLocalResMgrCtrl::SetPicturePath(const QString& strFolder)
 void QLocalResMgrCtrl::SetRecordPath(const QString& strFolder)
 {
     m_store.SetFolders(QString(), strFolder);
-    m_pResViewCtrl->SetStartFolder(m_store.RecordFolder());
 }
 
 void QLocalResMgrCtrl::Refresh()
@@ -435,7 +429,7 @@ void QLocalResMgrCtrl::HandleOpenLocalImage(const QString& strPath)
 void QLocalResMgrCtrl::Open(const QLocalResItem& item)
 {
     if (item.bMissing || !QFileInfo(item.Path()).isFile()) {
-        ShowMessageBoxEx(this, ModuleText("the file is not existed!"), 1);
+        PageServicesOf(this).Tell(this, ModuleText("the file is not existed!"));
         return;
     }
     if (item.kind == QLocalResItem::Recording) {

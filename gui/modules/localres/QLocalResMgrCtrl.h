@@ -28,7 +28,6 @@ class CRecordAccess;
 class CTreeMsgTransfer;
 class QQueryLocalResCtrl;
 class QFileOperator;
-class QNotifyDlg;
 class QPicPreviewCtrl;
 class QResBaseViewWidget;
 class QResViewCtrl;
@@ -39,8 +38,6 @@ class QResViewCtrl;
 class QLocalResMgrCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
-    // The short notices of the page (a query that found nothing).
-    QNotifyDlg* Toast() const { return m_pToast; }
     static constexpr int kPageSize = 32;
     enum Filter { All, Pictures, Recordings };
 
@@ -141,7 +138,6 @@ private:
     QResViewCtrl* m_pResViewCtrl = nullptr;
     QPointer<QPicPreviewCtrl> m_pPreview;
     QComboBox* m_pFilter = nullptr;
-    QNotifyDlg* m_pToast = nullptr;
     QLabel* m_pEmpty = nullptr;
     int m_nPage = 0;
     int m_nFilter = All;

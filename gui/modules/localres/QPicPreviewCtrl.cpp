@@ -2,8 +2,8 @@
 
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/modules/localres/QResViewWidget.h"
 
@@ -165,8 +165,6 @@ QPicPreviewCtrl::QPicPreviewCtrl(QWidget* pParent) : QDialog(pParent)
     pLayout->addWidget(m_pStripArea);
     pLayout->addWidget(m_pInfo);
     pLayout->addLayout(pButtons);
-    m_pNotify = new QNotifyDlg(this);
-    m_pNotify->hide();
     connect(pPrevious, &QPushButton::clicked, this, &QPicPreviewCtrl::OnPrevious);
     connect(pNext, &QPushButton::clicked, this, &QPicPreviewCtrl::OnNext);
     connect(pZoomIn, &QPushButton::clicked, this, &QPicPreviewCtrl::OnZoomIn);
@@ -196,7 +194,7 @@ int QPicPreviewCtrl::SetPictureList(int nIndex, const ResFileItem_Info_t* pItem,
     if (!pItem || list.isEmpty())
         return -1;
     if (!QFileInfo(pItem->Path()).isFile()) {
-        ShowMessageBoxEx(this, FormText("the file is not existed!"), 1);
+        PageServicesOf(this).Tell(this, FormText("the file is not existed!"));
         return -1;
     }
     if (bOutside)
@@ -312,16 +310,16 @@ void QPicPreviewCtrl::OnSaveInfo()
         return;
     const QString strReason = m_pReason->currentIndex() >= 0 ? m_pReason->currentText() : QString();
     if (strReason.size() > kMaxNoteLength) {
-        ShowMessageBoxEx(this, tr("Lenth of resean is 80 character!"), 1);
+        PageServicesOf(this).Tell(this, tr("Lenth of resean is 80 character!"));
         return;
     }
     const QString strRemark = m_pRemark->toPlainText();
     if (strRemark.size() > kMaxNoteLength) {
-        ShowMessageBoxEx(this, tr("Lenth of remark is 80 character!"), 1);
+        PageServicesOf(this).Tell(this, tr("Lenth of remark is 80 character!"));
         return;
     }
     if (strRemark.contains('"') || strRemark.contains('<') || strRemark.contains('>')) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QObject", "Can't fill in \""), 1);
+        PageServicesOf(this).Tell(this, QCoreApplication::translate("QObject", "Can't fill in \""));
         return;
     }
     PicCaptureInfo record = *m_pRecord;
@@ -330,8 +328,7 @@ void QPicPreviewCtrl::OnSaveInfo()
     const bool bSaved = m_pDatabase->UpdatePicCapture(record) == 0;
     if (bSaved)
         *m_pRecord = record;
-    m_pNotify->AddNotifyText(bSaved ? tr("Update picture successfully") : tr("Update picture failed"));
-    m_pNotify->show();
+    PageServicesOf(this).Notify(bSaved ? tr("Update picture successfully") : tr("Update picture failed"));
 }
 
 void QPicPreviewCtrl::FitToView()

@@ -15,7 +15,6 @@ namespace GXM {
 
 class CDBHandler;
 struct PicCaptureInfo;
-class QNotifyDlg;
 class QResViewWidget;
 
 // The large view of one picture, stepping through the pictures of the list
@@ -46,7 +45,6 @@ public:
     QComboBox* ReasonBox() const { return m_pReason; }
     QTextEdit* RemarkEdit() const { return m_pRemark; }
     QPushButton* SaveButton() const { return m_pSave; }
-    QNotifyDlg* Notify() const { return m_pNotify; }
     QResViewWidget* Strip() const { return m_pStrip; }
     QPushButton* CloseButton() const { return m_pClose; }
 
@@ -94,7 +92,6 @@ private:
     QPushButton* m_pSave = nullptr;
     QPushButton* m_pClose = nullptr;
     QWidget* m_pRecordPane = nullptr;
-    QNotifyDlg* m_pNotify = nullptr;
     QScrollArea* m_pStripArea = nullptr;
     QResViewWidget* m_pStrip = nullptr;
 };

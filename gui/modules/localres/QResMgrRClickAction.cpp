@@ -1,7 +1,7 @@
 #include "gui/modules/localres/QResMgrRClickAction.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResStore.h"
 #include "gui/modules/localres/QResMgrMenu.h"
@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -31,11 +30,6 @@ QResMgrRClickAction::QResMgrRClickAction(QWidget* pParent)
 {
     qRegisterMetaType<ResFile_List>("ResFile_List");
     qRegisterMetaType<ResFile_List>("GXM::ResFile_List");
-    m_folderPicker = [](QWidget* pWidget, const QString& strTitle) {
-        return QFileDialog::getExistingDirectory(
-            pWidget, strTitle, QDir::homePath(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    };
     // Emitted on the worker's thread, so delivered queued.
     connect(this, &QResMgrRClickAction::sgnOperSucceed, this, &QResMgrRClickAction::OnOperSucceed);
     m_pCmd->SetListener(this);
@@ -109,12 +103,20 @@ void QResMgrRClickAction::ShowNotify(const QString& strText)
 {
     if (!m_pGrid)
         return;
-    if (!m_pToast) {
-        m_pToast = new QNotifyDlg(m_pGrid);
-        m_pToast->hide();
-    }
-    m_pToast->AddNotifyText(strText);
-    m_pToast->show();
+    PageServicesOf(m_pGrid).Notify(strText);
+}
+
+QString QResMgrRClickAction::ChooseTargetFolder(const QList<QLocalResItem>& items) const
+{
+    const QString strTitle = tr("Open Directory");
+    if (m_folderPicker)
+        return m_folderPicker(m_pParent, strTitle);
+    // Pictures alone go where the user keeps pictures; anything else with the recordings.
+    const bool bPictures = std::all_of(items.begin(), items.end(), [](const QLocalResItem& item) {
+        return item.kind == QLocalResItem::Picture;
+    });
+    return PageServicesOf(m_pParent).ChooseFolder(m_pParent, strTitle,
+                                                  bPictures ? FileKind::Picture : FileKind::Recording);
 }
 
 bool QResMgrRClickAction::ConfirmLargeSelection(const QList<QLocalResItem>& items)
@@ -124,7 +126,7 @@ bool QResMgrRClickAction::ConfirmLargeSelection(const QList<QLocalResItem>& item
         nBytes += std::max<qint64>(0, QFileInfo(item.Path()).size());
     if (nBytes / 1024 / 1024 < kLargeSelectionMiB)
         return true;
-    return ShowMessageBoxEx(m_pParent, tr("This file is Over Large! Continu or Cancel"), 3) == 1;
+    return PageServicesOf(m_pParent).Confirm(m_pParent, tr("This file is Over Large! Continu or Cancel"));
 }
 
 bool QResMgrRClickAction::IsBusy(const QLocalResItem& item) const
@@ -182,7 +184,8 @@ void QResMgrRClickAction::DeleteSelected()
                 free.append(item);
         if (!free.isEmpty() && !ConfirmLargeSelection(free))
             return;
-        if (!free.isEmpty() && ShowMessageBoxEx(m_pParent, tr("Are you sure to delete selected items?"), 3) != 1)
+        if (!free.isEmpty() &&
+            !PageServicesOf(m_pParent).Confirm(m_pParent, tr("Are you sure to delete selected items?")))
             return;
     }
     const QList<QLocalResItem> items = TakeFree(selected);
@@ -208,7 +211,7 @@ void QResMgrRClickAction::ExportSelected(bool bMove)
         Release(ResFile_List(free.begin(), free.end()));
         return;
     }
-    const QString strFolder = m_folderPicker(m_pParent, tr("Open Directory"));
+    const QString strFolder = ChooseTargetFolder(free);
     if (strFolder.isEmpty()) {
         Release(ResFile_List(free.begin(), free.end()));
         return;
@@ -222,10 +225,8 @@ void QResMgrRClickAction::ExportSelected(bool bMove)
         bool bReplace = false;
         if (QFileInfo(strTarget).isFile() &&
             QFileInfo(strTarget).canonicalFilePath() != QFileInfo(item.Path()).canonicalFilePath()) {
-            bReplace =
-                ShowMessageBoxEx(
-                    m_pParent,
-                    tr("%1 already exists, replace or not?").arg(QFileInfo(item.strName).fileName()), 3) == 1;
+            bReplace = PageServicesOf(m_pParent).Confirm(
+                m_pParent, tr("%1 already exists, replace or not?").arg(QFileInfo(item.strName).fileName()));
             // A copy the operator declined is left out; a move that cannot go is told.
             if (!bReplace && !bMove) {
                 passed.append(item);
@@ -289,7 +290,7 @@ void QResMgrRClickAction::OnOperSucceed(int nOperation, ResFile_List list, QStri
 void QResMgrRClickAction::OnJobMessages(int, int, const QStringList& errors)
 {
     if (!errors.isEmpty())
-        ShowMessageBoxEx(m_pParent, errors.join('\n'), 1);
+        PageServicesOf(m_pParent).Tell(m_pParent, errors.join('\n'));
 }
 
 }  // namespace GXM

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResItem.h"
 
@@ -39,10 +38,8 @@ public:
     // Ends the worker: the job running ends first, the rest are dropped.
     void Stop();
     QFileOperator* FileOperator() const;
-    // The short notices (files still being worked on); null until the first.
-    QNotifyDlg* Toast() const { return m_pToast; }
-
-    // Answered by tests instead of dialogs.
+    // Picks the target folder of an export in place of the folder dialog; unset, the page's
+    // services ask.
     using FolderPicker = std::function<QString(QWidget* pParent, const QString& strTitle)>;
     void SetFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
 
@@ -81,11 +78,11 @@ private:
     void Queue(int nOperation, const QList<QLocalResItem>& items, const QString& strFolder = QString(),
                const QVector<bool>& replace = {});
     void ShowNotify(const QString& strText);
+    QString ChooseTargetFolder(const QList<QLocalResItem>& items) const;
     void OnJobMessages(int nOperation, int nFailed, const QStringList& errors);
 
     QWidget* m_pParent;
     QResViewWidget* m_pGrid = nullptr;
-    QPointer<QNotifyDlg> m_pToast;
     FolderPicker m_folderPicker;
     QResMgrMenuCmd* m_pCmd;
     // The files queued or in work, by kind and id: a picture and a recording may share an id.

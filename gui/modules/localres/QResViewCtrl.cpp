@@ -1,5 +1,6 @@
 #include "gui/modules/localres/QResViewCtrl.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/modules/localres/QResMgrRClickAction.h"
@@ -7,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,10 +42,6 @@ QResViewCtrl::QResViewCtrl(QWidget* pParent) : QWidget(pParent)
     InitLocalResResources();
     m_cellSizes = {{1, QSize(88, 66)}, {2, QSize(120, 90)}, {3, QSize(148, 111)}, {4, QSize(252, 189)}};
     SetupForm();
-    m_filePicker = [](QWidget* pParent, const QString& strCaption, const QString& strFolder,
-                      const QString& strFilter) {
-        return QFileDialog::getOpenFileName(pParent, strCaption, strFolder, strFilter);
-    };
 
     // The left button gives smaller thumbnails, the right one larger.
     m_btnZoomIn->setToolTip(QCoreApplication::translate("QResViewCtrl", "ZoomIn"));
@@ -317,9 +313,7 @@ void QResViewCtrl::OnLocalVideoBtnClicked()
     const QString strFilter =
         tr("All (*.zav *.hav *.avi *.ts *.bav *.jpg *.bmp);;Video (*.zav *.hav *.avi *.ts *.bav);;Image "
            "(*.jpg *.bmp)");
-    const QString strFolder =
-        m_strStartFolder.isEmpty() ? QDir::currentPath() + "/Record/" : m_strStartFolder;
-    QString strPath = m_filePicker(this, strCaption, strFolder, strFilter);
+    QString strPath = PageServicesOf(this).ChooseOpenFile(this, strCaption, FileKind::Recording, strFilter);
     if (strPath.isEmpty())
         return;
     strPath = QDir::toNativeSeparators(strPath);

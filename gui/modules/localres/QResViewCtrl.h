@@ -44,12 +44,6 @@ public:
     QResMgrRClickAction* Action() const { return m_pRClickAction; }
     // The store the right-click action's jobs work on.
     int SetStore(QLocalResStore* pStore);
-    // Where the file dialog of the local-file button starts.
-    void SetStartFolder(const QString& strFolder) { m_strStartFolder = strFolder; }
-    // Answered by tests instead of the file dialog.
-    using FilePicker = std::function<QString(QWidget* pParent, const QString& strCaption,
-                                             const QString& strFolder, const QString& strFilter)>;
-    void SetFilePicker(FilePicker picker) { m_filePicker = std::move(picker); }
     // The slider value a press at x on a slider w wide with that maximum gives; -1: the press is swallowed.
     static int SliderValueAt(int nX, int nWidth, int nMaximum);
     // Whether a chosen file opens in the picture preview rather than the player.
@@ -116,8 +110,6 @@ private:
     int m_nRecCount = 0;
     int m_nCurrentPage = 0;
     int m_nTotalPages = 0;
-    QString m_strStartFolder;
-    FilePicker m_filePicker;
 };
 
 }  // namespace GXM

@@ -8,8 +8,8 @@
 #include "client/media/IDownloadComponent.h"
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -187,8 +187,7 @@ void QDownLoadMgrDlg::BuildForm()
         if (pTask == nullptr)
             return;
         if (!QFileInfo::exists(pTask->strFile)) {
-            QMessageBoxEx box(this);
-            box.ShowMessage(tr("The file is not existed!"), 1);
+            PageServicesOf(this).Tell(this, tr("The file is not existed!"));
             return;
         }
         // The desktop's own file manager shows the folder.
@@ -351,8 +350,7 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
             !QFileInfo::exists(old.strFile))
             continue;
         // Asked with nothing held: the component's workers go on meanwhile.
-        QMessageBoxEx box(this);
-        if (box.ShowMessage(tr("This record has been downloaded, download it again?"), 3) != 1)
+        if (!PageServicesOf(this).Confirm(this, tr("This record has been downloaded, download it again?")))
             return DownloadMgrResult::kDeclined;
         break;
     }
@@ -361,8 +359,7 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
     // Read at the click: the root reserve of the disk is not ours to fill.
     const QStorageInfo storage(strFolder);
     if (storage.isValid() && storage.bytesAvailable() < kReserveBytes) {
-        QMessageBoxEx box(this);
-        box.ShowMessage(tr("Space not Enough!"), 1);
+        PageServicesOf(this).Tell(this, tr("Space not Enough!"));
         return DownloadMgrResult::kNoSpace;
     }
     if (task.strChannelName.isEmpty())
@@ -641,13 +638,10 @@ void QDownLoadMgrDlg::OnDelete()
     const QList<QString> files = CheckedFiles(nList);
     if (files.isEmpty())
         return;
-    {
-        QMessageBoxEx box(this);
-        if (box.ShowMessage(nList == 0 ? tr("Delete the checked downloads and their partial files?")
-                                       : tr("Delete the checked files from the disk?"),
-                            3) != 1)
-            return;
-    }
+    if (!PageServicesOf(this).Confirm(this, nList == 0
+                                                ? tr("Delete the checked downloads and their partial files?")
+                                                : tr("Delete the checked files from the disk?")))
+        return;
     for (const QString& strFile : files)
         Forget(strFile);
     Rebuild();

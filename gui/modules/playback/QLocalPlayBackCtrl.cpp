@@ -1,5 +1,6 @@
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -238,9 +238,9 @@ int QLocalPlayBackCtrl::PlayFile(const QString& strPath)
     if (nResult != 0) {
         WBL_LOG(kLocalPlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "PlayFile: the player refused %s",
                 strPath.toUtf8().constData());
-        ShowMessageBoxEx(this, tr("The file cannot be played: %1").arg(QFileInfo(strPath).fileName()), 1);
+        PageServicesOf(this).Tell(this,
+                                  tr("The file cannot be played: %1").arg(QFileInfo(strPath).fileName()));
     } else {
-        m_strLastFolder = QFileInfo(strPath).absolutePath();
         m_pWnd->SmartWnd()->SetWndTitle(0, QFileInfo(strPath).fileName());
         ShowRecordInfo(strPath);
         SelectListRow(strPath);
@@ -414,7 +414,7 @@ void QLocalPlayBackCtrl::OnListDbClicked(const QModelIndex& index)
     if (!m_bEndReached)
         Stop();
     if (!QFileInfo::exists(strPath)) {
-        ShowMessageBoxEx(this, tr("the file is not existed!"), 1);
+        PageServicesOf(this).Tell(this, tr("the file is not existed!"));
         return;
     }
     PlayFile(strPath);
@@ -594,30 +594,15 @@ int QLocalPlayBackCtrl::SwitchSound()
     return nResult;
 }
 
-void QLocalPlayBackCtrl::SetStartFolder(const QString& strFolder)
-{
-    if (strFolder.isEmpty() || !m_strLastFolder.isEmpty())
-        return;
-    m_strLastFolder = strFolder;
-    if (m_pChooser != nullptr)
-        m_pChooser->setDirectory(strFolder);
-}
-
 void QLocalPlayBackCtrl::OnOpenClicked()
 {
-    // Not modal: the window goes on playing while the operator looks for a file.
-    if (m_pChooser == nullptr) {
-        m_pChooser = new QFileDialog(
-            this, tr("Open a recording"), m_strLastFolder.isEmpty() ? QDir::homePath() : m_strLastFolder,
-            tr("Recordings (*.mp4 *.ts *.avi *.mkv *.flv *.asf *.dav *.h264 *.h265);;"
-               "All files (*)"));
-        m_pChooser->setFileMode(QFileDialog::ExistingFile);
-        m_pChooser->setOption(QFileDialog::DontUseNativeDialog);
-        connect(m_pChooser, &QFileDialog::fileSelected, this,
-                [this](const QString& strPath) { PlayFile(strPath); });
-    }
-    m_pChooser->show();
-    m_pChooser->raise();
+    // Downloads land in the user's recordings folder, where the chooser starts.
+    const QString strPath = PageServicesOf(this).ChooseOpenFile(
+        this, tr("Open a recording"), FileKind::Recording,
+        tr("Recordings (*.mp4 *.ts *.avi *.mkv *.flv *.asf *.dav *.h264 *.h265);;"
+           "All files (*)"));
+    if (!strPath.isEmpty())
+        PlayFile(strPath);
 }
 
 void QLocalPlayBackCtrl::OnPlayFinish()

@@ -7,7 +7,6 @@
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
 
-#include <QFileDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -48,8 +47,6 @@ public:
     void SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
     int UnInit();
 
-    // Where the file chooser opens until the operator has played a file of another folder.
-    void SetStartFolder(const QString& strFolder);
     // Stops what plays and plays the file; -1 for an empty path or a file the player refuses.
     int PlayFile(const QString& strPath);
     // Play after a stop, pause while playing, resume while paused or stepping.
@@ -84,7 +81,6 @@ public:
     QLabel* DeviceLabel() const { return m_pDevName; }
     QLabel* TimeLabel() const { return m_pRecTime; }
     QTimer* PlayTimer() const { return m_pPlayTimer; }
-    QFileDialog* FileChooser() const { return m_pChooser; }
     // A control by its name: BTN_OPEN, BTN_CLOSE, BTN_PLAY, BTN_STOP, BTN_STEP,
     // BTN_STEP_BACK, BTN_SOUND, BTN_BACK, BTN_LOOP; null for any other.
     QAbstractButton* Button(const char* pszObjectName) const;
@@ -137,12 +133,10 @@ private:
     Render m_render;
     bool m_bRendering = false;
     QLocalPlayBackWnd* m_pWnd = nullptr;
-    QPointer<QFileDialog> m_pChooser;
     QPlayBackCtrlBar* m_pBar = nullptr;
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pClose = nullptr;
     QLabel* m_pStatus = nullptr;
-    QString m_strLastFolder;
     QSlider* m_pSlider = nullptr;
     QListView* m_pList = nullptr;
     QStringListModel* m_pListModel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 
 #include <QCoreApplication>
@@ -123,7 +124,7 @@ void QLockDlg::OnbtnClickedLock()
 {
     const QString strRefusal = CheckReason(GetReason());
     if (!strRefusal.isEmpty()) {
-        ShowMessageBoxEx(this, strRefusal, 1);
+        PageServicesOf(this).Tell(this, strRefusal);
         return;
     }
     accept();

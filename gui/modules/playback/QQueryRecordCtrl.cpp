@@ -2,11 +2,12 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/CQueryImp.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QIniSettings.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
@@ -294,7 +295,7 @@ void QQueryRecordCtrl::OnBnClickedBtnSearch()
     m_nStreamType = 0;
     m_vecRecordType = RecordTypes();
     if (m_vecRecordType.empty()) {
-        ShowMessageBoxEx(this, tr("please choose record video type."), 1);
+        PageServicesOf(this).Tell(this, tr("please choose record video type."));
         return;
     }
     m_nRecordType = m_vecRecordType.front();
@@ -308,7 +309,7 @@ void QQueryRecordCtrl::OnBnClickedBtnSearch()
     if (m_pSliceBegin->time() < m_pSliceEnd->time())
         TimeSliceSearch();
     else
-        ShowMessageBoxEx(this, tr("Begintime must bigger than endtime"), 1);
+        PageServicesOf(this).Tell(this, tr("Begintime must bigger than endtime"));
 }
 
 void QQueryRecordCtrl::TimeSliceSearch()
@@ -318,12 +319,12 @@ void QQueryRecordCtrl::TimeSliceSearch()
     std::unique_ptr<QueryCondition> pCond = CreateQueryCond();
     const std::vector<std::string> channels = CheckedChannels();
     if (channels.empty()) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QQueryBaseCtrl", "Please select one channel at least!"),
-                         1);
+        PageServicesOf(this).Tell(
+            this, QCoreApplication::translate("QQueryBaseCtrl", "Please select one channel at least!"));
         return;
     }
     if (channels.size() > 1) {
-        ShowMessageBoxEx(this, tr("TimeSlice Query:you can only select one channel!"), 1);
+        PageServicesOf(this).Tell(this, tr("TimeSlice Query:you can only select one channel!"));
         return;
     }
     GetQueryTime();
@@ -335,11 +336,12 @@ void QQueryRecordCtrl::TimeSliceSearch()
     m_nBeginTime = day.isValid() ? int64_t(QNoDstDateTime(QDateTime(day, m_pSliceBegin->time())).toTime_t()) : 0;
     m_nEndTime = day.isValid() ? int64_t(QNoDstDateTime(QDateTime(day, m_pSliceEnd->time())).toTime_t()) : 0;
     if (m_nBeginTime == 0 || m_nEndTime == 0 || m_nBeginTime >= m_nEndTime) {
-        ShowMessageBoxEx(this, QCoreApplication::translate("QQueryBaseCtrl", "Please check the time!"), 1);
+        PageServicesOf(this).Tell(this,
+                                  QCoreApplication::translate("QQueryBaseCtrl", "Please check the time!"));
         return;
     }
     if (m_nEndTime - m_nBeginTime < m_nWndDivision) {
-        ShowMessageBoxEx(this, tr("record length is too short!"), 1);
+        PageServicesOf(this).Tell(this, tr("record length is too short!"));
         return;
     }
     WriteQueryLog(channels.front().c_str(), "Query Record in time Slice");
@@ -402,7 +404,7 @@ int QQueryRecordCtrl::QueryChannels(const QStringList& channels, int nSource, co
 
 bool QQueryRecordCtrl::AskDropBusyQuery(QWidget* pParent)
 {
-    return ShowMessageBoxEx(pParent, tr("Querying now,cancel or not!"), 3) == 1;
+    return PageServicesOf(pParent).Confirm(pParent, tr("Querying now,cancel or not!"));
 }
 
 void QQueryRecordCtrl::OnQueryRecordBusy()

@@ -3,10 +3,10 @@
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPlaybackComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/modules/playback/QTableOperateWidget.h"
 
@@ -126,11 +126,7 @@ void QRecordLockListDlg::InitTable()
         if (index.row() >= 0)
             SetCurrentRow(index.row());
     });
-    if (m_pNotifyDlg == nullptr) {
-        m_pNotifyDlg = new QNotifyDlg(this);
-        connect(this, &QRecordLockListDlg::sgnShowNotifyDlg, this, &QRecordLockListDlg::ShowNotifyDlg);
-        m_pNotifyDlg->hide();
-    }
+    connect(this, &QRecordLockListDlg::sgnShowNotifyDlg, this, &QRecordLockListDlg::ShowNotifyDlg);
 }
 
 int QRecordLockListDlg::SetComponents(IPlaybackComponent* pPlayback, IDeviceInfoComponent* pDeviceInfo,
@@ -153,8 +149,6 @@ void QRecordLockListDlg::ReleaseComponents()
 {
     if (m_pListener != nullptr && m_pPlayback != nullptr)
         m_pPlayback->DeleteListen(m_pListener);
-    delete m_pNotifyDlg;
-    m_pNotifyDlg = nullptr;
     delete m_pListener;
     m_pListener = nullptr;
     m_pPlayback = nullptr;
@@ -281,7 +275,7 @@ void QRecordLockListDlg::OnUnlockBtnClicked()
         ShowNotifyDlg(LockListTr("The lower level user can not operator to unlock record!"));
         return;
     }
-    if (ShowMessageBoxEx(this, LockListTr("Are you sure operator to unlock record?"), 3) != 1)
+    if (!PageServicesOf(this).Confirm(this, LockListTr("Are you sure operator to unlock record?")))
         return;
     SendUnlock(m_nCurRow);
 }
@@ -326,18 +320,18 @@ void QRecordLockListDlg::OnBtnUnLockBatch()
         if (m_pModel->item(i, kNo)->checkState() == Qt::Checked)
             ++nChecked;
     if (nChecked == 0) {
-        ShowMessageBoxEx(this, tr("no Item is selected."), 1);
+        PageServicesOf(this).Tell(this, tr("no Item is selected."));
         return;
     }
     if (nChecked > kMaxBatch) {
-        ShowMessageBoxEx(this, tr("the max operatingItem isnot more than 30"), 1);
+        PageServicesOf(this).Tell(this, tr("the max operatingItem isnot more than 30"));
         return;
     }
     if (!MayOperateLocks(m_pClientInit)) {
         ShowNotifyDlg(LockListTr("The lower level user can not operator to unlock record!"));
         return;
     }
-    if (ShowMessageBoxEx(this, LockListTr("Are you sure operator to unlock record?"), 3) != 1)
+    if (!PageServicesOf(this).Confirm(this, LockListTr("Are you sure operator to unlock record?")))
         return;
     for (int i = 0; i < m_pModel->rowCount(); ++i)
         if (m_pModel->item(i, kNo)->checkState() != Qt::Unchecked)
@@ -390,10 +384,7 @@ void QRecordLockListDlg::ShowNotifyDlg(const QString& strMsg)
     if (strMsg.isEmpty())
         return;
     m_strLastNotice = strMsg;
-    if (m_pNotifyDlg != nullptr) {
-        m_pNotifyDlg->AddNotifyText(strMsg);
-        m_pNotifyDlg->show();
-    }
+    PageServicesOf(this).Notify(strMsg);
 }
 
 void QRecordLockListDlg::Renumber()

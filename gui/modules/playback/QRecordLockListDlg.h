@@ -25,7 +25,6 @@ class IOprLogHandleComponent;
 class IPlaybackComponent;
 class IPlaybackListener;
 class QCheckBoxHeader;
-class QNotifyDlg;
 class QPlayBackListener;
 
 // The locked spans a lock query found: play one, unlock one, or unlock up to
@@ -101,7 +100,6 @@ private:
     IClientInitComponent* m_pClientInit = nullptr;
     IOprLogHandleComponent* m_pOprLog = nullptr;
     QPlayBackListener* m_pListener = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     CPendingLockBook m_pending;
     QTimer* m_pLockTimer = nullptr;
     // The entries by row, in table order.

@@ -2,8 +2,8 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IQuerySubsscriber.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -72,8 +72,6 @@ QRecordMarkPage::QRecordMarkPage(QWidget* pParent) : QWidget(pParent)
     pSubscriber->onTags = [this](std::shared_ptr<QueryRecTagSet_t> set) { OnTagSet(set); };
     pSubscriber->onLocks = [this](std::shared_ptr<QueryRecLockSet_t> set) { OnLockSet(set); };
     m_pSubscriber = std::move(pSubscriber);
-    m_pNotifyDlg = new QNotifyDlg(this);
-    m_pNotifyDlg->hide();
 }
 
 QRecordMarkPage::~QRecordMarkPage() = default;
@@ -233,8 +231,7 @@ void QRecordMarkPage::ShowNotify(const QString& strText)
     if (strText.isEmpty())
         return;
     m_notices.append(strText);
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
+    PageServicesOf(this).Notify(strText);
 }
 
 QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)

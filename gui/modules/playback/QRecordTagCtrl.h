@@ -26,7 +26,6 @@ class IDeviceInfoComponent;
 class IOprLogHandleComponent;
 class IQuerySubsscriber;
 class QDeviceTreeWndOrg;
-class QNotifyDlg;
 class QQueryMarkCtrl;
 class QQueryTagCondWnd;
 class QQueryTagCtrl;
@@ -54,7 +53,6 @@ public:
     QDateTimeEdit* BeginEdit() const { return m_pBegin; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
     QPushButton* SearchButton() const { return m_pSearch; }
-    QNotifyDlg* Notify() const { return m_pNotifyDlg; }
     CPlayback* Playback() { return &m_playback; }
     QStringList Notices() const { return m_notices; }
     // The open playback windows, by the id they were opened under.
@@ -97,7 +95,6 @@ protected:
     CPlayback m_playback;
     CQueryImp m_query;
     bool m_bStarted = false;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QQueryMarkCtrl* m_pPanel = nullptr;
     CTreeMsgTransfer* m_pTreeWorker = nullptr;

@@ -2,9 +2,9 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IQuerySubsscriber.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/query/QQueryBaseImp.h"
 #include "gui/common/query/QQueryLockRecCondWnd.h"
@@ -194,11 +194,11 @@ void QReocrdLockCtrl::OnUnLockRecordForce()
     }
     const std::vector<std::string> channels = PickedChannels();
     if (channels.empty()) {
-        ShowMessageBoxEx(this, tr("Please select one channel at least!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select one channel at least!"));
         return;
     }
     if (channels.size() > size_t(kMaxForceChannels)) {
-        ShowMessageBoxEx(this, tr("Please select 10 channels at most!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select 10 channels at most!"));
         return;
     }
     const std::string strNow =

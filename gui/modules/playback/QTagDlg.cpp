@@ -3,6 +3,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "client/media/IPlaybackComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/playback/IRecordTagListListener.h"
@@ -175,7 +176,7 @@ void QTagDlg::OnOkBtnClicked()
     const QString strContent = m_pContent->text();
     const QString strRefusal = CheckTag(strSubject, strContent);
     if (!strRefusal.isEmpty()) {
-        ShowMessageBoxEx(this, strRefusal, 1);
+        PageServicesOf(this).Tell(this, strRefusal);
         return;
     }
     m_strSubject = strSubject;

@@ -2,9 +2,9 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPlaybackComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/modules/playback/IRecordTagListListener.h"
 #include "gui/modules/playback/QTableOperateWidget.h"
@@ -133,10 +133,6 @@ void QTagMgrDlg::InitTable()
     connect(m_pTable, &QTableView::clicked, this,
             [this](const QModelIndex& index) { SetCurrentRow(index.row()); });
     connect(m_pClose, &QPushButton::clicked, this, &QTagMgrDlg::OnClose);
-    if (m_pNotifyDlg == nullptr) {
-        m_pNotifyDlg = new QNotifyDlg(this);
-        m_pNotifyDlg->hide();
-    }
 }
 
 int QTagMgrDlg::InitComponents(IPlaybackComponent* pPlayback, IDeviceInfoComponent* pDeviceInfo,
@@ -298,7 +294,7 @@ void QTagMgrDlg::OnDelBtnClicked()
     const int nTagId = int(m_pModel->index(m_nCurRow, kNo).data(Qt::UserRole).toUInt());
     for (const RecordTagItem& tag : m_vecTagInfo)
         if (tag.nTagId == nTagId) {
-            if (ShowMessageBoxEx(this, tr("Are you sure delete this Tag?"), 3) != 1)
+            if (!PageServicesOf(this).Confirm(this, tr("Are you sure delete this Tag?")))
                 return;
             const RecordTagItem sent = tag;
             if (m_pPlayback->OperatorTagInfo(sent, kDelete) < 0)
@@ -481,10 +477,10 @@ int QTagMgrDlg::DeleteCheckedTags()
         if (m_pModel->index(i, kNo).data(Qt::CheckStateRole).toInt() == Qt::Checked)
             ids.push_back(int(m_pModel->index(i, kNo).data(Qt::UserRole).toUInt()));
     if (ids.empty()) {
-        ShowMessageBoxEx(this, tr("Please select items to delete"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select items to delete"));
         return 0;
     }
-    if (ShowMessageBoxEx(this, tr("Are you sure batch delete Tag?"), 3) != 1)
+    if (!PageServicesOf(this).Confirm(this, tr("Are you sure batch delete Tag?")))
         return 0;
     for (int nId : ids) {
         RecordTagItem tag;
@@ -499,10 +495,7 @@ void QTagMgrDlg::ShowMessage(const QString& strText)
     if (strText.isEmpty())
         return;
     m_strLastNotice = strText;
-    if (m_pNotifyDlg != nullptr) {
-        m_pNotifyDlg->AddNotifyText(strText);
-        m_pNotifyDlg->show();
-    }
+    PageServicesOf(this).Notify(strText);
 }
 
 QTagMgrDlgEx::QTagMgrDlgEx(QWidget* pParent) : QTagMgrDlg(pParent)

@@ -19,7 +19,6 @@ class IDeviceInfoComponent;
 class IPlaybackComponent;
 class IPlaybackListener;
 class IRecordTagListListener;
-class QNotifyDlg;
 class QPlayBackListener;
 
 // The tags of a window or of a tag query in a table: play, edit or delete the
@@ -56,7 +55,6 @@ public:
 
     QTableView* Table() const { return m_pTable; }
     QStandardItemModel* Model() const { return m_pModel; }
-    QNotifyDlg* Notify() const { return m_pNotifyDlg; }
     QPlayBackListener* OwnListener() const { return m_pPlaybackListener; }
     int CurrentRow() const { return m_nCurRow; }
     const std::vector<RecordTagItem>& Tags() const { return m_vecTagInfo; }
@@ -97,7 +95,6 @@ protected:
     IPlaybackComponent* m_pPlayback = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IClientInitComponent* m_pClientInit = nullptr;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
     std::vector<RecordTagItem> m_vecTagInfo;
     IRecordTagListListener* m_pTagListListener = nullptr;
     QPlayBackListener* m_pPlaybackListener = nullptr;

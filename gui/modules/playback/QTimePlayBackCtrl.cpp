@@ -3,9 +3,9 @@
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IQuerySubsscriber.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -496,8 +496,6 @@ QLocalPlayBackCtrl* QTimePlayBackCtrl::OpenLocalPlayback()
         pPage->resize(1024, 700);
         m_pLocalPage = pPage;
     }
-    // Downloads land there: the chooser starts where the operator will look first.
-    m_pLocalPage->SetStartFolder(m_pDownloadDlg->DownloadPath());
     m_pLocalPage->show();
     m_pLocalPage->raise();
     m_pLocalPage->activateWindow();
@@ -584,11 +582,7 @@ void QTimePlayBackCtrl::ShowNotifyDlg(const QString& strText)
 {
     m_strLastNotice = strText;
     WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "notice: %s", strText.toUtf8().constData());
-    if (m_pNotify == nullptr)
-        m_pNotify = new QNotifyDlg(this);
-    m_pNotify->AddNotifyText(strText);
-    // Made hidden below the screen's edge: the dialog's timer slides it up.
-    m_pNotify->show();
+    PageServicesOf(this).Notify(strText);
     emit sgnNotice(strText);
     emit sgnShowNotifyDlg(strText);
 }

@@ -44,7 +44,6 @@ class QDeviceTreeWnd;
 class QDownloadByDlg;
 class QDownLoadMgrDlg;
 class QLocalPlayBackCtrl;
-class QNotifyDlg;
 class QPlayBackCtrlBar;
 class QPlayBackListener;
 class QPlaybackProgressModule;
@@ -430,7 +429,6 @@ private:
     QWidget* m_pFullScreenBar = nullptr;
     QTimer* m_pThumbTimer = nullptr;
     QSnapPic* m_pSnap = nullptr;
-    QNotifyDlg* m_pNotify = nullptr;
     QTagMgrDlg* m_pTagList = nullptr;
     IClientInitComponent* m_pClientInit = nullptr;
     std::unique_ptr<CTagListCalls> m_pTagCalls;

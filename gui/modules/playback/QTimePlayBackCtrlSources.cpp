@@ -2,8 +2,8 @@
 // were removed or went offline, the reasons a playback failed, and the
 // window buttons (snapshot, download, tags).
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
@@ -131,10 +131,9 @@ int QTimePlayBackCtrl::StopSourceDownload(const QString& strId)
     if (!m_pDownloadDlg->IsDownloading() || pInfo == nullptr || !MatchesSource(pInfo->strCameraId, strId))
         return 0;
     m_pDownloadDlg->StopDownload();
-    ShowMessageBoxEx(this,
-                     strId.contains('$') ? tr("Chnl is offline or removed, stop to download!")
-                                         : tr("Device is offline or removed, stop to download!"),
-                     1);
+    PageServicesOf(this).Tell(this, strId.contains('$')
+                                        ? tr("Chnl is offline or removed, stop to download!")
+                                        : tr("Device is offline or removed, stop to download!"));
     return 0;
 }
 
@@ -174,7 +173,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
         const Grid::PlayCtrlInfo* pOther = m_pGrid->Record(i);
         if (pOther != nullptr && pOther->nPlayStatus != 0 && pOther->bMatrixPlay &&
             pOther->strMatrixChnlId == strChannel) {
-            ShowMessageBoxEx(this, tr("the channel is Matrix,please select another channel!"), 1);
+            PageServicesOf(this).Tell(this, tr("the channel is Matrix,please select another channel!"));
             return;
         }
     }

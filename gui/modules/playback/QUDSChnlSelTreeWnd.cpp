@@ -1,5 +1,6 @@
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -106,7 +107,7 @@ void QUDSChnlSelTreeWnd::OnBnClickedBtnOk()
     if (pItem == nullptr)
         return;
     if (!pItem->GetType().Intersects(MatrixChannel())) {
-        ShowMessageBoxEx(this, tr("Please select one matrix channel first!"), 1);
+        PageServicesOf(this).Tell(this, tr("Please select one matrix channel first!"));
         return;
     }
     emit sgnOnChnlSelected(pItem->GetId(), m_nWnd);

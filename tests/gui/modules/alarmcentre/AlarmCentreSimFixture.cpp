@@ -69,6 +69,8 @@ void AlarmCentreSim::SetUp()
     ASSERT_EQ(0, m_init->SetAlarmAnalyse(m_alarm));
     m_centre.reset(new GXM::QAlarmManageCtrl);
     m_link.reset(new GXM::QAlarmLinkCtrl);
+    GXM::AttachPageServices(m_centre.get(), m_services);
+    GXM::AttachPageServices(m_link.get(), m_services);
     ASSERT_EQ(0, m_centre->Init(m_alarm));
     ASSERT_EQ(0, m_link->Init(m_alarm));
     ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));

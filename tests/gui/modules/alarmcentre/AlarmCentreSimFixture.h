@@ -19,6 +19,7 @@
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
 #include "gui/support/ClientInitDone.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
@@ -55,6 +56,8 @@ protected:
     GXM::CAlarmAnalyseInstance m_alarmHolder;
     GXM::IAlarmAnalyse* m_alarm = nullptr;
     InitDone m_steps;
+    // The questions and notices of the centre and the linkage window.
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     std::unique_ptr<GXM::QAlarmManageCtrl> m_centre;
     std::unique_ptr<GXM::QAlarmLinkCtrl> m_link;
 };

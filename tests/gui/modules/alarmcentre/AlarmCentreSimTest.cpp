@@ -24,7 +24,7 @@
 #include "gui/common/QNotifyDlg.h"
 
 #include "gui/common/QAlarmManageTableView.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailDealWithDlg.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailListDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -172,14 +172,9 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     // and the row follows the answer, unticked.
     QPushButton* pBatch = m_centre->History()->findChild<QPushButton*>("m_pBtnBatchDealWith");
     ASSERT_NE(nullptr, pBatch);
-    QString strAsked;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        strAsked = box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
     QTest::mouseClick(pBatch, Qt::LeftButton);
-    QMessageBoxEx::SetAnswerer(nullptr);
-    EXPECT_EQ("Please select one alarm", strAsked);
+    ASSERT_FALSE(m_services->Questions().isEmpty());
+    EXPECT_EQ("Please select one alarm", m_services->Questions().back().strText);
     pHistory->setData(pHistory->index(nRow, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ("1", m_centre->History()->findChild<QLabel*>("m_labelSelectNum")->text());
     QTest::mouseClick(pBatch, Qt::LeftButton);
@@ -355,10 +350,14 @@ TEST_F(AlarmCentreSim, PastFiveHundredRowsTheHistoryWaitsForTheScrollAndAnEmptyC
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-waits-for-scroll");
 
     // The meeting room has none: told, and the server room asked at once though 620 rows are shown.
+    // Told in the program's own notice window, on screen.
+    auto program = std::make_shared<GXM::QProgramPageServices>();
+    GXM::AttachPageServices(pHistory, program);
     ASSERT_NO_FATAL_FAILURE(ScrollToEnd(pHistory));
     ASSERT_TRUE(settle(platformsim::SimAlarmServer::kDemoHistoryCount + 2));
     EXPECT_EQ(4, asked());
-    GXM::QNotifyDlg* pToast = pHistory->NotifyDlg();
+    GXM::QNotifyDlg* pToast = program->NoticeWindow();
+    ASSERT_NE(nullptr, pToast);
     EXPECT_TRUE(pToast->isVisible());
     EXPECT_EQ(QString("channelMeeting Roomdon't have any alarm info!"), pToast->CurrentText());
     EXPECT_EQ(0, finished.count());

@@ -106,7 +106,15 @@ protected:
     GXM::Render m_render;
     GXM::CPlayback m_playback;
     GXM::CQueryImp m_query;
+    // The handling pane asks through the message box itself or through the page's services.
     QStringList m_boxes;
+    QStringList Boxes() const
+    {
+        QStringList texts = m_boxes;
+        for (const auto& question : m_services->Questions())
+            texts << question.strText;
+        return texts;
+    }
     // The tear-down drops the centre, which keeps it, first.
     GXM::CIvsDraw m_ivs;
 };
@@ -295,8 +303,9 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     QTest::mouseClick(pDeal->Radio(GXM::Alarm_DealWith_Resolved), Qt::LeftButton);
     pDeal->IdeaEdit()->setPlainText("Checked <at> the desk");
     QTest::mouseClick(pDeal->OkButton(), Qt::LeftButton);
-    ASSERT_EQ(1, m_boxes.size());
-    EXPECT_TRUE(m_boxes[0].startsWith("Be true that the DealIdea is not include"));
+    const QStringList boxes = Boxes();
+    ASSERT_EQ(1, boxes.size());
+    EXPECT_TRUE(boxes[0].startsWith("Be true that the DealIdea is not include"));
     const auto pDetailNotices = guitest::TestPageServices::Make();
     GXM::AttachPageServices(pDetail, pDetailNotices);
     pDeal->IdeaEdit()->setPlainText("Visitor checked in");

@@ -15,7 +15,7 @@
 
 #include <QCheckBox>
 #include "AlarmCentreSimFixture.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkListShowDlg.h"
@@ -52,13 +52,9 @@ protected:
     void SetUp() override
     {
         AlarmCentreSim::SetUp();
+        GXM::AttachPageServices(&m_list, m_services);
         m_list.Init(m_entity.get(), nullptr, m_init->OwnDeviceInfo());
         m_list.SetClock([this] { return m_nNow; });
-    }
-    void TearDown() override
-    {
-        QMessageBoxEx::SetAnswerer(nullptr);
-        AlarmCentreSim::TearDown();
     }
     // What the grid reports when it gave the camera a window and the stream opened.
     void Opened(const GXM::AlarmSource_t& source, const char* pszCamera, int nWnd)
@@ -173,15 +169,12 @@ TEST_F(AlarmLinkList, ALockNeedsAPlayingVideoAndDeletingAPlayingSourceAsks)
     EXPECT_FALSE(m_list.Record(source)->bLocked);
 
     QSignalSpy closes(&m_list, &GXM::QAlarmLinkListShowDlg::sgnListDlgCloseVideo);
-    int nAsked = 0;
-    for (int nAnswer : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
-            ++nAsked;
-            return nAnswer;
-        });
+    const int nAsked = m_services->Questions().size();
+    for (GXM::Answer answer : {GXM::Answer::Cancel, GXM::Answer::Ok}) {
+        m_services->Answer(answer);
         m_list.DeleteAlarmSources({source});
     }
-    EXPECT_EQ(2, nAsked);
+    EXPECT_EQ(nAsked + 2, m_services->Questions().size());
     ASSERT_EQ(1, closes.count()) << "declined first, then confirmed";
     EXPECT_EQ(4, closes.at(0).at(0).toInt());
     EXPECT_EQ(0, m_list.SourceModel()->rowCount());

@@ -25,10 +25,10 @@
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/AlarmWavePlayer.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCellGrid.h"
 #include "gui/modules/alarmcentre/QAlarmLinkControlBtnDlg.h"
@@ -178,9 +178,7 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
     EXPECT_FALSE(pList->TimerActive());
 
     // Closing the window asks while videos play; once confirmed they stop and the list hears of it.
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     QTest::mouseClick(m_link->CloseButton(), Qt::LeftButton);
-    QMessageBoxEx::SetAnswerer(nullptr);
     EXPECT_FALSE(m_link->isVisible());
     EXPECT_EQ(0, pVideo->OpenCount());
     EXPECT_EQ("", pVideos->index(0, 1).data().toString());
@@ -192,6 +190,7 @@ TEST_F(AlarmLinkVideo, AnAlarmOpensItsLinkedCellsSwitchesItsSirenAndPlaysItsSoun
 TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
 {
     GXM::QAlarmLinkVideoWndDlg wnd;
+    GXM::AttachPageServices(&wnd, m_services);
     wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
     int64_t nNow = 1767000000;
     wnd.SetClock([&] { return nNow; });
@@ -227,12 +226,12 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
     // Lock the screen division at one window: the next video replaces the only usable one,
     // the old video is reported closed before the new one is placed.
     wnd.OnSetSplitNum(0);
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Rejected); });
+    m_services->Answer(GXM::Answer::Cancel);
     wnd.OnLockScreenDivision(true);
     EXPECT_FALSE(wnd.LockScreenDivision()) << "declined: a hidden window plays";
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    m_services->Answer(GXM::Answer::Ok);
     wnd.OnLockScreenDivision(true);
-    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ(0, m_services->PendingAnswers()) << "both asked";
     EXPECT_TRUE(wnd.LockScreenDivision());
     EXPECT_EQ(1, wnd.OpenCount()) << "the hidden window closed";
     order.clear();
@@ -250,7 +249,8 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
     order.clear();
     wnd.OnOpenVideo(source, "Reception", 10, cameras[3]);
     EXPECT_TRUE(order.empty());
-    ASSERT_NE(nullptr, wnd.NotifyDlg());
+    ASSERT_FALSE(m_services->Notices().isEmpty());
+    EXPECT_EQ("Can not find a suitable window to open video!", m_services->Notices().back());
     EXPECT_EQ(cameras[2], wnd.WndInfo(0).strCameraId);
 
     // Unlocked from the cell bar: the source is no longer wholly locked; it can be replaced again.
@@ -287,12 +287,9 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
 
     // Closing everything with video only in hidden windows asks nothing and reports all 36.
     closed.clear();
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) -> int {
-        ADD_FAILURE() << "no question for hidden windows";
-        return QDialog::Rejected;
-    });
+    const int nAsked = m_services->Questions().size();
     EXPECT_EQ(0, wnd.AskCloseAllWnd());
-    QMessageBoxEx::SetAnswerer(nullptr);
+    EXPECT_EQ(nAsked, m_services->Questions().size()) << "no question for hidden windows";
     EXPECT_EQ(36, closed.count());
     EXPECT_EQ(0, wnd.OpenCount());
     wnd.Release();
@@ -303,6 +300,7 @@ TEST_F(AlarmLinkVideo, WindowsAreChosenReplacedLockedAndFreedByTheirTime)
 TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
 {
     GXM::QAlarmLinkVideoWndDlg wnd;
+    GXM::AttachPageServices(&wnd, m_services);
     wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
     GXM::QAlarmLinkCellGrid* pGrid = wnd.Grid();
     const GXM::AlarmSource_t source{"DEMO-NVR-01$1$0$0", 3};
@@ -337,6 +335,7 @@ TEST_F(AlarmLinkVideo, CellsOfAnOfflineDeviceComeBackAndThoseOfARemovedOneClose)
 TEST_F(AlarmLinkVideo, TheCellMenuSwitchesTheOverlaysOfAnAnalysisCellAndDragsExchangeNothing)
 {
     GXM::QAlarmLinkVideoWndDlg wnd;
+    GXM::AttachPageServices(&wnd, m_services);
     wnd.Init(&m_stream, &m_render, m_init->OwnDeviceInfo());
     GXM::CIvsDraw ivs;
     ASSERT_EQ(0, wnd.SetIvsDrawComponent(&ivs));
@@ -443,14 +442,9 @@ protected:
         ASSERT_EQ(0, m_link->SetTalkComponent(&m_talk, m_entity.get()));
         EXPECT_NE(0, m_link->SetTalkComponent(&m_talk, m_entity.get())) << "given once";
         GXM::QTalkMediaTranDlg::SetAnswerer([](GXM::QTalkMediaTranDlg&) { return true; });
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.push_back(box.m_txtMsg->text().toStdString());
-            return int(QDialog::Accepted);
-        });
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
         m_link.reset();
         m_talk.DetachComponent();
@@ -461,7 +455,16 @@ protected:
     QTemporaryDir m_dir;
     kva_test::Process m_peer;
     GXM::CTalkStreamOperation m_talk;
-    std::vector<std::string> m_boxes;
+    // The questions asked since the last ClearBoxes().
+    std::vector<std::string> Boxes() const
+    {
+        std::vector<std::string> texts;
+        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
+            texts.push_back(m_services->Questions()[n].strText.toStdString());
+        return texts;
+    }
+    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
+    int m_nFirstBox = 0;
 };
 
 TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoCloses)
@@ -485,13 +488,13 @@ TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoClo
     };
     for (const Refusal& c :
          {Refusal{2, "This window has no playing video!"}, Refusal{1, "Device have not talk right!"}}) {
-        m_boxes.clear();
+        ClearBoxes();
         const int nBefore = Talks();
         pVideo->OnSetSelectWnd(c.nWnd);
         pVideo->OnTalkBtnClicked();
         EXPECT_FALSE(pGrid->IsTalking()) << c.pszBox;
-        ASSERT_FALSE(m_boxes.empty()) << c.pszBox;
-        EXPECT_EQ(c.pszBox, m_boxes.back());
+        ASSERT_FALSE(Boxes().empty()) << c.pszBox;
+        EXPECT_EQ(c.pszBox, Boxes().back());
         EXPECT_EQ(nBefore, Talks()) << c.pszBox;
         EXPECT_EQ("Open Talk", pTalk->text().toStdString()) << c.pszBox;
     }
@@ -526,12 +529,12 @@ TEST_F(AlarmLinkTalk, TheSelectedCellAndACellsBarTalkToItsDeviceUntilItsVideoClo
     EXPECT_TRUE(pGrid->BarTalk()->isChecked());
     ASSERT_TRUE(live_test::WaitFor([&] { return Talks() > nTalks + 1; }));
     // Another cell cannot talk while one does.
-    m_boxes.clear();
+    ClearBoxes();
     pGrid->SetHoverWnd(1);
     pGrid->BarTalk()->click();
     EXPECT_EQ(0, pGrid->TalkCell());
-    ASSERT_FALSE(m_boxes.empty());
-    EXPECT_EQ("Other device is  talking!", m_boxes.back());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ("Other device is  talking!", Boxes().back());
     // The list closes the window: its talk ends with it, and the button is reset.
     pVideo->OnSetSelectWnd(0);
     pVideo->OnListDlgCloseVideo(0);

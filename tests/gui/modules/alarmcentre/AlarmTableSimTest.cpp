@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "AlarmCentreSimFixture.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAlarmManageTableView.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
@@ -36,7 +36,6 @@ protected:
     void TearDown() override
     {
         AlarmCentreSim::TearDown();
-        QMessageBoxEx::SetAnswerer(nullptr);
         m_skin.reset();
     }
 
@@ -87,14 +86,10 @@ TEST_F(AlarmTableSim, TheHeaderTicksAndClearsRowsAndTheProcessIconHandlesOneAlar
     EXPECT_EQ("0", pSelected->text());
 
     // Batch handling with nothing ticked asks for a choice and sends nothing.
-    QString strAsked;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        strAsked = box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
     QSignalSpy dealt(pShow, &GXM::QAlarmManageAlarmShowDlg::sgnDealWith);
     QTest::mouseClick(pShow->findChild<QAbstractButton*>("m_pBtnBatchDealWith"), Qt::LeftButton);
-    EXPECT_EQ("Please select one alarm", strAsked);
+    ASSERT_FALSE(m_services->Questions().isEmpty());
+    EXPECT_EQ("Please select one alarm", m_services->Questions().back().strText);
     EXPECT_EQ(0, dealt.count());
     EXPECT_FALSE(pShow->DealWithDialog()->isVisible());
 

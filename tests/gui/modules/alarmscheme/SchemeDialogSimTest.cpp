@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "Module/RWSDKModuleFactory.h"
+#include "SchemeSimFixture.h"
 #include "client/components/AlarmSchemeData.h"
 #include "client/components/XMLAlarmParser.h"
-#include "SchemeSimFixture.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/CSchemePackage.h"
@@ -34,6 +34,7 @@
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -43,21 +44,6 @@ using schemetest::OtherClient;
 
 class SchemeDialogSimTest : public schemetest::SchemeSimFixture {
 protected:
-    void SetUp() override
-    {
-        SchemeSimFixture::SetUp();
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.push_back(box.m_txtMsg->text());
-            return m_bDecline ? int(QDialog::Rejected) : int(QDialog::Accepted);
-        });
-    }
-    void TearDown() override
-    {
-        QMessageBoxEx::SetAnswerer(nullptr);
-        QAlarmSchemeListDlg::SetFileChooser(nullptr);
-        SchemeSimFixture::TearDown();
-    }
-
     int RowOf(QAlarmSchemeListDlg* list, const QString& name)
     {
         for (int row = 0; row < list->Model()->rowCount(); ++row)
@@ -70,15 +56,27 @@ protected:
         const SchemeListInfo_t* row = list->Book()->Row(name);
         return row && row->dbId > 0 && !list->Book()->IsUploading(name) && list->Book()->Record(name);
     }
-    QString LastBox() const { return m_boxes.empty() ? QString() : m_boxes.back(); }
+    QString LastBox() const { return Boxes().empty() ? QString() : Boxes().back(); }
     size_t StoredCount()
     {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         return m_sim.Groups().schemes.size();
     }
 
-    std::vector<QString> m_boxes;
-    bool m_bDecline = false;
+    // The questions asked since the last ClearBoxes(), in order.
+    std::vector<QString> Boxes() const
+    {
+        std::vector<QString> texts;
+        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
+            texts.push_back(m_services->Questions()[n].strText);
+        return texts;
+    }
+    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
+    // Every question from now on answered with Cancel, or with OK (Enter).
+    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? Answer::Cancel : Answer::Ok); }
+
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    int m_nFirstBox = 0;
 };
 
 // What the wizard made, the way it comes back from the platform.
@@ -104,9 +102,12 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     OtherClient watcher;
     ASSERT_TRUE(watcher.LogIn(m_sim.Port()));
     QAlarmSchemeListDlg watching(nullptr);
+    AttachPageServices(&watching, m_services);
     watching.SetComponents(watcher.init->OwnDeviceInfo(), watcher.alarm);
 
     QAlarmSchemeMainDlg dlg;
+
+    AttachPageServices(&dlg, m_services);
     dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
     dlg.resize(1024, 768);
     dlg.show();
@@ -178,10 +179,10 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-sources");
 
     // Finishing without links asks first; the scheme goes to the platform.
-    m_boxes.clear();
+    ClearBoxes();
     QTest::mouseClick(wizard->FinishButton(), Qt::LeftButton);
-    ASSERT_EQ(1u, m_boxes.size());
-    EXPECT_EQ(QStringLiteral("Sure not to set link info"), m_boxes[0]);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(QStringLiteral("Sure not to set link info"), Boxes()[0]);
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_TRUE(list->isVisible());
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Night-watch"); }));
@@ -201,6 +202,7 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
         OtherClient later;
         ASSERT_TRUE(later.LogIn(m_sim.Port()));
         QAlarmSchemeListDlg fresh(nullptr);
+        AttachPageServices(&fresh, m_services);
         ASSERT_TRUE(live_test::WaitFor([&] {
             fresh.SetComponents(later.init->OwnDeviceInfo(), later.alarm);
             return Settled(&fresh, "Night-watch");
@@ -212,7 +214,8 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     // Exported to a package and imported back over itself.
     const QString path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("night-watch.xml");
     QFile::remove(path);
-    QAlarmSchemeListDlg::SetFileChooser([&](const QString&, const QString&, bool) { return path; });
+    m_services->ChoosePath(path);
+    m_services->ChoosePath(path);
     const int row = RowOf(list, "Night-watch");
     ASSERT_GE(row, 0);
     list->Model()->item(row, 0)->setCheckState(Qt::Checked);
@@ -226,6 +229,12 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
     const int64_t oldId = made.schemeId;
     QTest::mouseClick(list->Button("m_btnImport"), Qt::LeftButton);
     EXPECT_EQ(QStringLiteral("The count of scheme file that Imported is:1."), LastBox());
+    // Both dialogs start among the user's documents.
+    ASSERT_EQ(2, m_services->FileRequests().size());
+    EXPECT_EQ(guitest::TestPageServices::FileRequest::Save, m_services->FileRequests()[0].request);
+    EXPECT_EQ(guitest::TestPageServices::FileRequest::Open, m_services->FileRequests()[1].request);
+    for (const auto& request : m_services->FileRequests())
+        EXPECT_EQ(FileKind::Document, request.kind) << request.strCaption.toStdString();
     ASSERT_TRUE(live_test::WaitFor([&] {
         return Settled(list, "Night-watch") && list->Book()->Record("Night-watch")->schemeId != oldId;
     }));
@@ -248,6 +257,7 @@ TEST_F(SchemeDialogSimTest, WizardSchemeIsSavedSeenElsewhereFoundAfterALogInAndI
 TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
 {
     QAlarmSchemeMainDlg dlg;
+    AttachPageServices(&dlg, m_services);
     dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
     QAlarmSchemeListDlg* list = dlg.List();
     ASSERT_TRUE(live_test::WaitFor([&] { return RowOf(list, "Demo watch") >= 0 && list->Book()->Record("Demo watch"); }));
@@ -299,10 +309,11 @@ TEST_F(SchemeDialogSimTest, BrokenPackagesAreRefusedWholeWithAReason)
         if (c.size > 0)
             ASSERT_TRUE(file.resize(c.size));
         file.close();
-        m_boxes.clear();
+        ClearBoxes();
         list->ImportFrom(path);
-        ASSERT_EQ(1u, m_boxes.size()) << c.what;
-        EXPECT_TRUE(m_boxes[0].startsWith(QString::fromUtf8(c.says))) << c.what << ": " << m_boxes[0].toStdString();
+        ASSERT_EQ(1u, Boxes().size()) << c.what;
+        EXPECT_TRUE(Boxes()[0].startsWith(QString::fromUtf8(c.says)))
+            << c.what << ": " << Boxes()[0].toStdString();
         EXPECT_EQ(nullptr, list->Book()->Row("Fine-two")) << c.what;
         EXPECT_FALSE(list->Book()->SaveTimer()->isActive()) << c.what;
     }
@@ -349,6 +360,7 @@ protected:
 TEST_F(SchemeListOpsSimTest, LaunchCloseTemplateAndDeleteGoToThePlatform)
 {
     QAlarmSchemeMainDlg dlg;
+    AttachPageServices(&dlg, m_services);
     dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
     dlg.resize(1024, 600);
     dlg.show();
@@ -417,6 +429,7 @@ using namespace GXM;
 TEST_F(SchemeDialogSimTest, ASchemeChangedElsewhereWhileModifiedHereIsAskedAbout)
 {
     QAlarmSchemeMainDlg dlg;
+    AttachPageServices(&dlg, m_services);
     dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
     dlg.resize(1024, 768);
     dlg.show();
@@ -443,13 +456,13 @@ TEST_F(SchemeDialogSimTest, ASchemeChangedElsewhereWhileModifiedHereIsAskedAbout
             list->Model()->index(RowOf(list, "Demo watch"), QAlarmSchemeListDlg::COL_NAME));
         ASSERT_TRUE(dlg.Wizard()->isVisible());
         EXPECT_EQ(12u, dlg.Wizard()->GetConfigAlarmScheme()->sources.size());
-        m_boxes.clear();
-        m_bDecline = !accept;
+        ClearBoxes();
+        Decline(!accept);
         const char* description = accept ? "Changed-twice" : "Changed-once";
         ASSERT_EQ(CAlarmSchemeBook::SAVE_SENT, changeElsewhere(description));
-        ASSERT_TRUE(live_test::WaitFor([&] { return !m_boxes.empty(); }));
-        EXPECT_TRUE(m_boxes[0].startsWith(QStringLiteral("The current shceme has been modified by IP:")))
-            << m_boxes[0].toStdString();
+        ASSERT_TRUE(live_test::WaitFor([&] { return !Boxes().empty(); }));
+        EXPECT_TRUE(Boxes()[0].startsWith(QStringLiteral("The current shceme has been modified by IP:")))
+            << Boxes()[0].toStdString();
         ASSERT_TRUE(live_test::WaitFor([&] {
             const AlarmScheme_t* record = list->Book()->Record("Demo watch");
             return record && record->description == description;
@@ -459,7 +472,7 @@ TEST_F(SchemeDialogSimTest, ASchemeChangedElsewhereWhileModifiedHereIsAskedAbout
         if (!accept)
             EXPECT_EQ("Changed-once", dlg.Wizard()->GetConfigAlarmScheme()->description)
                 << "the wizard edits the other client's scheme";
-        m_bDecline = false;
+        Decline(false);
         if (!accept)
             QTest::mouseClick(dlg.Wizard()->CancelButton(), Qt::LeftButton);
         // The other client's own answer is not waited for here.

@@ -22,8 +22,7 @@
 #include <vector>
 
 #include "SchemeSimFixture.h"
-#include "gui/common/QMessageBoxEx.h"
-#include "gui/common/QNotifyDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
@@ -34,6 +33,7 @@
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -42,19 +42,6 @@ using schemetest::OtherClient;
 
 class SchemeLinkSimTest : public schemetest::SchemeSimFixture {
 protected:
-    void SetUp() override
-    {
-        SchemeSimFixture::SetUp();
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.push_back(box.m_txtMsg->text().toStdString());
-            return int(QDialog::Accepted);
-        });
-    }
-    void TearDown() override
-    {
-        QMessageBoxEx::SetAnswerer(nullptr);
-        SchemeSimFixture::TearDown();
-    }
     static int RowOf(QAlarmSchemeListDlg* list, const QString& name)
     {
         for (int row = 0; row < list->Model()->rowCount(); ++row)
@@ -78,9 +65,22 @@ protected:
         QStandardItem* item = page->Model()->item(row, column);
         return item ? item->text() : QString();
     }
-    std::string LastBox() const { return m_boxes.empty() ? std::string() : m_boxes.back(); }
+    std::string LastBox() const { return Boxes().empty() ? std::string() : Boxes().back(); }
 
-    std::vector<std::string> m_boxes;
+    // The questions asked since the last ClearBoxes(), in order.
+    std::vector<std::string> Boxes() const
+    {
+        std::vector<std::string> texts;
+        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
+            texts.push_back(m_services->Questions()[n].strText.toStdString());
+        return texts;
+    }
+    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
+    // Every question from now on answered with Cancel, or with OK (Enter).
+    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? Answer::Cancel : Answer::Ok); }
+
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    int m_nFirstBox = 0;
 };
 
 // The settings and links a later log-in must find.
@@ -117,6 +117,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
 {
     const char* const kPresetCamera = "DEMO-PTZ-01$1$0$0";
     QAlarmSchemeMainDlg dlg;
+    AttachPageServices(&dlg, m_services);
     dlg.Init(DeviceInfo(), m_alarm, m_entity.get());
     dlg.resize(1100, 768);
     dlg.show();
@@ -258,9 +259,9 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-outputs");
 
     // Links are set, so finishing asks nothing.
-    m_boxes.clear();
+    ClearBoxes();
     QTest::mouseClick(wizard->FinishButton(), Qt::LeftButton);
-    EXPECT_TRUE(m_boxes.empty()) << LastBox();
+    EXPECT_TRUE(Boxes().empty()) << LastBox();
     ASSERT_TRUE(live_test::WaitFor([&] { return Settled(list, "Gate-links"); }));
     const AlarmScheme_t made = *list->Book()->Record("Gate-links");
     ASSERT_EQ(2u, made.periods.size());
@@ -281,6 +282,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
         OtherClient later;
         ASSERT_TRUE(later.LogIn(m_sim.Port()));
         QAlarmSchemeListDlg fresh(nullptr);
+        AttachPageServices(&fresh, m_services);
         ASSERT_TRUE(live_test::WaitFor([&] {
             fresh.SetComponents(later.init->OwnDeviceInfo(), later.alarm);
             return Settled(&fresh, "Gate-links");
@@ -303,6 +305,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     OtherClient later;
     ASSERT_TRUE(later.LogIn(m_sim.Port()));
     QAlarmSchemeListDlg fresh(nullptr);
+    AttachPageServices(&fresh, m_services);
     ASSERT_TRUE(live_test::WaitFor([&] {
         fresh.SetComponents(later.init->OwnDeviceInfo(), later.alarm);
         return Settled(&fresh, "Gate-links");
@@ -310,6 +313,7 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     AlarmScheme_t gone = *fresh.Book()->Record("Gate-links");
     ASSERT_EQ(3u, gone.sources.front().linkVideos.size()) << "the record keeps it until saved";
     QAlarmSchemeConfigDlg other(nullptr);
+    AttachPageServices(&other, m_services);
     other.Init(later.init->OwnDeviceInfo(), later.entity.get());
     other.resize(1007, 653);
     other.show();
@@ -320,8 +324,8 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     QAlarmSchemeLinkVideoDlg* left = other.LinkPage()->VideoPage();
     ASSERT_EQ(2, left->Model()->rowCount());
     EXPECT_EQ(1, left->DroppedCount());
-    EXPECT_EQ(QStringLiteral("1 linked channel(s) no longer on the platform left out."),
-              left->NotifyDlg()->CurrentText());
+    EXPECT_EQ(QStringList{"1 linked channel(s) no longer on the platform left out."}, m_services->Notices())
+        << "the operator is told in the program's notice window";
     skin_test::Save(other.grab().toImage(), "alarmscheme-wizard-links-dropped");
     other.UnInit();
     fresh.ReleaseComponents();

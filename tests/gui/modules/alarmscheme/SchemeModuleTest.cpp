@@ -8,11 +8,12 @@
 
 #include <vector>
 
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeListDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeMainDlg.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -22,17 +23,25 @@ class SchemeModuleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.push_back(box.m_txtMsg->text());
-            return int(QDialog::Accepted);
-        });
+        AttachPageServices(&m_module, m_services);
         m_module.resize(1024, 768);
         m_module.show();
     }
-    void TearDown() override { QMessageBoxEx::SetAnswerer(nullptr); }
+    // The questions asked since the last ClearBoxes(), in order.
+    std::vector<QString> Boxes() const
+    {
+        std::vector<QString> texts;
+        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
+            texts.push_back(m_services->Questions()[n].strText);
+        return texts;
+    }
+    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
+    // Every question from now on answered with Cancel, or with OK (Enter).
+    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? Answer::Cancel : Answer::Ok); }
 
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    int m_nFirstBox = 0;
     QAlarmSchemeMainDlg m_module;
-    std::vector<QString> m_boxes;
 };
 
 TEST_F(SchemeModuleTest, OfflineClosesTheWizardAndDisablesTheListUntilBack)
@@ -71,17 +80,17 @@ TEST_F(SchemeModuleTest, AFinishedSchemeThatCannotBeSentIsSaidAndTheListComesBac
     wizard->ShowCurrentPage();
     // No platform: the save goes nowhere, which the operator is told.
     emit wizard->sgnSaveDone();
-    ASSERT_FALSE(m_boxes.empty());
-    EXPECT_EQ(QStringLiteral("Failed save scheme"), m_boxes.back());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(QStringLiteral("Failed save scheme"), Boxes().back());
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(0, wizard->m_nCurPage);
 
     // An answer that never comes ends the wait with a message.
-    m_boxes.clear();
+    ClearBoxes();
     list->OnTimer();
-    ASSERT_EQ(1u, m_boxes.size());
-    EXPECT_EQ(QStringLiteral("Too long no saving."), m_boxes[0]);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(QStringLiteral("Too long no saving."), Boxes()[0]);
     EXPECT_EQ(nullptr, list->Book()->CurrentScheme());
 }
 

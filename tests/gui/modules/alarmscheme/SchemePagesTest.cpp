@@ -22,12 +22,13 @@
 #include <map>
 #include <vector>
 
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
+#include "gui/support/TestPageServices.h"
 
 // Texts read in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -43,18 +44,11 @@ class SchemePagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.push_back(box.m_txtMsg->text());
-            return m_bDecline ? int(QDialog::Rejected) : int(QDialog::Accepted);
-        });
+        AttachPageServices(&m_wizard, m_services);
         m_wizard.resize(1007, 653);
         m_wizard.show();
     }
-    void TearDown() override
-    {
-        QMessageBoxEx::SetAnswerer(nullptr);
-        QAlarmSchemeGlobalDlg::SetSoundPlayer(nullptr);
-    }
+    void TearDown() override { QAlarmSchemeGlobalDlg::SetSoundPlayer(nullptr); }
 
     void Load(const AlarmScheme_t& scheme, Operator_Scheme_e op = SCHEME_OP_ADD)
     {
@@ -62,7 +56,7 @@ protected:
         ASSERT_EQ(0, m_wizard.InitAlarmScheme(&copy, op));
     }
     QAlarmSchemeGlobalDlg* Page() const { return m_wizard.GlobalPage(); }
-    QString LastBox() const { return m_boxes.empty() ? QString() : m_boxes.back(); }
+    QString LastBox() const { return Boxes().empty() ? QString() : Boxes().back(); }
     const AlarmScheme_t& Edited() { return *m_wizard.GetConfigAlarmScheme(); }
 
     // Subsections with the rows' times as given.
@@ -79,9 +73,21 @@ protected:
         }
     }
 
+    // The questions asked since the last ClearBoxes(), in order.
+    std::vector<QString> Boxes() const
+    {
+        std::vector<QString> texts;
+        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
+            texts.push_back(m_services->Questions()[n].strText);
+        return texts;
+    }
+    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
+    // Every question from now on answered with Cancel, or with OK (Enter).
+    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? Answer::Cancel : Answer::Ok); }
+
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    int m_nFirstBox = 0;
     QAlarmSchemeConfigDlg m_wizard{nullptr};
-    std::vector<QString> m_boxes;
-    bool m_bDecline = false;
 };
 
 AlarmScheme_t Named(const char* name)
@@ -137,7 +143,7 @@ TEST_F(SchemePagesTest, GlobalCheckRefusesInTheOrderOfItsRulesWithTheirCodes)
         Page()->DescriptionEdit()->setPlainText(c.desc);
         if (!c.rows.empty())
             Sections(c.rows);
-        m_boxes.clear();
+        ClearBoxes();
         EXPECT_EQ(c.result, Page()->CheckGlobalInfo()) << c.what;
         EXPECT_EQ(QString::fromUtf8(c.message), LastBox()) << c.what;
     }
@@ -353,6 +359,7 @@ TEST_F(SchemePagesTest, AlarmScheduleSettingShowsOrHidesTheAutoPictureBox)
         file.write(c.content);
         file.close();
         QAlarmSchemeGlobalDlg page(nullptr);
+        AttachPageServices(&page, m_services);
         page.show();
         page.LoadAlarmSchedule(path);
         EXPECT_EQ(c.shown, page.AutoShowPicCheck()->isVisible()) << c.content;
@@ -440,7 +447,7 @@ TEST_F(LinkPagesTest, StayTimesAreCheckedInTheBoxAndInTheCell)
     };
     for (const auto& c : kStays) {
         video->StayEdit()->setText(QString::fromLatin1(c.text));
-        m_boxes.clear();
+        ClearBoxes();
         EXPECT_EQ(c.passes, video->CheckStayTime()) << c.text;
         EXPECT_EQ(QString::fromLatin1(c.message), LastBox()) << c.text;
         EXPECT_EQ(c.passes ? QString::fromLatin1(c.text) : QStringLiteral("20"), video->StayEdit()->text());
@@ -464,7 +471,7 @@ TEST_F(LinkPagesTest, StayTimesAreCheckedInTheBoxAndInTheCell)
         auto* edit = qobject_cast<QLineEdit*>(video->Table()->indexWidget(cell));
         ASSERT_NE(nullptr, edit) << c.text;
         edit->setText(QString::fromLatin1(c.text));
-        m_boxes.clear();
+        ClearBoxes();
         video->OnEditingFinishedTableView();
         EXPECT_EQ(QString::fromLatin1(c.message), LastBox()) << c.text;
         EXPECT_EQ(QString::fromLatin1(c.shown), video->Model()->item(0, 3)->text()) << c.text;
@@ -480,7 +487,7 @@ TEST_F(LinkPagesTest, LimitsDuplicatesRemovalAndChecksTogether)
     QAlarmSchemeLinkActionDlg* action = Links()->ActionPage();
     // 36 cameras and 50 outputs; one more is refused with the limit, a duplicate is not added.
     for (int n = 0; n <= QAlarmSchemeLinkVideoDlg::kLimit; ++n) {
-        m_boxes.clear();
+        ClearBoxes();
         const int result = video->AddLinkVideo({"DEV$1$0$" + std::to_string(n), "", 20, 0});
         EXPECT_EQ(n < QAlarmSchemeLinkVideoDlg::kLimit ? 0 : -1, result) << n;
     }
@@ -488,9 +495,9 @@ TEST_F(LinkPagesTest, LimitsDuplicatesRemovalAndChecksTogether)
     for (int n = 0; n <= QAlarmSchemeLinkActionDlg::kLimit; ++n)
         action->AddLinkAction({"DEV$4$0$" + std::to_string(n), "", 20, 0});
     EXPECT_EQ(QStringLiteral("The max num of link channel is 50!"), LastBox());
-    m_boxes.clear();
+    ClearBoxes();
     EXPECT_EQ(0, action->AddLinkAction({"DEV$4$0$3", "", 99, 1}));
-    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(50u, action->WorkingList().size());
     EXPECT_EQ(20, action->WorkingList()[3].stayTime) << "the entry already there is kept";
     action->ShowAlarmLinkAction();
@@ -518,7 +525,7 @@ TEST_F(LinkPagesTest, LimitsDuplicatesRemovalAndChecksTogether)
 
     // Remove takes the checked rows; nothing checked gives the message.
     action->OnSelectAllRows(0, false);
-    m_boxes.clear();
+    ClearBoxes();
     action->RemoveButton()->click();
     EXPECT_EQ(QStringLiteral("Please select the link channel that should be removed firstly!"), LastBox());
     action->Model()->item(0, 0)->setCheckState(Qt::Checked);
@@ -535,7 +542,7 @@ TEST_F(LinkPagesTest, LimitsDuplicatesRemovalAndChecksTogether)
     // Saving with no current source clears the page's list and says why.
     Links()->SourceTable()->setCurrentIndex(QModelIndex());
     action->AddLinkAction({"DEV$4$0$1", "", 20, 0});
-    m_boxes.clear();
+    ClearBoxes();
     Links()->OnSaveLinkAction(action->WorkingList());
     EXPECT_EQ(QStringLiteral("Please select the alarm source firstly!"), LastBox());
     EXPECT_TRUE(action->WorkingList().empty());
@@ -544,16 +551,16 @@ TEST_F(LinkPagesTest, LimitsDuplicatesRemovalAndChecksTogether)
 TEST_F(LinkPagesTest, FinishAsksOnlyWhenNoListedSourceLinksAnything)
 {
     // The first source links a camera: no question.
-    m_boxes.clear();
+    ClearBoxes();
     EXPECT_EQ(0, Links()->CheckLinkInfo());
-    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
     // Filtered away, it counts as linkless.
     Links()->SearchEdit()->setText(QStringLiteral("Camera 2"));
     Links()->OnBnClickedBtnFilter();
-    m_bDecline = true;
+    Decline(true);
     EXPECT_EQ(-1, Links()->CheckLinkInfo());
     EXPECT_EQ(QStringLiteral("Sure not to set link info"), LastBox());
-    m_bDecline = false;
+    Decline(false);
     EXPECT_EQ(0, Links()->CheckLinkInfo());
 }
 

@@ -12,12 +12,13 @@
 
 #include <vector>
 
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -93,14 +94,10 @@ class SchemeWizardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.push_back(box.m_txtMsg->text());
-            return m_bDecline ? int(QDialog::Rejected) : int(QDialog::Accepted);
-        });
+        AttachPageServices(&m_wizard, m_services);
         m_wizard.resize(1007, 653);
         m_wizard.show();
     }
-    void TearDown() override { QMessageBoxEx::SetAnswerer(nullptr); }
 
     void Load(int sources, const char* name = "Gate-watch")
     {
@@ -116,11 +113,23 @@ protected:
         }
         ASSERT_EQ(0, m_wizard.InitAlarmScheme(&scheme, SCHEME_OP_ADD));
     }
-    QString LastBox() const { return m_boxes.empty() ? QString() : m_boxes.back(); }
+    QString LastBox() const { return Boxes().empty() ? QString() : Boxes().back(); }
 
+    // The questions asked since the last ClearBoxes(), in order.
+    std::vector<QString> Boxes() const
+    {
+        std::vector<QString> texts;
+        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
+            texts.push_back(m_services->Questions()[n].strText);
+        return texts;
+    }
+    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
+    // Every question from now on answered with Cancel, or with OK (Enter).
+    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? Answer::Cancel : Answer::Ok); }
+
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
+    int m_nFirstBox = 0;
     QAlarmSchemeConfigDlg m_wizard{nullptr};
-    std::vector<QString> m_boxes;
-    bool m_bDecline = false;
 };
 
 TEST_F(SchemeWizardTest, StepsShowTheirButtonsAndGoForwardOnlyPastTheirChecks)
@@ -144,16 +153,16 @@ TEST_F(SchemeWizardTest, StepsShowTheirButtonsAndGoForwardOnlyPastTheirChecks)
 
     // Finishing without sources asks; Cancel stays on the sources.
     QSignalSpy saved(&m_wizard, &QAlarmSchemeConfigDlg::sgnSaveDone);
-    m_bDecline = true;
+    Decline(true);
     QTest::mouseClick(m_wizard.FinishButton(), Qt::LeftButton);
     EXPECT_EQ(QStringLiteral("Are you sure not config the alarm source and link info to continue?"), LastBox());
     EXPECT_EQ(1, m_wizard.m_nCurPage);
     EXPECT_EQ(0, saved.count());
     // OK saves without asking about links.
-    m_bDecline = false;
-    m_boxes.clear();
+    Decline(false);
+    ClearBoxes();
     QTest::mouseClick(m_wizard.FinishButton(), Qt::LeftButton);
-    EXPECT_EQ(1u, m_boxes.size());
+    EXPECT_EQ(1u, Boxes().size());
     EXPECT_EQ(1, saved.count());
 
     // Back to the first step needs no check; Cancel leaves the default scheme.
@@ -161,10 +170,10 @@ TEST_F(SchemeWizardTest, StepsShowTheirButtonsAndGoForwardOnlyPastTheirChecks)
     m_wizard.m_nCurPage = 2;
     m_wizard.ShowCurrentPage();
     EXPECT_FALSE(m_wizard.NextButton()->isVisible());
-    m_boxes.clear();
+    ClearBoxes();
     m_wizard.StepButton(0)->click();
     EXPECT_EQ(0, m_wizard.m_nCurPage);
-    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
     QSignalSpy cancelled(&m_wizard, &QAlarmSchemeConfigDlg::sgnCancelDone);
     QTest::mouseClick(m_wizard.CancelButton(), Qt::LeftButton);
     EXPECT_EQ(1, cancelled.count());
@@ -189,14 +198,14 @@ TEST_F(SchemeWizardTest, FinishCountsTheSourcesAgainstTheLimit)
         ASSERT_EQ(1, m_wizard.m_nCurPage) << c.sources;
         EXPECT_EQ(c.sources, m_wizard.SourcePage()->SourceModel()->rowCount());
         QSignalSpy saved(&m_wizard, &QAlarmSchemeConfigDlg::sgnSaveDone);
-        m_boxes.clear();
+        ClearBoxes();
         QTest::mouseClick(m_wizard.FinishButton(), Qt::LeftButton);
         EXPECT_EQ(c.saves ? 1 : 0, saved.count()) << c.sources;
         EXPECT_EQ(c.landsOn, m_wizard.m_nCurPage) << c.sources;
-        ASSERT_FALSE(m_boxes.empty());
+        ASSERT_FALSE(Boxes().empty());
         EXPECT_EQ(c.saves ? QStringLiteral("Sure not to set link info")
                           : QStringLiteral("The max num of alarm source is 500!"),
-                  m_boxes.front())
+                  Boxes().front())
             << c.sources;
     }
 }
@@ -228,7 +237,7 @@ TEST_F(SchemeWizardTest, SourceRowsCheckTogetherAndGoWhenRemoved)
     ASSERT_EQ(1, model->rowCount());
     EXPECT_EQ(QStringLiteral("Camera 0"), model->item(0, 1)->text());
     EXPECT_EQ(1u, m_wizard.GetConfigAlarmScheme()->sources.size());
-    m_boxes.clear();
+    ClearBoxes();
     QTest::mouseClick(page->RemoveButton(), Qt::LeftButton);
     EXPECT_EQ(QStringLiteral("You haven't choose a device!"), LastBox());
 

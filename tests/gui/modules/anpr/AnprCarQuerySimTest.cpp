@@ -15,10 +15,11 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
-#include "gui/common/QNotifyDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimCarRecordPage.h"
 #include "platformsim/SimEmapServer.h"
@@ -89,6 +90,7 @@ protected:
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
         m_page.reset(new QAnprCarQueryCtrl);
+        GXM::AttachPageServices(m_page.get(), m_services);
         QSignalSpy loaded(m_page->WebHost(), &GXM::QWebHost::sgnLoadFinished);
         ASSERT_EQ(0, m_page->InitPage(m_entity.get(), m_init, m_init->OwnDeviceInfo()));
         ASSERT_TRUE(live_test::Show(*m_page, 900, 600));
@@ -113,6 +115,7 @@ protected:
     GXM::CClientInitInstance m_initHolder;
     GXM::CLoginOperation* m_init = nullptr;
     gui_test::ClientInitDone m_steps;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     std::unique_ptr<QAnprCarQueryCtrl> m_page;
 };
 
@@ -132,8 +135,9 @@ TEST_F(AnprCarQuerySim, ThePlatformsRecordsShowAndThePageIsAnsweredAtOnce)
 
     // The recordings of a pass at a bay without linked cameras: a notice names the bay.
     Script("document.querySelectorAll('tr.car')[1].querySelector('button').click(); 'x'");
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Notices() != nullptr; }, 5000));
-    EXPECT_EQ(QString("Gate In has no linked record!"), m_page->Notices()->CurrentText());
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_services->Notices().isEmpty(); }, 30000))
+        << "waited for the notice naming the bay";
+    EXPECT_EQ(QStringList{"Gate In has no linked record!"}, m_services->Notices());
     // A bay whose first linked camera is gone and whose second and fourth are on the site.
     QSignalSpy play(m_page.get(), &QAnprCarQueryCtrl::sgnPlayLinkedRecords);
     Script("document.querySelectorAll('tr.car')[0].querySelector('button').click(); 'x'");

@@ -37,10 +37,9 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/LocalResRecords.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
-#include "gui/common/QMessageBoxEx.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -52,6 +51,7 @@
 #include "gui/modules/anpr/QPicViewWnd.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimAnprServer.h"
 #include "support/KvaTestPaths.h"
@@ -82,6 +82,7 @@ protected:
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
         ASSERT_TRUE(m_pcs.Role().WaitForCount(CFLCULoginRequest::kOperation, 1));
         m_page.reset(new GXM::QANPRMonitorCtrl);
+        GXM::AttachPageServices(m_page.get(), m_services);
         ASSERT_EQ(0, m_page->Init(m_entity.get(), m_init->OwnDeviceInfo()));
         ASSERT_TRUE(live_test::Show(*m_page, 1024, 768));
     }
@@ -140,6 +141,7 @@ protected:
     GXM::CClientInitInstance m_initHolder;
     GXM::CLoginOperation* m_init = nullptr;
     gui_test::ClientInitDone m_steps;
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
     std::unique_ptr<GXM::QANPRMonitorCtrl> m_page;
 };
 
@@ -498,16 +500,12 @@ TEST_F(AnprMonitorSim, APageWithoutATreeWorkerSaysSoAndStillShowsBays)
     // A component given, but neither entity nor tree worker: the tree cannot be fed.
     GXM::CANPRMonitorOperation monitor;
     ASSERT_EQ(0, monitor.Init(m_entity.get()));
-    QStringList told;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        told << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
     {
         GXM::QANPRMonitorCtrl page;
+        auto services = guitest::TestPageServices::Make();
+        GXM::AttachPageServices(&page, services);
         EXPECT_EQ(0, page.Init(nullptr, m_init->OwnDeviceInfo(), &monitor));
-        QMessageBoxEx::SetAnswerer(nullptr);
-        EXPECT_EQ(QStringList{"Device Tree of ANPR created failed!"}, told);
+        EXPECT_EQ(QStringLiteral("Device Tree of ANPR created failed!"), services->AskedTexts());
         EXPECT_EQ(nullptr, page.BayTree()->GetRootItem());
         EXPECT_EQ(GXM::QPicPlayWnd::Opened, page.Grid()->OpenBay(kGateIn));
         page.Release();
@@ -645,11 +643,11 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     ASSERT_EQ(0, m_page->OpenPictureDatabase(dir.filePath("db")));
     m_page->SetPicturePath(dir.filePath("pics"));
     EXPECT_TRUE(QDir(dir.filePath("pics")).exists());
-    // Each result is told once, in the notice dialog.
+    // Each result is told once, in the program's notice window.
     int nNotices = 0;
     const auto noticeSaid = [&](const QString& strText) {
         const bool bSaid = pGrid->NoticeCount() == nNotices + 1 && pGrid->LastNotice() == strText &&
-                           pGrid->NotifyDialog() && pGrid->NotifyDialog()->isVisible();
+                           !m_services->Notices().isEmpty() && m_services->Notices().back() == strText;
         nNotices = pGrid->NoticeCount();
         return bSaid;
     };
@@ -1000,15 +998,12 @@ TEST_F(AnprMonitorSim, OneBayOpensInTheSelectedWindowAndTheSelectionMovesToTheNe
         EXPECT_EQ(step.nSelectedAfter, pGrid->GetSelectedWnd());
     }
     // Shown already: a box names the bay, nothing moves.
-    QStringList told;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        told << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
+    const int nAsked = m_services->Questions().size();
     pGrid->SelectWnd(3);
     EXPECT_EQ(GXM::QPicPlayWnd::AlreadyOpened, m_page->OpenAnprMonitor(kGateIn));
-    QMessageBoxEx::SetAnswerer(nullptr);
-    EXPECT_EQ(QStringList{QStringLiteral("Gate In") + GXM::QPicPlayWnd::tr(" already opened!")}, told);
+    ASSERT_EQ(nAsked + 1, m_services->Questions().size());
+    EXPECT_EQ(QStringLiteral("Gate In") + GXM::QPicPlayWnd::tr(" already opened!"),
+              m_services->Questions().back().strText);
     EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
     EXPECT_EQ(pGrid->Window(3), Bay(kEntrance));
     // The selected window's bay gives way and its stream stops; the free window 1 is next.

@@ -50,6 +50,8 @@
 #include "client/media/CQueryImp.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
+#include "gui/common/IPageServices.h"
+#include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -59,8 +61,6 @@
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/common/QCommonCtrl/QCalendarCtrl.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QCalendarCtrlEx.h"
 #include "gui/modules/diagnosis/QDiagnoseBarChart.h"
@@ -74,6 +74,7 @@
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/MediaServers.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
 #include "platformsim/SimDiagnosisDemo.h"
@@ -775,17 +776,13 @@ TEST_F(DiagnosisOnThePlatform, TheHistoryNarrowsLocallyAndItsChartStaysWhole)
     EXPECT_EQ(asked, m_sim.Requests().size()) << "a filter asked the server";
 
     // A begin after the end is refused with a message; the rows stay.
-    QString told;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-        told = box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pHistory, services);
     const int nRows = pHistory->Model()->rowCount();
     pHistory->BeginEdit()->setText(text(middle + 1));
     pHistory->EndEdit()->setText(text(middle));
     pHistory->OnBtnSearchClick();
-    QMessageBoxEx::SetAnswerer(nullptr);
-    EXPECT_EQ("The begin time is later than the end time.", told);
+    EXPECT_EQ("The begin time is later than the end time.", services->AskedTexts());
     EXPECT_EQ(nRows, pHistory->Model()->rowCount());
 }
 

@@ -3,12 +3,11 @@
 // move, and files that are gone.
 #include <gtest/gtest.h>
 
-#include "gui/common/QNotifyDlg.h"
+#include "gui/common/IPageServices.h"
 
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
 #include "client/media/CDBHandler.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/query/QQueryLocalResCtrl.h"
 #include "gui/modules/localres/QFileOperator.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
@@ -19,6 +18,7 @@
 #include "gui/modules/localres/QResViewCtrl.h"
 #include "gui/modules/localres/QResViewWidget.h"
 #include "gui/modules/localres/QResWnd.h"
+#include "gui/support/TestPageServices.h"
 #include "support/KvaTestPaths.h"
 #include "support/UserFolders.h"
 
@@ -59,14 +59,22 @@ QColor ColourOf(int n)
     return QColor::fromHsv((n * 37) % 360, 220, 230);
 }
 
+// The operator of the page: every folder asked for is the test's target.
+class Operator : public guitest::TestPageServices {
+public:
+    explicit Operator(const QString& strTarget) : m_strTarget(strTarget) {}
+    QString ChooseFolder(QWidget* pParent, const QString& strCaption, GXM::FileKind kind) override
+    {
+        TestPageServices::ChooseFolder(pParent, strCaption, kind);
+        return m_strTarget;
+    }
+    const QString& m_strTarget;
+};
+
 class LocalRes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return m_bAccept ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
         m_strPictures = m_user.PictureFolder();
         m_strRecords = m_user.RecordFolder();
         QDir().mkpath(m_strPictures);
@@ -99,15 +107,11 @@ protected:
         recording.close();
 
         m_pPage = std::make_unique<QLocalResMgrCtrl>();
-        m_pPage->SetFolderPicker([this](QWidget*, const QString&) { return m_strTarget; });
+        GXM::AttachPageServices(m_pPage.get(), m_services);
         ASSERT_EQ(0, m_pPage->Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
         ASSERT_TRUE(live_test::Show(*m_pPage, 1500, 900));
     }
-    void TearDown() override
-    {
-        m_pPage.reset();
-        QMessageBoxEx::SetAnswerer(nullptr);
-    }
+    void TearDown() override { m_pPage.reset(); }
     bool WaitPage()
     {
         return live_test::WaitFor([this] {
@@ -154,8 +158,19 @@ protected:
     QString m_strRecords;
     QString m_strTarget = m_targetDir.path();
     std::unique_ptr<QLocalResMgrCtrl> m_pPage;
-    QStringList m_boxes;
-    bool m_bAccept = true;
+    std::shared_ptr<Operator> m_services = std::make_shared<Operator>(m_strTarget);
+    int m_nFirstBox = 0;
+    // The questions asked since the last ClearBoxes(), in order.
+    QStringList Boxes() const
+    {
+        QStringList texts;
+        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
+            texts << m_services->Questions()[n].strText;
+        return texts;
+    }
+    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
+    // The questions from now on answered with OK, or with Cancel.
+    void Accept(bool bAccept) { m_services->AnswerAllWith(bAccept ? GXM::Answer::Ok : GXM::Answer::Cancel); }
 };
 
 TEST_F(LocalRes, PagesOfThumbnailsNewestFirstWithTheMissingMarked)
@@ -233,15 +248,15 @@ TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
     EXPECT_EQ(QDir(m_strRecords).filePath("cam0.mp4"), opened[0][0].toString());
     QTest::mouseDClick(AreaOf("cam1.mp4"), Qt::LeftButton);
     EXPECT_EQ(1, opened.size()) << "a recording that is gone does not open";
-    EXPECT_EQ(QStringList{"the file is not existed!"}, m_boxes);
+    EXPECT_EQ(QStringList{"the file is not existed!"}, Boxes());
 
     // Released, the module opens nothing more.
-    m_boxes.clear();
+    ClearBoxes();
     EXPECT_EQ(0, m_pPage->Release());
     QTest::mouseDClick(AreaOf("cam0.mp4"), Qt::LeftButton);
     QTest::mouseDClick(AreaOf("cam1.mp4"), Qt::LeftButton);
     EXPECT_EQ(1, opened.size());
-    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_TRUE(Boxes().isEmpty());
 }
 
 TEST_F(LocalRes, DeleteExportAndMove)
@@ -255,6 +270,9 @@ TEST_F(LocalRes, DeleteExportAndMove)
 
     // Export copies and keeps the resources as they were.
     m_pPage->ExportSelected(false);
+    ASSERT_EQ(1, m_services->FileRequests().size());
+    EXPECT_EQ(guitest::TestPageServices::FileRequest::Folder, m_services->FileRequests()[0].request);
+    EXPECT_EQ(GXM::FileKind::Picture, m_services->FileRequests()[0].kind) << "pictures go among the pictures";
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(m_strTarget + "/" + strA));
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strA));
@@ -264,26 +282,26 @@ TEST_F(LocalRes, DeleteExportAndMove)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
     stale.write("old");
     stale.close();
-    m_bAccept = false;
+    Accept(false);
     m_pPage->ExportSelected(false);
     ASSERT_TRUE(Idle());
-    EXPECT_EQ(2, m_boxes.size());
-    EXPECT_TRUE(m_boxes[0].endsWith("already exists, replace or not?")) << m_boxes[0].toStdString();
+    EXPECT_EQ(2, Boxes().size());
+    EXPECT_TRUE(Boxes()[0].endsWith("already exists, replace or not?")) << Boxes()[0].toStdString();
     EXPECT_EQ(3, QFileInfo(m_strTarget + "/" + strB).size());
-    m_boxes.clear();
-    m_bAccept = true;
+    ClearBoxes();
+    Accept(true);
     m_pPage->ExportSelected(false);
     ASSERT_TRUE(Idle());
-    EXPECT_EQ(2, m_boxes.size()) << "two questions and no failure";
+    EXPECT_EQ(2, Boxes().size()) << "two questions and no failure";
     EXPECT_EQ(QFileInfo(m_strPictures + "/" + strB).size(), QFileInfo(m_strTarget + "/" + strB).size());
 
     // A cancelled delete deletes nothing.
-    m_boxes.clear();
-    m_bAccept = false;
+    ClearBoxes();
+    Accept(false);
     m_pPage->DeleteSelected();
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strA));
-    m_bAccept = true;
+    Accept(true);
     m_pPage->DeleteSelected();
     ASSERT_TRUE(Idle());
     EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strA));
@@ -308,13 +326,13 @@ TEST_F(LocalRes, DeleteExportAndMove)
     EXPECT_EQ(QDir(moveDir.path()).absolutePath(), QDir(pCell->Item().strFolder).absolutePath());
 
     // Out of the program's folders, a delete leaves the file alone.
-    m_boxes.clear();
+    ClearBoxes();
     QTest::mouseClick(pCell->PictureArea(), Qt::LeftButton);
     m_pPage->DeleteSelected();
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(moveDir.filePath("dev1_cam2_2026_12_28_10_00_2.jpg")));
-    ASSERT_EQ(2, m_boxes.size());
-    EXPECT_TRUE(m_boxes[1].contains("outside"));
+    ASSERT_EQ(2, Boxes().size());
+    EXPECT_TRUE(Boxes()[1].contains("outside"));
 
     // A selection of 20 MiB or more asks first: declined, nothing happens; a delete then asks again.
     const QString strLarge = "dev1_cam3_2026_12_28_10_00_3.jpg";
@@ -323,21 +341,21 @@ TEST_F(LocalRes, DeleteExportAndMove)
     QResWnd* pLarge = AreaOf(strLarge);
     ASSERT_NE(nullptr, pLarge);
     QTest::mouseClick(pLarge, Qt::LeftButton);
-    m_boxes.clear();
-    m_bAccept = false;
+    ClearBoxes();
+    Accept(false);
     m_pPage->DeleteSelected();
     m_pPage->ExportSelected(true);
     ASSERT_TRUE(Idle());
     EXPECT_EQ((QStringList{"This file is Over Large! Continu or Cancel",
                            "This file is Over Large! Continu or Cancel"}),
-              m_boxes);
+              Boxes());
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strLarge));
-    m_boxes.clear();
-    m_bAccept = true;
+    ClearBoxes();
+    Accept(true);
     m_pPage->DeleteSelected();
     ASSERT_TRUE(Idle());
-    ASSERT_EQ(2, m_boxes.size());
-    EXPECT_EQ("This file is Over Large! Continu or Cancel", m_boxes[0].toStdString());
+    ASSERT_EQ(2, Boxes().size());
+    EXPECT_EQ("This file is Over Large! Continu or Cancel", Boxes()[0].toStdString());
     EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strLarge));
 
     // A file still in a job that has not reported is left out of the next one, and the operator told.
@@ -345,12 +363,13 @@ TEST_F(LocalRes, DeleteExportAndMove)
     QResWnd* pBusy = AreaOf(strBusy);
     ASSERT_NE(nullptr, pBusy);
     QTest::mouseClick(pBusy, Qt::LeftButton);
-    m_boxes.clear();
+    ClearBoxes();
     m_pPage->ExportSelected(false);
     m_pPage->DeleteSelected();
+    ASSERT_FALSE(m_services->Notices().isEmpty());
     EXPECT_EQ("those file  " + strBusy.toStdString() + " is operatoring, please wait!",
-              m_pPage->View()->Action()->Toast()->CurrentText().toStdString());
-    EXPECT_TRUE(m_boxes.isEmpty()) << "nothing left to delete, so no question";
+              m_services->Notices().back().toStdString());
+    EXPECT_TRUE(Boxes().isEmpty()) << "nothing left to delete, so no question";
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strBusy));
     // Once reported, it may be deleted.
@@ -404,11 +423,11 @@ TEST_F(LocalRes, ThePreviewZoomsInStepsAndSavesTheReasonAndRemark)
     QString strStored;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        m_boxes.clear();
+        ClearBoxes();
         pPreview->ReasonBox()->setCurrentIndex(1);
         pPreview->RemarkEdit()->setPlainText(c.strRemark);
         pPreview->SaveButton()->click();
-        EXPECT_EQ(c.bSaved, m_boxes.isEmpty()) << m_boxes.join("|").toStdString();
+        EXPECT_EQ(c.bSaved, Boxes().isEmpty()) << Boxes().join("|").toStdString();
         if (c.bSaved)
             strStored = c.strRemark;
         // A new look at the picture reads the record again.
@@ -452,6 +471,7 @@ TEST_F(LocalRes, ThePreviewOpensOnlyOnAPictureThatIsThere)
     QLocalResItem gone = pictures[2];
     gone.strName = "gone.jpg";
     GXM::QPicPreviewCtrl preview;
+    GXM::AttachPageServices(&preview, m_services);
     const struct {
         const char* pszName;
         int nIndex;
@@ -469,11 +489,11 @@ TEST_F(LocalRes, ThePreviewOpensOnlyOnAPictureThatIsThere)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        m_boxes.clear();
+        ClearBoxes();
         EXPECT_EQ(c.nResult, preview.SetPictureList(c.nIndex, c.pItem, c.list, false));
         if (c.nShown >= 0)
             EXPECT_EQ(c.nShown, preview.Index());
-        EXPECT_EQ(c.bBox ? QStringList{"the file is not existed!"} : QStringList(), m_boxes);
+        EXPECT_EQ(c.bBox ? QStringList{"the file is not existed!"} : QStringList(), Boxes());
     }
 }
 
@@ -486,8 +506,7 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
     image.fill(ColourOf(3));
     ASSERT_TRUE(image.save(strOutside, "JPG"));
     QString strChosen = strOutside;
-    m_pPage->View()->SetFilePicker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return strChosen; });
+    m_services->ChoosePath(strChosen);
     QSignalSpy played(m_pPage.get(), &QLocalResMgrCtrl::sgnOpenRecording);
     auto* pButton = m_pPage->findChild<QPushButton*>("m_btnLocalVideo");
     ASSERT_NE(nullptr, pButton);
@@ -503,6 +522,7 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
     EXPECT_TRUE(played.isEmpty());
     // A recording goes to the player.
     strChosen = m_strRecords + "/cam0.mp4";
+    m_services->ChoosePath(strChosen);
     pButton->click();
     ASSERT_EQ(1, played.size());
     EXPECT_EQ(strChosen, played[0][0].toString());
@@ -519,12 +539,13 @@ TEST_F(LocalRes, AFileFromTheDiskOpensAloneAndAQueryThatFindsNothingSaysSo)
         SCOPED_TRACE(q.told.join(", ").toStdString());
         // A page of its own for each query, so its notices are counted afresh.
         QLocalResMgrCtrl page;
+        auto services = guitest::TestPageServices::Make();
+        GXM::AttachPageServices(&page, services);
         ASSERT_EQ(0, page.Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
         page.Query()->PictureBox()->setChecked(q.bPictures);
         page.Query()->RecordBox()->setChecked(q.bRecords);
         page.ShowFound({}, {});
-        EXPECT_EQ(q.told.first(), page.Toast()->CurrentText());
-        EXPECT_EQ(q.told.size(), page.Toast()->QueuedCount());
+        EXPECT_EQ(q.told, services->Notices());
     }
     m_pPage->ShowFound({}, {});
     EXPECT_EQ("1/1", Text("m_labelCurrentPage"));
@@ -676,14 +697,15 @@ TEST_F(LocalRes, OpenContentShowsTheFolderOfAFileThatIsThere)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         opened.clear();
+        const int nNotices = m_services->Notices().size();
         QResBaseViewWidget* pCell = CellOf(c.strFile);
         ASSERT_NE(nullptr, pCell);
         QTest::mouseClick(pCell->PictureArea(), Qt::LeftButton);
         m_pPage->View()->Action()->OpenSelectedFolder();
         ASSERT_TRUE(Idle());
         EXPECT_EQ(c.opened, opened);
-        GXM::QNotifyDlg* pToast = m_pPage->View()->Action()->Toast();
-        EXPECT_EQ(c.strToast, pToast ? pToast->CurrentText() : QString());
+        EXPECT_EQ(c.strToast.isEmpty() ? QStringList() : QStringList{c.strToast},
+                  m_services->Notices().mid(nNotices));
     }
     // The worker's own answer for each.
     GXM::QLocalResItem there = CellOf("dev1_cam6_2026_12_28_10_00_6.jpg")->Item();

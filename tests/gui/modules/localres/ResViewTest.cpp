@@ -6,13 +6,15 @@
 
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
-#include "support/UserFolders.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
 #include "gui/modules/localres/QResMgrMenu.h"
 #include "gui/modules/localres/QResViewCtrl.h"
 #include "gui/modules/localres/QResViewWidget.h"
 #include "gui/modules/localres/QResWnd.h"
+#include "gui/support/TestPageServices.h"
+#include "support/UserFolders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,15 +157,8 @@ TEST(ResView, APressOnTheSliderGoesToTheNearestLevel)
 TEST(ResView, AFileFromTheDiskOpensAsAPictureOrARecordingByItsEnding)
 {
     QResViewCtrl view;
-    QString strAnswer;
-    QString strCaption;
-    view.SetStartFolder("/data/rec");
-    QString strFolder;
-    view.SetFilePicker([&](QWidget*, const QString& strAsked, const QString& strStart, const QString&) {
-        strCaption = strAsked;
-        strFolder = strStart;
-        return strAnswer;
-    });
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&view, services);
     QSignalSpy pictures(&view, &QResViewCtrl::sgnOpenLocalImage);
     QSignalSpy recordings(&view, &QResViewCtrl::sgnOpenLocalVideo);
     const struct {
@@ -179,7 +174,7 @@ TEST(ResView, AFileFromTheDiskOpensAsAPictureOrARecordingByItsEnding)
         SCOPED_TRACE(c.pszFile);
         pictures.clear();
         recordings.clear();
-        strAnswer = c.pszFile;
+        services->ChoosePath(c.pszFile);
         view.findChild<QPushButton*>("m_btnLocalVideo")->click();
         EXPECT_EQ(c.nPictures, pictures.size());
         EXPECT_EQ(c.nRecordings, recordings.size());
@@ -187,8 +182,13 @@ TEST(ResView, AFileFromTheDiskOpensAsAPictureOrARecordingByItsEnding)
         if (!sent.isEmpty())
             EXPECT_EQ(QString(c.pszFile), sent[0][0].toString());
     }
-    EXPECT_EQ("Select a video/pic file", strCaption);
-    EXPECT_EQ("/data/rec", strFolder);
+    // Each time the chooser opened among the user's recordings.
+    ASSERT_EQ(5, services->FileRequests().size());
+    for (const auto& request : services->FileRequests()) {
+        EXPECT_EQ(guitest::TestPageServices::FileRequest::Open, request.request);
+        EXPECT_EQ("Select a video/pic file", request.strCaption);
+        EXPECT_EQ(GXM::FileKind::Recording, request.kind);
+    }
 }
 
 class ResGrid : public ::testing::Test {

@@ -5,17 +5,17 @@
 
 #include "LiveTestSupport.h"
 #include "client/media/IRenderComponent.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
+#include "gui/support/TestPageServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -34,12 +34,8 @@ class LocalPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            ++m_nBoxes;
-            m_texts.append(box.m_txtMsg->text());
-            return int(QDialog::Accepted);
-        });
         m_pPage = std::make_unique<QLocalPlayBackCtrl>();
+        GXM::AttachPageServices(m_pPage.get(), m_services);
         ASSERT_EQ(0, m_pPage->Init());
         ASSERT_TRUE(live_test::Show(*m_pPage, 640, 480));
     }
@@ -47,7 +43,6 @@ protected:
     {
         m_pPage->UnInit();
         m_pPage.reset();
-        QMessageBoxEx::SetAnswerer(nullptr);
     }
     const GXM::LocalWndInfo* Cell() const { return m_pPage->Window()->Record(); }
     int Frames() const { return m_pPage->Window()->Surface()->FrameCount(); }
@@ -65,20 +60,31 @@ protected:
     }
 
     std::unique_ptr<QLocalPlayBackCtrl> m_pPage;
-    int m_nBoxes = 0;
-    QStringList m_texts;
+    // The texts of the questions the page asked.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& question : m_services->Questions())
+            texts << question.strText;
+        return texts;
+    }
+    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
 };
 
 TEST_F(LocalPage, AChosenFilePlaysAndTheButtonsDriveTheWindow)
 {
     EXPECT_FALSE(m_pPage->Button("BTN_PLAY")->isEnabled()) << "nothing to play yet";
     EXPECT_FALSE(m_pPage->Button("BTN_STOP")->isEnabled());
-    Click("BTN_OPEN");
-    QFileDialog* pChooser = m_pPage->FileChooser();
-    ASSERT_NE(nullptr, pChooser);
-    EXPECT_TRUE(pChooser->isVisible()) << "the chooser does not block the page";
     const QString strPath = QString::fromStdString(live_test::MediaPath("h264_aac.mp4"));
-    emit pChooser->fileSelected(strPath);
+    Click("BTN_OPEN");
+    EXPECT_TRUE(Cell() == nullptr || Cell()->nPlayStatus == 0) << "cancelled: nothing plays";
+    m_services->ChoosePath(strPath);
+    Click("BTN_OPEN");
+    ASSERT_EQ(2, m_services->FileRequests().size());
+    for (const auto& request : m_services->FileRequests()) {
+        EXPECT_EQ(guitest::TestPageServices::FileRequest::Open, request.request);
+        EXPECT_EQ(GXM::FileKind::Recording, request.kind) << "the chooser opens among the user's recordings";
+    }
     EXPECT_EQ(1, Cell()->nPlayStatus);
     EXPECT_EQ(strPath, Cell()->strFilePath);
     ASSERT_TRUE(WaitFrames(5)) << "frames " << Frames();
@@ -120,7 +126,7 @@ TEST_F(LocalPage, AChosenFilePlaysAndTheButtonsDriveTheWindow)
     Click("BTN_PLAY");
     EXPECT_EQ(1, Cell()->nPlayStatus);
     EXPECT_TRUE(WaitFrames(3));
-    EXPECT_EQ(0, m_nBoxes);
+    EXPECT_EQ(0, m_services->Questions().size());
 }
 
 TEST_F(LocalPage, AFileThePlayerRefusesIsReportedAndAnotherPlaysAfterIt)
@@ -128,7 +134,7 @@ TEST_F(LocalPage, AFileThePlayerRefusesIsReportedAndAnotherPlaysAfterIt)
     EXPECT_EQ(-1, m_pPage->PlayFile(QString()));
     const QString strMissing = QDir::tempPath() + "/no-such-recording.mp4";
     EXPECT_EQ(-1, m_pPage->PlayFile(strMissing));
-    EXPECT_EQ(1, m_nBoxes) << "the operator is told";
+    EXPECT_EQ(1, m_services->Questions().size()) << "the operator is told";
     EXPECT_EQ(0, Cell()->nPlayStatus);
     EXPECT_FALSE(m_pPage->SpeedSlider()->isEnabled()) << "nothing plays";
     m_pPage->OnSpeedChanged(6);
@@ -158,7 +164,7 @@ TEST_F(LocalPage, ACutFileOrOneThatIsNoRecordingIsToldAndThePageGoesOn)
         file.write(QByteArray(64 * 1024, '\x5a'));
     }
     EXPECT_EQ(-1, m_pPage->PlayFile(strGarbage));
-    EXPECT_EQ(QStringList{"The file cannot be played: holiday.mp4"}, m_texts);
+    EXPECT_EQ(QStringList{"The file cannot be played: holiday.mp4"}, Texts());
     EXPECT_EQ(0, Cell()->nPlayStatus);
     EXPECT_EQ(0, m_pPage->PlayedFiles()->rowCount()) << "a refused file is not listed";
 
@@ -179,7 +185,7 @@ TEST_F(LocalPage, ACutFileOrOneThatIsNoRecordingIsToldAndThePageGoesOn)
         << "the cut file ends; status " << Cell()->nPlayStatus;
     EXPECT_FALSE(m_pPage->PlayTimer()->isActive());
     EXPECT_EQ(1, m_pPage->PlaySlider()->value()) << "back at the start";
-    EXPECT_EQ(1, m_texts.size()) << m_texts.join("|").toStdString();
+    EXPECT_EQ(1, Texts().size()) << Texts().join("|").toStdString();
 
     // The page goes on: a whole file plays, both are listed, the newest first, once each.
     const QString strGood = QString::fromStdString(live_test::MediaPath("h264_aac.mp4"));
@@ -192,7 +198,7 @@ TEST_F(LocalPage, ACutFileOrOneThatIsNoRecordingIsToldAndThePageGoesOn)
     // A listed file deleted meanwhile is told on a double click, and nothing plays.
     ASSERT_TRUE(QFile::remove(strCut));
     m_pPage->OnListDbClicked(m_pPage->PlayedFiles()->index(1));
-    EXPECT_EQ("the file is not existed!", m_texts.back());
+    EXPECT_EQ("the file is not existed!", Texts().back());
     EXPECT_EQ(0, Cell()->nPlayStatus);
 }
 
@@ -276,7 +282,7 @@ TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
     Click("BTN_STEP");
     QTest::qWait(1500);
     EXPECT_NEAR(nHeld, pSlider->value(), 3) << "held while stepping";
-    EXPECT_EQ(0, m_nBoxes);
+    EXPECT_EQ(0, m_services->Questions().size());
 }
 
 TEST_F(LocalPage, TheSoundOpensAndItsVolumeReachesThePlayer)
@@ -302,7 +308,7 @@ TEST_F(LocalPage, TheSoundOpensAndItsVolumeReachesThePlayer)
     Click("BTN_SOUND");
     EXPECT_FALSE(Cell()->bAudioOpen);
     EXPECT_FALSE(pVolume->isEnabled());
-    EXPECT_EQ(0, m_nBoxes);
+    EXPECT_EQ(0, m_services->Questions().size());
 }
 
 // The page's form: the window beside the recording's panel, under them the
@@ -415,7 +421,7 @@ TEST_F(LocalPage, TheEndOfAFileStopsOrLoops)
                              (c.reverse ? "/local-page-loop-reverse.png" : "/local-page-loop.png"));
         m_pPage->Stop();
     }
-    EXPECT_EQ(0, m_nBoxes);
+    EXPECT_EQ(0, m_services->Questions().size());
 }
 
 TEST(LocalPageRules, SpeedLevels)

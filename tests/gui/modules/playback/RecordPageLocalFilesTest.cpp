@@ -7,7 +7,8 @@
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 
 #include <QFile>
-#include <QFileDialog>
+#include "gui/common/IPageServices.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -27,18 +28,17 @@ TEST_F(RecordPageLocalFiles, TheLocalPlaybackButtonPlaysAFileOfTheDownloadFolder
     auto* pButton = m_pPage->findChild<QPushButton*>("BTN_LOCAL_PLAYBACK");
     ASSERT_NE(nullptr, pButton);
     EXPECT_TRUE(pButton->isVisible());
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(m_pPage.get(), services);
+    services->ChoosePath(strFile);
     pButton->click();
     QLocalPlayBackCtrl* pLocal = m_pPage->LocalPlayback();
     ASSERT_NE(nullptr, pLocal);
     EXPECT_TRUE(pLocal->isVisible());
     EXPECT_TRUE(pLocal->isWindow()) << "a window of its own beside the record page";
-    QFileDialog* pChooser = pLocal->FileChooser();
-    ASSERT_NE(nullptr, pChooser);
-    EXPECT_TRUE(pChooser->isVisible());
-    EXPECT_EQ(QDir(folder.path()).canonicalPath(), QDir(pChooser->directory()).canonicalPath())
-        << "the chooser starts in the download folder";
-
-    emit pChooser->fileSelected(strFile);
+    ASSERT_EQ(1, services->FileRequests().size());
+    EXPECT_EQ(GXM::FileKind::Recording, services->FileRequests()[0].kind)
+        << "the chooser starts among the user's recordings, where downloads land";
     EXPECT_EQ(1, pLocal->Window()->Record()->nPlayStatus);
     ASSERT_TRUE(live_test::WaitFor([&] { return pLocal->Window()->Surface()->FrameCount() > 5; }));
     QDir().mkpath(KVA_ARTEFACT_DIR);

@@ -4,6 +4,10 @@
 // the bar plays from there, the picker's filter hides what it should.
 #include "RecordPageFixture.h"
 
+#include "gui/common/IPageServices.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
+
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/further/CFLCUOptNotify.h"
 #include "gui/common/QAppPaths.h"
@@ -200,12 +204,16 @@ TEST_F(RecordPageTools, ASnapshotOfACellIsShownForItsReasonAndSavedWithItsRow)
 
 TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
 {
-    // An empty cell has nothing to download.
+    // An empty cell has nothing to download: told in the program's notice window, on screen.
+    auto program = std::make_shared<GXM::QProgramPageServices>();
+    GXM::AttachPageServices(m_pPage.get(), program);
     m_pPage->OpenDownload(2);
+    GXM::AttachPageServices(m_pPage.get(), nullptr);
     EXPECT_EQ(QString("Please select a channel first!"), m_pPage->LastNotice());
-    auto* pNotice = m_pPage->findChild<GXM::QNotifyDlg*>();
+    GXM::QNotifyDlg* pNotice = program->NoticeWindow();
     ASSERT_NE(nullptr, pNotice);
     EXPECT_TRUE(pNotice->isVisible()) << "the notice is shown, not only queued";
+    EXPECT_EQ(QString("Please select a channel first!"), pNotice->CurrentText());
     EXPECT_FALSE(m_pPage->DownloadDlg()->isVisible());
     m_pPage->OpenDownload(36);
     EXPECT_FALSE(m_pPage->DownloadDlg()->isVisible());
