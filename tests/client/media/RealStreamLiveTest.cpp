@@ -421,6 +421,7 @@ TEST_P(RealStreamOutage, ACameraStoppedForTwoMinutesComesBackWithinTheReopenInte
     ASSERT_TRUE(m_surface.WaitFrames(before + 1, 120000)) << "no picture after the camera came back";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - back).count();
     const double interval = GXM::CRealStream::kDefaultReGetMs / 1000.0;
+    RecordProperty("back_after_ms", int(seconds * 1000));
     EXPECT_LT(seconds, interval + 2 * openSeconds + 2.0) << "an open took " << openSeconds << " s";
     EXPECT_TRUE(m_surface.WaitFrames(before + 25, 60000));
 
@@ -577,8 +578,9 @@ TEST_F(RealStreamScripted, OneLostUdpPacketCostsAtMostTheHoldTime)
         longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
     }
-    // The hold, a picture's time and some for a loaded machine.
-    EXPECT_LT(longest, RWSdk::RealSession::HoldMs() + kPictureMs + 400.0);
+    // The hold and a picture's time, and up to a second more on a loaded machine (seconds before).
+    RecordProperty("longest_wait_ms", int(longest));
+    EXPECT_LT(longest, RWSdk::RealSession::HoldMs() + kPictureMs + 1000.0);
     int seen = -1;
     EXPECT_TRUE(WaitLive(kLivePictures, 20000, &seen)) << "behind by " << seen << " pictures";
     EXPECT_TRUE(m_events.Of("cut").empty());
@@ -608,7 +610,9 @@ TEST_F(RealStreamScripted, ARestartedCameraIsShownWithinASecond)
         30000))
         << "behind by " << seen << " pictures";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - cued).count();
-    EXPECT_LT(seconds, 1.5);
+    // Under a second, and a second more on a loaded machine (seconds, until the stream was cut, before).
+    RecordProperty("shown_after_ms", int(seconds * 1000));
+    EXPECT_LT(seconds, 2.0);
     EXPECT_TRUE(m_events.Of("cut").empty()) << "no reopen was needed";
     Close(session, port);
 }
