@@ -103,8 +103,11 @@ int MediaSession::DeliverOrHold(const unsigned char* payload, int length, CRTPPa
         next->AddRef();
         out.push_back(next);
     };
-    m_packets.Add(packet, take);
-    m_packets.TakeInOrder(take);
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    m_packets.Add(packet, take, now);
+    m_packets.TakeInOrder(take, now);
     for (CRTPPacket* oldest : out) {
         int32_t n = 0;
         uint8_t* data = oldest->GetPayload(&n);
@@ -114,9 +117,24 @@ int MediaSession::DeliverOrHold(const unsigned char* payload, int length, CRTPPa
     return 0;
 }
 
+namespace {
+std::atomic<int> g_liveHoldMs{RealSession::kDefaultHoldMs};
+}
+
+void RealSession::SetHoldMs(int ms)
+{
+    g_liveHoldMs = ms > 0 ? ms : 0;
+}
+
+int RealSession::HoldMs()
+{
+    return g_liveHoldMs.load();
+}
+
 RealSession::RealSession(int sessionId) : MediaSession(sessionId, RWSDK_MEDIA_REAL)
 {
     m_streamType = 1;
+    m_packets.SetHoldMs(g_liveHoldMs.load());
 }
 
 void RealSession::SetRealMode(int mode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -95,9 +96,14 @@ private:
     std::unique_ptr<CRTPCommUnit> m_rtpUnit;
 };
 
-// A live-video session.
+// A live-video session. Its reorder list lets a gap go after the live hold time.
 class RealSession : public MediaSession {
 public:
+    static constexpr int kDefaultHoldMs = 150;
+    // The hold time of live sessions made from now on, in ms (0: held for the count only).
+    static void SetHoldMs(int ms);
+    static int HoldMs();
+
     explicit RealSession(int sessionId);
     void SetRealMode(int mode);
     void SetDirect(bool direct) { m_direct = direct; }

@@ -548,6 +548,7 @@ void CRTSPClientCommMdl::Tick()
                   "CRTSPClientCommMdl: keep-alive unanswered for %d s, connection to %s dropped",
                   kKeepAliveAnswerSeconds, where.c_str());
         m_pClient->Close();
+        FailWaitingMsgs(RWSDK_RET_RTSP_CONNECT_FAILED);
         NotifyDisconnect();
         return;
     }
@@ -579,6 +580,8 @@ int32_t CRTSPClientCommMdl::OnDisconnect(int32_t, int32_t)
         m_bConnected = false;
         m_nKeepAliveCSeq = 0;
     }
+    // Steps sent on the lost connection get no answer now: each ends failed.
+    FailWaitingMsgs(RWSDK_RET_RTSP_CONNECT_FAILED);
     NotifyDisconnect();
     return 0;
 }
@@ -648,6 +651,22 @@ int32_t CRTSPClientCommMdl::OnMessage(int32_t, int32_t, CRTSPPdu* unit)
     } else {
         ReturnMsg(waiting.get(), kStatusBase + status);
     }
+    return 0;
+}
+
+int32_t CRTSPClientCommMdl::OnRefusedAnswer(int32_t, int32_t, int32_t cseq)
+{
+    // Any answer to the keep-alive shows a server that serves.
+    uint32_t keepAlive = static_cast<uint32_t>(cseq);
+    if (keepAlive != 0 && m_nKeepAliveCSeq.compare_exchange_strong(keepAlive, 0))
+        return 0;
+    wbl::DRefPtr<RWSDKMessage> waiting;
+    if (PopWaitingMsg(cseq, waiting) != 0 || !waiting)
+        return -1;
+    RWSDK_LOG(RWSDK_LOG_ERROR, "CRTSPClientCommMdl: the answer to CSeq %d was refused unread", cseq);
+    if (RtstMsg* step = waiting->Payload<RtstMsg>())
+        step->m_nRtspMdlId = m_nModuleId;
+    ReturnMsg(waiting.get(), RWSDK_RET_RTSP_RET_ERROR);
     return 0;
 }
 

@@ -81,6 +81,8 @@ public:
     int32_t OnDisconnect(int32_t objectId, int32_t socket) override;
     int32_t OnSetParameter(int32_t objectId, int32_t socket, CRTSPPdu* unit) override;
     int32_t OnMessage(int32_t objectId, int32_t socket, CRTSPPdu* unit) override;
+    // The step of a refused answer ends with RWSDK_RET_RTSP_RET_ERROR at once.
+    int32_t OnRefusedAnswer(int32_t objectId, int32_t socket, int32_t cseq) override;
 
     void OnTimer(int timerId) override;
 

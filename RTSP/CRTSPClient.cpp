@@ -1,5 +1,7 @@
 #include "RTSP/CRTSPClient.h"
 
+#include <strings.h>
+
 #include <cstring>
 #include <vector>
 
@@ -29,6 +31,36 @@ const MethodRoute kRoutes[] = {
     {HTTP_METHOD_SET_PARAMETER, &IRTSPListener::OnSetParameter},
     {HTTP_METHOD_RECORD, &IRTSPListener::OnRecord},
 };
+
+// The CSeq of a response head that could not be read, or -1: a plain
+// "CSeq:" line of up to nine digits in an "RTSP/" status line's head.
+int32_t RefusedAnswerCSeq(const char* head, int32_t length)
+{
+    if (length < 5 || memcmp(head, "RTSP/", 5) != 0)
+        return -1;
+    const char* const end = head + length;
+    for (const char* line = head; line < end;) {
+        const char* eol = static_cast<const char*>(memchr(line, '\n', static_cast<size_t>(end - line)));
+        const char* stop = eol ? eol : end;
+        if (stop - line > 5 && strncasecmp(line, "CSeq:", 5) == 0) {
+            const char* p = line + 5;
+            while (p < stop && (*p == ' ' || *p == '\t'))
+                ++p;
+            int32_t value = 0;
+            int digits = 0;
+            while (p < stop && *p >= '0' && *p <= '9' && digits < 9) {
+                value = value * 10 + (*p - '0');
+                ++p;
+                ++digits;
+            }
+            while (p < stop && (*p == ' ' || *p == '\t' || *p == '\r'))
+                ++p;
+            return digits > 0 && p == stop ? value : -1;
+        }
+        line = stop + 1;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -211,7 +243,10 @@ int32_t CRTSPClient::DispatchMessages(int32_t objectId, int32_t socket, bool sto
             continue;
         }
         if (body > HTTPCommon::MaxContentLength() || head + body > CRTSPBuffer::kMaxUnread) {
+            const int32_t cseq = RefusedAnswerCSeq(text, head);
             Refuse(head + body, "body too large");
+            if (cseq >= 0 && m_pListener)
+                m_pListener->OnRefusedAnswer(objectId, socket, cseq);
             continue;
         }
         const int32_t total = head + static_cast<int32_t>(body);
@@ -228,7 +263,11 @@ int32_t CRTSPClient::DispatchMessages(int32_t objectId, int32_t socket, bool sto
             message = nullptr;
         }
         if (!message) {
+            // A refused answer is still told, so that its request does not wait for ever.
+            const int32_t cseq = RefusedAnswerCSeq(text, head);
             Refuse(total, "unreadable head");
+            if (cseq >= 0 && m_pListener)
+                m_pListener->OnRefusedAnswer(objectId, socket, cseq);
             continue;
         }
         int32_t result = Dispatch(objectId, socket, message, text + head, static_cast<int32_t>(body), total);

@@ -34,4 +34,10 @@ public:
     virtual int32_t OnSetParameter(int32_t, int32_t, CRTSPPdu*) { return 0; }
     // Every response, and every request without an operation of its own.
     virtual int32_t OnMessage(int32_t objectId, int32_t socket, CRTSPPdu* unit) = 0;
+    // A response that was refused unread (a value over its limit, a body too large), by its CSeq.
+    virtual int32_t OnRefusedAnswer(int32_t objectId, int32_t socket, int32_t cseq)
+    {
+        (void)objectId, (void)socket, (void)cseq;
+        return 0;
+    }
 };

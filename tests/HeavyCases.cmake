@@ -14,6 +14,8 @@ set(_kva_heavy_cases
   "ClientProgram.LogsInAgainEveryTenSecondsUntilTheServerIsBack|300|1|-"
   "SCSClientMdlTest.BecomesUnreachableWhenTheScsGoesQuiet|300|1|-"
   "LivePage.AStoppedServerShowsTheFailureAndTheCellsComeBack|200|1|-"
+  "Udp/RealStreamOutage.ACameraStoppedForTwoMinutesComesBackWithinTheReopenInterval|250|1|-"
+  "Tcp/RealStreamOutage.ACameraStoppedForTwoMinutesComesBackWithinTheReopenInterval|250|1|-"
   "Servers/RealStreamLiveKinds.BarsAreDrawnAndTheStreamStaysUp/Moving|300|4|kva_many_cells")
 get_cmake_property(_kva_vars VARIABLES)
 set(_kva_known)

@@ -559,8 +559,7 @@ void CRealStream::OnOpenResult(const RWSdk::RWSDKCBMessage& m)
         if (!r.bInProgress || r.nSession != session)
             continue;
         if (result != 0) {
-            r.bInProgress = 0;  // the next tick tries again
-            ForgetWatch(session);
+            EndReopen(r);  // the next tick tries again
             return;
         }
         if (r.bClosing)
@@ -600,10 +599,9 @@ void CRealStream::OnFirstData(int session, int result)
     if (c == m_connects.end()) {
         // A reopened stream's media can beat its open answer; told once the answer is in.
         ReConnectInfo* r = FindReConnect(session, true, false);
-        if (r && r->bInProgress && r->nSession == session) {
-            r->nRequestTime = 0;
+        // The reopen stays timed until its answer.
+        if (r && r->bInProgress && r->nSession == session)
             r->bFirstData = 1;
-        }
         return;
     }
     c->second.nRequestTime = 0;
@@ -614,7 +612,14 @@ void CRealStream::OnFirstData(int session, int result)
 void CRealStream::OnCut(int session, int result)
 {
     auto c = m_connects.find(session);
-    if (c == m_connects.end() || c->second.bClosing)
+    if (c == m_connects.end()) {
+        // A reopen whose connection went before its answer came has failed: the next tick tries again.
+        ReConnectInfo* r = FindReConnect(session, true, false);
+        if (r && r->bInProgress && !r->bClosing && r->nSession == session)
+            EndReopen(*r);
+        return;
+    }
+    if (c->second.bClosing)
         return;
     const int state = c->second.nCallbackState;
     ReConnectInfo r(c->second);
@@ -741,9 +746,30 @@ void CRealStream::OnReGetTick()
     }
 }
 
+void CRealStream::EndReopen(ReConnectInfo& r)
+{
+    ForgetWatch(r.nSession);
+    r.bInProgress = 0;
+    r.bFirstData = 0;
+    r.nRequestTime = 0;
+}
+
 void CRealStream::OnTimeOutTick()
 {
     const int64_t now = Now();
+    // A reopen unanswered for the first-data time is given up; its session is closed without a
+    // report, and the next tick opens the stream again.
+    RWSdk::IRWSDKReal* real = m_pReal;
+    for (auto& item : m_reconnects) {
+        ReConnectInfo& r = item.second;
+        if (!r.bInProgress || r.bClosing || r.nRequestTime == 0 || now - r.nRequestTime < m_nFirstDataMs)
+            continue;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "OnTimeOutTick: reopen of session %d unanswered",
+                r.nSession);
+        if (real && real->CloseVideo(r.nSession) >= 0)
+            m_silentClosed.insert(r.nSession);
+        EndReopen(r);
+    }
     std::vector<std::pair<int, int>> expired;
     for (auto& c : m_connects) {
         ConnectInfo& info = c.second;

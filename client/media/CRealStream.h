@@ -98,6 +98,8 @@ private:
     // all listeners when every is set.
     void Notify(int callbackState, bool every, const std::function<void(IRealStreamListener*, int)>& fn);
     ReConnectInfo* FindReConnect(int session, bool byCurrent, bool byOld);
+    // A reopen that ended without its stream: waits for the next tick.
+    void EndReopen(ReConnectInfo& r);
 
     wbl::DMessageQueueTpl<CRealStream> m_queue;
     wbl::DTimerMgr m_timers;

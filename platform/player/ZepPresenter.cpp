@@ -452,6 +452,12 @@ int64_t CPresenter::PresentedFrames() const
     return m_nPresented;
 }
 
+int64_t CPresenter::DroppedFrames() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nDropped;
+}
+
 bool CPresenter::IsEnded() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -482,6 +488,26 @@ void CPresenter::Anchor(Clock::time_point wall, int64_t ptsMs)
     m_anchorWall = wall;
     m_nAnchorPts = ptsMs;
     m_bAnchored = true;
+    m_bBehind = false;
+}
+
+bool CPresenter::CatchUp(Clock::time_point now, Clock::duration lag, bool newerWaiting, int64_t headPtsMs)
+{
+    if (!m_bBehind) {
+        m_bBehind = true;
+        m_behindSince = now;
+        m_behindLag = lag;
+    } else if (now - m_behindSince >= std::chrono::milliseconds(kCatchUpWindowMs)) {
+        // A lag that does not shrink is the source's: the clock starts again from the frame.
+        if (m_behindLag - lag < std::chrono::milliseconds(kCatchUpWindowMs / 4)) {
+            m_bBehind = false;
+            Anchor(now, headPtsMs);
+            return false;
+        }
+        m_behindSince = now;
+        m_behindLag = lag;
+    }
+    return newerWaiting;
 }
 
 void CPresenter::Run()
@@ -553,10 +579,22 @@ void CPresenter::Run()
                 // More than the largest delay waits: catch up to keep a live view live.
                 Anchor(now, head.nPtsMs);
                 due = now;
-            } else if (due < now - std::chrono::milliseconds(m_bLive ? m_nMaxDelayMs : 500)) {
+            } else if (m_bLive && due < now - std::chrono::milliseconds(m_nMaxDelayMs)) {
+                // Behind the delay: a frame with a newer one waiting is dropped, the others are
+                // shown as they come, until the view is live again.
+                if (CatchUp(now, now - due, queue.size() > 1, head.nPtsMs)) {
+                    queue.pop_front();
+                    ++m_nDropped;
+                    m_room.notify_all();
+                    continue;
+                }
+                due = now;
+            } else if (!m_bLive && due < now - std::chrono::milliseconds(500)) {
                 // Far behind (after a stall): start the clock again rather than rush.
                 Anchor(now, head.nPtsMs);
                 due = now;
+            } else {
+                m_bBehind = false;
             }
             if (due > now) {
                 m_cond.wait_until(lock, due);

@@ -124,6 +124,8 @@ public:
     int64_t CurrentPtsMs() const;
     bool CurrentClock(int32_t clock[6]) const;
     int64_t PresentedFrames() const;
+    // Frames of a live view dropped to catch up with its delay.
+    int64_t DroppedFrames() const;
     bool IsEnded() const;
 
 private:
@@ -141,6 +143,10 @@ private:
     bool IsPaced() const;
     Clock::time_point DueTime(int64_t ptsMs) const;
     void Anchor(Clock::time_point wall, int64_t ptsMs);
+    // A live head behind the largest delay by lag: true when it is to be dropped (a newer frame
+    // waits), false when it is shown now. A lag that shrinks by less than a quarter of the catch-up
+    // window over one window is the source's, and the clock starts again at the head.
+    bool CatchUp(Clock::time_point now, Clock::duration lag, bool newerWaiting, int64_t headPtsMs);
     enum class EShow { kNew, kFromHistory, kAgain };
     // Shows a picture; called on the presenting thread without the lock.
     void ShowPicture(const AVFrame* frame, EShow how);
@@ -174,6 +180,12 @@ private:
     bool m_bAnchored = false;
     Clock::time_point m_anchorWall;
     int64_t m_nAnchorPts = 0;
+    static constexpr int kCatchUpWindowMs = 1000;
+    // A live view behind its delay: since when, by how much then.
+    bool m_bBehind = false;
+    Clock::time_point m_behindSince;
+    Clock::duration m_behindLag{};
+    int64_t m_nDropped = 0;
 
     std::array<Region, kRegions> m_regions;
     PlayWnd m_wnd = 0;

@@ -278,6 +278,80 @@ TEST_F(RTSPClientCommMdlTest, LongSessionGoesBackWhole)
     EXPECT_NE(play.find("\r\nSession: " + id + "\r\n"), std::string::npos) << play;
 }
 
+// A SETUP answer whose Session is over the longest kept is refused unread, and its step ends
+// with the error at once rather than waiting for a time-out; the connection serves on.
+TEST_F(RTSPClientCommMdlTest, ARefusedAnswerEndsItsStepAtOnce)
+{
+    rtsptest::RawServer camera;
+    std::thread script([&] {
+        bool connected = false;
+        for (int answered = 0, tries = 0; answered < 2 && tries < 20; ++tries) {
+            if (!connected && camera.Accept() < 0)
+                return;
+            connected = true;
+            std::string request;
+            auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (request.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < end)
+                request += camera.Read(1, 100);
+            const size_t at = request.find("CSeq: ");
+            if (at == std::string::npos) {
+                connected = !request.empty();
+                continue;
+            }
+            const std::string cseq = request.substr(at + 6, request.find('\r', at) - at - 6);
+            const std::string id = request.rfind("SETUP", 0) == 0 ? std::string(1024, 'S') : "77";
+            camera.Write("RTSP/1.0 200 OK\r\nCSeq: " + cseq + "\r\nSession: " + id + "\r\n\r\n");
+            ++answered;
+        }
+    });
+    Make(0, "127.0.0.1", camera.Port());
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(camera.Port()) + "/cam";
+    const auto sent = std::chrono::steady_clock::now();
+    auto setup = Step(3, url, RtstMsg::NO_TOKEN, [](RtstMsg& s) { s.m_nLocalRtpPort = 40000; });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    EXPECT_EQ(RWSDK_RET_RTSP_RET_ERROR, Result(setup));
+    EXPECT_LT(seconds, 10.0) << "answered by the refusal, not by a time-out";
+    EXPECT_EQ(0, Result(Step(1, url, RtstMsg::NO_TOKEN)));
+    script.join();
+}
+
+// A step waiting on a connection that its keep-alive then drops ends failed, before media transit
+// hears of the loss, so that the stream it belongs to gets its result.
+TEST_F(RTSPClientCommMdlTest, AStepOnADroppedConnectionEndsFailed)
+{
+    int listener = socktest::RawSocket(SOCK_STREAM);
+    ASSERT_EQ(0, listen(listener, 4));
+    Make(0, "127.0.0.1", socktest::BoundPort(listener));
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_RTST));
+    auto* p = msg->Payload<RtstMsg>();
+    const int seq = host_.NewSequence();
+    p->m_nSequence = seq;
+    p->m_nStep = RtstMsg::STEP_SETUP;
+    p->m_strUrl = "rtsp://127.0.0.1:" + std::to_string(socktest::BoundPort(listener)) + "/cam";
+    p->m_nToken = RtstMsg::NO_TOKEN;
+    p->m_nLocalRtpPort = 40000;
+    ASSERT_EQ(0, PostMsg(&host_.Callback(), msg.get(), module.get(), true));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!module->IsConnected() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(module->IsConnected());
+
+    module->SetLastKeepAlive(static_cast<int64_t>(time(nullptr)) - CRTSPClientCommMdl::kKeepAliveSeconds);
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (module->GetKeepAliveCount() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(module->GetKeepAliveCount(), 1);
+    module->SetLastKeepAlive(static_cast<int64_t>(time(nullptr)) -
+                             CRTSPClientCommMdl::kKeepAliveAnswerSeconds);
+    auto answered = host_.Callback().Take([&](RWSDKMessage& m) {
+        return m.GetPayload()->m_nTypeId == RWSDK_CMD_RTST && m.GetPayload()->m_nSequence == seq;
+    });
+    EXPECT_EQ(RWSDK_RET_RTSP_CONNECT_FAILED, Result(answered));
+    EXPECT_TRUE(host_.Callback().Take(
+        [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT; }));
+    close(listener);
+}
+
 TEST_F(RTSPClientCommMdlTest, NoServerAnswersEleven)
 {
     int port = socktest::FreePort(SOCK_STREAM);

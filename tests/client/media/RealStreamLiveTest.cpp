@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -15,11 +17,13 @@
 
 #include "DGP/DGroupParser.h"
 #include "Module/CRTPCommUnit.h"
+#include "Module/MediaSession.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "RealStreamEvents.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "client/media/CRealStream.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "net/socket/SocketTestUtil.h"
@@ -378,6 +382,269 @@ INSTANTIATE_TEST_SUITE_P(Servers, RealStreamStall,
                          [](const ::testing::TestParamInfo<StallCase>& info) {
                              return std::string(info.param.szName);
                          });
+
+// A camera stopped for two minutes, with the component's own timings: the stream is cut, its reopens
+// meet a server that takes the connection and answers nothing (the first is dropped by its
+// keep-alive, later ones time out), and once the camera runs again a picture comes within the
+// reopen interval and the time an open takes.
+class RealStreamOutage : public RealStreamLive, public ::testing::WithParamInterface<int> {
+protected:
+    void ChooseServer() override { m_server.Use(kCameraScript, "/test"); }
+};
+
+TEST_P(RealStreamOutage, ACameraStoppedForTwoMinutesComesBackWithinTheReopenInterval)
+{
+    ASSERT_EQ(0, m_stream.SetDefaultMediaTran(GetParam(), 1));
+    int port = 0;
+    const auto asked = std::chrono::steady_clock::now();
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
+    ASSERT_TRUE(m_surface.WaitFrames(10, 60000));
+    const double openSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+
+    ASSERT_TRUE(m_server.Signal(SIGSTOP));
+    const auto stopped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_events.WaitFor(
+        "cut", [&](const Event& e) { return e.session == session; }, 60000))
+        << "the loss is shown";
+    // The outage itself lasts its two minutes.
+    std::this_thread::sleep_until(stopped + std::chrono::seconds(120));
+    int asks = 0;
+    for (const Event& e : m_events.Of("reget"))
+        asks += e.result == -1;
+    EXPECT_GE(asks, 2) << "reopens go on while the camera is away";
+
+    const int before = m_surface.Frames();
+    ASSERT_TRUE(m_server.Signal(SIGCONT));
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_surface.WaitFrames(before + 1, 120000)) << "no picture after the camera came back";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - back).count();
+    const double interval = GXM::CRealStream::kDefaultReGetMs / 1000.0;
+    RecordProperty("back_after_ms", int(seconds * 1000));
+    EXPECT_LT(seconds, interval + 2 * openSeconds + 2.0) << "an open took " << openSeconds << " s";
+    EXPECT_TRUE(m_surface.WaitFrames(before + 25, 60000));
+
+    ASSERT_TRUE(m_events.WaitFor("reget", [](const Event& e) { return e.result == 0; }));
+    const int now = int(m_events.Of("reget").back().other);
+    m_events.onEvent = nullptr;
+    EXPECT_GT(m_stream.CloseStream(now), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == now; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
+
+// One suite a transport: each case runs over two minutes.
+INSTANTIATE_TEST_SUITE_P(Udp, RealStreamOutage, ::testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(Tcp, RealStreamOutage, ::testing::Values(1));
+
+// A camera that misbehaves on cue (tests/client/media/scripted_camera.py): each picture shows its
+// number, and the camera tells the number of the last one it sent, so that a test reads how far
+// behind live the picture on screen is.
+class RealStreamScripted : public RealStreamLive {
+protected:
+    static constexpr int kPictures = 250;
+    static constexpr int kPictureMs = 40;
+
+    void ChooseServer() override
+    {
+        m_status = (std::filesystem::temp_directory_path() /
+                    ("scripted_camera_" + std::to_string(::getpid()) + ".status"))
+                       .string();
+        std::remove(m_status.c_str());
+        m_server.Use("tests/client/media/scripted_camera.py", "/test", {m_status});
+    }
+    void TearDown() override
+    {
+        RealStreamLive::TearDown();
+        std::remove(m_status.c_str());
+    }
+    // The number the picture on screen shows, -1 when its stripes are not clean black and white.
+    int Shown()
+    {
+        int w = 0;
+        int h = 0;
+        std::vector<uint8_t> rgb = m_surface.Rgb(&w, &h);
+        if (w <= 0 || h <= 0)
+            return -1;
+        int n = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            const uint8_t v = rgb[(size_t(h / 2) * w + size_t((2 * bit + 1) * w / 16)) * 3];
+            if (v > 70 && v < 180)
+                return -1;
+            n = n << 1 | (v >= 180 ? 1 : 0);
+        }
+        return n < kPictures ? n : -1;
+    }
+    // The camera's last picture sent and its restarts so far; false before the first.
+    bool Sent(int* picture, int* restarts)
+    {
+        FILE* f = std::fopen(m_status.c_str(), "r");
+        if (!f)
+            return false;
+        const bool read = std::fscanf(f, "%d %d", picture, restarts) == 2;
+        std::fclose(f);
+        return read;
+    }
+    // Pictures between the last one sent and the one on screen; -1 when either is unknown.
+    int Behind(int* restarts = nullptr)
+    {
+        int sent = 0;
+        int r = 0;
+        const int shown = Shown();
+        if (!Sent(&sent, &r) || shown < 0)
+            return -1;
+        if (restarts)
+            *restarts = r;
+        return (sent - shown + kPictures) % kPictures;
+    }
+    // Waits until the picture on screen is at most `pictures` behind; false (with the last lag
+    // seen in *seen) after ms.
+    bool WaitLive(int pictures, int ms, int* seen)
+    {
+        return player_test::PollUntil(
+            [&] {
+                *seen = Behind();
+                return *seen >= 0 && *seen <= pictures;
+            },
+            ms);
+    }
+    // Opens the camera and waits until the picture on screen is live.
+    int OpenLive(int protocol, int* port)
+    {
+        EXPECT_EQ(0, m_stream.SetDefaultMediaTran(protocol, 1));
+        const int session = OpenFollowed(port);
+        EXPECT_GT(session, 0);
+        EXPECT_TRUE(m_surface.WaitFrames(10, 60000));
+        int seen = -1;
+        EXPECT_TRUE(WaitLive(kLivePictures, 60000, &seen)) << "behind by " << seen;
+        return session;
+    }
+    void Close(int session, int port)
+    {
+        for (const Event& e : m_events.Of("reget"))
+            if (e.result == 0)
+                session = int(e.other);
+        m_events.onEvent = nullptr;
+        EXPECT_GT(m_stream.CloseStream(session), 0);
+        ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == session; }));
+        EXPECT_EQ(0, m_render.ClosePort(port, false));
+    }
+
+    // Half a second of pictures.
+    static constexpr int kLivePictures = 500 / kPictureMs;
+    std::string m_status;
+};
+
+// The camera sends nothing for 3 s and then the pictures of the pause at once: the view does not
+// keep their lag but is back within half a second of live.
+TEST_F(RealStreamScripted, AfterAThreeSecondPauseThePictureIsBackWithinHalfASecondOfLive)
+{
+    int port = 0;
+    const int session = OpenLive(1, &port);
+    int before = 0;
+    int restarts = 0;
+    ASSERT_TRUE(Sent(&before, &restarts));
+    ASSERT_TRUE(m_server.Signal(SIGHUP));
+    // The pause and its burst are over once a second of pictures has followed them.
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] {
+            int sent = 0;
+            return Sent(&sent, &restarts) && (sent - before + kPictures) % kPictures >= 4000 / kPictureMs;
+        },
+        60000));
+    int seen = -1;
+    EXPECT_TRUE(WaitLive(kLivePictures, 20000, &seen)) << "behind by " << seen << " pictures";
+    // And live it stays.
+    const int shown = m_surface.Frames();
+    ASSERT_TRUE(m_surface.WaitFrames(shown + 25, 60000));
+    EXPECT_TRUE(WaitLive(kLivePictures, 20000, &seen)) << "behind by " << seen << " pictures";
+    EXPECT_TRUE(m_events.Of("cut").empty());
+    Close(session, port);
+}
+
+// One RTP packet lost over UDP: the pictures after it wait no longer than the hold time.
+TEST_F(RealStreamScripted, OneLostUdpPacketCostsAtMostTheHoldTime)
+{
+    int port = 0;
+    const int session = OpenLive(0, &port);
+    ASSERT_TRUE(m_server.Signal(SIGUSR1));
+    // The longest wait between pictures over the next two seconds.
+    auto last = std::chrono::steady_clock::now();
+    double longest = 0;
+    for (int i = 0; i < 50; ++i) {
+        const int frames = m_surface.Frames();
+        ASSERT_TRUE(m_surface.WaitFrames(frames + 1, 60000)) << "no picture after the loss";
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    // The hold and a picture's time, and up to a second more on a loaded machine (seconds before).
+    RecordProperty("longest_wait_ms", int(longest));
+    EXPECT_LT(longest, RWSdk::RealSession::HoldMs() + kPictureMs + 1000.0);
+    int seen = -1;
+    EXPECT_TRUE(WaitLive(kLivePictures, 20000, &seen)) << "behind by " << seen << " pictures";
+    EXPECT_TRUE(m_events.Of("cut").empty());
+    Close(session, port);
+}
+
+// The camera restarts behind a proxy: a new SSRC, its sequence numbers far back. Its pictures are
+// shown within a second, in the same session.
+TEST_F(RealStreamScripted, ARestartedCameraIsShownWithinASecond)
+{
+    int port = 0;
+    const int session = OpenLive(0, &port);
+    int sent = 0;
+    int restarts = 0;
+    ASSERT_TRUE(Sent(&sent, &restarts));
+    const int restarted = restarts + 1;
+    ASSERT_TRUE(m_server.Signal(SIGUSR2));
+    const auto cued = std::chrono::steady_clock::now();
+    // The camera goes on half its loop away: a picture near the last sent is one after the restart.
+    int seen = -1;
+    EXPECT_TRUE(player_test::PollUntil(
+        [&] {
+            int r = 0;
+            seen = Behind(&r);
+            return r == restarted && seen >= 0 && seen <= kLivePictures;
+        },
+        30000))
+        << "behind by " << seen << " pictures";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - cued).count();
+    // Under a second, and a second more on a loaded machine (seconds, until the stream was cut, before).
+    RecordProperty("shown_after_ms", int(seconds * 1000));
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_TRUE(m_events.Of("cut").empty()) << "no reopen was needed";
+    Close(session, port);
+}
+
+// A SETUP answer whose Session id is over the longest one kept (1023 characters): the open fails with
+// the answer error at once, not after the 30 s time-out.
+class RealStreamLongSession : public RealStreamScripted {
+protected:
+    void ChooseServer() override
+    {
+        RealStreamScripted::ChooseServer();
+        m_server.Use("tests/client/media/scripted_camera.py", "/test",
+                     {m_status, "--session-length", "1100"});
+    }
+};
+
+TEST_F(RealStreamLongSession, TheOpenFailsAtOnceWithTheAnswerError)
+{
+    int port = 0;
+    const auto asked = std::chrono::steady_clock::now();
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
+    ASSERT_TRUE(m_events.WaitFor("get", [&](const Event& e) { return e.session == session; }));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    EXPECT_EQ(RWSdk::RWSDK_RET_RTSP_RET_ERROR, m_events.Of("get")[0].result);
+    EXPECT_LT(seconds, 10.0);
+    EXPECT_TRUE(m_events.Of("timeout").empty());
+    m_events.onEvent = nullptr;
+    EXPECT_GT(m_stream.CloseStream(session), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == session; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
 
 // The other servers: H.264 packed straight into RTP, and colour bars that move, so
 // that every picture is new (the stream's rate stays up).

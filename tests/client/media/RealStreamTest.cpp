@@ -227,6 +227,37 @@ TEST_F(RealStreamTest, ClosingDuringAReopenClosesTheReplacementToo)
     EXPECT_EQ(1u, m_all.Of("reget").size()) << "the late answer is not a re-open";
 }
 
+// A reopen that the server never answers is given up after the first-data time, without a close
+// report, and the stream is opened again at the next tick until an answer comes.
+TEST_F(RealStreamTest, AnUnansweredReopenIsGivenUpAndTriedAgain)
+{
+    m_env.Cms()->m_refuseAll = true;
+    const int session = m_stream.GetStream("DEV1$1$0$1", 0, NoData, nullptr, 6, false);
+    ASSERT_GT(session, 0);
+    ASSERT_TRUE(m_all.WaitFor("get", [&](const Event& e) { return e.session == session; }));
+    m_env.Cms()->m_holdRequests = true;
+    m_env.Cms()->m_refuseAll = false;
+    ASSERT_EQ(0, m_stream.SetFirstDataTimeOut(400));
+    ASSERT_EQ(0, m_stream.SetReGetStreamTime(100));
+    ASSERT_TRUE(m_all.WaitUntil([&](const std::vector<Event>& events) {
+        return ReGets(events, session, -1) >= 3;
+    })) << "reopens go on while none is answered";
+    EXPECT_TRUE(m_all.Of("close").empty()) << "a given-up reopen is closed quietly";
+    EXPECT_TRUE(m_all.Of("timeout").empty());
+
+    m_env.Cms()->m_holdRequests = false;
+    ASSERT_TRUE(
+        m_all.WaitUntil([&](const std::vector<Event>& events) { return ReGets(events, session, 0) == 1; }));
+    Event back;
+    for (const Event& e : m_all.Of("reget"))
+        if (e.result == 0)
+            back = e;
+    EXPECT_EQ(6, back.state);
+    EXPECT_GT(m_stream.CloseStream(int(back.other)), 0);
+    ASSERT_TRUE(m_all.WaitFor("close", [&](const Event& e) { return e.session == back.other; }));
+    m_env.Cms()->AnswerHeld();
+}
+
 TEST_F(RealStreamTest, EachOpenFormUsesItsFacadeCall)
 {
     struct Row {

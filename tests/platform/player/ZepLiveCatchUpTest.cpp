@@ -1,0 +1,134 @@
+// A live view that has fallen behind its delay: frames fed to the presenter
+// after a pause of the stream, as a burst of what the pause held back or as a
+// stream that goes on later than before.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "PlayerTestUtil.h"
+#include "player/ZepPresenter.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+zep::DecodedFrame Picture(int64_t ptsMs)
+{
+    zep::DecodedFrame f;
+    f.pFrame = av_frame_alloc();
+    f.pFrame->format = AV_PIX_FMT_YUV420P;
+    f.pFrame->width = 64;
+    f.pFrame->height = 48;
+    EXPECT_EQ(0, av_frame_get_buffer(f.pFrame, 0));
+    av_frame_make_writable(f.pFrame);
+    for (int plane = 0; plane < 3; ++plane)
+        memset(f.pFrame->data[plane], 0x80, size_t(f.pFrame->linesize[plane]) * (plane ? 24 : 48));
+    f.pFrame->pts = ptsMs;
+    f.nPtsMs = ptsMs;
+    return f;
+}
+
+struct CatchUpCase {
+    const char* szName;
+    // The frames of the pause come at once after it (else the stream goes on later, without them).
+    bool bBurst;
+};
+
+void PrintTo(const CatchUpCase& c, std::ostream* os)
+{
+    *os << c.szName;
+}
+
+class ZepLiveCatchUp : public ::testing::TestWithParam<CatchUpCase> {};
+
+// 25 frames a second for 2 s, 3 s of nothing, then on for 6 s: the frame shown gets back within
+// half a second of the newest frame fed, and stays there, with pictures shown all along.
+TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
+{
+    player_test::TestSurface surface{64, 48};
+    zep::CCallbackGate gate;
+    zep::CPresenter presenter(1, &gate);
+    presenter.SetLive(true);
+    presenter.SetWindow(surface.Handle());
+    presenter.Start();
+
+    constexpr int kFrameMs = 40;
+    std::atomic<int64_t> newest{-1};
+    std::atomic<bool> resumed{false};
+    std::atomic<bool> stop{false};
+    std::thread feeder([&] {
+        int64_t pts = 0;
+        const Clock::time_point start = Clock::now();
+        auto feedUntil = [&](Clock::duration until) {
+            while (!stop && Clock::now() - start < until) {
+                presenter.Push(Picture(pts), nullptr);
+                newest = pts;
+                pts += kFrameMs;
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(pts));
+            }
+        };
+        feedUntil(std::chrono::seconds(2));
+        std::this_thread::sleep_until(start + std::chrono::seconds(5));
+        if (GetParam().bBurst) {
+            // What the pause held back arrives at once.
+            for (; pts < 5000 && !stop; pts += kFrameMs) {
+                presenter.Push(Picture(pts), nullptr);
+                newest = pts;
+            }
+        } else {
+            // The stream goes on 3 s later than it was.
+            for (int i = 0; i < 150 && !stop; ++i) {
+                presenter.Push(Picture(pts), nullptr);
+                newest = pts;
+                pts += kFrameMs;
+                std::this_thread::sleep_until(start + std::chrono::seconds(5) +
+                                              std::chrono::milliseconds(i * kFrameMs));
+            }
+            return;
+        }
+        resumed = true;
+        for (int i = 0; i < 150 && !stop; ++i) {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(pts));
+            presenter.Push(Picture(pts), nullptr);
+            newest = pts;
+            pts += kFrameMs;
+        }
+    });
+
+    ASSERT_TRUE(player_test::PollUntil([&] { return newest.load() >= 2500; }, 60000));
+    const int64_t shownAtResume = presenter.PresentedFrames();
+    int64_t lag = 0;
+    auto live = [&] {
+        lag = newest.load() - presenter.CurrentPtsMs();
+        return lag < 500;
+    };
+    // Live again while the stream still runs (its last frame is stamped 10960).
+    EXPECT_TRUE(player_test::PollUntil(live, 30000)) << "lag " << lag << " ms";
+    EXPECT_LT(newest.load(), 9000);
+    // Live it stays, and pictures keep coming.
+    ASSERT_TRUE(player_test::PollUntil([&] { return newest.load() >= 7000; }, 60000));
+    EXPECT_TRUE(player_test::PollUntil(live, 30000)) << "lag " << lag << " ms";
+    EXPECT_LT(newest.load(), 10900);
+    const int64_t shown = presenter.PresentedFrames();
+    EXPECT_GT(shown - shownAtResume, 25);
+    EXPECT_TRUE(player_test::PollUntil([&] { return presenter.PresentedFrames() >= shown + 10; }, 30000));
+    stop = true;
+    feeder.join();
+    presenter.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, ZepLiveCatchUp,
+                         ::testing::Values(CatchUpCase{"HeldBackFramesComeAtOnce", true},
+                                           CatchUpCase{"TheStreamGoesOnLater", false}),
+                         [](const ::testing::TestParamInfo<CatchUpCase>& info) {
+                             return std::string(info.param.szName);
+                         });
+
+}  // namespace
