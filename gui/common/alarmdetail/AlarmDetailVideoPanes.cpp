@@ -1,6 +1,7 @@
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 
 #include "client/components/ivs/IIvsDrawComponent.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
 
 #include <QBuffer>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <atomic>
 #include <cstring>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -34,12 +34,6 @@ namespace GXM {
 
 namespace {
 const char kLog[] = "AlarmDetail";
-
-int NextCallerKey()
-{
-    static std::atomic<int> s_nKey{0x52000};
-    return ++s_nKey;
-}
 
 // The player type of the channel's device: its manufacturer code, else 1.
 int PlayerType(IDeviceInfoComponent* pInfo, const char* pszChannelId)
@@ -438,7 +432,7 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
 // ---- live video ----
 
 QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCentre)
-    : QWidget(pParent), m_nKey(NextCallerKey())
+    : QWidget(pParent), m_nKey(NextListenerKey())
 {
     setObjectName(QStringLiteral("QFAlarmManageRealVideoDlg"));
     auto* pLayout = new QVBoxLayout(this);

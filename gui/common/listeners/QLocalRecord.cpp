@@ -1,24 +1,12 @@
 #include "gui/common/listeners/QLocalRecord.h"
 
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 
-#include <atomic>
 
 namespace GXM {
 
-namespace {
-
-// The callback state of a recorder's streams: an integer of the width the
-// component takes, apart from the live grids' and their recorders' keys.
-int NextLocalRecordKey()
-{
-    static std::atomic<int> s_nKey{0x200000};
-    return s_nKey++;
-}
-
-}  // namespace
-
-QLocalRecord::QLocalRecord(QObject* pParent) : QObject(pParent), m_nKey(NextLocalRecordKey())
+QLocalRecord::QLocalRecord(QObject* pParent) : QObject(pParent), m_nKey(NextListenerKey())
 {
     qRegisterMetaType<Enum_Record_info>("GXM::Enum_Record_info");
     qRegisterMetaType<Enum_Record_info>("Enum_Record_info");

@@ -4,6 +4,7 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -20,7 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <atomic>
 #include <cmath>
 
 namespace GXM {
@@ -38,16 +38,10 @@ int DelayLevelOf(int nPlayMode)
     return nPlayMode >= 1 && nPlayMode <= 4 ? nPlayMode - 1 : 2;
 }
 
-int NextCallerKey()
-{
-    static std::atomic<int> s_nKey{0x46000};
-    return ++s_nKey;
-}
-
 }  // namespace
 
 QLinkVideoPopup::QLinkVideoPopup(QWidget* pParent)
-    : QDialog(pParent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_nKey(NextCallerKey())
+    : QDialog(pParent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_nKey(NextListenerKey())
 {
     setObjectName(QStringLiteral("QLinkVideoPopup"));
     setWindowTitle(tr("Link Video List"));

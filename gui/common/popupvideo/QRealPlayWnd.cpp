@@ -10,6 +10,7 @@
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
@@ -36,7 +37,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <atomic>
 #include <cmath>
 
 // The PTZ icons live in the PTZ library's resources.
@@ -48,13 +48,6 @@ static void InitPtzIcons()
 namespace GXM {
 
 namespace {
-
-// Each window tells its own stream results from those of the other windows.
-int NextCallerKey()
-{
-    static std::atomic<int> s_nKey{0x45000};
-    return ++s_nKey;
-}
 
 // Talk to the cell's device (not to one of its channels).
 const int kTalkToDevice = 1;
@@ -71,7 +64,7 @@ QRealPlayWnd::QRealPlayWnd(qint64 nWndId, IRealStreamComponent* pStream, IRender
       m_pStream(pStream),
       m_pRender(pRender),
       m_pInfo(pInfo),
-      m_nKey(NextCallerKey())
+      m_nKey(NextListenerKey())
 {
     setObjectName(QStringLiteral("QRealPlayWnd"));
     setWindowTitle(tr("QRealPlayWnd"));

@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <atomic>
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKTalk.h"
@@ -22,6 +21,7 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QTalkMediaTranDlg.h"
@@ -41,12 +41,6 @@ const int kVideoUnit = 1;
 // The overlay kinds of the IVS draw component.
 const int kKindRule = 1;
 const int kKindObject = 2;
-
-int NextCallerKey()
-{
-    static std::atomic<int> s_nKey{0x52000};
-    return ++s_nKey;
-}
 
 // Columns, rows and the span of the first cell of a layout.
 struct Shape {
@@ -116,7 +110,7 @@ QVector<QRect> QAlarmLinkCellGrid::CellRects(int nCount, const QSize& size)
     return rects;
 }
 
-QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_nKey(NextCallerKey())
+QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_nKey(NextListenerKey())
 {
     setObjectName(QStringLiteral("QAlarmLinkCellGrid"));
     setAttribute(Qt::WA_StyledBackground);

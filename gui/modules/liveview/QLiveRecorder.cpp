@@ -2,25 +2,14 @@
 
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/modules/liveview/QLiveRecordListener.h"
 
-#include <atomic>
 
 namespace GXM {
 
-namespace {
-
-// The recorder's reports come under a key of its own, apart from every grid's.
-int NextRecorderKey()
-{
-    static std::atomic<int> s_nKey{0x100000};
-    return s_nKey++;
-}
-
-}  // namespace
-
-QLiveRecorder::QLiveRecorder(QObject* pParent) : QObject(pParent), m_nKey(NextRecorderKey()) {}
+QLiveRecorder::QLiveRecorder(QObject* pParent) : QObject(pParent), m_nKey(NextListenerKey()) {}
 
 QLiveRecorder::~QLiveRecorder()
 {

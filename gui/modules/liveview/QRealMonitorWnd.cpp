@@ -3,6 +3,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 #include "gui/common/QIniSettings.h"
@@ -24,25 +25,13 @@
 #include <QDir>
 #include <QTimer>
 
-#include <atomic>
 #include <cmath>
 
 namespace GXM {
 
-namespace {
-
-// Every live grid reports under its own key, so two grids on one component never see each other's results.
-int NextCallerKey()
-{
-    static std::atomic<int> s_nKey{1};
-    return s_nKey++;
-}
-
-}  // namespace
-
 QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlayWnd(pParent)
 {
-    m_nCallerKey = NextCallerKey();
+    m_nCallerKey = NextListenerKey();
     qRegisterMetaType<QVector<RWSdk::ShareVideoInfo>>("QVector<RWSdk::ShareVideoInfo>");
     qRegisterMetaType<char*>("char*");
     setObjectName("QRealMonitorWnd");

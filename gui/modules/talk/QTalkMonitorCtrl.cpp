@@ -2,6 +2,7 @@
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
+#include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -57,7 +58,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -75,12 +75,6 @@ constexpr int kUnitEncoder = 1;
 constexpr int kResultOtherParameters = 17;
 // The device talks already.
 constexpr int kResultDeviceTalking = 1000427;
-
-int NextKey()
-{
-    static std::atomic<int> s_nKey{0x7a1000};
-    return ++s_nKey;
-}
 
 QString AudioTypeName(int nType)
 {
@@ -117,7 +111,7 @@ const char kTreeOnPanelSheet[] =
 }  // namespace
 
 QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent)
-    : QWidget(pParent), m_nKey(NextKey()), m_pWorker(new CTreeMsgTransfer)
+    : QWidget(pParent), m_nKey(NextListenerKey()), m_pWorker(new CTreeMsgTransfer)
 {
     setObjectName(QStringLiteral("QTalkMonitorCtrl"));
     setWindowTitle(tr("Talk"));
