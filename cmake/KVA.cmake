@@ -2,6 +2,12 @@
 # suites, libFuzzer targets run over their corpus, and Google Benchmark programs.
 
 set(KVA_WARNINGS -Wall -Wextra)
+# The checking configurations (scripts/build test and tsan) fail on a warning in
+# our code, so that none creeps back in; system headers do not count.
+option(KVA_WERROR "Warnings in the project's own code fail the build" OFF)
+if(KVA_WERROR)
+  list(APPEND KVA_WARNINGS -Werror)
+endif()
 
 # The behaviour checker leaves out its dynamic-type check (vptr): it costs more
 # than a quarter of the compile time of the Qt-heavy sources and a hash lookup

@@ -593,7 +593,7 @@ struct KindCase {
     std::function<DGP::ChannelInfo*()> record;
     const char* channelType;
     std::string written;  // the kind's own attributes in write order, with the values read
-    std::string copied;   // what a copy writes, when not the same
+    std::string copied = {};  // what a copy writes, when not the same
 };
 
 }  // namespace

@@ -89,12 +89,12 @@ struct Delivered {
     int result;
     int loaded;
     int changeKind = -1;
-    std::string text;
+    std::string text = {};
     int flag = -1;
     // Group information: the record count and the bytes of each layout.
     int count = -1;
-    std::string recordsA;
-    std::string recordsB;
+    std::string recordsA = {};
+    std::string recordsB = {};
 };
 
 // What the general facade's callback receives.

@@ -20,12 +20,6 @@ namespace {
 constexpr int kDoorModule = 15;
 constexpr int kDoorUnitType = 7;
 
-bool IsDepartmentItem(const TreeItem& item)
-{
-    return TreeItem::Has(item.GetType(), TREE_TYPE_DEPARTMENT) ||
-           TreeItem::Has(item.GetType(), TREE_TYPE_ROOT);
-}
-
 bool IsDoorDeviceItem(const TreeItem& item)
 {
     return TreeItem::Has(item.GetType(), TREE_TYPE_DOORDEV);

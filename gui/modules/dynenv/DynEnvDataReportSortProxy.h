@@ -15,7 +15,7 @@ namespace GXM {
 
 class DynEnvDataReportSort;
 
-class DynEnvDataReportSortProxy : public ISortProxyUpdate {
+class DynEnvDataReportSortProxy final : public ISortProxyUpdate {
 public:
     explicit DynEnvDataReportSortProxy(DynEnvDataReportSort* store);
     void DetachSource() { m_pStore = nullptr; }

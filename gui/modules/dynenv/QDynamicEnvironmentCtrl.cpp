@@ -176,7 +176,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     });
     connect(m_pTree, &QDeviceTreeWnd::sgnTreeDevStatusChanged, this,
             &QDynamicEnvironmentCtrl::OnTreeDevStatusChanged);
-    connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int nType) {
+    connect(m_pTypes, &QButtonGroup::idClicked, this, [this](int nType) {
         m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
     });
@@ -186,7 +186,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         if (QAbstractButton* pButton = m_pTypes->button(nType))
             pButton->setChecked(true);
     });
-    connect(m_pStyles, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_pStyles, &QButtonGroup::idClicked, this,
             &QDynamicEnvironmentCtrl::ShowStyle);
     connect(m_pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
     connect(m_pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);

@@ -48,11 +48,6 @@ const int kCounts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 64};
 const QColor kBound(115, 139, 187);
 const QColor kEmpty(92, 101, 118);
 constexpr int ColChannel = QTaskSetDlg::ColName;
-using Col = QTaskSetDlg::Column;
-constexpr Col ColWindow = QTaskSetDlg::ColWindow, ColStay = QTaskSetDlg::ColStay,
-              ColPreset = QTaskSetDlg::ColPreset, ColStream = QTaskSetDlg::ColStream,
-              ColNode = QTaskSetDlg::ColNode, ColOperate = QTaskSetDlg::ColOperate,
-              ColCount = QTaskSetDlg::ColCount, ColId = QTaskSetDlg::ColId;
 QString NodeTypeName(int nCameraType)
 {
     switch (nCameraType) {

@@ -46,7 +46,6 @@
 namespace GXM {
 
 namespace {
-const char kLogMod[] = "TVWall";
 constexpr int kTreeFilter = 5;
 constexpr int kZoomStep = 10;  // percent of the area
 constexpr int kMaxZoom = 400;

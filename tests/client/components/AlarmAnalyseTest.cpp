@@ -250,9 +250,6 @@ protected:
     {
         ASSERT_EQ(0, m_alarm->InitAlarmScheme());
         ASSERT_TRUE(m_rec.m_grid.WaitUntil([](const std::vector<std::string>& l) { return Has(l, "init 4 0"); }));
-        size_t files = 0;
-        for (const Stored& s : m_schemes)
-            files += s.result == 0 ? 1 : 0;
         ASSERT_TRUE(Fetched(m_schemes.size()));
         for (const Stored& st : m_schemes) {
             if (st.result != 0)

@@ -574,7 +574,8 @@ TEST_F(EmapShell, ThePageLocksAndUnlocksRecordings)
     QKVAClientApp app;
     QEmapCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
-    ASSERT_NE(nullptr, pPage->NotifyDlg());
+    const auto pNotices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(pPage, pNotices);
     const QString strSpan = "beginTime: '2026-12-01 08:00:00', endTime: '2026-12-01 09:00:00'";
 
     QStringList eleven;
@@ -586,17 +587,17 @@ TEST_F(EmapShell, ThePageLocksAndUnlocksRecordings)
     Js(pPage, QStringLiteral("client('OperatingRecordLock', JSON.stringify({array: [{chanlList: '%1,', %2, "
                              "nRecSrcType: 1, nOperatingType: 1, szReason: 'evidence'}]}))")
                   .arg(kCam0, strSpan));
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->NotifyDlg()->CurrentText().contains("Lock Record"); }))
+    ASSERT_TRUE(apptest::WaitFor([&] { return !pNotices->Notices().isEmpty(); }))
         << LockOperations(m_sim).join(" ").toStdString();
     EXPECT_EQ("Device Name:dev1\nChannel Name:cam0 Success to Lock Record",
-              pPage->NotifyDlg()->CurrentText().toStdString());
+              pNotices->Notices().first().toStdString());
     EXPECT_EQ(QStringList{"1:DEV1$1$0$0|2026-12-01 08:00:00|2026-12-01 09:00:00;"}, LockOperations(m_sim));
 
-    // Unlocked again: a second outcome waits behind the first in the toast.
+    // Unlocked again: a second outcome follows the first.
     Js(pPage, QStringLiteral("client('OperatingRecordLock', JSON.stringify({array: [{chanlList: '%1', %2, "
                              "nOperatingType: 2}]}))")
                   .arg(kCam0, strSpan));
-    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->NotifyDlg()->QueuedCount() == 2; }))
+    ASSERT_TRUE(apptest::WaitFor([&] { return pNotices->Notices().size() == 2; }))
         << LockOperations(m_sim).join(" ").toStdString();
     EXPECT_EQ(2, LockOperations(m_sim).size());
     app.ExitInstance();

@@ -30,9 +30,9 @@ public:
         // No media server: the port takes connections and never answers.
         bool bSilent = false;
         // A camera sending to this multicast group ("239.1.1.1:5000") instead.
-        std::string strGroup;
+        std::string strGroup = {};
         // The options of tests/fixtures/rtsp/camera_server.py, which serves instead when given.
-        std::vector<std::string> camera;
+        std::vector<std::string> camera = {};
     };
     // The organisation's cameras take the servers in turn, in document order.
     // Null, with the failure added to the current test, when a peer does not start.

@@ -42,7 +42,9 @@ TEST(CFLFurtherCatalogueA, EveryRowMakesItsClasses)
             PacketPtr back = Receive(encoded.bytes, &consumed);
             if (!back)
                 continue;  // an empty answer some readers refuse
-            EXPECT_EQ(typeid(*back), typeid(*packet));
+            const auto& backRead = *back;
+            const auto& sent = *packet;
+            EXPECT_EQ(typeid(backRead), typeid(sent));
             EXPECT_EQ(back->m_nOperation, d.operation);
         }
     }

@@ -44,8 +44,11 @@ TEST(CFLFurtherCatalogueBTest, EveryRowMakesItsClasses)
         // The receive factory makes the same classes from the wire name.
         // (Bodies that must hold a document do not decode empty.)
         PacketPtr received = Receive(RequestWire(d.name, ""));
-        if (received)
-            EXPECT_EQ(typeid(*received), typeid(*request));
+        if (received) {
+            const auto& receivedRead = *received;
+            const auto& sent = *request;
+            EXPECT_EQ(typeid(receivedRead), typeid(sent));
+        }
         CFLPacketFactory installedRequest = nullptr;
         CFLPacketFactory installedResponse = nullptr;
         ASSERT_EQ(CFLGetPacketFactories(CFLGetOperationIndex(row), &installedRequest, &installedResponse), 0);
@@ -55,7 +58,9 @@ TEST(CFLFurtherCatalogueBTest, EveryRowMakesItsClasses)
         ASSERT_NE(reply, nullptr);
         PacketPtr replyHolder(reply);
         reply->AddRef();
-        EXPECT_EQ(typeid(*reply), typeid(*response));
+        const auto& replyMade = *reply;
+        const auto& expected = *response;
+        EXPECT_EQ(typeid(replyMade), typeid(expected));
 
         // A fresh packet encodes (bodies framed only go out as their head).
         Address(*request);

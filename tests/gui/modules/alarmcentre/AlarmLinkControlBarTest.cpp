@@ -111,7 +111,7 @@ TEST(AlarmLinkControlBar, ThePreviewShowsEachLayoutAndNothingOutsideTheRange)
     for (int v = 0; v < 10; ++v) {
         ASSERT_TRUE(bar.ShowSplitTip(v)) << v;
         EXPECT_EQ(QSize(39, 39), bar.SplitTip()->size());
-        const QImage picture = bar.SplitTip()->pixmap()->toImage();
+        const QImage picture = bar.SplitTip()->pixmap(Qt::ReturnByValue).toImage();
         if (v == 0)
             first = picture;
         else

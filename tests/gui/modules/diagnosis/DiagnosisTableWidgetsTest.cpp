@@ -348,8 +348,8 @@ TEST(DiagnosisLegend, EachStateShowsItsPictureBesideItsName)
         auto* pText = list.findChild<QLabel*>(QString(c.pszName) + "Text");
         ASSERT_NE(nullptr, pPicture);
         ASSERT_NE(nullptr, pText);
-        ASSERT_NE(nullptr, pPicture->pixmap());
-        const QImage picture = pPicture->pixmap()->toImage();
+        ASSERT_FALSE(pPicture->pixmap(Qt::ReturnByValue).isNull());
+        const QImage picture = pPicture->pixmap(Qt::ReturnByValue).toImage();
         EXPECT_EQ(GXM::DiagnoseStateColour(c.nState).rgb(),
                   picture.pixelColor(picture.width() / 2, picture.height() / 2).rgb());
         EXPECT_EQ(c.pszText, pText->text());
