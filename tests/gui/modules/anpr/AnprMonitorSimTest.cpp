@@ -190,7 +190,8 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, m_page->Grid()->OpenBay(kGateIn));
     WaitStreaming(kGateIn);
     platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 42);
-    ASSERT_TRUE(m_pcs.Push(pass));
+    // The server takes the pass once the bay's stream has reached it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }, 1000));
     EXPECT_EQ(QString::fromStdString(pass.plate), Bay(kGateIn)->Car()->strPlate);
     QTableWidget* pTable = m_page->CarList()->Table();
@@ -281,7 +282,8 @@ TEST_F(AnprMonitorSim, BadPassesAreShownAsPlainTextOrRefused)
         platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 7);
         pass.plate = c.plate;
         pass.pictures = c.pictures;
-        ASSERT_TRUE(m_pcs.Push(pass));
+        // The server takes the pass once the bay's stream has reached it.
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); })) << "a stream of the bay at the server";
         ASSERT_TRUE(live_test::WaitFor([&] {
             return Bay(kGateIn)->Car() && Bay(kGateIn)->Car()->strPlate == QString::fromStdString(c.plate);
         }));
@@ -659,7 +661,8 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to save picture!")));
     WaitStreaming(kGateIn);
     platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 11);
-    ASSERT_TRUE(m_pcs.Push(pass));
+    // The server takes the pass once the bay's stream has reached it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
     GXM::QCarPassPtr car = Bay(kGateIn)->Car();
     ASSERT_EQ(2, car->jpegs.size());
@@ -718,7 +721,8 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     m_page->SetPicturePath(dir.filePath("no/such/folder"));
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
     WaitStreaming(kGateIn);
-    ASSERT_TRUE(m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 12)));
+    // The server takes the pass once the bay's stream has reached it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 12)); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn) && Bay(kGateIn)->Car() != nullptr; }));
     pGrid->SelectWnd(Bay(kGateIn)->Index());
     pGrid->SavePicture();
@@ -814,7 +818,8 @@ TEST_F(AnprMonitorSim, BaysPastTheSplitCountStayBoundAndShowAgainInALargerGrid)
     EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation));
     // Its cars still come and top the list.
     platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 7);
-    ASSERT_TRUE(m_pcs.Push(pass));
+    // The server takes the pass once the bay's stream has reached it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
     EXPECT_EQ(QString::fromStdString(pass.plate), m_page->CarList()->Table()->item(0, 3)->text());
     // Hidden windows are not free: another bay opens in the one shown, then none is left;
@@ -1163,7 +1168,8 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
     GXM::QPicPlayWnd* pGrid = m_page->Grid();
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateIn));
     WaitStreaming(kGateIn);
-    ASSERT_TRUE(m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 5)));
+    // The server takes the pass once the bay's stream has reached it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 5)); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
     ASSERT_EQ(GXM::QPicPlayWnd::Opened, pGrid->OpenBay(kGateOut));
     ASSERT_EQ(pGrid->Window(0), Bay(kGateIn));
@@ -1202,7 +1208,8 @@ TEST_F(AnprMonitorSim, AWindowDraggedOntoAnotherTradesPlacesWithIt)
     EXPECT_EQ(pGrid->Window(1), Bay(kGateIn));
     EXPECT_EQ(GXM::QBayPicWnd::Free, pGrid->Window(3)->GetState());
     // Cars keep reaching the bay in its new window.
-    ASSERT_TRUE(m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 6)));
+    // The server takes the pass once the bay's stream has reached it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(platformsim::SimAnprServer::MakePass(kGateIn, 6)); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor(
         [&] { return Bay(kGateIn)->Car() && Bay(kGateIn)->Car()->strPlate == QString::fromStdString(
                                                   platformsim::SimAnprServer::MakePass(kGateIn, 6).plate); }));
@@ -1297,7 +1304,8 @@ TEST_F(AnprMonitorSim, TheGridAnswersForEachWindowAndTellsThePageOfEachCarByItsP
 
     QSignalSpy listed(pGrid, &GXM::QPicPlayWnd::sgnUpdateList);
     const platformsim::SimAnprServer::Pass pass = platformsim::SimAnprServer::MakePass(kGateIn, 7);
-    ASSERT_TRUE(m_pcs.Push(pass));
+    // The server takes the pass once the bay's stream has reached it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return listed.size() == 1; }));
     const int nPool = listed.front().front().toInt();
     const GXM::QCarPassPtr car = pGrid->GetCarInfo(nPool);
