@@ -23,10 +23,10 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 
 #include <QDateTime>
-#include <QImage>
-#include <QSignalSpy>
 #include <QDir>
+#include <QImage>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -395,6 +395,13 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
     // cell's stream stops it with its reason, and Play starts it again.
     auto* pListener = popup.findChild<GXM::QPlayBackListener*>();
     ASSERT_NE(nullptr, pListener);
+    // Queued after the popup's own slot, so a notice counted here has been taken there.
+    std::vector<std::pair<int, int>> notices;  // error and session, in order
+    QObject counter;
+    QObject::connect(
+        pListener, &GXM::QPlayBackListener::SgnStreamRunState, &counter,
+        [&](int nResult, int, int, int nSession) { notices.emplace_back(nResult, nSession); },
+        Qt::QueuedConnection);
     const struct {
         int nError;
         int nType;
@@ -416,10 +423,19 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
             ASSERT_TRUE(live_test::WaitFor([&] { return popup.CellText(0) == "gate"; }));
         }
         const int nSession = pCell->nSessionId + (c.bOwn ? 0 : 1000);
+        const size_t nTaken = notices.size();
         emit pListener->SgnStreamRunState(c.nError, c.nType, nSession, nSession);
-        QTest::qWait(50);
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] {
+                for (size_t i = nTaken; i < notices.size(); ++i)
+                    if (notices[i] == std::make_pair(c.nError, nSession))
+                        return true;
+                return false;
+            },
+            "the popup to take the notice", 60000));
         EXPECT_EQ(c.bPlays, popup.IsPlaying(0));
-        EXPECT_TRUE(popup.CellText(0).startsWith(QLatin1String(c.pszText))) << popup.CellText(0).toStdString();
+        EXPECT_TRUE(popup.CellText(0).startsWith(QLatin1String(c.pszText)))
+            << popup.CellText(0).toStdString();
     }
     popup.CloseButton()->click();
     EXPECT_FALSE(popup.IsPlaying(0));
@@ -441,7 +457,8 @@ TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
         }
     };
     const auto row = [&] {
-        EXPECT_NE(popup.PlayButton()->isVisible(), popup.PauseButton()->isVisible()) << "one of the two stands";
+        EXPECT_NE(popup.PlayButton()->isVisible(), popup.PauseButton()->isVisible())
+            << "one of the two stands";
         return Row{popup.PlayButton()->isVisible(),  popup.PlayButton()->isEnabled(),
                    popup.PauseButton()->isEnabled(), popup.StopButton()->isEnabled(),
                    popup.FrameButton()->isEnabled(), popup.SpeedSlider()->isEnabled()};
@@ -467,8 +484,13 @@ TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
         {"paused", &GXM::QPlaybackCommonCtrl::PauseButton, 2, {true, true, true, true, false, false}},
         {"resumed", &GXM::QPlaybackCommonCtrl::PlayButton, 1, {false, true, true, true, true, true}},
         {"single frame", &GXM::QPlaybackCommonCtrl::FrameButton, 3, {true, true, true, true, true, false}},
-        {"resumed from a frame", &GXM::QPlaybackCommonCtrl::PlayButton, 1, {false, true, true, true, true, true}},
-        {"stopped with its records", &GXM::QPlaybackCommonCtrl::StopButton, 0,
+        {"resumed from a frame",
+         &GXM::QPlaybackCommonCtrl::PlayButton,
+         1,
+         {false, true, true, true, true, true}},
+        {"stopped with its records",
+         &GXM::QPlaybackCommonCtrl::StopButton,
+         0,
          {true, true, false, false, false, false}},
     };
     for (const auto& step : kSteps) {
@@ -478,8 +500,8 @@ TEST_F(MultiPlaybackPopup, TheControlRowFollowsTheSelectedCellsPlayState)
         EXPECT_EQ(step.nState, pCell->nPlayStatus);
         const Row got = row();
         EXPECT_TRUE(step.expected == got)
-            << "play shown " << got.bPlayShown << ", play " << got.bPlay << ", pause " << got.bPause << ", stop "
-            << got.bStop << ", frame " << got.bFrame << ", speed " << got.bSpeed;
+            << "play shown " << got.bPlayShown << ", play " << got.bPlay << ", pause " << got.bPause
+            << ", stop " << got.bStop << ", frame " << got.bFrame << ", speed " << got.bSpeed;
         if (step.nState == 2) {
             QDir().mkpath(KVA_ARTEFACT_DIR);
             popup.grab().save(QString(KVA_ARTEFACT_DIR) + "/playback-popup-paused.png");
@@ -599,9 +621,9 @@ TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
         int nPosition;
         int nSpeed;
         const char* pszText;
-    } kSpeeds[] = {{1, 64, "1/16X"},   {2, 128, "1/8X"}, {3, 256, "1/4X"}, {4, 512, "1/2X"},  {5, 1024, "1X"},
-                   {6, 2048, "2X"},    {7, 4096, "4X"},  {8, 8192, "8X"},  {9, 16384, "16X"}, {0, 1024, "1X"},
-                   {10, 1024, "1X"}};
+    } kSpeeds[] = {{1, 64, "1/16X"},  {2, 128, "1/8X"}, {3, 256, "1/4X"}, {4, 512, "1/2X"},
+                   {5, 1024, "1X"},   {6, 2048, "2X"},  {7, 4096, "4X"},  {8, 8192, "8X"},
+                   {9, 16384, "16X"}, {0, 1024, "1X"},  {10, 1024, "1X"}};
     for (const auto& c : kSpeeds) {
         EXPECT_EQ(c.nSpeed, GXM::QPlaybackCommonCtrl::SpeedFromSlider(c.nPosition)) << c.nPosition;
         EXPECT_EQ(c.pszText, GXM::QPlaybackCommonCtrl::SpeedText(c.nSpeed).toStdString()) << c.nPosition;
@@ -648,16 +670,21 @@ TEST(PlaybackPopupSliders, PositionsSpeedsAndPresses)
 TEST(PlaybackPopupTexts, QueryAndStreamFailures)
 {
     const std::pair<int, const char*> kQueries[] = {
-        {-7308, "Query busy"},   {-7307, "Query time out"}, {-7306, "Fail to send command"},
-        {-7305, "Offline"},      {-7303, "No Record"},      {-7302, "Fail to query"},
+        {-7308, "Query busy"},
+        {-7307, "Query time out"},
+        {-7306, "Fail to send command"},
+        {-7305, "Offline"},
+        {-7303, "No Record"},
+        {-7302, "Fail to query"},
         {-7001, "Query with invalid parameter"},
     };
     for (const auto& c : kQueries)
         EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::QueryErrorText(c.first).toStdString()) << c.first;
     EXPECT_TRUE(GXM::QPlaybackCommonCtrl::QueryErrorText(-1).startsWith("Query Error Reasson:"));
     const std::pair<int, const char*> kStreams[] = {
-        {1, "Fail to parse protocol"},  {7, "No right to playback"},     {10, "Device is offline"},
-        {11, "RTSP connect fails"},     {16, "Unknow Session"},          {316, "SS service unavaliable"},
+        {1, "Fail to parse protocol"},    {7, "No right to playback"},
+        {10, "Device is offline"},        {11, "RTSP connect fails"},
+        {16, "Unknow Session"},           {316, "SS service unavaliable"},
         {1000430, "service no register"}, {1000527, "SS service reconnect"},
     };
     for (const auto& c : kStreams)
@@ -673,9 +700,9 @@ TEST(PlaybackPopupTimeBar, PicturesByTypeAndRecordsClippedToTheQuery)
     const QString strYellow = "skin/theme/QPlayBackCtrl/yellowrec.png";
     const QString strRed = "skin/theme/QPlayBackCtrl/redrec.png";
     const std::pair<int, QString> kTypes[] = {
-        {0, QString()}, {1, strGreen},  {2, strRed},    {3, strYellow}, {4, strYellow}, {5, strYellow},
-        {6, strGreen},  {7, strGreen},  {8, QString()}, {9, QString()}, {10, strRed},   {12, strRed},
-        {300, strRed},  {-1, QString()},
+        {0, QString()}, {1, strGreen}, {2, strRed},   {3, strYellow},  {4, strYellow},
+        {5, strYellow}, {6, strGreen}, {7, strGreen}, {8, QString()},  {9, QString()},
+        {10, strRed},   {12, strRed},  {300, strRed}, {-1, QString()},
     };
     for (const auto& c : kTypes)
         EXPECT_EQ(c.second, GXM::QPlaybackCommonCtrl::RecordTypePicture(c.first)) << c.first;
@@ -699,8 +726,8 @@ TEST(PlaybackPopupTimeBar, PicturesByTypeAndRecordsClippedToTheQuery)
     for (const auto& c : kSpans) {
         int64_t nFrom = 0;
         int64_t nTo = 0;
-        EXPECT_EQ(c.bDrawn, GXM::QPlaybackCommonCtrl::DrawnSpan(c.nBegin, c.nEnd, c.nQueryBegin, c.nQueryEnd, nFrom,
-                                                                  nTo))
+        EXPECT_EQ(c.bDrawn, GXM::QPlaybackCommonCtrl::DrawnSpan(c.nBegin, c.nEnd, c.nQueryBegin, c.nQueryEnd,
+                                                                nFrom, nTo))
             << c.nBegin << "-" << c.nEnd;
         if (c.bDrawn) {
             EXPECT_EQ(c.nFrom, nFrom);
