@@ -104,6 +104,12 @@ bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs)
     return true;
 }
 
+::testing::AssertionResult WaitFor(const std::function<bool()>& condition, const std::string& what,
+                                   int nTimeoutMs)
+{
+    return gui_wait::Await(condition, what, gui_wait::Seen(), nTimeoutMs, 20);
+}
+
 QImage GrabScreen(const QString& strName)
 {
     QScreen* pScreen = QGuiApplication::primaryScreen();

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "gui/support/AwaitCondition.h"
 #include "support/UserFolders.h"
 
 extern bool g_bHaveX;
@@ -49,6 +50,15 @@ QStringList FilesUnder(const QString& strFolder);
 QByteArray ReadFile(const QString& strPath);
 // Processes events until the condition holds or the deadline (ms) passes.
 bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs = 30000);
+// The same, failing with "waited N s for: what; last seen: ..." (seen() returns text or a number).
+::testing::AssertionResult WaitFor(const std::function<bool()>& condition, const std::string& what,
+                                   int nTimeoutMs = 30000);
+template <class F, class = gui_wait::IfSeen<F>>
+::testing::AssertionResult WaitFor(const std::function<bool()>& condition, const std::string& what, F seen,
+                                   int nTimeoutMs = 30000)
+{
+    return gui_wait::Await(condition, what, gui_wait::MakeSeen(std::move(seen)), nTimeoutMs, 20);
+}
 // The whole X screen, saved under the suite's artefacts folder.
 QImage GrabScreen(const QString& strName);
 bool Near(const QColor& actual, const QColor& expected, int nTolerance = 24);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "GuiTestSupport.h"
 #include "audio/AudioBackend.h"
 #include "audio/WavFile.h"
 #include "audio/WavFileBackend.h"
@@ -52,7 +53,10 @@ protected:
         zaudio::SetAudioBackend(nullptr);
         GXM::QAppPaths::SetProgramDir(QString());
     }
-    std::string Sound(const char* pszName) const { return (m_strProgram + "/Sound/" + pszName).toStdString(); }
+    std::string Sound(const char* pszName) const
+    {
+        return (m_strProgram + "/Sound/" + pszName).toStdString();
+    }
 
     QTemporaryDir m_program{QString::fromStdString(::testing::TempDir()) + "wave-program-XXXXXX"};
     QString m_strProgram;
@@ -98,9 +102,7 @@ TEST_F(AlarmWavePlayerTest, PlaysOnceOrLoopsUntilStopped)
     EXPECT_FALSE(player.Play(Sound("missing.wav"), false));
 
     ASSERT_TRUE(player.Play(Sound("motion.wav"), false));
-    for (int i = 0; i < 500 && player.IsPlaying(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_FALSE(player.IsPlaying());
+    ASSERT_TRUE(guitest::WaitFor([&] { return !player.IsPlaying(); }, "the file's end", 60000));
     EXPECT_EQ(nTone, SampleBytes(strPlayed));
 
     // Real time, so the loop is still running when it is stopped.

@@ -85,4 +85,10 @@ bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs)
     return true;
 }
 
+::testing::AssertionResult WaitFor(const std::function<bool()>& condition, const std::string& what,
+                                   int nTimeoutMs)
+{
+    return gui_wait::Await(condition, what, gui_wait::Seen(), nTimeoutMs, 2);
+}
+
 }  // namespace guitest

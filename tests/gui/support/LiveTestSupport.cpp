@@ -29,6 +29,11 @@ bool WaitFor(const std::function<bool()>& done, int ms)
     return true;
 }
 
+::testing::AssertionResult WaitFor(const std::function<bool()>& done, const std::string& what, int ms)
+{
+    return gui_wait::Await(done, what, gui_wait::Seen(), ms, 5);
+}
+
 bool Show(QWidget& widget, int nWidth, int nHeight)
 {
     widget.resize(nWidth, nHeight);

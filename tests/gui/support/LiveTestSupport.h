@@ -4,6 +4,8 @@
 // colour bars, and the private network a multicast case runs in.
 #include <gtest/gtest.h>
 
+#include "gui/support/AwaitCondition.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -18,6 +20,15 @@ namespace live_test {
 std::string MediaPath(const std::string& name);
 // Processes events until done() holds or the time is up.
 bool WaitFor(const std::function<bool()>& done, int ms = 30000);
+// The same, failing with "waited N s for: what; last seen: ..." (seen() returns text or a number).
+::testing::AssertionResult WaitFor(const std::function<bool()>& done, const std::string& what,
+                                   int ms = 30000);
+template <class F, class = gui_wait::IfSeen<F>>
+::testing::AssertionResult WaitFor(const std::function<bool()>& done, const std::string& what, F seen,
+                                   int ms = 30000)
+{
+    return gui_wait::Await(done, what, gui_wait::MakeSeen(std::move(seen)), ms, 5);
+}
 // Shows the widget at this size; false if it is not visible in time.
 bool Show(QWidget& widget, int nWidth, int nHeight);
 // Presses Escape where the keyboard is, as the X server would deliver it, once the window has

@@ -241,7 +241,9 @@ TEST_F(FaceWriter, PostedAlarmsAreWrittenInOrderOnTheWritersThreadAndTheirBlocks
         ASSERT_EQ(alarm.pInfo->nHandle, i);
         ASSERT_EQ(m_pWriter->PushMsg(alarm.pInfo), 0);
     }
-    for (int i = 0; i < 200 && m_reports.Count() < 4; ++i)
+    // Three faces and their match told, a minute at most.
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         m_reports.Count() < 4 && std::chrono::steady_clock::now() < until;)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(m_reports.m_faces.size(), 3u);
     for (int i = 0; i < 3; ++i)

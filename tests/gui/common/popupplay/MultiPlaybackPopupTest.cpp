@@ -398,6 +398,13 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
     // cell's stream stops it with its reason, and Play starts it again.
     auto* pListener = popup.findChild<GXM::QPlayBackListener*>();
     ASSERT_NE(nullptr, pListener);
+    // Queued after the popup's own slot, so a notice counted here has been taken there.
+    std::vector<std::pair<int, int>> notices;  // error and session, in order
+    QObject counter;
+    QObject::connect(
+        pListener, &GXM::QPlayBackListener::SgnStreamRunState, &counter,
+        [&](int nResult, int, int, int nSession) { notices.emplace_back(nResult, nSession); },
+        Qt::QueuedConnection);
     const struct {
         int nError;
         int nType;
@@ -419,8 +426,16 @@ TEST_F(MultiPlaybackPopup, AOneChannelPopupSaysWhatItDoesAndAFreshStreamGetsTheS
             ASSERT_TRUE(live_test::WaitFor([&] { return popup.CellText(0) == "gate"; }));
         }
         const int nSession = pCell->nSessionId + (c.bOwn ? 0 : 1000);
+        const size_t nTaken = notices.size();
         emit pListener->SgnStreamRunState(c.nError, c.nType, nSession, nSession);
-        QTest::qWait(50);
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] {
+                for (size_t i = nTaken; i < notices.size(); ++i)
+                    if (notices[i] == std::make_pair(c.nError, nSession))
+                        return true;
+                return false;
+            },
+            "the popup to take the notice", 60000));
         EXPECT_EQ(c.bPlays, popup.IsPlaying(0));
         EXPECT_TRUE(popup.CellText(0).startsWith(QLatin1String(c.pszText)))
             << popup.CellText(0).toStdString();

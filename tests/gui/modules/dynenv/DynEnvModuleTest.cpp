@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "cfl/further/CFLMCDDevControl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
@@ -41,7 +43,6 @@
 #include "gui/modules/dynenv/QSensorOrderDlg.h"
 #include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/modules/dynenv/QSortHeaderView.h"
-#include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
@@ -52,6 +53,14 @@
 namespace {
 
 using namespace GXM;
+
+// Waits, a minute at most, until the condition holds; the failure names it.
+#define ASSERT_SOON(condition) \
+    ASSERT_TRUE(live_test::WaitFor([&] { return bool(condition); }, #condition, 60000))
+// Waits until the value reads as expected; the failure names both and the value read last.
+#define ASSERT_SOON_EQ(value, expected)                                                               \
+    ASSERT_TRUE(live_test::WaitFor([&] { return (value) == (expected); }, #value " to be " #expected, \
+                                   [&] { return value; }, 60000))
 
 class DynEnvOnThePlatform : public gui_test::SimLoginTest {
 protected:
@@ -108,6 +117,20 @@ protected:
             pDlg->findChild<QPushButton*>(bOk ? "m_btnOk" : "m_btnCancel")->click();
         });
     }
+    // The simulator reports every sensor, ten times a second, until the condition holds (a minute at most).
+    ::testing::AssertionResult ReportUntil(const std::function<bool()>& condition, const char* pszWhat)
+    {
+        QElapsedTimer since;
+        return live_test::WaitFor(
+            [&] {
+                if (!since.isValid() || since.elapsed() >= 100) {
+                    m_pes.ReportAll();
+                    since.start();
+                }
+                return condition();
+            },
+            std::string("reports until ") + pszWhat, 60000);
+    }
     QPushButton* ControlOf(const char* channel)
     {
         QWidget* pTile = m_page->GridView()->Tile(channel);
@@ -125,7 +148,7 @@ TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
     const char* kTemp = "DEMO-ENV-01$10$0$0";
     QDynEnvGridView* pGrid = m_page->GridView();
     // The session may still be settling: report until the first reading is through.
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 6), 15000);
+    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6; }, "pGrid->TileCount() == 6"));
     QWidget* pTile = pGrid->Tile(kTemp);
     ASSERT_TRUE(pTile);
     // Names come from the organisation, states in the operator's words.
@@ -134,17 +157,25 @@ TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
     for (int round = 0; round < 3; ++round) {
         m_pes.ReportAll();
         const QString expected = QString::number(m_pes.Value(kTemp), 'f', 1) + " °C";
-        QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kTemp), expected, 5000);
+        ASSERT_SOON_EQ(ValueOf(kTemp), expected);
     }
     QWidget* pHot = pGrid->Tile(kTemp);
     QWidget* pCalm = pGrid->Tile("DEMO-ENV-01$10$0$1");
     ASSERT_TRUE(pHot && pCalm);
     EXPECT_TRUE(pHot->property("alarm").toBool());
     EXPECT_FALSE(pCalm->property("alarm").toBool());
-    QTest::qWait(100);
-    const QImage shot = skin_test::Save(m_page->grab().toImage(), "dynenv-grid");
     const QRect hot = skin_test::Where(pHot, m_page.get());
     const QRect calm = skin_test::Where(pCalm, m_page.get());
+    // Once the alarm's colour is drawn.
+    QImage shot;
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            shot = m_page->grab().toImage();
+            return skin_test::Near(QColor(shot.pixel(hot.left() + 3, hot.bottom() - 3)), QColor("#e5484d"));
+        },
+        "the hot tile drawn in the alarm's colour",
+        [&] { return QColor(shot.pixel(hot.left() + 3, hot.bottom() - 3)).name(); }, 60000));
+    skin_test::Save(shot, "dynenv-grid");
     // Sampled near a corner, clear of the text.
     EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(hot.left() + 3, hot.bottom() - 3)), QColor("#e5484d")));
     EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(calm.left() + 3, calm.bottom() - 3)), QColor("#2b2d31")));
@@ -163,30 +194,31 @@ TEST_F(DynEnvOnThePlatform, AnOnOffCommandSwitchesTheSimulatorsOutputAndTheTileF
     const char* kLight = "DEMO-ENV-01$10$0$4";
     const char* kDoor = "DEMO-ENV-01$10$0$3";
     QDynEnvGridView* pGrid = m_page->GridView();
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 6), 15000);
+    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 6; }, "pGrid->TileCount() == 6"));
     ASSERT_EQ(1.0, m_pes.Value(kLight));
     ASSERT_TRUE(ControlOf(kLight) && ControlOf(kLight)->isVisible());
     EXPECT_FALSE(ControlOf("DEMO-ENV-01$10$0$0")->isVisible()) << "a temperature does not switch";
-    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("On"), 5000);
+    ASSERT_SOON_EQ(ValueOf(kLight), QString("On"));
 
     // Cancel sends nothing; Off switches the light off and the server's report turns the tile.
+    // (the Off sent after it is the first command the server gets).
     AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, false);
     ControlOf(kLight)->click();
-    QTest::qWait(300);
-    EXPECT_EQ(0, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
     AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, true);
     ControlOf(kLight)->click();
     EXPECT_FALSE(m_bDoorLocked);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kLight), 0.0, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("Off"), 5000);
+    ASSERT_SOON_EQ(m_pes.Value(kLight), 0.0);
+    EXPECT_EQ(1, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation))
+        << "the cancelled one sent nothing";
+    ASSERT_SOON_EQ(ValueOf(kLight), QString("Off"));
     skin_test::Save(m_page->grab().toImage(), "dynenv-light-off");
 
     // A door-control output only opens: the choice is fixed to "on".
     AnswerControl(QCtrlOrderSendDlg::OPTION_ON, true);
     ControlOf(kDoor)->click();
     EXPECT_TRUE(m_bDoorLocked);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kDoor), 1.0, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kDoor), QString("On"), 5000);
+    ASSERT_SOON_EQ(m_pes.Value(kDoor), 1.0);
+    ASSERT_SOON_EQ(ValueOf(kDoor), QString("On"));
     EXPECT_TRUE(m_pes.Role().Failures().empty());
 }
 
@@ -198,10 +230,10 @@ TEST_F(DynEnvOnThePlatform, TheListShowsTheReportsSortedAndFilteredFromTheHeader
 {
     m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
     DynEnvListModel* pModel = m_page->ListModel();
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    ASSERT_TRUE(ReportUntil([&] { return pModel->rowCount() >= 6; }, "pModel->rowCount() >= 6"));
     m_pes.ReportAll();
     m_pes.ReportAll();
-    QTRY_VERIFY_WITH_TIMEOUT(pModel->rowCount() >= 18, 5000);
+    ASSERT_SOON(pModel->rowCount() >= 18);
     QTableView* pTable = m_page->ListView();
     const int nRows = pModel->rowCount();
     // A click on the type header sorts by sensor code in the order it shows; a second click turns it.
@@ -251,15 +283,16 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     QSensorStateWgt* pHumid = pBoard->PieOfType(DYN_TYPE_HUMIDITY);
     EXPECT_EQ("--%", pAll->PercentText());
     EXPECT_EQ("(0/0)", pAll->CountText());
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), m_page->GridView()->TileCount() == 6),
-                             15000);
+    ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
+                            "m_page->GridView()->TileCount() == 6"));
     for (int i = 0; i < 3; ++i)
         m_pes.ReportAll();
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->ListModel()->PageCount() > 0 &&
-                                  m_page->Album()->Store()->Count() % 6 == 0 &&
-                                  m_page->Album()->Store()->Count() >= 24,
-                              true, 5000);
-    QTest::qWait(100);
+    // All in: whole rounds, the last of them through to its last sensor.
+    const char* kLastOfRound = "DEMO-ENV-01$10$0$5";
+    ASSERT_SOON(m_page->ListModel()->PageCount() > 0 && m_page->Album()->Store()->Count() % 6 == 0 &&
+                m_page->Album()->Store()->Count() >= 24 &&
+                std::abs(ValueOf(kLastOfRound).section(' ', 0, 0).toDouble() - m_pes.Value(kLastOfRound)) <
+                    0.051);
     const int nReports = m_page->Album()->Store()->Count();
     const int nRounds = nReports / 6;
     // The temperature is always in alarm, the humidity never.
@@ -272,8 +305,9 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
         exceptions += pBoard->PieOfType(type)->CountText().section('(', 1).section('/', 0, 0).toInt();
     EXPECT_EQ(QString("(%1/%2)").arg(exceptions).arg(nReports - exceptions), pAll->CountText());
 
-    // The slices as drawn: sampled in the ring between the disc and the edge.
-    const QImage shot = skin_test::Save(m_page->grab().toImage(), "dynenv-pies");
+    // The slices as drawn: sampled in the ring between the disc and the edge, once the all pie shows its
+    // exception share.
+    QImage shot;
     auto ringPixel = [&](QSensorStatePie* pPie, double degrees) {
         const QRect where = skin_test::Where(pPie, m_page.get());
         const double r = (qMin(pPie->width(), pPie->height()) - 2) / 2.0 - 3.5;
@@ -282,15 +316,31 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
                                  where.top() + pPie->height() / 2 - static_cast<int>(r * std::sin(a))));
     };
     const QColor kException(248, 47, 0), kNormal(67, 124, 172);
+    const double exceptionDegrees = 360.0 * exceptions / nReports;
+    // A share's colour about an angle, by most of seven samples six degrees either side (the pie's
+    // label blends into a few pixels of the ring).
+    auto shareAt = [&](double degrees, const QColor& colour) {
+        int n = 0;
+        for (int d = -6; d <= 6; d += 2)
+            n += skin_test::Near(ringPixel(pAll->Pie(), degrees + d), colour) ? 1 : 0;
+        return n >= 4;
+    };
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            shot = m_page->grab().toImage();
+            return shareAt(90 + exceptionDegrees / 2, kException);
+        },
+        "the all pie's exception share drawn",
+        [&] { return ringPixel(pAll->Pie(), 90 + exceptionDegrees / 2).name(); }, 60000));
+    skin_test::Save(shot, "dynenv-pies");
     for (double angle : {90.0, 200.0, 330.0}) {
         EXPECT_TRUE(skin_test::Near(ringPixel(pTemp->Pie(), angle), kException)) << angle;
         EXPECT_TRUE(skin_test::Near(ringPixel(pHumid->Pie(), angle), kNormal)) << angle;
     }
     // In the all pie the exception share starts at twelve o'clock, counter-clockwise; the normal share ends
     // there.
-    const double exceptionDegrees = 360.0 * exceptions / nReports;
-    EXPECT_TRUE(skin_test::Near(ringPixel(pAll->Pie(), 90 + exceptionDegrees / 2), kException));
-    EXPECT_TRUE(skin_test::Near(ringPixel(pAll->Pie(), 90 - (360 - exceptionDegrees) / 2), kNormal));
+    EXPECT_TRUE(shareAt(90 + exceptionDegrees / 2, kException));
+    EXPECT_TRUE(shareAt(90 - (360 - exceptionDegrees) / 2, kNormal));
 
     // A click on the temperature pie's exception slice keeps its alarm rows alone, in list and grid.
     m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
@@ -321,7 +371,7 @@ TEST_F(DynEnvOnThePlatform, TheStatusHeadersIconOpensTheFilterAndTheRestOfTheHea
 {
     m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
     DynEnvListModel* pModel = m_page->ListModel();
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    ASSERT_TRUE(ReportUntil([&] { return pModel->rowCount() >= 6; }, "pModel->rowCount() >= 6"));
     QSortHeaderView* pHeader = m_page->ListHeader();
     ASSERT_EQ(pHeader, m_page->ListView()->horizontalHeader());
     EXPECT_EQ(200, pHeader->sectionSize(DynEnvListModel::COL_STATUS));
@@ -416,8 +466,8 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     const char* kTemp = "DEMO-ENV-01$10$0$0";
     QDynEnvGridView* pGrid = m_page->GridView();
     ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->TileCount() == 6; }));
-    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("On"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kDoor), QString("Off"), 10000);
+    ASSERT_SOON_EQ(ValueOf(kLight), QString("On"));
+    ASSERT_SOON_EQ(ValueOf(kDoor), QString("Off"));
     EXPECT_EQ(QDynEnvGridView::tr("No value"), ValueOf(kTemp));
     EXPECT_TRUE(ControlOf(kLight)->isVisible());
     EXPECT_FALSE(ControlOf(kTemp)->isVisible()) << "a temperature does not switch";
@@ -444,15 +494,21 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     pPanel->OptionBox()->setCurrentIndex(QDynEnvLinkCtrlClt::OPTION_OFF);
     skin_test::Save(m_page->LinkVideoWnd()->grab().toImage(), "dynenv-link-onoff");
     pPanel->ApplyButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kLight), 0.0, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("Off"), 5000);
+    ASSERT_SOON_EQ(m_pes.Value(kLight), 0.0);
+    ASSERT_SOON_EQ(ValueOf(kLight), QString("Off"));
 
-    // After the page's release the panel sends nothing.
+    // After the page's release the panel sends nothing: once the page is back, its panel's next command
+    // is the only one the server gets since.
     const int nSent = m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation);
     m_page->UnInit();
     pPanel->ApplyButton()->click();
-    QTest::qWait(300);
-    EXPECT_EQ(nSent, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
+    ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
+    pGrid->Tile(kLight)->findChild<QPushButton*>("DynEnvPlay")->click();
+    ASSERT_EQ(kLight, m_page->LinkControl()->ChannelId());
+    m_page->LinkControl()->OptionBox()->setCurrentIndex(QDynEnvLinkCtrlClt::OPTION_ON);
+    m_page->LinkControl()->ApplyButton()->click();
+    ASSERT_SOON_EQ(m_pes.Value(kLight), 1.0);
+    EXPECT_EQ(nSent + 1, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
 }
 
 TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
@@ -461,13 +517,13 @@ TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
     sensors.push_back({"DEMO-ENV-01$10$0$9", 99, "ppm", 400, 50, 1000, false});
     m_pes.SetDevice("DEMO-ENV-01", sensors);
     QDynEnvGridView* pGrid = m_page->GridView();
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 7), 15000);
+    ASSERT_TRUE(ReportUntil([&] { return pGrid->TileCount() == 7; }, "pGrid->TileCount() == 7"));
     QWidget* pTile = pGrid->Tile("DEMO-ENV-01$10$0$9");
     ASSERT_NE(nullptr, pTile);
     EXPECT_EQ("Untitled channel", pTile->findChildren<QLabel*>().at(0)->toolTip())
         << "the name, elided on the tile";
     EXPECT_EQ("Normal", pTile->findChild<QLabel*>("DynEnvState")->text());
-    EXPECT_NE("(0/0)", m_page->PieBoard()->PieOfType(DYN_TYPE_OTHERS)->CountText());
+    ASSERT_SOON(m_page->PieBoard()->PieOfType(DYN_TYPE_OTHERS)->CountText() != "(0/0)");
     m_page->findChild<QRadioButton*>("DynEnvType6")->click();
     ASSERT_NE(nullptr, pGrid->Tile("DEMO-ENV-01$10$0$9"));
     EXPECT_TRUE(pGrid->Tile("DEMO-ENV-01$10$0$9")->isVisibleTo(pGrid));
@@ -485,11 +541,11 @@ TEST_F(DynEnvOnThePlatform, ThePageNumbersAndTheStatusFilterPopupPickTheListsRow
     // No data yet: the page "1" alone.
     EXPECT_TRUE(m_page->PageButton(0)->isVisible());
     EXPECT_FALSE(m_page->PageButton(1)->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    ASSERT_TRUE(ReportUntil([&] { return pModel->rowCount() >= 6; }, "pModel->rowCount() >= 6"));
     // Eleven rounds of six sensors fill two pages of fifty.
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(50), m_page->Album()->Store()->Count() > 60),
-                             15000);
-    QTRY_COMPARE_WITH_TIMEOUT(pModel->PageCount(), 2, 5000);
+    ASSERT_TRUE(ReportUntil([&] { return m_page->Album()->Store()->Count() > 60; },
+                            "m_page->Album()->Store()->Count() > 60"));
+    ASSERT_SOON_EQ(pModel->PageCount(), 2);
     for (int i = 0; i < QDynamicEnvironmentCtrl::kPageButtons; ++i) {
         EXPECT_EQ(i + 1, m_page->PageButton(i)->num());
         EXPECT_EQ(i < 2, m_page->PageButton(i)->isVisible()) << i;
@@ -515,16 +571,18 @@ TEST_F(DynEnvOnThePlatform, ThePageNumbersAndTheStatusFilterPopupPickTheListsRow
     for (const Entry& entry : {Entry{"1", false, 1}, Entry{"99", false, 2}, Entry{"", false, 1},
                                Entry{"2", false, 2}, Entry{"12a", true, 2}, Entry{"-1", true, 2}}) {
         bool bNotice = false;
+        bool bLooked = false;
         QTimer::singleShot(0, [&] {
             if (QWidget* pBox = QApplication::activeModalWidget()) {
                 bNotice = true;
                 pBox->close();
             }
+            bLooked = true;
         });
         pField->setFocus();
         pField->setText(entry.text);
         QTest::keyClick(pField, Qt::Key_Return);
-        QTest::qWait(20);
+        ASSERT_SOON(bLooked);
         EXPECT_EQ(entry.notice, bNotice) << entry.text;
         EXPECT_EQ(entry.page, pModel->CurrentPage()) << entry.text;
         EXPECT_EQ(QString::number(entry.page), pField->text()) << entry.text;
@@ -659,8 +717,8 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
 {
     kva_test::UserFolders folders;
     QSensorStatePieBoard* pBoard = m_page->PieBoard();
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), m_page->GridView()->TileCount() == 6),
-                             15000);
+    ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
+                            "m_page->GridView()->TileCount() == 6"));
     const QList<int> kTableOrder{1, 2, 3, 4, 5, 6};
     ASSERT_EQ(kTableOrder, pBoard->Order());
     const int nTempX = pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->x();
@@ -692,9 +750,8 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
     QSensorStatePieBoard next;
     next.SetClientInitComponent(nullptr);
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), next.Order());
-    QTest::qWait(50);
-    // The pies traded places on the board; the counts went with them.
-    EXPECT_EQ(nTempX, pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x());
+    // The pies trade places on the board; the counts go with them.
+    ASSERT_SOON_EQ(pBoard->PieOfType(DYN_TYPE_DOOR_CTL)->x(), nTempX);
     EXPECT_EQ(nDoorX, pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->x());
     EXPECT_EQ("0%", pBoard->PieOfType(DYN_TYPE_TEMPERATURE)->PercentText());
     skin_test::Save(m_page->grab().toImage(), "dynenv-pies-reordered");
@@ -868,7 +925,7 @@ TEST(DynEnvThumbnails, ScrollingReusesTheTilesOfTheRowsThatLeft)
     view.resize(800, 300);
     view.show();
     QScrollBar* pBar = view.verticalScrollBar();
-    QTRY_VERIFY(pBar->isVisible());
+    ASSERT_SOON(pBar->isVisible());
     const int nMade = tiles.m_nCreated;
     const QList<int> first = view.shownIndices();
     ASSERT_FALSE(first.isEmpty());
@@ -965,17 +1022,16 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     m_page->findChild<QRadioButton*>("DynEnvStyle2")->click();
     QDynEnvThumbnailPage* pThumbs = m_page->ThumbnailPage();
     ASSERT_TRUE(pThumbs->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pThumbs->itemCount() == 6), 15000);
+    ASSERT_TRUE(ReportUntil([&] { return pThumbs->itemCount() == 6; }, "pThumbs->itemCount() == 6"));
     DynEnvThumbnailViewItem* pHot = pThumbs->TileOf(kTemp);
     DynEnvThumbnailViewItem* pCalm = pThumbs->TileOf(kCalm);
     ASSERT_TRUE(pHot && pCalm);
     EXPECT_EQ("温度", pHot->findChild<QLabel*>("lbChnlName")->toolTip());
     EXPECT_TRUE(pHot->findChild<QWidget*>("wgtExceptoin")->isVisible()) << "above its limit";
     EXPECT_FALSE(pCalm->findChild<QWidget*>("wgtExceptoin")->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(pHot->valueToolTip(), QString::number(m_pes.Value(kTemp), 'f', 4), 5000);
-    QTest::qWait(50);
-    const QImage shot = skin_test::Save(m_page->grab().toImage(), "dynenv-icons");
-    // The mark's centre, on the hot tile and where it would be on the calm one.
+    ASSERT_SOON_EQ(pHot->valueToolTip(), QString::number(m_pes.Value(kTemp), 'f', 4));
+    // The mark's centre, on the hot tile and where it would be on the calm one, once it is drawn.
+    QImage shot;
     auto markPixel = [&](DynEnvThumbnailViewItem* pTile) {
         QWidget* pMark = pTile->findChild<QLabel*>("lbExceptionIcon");
         const QPoint at = pThumbs->mapFromScene(pTile->graphicsProxyWidget()->mapToScene(
@@ -983,7 +1039,13 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
                           pThumbs->mapTo(m_page.get(), QPoint(0, 0));
         return QColor(shot.pixel(at));
     };
-    EXPECT_TRUE(skin_test::Near(markPixel(pHot), QColor("#e5484d")));
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            shot = m_page->grab().toImage();
+            return skin_test::Near(markPixel(pHot), QColor("#e5484d"));
+        },
+        "the hot tile's mark drawn", [&] { return markPixel(pHot).name(); }, 60000));
+    skin_test::Save(shot, "dynenv-icons");
     EXPECT_FALSE(skin_test::Near(markPixel(pCalm), QColor("#e5484d")));
 
     // The light's on/off button sends the command; the next report turns the tile's switch state.
@@ -994,8 +1056,8 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     EXPECT_FALSE(pThumbs->TileOf(kTemp)->findChild<QPushButton*>("btnOnoff")->isVisible());
     AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, true);
     pOnOff->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kLight), 0.0, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!pThumbs->TileOf(kLight)->data().m_bSwitchOn, 5000);
+    ASSERT_SOON_EQ(m_pes.Value(kLight), 0.0);
+    ASSERT_SOON(!pThumbs->TileOf(kLight)->data().m_bSwitchOn);
 
     // The type filter keeps the temperature tile alone.
     m_page->findChild<QRadioButton*>("DynEnvType1")->click();

@@ -23,6 +23,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -50,6 +51,24 @@ protected:
     {
         const int nBefore = Frames();
         return live_test::WaitFor([&] { return Frames() >= nBefore + nMore; });
+    }
+    // Waits for a round of the page's once-a-second check (its timer other than the play timer), whose
+    // own slot has run by then.
+    ::testing::AssertionResult WaitPageCheck()
+    {
+        QTimer* pCheck = nullptr;
+        for (QTimer* pTimer : m_pPage->findChildren<QTimer*>())
+            if (pTimer != m_pPage->PlayTimer() && pTimer->interval() == 1000 && pTimer->isActive())
+                pCheck = pTimer;
+        if (pCheck == nullptr)
+            return ::testing::AssertionFailure() << "the page runs no once-a-second check";
+        int nRounds = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(pCheck, &QTimer::timeout, [&] { ++nRounds; });
+        const ::testing::AssertionResult result = live_test::WaitFor(
+            [&] { return nRounds > 0; }, "a round of the page's once-a-second check", 60000);
+        QObject::disconnect(counting);
+        return result;
     }
     void Click(const char* pszButton)
     {
@@ -280,7 +299,9 @@ TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
     }
     const int nHeld = pSlider->value();
     Click("BTN_STEP");
-    QTest::qWait(1500);
+    // The step's picture, then a round of the page's timers: the slider has not gone on.
+    EXPECT_TRUE(WaitFrames(1)) << "frames " << Frames();
+    ASSERT_TRUE(WaitPageCheck());
     EXPECT_NEAR(nHeld, pSlider->value(), 3) << "held while stepping";
     EXPECT_EQ(0, m_services->Questions().size());
 }
@@ -301,7 +322,7 @@ TEST_F(LocalPage, TheSoundOpensAndItsVolumeReachesThePlayer)
         pVolume->setValue(nLevel);
         EXPECT_EQ(nLevel * 65535 / 5, Cell()->nVolume) << nLevel;
     }
-    QTest::qWait(1200);
+    ASSERT_TRUE(WaitPageCheck());
     EXPECT_EQ(5, pVolume->value()) << "the voice check keeps the player's own volume";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-page-sound.png");

@@ -31,11 +31,18 @@ const QString kMeetingRoomName = QString::fromUtf8("Meeting Room Wall 会议室�
 class TVWallLists : public TVWallSim {
 protected:
     void ConfigureWall() override { platformsim::InstallDemoMeetingWall(m_sim.Groups()); }
-    bool BothWallsListed(QTVMatrixTaskCtrl& page)
+    ::testing::AssertionResult BothWallsListed(QTVMatrixTaskCtrl& page)
     {
-        return live_test::WaitFor([&] {
-            return page.Editor()->WallCount() == 2 && page.Editor()->Graphic()->GetScreenDlgCount() == 3;
-        });
+        return live_test::WaitFor(
+            [&] {
+                return page.Editor()->WallCount() == 2 && page.Editor()->Graphic()->GetScreenDlgCount() == 3;
+            },
+            "both walls listed and the first one's three screens loaded",
+            [&] {
+                return std::to_string(page.Editor()->WallCount()) + " walls, " +
+                       std::to_string(page.Editor()->Graphic()->GetScreenDlgCount()) + " screens";
+            },
+            60000);
     }
     QListShowArea* Strip() const { return Editor()->ListArea(); }
     // The tiles the strip holds, in its order.
@@ -62,7 +69,9 @@ protected:
         QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
         ASSERT_TRUE(Strip()->isVisible());
         ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->WallTile(kMeetingRoom)));
-        ASSERT_TRUE(live_test::WaitFor([&] { return Model()->FindScreenDlg(kJoined) != nullptr; }));
+        ASSERT_TRUE(live_test::WaitFor([&] { return Model()->FindScreenDlg(kJoined) != nullptr; },
+                                       "the meeting room's joined screen loaded",
+                                       [&] { return Model()->GetScreenDlgCount(); }, 60000));
     }
 };
 
@@ -115,10 +124,19 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     }));
     walls[1]->Button()->grab();
     EXPECT_TRUE(walls[1]->Button()->Rects().empty());
-    QTest::qWait(50);
     // The strip starts at its left, the tiles whole in its height.
-    EXPECT_LT(skin_test::Where(walls[0], Strip()).left(), 40);
-    EXPECT_LE(skin_test::Where(walls[0], Strip()).bottom(), Strip()->height());
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            const QRect tile = skin_test::Where(walls[0], Strip());
+            return tile.left() < 40 && tile.bottom() <= Strip()->height();
+        },
+        "the first tile at the strip's left, whole in its height",
+        [&] {
+            const QRect tile = skin_test::Where(walls[0], Strip());
+            return "tile left " + std::to_string(tile.left()) + ", bottom " + std::to_string(tile.bottom()) +
+                   ", strip height " + std::to_string(Strip()->height());
+        },
+        60000));
     skin_test::Save(m_page->grab().toImage(), "tvwall-wall-strip");
 
     // The task button takes the strip over with the task tiles: the new task's alone.
@@ -388,9 +406,12 @@ TEST_F(TVWallLists, TheEmapWindowsEditorShowsTheSameWallsAndFollowsTheModulesPic
     EXPECT_EQ(kControlRoomName, pEditor->WallListButton()->GetFullText());
 
     ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
-    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->CurWallId() == kMeetingRoom; }))
-        << "the e-map's editor follows";
-    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->Graphic()->FindScreenDlg(kJoined) != nullptr; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->CurWallId() == kMeetingRoom; },
+                                   "the e-map's editor to follow to the meeting room",
+                                   [&] { return pEditor->CurWallId(); }, 60000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->Graphic()->FindScreenDlg(kJoined) != nullptr; },
+                                   "the e-map's editor to load the joined screen",
+                                   [&] { return pEditor->Graphic()->GetScreenDlgCount(); }, 60000));
     EXPECT_EQ(kMeetingRoomName, pEditor->WallListButton()->GetFullText());
     EXPECT_TRUE(pEditor->WallTile(kMeetingRoom)->IsSelected());
 
@@ -405,9 +426,12 @@ TEST_F(TVWallLists, TheEmapWindowsEditorShowsTheSameWallsAndFollowsTheModulesPic
         return true;
     };
     Click("m_btnSaveTask");
-    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->TaskTiles().size() == 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pEditor->TaskTiles().size() == 1; },
+                                   "the saved task as a tile of the e-map's editor",
+                                   [&] { return int(pEditor->TaskTiles().size()); }, 60000));
     EXPECT_EQ("Review", pEditor->TaskTiles().at(0)->InfoText().toStdString());
-    ASSERT_TRUE(live_test::WaitFor([&] { return !told.isEmpty(); }));
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return !told.isEmpty(); }, "the e-map's editor told of the task", 60000));
     EXPECT_EQ("add TvWall task!", told.first().first().toString().toStdString());
     skin_test::Save(pEmap->grab().toImage(), "tvwall-emap-editor");
     pEmap->Release();
