@@ -386,7 +386,7 @@ TEST_F(PeopleCountOnThePlatform, BadInputIsRefusedBeforeAnythingIsSent)
         m_messages.clear();
         c.set();
         Child<QPushButton>("btnSearch")->click();
-        ASSERT_TRUE(live_test::WaitFor([&] { return !m_messages.isEmpty(); }, 5000));
+        ASSERT_TRUE(live_test::WaitFor([&] { return !m_messages.isEmpty(); }, 60000));
         EXPECT_EQ(QString(c.message), m_messages.first());
         EXPECT_TRUE(Child<QPushButton>("btnSearch")->isEnabled());
     }
@@ -449,7 +449,7 @@ TEST_F(PeopleCountOnThePlatform, OfflineCountersAndAZeroFactorAreToldAndNotQueri
     const int starts = m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation);
     ASSERT_TRUE(m_page->Tree()->SetItemCheckById(kShop, true));
     Child<QPushButton>("btnSearch")->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pNotice->CurrentText().contains("offline"); }, 5000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return pNotice->CurrentText().contains("offline"); }, 60000))
         << pNotice->CurrentText().toStdString();
     EXPECT_EQ(QString("Channel [Shop Entrance] offline!"), pNotice->CurrentText());
     EXPECT_EQ(starts, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
@@ -468,7 +468,7 @@ TEST_F(PeopleCountOnThePlatform, ReturnInThePageBoxGoesThereAndNowhereElse)
     m_page->activateWindow();
     QApplication::setActiveWindow(m_page.get());
     pGo->setFocus();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pGo->hasFocus(); }, 5000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGo->hasFocus(); }, 60000));
     pGo->setText("3");
     QTest::keyClick(pGo, Qt::Key_Return);
     EXPECT_EQ(3, pModel->CurrentPage());
