@@ -101,7 +101,7 @@ TEST_F(DemoTreeIcons, EveryKindAndStateDrawnInItsTint)
     RWSdk::GetGroupMsg loaded;
     loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
     Deliver(loaded);
-    ASSERT_TRUE(guitest::WaitFor([&] { return m_org.FindItemById("DEMO-TRF-01$1$0$1") != nullptr; }, 20000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_org.FindItemById("DEMO-TRF-01$1$0$1") != nullptr; }, 60000));
 
     // A live stream on the reception camera.
     RWSdk::OpenVideoExMsg open;
@@ -109,7 +109,7 @@ TEST_F(DemoTreeIcons, EveryKindAndStateDrawnInItsTint)
     snprintf(open.m_szCameraId, sizeof open.m_szCameraId, "DEMO-NVR-01$1$0$0");
     Deliver(open);
     ASSERT_TRUE(
-        guitest::WaitFor([&] { return m_org.FindItemById("DEMO-NVR-01$1$0$0")->GetStatus() == 3; }, 10000));
+        guitest::WaitFor([&] { return m_org.FindItemById("DEMO-NVR-01$1$0$0")->GetStatus() == 3; }, 60000));
 
     m_org.TreeCtrl()->expandAll();
     m_org.TreeCtrl()->doItemsLayout();

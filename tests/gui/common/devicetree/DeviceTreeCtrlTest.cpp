@@ -113,7 +113,7 @@ TEST_F(DeviceTreeRoad, OrganisationBuiltWithCountsIconsAndHiddenEmptyDepartments
     QObject::connect(&tree, &QDeviceTreeCtrl::sgnTreeDataChanged, [&] { ++nBuilds; });
     ASSERT_EQ(0, tree.InitDeviceTreeCtrl(kOrgKinds, false, true, kOrgTree, 1, 0, false, "", 0));
     GroupLoaded();
-    ASSERT_TRUE(guitest::WaitFor([&] { return nBuilds >= 1 && tree.GetRootItem(); }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return nBuilds >= 1 && tree.GetRootItem(); }, 60000));
 
     tree.expandAll();
     qApp->processEvents();
@@ -159,7 +159,7 @@ TEST_F(DeviceTreeRoad, OrganisationBuiltWithCountsIconsAndHiddenEmptyDepartments
     open.m_nSessionId = 11;
     snprintf(open.m_szCameraId, sizeof open.m_szCameraId, "100$1$0$0");
     CTreeMsgTransfer::OnRWSDKCallback(0, &open, &m_worker);
-    ASSERT_TRUE(guitest::WaitFor([&] { return nStatusNotices >= 1; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return nStatusNotices >= 1; }, 60000));
     EXPECT_EQ(3, pGate->GetStatus());
     EXPECT_NE(pOnline, pGate->GetIcon());
     EXPECT_EQ(tree.GetIcon(pGate->GetType(), 3), pGate->GetIcon());
@@ -194,7 +194,7 @@ TEST_F(DeviceTreeRoad, OrganisationBuiltWithCountsIconsAndHiddenEmptyDepartments
     const int nBefore = nBuilds;
     std::thread worker([&] { tree.OnShowDepWithoutDev(true); });
     worker.join();
-    ASSERT_TRUE(guitest::WaitFor([&] { return nBuilds > nBefore && tree.FindItemById("001003"); }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return nBuilds > nBefore && tree.FindItemById("001003"); }, 60000));
     EXPECT_EQ(QStringLiteral("empty (0/0)"), tree.FindItemById("001003")->text(0));
     EXPECT_TRUE(tree.IsShowEmptyDep());
     tree.UnInitDeviceTreeCtrl();

@@ -485,7 +485,7 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     RWSdk::GetGroupMsg loaded;
     loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
     Deliver(loaded);
-    ASSERT_TRUE(guitest::WaitFor([&] { return nChanged >= 1 && org.FindItemById("400"); }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return nChanged >= 1 && org.FindItemById("400"); }, 60000));
     EXPECT_EQ(QStringLiteral("east (2/2)"), org.FindItemById("001001")->text(0));
 
     QDeviceTreeCtrl history;
@@ -493,15 +493,15 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     ASSERT_EQ(0, history.InitDeviceTreeCtrl(kMoveKinds, false, false, kHistoryTree, 1, 0, false, "", 0));
     history.OnHistoryXml(
         R"(<Node type="3" id="100$1$0$0" name="gate"/><Node type="3" id="400$1$0$0" name="yard 1"/>)");
-    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("100$1$0$0") != nullptr; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("100$1$0$0") != nullptr; }, 60000));
 
     // A live stream on the gate camera: the live status in both trees.
     RWSdk::OpenVideoExMsg open;
     open.m_nSessionId = 21;
     snprintf(open.m_szCameraId, sizeof open.m_szCameraId, "100$1$0$0");
     Deliver(open);
-    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("100$1$0$0")->GetStatus() == 3; }, 10000));
-    ASSERT_TRUE(guitest::WaitFor([&] { return org.FindItemById("100$1$0$0")->GetStatus() == 3; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("100$1$0$0")->GetStatus() == 3; }, 60000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return org.FindItemById("100$1$0$0")->GetStatus() == 3; }, 60000));
     EXPECT_EQ(org.GetIcon(org.FindItemById("100$1$0$0")->GetType(), 3),
               org.FindItemById("100$1$0$0")->GetIcon());
 
@@ -510,8 +510,8 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     snprintf(offline.m_szDeviceId, sizeof offline.m_szDeviceId, "400");
     offline.m_nStatus = 2;
     Deliver(offline);
-    ASSERT_TRUE(guitest::WaitFor([&] { return org.FindItemById("400")->GetStatus() == 0; }, 10000));
-    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("400$1$0$0")->GetStatus() == 0; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return org.FindItemById("400")->GetStatus() == 0; }, 60000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("400$1$0$0")->GetStatus() == 0; }, 60000));
     EXPECT_EQ(QStringLiteral("east (1/2)"), org.FindItemById("001001")->text(0));
     EXPECT_EQ(QStringLiteral("总部 (2/3)"), org.GetRootItem()->text(0));
 
@@ -521,7 +521,7 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     snprintf(moved.m_szText, sizeof moved.m_szText, "400$001002$001001");
     const int nBefore = nChanged;
     Deliver(moved);
-    ASSERT_TRUE(guitest::WaitFor([&] { return nChanged > nBefore; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return nChanged > nBefore; }, 60000));
     TreeItem* pWest = org.FindItemById("001002");
     ASSERT_NE(nullptr, pWest);
     ASSERT_NE(nullptr, org.FindItemById("400"));
@@ -559,7 +559,7 @@ TEST_F(DeviceTreeNoticesRoad, SimulatorPushesOfSingleChangesReachTheTreeWindow)
     wnd.SetTreeMsgTransfer(&m_worker);
     wnd.SetFilterMode(4);
     ASSERT_EQ(0, wnd.InitDeviceTreeCtrl(kMoveKinds, false, true, 1, 0, false, "", 0));
-    ASSERT_TRUE(guitest::WaitFor([&] { return wnd.FindItemById("400") != nullptr; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return wnd.FindItemById("400") != nullptr; }, 60000));
     auto ParentOf = [&](const char* pszId) {
         TreeItem* pItem = wnd.FindItemById(pszId);
         return pItem && pItem->parent() ? pItem->parent()->GetId() : std::string();

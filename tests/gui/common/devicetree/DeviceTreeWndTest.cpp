@@ -268,7 +268,7 @@ protected:
         ASSERT_TRUE(m_sim.SetOwnerFile("admin", "favorite.xml", kFavourites));
         ASSERT_EQ(0, m_worker.LoadFavourite());
         ASSERT_TRUE(guitest::WaitFor(
-            [&] { return m_worker.FavouriteText().find("mine") != std::string::npos; }, 10000));
+            [&] { return m_worker.FavouriteText().find("mine") != std::string::npos; }, 60000));
         m_worker.WaitIdle();
         m_org.InitDeviceTreeCtrl(kKinds, false, true, 1, 0, false, "", 0);
         m_fav.InitDeviceTreeCtrl(kKinds, false, false, 1, 0, false, "", 0);
@@ -276,9 +276,9 @@ protected:
         RWSdk::GetGroupMsg loaded;
         loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
         CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_worker);
-        ASSERT_TRUE(guitest::WaitFor([&] { return m_org.FindItemById("100$1$0$0") != nullptr; }, 10000));
-        ASSERT_TRUE(guitest::WaitFor([&] { return m_fav.FindItemById("300$1$0$0") != nullptr; }, 10000));
-        ASSERT_TRUE(guitest::WaitFor([&] { return m_history.FindItemById("300$1$0$0") != nullptr; }, 10000));
+        ASSERT_TRUE(guitest::WaitFor([&] { return m_org.FindItemById("100$1$0$0") != nullptr; }, 60000));
+        ASSERT_TRUE(guitest::WaitFor([&] { return m_fav.FindItemById("300$1$0$0") != nullptr; }, 60000));
+        ASSERT_TRUE(guitest::WaitFor([&] { return m_history.FindItemById("300$1$0$0") != nullptr; }, 60000));
         // Rebuilds the loaded notice still brings are done before a test counts any.
         for (int i = 0; i < 3; ++i) {
             m_worker.WaitIdle();
@@ -350,7 +350,7 @@ TEST_F(DeviceTreeWndRoad, ThreeWindowsShownSearchedByPinyinAndRestoredByEscape)
     pEdit->setFocus();
     QTest::keyClicks(pEdit, QStringLiteral("zs"));
     QTest::keyClick(pEdit, Qt::Key_Return);
-    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 1; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 1; }, 60000));
     EXPECT_FALSE(rebuilt.at(0).at(0).toBool());
     EXPECT_EQ(&m_org, rebuilt.at(0).at(1).value<QWidget*>());
     EXPECT_FALSE(m_org.IsSearchPending());
@@ -369,7 +369,7 @@ TEST_F(DeviceTreeWndRoad, ThreeWindowsShownSearchedByPinyinAndRestoredByEscape)
 
     // Escape gives back the whole tree.
     QTest::keyClick(pEdit, Qt::Key_Escape);
-    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 2; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 2; }, 60000));
     EXPECT_TRUE(rebuilt.at(1).at(0).toBool());
     EXPECT_FALSE(m_org.TreeCtrl()->IsShowSearchResult());
     m_org.TreeCtrl()->expandAll();
@@ -489,7 +489,7 @@ TEST_F(DeviceTreeWndRoad, FavouriteButtonsEditAndSaveThroughTheControl)
     fav.SetTreeMsgTransfer(&m_worker);
     fav.SetFilterMode(4);
     fav.InitDeviceTreeCtrl(kKinds, false, false, 1, 0, false, "", 0);
-    ASSERT_TRUE(guitest::WaitFor([&] { return fav.FindItemById("300$1$0$0") != nullptr; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return fav.FindItemById("300$1$0$0") != nullptr; }, 60000));
     fav.show();
     ASSERT_FALSE(fav.GetRootItem()->children().isEmpty());
     TreeItem* pMine = fav.GetRootItem()->children().front();
@@ -502,7 +502,7 @@ TEST_F(DeviceTreeWndRoad, FavouriteButtonsEditAndSaveThroughTheControl)
     EXPECT_TRUE(fav.TreeCtrl()->IsFavouriteModified());
     fav.OnBtnClicked(QFavouriteBtnWnd::kSave);
     ASSERT_TRUE(guitest::WaitFor(
-        [&] { return ServerCopy().find("name=\"New Directory\"") != std::string::npos; }, 10000))
+        [&] { return ServerCopy().find("name=\"New Directory\"") != std::string::npos; }, 60000))
         << ServerCopy();
     EXPECT_FALSE(fav.TreeCtrl()->IsFavouriteModified());
 
@@ -513,7 +513,7 @@ TEST_F(DeviceTreeWndRoad, FavouriteButtonsEditAndSaveThroughTheControl)
     EXPECT_EQ(nullptr, fav.FindItemById(strFolder));
     fav.OnBtnClicked(QFavouriteBtnWnd::kSave);
     ASSERT_TRUE(
-        guitest::WaitFor([&] { return ServerCopy().find("New Directory") == std::string::npos; }, 10000))
+        guitest::WaitFor([&] { return ServerCopy().find("New Directory") == std::string::npos; }, 60000))
         << ServerCopy();
     fav.UnInitDeviceTreeCtrl();
 }

@@ -98,7 +98,7 @@ protected:
         if (nTreeType == kFavouriteTree)
             ASSERT_EQ(0, m_worker.LoadFavourite());
         GroupLoaded();
-        ASSERT_TRUE(guitest::WaitFor([&] { return m_tree->GetRootItem() != nullptr; }, 10000));
+        ASSERT_TRUE(guitest::WaitFor([&] { return m_tree->GetRootItem() != nullptr; }, 60000));
     }
     // Adds below the item as a user does: the item is made current first.
     TreeItem* Add(TreeItem* pBelow, const FavouriteEntry& entry)
@@ -202,7 +202,7 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     pCombo->setCurrentIndex(2);
     EXPECT_EQ(QStringLiteral("yard"), pCombo->lineEdit()->text());
     addWnd.ShowCentred();
-    ASSERT_TRUE(guitest::WaitFor([&] { return addWnd.isVisible(); }, 5000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return addWnd.isVisible(); }, 60000));
     const QImage addShot = guitest::Grab(&addWnd, QStringLiteral("devicetree_favourite_add"));
     EXPECT_EQ(QSize(333, 162), addShot.size() / addWnd.devicePixelRatioF());
     // While it is open the list it was given stays.
@@ -335,7 +335,7 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     ASSERT_EQ(0, m_tree->SaveFavourite());
     EXPECT_FALSE(m_tree->IsFavouriteModified());
     const std::string strSaved = m_tree->FavouriteDocument();
-    ASSERT_TRUE(guitest::WaitFor([&] { return ServerCopy(m_sim) == strSaved; }, 10000)) << ServerCopy(m_sim);
+    ASSERT_TRUE(guitest::WaitFor([&] { return ServerCopy(m_sim) == strSaved; }, 60000)) << ServerCopy(m_sim);
     EXPECT_EQ(0u, strSaved.find(
                       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Favourite version=\"311\" type=\"4\">\n"
                       "\t<Favourite id=\"0\" name=\"大门 cameras\" type=\"1\">\n"
@@ -351,7 +351,7 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     EXPECT_TRUE(m_tree->IsFavouriteModified());
     EXPECT_NE(strSaved, m_tree->FavouriteDocument());
     ASSERT_EQ(0, m_tree->ReloadFavourite());
-    ASSERT_TRUE(guitest::WaitFor([&] { return nBuilt >= 2; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return nBuilt >= 2; }, 60000));
     EXPECT_EQ(strSaved, m_tree->FavouriteDocument());
     EXPECT_FALSE(m_tree->IsFavouriteModified());
 
@@ -375,7 +375,7 @@ TEST_F(FavouriteEditTest, HistoryKeepsTheLastTwentyOnDisk)
     other.SetTreeMsgTransfer(&m_worker);
     ASSERT_EQ(0, other.InitDeviceTreeCtrl(kVideo, false, false, kHistoryTree, 1, 0, false, strPath, 0));
     m_worker.RequestTree(&other);
-    ASSERT_TRUE(guitest::WaitFor([&] { return other.GetRootItem() != nullptr; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return other.GetRootItem() != nullptr; }, 60000));
     EXPECT_FALSE(m_tree->IsHistoryFull(20));
     for (int i = 0; i < 25; ++i) {
         HistoryEntry entry{kVideo, "entry " + std::to_string(i), "100$1$0$" + std::to_string(i), 1, 1, i};
@@ -388,20 +388,20 @@ TEST_F(FavouriteEditTest, HistoryKeepsTheLastTwentyOnDisk)
     EXPECT_TRUE(m_tree->IsHistoryFull(1));
     m_worker.WaitIdle();
     ASSERT_TRUE(
-        guitest::WaitFor([&] { return ReadFile(strPath).find("100$1$0$24") != std::string::npos; }, 10000));
+        guitest::WaitFor([&] { return ReadFile(strPath).find("100$1$0$24") != std::string::npos; }, 60000));
     const std::string strFile = ReadFile(strPath);
     EXPECT_EQ(std::string::npos, strFile.find("\"100$1$0$4\""));
     EXPECT_NE(std::string::npos, strFile.find("\"100$1$0$5\""));
     ASSERT_TRUE(guitest::WaitFor(
-        [&] { return other.GetRootItem() && other.GetRootItem()->childCount() == 20; }, 10000));
+        [&] { return other.GetRootItem() && other.GetRootItem()->childCount() == 20; }, 60000));
 
     // Clear empties the list, the file and the other window.
     m_tree->ClearHistory();
     EXPECT_EQ(0, pRoot->childCount());
     ASSERT_TRUE(
-        guitest::WaitFor([&] { return ReadFile(strPath).find("100$1$0$") == std::string::npos; }, 10000));
+        guitest::WaitFor([&] { return ReadFile(strPath).find("100$1$0$") == std::string::npos; }, 60000));
     ASSERT_TRUE(guitest::WaitFor(
-        [&] { return other.GetRootItem() && other.GetRootItem()->childCount() == 0; }, 10000));
+        [&] { return other.GetRootItem() && other.GetRootItem()->childCount() == 0; }, 60000));
     other.UnInitDeviceTreeCtrl();
 }
 

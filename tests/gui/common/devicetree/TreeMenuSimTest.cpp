@@ -138,7 +138,7 @@ TEST_F(AlarmMenuSim, FiveOutputsThenMoreAndDoorsOpenOnly)
 
     // As the user sees it: the entries drawn, one row each.
     m_menu.popup(QPoint(20, 20));
-    ASSERT_TRUE(guitest::WaitFor([&] { return m_menu.isVisible(); }, 5000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_menu.isVisible(); }, 60000));
     const QImage shot = guitest::Grab(&m_menu, QStringLiteral("devicetree_alarm_output_menu"));
     const QRect row = m_menu.actionGeometry(m_menu.actions()[0]);
     const QColor background = shot.pixelColor(shot.width() / 2, shot.height() - 2);

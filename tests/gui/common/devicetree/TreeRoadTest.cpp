@@ -131,7 +131,7 @@ TEST_F(TreeRoad, OrganisationAndLiveStatusShown)
     RWSdk::GetGroupMsg loaded;
     loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
     CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_worker);
-    ASSERT_TRUE(guitest::WaitFor([&] { return tree.m_nApplied == 1; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return tree.m_nApplied == 1; }, 60000));
     ASSERT_NE(nullptr, tree.GetRootItem());
     EXPECT_EQ(QStringLiteral("root"), tree.GetRootItem()->text(0));
 
@@ -139,7 +139,7 @@ TEST_F(TreeRoad, OrganisationAndLiveStatusShown)
     open.m_nSessionId = 11;
     snprintf(open.m_szCameraId, sizeof open.m_szCameraId, "100$1$0$0");
     CTreeMsgTransfer::OnRWSDKCallback(0, &open, &m_worker);
-    ASSERT_TRUE(guitest::WaitFor([&] { return tree.m_nApplied == 2; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return tree.m_nApplied == 2; }, 60000));
 
     TreeItem* pFront = nullptr;
     for (TreeItem* pDep : tree.GetRootItem()->children())

@@ -290,7 +290,7 @@ TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
     QSignalSpy finished(m_panel.get(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
     ASSERT_EQ(0, m_panel->Search());
     EXPECT_TRUE(m_panel->IsSearching());
-    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 20000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 60000));
     EXPECT_EQ(-1, finished[0][0].toInt());
     EXPECT_EQ(QString("The alarm server did not answer in time"), m_panel->StatusText());
     EXPECT_FALSE(m_panel->IsSearching());

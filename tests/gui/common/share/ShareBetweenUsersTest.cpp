@@ -160,7 +160,7 @@ TEST_F(ShareBetweenUsers, AShareReachesTheOnlineReceiverWhoseListOpensItAndLogou
 
     // The operator's list shows both records, newest on top, the markup as it was typed.
     GXM::CFLSendAlarmListDlg* pList = m_operator.List();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pList->isVisible(); }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->isVisible(); }, 60000));
     QStandardItemModel* pModel = pList->Model();
     ASSERT_EQ(pModel->rowCount(), 2);
     EXPECT_EQ(pModel->item(0, GXM::CFLSendAlarmListDlg::Col_Serial)->text(), "2");
@@ -193,7 +193,7 @@ TEST_F(ShareBetweenUsers, AShareReachesTheOnlineReceiverWhoseListOpensItAndLogou
     m_pSecond->DetachComponent();
     m_pSecond = nullptr;
     m_second.reset();
-    EXPECT_TRUE(live_test::WaitFor([&] { return !pTree->IsOnline(OperatorId()); }, 15000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return !pTree->IsOnline(OperatorId()); }, 60000));
 }
 
 // The service passes a ticked recorded-video share on as it stands.

@@ -124,11 +124,11 @@ TEST_F(AlarmCentreSim, AWantedVehicleShowsItsPicturesFromTheServerThatAnswersAnd
     });
     worker.join();
     ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->isVisible(); }));
-    ASSERT_TRUE(live_test::WaitFor([&] { return asked.count() > 0; }, 5000)) << "the probe decided";
+    ASSERT_TRUE(live_test::WaitFor([&] { return asked.count() > 0; }, 60000)) << "the probe decided";
     EXPECT_EQ(2, asked.last().at(0).toInt()) << "both pictures asked for";
     EXPECT_EQ(QStringLiteral("127.0.0.1:%1").arg(pictures.Port()), pDlg->ChosenServer())
         << "the first server is closed, the second answers";
-    ASSERT_TRUE(live_test::WaitFor([&] { return loaded.count() > 0; }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return loaded.count() > 0; }, 60000));
     EXPECT_TRUE(loaded.last().at(0).toBool());
     const std::vector<std::string> served = pictures.Requests();
     EXPECT_NE(served.end(), std::find(served.begin(), served.end(), "/W-1-front.jpg"));

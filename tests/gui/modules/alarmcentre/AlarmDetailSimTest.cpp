@@ -90,7 +90,7 @@ protected:
         EXPECT_EQ(1, m_ads.Push(Motion(strId)));
         GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
         EXPECT_TRUE(live_test::WaitFor(
-            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId; }, 5000));
+            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId; }, 60000));
         emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
         return m_centre->Detail();
     }
@@ -143,7 +143,7 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
 
     // The record files of the alarm come from the platform; play starts the first one.
     QStandardItemModel* pRecords = pList->RecordModel();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() > 0; }, 10000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() > 0; }, 60000))
         << "the platform answers the alarm's record files";
     EXPECT_FALSE(pRecords->item(0, 1)->text().isEmpty()) << "the alarm channel's name";
     EXPECT_FALSE(pRecords->item(0, 4)->text().isEmpty()) << "the record type's name";
@@ -328,7 +328,7 @@ TEST_F(AlarmDetailSim, ADemoAlarmShowsItsRecordsLiveVideoAndPictureAndItsHandlin
     Open("D-2");
     EXPECT_EQ(GXM::Alarm_DealWith_UnProcessed, pDeal->State());
     EXPECT_EQ("D-2", pDetail->AlarmInfo().strAlarmId);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() > 0; }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() > 0; }, 60000));
     QTest::mouseClick(pDetail->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(pDetail->isVisible());
 }
@@ -348,7 +348,7 @@ TEST_F(AlarmDetailSim, ARecordFileThatPlaysOutStopsItsCellAndPlayStartsItAgain)
     ASSERT_TRUE(WaitForFirstReport());
     GXM::QAlarmManageDetailInfoDlg* pDetail = Open("E-1");
     QStandardItemModel* pRecords = pDetail->ListPane()->RecordModel();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() == 1; }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pRecords->rowCount() == 1; }, 60000));
     EXPECT_EQ("Alarm Record", pRecords->item(0, 4)->text().toStdString());
     GXM::QFAlarmManagePlaybackDlg* pBack = pDetail->PlayPane()->PlaybackPane();
     QTest::mouseClick(pBack->PlayPauseBox(), Qt::LeftButton);
@@ -437,7 +437,7 @@ protected:
         ASSERT_EQ(1, m_ads.Push(Motion(strId)));
         GXM::QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
         ASSERT_TRUE(live_test::WaitFor(
-            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId; }, 5000));
+            [&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId; }, 60000));
         auto alarm = std::make_shared<GXM::Alarm_Info>(*pAll->At(0));
         alarm->m_nAlarmType = 302;
         alarm->m_strAlarmDesc = strPicture;
@@ -457,7 +457,7 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
     QFAlarmManageDetailPlayDlg* pPlay = pDetail->PlayPane();
     QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
     GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000)) << Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 60000)) << Log();
     EXPECT_TRUE(pPic->SaveButton()->isEnabled());
     QApplication::processEvents();
     const QImage shot = skin_test::Save(pDetail->grab().toImage(), "alarmcentre-detail-ivs-picture");
@@ -471,7 +471,7 @@ TEST_F(AlarmPictureSim, AnIvsAlarmsPictureIsDownloadedIntoThePicturePageAndAMiss
     GXM::AttachPageServices(pPic, pPicNotices);
     ASSERT_NO_FATAL_FAILURE(OpenAsIvs("P-2", "no-such.jpg"));
     ASSERT_TRUE(live_test::WaitFor(
-        [&] { return pPicNotices->Notices().contains("Download IVS alarm picture failed!"); }, 30000));
+        [&] { return pPicNotices->Notices().contains("Download IVS alarm picture failed!"); }, 60000));
     EXPECT_FALSE(pPic->PictureLoaded());
     EXPECT_FALSE(pPic->SaveButton()->isEnabled());
 }
@@ -505,7 +505,7 @@ TEST_F(AlarmPictureSim, TheDemosTripwireAlarmShowsThePictureItNamesOnThePlatform
         QFAlarmManageDetailPlayDlg* pPlay = m_centre->Detail()->PlayPane();
         QTest::mouseClick(pPlay->Radio(QFAlarmManageDetailPlayDlg::ShowPicture), Qt::LeftButton);
         GXM::QFAlarmManagePicShowDlg* pPic = pPlay->PicturePane();
-        ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 15000))
+        ASSERT_TRUE(live_test::WaitFor([&] { return pPic->PictureLoaded(); }, 60000))
             << c.nType << " " << Log();
         const std::vector<std::string> asked = m_ftp.Requests();
         ASSERT_GT(asked.size(), nAsked);

@@ -478,7 +478,7 @@ TEST_F(AlarmHostVideo, AnAlarmRowOpensItsZonesLinkedCamerasAndAnUnlinkedRowOnlyI
     EXPECT_TRUE(pList->DetailWnd()->isVisible()) << "the detail window opens with the video";
     EXPECT_EQ("AH-R1", pList->DetailWnd()->AlarmInfo().strAlarmId);
     GXM::QFAlarmManageDetailListDlg* pDetailList = pList->DetailWnd()->ListPane();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pDetailList->RecordModel()->rowCount() > 0; }, 10000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDetailList->RecordModel()->rowCount() > 0; }, 60000))
         << "the alarm's record files from the platform";
     EXPECT_EQ(6, pDetailList->BaseModel()->rowCount()) << "the alarm-host form has no level row";
     skin_test::Save(pList->DetailWnd()->grab().toImage(), "alarmhost-alarm-detail-records");

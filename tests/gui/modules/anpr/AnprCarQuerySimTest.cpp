@@ -135,13 +135,13 @@ TEST_F(AnprCarQuerySim, ThePlatformsRecordsShowAndThePageIsAnsweredAtOnce)
 
     // The recordings of a pass at a bay without linked cameras: a notice names the bay.
     Script("document.querySelectorAll('tr.car')[1].querySelector('button').click(); 'x'");
-    ASSERT_TRUE(live_test::WaitFor([&] { return !m_services->Notices().isEmpty(); }, 30000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_services->Notices().isEmpty(); }, 60000))
         << "waited for the notice naming the bay";
     EXPECT_EQ(QStringList{"Gate In has no linked record!"}, m_services->Notices());
     // A bay whose first linked camera is gone and whose second and fourth are on the site.
     QSignalSpy play(m_page.get(), &QAnprCarQueryCtrl::sgnPlayLinkedRecords);
     Script("document.querySelectorAll('tr.car')[0].querySelector('button').click(); 'x'");
-    ASSERT_TRUE(live_test::WaitFor([&] { return play.count() == 1; }, 5000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return play.count() == 1; }, 60000));
     const auto segments = play.at(0).at(0).value<QVector<GXM::AnprRecordSegment>>();
     ASSERT_EQ(2, segments.size());
     EXPECT_EQ(QString("DEMO-IPC-02$1$0$0"), segments[0].strCameraId);

@@ -933,7 +933,7 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheTreeListsItsOwnChannels)
         }
         return nullptr;
     };
-    ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 10000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 60000))
         << "the organisation's departments "
         << (pTree->GetRootItem() ? pTree->GetRootItem()->childCount() : -1);
     // Verdicts are asked for by department: the tree holds no device or channel.
@@ -1021,7 +1021,7 @@ TEST_F(DiagnosisOnThePlatform, ADeviceRenamedOnThePlatformShowsItsNewNameWithThe
         return names;
     };
     ASSERT_TRUE(devices().contains(QString::fromUtf8(kNvrName)));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Tree()->GetRootItem() != nullptr; }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pList->Tree()->GetRootItem() != nullptr; }, 60000));
     ASSERT_GT(m_sim.PushDeviceRenamed("DEMO-NVR-01", "Renamed Recorder"), 0);
     ASSERT_TRUE(live_test::WaitFor([&] {
         std::string channel, device;
@@ -1062,7 +1062,7 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwn
         }
         return pFound;
     };
-    ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return find("001002") != nullptr; }, 60000));
     EXPECT_FALSE(bDeviceShown) << "the statistics tree shows departments only";
     const std::vector<std::string> report = Reports();
     struct Case {

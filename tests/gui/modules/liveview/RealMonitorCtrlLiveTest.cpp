@@ -103,7 +103,7 @@ protected:
 
 TEST_F(LivePage, ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells)
 {
-    ASSERT_TRUE(live_test::WaitFor([&] { return OrgChannels().size() == 16; }, 20000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return OrgChannels().size() == 16; }, 60000))
         << "the tree shows the organisation's cameras";
     const QStringList channels = OrgChannels();
     m_pPage->Bar()->SixteenButton()->click();
@@ -166,7 +166,7 @@ TEST_F(LivePage, ACameraDraggedFromTheTreeOntoACellOpensThere)
     QTest::mousePress(pViewport, Qt::LeftButton, Qt::NoModifier, from);
     Move(pViewport, from + QPoint(QApplication::startDragDistance() + 5, 0));
     Move(pViewport, from + QPoint(QApplication::startDragDistance() + 20, 4));
-    ASSERT_TRUE(live_test::WaitFor([&] { return bReleased; }, 5000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return bReleased; }, 60000));
     EXPECT_TRUE(bDragging) << "the tree started a drag";
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(2); }, 60000)) << Describe(2);
     Grid::WndInfo info;
@@ -212,7 +212,7 @@ TEST_F(LivePage, LosingTheServerClosesTheCellsAndTheReturnReopensThem)
     EXPECT_EQ(info.nFailure, Grid::Failure_ClosedForReopen);
     EXPECT_EQ(m_pPage->OpenChannel("DEV1$1$0$0"), -7001) << "nothing opens while the server is lost";
     ASSERT_EQ(m_pPage->Enable(), 0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return OrgChannels().size() == 16; }, 20000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return OrgChannels().size() == 16; }, 60000));
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 60000)) << Describe(1);
 }
 

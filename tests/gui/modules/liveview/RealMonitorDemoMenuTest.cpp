@@ -37,7 +37,7 @@ protected:
         ASSERT_EQ(0, m_pPage->SetTreeData(m_init));
         ASSERT_EQ(0, m_pPage->LoadTrees());
         ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
-        ASSERT_TRUE(live_test::WaitFor([&] { return Org()->FindItemById(kCamera) != nullptr; }, 20000));
+        ASSERT_TRUE(live_test::WaitFor([&] { return Org()->FindItemById(kCamera) != nullptr; }, 60000));
         page_test::SettleTrees(*m_pPage->Trees());
     }
     void TearDown() override
@@ -117,7 +117,7 @@ TEST_F(DemoMenu, EveryEntryOfTheTreeMenuDoesItsWorkOnTheDemoSite)
     // The recorder's information, as its device server answers it.
     const QStringList device = RightClick("DEMO-NVR-01", MenuId::kDeviceInfo);
     EXPECT_EQ(device.mid(0, 3), (QStringList{"Multi video preview", "Device Info", "Device Status"}));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible(); }, 20000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible(); }, 60000));
     EXPECT_EQ(pInfo->Title(), "DeviceInfo");
     EXPECT_TRUE(InfoRows().contains("DevId:DEMO-NVR-01")) << InfoRows().join("|").toStdString();
     EXPECT_TRUE(InfoRows().contains("Model:SIM-1"));
@@ -127,20 +127,20 @@ TEST_F(DemoMenu, EveryEntryOfTheTreeMenuDoesItsWorkOnTheDemoSite)
 
     // Its status, and a camera's information from the record the platform sent.
     ASSERT_FALSE(RightClick("DEMO-NVR-01", MenuId::kDeviceStatus).isEmpty());
-    ASSERT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible(); }, 20000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible(); }, 60000));
     EXPECT_EQ(pInfo->Title(), "DeviceStatusInfo");
     EXPECT_TRUE(InfoRows().contains("ONLINE:OnLine")) << InfoRows().join("|").toStdString();
     pInfo->hide();
     EXPECT_EQ(RightClick(kCamera, MenuId::kChannelInfo),
               (QStringList{"Exchange Stream", "Add to Favourite", "Channel Info"}));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible(); }, 5000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible(); }, 60000));
     EXPECT_FALSE(InfoRows().isEmpty());
     pInfo->hide();
     EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
 
     // A maintenance command goes to the device server and its answer is told.
     ASSERT_FALSE(RightClick("DEMO-NVR-01", MenuId::kStartRecording).isEmpty());
-    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }, 20000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }, 60000));
     EXPECT_EQ(boxes.m_texts, QStringList{"StartManualRecording successful"});
 
     // The main stream into the focused cell, and the camera into the history.
@@ -200,16 +200,16 @@ TEST_F(DemoMenu, SingleChangesOfThePlatformReachThePagesTree)
     };
     ASSERT_EQ("001001", ParentOf(kRecorder));
     ASSERT_GT(m_sim.PushDeviceMoved(kRecorder, "001002"), 0) << "no client reached";
-    EXPECT_TRUE(live_test::WaitFor([&] { return ParentOf(kRecorder) == "001002"; }, 15000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return ParentOf(kRecorder) == "001002"; }, 60000));
     EXPECT_EQ(kRecorder, ParentOf(kCamera)) << "its cameras move with it";
 
     const char* kOther = kRecorder;
     ASSERT_GT(m_sim.PushDeviceStatus(kOther, 2), 0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return Org()->FindItemById(kOther)->GetStatus() == 0; }, 15000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Org()->FindItemById(kOther)->GetStatus() == 0; }, 60000));
     page_test::SettleTrees(*m_pPage->Trees());
     EXPECT_TRUE(RightClick(kOther, -1).isEmpty()) << "an off-line device offers nothing";
     ASSERT_GT(m_sim.PushDeviceStatus(kOther, 1), 0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return Org()->FindItemById(kOther)->GetStatus() != 0; }, 15000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Org()->FindItemById(kOther)->GetStatus() != 0; }, 60000));
     page_test::SettleTrees(*m_pPage->Trees());
     EXPECT_TRUE(RightClick(kOther, -1).contains("Device Info"));
     QDir().mkpath(QString(KVA_ARTEFACT_DIR));

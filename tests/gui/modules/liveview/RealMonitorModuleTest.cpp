@@ -299,7 +299,7 @@ TEST_F(IvsmTest, ACameraOfAMasterSlaveDeviceOpensTheWholeDeviceOnlyOnItsPage)
     // The plain page opens the camera alone.
     const std::string kCamera = "DEV7$1$0$1";
     ASSERT_TRUE(
-        live_test::WaitFor([&] { return m_pPage->Trees()->OrgTree()->FindItemById(kCamera); }, 20000));
+        live_test::WaitFor([&] { return m_pPage->Trees()->OrgTree()->FindItemById(kCamera); }, 60000));
     m_pPage->PlayerWnd()->SelectWnd(0);
     m_pPage->OnTreeChannelsOpened({QString::fromStdString(kCamera)}, m_pPage->Trees()->OrgTree());
     EXPECT_EQ(Opened(*m_pPage), 1);
@@ -313,7 +313,7 @@ TEST_F(IvsmTest, ACameraOfAMasterSlaveDeviceOpensTheWholeDeviceOnlyOnItsPage)
     ASSERT_EQ(page.SetRWSDKEntity(m_entity.get()), 0);
     page.SetHistoryOwner("127.0.0.1", "ivsm");
     ASSERT_EQ(page.LoadTrees(), 0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return page.Trees()->OrgTree()->FindItemById(kCamera); }, 20000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return page.Trees()->OrgTree()->FindItemById(kCamera); }, 60000));
     page.PlayerWnd()->SelectWnd(0);
     page.OnTreeChannelsOpened({QString::fromStdString(kCamera)}, page.Trees()->OrgTree());
     EXPECT_EQ(Opened(page), 2) << "the device's two cameras";

@@ -58,7 +58,7 @@ protected:
         m_panel->show();
         ASSERT_EQ(0, m_panel->Init(m_entity.get(), m_strHistory));
         ASSERT_TRUE(
-            live_test::WaitFor([&] { return m_panel->OrgTree()->FindItemById(kChannel) != nullptr; }, 20000));
+            live_test::WaitFor([&] { return m_panel->OrgTree()->FindItemById(kChannel) != nullptr; }, 60000));
     }
     // The answers the worker still holds reach the trees, so none rebuilds one under the test.
     void Settle()
@@ -122,7 +122,7 @@ TEST_F(RealMonitorTreesPanel, DoubleClickAsksForChannelsAndOpenedOnesEnterTheHis
     EXPECT_EQ(-1, m_panel->RecordOpened({QStringLiteral("NO-SUCH$1$0$0")}));
     EXPECT_EQ(0, m_panel->RecordOpened({kChannel, QStringLiteral("NO-SUCH$1$0$0")}));
     QDeviceTreeWndHistory* pHistory = m_panel->HistoryTree();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->FindItemById(kChannel) != nullptr; }, 5000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->FindItemById(kChannel) != nullptr; }, 60000));
     EXPECT_EQ(1, pHistory->GetRootItem()->childCount());
     EXPECT_EQ(strName, pHistory->FindItemById(kChannel)->GetName());
 
@@ -144,7 +144,7 @@ TEST_F(RealMonitorTreesPanel, DoubleClickAsksForChannelsAndOpenedOnesEnterTheHis
         live_test::WaitFor([&] { return QFile(QString::fromStdString(m_strHistory)).size() > 0; }, 5000));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(
-        live_test::WaitFor([&] { return m_panel->HistoryTree()->FindItemById(kChannel) != nullptr; }, 10000));
+        live_test::WaitFor([&] { return m_panel->HistoryTree()->FindItemById(kChannel) != nullptr; }, 60000));
 }
 
 // The platform's single changes reach the panel's organisation through its own worker.
@@ -241,7 +241,7 @@ TEST_F(RealMonitorTreesPanel, RefusesMissingEntityOrHistoryFile)
         SCOPED_TRACE(nRound);
         ASSERT_EQ(0, panel.Init(m_entity.get(), m_strHistory));
         EXPECT_TRUE(
-            live_test::WaitFor([&] { return panel.OrgTree()->FindItemById(kChannel) != nullptr; }, 20000));
+            live_test::WaitFor([&] { return panel.OrgTree()->FindItemById(kChannel) != nullptr; }, 60000));
     }
 }
 

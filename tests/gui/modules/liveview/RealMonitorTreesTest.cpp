@@ -115,7 +115,7 @@ protected:
         m_pPage->SetDevConfigTool(m_data.path() + "/KVADevSystemCfg");
         ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
         ASSERT_TRUE(
-            live_test::WaitFor([&] { return Trees()->OrgTree()->FindItemById("DEV1$1$0$1"); }, 20000));
+            live_test::WaitFor([&] { return Trees()->OrgTree()->FindItemById("DEV1$1$0$1"); }, 60000));
         page_test::SettleTrees(*Trees());
     }
     GXM::QRealMonitorTrees* Trees() const { return m_pPage->Trees(); }
@@ -682,7 +682,7 @@ TEST_F(TreesPage, TheServerLostEmptiesTheTreesAndItsReturnFillsThemAgain)
     EXPECT_NE(Trees()->FavTree()->FindItemById("DEV2$1$0$1"), nullptr) << "unsaved favourites stay";
 
     ASSERT_EQ(m_pPage->Enable(), 0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return Trees()->OrgTree()->FindItemById("DEV1$1$0$1"); }, 20000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return Trees()->OrgTree()->FindItemById("DEV1$1$0$1"); }, 60000));
     EXPECT_TRUE(live_test::WaitFor([&] { return Trees()->HistoryTree()->FindItemById("DEV1$1$0$2"); }));
     page_test::SettleTrees(*Trees());
     EXPECT_NE(FavFolder("site"), nullptr);

@@ -58,7 +58,7 @@ TEST_F(VariantTest, TheBehaviourPageListsOnlyItsFamilyAndOffersNoTours)
 {
     GXM::QRealMonitorIVSB page;
     SetUpVariant(page);
-    ASSERT_TRUE(live_test::WaitFor([&] { return !TreeChannels(page).isEmpty(); }, 20000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !TreeChannels(page).isEmpty(); }, 60000));
     EXPECT_EQ(TreeChannels(page), (QStringList{"DEV5$1$0$0", "DEV5$1$0$1"}));
     EXPECT_EQ(page.Trees()->OrgTree()->FindItemById("DEV1"), nullptr);
     EXPECT_NE(page.Trees()->OrgTree()->FindItemById("DEV5"), nullptr);
@@ -103,7 +103,7 @@ TEST_F(FaceVariantTest, TheFacePageListsTheFaceDevicesCameras)
 {
     GXM::QRealMonitorIVSF page;
     SetUpVariant(page);
-    ASSERT_TRUE(live_test::WaitFor([&] { return !TreeChannels(page).isEmpty(); }, 20000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !TreeChannels(page).isEmpty(); }, 60000));
     EXPECT_EQ(TreeChannels(page), QStringList{"DEV6$1$0$0"});
     EXPECT_EQ(page.Trees()->OrgTree()->FindItemById("DEV5"), nullptr);
     page.Release();

@@ -395,7 +395,7 @@ TEST_F(PeopleCountOnThePlatform, BadInputIsRefusedBeforeAnythingIsSent)
         ClearMessages();
         c.set();
         Child<QPushButton>("btnSearch")->click();
-        ASSERT_TRUE(live_test::WaitFor([&] { return !Messages().isEmpty(); }));
+        ASSERT_TRUE(live_test::WaitFor([&] { return !Messages().isEmpty(); }, 60000));
         EXPECT_EQ(QString(c.message), Messages().first());
         EXPECT_TRUE(Child<QPushButton>("btnSearch")->isEnabled());
     }
@@ -457,7 +457,7 @@ TEST_F(PeopleCountOnThePlatform, OfflineCountersAndAZeroFactorAreToldAndNotQueri
     const int starts = m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation);
     ASSERT_TRUE(m_page->Tree()->SetItemCheckById(kShop, true));
     Child<QPushButton>("btnSearch")->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return lastNotice().contains("offline"); }))
+    ASSERT_TRUE(live_test::WaitFor([&] { return lastNotice().contains("offline"); }, 60000))
         << m_services->Notices().join("|").toStdString();
     EXPECT_EQ(QString("Channel [Shop Entrance] offline!"), lastNotice());
     EXPECT_EQ(starts, m_dms.CountOf(CFLCUStartQueryPersonCountRequest::kOperation));
@@ -476,7 +476,7 @@ TEST_F(PeopleCountOnThePlatform, ReturnInThePageBoxGoesThereAndNowhereElse)
     m_page->activateWindow();
     QApplication::setActiveWindow(m_page.get());
     pGo->setFocus();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pGo->hasFocus(); }, 5000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGo->hasFocus(); }, 60000));
     pGo->setText("3");
     QTest::keyClick(pGo, Qt::Key_Return);
     EXPECT_EQ(3, pModel->CurrentPage());

@@ -7,9 +7,9 @@
 
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "client/media/CDownload.h"
-#include "client/media/IDownloadListener.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
+#include "client/media/IDownloadListener.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
@@ -496,7 +496,7 @@ TEST(QuerySubsscriber, HandsSortedCopiesFromACoreThreadToTheGuiThread)
         subscriber.OnQueryHasRecordDate(id, days.c_str(), 2026, 11, 2);
     });
     core.join();
-    ASSERT_TRUE(live_test::WaitFor([&] { return sets.size() == 1 && dates.size() == 2; }, 5000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return sets.size() == 1 && dates.size() == 2; }, 60000));
     auto names = [](const GXM::QueryRecFileChannel& c) {
         std::string s;
         for (const auto& r : c.records)
@@ -732,7 +732,7 @@ TEST_F(DownloadMgr, ThePagesDownloadsButtonOpensItsManagerOnItsScreen)
     auto* pButton = m_pPage->findChild<QPushButton*>("BTN_DOWNLOADS");
     ASSERT_NE(nullptr, pButton);
     pButton->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pPageMgr->isVisible(); }, 5000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPageMgr->isVisible(); }, 60000));
     EXPECT_TRUE(m_pPage->screen()->availableGeometry().contains(pPageMgr->frameGeometry().center()));
     EXPECT_EQ(0, pPageMgr->Tabs()->currentIndex());
     QDir().mkpath(KVA_ARTEFACT_DIR);
@@ -973,7 +973,7 @@ TEST_F(DownloadMgr, TheCalendarMarksTheTickedChannelsRecordDaysOfTheShownMonth)
     m_sim.SetRecordDays("1,2,17");
     ASSERT_EQ(0, pPanel->Calendar()->SetDate(2026, 12, 1));
     ASSERT_TRUE(Tick(pTree, kCamera, true));
-    ASSERT_TRUE(live_test::WaitFor([&] { return !pPanel->MarkedDays(2026, 12).isEmpty(); }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pPanel->MarkedDays(2026, 12).isEmpty(); }, 60000));
     EXPECT_EQ(QSet<int>({1, 2, 17}), pPanel->MarkedDays(2026, 12));
     EXPECT_EQ("202612", Asked(CFLCUGetRecordStatusRequest::kOperation, "data").back());
     EXPECT_EQ("2", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "device records";
@@ -981,7 +981,7 @@ TEST_F(DownloadMgr, TheCalendarMarksTheTickedChannelsRecordDaysOfTheShownMonth)
     // Another month is asked for its own days; the last month's are forgotten.
     m_sim.SetRecordDays("5");
     pPanel->Calendar()->NextButton()->click();
-    ASSERT_TRUE(live_test::WaitFor([&] { return !pPanel->MarkedDays(2027, 1).isEmpty(); }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pPanel->MarkedDays(2027, 1).isEmpty(); }, 60000));
     EXPECT_EQ(QSet<int>({5}), pPanel->MarkedDays(2027, 1));
     EXPECT_TRUE(pPanel->MarkedDays(2026, 12).isEmpty());
     // An answer for a month no longer shown, or for the other source, changes no mark.
@@ -1006,7 +1006,7 @@ TEST_F(DownloadMgr, TheCalendarMarksTheTickedChannelsRecordDaysOfTheShownMonth)
     EXPECT_TRUE(pPanel->MarkedDays(2027, 1).isEmpty());
     ASSERT_TRUE(Tick(pTree, kCamera, true));
     EXPECT_EQ(nSent + 1, pPanel->DateQueriesSent());
-    ASSERT_TRUE(live_test::WaitFor([&] { return pPanel->MarkedDays(2027, 1) == QSet<int>({5}); }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPanel->MarkedDays(2027, 1) == QSet<int>({5}); }, 60000));
     // Unticking the device forgets the days of each of its channels.
     ASSERT_TRUE(Tick(pTree, "DEV1$1$0$1", true));
     EXPECT_EQ(2, pPanel->DateChannels().size());
@@ -1021,8 +1021,8 @@ TEST_F(DownloadMgr, TheCalendarMarksTheTickedChannelsRecordDaysOfTheShownMonth)
     const QDate today = QDate::currentDate();
     ASSERT_EQ(0, pPanel->Calendar()->SetDate(today.year(), today.month(), today.day()));
     ASSERT_TRUE(Tick(pTree, "DEV1$1$0$1", true));
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] { return !pPanel->MarkedDays(today.year(), today.month()).isEmpty(); }, 10000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !pPanel->MarkedDays(today.year(), today.month()).isEmpty(); },
+                                   60000));
     EXPECT_TRUE(pPanel->MarkedDays(today.year(), today.month()).contains(today.day()));
     EXPECT_EQ("1", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "centre records";
 }

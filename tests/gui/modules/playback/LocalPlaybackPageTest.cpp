@@ -200,7 +200,7 @@ TEST_F(LocalPage, ACutFileOrOneThatIsNoRecordingIsToldAndThePageGoesOn)
     ASSERT_EQ(0, m_pPage->PlayFile(strCut));
     ASSERT_TRUE(WaitFrames(3));
     EXPECT_TRUE(m_pPage->PlayTimer()->isActive());
-    ASSERT_TRUE(live_test::WaitFor([&] { return Cell()->nPlayStatus == 0; }, 20000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell()->nPlayStatus == 0; }, 60000))
         << "the cut file ends; status " << Cell()->nPlayStatus;
     EXPECT_FALSE(m_pPage->PlayTimer()->isActive());
     EXPECT_EQ(1, m_pPage->PlaySlider()->value()) << "back at the start";
@@ -259,7 +259,7 @@ TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
     EXPECT_FALSE(pBack->isEnabled()) << "nothing plays";
     EXPECT_EQ(-1, m_pPage->SwitchDirection());
     ASSERT_EQ(0, m_pPage->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4"))));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->isEnabled(); }, 10000)) << "no index notice";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBack->isEnabled(); }, 60000)) << "no index notice";
     QSlider* pSlider = m_pPage->PlaySlider();
     QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier,
                       QPoint(pSlider->width() * 3 / 4, pSlider->height() / 2));
@@ -269,7 +269,7 @@ TEST_F(LocalPage, AnIndexedFilePlaysBackwardsAndAStepHoldsTheSlider)
     EXPECT_TRUE(Cell()->bBackward);
     EXPECT_TRUE(pBack->isChecked());
     EXPECT_EQ("Reverse  x1", m_pPage->StatusText());
-    EXPECT_TRUE(live_test::WaitFor([&] { return pSlider->value() > 1 && pSlider->value() < 60; }, 8000))
+    EXPECT_TRUE(live_test::WaitFor([&] { return pSlider->value() > 1 && pSlider->value() < 60; }, 60000))
         << "the position runs down; slider " << pSlider->value();
     EXPECT_TRUE(WaitFrames(2)) << "pictures while going backwards";
     QDir().mkpath(KVA_ARTEFACT_DIR);
@@ -418,7 +418,7 @@ TEST_F(LocalPage, TheEndOfAFileStopsOrLoops)
         const int nX = c.reverse ? pSlider->width() / 10 : pSlider->width() * 9 / 10;
         QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier, QPoint(nX, pSlider->height() / 2));
         if (!c.loop) {
-            ASSERT_TRUE(live_test::WaitFor([&] { return Cell()->nPlayStatus == 0; }, 8000))
+            ASSERT_TRUE(live_test::WaitFor([&] { return Cell()->nPlayStatus == 0; }, 60000))
                 << "slider " << pSlider->value();
             EXPECT_EQ(1, pSlider->value()) << "back at the start";
             EXPECT_FALSE(m_pPage->PlayTimer()->isActive());

@@ -266,14 +266,14 @@ TEST_F(QueryPanelBaseSim, ALockSearchWhileOneIsUnansweredAsksToDropIt)
     } rows[] = {{"kept", QDialog::Rejected, 0, 1}, {"dropped", QDialog::Accepted, 1, 2}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        QStringList asked;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-            asked << box.m_txtMsg->text();
-            return row.nAnswer;
-        });
+        // The panel asks through the services the last search gave it.
+        const int nBefore = LastSearch()->Questions().size();
+        LastSearch()->Answer(row.nAnswer == QDialog::Accepted ? GXM::Answer::Ok : GXM::Answer::Cancel);
         QSignalSpy searched(&panel, &GXM::QQueryBaseCtrl::sgnBnSearchClicked);
         panel.OnBnClickedBtnSearch();
-        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+        QStringList asked;
+        for (int i = nBefore; i < LastSearch()->Questions().size(); ++i)
+            asked << LastSearch()->Questions().at(i).strText;
         EXPECT_EQ(QStringList{"Querying now,cancel or not!"}, asked);
         EXPECT_EQ(row.nSearched, searched.count());
         EXPECT_TRUE(panel.LockImp()->IsWaiting());

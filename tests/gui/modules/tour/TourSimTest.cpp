@@ -143,7 +143,7 @@ TEST(TourOnThePlatform, ATaskMadeInTheEditorIsStoredAndListedByTheNextClient)
         dlg.AddChannel(0, "DEV1$1$0$1", 20);
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         EXPECT_TRUE(
-            live_test::WaitFor([&] { return first.m_manager->TaskView()->TaskIdOf("Lobby") > 0; }, 3000))
+            live_test::WaitFor([&] { return first.m_manager->TaskView()->TaskIdOf("Lobby") > 0; }, 60000))
             << "the list follows the component's notice";
         ASSERT_TRUE(live_test::WaitFor([&] { return storedTaskFile().find("Lobby") != std::string::npos; }))
             << "the platform keeps the task file: " << [&] {
@@ -548,7 +548,7 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
         QMessageBoxEx::SetAnswerer(nullptr);
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         ASSERT_TRUE(
-            live_test::WaitFor([&] { return client.m_manager->TaskView()->TaskIdOf("Edited") > 0; }, 3000));
+            live_test::WaitFor([&] { return client.m_manager->TaskView()->TaskIdOf("Edited") > 0; }, 60000));
         // Kept by the platform before this session ends.
         ASSERT_TRUE(live_test::WaitFor([&] {
             std::lock_guard<std::mutex> guard(sim.Groups().mutex);

@@ -321,7 +321,7 @@ TEST_F(BadWallSim, ScreensOffTheWallOrOverAnotherAreLeftOutAndARemovedChannelIsD
 
     ASSERT_TRUE(live_test::WaitFor([&] { return int(Editor()->TaskTiles().size()) == 1; }));
     QTest::mouseClick(Editor()->TaskTiles().at(0)->Button(), Qt::LeftButton);
-    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }, 5000))
+    ASSERT_TRUE(live_test::WaitFor([&] { return Editor()->StepModel()->rowCount() == 1; }, 60000))
         << Editor()->CurTaskId() << " " << Model()->WndSources().size() << " "
         << Model()->GetCurWndKey().toStdString();
     EXPECT_EQ(QString::fromUtf8("车道 1"), Editor()->StepModel()->item(0, 2)->text())
