@@ -9,7 +9,7 @@
 #include "client/media/IPicAccessComponent.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QNotifyDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/listeners/QSnapPicListener.h"
 #include "gui/common/snapshot/QUploadPicDlg.h"
 #include "wbl/doc/Json.h"
@@ -53,9 +53,6 @@ QSnapPic::~QSnapPic()
 {
     Release();
     delete m_pDialog.data();
-    // A toast without a window to live in is the service's own.
-    if (m_pToast != nullptr && m_pToast->parent() == nullptr)
-        delete m_pToast.data();
 }
 
 int QSnapPic::SetPicAccessComponent(IPicAccessComponent* pPictures)
@@ -490,11 +487,7 @@ void QSnapPic::OnShowSaveResult(QString strText)
 {
     if (strText.isEmpty())
         return;
-    if (m_pToast == nullptr)
-        m_pToast = new QNotifyDlg(qobject_cast<QWidget*>(parent()));
-    m_pToast->AddNotifyText(strText);
-    m_pToast->raise();
-    m_pToast->show();
+    PageServicesOf(qobject_cast<QWidget*>(parent())).Notify(strText);
 }
 
 int QSnapPic::SetContinuousCount(int nSpanMs, int nCount)

@@ -29,7 +29,6 @@ class CDBHandler;
 class CPicAccessOperation;
 class IPicAccessComponent;
 class IRenderComponent;
-class QNotifyDlg;
 class QSnapPicListener;
 
 // What a snapshot is named after.
@@ -170,7 +169,6 @@ private:
     QTimer* m_pSeriesTimer = nullptr;
     QString m_strOperator;
     QPointer<QSnapPicCtrl> m_pDialog;
-    QPointer<QNotifyDlg> m_pToast;
     QString m_strLastReason;
     QString m_strLastRemark;
     QMap<int, CapturePicInfo> m_captures;
