@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "SchemeSimFixture.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
@@ -328,6 +330,24 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
         << "the operator is told in the program's notice window";
     skin_test::Save(other.grab().toImage(), "alarmscheme-wizard-links-dropped");
     other.UnInit();
+
+    // In the program the notice is on screen, in its one notice window.
+    auto pProgram = std::make_shared<GXM::QProgramPageServices>();
+    QAlarmSchemeConfigDlg shown(nullptr);
+    AttachPageServices(&shown, pProgram);
+    shown.Init(later.init->OwnDeviceInfo(), later.entity.get());
+    shown.resize(1007, 653);
+    shown.show();
+    ASSERT_EQ(0, shown.InitAlarmScheme(&gone, SCHEME_OP_MODIFY));
+    shown.StepButton(2)->click();
+    ASSERT_EQ(2, shown.m_nCurPage) << LastBox();
+    ClickSource(shown.LinkPage(), 0);
+    GXM::QNotifyDlg* pNotice = pProgram->NoticeWindow();
+    ASSERT_NE(nullptr, pNotice);
+    EXPECT_TRUE(pNotice->isVisible());
+    EXPECT_EQ(QString("1 linked channel(s) no longer on the platform left out."), pNotice->CurrentText());
+    skin_test::Save(pNotice->grab().toImage(), "alarmscheme-links-dropped-notice");
+    shown.UnInit();
     fresh.ReleaseComponents();
 }
 
