@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace guitest {
 
@@ -71,6 +72,42 @@ private:
     QList<FileRequest> m_files;
     GXM::Language m_language = GXM::Language::English;
     QMap<int, int> m_ints;
+};
+
+// The notices a page raised since the last look, oldest first.
+class NoticeLog {
+public:
+    explicit NoticeLog(const TestPageServices& services) : m_services(services), m_nRead(services.Notices().size())
+    {
+    }
+    int Count() const { return m_services.Notices().size() - m_nRead; }
+    QString TakeFirst() { return m_services.Notices().at(m_nRead++); }
+    void Clear() { m_nRead = m_services.Notices().size(); }
+
+private:
+    const TestPageServices& m_services;
+    int m_nRead;
+};
+
+// A fixture's services and the questions its pages asked since the last
+// ClearBoxes(); Decline() sets the answer of every question from then on.
+class QuestionLog {
+public:
+    std::vector<QString> Boxes() const
+    {
+        std::vector<QString> texts;
+        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
+            texts.push_back(m_services->Questions()[n].strText);
+        return texts;
+    }
+    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
+    // Cancel, or OK as Enter gives.
+    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? GXM::Answer::Cancel : GXM::Answer::Ok); }
+
+    std::shared_ptr<TestPageServices> m_services = TestPageServices::Make();
+
+private:
+    int m_nFirstBox = 0;
 };
 
 }  // namespace guitest

@@ -53,22 +53,6 @@ using namespace GXM;
 
 namespace {
 
-// The notices the page raised since the last look, oldest first.
-class NoticeLog {
-public:
-    explicit NoticeLog(const guitest::TestPageServices& services)
-        : m_services(services), m_nRead(services.Notices().size())
-    {
-    }
-    int Count() const { return m_services.Notices().size() - m_nRead; }
-    QString TakeFirst() { return m_services.Notices().at(m_nRead++); }
-    void Clear() { m_nRead = m_services.Notices().size(); }
-
-private:
-    const guitest::TestPageServices& m_services;
-    int m_nRead;
-};
-
 class AlarmHostSim : public gui_test::ClientLoginTest {
 protected:
     void SetUp() override
@@ -212,7 +196,7 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
-    NoticeLog notices(*m_services);
+    guitest::NoticeLog notices(*m_services);
     QStandardItemModel* pModel = m_page->Board()->Model();
     const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
 

@@ -42,7 +42,7 @@ using namespace GXM;
 
 using schemetest::OtherClient;
 
-class SchemeDialogSimTest : public schemetest::SchemeSimFixture {
+class SchemeDialogSimTest : public schemetest::SchemeSimFixture, protected guitest::QuestionLog {
 protected:
     int RowOf(QAlarmSchemeListDlg* list, const QString& name)
     {
@@ -63,20 +63,6 @@ protected:
         return m_sim.Groups().schemes.size();
     }
 
-    // The questions asked since the last ClearBoxes(), in order.
-    std::vector<QString> Boxes() const
-    {
-        std::vector<QString> texts;
-        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
-            texts.push_back(m_services->Questions()[n].strText);
-        return texts;
-    }
-    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
-    // Every question from now on answered with Cancel, or with OK (Enter).
-    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? Answer::Cancel : Answer::Ok); }
-
-    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
-    int m_nFirstBox = 0;
 };
 
 // What the wizard made, the way it comes back from the platform.

@@ -19,7 +19,7 @@ namespace {
 
 using namespace GXM;
 
-class SchemeModuleTest : public ::testing::Test {
+class SchemeModuleTest : public ::testing::Test, protected guitest::QuestionLog {
 protected:
     void SetUp() override
     {
@@ -27,20 +27,6 @@ protected:
         m_module.resize(1024, 768);
         m_module.show();
     }
-    // The questions asked since the last ClearBoxes(), in order.
-    std::vector<QString> Boxes() const
-    {
-        std::vector<QString> texts;
-        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
-            texts.push_back(m_services->Questions()[n].strText);
-        return texts;
-    }
-    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
-    // Every question from now on answered with Cancel, or with OK (Enter).
-    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? Answer::Cancel : Answer::Ok); }
-
-    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
-    int m_nFirstBox = 0;
     QAlarmSchemeMainDlg m_module;
 };
 

@@ -90,7 +90,7 @@ TEST(SchemeIds, EachIdIsLaterThanTheLastOne)
         EXPECT_EQ(c.issued, book.NewSchemeId(c.now)) << c.now;
 }
 
-class SchemeWizardTest : public ::testing::Test {
+class SchemeWizardTest : public ::testing::Test, protected guitest::QuestionLog {
 protected:
     void SetUp() override
     {
@@ -115,20 +115,6 @@ protected:
     }
     QString LastBox() const { return Boxes().empty() ? QString() : Boxes().back(); }
 
-    // The questions asked since the last ClearBoxes(), in order.
-    std::vector<QString> Boxes() const
-    {
-        std::vector<QString> texts;
-        for (int n = m_nFirstBox; n < m_services->Questions().size(); ++n)
-            texts.push_back(m_services->Questions()[n].strText);
-        return texts;
-    }
-    void ClearBoxes() { m_nFirstBox = m_services->Questions().size(); }
-    // Every question from now on answered with Cancel, or with OK (Enter).
-    void Decline(bool bDecline) { m_services->AnswerAllWith(bDecline ? Answer::Cancel : Answer::Ok); }
-
-    std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
-    int m_nFirstBox = 0;
     QAlarmSchemeConfigDlg m_wizard{nullptr};
 };
 

@@ -58,22 +58,6 @@ namespace {
 const char* const kMainDoor = "DEMO-DOOR-01$7$0$0";
 const char* const kBackDoor = "DEMO-DOOR-01$7$0$1";
 
-// The notices the page raised since the last look, oldest first.
-class NoticeLog {
-public:
-    explicit NoticeLog(const guitest::TestPageServices& services)
-        : m_services(services), m_nRead(services.Notices().size())
-    {
-    }
-    int Count() const { return m_services.Notices().size() - m_nRead; }
-    QString TakeFirst() { return m_services.Notices().at(m_nRead++); }
-    void Clear() { m_nRead = m_services.Notices().size(); }
-
-private:
-    const guitest::TestPageServices& m_services;
-    int m_nRead;
-};
-
 class DoorSim : public gui_test::ClientLoginTest {
 protected:
     void SetUp() override
@@ -186,7 +170,7 @@ TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
     EXPECT_EQ(QString::fromUtf8("门禁控制器 Door Controller"), m_page->Board()->Model()->item(0, 0)->text());
     EXPECT_TRUE(skin_test::Near(CellColour(0), kClosedColour, 12)) << "drawn closed";
     skin_test::Save(m_page->grab().toImage(), "door-board");
-    NoticeLog notices(*m_services);
+    guitest::NoticeLog notices(*m_services);
 
     // Open from the detail window: the controller opens the door, its report turns the cell.
     OpenDetail(0);
@@ -234,7 +218,7 @@ TEST_F(DoorSim, RefusedCommandsSayWhy)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
-    NoticeLog notices(*m_services);
+    guitest::NoticeLog notices(*m_services);
     // Held closed, the controller refuses to open it: the operator reads that it failed and why.
     m_page->HandleOperateDoorCtrl(kMainDoor, DOOR_CMD_ALWAYS_CLOSED, 0, 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_doors.DoorHeld("DEMO-DOOR-01$0") == 8; }));
