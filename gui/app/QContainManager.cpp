@@ -1,5 +1,6 @@
 #include "gui/app/QContainManager.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -14,10 +15,12 @@ namespace GXM {
 namespace {
 const char kLiveView[] = "GXM::QRealMonitorCtrl";
 
+// The texts are marked in the class's scope, so they are translated in its context.
 bool Ask(QWidget* pParent, const char* pszText)
 {
     ::QMessageBoxEx box(pParent);
-    return box.ShowMessage(QObject::tr(pszText), 3) == QDialog::Accepted;
+    return box.ShowMessage(QCoreApplication::translate("GXM::QContainManager", pszText), 3) ==
+           QDialog::Accepted;
 }
 }  // namespace
 

@@ -851,8 +851,12 @@
         <translation>时间段</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>文本标签</translation>
+        <source>Video tasks</source>
+        <translation>视频任务</translation>
+    </message>
+    <message>
+        <source>Window scheme</source>
+        <translation>窗口方案</translation>
     </message>
     <message>
         <source>Add</source>
