@@ -673,6 +673,11 @@
         <source>Custom Layout</source>
         <translation>Custom Layout</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp"/>
+        <source>null</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>

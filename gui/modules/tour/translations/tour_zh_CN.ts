@@ -673,6 +673,11 @@
         <source>Custom Layout</source>
         <translation>自定义布局</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp"/>
+        <source>null</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
