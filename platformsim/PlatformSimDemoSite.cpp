@@ -1,13 +1,53 @@
 // The demo site's extras: files kept for an account, device status pushes
 // and the generated large site.
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "cfl/client/CFLCUMessage.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
+#include "wbl/doc/pugi.h"
 
 namespace platformsim {
+
+void PlatformSim::SetNameLanguage(const std::string& language)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_strNameLanguage = language == "en" || language == "zh" ? language : std::string();
+}
+
+std::string PlatformSim::LocalisedNames(const std::string& xml)
+{
+    if (xml.find(" name_en=") == std::string::npos && xml.find(" name_zh=") == std::string::npos)
+        return xml;
+    std::string language;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        language = m_strNameLanguage;
+    }
+    wbl::pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size()))
+        return xml;
+    struct Walker : wbl::pugi::xml_tree_walker {
+        std::string attribute;
+        bool for_each(wbl::pugi::xml_node& node) override
+        {
+            if (!attribute.empty())
+                if (wbl::pugi::xml_attribute named = node.attribute(attribute.c_str()))
+                    node.attribute("name").set_value(named.value());
+            node.remove_attribute("name_en");
+            node.remove_attribute("name_zh");
+            return true;
+        }
+    } walker;
+    if (!language.empty())
+        walker.attribute = "name_" + language;
+    doc.traverse(walker);
+    std::ostringstream out;
+    doc.save(out, "\t", wbl::pugi::format_default, wbl::pugi::encoding_utf8);
+    return out.str();
+}
 
 bool PlatformSim::SetOwnerFile(const std::string& user, const std::string& name, const std::string& data)
 {

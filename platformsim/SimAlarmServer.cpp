@@ -69,16 +69,17 @@ struct DemoSource {
     const char* message;
     const char* deviceName;
     const char* channelName;
+    const char* channelNameEn = nullptr;  // when the names are served in English and differ
 };
 
 // Motion, video loss, alarm input, intelligent video and a device alarm, in turn.
 const DemoSource kDemoSources[] = {
     {"DEMO-NVR-01", 0, 3, "Motion in the reception area", "Office Recorder", "Reception"},
     {"DEMO-NVR-01", 1, 1, "Video signal lost", "Office Recorder", "Corridor"},
-    {"DEMO-AH-01", 0, 2, "Door contact opened", "Alarm Host", "防区 1"},
+    {"DEMO-AH-01", 0, 2, "Door contact opened", "Alarm Host", "防区 1", "Zone 1"},
     {"DEMO-NVR-01", 2, 302, "Tripwire crossed", "Office Recorder", "Meeting Room"},
     {"DEMO-NVR-01", 3, 3, "Motion in the corridor", "Office Recorder", "Server Room"},
-    {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host", "防区 2"},
+    {"DEMO-AH-01", 1, 2, "Smoke detector", "Alarm Host", "防区 2", "Zone 2"},
     {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder", ""},
     {"DEMO-AH-01", 2, 85, "Zone 3 intrusion", "Alarm Host", "Zone 3"},
     {"DEMO-NVR-01", 0, 579, "Face recognised at the reception", "Office Recorder", "Reception"},
@@ -352,7 +353,7 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     a.type = s.type;
     a.message = s.message;
     a.deviceName = s.deviceName;
-    a.channelName = s.channelName;
+    a.channelName = m_strNameLanguage == "en" && s.channelNameEn ? s.channelNameEn : s.channelName;
     a.level = 2;
     if (a.type == 579) {
         FillFaceAlarm(a, static_cast<int>(m_nDemoStep / n));

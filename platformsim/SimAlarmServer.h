@@ -77,7 +77,11 @@ public:
     // Every picture the demo alarms name: its path and its JPEG bytes.
     static std::vector<std::pair<std::string, std::string>> DemoPictures();
 
+    // "en" serves the demo alarms' names in English; otherwise as the demo site has them.
+    void SetNameLanguage(const std::string& language) { m_strNameLanguage = language; }
+
 private:
+    std::string m_strNameLanguage;
     void InstallHandlers();
     void DemoLoop(int periodMs, int burst, int burstPeriodMs);
     // The next demo alarm the filter lets through; false when it refused a whole rotation.

@@ -111,9 +111,9 @@ void SimEmapServer::SetItems(std::vector<Item> items)
     m_items = std::move(items);
 }
 
-std::vector<SimEmapServer::Item> SimEmapServer::DemoItems()
+std::vector<SimEmapServer::Item> SimEmapServer::DemoItems(const std::string& language)
 {
-    return {
+    std::vector<Item> items = {
         {"DEMO-NVR-01$1$0$0", "Reception", kCamera, 150, 140},
         {"DEMO-NVR-01$1$0$1", "Corridor", kCamera, 330, 300},
         {"DEMO-NVR-01$1$0$2", "Meeting Room", kCamera, 520, 120},
@@ -130,6 +130,30 @@ std::vector<SimEmapServer::Item> SimEmapServer::DemoItems()
         {"DEMO-ENT-01$1$0$0", "Car Park Entrance 出入口", kBay, 250, 440},
         {"DEMO-BAY-01$1$0$0", "Gate In 卡口", kBay, 820, 520},
     };
+    // The names in one language, as the demo site serves its own.
+    static const char* const kNames[][3] = {
+        {"防区 1", "Zone 1", "防区 1"},
+        {"防区 2", "Zone 2", "防区 2"},
+        {"Main Door 大门", "Main Door", "大门"},
+        {"Back Door 后门", "Back Door", "后门"},
+        {"Car Park Entrance 出入口", "Car Park Entrance", "停车场出入口"},
+        {"Gate In 卡口", "Gate In", "卡口入口"},
+        {"Reception", "Reception", "前台"},
+        {"Corridor", "Corridor", "走廊"},
+        {"Meeting Room", "Meeting Room", "会议室"},
+        {"Server Room", "Server Room", "服务器机房"},
+        {"Entrance", "Entrance", "入口"},
+        {"Lifts", "Lifts", "电梯厅"},
+        {"Gate", "Gate", "大门口"},
+        {"Level 1", "Level 1", "一层"},
+        {"Dome", "Dome", "球机"},
+    };
+    const int nColumn = language == "en" ? 1 : language == "zh" ? 2 : 0;
+    for (Item& item : items)
+        for (const auto& names : kNames)
+            if (nColumn != 0 && item.name == names[0])
+                item.name = names[nColumn];
+    return items;
 }
 
 int SimEmapServer::Start(bool publish)

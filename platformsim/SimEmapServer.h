@@ -42,7 +42,8 @@ public:
     using PageMaker = std::function<std::string(const std::string& query)>;
     void AddPage(const std::string& path, PageMaker maker);
     // The demo site's cameras, alarm-host zones and doors, placed on the plan.
-    static std::vector<Item> DemoItems();
+    // The demo plan's markers, their names in "en" or "zh" or as the demo site has them.
+    static std::vector<Item> DemoItems(const std::string& language = std::string());
     // Listens on 127.0.0.1 at a free port (0) and, when publish is set, is named
     // by the CMS as its e-map server; 0, or -1.
     int Start(bool publish = true);

@@ -1,5 +1,6 @@
 #include "gui/app/QContainManager.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -14,9 +15,11 @@ namespace GXM {
 namespace {
 const char kLiveView[] = "GXM::QRealMonitorCtrl";
 
+// The texts are marked in the class's scope, so they are translated in its context.
 bool Ask(QWidget* pParent, const char* pszText)
 {
-    return PageServicesOf(pParent).Confirm(pParent, QObject::tr(pszText));
+    return PageServicesOf(pParent).Confirm(
+        pParent, QCoreApplication::translate("GXM::QContainManager", pszText));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QSecretStore.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/localconfig/CConfigParser.h"
 #include "gui/modules/localconfig/QLocalConfigCtrl.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
@@ -32,6 +33,14 @@ void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath)
         }
         s_pPlayer->setWindowFlags(Qt::Window);
         s_pPlayer->resize(1024, 700);
+        // A window of its own: the skin's background under its texts, over the middle of the program.
+        QPalette palette = s_pPlayer->palette();
+        palette.setColor(QPalette::Window, QSkinPalette::Color(QSkinPalette::Window));
+        palette.setColor(QPalette::WindowText, QSkinPalette::Color(QSkinPalette::Text));
+        s_pPlayer->setPalette(palette);
+        s_pPlayer->setAutoFillBackground(true);
+        if (pOwner != nullptr)
+            s_pPlayer->move(pOwner->window()->frameGeometry().center() - s_pPlayer->rect().center());
     }
     s_pPlayer->show();
     s_pPlayer->raise();

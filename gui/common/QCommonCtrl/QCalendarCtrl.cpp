@@ -88,6 +88,8 @@ void QCalendarCtrl::BuildForm()
         auto* pButton = new QPushButton(this);
         pButton->setObjectName(QLatin1String(pszName));
         pButton->setFixedSize(w, h);
+        // The header is narrow: the buttons keep their room for the text.
+        pButton->setStyleSheet(QStringLiteral("padding: 0 2px;"));
         return pButton;
     };
     m_PreviewBtn = makeButton("m_PreviewBtn", 27, 22);

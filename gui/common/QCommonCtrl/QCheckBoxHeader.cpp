@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionHeader>
 
 namespace GXM {
 
@@ -54,10 +55,33 @@ void QCheckBoxHeader::SetCheckSections(const std::vector<int>& sections)
     }
 }
 
+namespace {
+// The room of the box at a section's left, so that the title stays clear of it.
+const int kBoxRoom = 14;
+}  // namespace
+
+QSize QCheckBoxHeader::sectionSizeFromContents(int nLogicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(nLogicalIndex);
+    if (m_mapCheckOptions.contains(nLogicalIndex) && !(nLogicalIndex >= 1 && nLogicalIndex <= 3))
+        size.rwidth() += kBoxRoom;
+    return size;
+}
+
 void QCheckBoxHeader::paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const
 {
     pPainter->save();
-    QHeaderView::paintSection(pPainter, rect, nLogicalIndex);
+    if (m_mapCheckOptions.contains(nLogicalIndex) && !(nLogicalIndex >= 1 && nLogicalIndex <= 3)) {
+        // The section's ground across its width, its title right of the box.
+        QStyleOptionHeader ground;
+        initStyleOption(&ground);
+        ground.rect = rect;
+        ground.section = nLogicalIndex;
+        style()->drawControl(QStyle::CE_HeaderSection, &ground, pPainter, this);
+        QHeaderView::paintSection(pPainter, rect.adjusted(kBoxRoom, 0, 0, 0), nLogicalIndex);
+    } else {
+        QHeaderView::paintSection(pPainter, rect, nLogicalIndex);
+    }
     pPainter->restore();
     QStyleOptionButton* pOption = m_mapCheckOptions.value(nLogicalIndex, nullptr);
     if (pOption == nullptr)

@@ -30,6 +30,8 @@ private slots:
 
 protected:
     void paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const override;
+    // A section with a box at its left has the box's room besides its title.
+    QSize sectionSizeFromContents(int nLogicalIndex) const override;
 
 private:
     QMap<int, QStyleOptionButton*> m_mapCheckOptions;

@@ -191,6 +191,8 @@ QFavouriteAddWnd::QFavouriteAddWnd(QWidget* pParent) : QBmpDialog(pParent)
     Label(this, "label", tr("Add Location:"), 12, 70, 88);
     m_cmbFavourite = FolderCombo(this, "m_cmbFavourite", 102, 70, 122);
     m_btnCreateDir = Button(this, "m_btnCreateDir", tr("Create Folder"), 230, 70, 92);
+    // Its place is fixed: a compact padding leaves the longer translations their room.
+    m_btnCreateDir->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
     m_btnOK = Button(this, "m_btnOK", tr("OK"), 80, 130);
     m_btnCancel = Button(this, "m_btnCancel", tr("Cancel"), 200, 130);
     m_pAddDirWnd = new QFavouriteAddDirWnd(this);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 
 namespace GXM {
 
@@ -36,8 +37,13 @@ QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* pCtrl)
     pNameLabel->setMinimumWidth(35);
     m_pName = new QLineEdit(Background());
     m_pName->setObjectName("nameEdit");
+    // Spaces belong to names ("Gate 2"); a refused character is said, not dropped unseen.
     m_pName->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ %\"&<>',;]+")), m_pName));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^%\"&<>',;\\\\]+")), m_pName));
+    connect(m_pName, &QLineEdit::inputRejected, m_pName, [this] {
+        QToolTip::showText(m_pName->mapToGlobal(QPoint(0, m_pName->height())),
+                           QObject::tr("prepoint name no support of %&\\<>'\""), m_pName);
+    });
     pGrid->addWidget(pNumberLabel, 0, 0);
     pGrid->addWidget(m_pNumber, 0, 1);
     pGrid->addWidget(pNameLabel, 1, 0);

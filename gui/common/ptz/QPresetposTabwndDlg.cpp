@@ -55,9 +55,14 @@ QPresetposTabwndDlg::QPresetposTabwndDlg(QWidget* pParent) : QWidget(pParent)
     m_pModify->setObjectName("changeButton");
     m_pDelete = new QPushButton(QObject::tr("delete"), this);
     m_pDelete->setObjectName("deleteButton");
-    m_pLocate->setFixedSize(50, 23);
+    // Compact, and as wide as their translated texts.
+    m_pLocate->setMinimumWidth(50);
     for (QPushButton* pButton : {m_pAdd, m_pModify, m_pDelete})
-        pButton->setFixedSize(58, 23);
+        pButton->setMinimumWidth(58);
+    for (QPushButton* pButton : {m_pLocate, m_pAdd, m_pModify, m_pDelete}) {
+        pButton->setFixedHeight(23);
+        pButton->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
+    }
     pGrid->addWidget(m_pCombo, 0, 0, 1, 2);
     pGrid->addWidget(m_pLocate, 0, 2);
     pGrid->addWidget(m_pAdd, 1, 0);

@@ -80,6 +80,11 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
     for (const auto& state : states)
         m_pState->addItem(tr(state.text), state.nMask);
     pForm->addRow(tr("Handling"), m_pState);
+    // The long type names are the combos' to cut, not the titles beside them (the tip shows them).
+    for (QComboBox* pBox : {m_pType, m_pState}) {
+        pBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        pBox->setMinimumContentsLength(8);
+    }
     const QDate today = QDate::currentDate();
     m_pBegin = new QDateTimeEdit(QDateTime(today, QTime(0, 0, 0)), this);
     m_pEnd = new QDateTimeEdit(QDateTime(today, QTime(23, 59, 59)), this);

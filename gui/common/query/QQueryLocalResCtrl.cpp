@@ -59,8 +59,9 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
     m_pAdvanced->setObjectName(QStringLiteral("m_btnAdv"));
     pKinds->addWidget(m_pPictures);
     pKinds->addWidget(m_pRecords);
-    pKinds->addWidget(m_pAdvanced);
     pLayout->addLayout(pKinds);
+    // A row of its own: the panel is too narrow for the three texts side by side.
+    pLayout->addWidget(m_pAdvanced);
 
     // The advanced rows narrow pictures only: recordings have neither reason nor remark.
     m_pAdvancedRows = new QWidget(this);

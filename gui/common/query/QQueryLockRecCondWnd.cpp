@@ -28,13 +28,16 @@ QQueryLockRecCondWnd::QQueryLockRecCondWnd(QWidget* pParent) : QQueryCondBaseWnd
     LoadModuleStyleSheet(this, "QQueryCtrl", objectName());
 
     m_pReasonTitle = new QLabel(tr("Reason"), this);
-    m_pReasonTitle->setFixedWidth(m_pReasonTitle->fontMetrics().horizontalAdvance(m_pReasonTitle->text()));
     m_pReason = new QLineEdit(this);
     // What the platform's lock records cannot hold.
     m_pReason->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\\\&\"<>']+")), m_pReason));
-    m_pSourceTitle->setFixedWidth(qMax(
-        m_pReasonTitle->width(), m_pSourceTitle->fontMetrics().horizontalAdvance(m_pSourceTitle->text())));
+    // Both titles as wide as the longer one, measured in their styled font.
+    m_pReasonTitle->ensurePolished();
+    m_pSourceTitle->ensurePolished();
+    const int nTitle = qMax(m_pReasonTitle->sizeHint().width(), m_pSourceTitle->sizeHint().width());
+    m_pReasonTitle->setFixedWidth(nTitle);
+    m_pSourceTitle->setFixedWidth(nTitle);
     for (QWidget* pWidget : {static_cast<QWidget*>(m_pSourceTitle), static_cast<QWidget*>(m_pSource),
                              static_cast<QWidget*>(m_pReasonTitle), static_cast<QWidget*>(m_pReason)})
         pWidget->setFixedHeight(23);

@@ -2481,7 +2481,7 @@
         <message>
             <location filename="../QNotifyDlg.cpp" line="49" />
             <source>Warning information</source>
-            <translation>Warning information</translation>
+            <translation>Notice</translation>
         </message>
         <message>
             <location filename="../smartwnd/QCustomSplitDlg.cpp" line="59" />
@@ -3179,12 +3179,12 @@
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Show Device</source>
-            <translation>Show Device</translation>
+            <translation>Show devices</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Hide Device</source>
-            <translation>Hide Device</translation>
+            <translation>Hide devices</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
@@ -3204,22 +3204,22 @@
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Main Stream</source>
-            <translation>Main Stream</translation>
+            <translation>Main stream</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Assist Stream</source>
-            <translation>Assist Stream</translation>
+            <translation>Sub stream</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Third Stream</source>
-            <translation>Third Stream</translation>
+            <translation>Third stream</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Multi video preview</source>
-            <translation>Multi video preview</translation>
+            <translation>Multi-video preview</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
@@ -3448,52 +3448,52 @@
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Channel Info</source>
-            <translation>Channel Info</translation>
+            <translation>Channel information</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Device Info</source>
-            <translation>Device Info</translation>
+            <translation>Device information</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Device Status</source>
-            <translation>Device Status</translation>
+            <translation>Device status</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Reboot Device</source>
-            <translation>Reboot Device</translation>
+            <translation>Restart the device</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Start Manual Recording</source>
-            <translation>Start Manual Recording</translation>
+            <translation>Start manual recording</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Stop Manual Recording</source>
-            <translation>Stop Manual Recording</translation>
+            <translation>Stop manual recording</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Device Recovery</source>
-            <translation>Device Recovery</translation>
+            <translation>Restore the device</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Stop Recovery</source>
-            <translation>Stop Recovery</translation>
+            <translation>Stop restoring</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Alarm Reset</source>
-            <translation>Alarm Reset</translation>
+            <translation>Reset the alarms</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
             <source>Device Configuration</source>
-            <translation>Device Configuration</translation>
+            <translation>Configure the device</translation>
         </message>
         <message>
             <location filename="../devicetree/QDevTreeMenu.cpp" />
@@ -3582,23 +3582,23 @@
         </message>
         <message>
             <source>Alarm Record</source>
-            <translation>Alarm Record</translation>
+            <translation>Alarm record</translation>
         </message>
         <message>
             <source>Move Detection</source>
-            <translation>Move Detection</translation>
+            <translation>Motion detection</translation>
         </message>
         <message>
             <source>Time Record</source>
-            <translation>Time Record</translation>
+            <translation>Scheduled record</translation>
         </message>
         <message>
             <source>Video Lost</source>
-            <translation>Video Lost</translation>
+            <translation>Video loss</translation>
         </message>
         <message>
             <source>Video Shelter</source>
-            <translation>Video Shelter</translation>
+            <translation>Video tampering</translation>
         </message>
         <message>
             <source>Other Record</source>
@@ -3611,6 +3611,61 @@
         <message>
             <source>Cruise</source>
             <translation>Cruise</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>IVS Cover</source>
+            <translation>Analysis areas</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>IVS Rule</source>
+            <translation>Analysis rules</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>IVS Object</source>
+            <translation>Analysis objects</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>Ptz Direction Operation:</source>
+            <translation>PTZ direction:</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>stop </source>
+            <translation>Stop </translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>start </source>
+            <translation>Start </translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>time set error, begin time can not over end time!</source>
+            <translation>The begin time must be earlier than the end time.</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>time set error, time sections can not repeat!</source>
+            <translation>The time sections overlap: give each section its own time.</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>task set error, every sections must select task!</source>
+            <translation>Choose a task for every time section.</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>Are you sure to delete?</source>
+            <translation>Delete it?</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>last row ,can not delete!</source>
+            <translation>The last row cannot be deleted.</translation>
         </message>
     </context>
     <context>
@@ -3983,7 +4038,7 @@
         <message>
             <location line="+0" />
             <source>Please select one channel at least!</source>
-            <translation>Please select one channel at least!</translation>
+            <translation>Tick at least one channel in the tree.</translation>
         </message>
         <message>
             <location line="+0" />
@@ -3993,7 +4048,7 @@
         <message>
             <location line="+0" />
             <source>endtime must bigger than begintime!</source>
-            <translation>endtime must bigger than begintime!</translation>
+            <translation>The end time must be later than the begin time.</translation>
         </message>
         <message>
             <location line="+0" />
@@ -4126,7 +4181,7 @@
         <message>
             <location line="+0" />
             <source>Please select one channel at least!</source>
-            <translation>Please select one channel at least!</translation>
+            <translation>Tick at least one channel in the tree.</translation>
         </message>
         <message>
             <location line="+0" />
@@ -4433,7 +4488,7 @@
         <name>GXM::QLinkVideoPopup</name>
         <message>
             <source>Link Video List</source>
-            <translation>Link Video List</translation>
+            <translation>Linked videos</translation>
         </message>
         <message>
             <source>Close</source>
@@ -4486,7 +4541,7 @@
     </message>
     <message>
         <source>Please select one channel at least!</source>
-        <translation>Please select one channel at least!</translation>
+        <translation>Tick at least one channel in the tree.</translation>
     </message>
     <message>
         <source>Please select 10 channels at most!</source>

@@ -2481,7 +2481,7 @@
         <message>
             <location filename="../QNotifyDlg.cpp" line="49" />
             <source>Warning information</source>
-            <translation>警告信息</translation>
+            <translation>提示信息</translation>
         </message>
         <message>
             <location filename="../smartwnd/QCustomSplitDlg.cpp" line="59" />
@@ -3611,6 +3611,61 @@
         <message>
             <source>Cruise</source>
             <translation>巡航</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>IVS Cover</source>
+            <translation>智能区域</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>IVS Rule</source>
+            <translation>智能规则</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>IVS Object</source>
+            <translation>智能目标</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>Ptz Direction Operation:</source>
+            <translation>云台方向操作：</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>stop </source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>start </source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>time set error, begin time can not over end time!</source>
+            <translation>时间设置错误，开始时间不能晚于结束时间！</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>time set error, time sections can not repeat!</source>
+            <translation>时间设置错误，时间段不能重叠！</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>task set error, every sections must select task!</source>
+            <translation>任务设置错误，每个时间段都必须选择任务！</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>Are you sure to delete?</source>
+            <translation>确定要删除吗？</translation>
+        </message>
+        <message>
+            <location filename="../QCommonCtrl/QTimeInputDlg.cpp"/>
+            <source>last row ,can not delete!</source>
+            <translation>最后一行不能删除！</translation>
         </message>
     </context>
     <context>

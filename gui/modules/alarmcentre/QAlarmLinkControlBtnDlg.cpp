@@ -43,8 +43,9 @@ QPushButton* SizedButton(const QString& strName, const QString& strText, QWidget
 {
     auto* pButton = new QPushButton(strText, pParent);
     pButton->setObjectName(strName);
+    // As wide as its translated text, never narrower than 85 px.
     pButton->setMinimumSize(85, 23);
-    pButton->setMaximumSize(90, 23);
+    pButton->setMaximumHeight(23);
     return pButton;
 }
 }  // namespace
@@ -130,7 +131,7 @@ void QAlarmLinkControlBtnDlg::BuildForm()
     pRow->addWidget(pBottom, 1);
     auto* pButtons = new QGroupBox(this);
     pButtons->setObjectName(QStringLiteral("m_groupBoxMGBK"));
-    pButtons->setFixedSize(290, 70);
+    pButtons->setFixedHeight(70);
     auto* pRight = new QHBoxLayout(pButtons);
     pRight->setObjectName(QStringLiteral("horizontalLayout_2"));
     pRight->setSpacing(5);

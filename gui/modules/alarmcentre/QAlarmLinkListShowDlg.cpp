@@ -169,18 +169,20 @@ void QAlarmLinkListShowDlg::InitTables()
     InitTableView(m_listOutCtrl, m_pAlarmOutModel);
     InitTableView(m_listLinkVideo, m_pLinkVideoModel);
     for (int i = 0; i < 4; ++i)
-        m_listAlarmSource->setColumnWidth(i, 60);
+        m_listAlarmSource->setColumnWidth(
+            i, qMax<int>(60, m_listAlarmSource->horizontalHeader()->sectionSizeHint(i)));
     m_pSourceModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     m_listAlarmSource->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_listAlarmSource, &QWidget::customContextMenuRequested, this,
             &QAlarmLinkListShowDlg::OnRightListAction);
-    m_listOutCtrl->setColumnWidth(0, 40);
-    m_listOutCtrl->setColumnWidth(1, 120);
-    m_listOutCtrl->setColumnWidth(2, 120);
+    m_listOutCtrl->setColumnWidth(0, qMax<int>(40, m_listOutCtrl->horizontalHeader()->sectionSizeHint(0)));
+    m_listOutCtrl->setColumnWidth(1, qMax<int>(120, m_listOutCtrl->horizontalHeader()->sectionSizeHint(1)));
+    m_listOutCtrl->setColumnWidth(2, qMax<int>(120, m_listOutCtrl->horizontalHeader()->sectionSizeHint(2)));
     m_listOutCtrl->setColumnHidden(1, true);
     const int widths[] = {40, 60, 90, 100, 70};
     for (int i = 0; i < 5; ++i)
-        m_listLinkVideo->setColumnWidth(i, widths[i]);
+        m_listLinkVideo->setColumnWidth(
+            i, qMax<int>(widths[i], m_listLinkVideo->horizontalHeader()->sectionSizeHint(i)));
     m_listLinkVideo->setColumnHidden(2, true);
     m_listLinkVideo->setColumnHidden(4, true);
 }

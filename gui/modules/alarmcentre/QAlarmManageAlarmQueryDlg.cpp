@@ -78,7 +78,7 @@ QAlarmManageAlarmQueryDlg::QAlarmManageAlarmQueryDlg(QWidget* pParent) : QWidget
     m_pView->hideColumn(QAlarmTableModel::ColAlarmId);
     static const int kWidths[] = {60, 75, 75, 130, 60, 60, 60};
     for (int c = 0; c < 7; ++c)
-        m_pView->setColumnWidth(c, kWidths[c]);
+        m_pView->setColumnWidth(c, qMax<int>(kWidths[c], m_pView->horizontalHeader()->sectionSizeHint(c)));
     m_pView->verticalHeader()->hide();
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -138,8 +138,11 @@ void QAlarmManageAlarmQueryDlg::FitColumns()
                   {QAlarmTableModel::ColStatus, 60}, {QAlarmTableModel::ColDevice, 60},
                   {QAlarmTableModel::ColChannel, 60}};
     for (const auto& w : widths)
-        m_pView->setColumnWidth(w.column, w.width + p);
-    m_pView->setColumnWidth(QAlarmTableModel::ColOperation, 60 + p + r);
+        m_pView->setColumnWidth(
+            w.column, qMax<int>(w.width + p, m_pView->horizontalHeader()->sectionSizeHint(w.column)));
+    m_pView->setColumnWidth(
+        QAlarmTableModel::ColOperation,
+        qMax<int>(60 + p + r, m_pView->horizontalHeader()->sectionSizeHint(QAlarmTableModel::ColOperation)));
 }
 
 void QAlarmManageAlarmQueryDlg::SetOutputContext(RWSdk::IRWSDKEntity* pEntity,

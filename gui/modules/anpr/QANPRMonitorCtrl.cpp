@@ -85,7 +85,7 @@ QAnprCarList::QAnprCarList(QWidget* pParent)
                                          tr("LimitSpeed")});
     static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 100, 183, 165, 80, 80};
     for (int c = 0; c < kColumns; ++c)
-        m_pTable->setColumnWidth(c, kWidths[c]);
+        m_pTable->setColumnWidth(c, qMax<int>(kWidths[c], m_pTable->horizontalHeader()->sectionSizeHint(c)));
     // The offence and the speed limit are kept but not shown.
     m_pTable->setColumnHidden(ColOffence, true);
     m_pTable->setColumnHidden(ColSpeedLimit, true);

@@ -145,7 +145,8 @@ QDoorAlarmInfoWnd::QDoorAlarmInfoWnd(QWidget* pParent) : QWidget(pParent)
         table.pView->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         const int widths[9] = {32, 100, 120, 100, 100, 130, 90, 120, 80};
         for (int c = 0; c < nColumns; ++c)
-            table.pView->setColumnWidth(c, bWide || c < 6 ? widths[c] : 80);
+            table.pView->setColumnWidth(c, qMax<int>(bWide || c < 6 ? widths[c] : 80,
+                                                     table.pView->horizontalHeader()->sectionSizeHint(c)));
         m_ntab->addTab(table.pView, tabs[t]);
         connect(pHeader, &QHeaderView::sectionClicked, this, &QDoorAlarmInfoWnd::OnSortByColumn);
         connect(table.pView, &QTableView::doubleClicked, this,
@@ -370,7 +371,9 @@ void QDoorAlarmInfoWnd::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     const QRect tabs = m_ntab->geometry();
-    m_btnHideAlarmList->setGeometry(tabs.right() - 70 + 1, tabs.top(), 70, 20);
+    // At the tabs' right end, as wide as its text and never below 70 px.
+    const int nWidth = qMax(70, m_btnHideAlarmList->sizeHint().width());
+    m_btnHideAlarmList->setGeometry(tabs.right() - nWidth + 1, tabs.top(), nWidth, 20);
     m_btnHideAlarmList->raise();
 }
 

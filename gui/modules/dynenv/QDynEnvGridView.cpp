@@ -304,8 +304,10 @@ QDynEnvGridView::TileWidgets QDynEnvGridView::MakeTile(int nSlot)
     // A pooled tile shows one channel after another: the buttons act on the one it shows now.
     t.pControl = new QPushButton(tr("On/Off"), pFrame);
     t.pControl->setObjectName(QStringLiteral("DynEnvControl"));
-    t.pControl->setFixedSize(56, 20);
-    t.pControl->move(pFrame->width() - 62, 4);
+    // At least 56 px, as wide as the translated text in the button's style.
+    t.pControl->ensurePolished();
+    t.pControl->setFixedSize(qMax(56, t.pControl->sizeHint().width()), 20);
+    t.pControl->move(pFrame->width() - t.pControl->width() - 6, 4);
     t.pControl->hide();
     connect(t.pControl, &QPushButton::clicked, this, [this, nSlot] {
         const QString id = m_pool[static_cast<size_t>(nSlot)].strId;
@@ -314,8 +316,9 @@ QDynEnvGridView::TileWidgets QDynEnvGridView::MakeTile(int nSlot)
     });
     t.pPlay = new QPushButton(tr("Video"), pFrame);
     t.pPlay->setObjectName(QStringLiteral("DynEnvPlay"));
-    t.pPlay->setFixedSize(56, 20);
-    t.pPlay->move(pFrame->width() - 62, pFrame->height() - 24);
+    t.pPlay->ensurePolished();
+    t.pPlay->setFixedSize(qMax(56, t.pPlay->sizeHint().width()), 20);
+    t.pPlay->move(pFrame->width() - t.pPlay->width() - 6, pFrame->height() - 24);
     connect(t.pPlay, &QPushButton::clicked, this, [this, nSlot] {
         const QString id = m_pool[static_cast<size_t>(nSlot)].strId;
         if (!id.isEmpty())

@@ -108,8 +108,9 @@ void QSortHeaderView::showEvent(QShowEvent* pEvent)
     if (!m_bFirstShow)
         return;
     m_bFirstShow = false;
+    // Never narrower than the section's translated title.
     for (auto it = m_widths.constBegin(); it != m_widths.constEnd(); ++it)
-        resizeSection(it.key(), it.value());
+        resizeSection(it.key(), qMax(it.value(), sectionSizeHint(it.key())));
 }
 
 void QSortHeaderView::paintSection(QPainter* pPainter, const QRect& rect, int nSection) const

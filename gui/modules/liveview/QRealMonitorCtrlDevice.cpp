@@ -13,6 +13,7 @@
 #include "wbl/doc/pugi.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -35,6 +36,13 @@ QString FieldText(const char (&field)[N])
 QString Translated(const char* pszText)
 {
     return QCoreApplication::translate("QRealMonitorCtrl", pszText);
+}
+
+// A device's ISO time ("2026-12-30T20:08:20") as the lists show times.
+QString TimeText(const QString& strIso)
+{
+    const QDateTime time = QDateTime::fromString(strIso, Qt::ISODate);
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : strIso;
 }
 
 QString FromTable(const QString& strValue, const QMap<QString, const char*>& table, const char* pszOther)
@@ -280,7 +288,7 @@ void QRealMonitorCtrl::OnShowDeviceStatus(const DeviceStatusInfoMsg_s& info, int
         Translated("Status:"),       FromTable(FieldText(info.szStatus), status, "UnKnown"),
         Translated("Encode:"),       FromTable(FieldText(info.szEncode), onOff, "UnKnown"),
         Translated("Record:"),       FromTable(FieldText(info.szRecord), onOff, "UnKnown"),
-        Translated("DeviceTime:"),   FieldText(info.szDeviceTime),
+        Translated("DeviceTime:"),   TimeText(FieldText(info.szDeviceTime)),
         Translated("AlarmNum:"),     FieldText(info.szAlarmNum),
         Translated("DevId:"),        FieldText(info.szDevId),
         Translated("AlarmId:"),      FieldText(info.szAlarmId1),
@@ -328,8 +336,9 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString strChannelId)
                                                {"99", "other"}};
     const QMap<QString, const char*> state = {{"0", "normal"}, {"1", "unnormal "}, {"2", "mending"},
                                               {"3", "moving"}, {"4", "building"},  {"5", "poweroff"}};
-    const QMap<QString, const char*> decoder = {
-        {"tarsel", "tarsel"}, {"hikvision", "hikvision"}, {"h3c", "h3c"}, {"h264", "h264"}};
+    // The decoder's tag is a name: shown as it is when it is one the client knows.
+    static const QStringList decoders = {"tarsel", "hikvision", "h3c", "h264"};
+    const QString strDecoder = v.value("DecoderTag");
     const QStringList pairs = {
         Translated("ResType:"),
         FromTable(v.value("ResType"), resType, "Unknow type"),
@@ -340,7 +349,7 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString strChannelId)
         Translated("Manfac:"),
         v.value("Manfac"),
         Translated("DecoderTag:"),
-        FromTable(v.value("DecoderTag"), decoder, "Unknow type"),
+        decoders.contains(strDecoder) ? strDecoder : Translated("Unknow type"),
         Translated("Status:"),
         FromTable(v.value("Status"), state, "Unknow status"),
         Translated("Model:"),

@@ -40,6 +40,10 @@ void QRealMonitorIVSTOOL::ShowFaceButton()
 
 void QRealMonitorIVSTOOL::ShowTrackBox()
 {
+    // The box shows its text whole: the strip grows to its right.
+    const int nWidth = qMax(38, m_pCheckLock->sizeHint().width());
+    m_pCheckLock->setGeometry(0, 0, nWidth, 38);
+    resize(nWidth, 38);
     m_pCheckLock->show();
     m_pCheckLock->setChecked(false);
     m_pBtnFace->hide();

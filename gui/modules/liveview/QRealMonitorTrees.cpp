@@ -51,8 +51,9 @@ QRealMonitorTrees::QRealMonitorTrees(QWidget* pParent) : QWidget(pParent)
     pLayout->setSpacing(0);
     auto* pTabs = new QWidget(this);
     auto* pTabLayout = new QHBoxLayout(pTabs);
-    pTabLayout->setSpacing(6);
-    pTabLayout->setContentsMargins(5, 0, 0, 0);
+    // Tight: the three tabs' texts fill the narrow side bar.
+    pTabLayout->setSpacing(2);
+    pTabLayout->setContentsMargins(2, 0, 0, 0);
     auto* pGroup = new QButtonGroup(this);
     const QString texts[3] = {tr("org"), tr("fav"), tr("history")};
     const char* const names[3] = {"pOrgRadioBtn", "pFavRadioBtn", "pHisRadioBtn"};

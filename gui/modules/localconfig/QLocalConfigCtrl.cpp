@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -348,6 +349,12 @@ QWidget* QLocalConfigCtrl::BuildPage(const char* pszPage)
                                          : Tr(control.pszSecond),
                                      pPage);
             pHint->setObjectName(control.pszSecondObject);
+            // A key the edit refuses is said, with the values it takes.
+            if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+                connect(pEdit, &QLineEdit::inputRejected, pEdit, [pEdit, pHint] {
+                    QToolTip::showText(pEdit->mapToGlobal(QPoint(0, pEdit->height())),
+                                       Tr(LC("input refused, allowed %1")).arg(pHint->text()), pEdit);
+                });
             rowLayout()->addWidget(pControl);
             pRowLayout->addWidget(pHint);
             pRowLayout->addStretch();

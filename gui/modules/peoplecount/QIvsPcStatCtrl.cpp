@@ -376,7 +376,6 @@ void QIvsPcStatCtrl::BuildForm()
     pLine->addWidget(m_btnLastPage);
     QHBoxLayout* pGo = nullptr;
     QWidget* pGoBox = Row(pBar, "widget_20", pGo);
-    pGoBox->setMaximumWidth(130);
     QHBoxLayout* pGoText = nullptr;
     QWidget* pGoLabel = Row(pGoBox, "widget_23", pGoText);
     pGoText->addWidget(Label(pGoLabel, "label_2", tr("Go to")));

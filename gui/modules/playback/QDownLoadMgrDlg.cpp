@@ -126,7 +126,7 @@ void QDownLoadMgrDlg::BuildForm()
         pView->verticalHeader()->setDefaultSectionSize(20);
         pHeader->setStretchLastSection(true);
         for (int n = 0; n < kColumnCount; ++n)
-            pView->setColumnWidth(n, widths[n]);
+            pView->setColumnWidth(n, qMax<int>(widths[n], pView->horizontalHeader()->sectionSizeHint(n)));
         // Speed and time left mean nothing once a download is whole.
         if (nList == 1) {
             pView->setColumnHidden(kColSpeed, true);

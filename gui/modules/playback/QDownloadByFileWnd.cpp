@@ -167,7 +167,7 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     const int widths[QDownloadByFileModel::kColumnCount] = {24, 60, 120, 130, 130, 90, 80};
     for (int n = 0; n < QDownloadByFileModel::kColumnCount; ++n)
-        m_pTable->setColumnWidth(n, widths[n]);
+        m_pTable->setColumnWidth(n, qMax<int>(widths[n], m_pTable->horizontalHeader()->sectionSizeHint(n)));
     pLayout->addWidget(m_pTable, 1);
     auto* pButtons = new QHBoxLayout;
     m_pStatus = new QLabel;

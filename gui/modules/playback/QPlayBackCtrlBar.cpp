@@ -65,10 +65,13 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* pParent) : QWidget(pParent)
     pDownloadLayout->setContentsMargins(4, 0, 4, 0);
     m_pDownload =
         MakeButton<QPushButton>(m_pDownloadGroup, pDownloadLayout, "btnDownload", tr("Download"), 28);
-    m_pDownload->setFixedWidth(QFontMetrics(font()).horizontalAdvance(m_pDownload->text()) + 16);
+    // As wide as the translated text in the button's styled font.
+    m_pDownload->ensurePolished();
+    m_pDownload->setFixedWidth(qMax(28, m_pDownload->sizeHint().width()));
     m_pDownloadMgr =
         MakeButton<QPushButton>(m_pDownloadGroup, pDownloadLayout, "btnDownloadMgr", tr("Downloads"), 28);
-    m_pDownloadMgr->setFixedWidth(QFontMetrics(font()).horizontalAdvance(m_pDownloadMgr->text()) + 16);
+    m_pDownloadMgr->ensurePolished();
+    m_pDownloadMgr->setFixedWidth(qMax(28, m_pDownloadMgr->sizeHint().width()));
     pLayout->addWidget(m_pDownloadGroup);
     pLayout->addStretch();
 

@@ -79,9 +79,10 @@ QRecordLockListDlg::QRecordLockListDlg(QWidget* pParent) : QWidget(pParent)
         setStyleSheet(strSheet);
     m_pLockTimer = new QTimer(this);
     connect(m_pLockTimer, &QTimer::timeout, this, &QRecordLockListDlg::OnLockRecTimeOut);
-    const int nText = m_pBatch->fontMetrics().horizontalAdvance(m_pBatch->text());
-    if (nText > m_pBatch->width() - 15)
-        m_pBatch->setMinimumWidth(nText + 25);
+    // As wide as the translated text in the button's styled font.
+    m_pBatch->ensurePolished();
+    if (m_pBatch->sizeHint().width() > m_pBatch->width())
+        m_pBatch->resize(m_pBatch->sizeHint().width(), m_pBatch->height());
 }
 
 QRecordLockListDlg::~QRecordLockListDlg()
@@ -111,7 +112,7 @@ void QRecordLockListDlg::InitTable()
                                   std::max(75, m_pTable->width() - 700),
                                   80};
     for (int i = 0; i < kColumns; ++i)
-        m_pTable->setColumnWidth(i, widths[i]);
+        m_pTable->setColumnWidth(i, qMax<int>(widths[i], m_pTable->horizontalHeader()->sectionSizeHint(i)));
     m_pTable->verticalHeader()->hide();
     m_pTable->verticalHeader()->setDefaultSectionSize(23);
     m_pCheckHeader->setStretchLastSection(true);
@@ -121,6 +122,10 @@ void QRecordLockListDlg::InitTable()
     for (int i = 0; i < kColumns; ++i)
         m_pModel->setHeaderData(i, Qt::Horizontal, tr(kLockHeaders[i]), Qt::DisplayRole);
     m_pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+    // No column narrower than its translated title.
+    for (int i = 0; i < kColumns; ++i)
+        m_pTable->setColumnWidth(
+            i, qMax(m_pTable->columnWidth(i), m_pTable->horizontalHeader()->sectionSizeHint(i)));
     connect(m_pModel, &QStandardItemModel::itemChanged, this, &QRecordLockListDlg::OnLockTableItemChanged);
     connect(m_pTable, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.row() >= 0)

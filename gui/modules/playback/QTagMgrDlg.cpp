@@ -116,7 +116,8 @@ void QTagMgrDlg::InitTable()
     pHeader->setDefaultAlignment(Qt::AlignLeft);
     m_pTable->setEditTriggers(QAbstractItemView::EditKeyPressed);
     for (int i = 0; i < kColumns; ++i)
-        m_pTable->setColumnWidth(i, ColumnWidths()[i]);
+        m_pTable->setColumnWidth(
+            i, qMax<int>(ColumnWidths()[i], m_pTable->horizontalHeader()->sectionSizeHint(i)));
     m_pTable->verticalHeader()->hide();
     m_pTable->verticalHeader()->setDefaultSectionSize(20);
     pHeader->setStretchLastSection(true);
@@ -128,6 +129,10 @@ void QTagMgrDlg::InitTable()
         m_pModel->setHeaderData(i, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
                                 Qt::TextAlignmentRole);
     }
+    // No column narrower than its translated title.
+    for (int i = 0; i < kColumns; ++i)
+        m_pTable->setColumnWidth(
+            i, qMax(m_pTable->columnWidth(i), m_pTable->horizontalHeader()->sectionSizeHint(i)));
     m_pTable->setMouseTracking(true);
     connect(m_pTable, &QTableView::entered, this, &QTagMgrDlg::OnEnterTagView);
     connect(m_pTable, &QTableView::clicked, this,

@@ -6,6 +6,7 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -494,6 +495,13 @@ QLocalPlayBackCtrl* QTimePlayBackCtrl::OpenLocalPlayback()
         if (m_pIvsDraw != nullptr)
             pPage->SetIvsDrawComponent(m_pIvsDraw);
         pPage->resize(1024, 700);
+        // A window of its own: the skin's background under its texts, over the middle of the program.
+        QPalette palette = pPage->palette();
+        palette.setColor(QPalette::Window, QSkinPalette::Color(QSkinPalette::Window));
+        palette.setColor(QPalette::WindowText, QSkinPalette::Color(QSkinPalette::Text));
+        pPage->setPalette(palette);
+        pPage->setAutoFillBackground(true);
+        pPage->move(window()->frameGeometry().center() - pPage->rect().center());
         m_pLocalPage = pPage;
     }
     m_pLocalPage->show();

@@ -28,24 +28,27 @@ QTalkMonitorRightPartWnd::QTalkMonitorRightPartWnd(QWidget* pParent) : QWidget(p
     pLayout->setObjectName(QStringLiteral("verticalLayout"));
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    // The two tabs sit side by side at fixed places.
+    // The two tabs side by side, each as wide as its text.
     auto* pTabs = new QWidget(this);
     pTabs->setObjectName(QStringLiteral("widget"));
     pTabs->setFixedHeight(30);
+    auto* pTabRow = new QHBoxLayout(pTabs);
+    pTabRow->setContentsMargins(0, 5, 0, 0);
+    pTabRow->setSpacing(0);
     m_pTalkRadioBtn = new QRadioButton(FormText("SoundTalk"), pTabs);
     m_pTalkRadioBtn->setObjectName(QStringLiteral("m_pTalkRadioBtn"));
-    m_pTalkRadioBtn->setGeometry(0, 5, 86, 25);
     m_pBroadcastRadioBtn = new QRadioButton(FormText("BroadCast"), pTabs);
     m_pBroadcastRadioBtn->setObjectName(QStringLiteral("m_pBroadcastRadioBtn"));
-    m_pBroadcastRadioBtn->setGeometry(85, 5, 86, 25);
     for (QRadioButton* pTab : {m_pTalkRadioBtn, m_pBroadcastRadioBtn}) {
         pTab->setFixedHeight(25);
-        pTab->setMaximumWidth(88);
+        pTab->setMinimumWidth(86);
+        pTabRow->addWidget(pTab);
     }
+    pTabRow->addStretch(1);
     pLayout->addWidget(pTabs);
     auto* pRow = new QHBoxLayout;
     pRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    pRow->setSpacing(6);
+    pRow->setSpacing(2);
     pRow->setContentsMargins(0, 4, 0, 0);
     m_pOrgRadioBtn = new QRadioButton(FormText("org"), this);
     m_pOrgRadioBtn->setObjectName(QStringLiteral("m_pOrgRadioBtn"));
@@ -53,7 +56,6 @@ QTalkMonitorRightPartWnd::QTalkMonitorRightPartWnd(QWidget* pParent) : QWidget(p
     m_pOrgRadioBtn->setMaximumWidth(1000);
     m_pFavRadioBtn = new QRadioButton(FormText("Fav"), this);
     m_pFavRadioBtn->setObjectName(QStringLiteral("m_pFavRadioBtn"));
-    m_pFavRadioBtn->setMinimumSize(45, 15);
     m_pFavRadioBtn->setFixedHeight(15);
     m_pFavRadioBtn->setMaximumWidth(1000);
     pRow->addWidget(m_pOrgRadioBtn);

@@ -1076,7 +1076,7 @@ void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay
     m_pTable->setItem(nRow, ColChannel, pChannel);
     m_pTable->setItem(nRow, ColId, centred(strChannelId));
     m_pTable->setItem(nRow, ColStay, centred(QString::number(nStay)));
-    // A preset the dome no longer has reads "null", and is stored as none.
+    // A preset the dome no longer has reads "null" (in the operator's words), and is stored as none.
     const bool bDome = bRecord && record.m_nCameraType == 1;
     int nShownPreset = 0;
     if (nPreset > 0 && bDome) {
@@ -1085,7 +1085,7 @@ void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay
             nShownPreset = nPreset;
     }
     m_pTable->setItem(nRow, ColPreset,
-                      centred(nShownPreset > 0 ? QString::number(nShownPreset) : QStringLiteral("null")));
+                      centred(nShownPreset > 0 ? QString::number(nShownPreset) : tr("null")));
     auto* pStream = centred(QMultiSetStreamTypeDlg::StreamTypeName(nStream));
     pStream->setData(Qt::UserRole, nStream);
     m_pTable->setItem(nRow, ColStream, pStream);
@@ -1148,7 +1148,7 @@ void QTaskSetDlg::OnTableItemEdit(const QModelIndex& index)
         pBox->setObjectName(nCol == ColPreset ? QStringLiteral("PresetEditor")
                                               : QStringLiteral("StreamEditor"));
         if (nCol == ColPreset) {
-            pBox->addItem(QStringLiteral("null"), 0);
+            pBox->addItem(tr("null"), 0);
             EncChannelInfo record;
             const QByteArray id = ChannelIdAt(nRow).toUtf8();
             if (m_pDevInfo && m_pDevInfo->GetChannelInfo(id.constData(), record) == 0 &&

@@ -6,6 +6,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QThumbWidget.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 
 #include <QCoreApplication>
@@ -235,6 +236,12 @@ QSetMatrixPlanDlg::QSetMatrixPlanDlg(QWidget* pParent) : QBmpDialog(pParent)
     setWindowFlags(windowFlags() | Qt::Dialog);
     setObjectName(QStringLiteral("QSetMatrixPlanDlg"));
     setWindowTitle(tr("QSetMatrixPlanDlg"));
+    // The skin's panel under the page's light texts, its lists and bars too.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(
+        QSkinPalette::Fill(QStringLiteral("#QSetMatrixPlanDlg, QScrollArea, QWidget#qt_scrollarea_viewport, "
+                                          "QWidget#scrollAreaWidgetContents, QFrame#wgtTvTaskBk, "
+                                          "QWidget#widget_9 { background-color: @panel; }")));
     resize(772, 647);
     auto* pMain = new QVBoxLayout(this);
     pMain->setContentsMargins(7, 5, 7, 5);

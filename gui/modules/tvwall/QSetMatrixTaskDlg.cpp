@@ -112,6 +112,7 @@ void QSetMatrixTaskDlg::BuildForm()
 
     auto* pCentre = new QVBoxLayout;
     auto* pTop = new QHBoxLayout;
+    pTop->setSpacing(3);
     m_pBtnWallList = new QTVPushButton(this);
     m_pBtnWallList->setObjectName(QStringLiteral("m_btnTVWallList"));
     m_pBtnTaskList = new QTVPushButton(this);
@@ -126,16 +127,22 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pCountBar = new QWidget(this);
     auto* pCounts = new QHBoxLayout(m_pCountBar);
     pCounts->setContentsMargins(0, 0, 0, 0);
+    pCounts->setSpacing(0);
     for (int n : {1, 4, 6, 8, 9, 16, 36, 64}) {
         QPushButton* pCount = MakeButton(
             m_pCountBar, QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData(), QString::number(n));
         pCount->setToolTip(CountToolTip(n));
-        pCount->setFixedWidth(36);
+        // Compact: the bar holds eight counts and the tools beside them.
+        pCount->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
+        pCount->setFixedWidth(28);
         connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
         pCounts->addWidget(pCount);
     }
     QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnCustomNum", QStringLiteral("M\u00d7N"));
     pCustom->setToolTip(tr("OpenCustomScreen"));
+    pCustom->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
+    pCustom->ensurePolished();
+    pCustom->setMinimumWidth(pCustom->sizeHint().width());
     connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
     pCounts->addWidget(pCustom);
     pTop->addWidget(m_pCountBar);
@@ -163,6 +170,9 @@ void QSetMatrixTaskDlg::BuildForm()
     pClear->setToolTip(tr("cleanScreen"));
     connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
     pTop->addWidget(pClear);
+    // One row holds the counts and these tools: compact, each as wide as its text.
+    for (QPushButton* pTool : {pBatch, pLock, pSwitch, pClear})
+        pTool->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
     pTop->addStretch();
     m_pLabelZoom = new QLabel(this);
     m_pLabelZoom->setObjectName(QStringLiteral("m_labelZoom"));

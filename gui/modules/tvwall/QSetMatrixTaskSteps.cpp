@@ -117,13 +117,19 @@ void QSetMatrixTaskDlg::BuildStepTable()
     m_pTableSteps->setHorizontalHeader(pHeader);
     connect(pHeader, &QButtonHeaderTV::checkAllRows, this, &QSetMatrixTaskDlg::OnSelectAllSchemeRows);
     const QFontMetrics metrics(pHeader->font());
-    m_pTableSteps->setColumnWidth(kColNo, 40);
-    m_pTableSteps->setColumnWidth(kColWindow, 55);
-    m_pTableSteps->setColumnWidth(kColChannel, 105);
+    m_pTableSteps->setColumnWidth(kColNo,
+                                  qMax<int>(40, m_pTableSteps->horizontalHeader()->sectionSizeHint(kColNo)));
+    m_pTableSteps->setColumnWidth(
+        kColWindow, qMax<int>(55, m_pTableSteps->horizontalHeader()->sectionSizeHint(kColWindow)));
+    m_pTableSteps->setColumnWidth(
+        kColChannel, qMax<int>(105, m_pTableSteps->horizontalHeader()->sectionSizeHint(kColChannel)));
     for (int c : {kColStay, kColStream, kColOsdOn})
-        m_pTableSteps->setColumnWidth(c, metrics.horizontalAdvance(headers[c]) + 40);
-    m_pTableSteps->setColumnWidth(kColOsdText, 100);
-    m_pTableSteps->setColumnWidth(kColPreset, 70);
+        m_pTableSteps->setColumnWidth(c, qMax<int>(metrics.horizontalAdvance(headers[c]) + 40,
+                                                   m_pTableSteps->horizontalHeader()->sectionSizeHint(c)));
+    m_pTableSteps->setColumnWidth(
+        kColOsdText, qMax<int>(100, m_pTableSteps->horizontalHeader()->sectionSizeHint(kColOsdText)));
+    m_pTableSteps->setColumnWidth(
+        kColPreset, qMax<int>(70, m_pTableSteps->horizontalHeader()->sectionSizeHint(kColPreset)));
     m_pTableSteps->verticalHeader()->hide();
     m_pTableSteps->verticalHeader()->setDefaultSectionSize(20);
     m_pTableSteps->setSelectionBehavior(QAbstractItemView::SelectRows);

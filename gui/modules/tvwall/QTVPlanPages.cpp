@@ -10,6 +10,7 @@
 #include "gui/common/QCommonCtrl/QTimeInputDlg.h"
 #include "gui/common/QCommonCtrl/QZRComboBox.h"
 #include "gui/common/QCommonCtrl/QZRLineEdit.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 
 #include <QCheckBox>
@@ -34,7 +35,9 @@ QPushButton* PageButton(QWidget* pParent, const char* pszName, const QString& st
 {
     auto* pButton = new QPushButton(strText, pParent);
     pButton->setObjectName(QLatin1String(pszName));
-    pButton->setFixedSize(75, 24);
+    // At least 75 px, as wide as the translated text in the button's styled font.
+    pButton->ensurePolished();
+    pButton->setFixedSize(qMax(75, pButton->sizeHint().width()), 24);
     return pButton;
 }
 
@@ -159,6 +162,12 @@ QTVPlanRelativeTimeDlg::QTVPlanRelativeTimeDlg(QWidget* pParent) : QWidget(pPare
     setObjectName(QStringLiteral("QTVPlanRelativeTimeDlg"));
     setWindowTitle(tr("QTVPlanRelativeTimeDlg"));
     resize(911, 689);
+    // The skin's panel under the page's light texts, its lists and bars too.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QSkinPalette::Fill(
+        QStringLiteral("#QTVPlanRelativeTimeDlg, QScrollArea, QWidget#qt_scrollarea_viewport, "
+                       "QWidget#scrollAreaWidgetContents, QFrame#wgtTvTaskBk, "
+                       "QWidget#widget_9 { background-color: @panel; }")));
     const PlanPageRows rows =
         BuildPlanPageRows(this, "widget_2", "widget_3", tr("plan name"), "editTaskName");
     m_pEditName = rows.pNameEdit;
@@ -404,6 +413,12 @@ QTVPlanFixedTimeDlg::QTVPlanFixedTimeDlg(QWidget* pParent) : QWidget(pParent)
     setObjectName(QStringLiteral("QTVPlanFixedTimeDlg"));
     setWindowTitle(tr("QTVPlanFixedTimeDlg"));
     resize(700, 681);
+    // The skin's panel under the page's light texts, its lists and bars too.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QSkinPalette::Fill(
+        QStringLiteral("#QTVPlanFixedTimeDlg, QScrollArea, QWidget#qt_scrollarea_viewport, "
+                       "QWidget#scrollAreaWidgetContents, QFrame#wgtTvTaskBk, "
+                       "QWidget#widget_9 { background-color: @panel; }")));
     const PlanPageRows rows =
         BuildPlanPageRows(this, "widget_3", "widget_4", tr("plan name"), "editPlanName");
     m_pEditName = rows.pNameEdit;

@@ -70,4 +70,17 @@
             <translation>Detected at:</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <location filename=""/>
+            <source>woman</source>
+            <translation>Woman</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>man</source>
+            <translation>Man</translation>
+        </message>
+    </context>
 </TS>

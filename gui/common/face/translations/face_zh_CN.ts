@@ -70,4 +70,17 @@
             <translation>检测时间：</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <location filename=""/>
+            <source>woman</source>
+            <translation>女</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>man</source>
+            <translation>男</translation>
+        </message>
+    </context>
 </TS>

@@ -199,7 +199,7 @@
     <name>QMultiPlaybackCommonctrl</name>
         <message>
             <source>QMultiPlaybackCommonctrl</source>
-            <translation>QMultiPlaybackCommonctrl</translation>
+            <translation>Playback</translation>
         </message>
 </context>
 <context>

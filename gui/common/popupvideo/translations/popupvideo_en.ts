@@ -21,27 +21,27 @@
         </message>
         <message>
             <source>ZoomIn</source>
-            <translation>ZoomIn</translation>
+            <translation>Zoom in</translation>
         </message>
         <message>
             <source>ZoomOut</source>
-            <translation>ZoomOut</translation>
+            <translation>Zoom out</translation>
         </message>
         <message>
             <source>FoucusIn</source>
-            <translation>FoucusIn</translation>
+            <translation>Focus near</translation>
         </message>
         <message>
             <source>FocusOut</source>
-            <translation>FocusOut</translation>
+            <translation>Focus far</translation>
         </message>
         <message>
             <source>ApertureIn</source>
-            <translation>ApertureIn</translation>
+            <translation>Open iris</translation>
         </message>
         <message>
             <source>ApertureOut</source>
-            <translation>ApertureOut</translation>
+            <translation>Close iris</translation>
         </message>
         <message>
             <source>Step</source>
@@ -49,22 +49,22 @@
         </message>
         <message>
             <source>3DSit</source>
-            <translation>3DSit</translation>
+            <translation>3D positioning</translation>
         </message>
         <message>
             <source>MouseSim</source>
-            <translation>MouseSim</translation>
+            <translation>Mouse steering</translation>
         </message>
 </context>
 <context>
     <name>GXM::QRealPlayWnd</name>
         <message>
             <source>start </source>
-            <translation>start </translation>
+            <translation>Start </translation>
         </message>
         <message>
             <source>stop </source>
-            <translation>stop </translation>
+            <translation>Stop </translation>
         </message>
         <message>
             <source>up</source>
@@ -84,7 +84,7 @@
         </message>
         <message>
             <source>Ptz Direction Operation:</source>
-            <translation>Ptz Direction Operation:</translation>
+            <translation>PTZ direction:</translation>
         </message>
         <message>
             <source>start add zoom</source>
@@ -136,11 +136,11 @@
         </message>
         <message>
             <source>Ptz 3DSite</source>
-            <translation>Ptz 3DSite</translation>
+            <translation>PTZ 3D positioning</translation>
         </message>
         <message>
             <source>Ptz MouseSimulate</source>
-            <translation>Ptz MouseSimulate</translation>
+            <translation>Mouse steering switched</translation>
         </message>
         <message>
             <source>QRealPlayWnd</source>
@@ -226,6 +226,11 @@
             <source>Step:</source>
             <translation>Step:</translation>
         </message>
+    <message>
+        <location filename=""/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QLinkVideoPopup</name>
@@ -333,6 +338,26 @@
         <source>Record Unkown Err</source>
         <translation>The recording stopped for an unknown reason.</translation>
     </message>
+    <message>
+        <location filename=""/>
+        <source>Link Video List</source>
+        <translation>Linked videos</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Linked cameras</source>
+        <translation>Linked cameras</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Unnamed camera</source>
+        <translation>Unnamed camera</translation>
+    </message>
 </context>
 <context>
     <name>QRealPlayBtnMgr</name>
@@ -352,5 +377,18 @@
             <source>Record</source>
             <translation>Record</translation>
         </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename=""/>
+        <source>Camera link info is delete.</source>
+        <translation>The camera links were removed.</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Camera link info has changed.</source>
+        <translation>The camera links have changed.</translation>
+    </message>
 </context>
 </TS>

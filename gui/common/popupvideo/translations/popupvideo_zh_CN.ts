@@ -226,6 +226,11 @@
             <source>Step:</source>
             <translation>步长：</translation>
         </message>
+    <message>
+        <location filename=""/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QLinkVideoPopup</name>
@@ -333,6 +338,26 @@
         <source>Record Unkown Err</source>
         <translation>录像因未知原因停止。</translation>
     </message>
+    <message>
+        <location filename=""/>
+        <source>Link Video List</source>
+        <translation>联动视频列表</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Linked cameras</source>
+        <translation>联动摄像机</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Unnamed camera</source>
+        <translation>未命名摄像机</translation>
+    </message>
 </context>
 <context>
     <name>QRealPlayBtnMgr</name>
@@ -352,5 +377,18 @@
             <source>Record</source>
             <translation>录像</translation>
         </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename=""/>
+        <source>Camera link info is delete.</source>
+        <translation>摄像机联动信息已删除。</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>Camera link info has changed.</source>
+        <translation>摄像机联动信息已更改。</translation>
+    </message>
 </context>
 </TS>

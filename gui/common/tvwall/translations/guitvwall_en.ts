@@ -11,24 +11,24 @@
     <message>
         <location line="+92"/>
         <source>No decoder binded</source>
-        <translation>No decoder binded</translation>
+        <translation>No screen has a decoder.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+117"/>
         <source>Device is offline</source>
-        <translation>Device is offline</translation>
+        <translation>The device is offline.</translation>
     </message>
     <message>
         <location line="-114"/>
         <location line="+117"/>
         <source>No video binded</source>
-        <translation>No video binded</translation>
+        <translation>No video bound</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>%d video binded</source>
-        <translation>%d video binded</translation>
+        <translation>%d videos bound</translation>
     </message>
 </context>
 <context>
@@ -72,17 +72,17 @@
     <message>
         <location line="+88"/>
         <source>Device is offline</source>
-        <translation>Device is offline</translation>
+        <translation>The device is offline.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%d video binded</source>
-        <translation>%d video binded</translation>
+        <translation>%d videos bound</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No video binded</source>
-        <translation>No video binded</translation>
+        <translation>No video bound</translation>
     </message>
 </context>
 <context>

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Has Selected:</source>
-        <translation>Has Selected:</translation>
+        <translation>Selected:</translation>
     </message>
     <message>
         <source>* Double-click an alarm to show its details</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please select one alarm</source>
-        <translation>Please select one alarm</translation>
+        <translation>Tick at least one alarm first.</translation>
     </message>
     <message>
         <source>Unprocessed/Processed %1/%2</source>
@@ -270,7 +270,7 @@
     <message>
         <location filename="../QAlarmManageCtrl.cpp" line="295" />
         <source>Alarm process successfully!</source>
-        <translation>Alarm process successfully!</translation>
+        <translation>The alarm was handled.</translation>
     </message>
 </context>
 <context>
@@ -756,11 +756,11 @@ Description: %7</translation>
     </message>
     <message>
         <source>Device has been removed</source>
-        <translation>Device has been removed</translation>
+        <translation>The device has been removed.</translation>
     </message>
     <message>
         <source>Device is offline</source>
-        <translation>Device is offline</translation>
+        <translation>The device is offline.</translation>
     </message>
     <message>
         <source>No device right</source>
@@ -776,7 +776,7 @@ Description: %7</translation>
     </message>
     <message>
         <source>Video requesting</source>
-        <translation>Video requesting</translation>
+        <translation>Requesting video...</translation>
     </message>
     <message>
         <source>lock</source>

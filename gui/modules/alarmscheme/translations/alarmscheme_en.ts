@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>AlarmSource</source>
-        <translation>AlarmSource</translation>
+        <translation>Alarm source</translation>
     </message>
     <message>
         <source>Alarm type:</source>
@@ -593,11 +593,11 @@
     </message>
     <message>
         <source>AlarmDevice</source>
-        <translation>AlarmDevice</translation>
+        <translation>Alarm device</translation>
     </message>
     <message>
         <source>AlarmType</source>
-        <translation>AlarmType</translation>
+        <translation>Alarm type</translation>
     </message>
     <message>
         <source>Video</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Be true that the stay time is Digital</source>
-        <translation>Be true that the stay time is Digital</translation>
+        <translation>The stay time must be a number of seconds.</translation>
     </message>
     <message>
         <source>Be true that the stay time is in 10s-12h</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>GetLinkChl</source>
-        <translation>GetLinkChl</translation>
+        <translation>Get the linked channels</translation>
     </message>
     <message>
         <source>No.</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>LinkChannel</source>
-        <translation>LinkChannel</translation>
+        <translation>Linked channel</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>StayTime</source>
-        <translation>StayTime</translation>
+        <translation>Stay time</translation>
     </message>
     <message>
         <source>No</source>
@@ -705,7 +705,7 @@
     <name>GXM::QAlarmSchemeLinkActionDlg</name>
     <message>
         <source>AutoStart</source>
-        <translation>AutoStart</translation>
+        <translation>Start automatically</translation>
     </message>
     <message>
         <source>Stay time</source>
@@ -721,11 +721,11 @@
     </message>
     <message>
         <source>LinkOutput</source>
-        <translation>LinkOutput</translation>
+        <translation>Linked output</translation>
     </message>
     <message>
         <source>StayTime</source>
-        <translation>StayTime</translation>
+        <translation>Stay time</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>full screen</source>
-        <translation>full screen</translation>
+        <translation>Full screen</translation>
     </message>
     <message>
         <source>Picture aspect</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>UnRecognition</source>
-        <translation>UnRecognition</translation>
+        <translation>Not recognised</translation>
     </message>
     <message>
         <source>Audi</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>CoveringPlate</source>
-        <translation>CoveringPlate</translation>
+        <translation>Covered plate</translation>
     </message>
     <message>
         <source>Parking On Yellow Box</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Device is offline</source>
-        <translation>Device is offline</translation>
+        <translation>The device is offline.</translation>
     </message>
     <message>
         <source>Waiting for cars...</source>

@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Device has been removed</source>
-        <translation>Device has been removed</translation>
+        <translation>The device has been removed.</translation>
     </message>
     <message>
         <source>Live video is not available</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Device is offline</source>
-        <translation>Device is offline</translation>
+        <translation>The device is offline.</translation>
     </message>
     <message>
         <source>QRealWnd</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>No right to playback</source>
-        <translation>No right to playback</translation>
+        <translation>You have no right to play back this channel.</translation>
     </message>
     <message>
         <source>Playback is not available</source>
@@ -479,15 +479,15 @@
     </message>
     <message>
         <source>Query busy</source>
-        <translation>Query busy</translation>
+        <translation>Another query is still running</translation>
     </message>
     <message>
         <source>Query time out</source>
-        <translation>Query time out</translation>
+        <translation>The query timed out</translation>
     </message>
     <message>
         <source>Fail to send command</source>
-        <translation>Fail to send command</translation>
+        <translation>The query could not be sent</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -495,15 +495,15 @@
     </message>
     <message>
         <source>No Record</source>
-        <translation>No Record</translation>
+        <translation>No records</translation>
     </message>
     <message>
         <source>Fail to query</source>
-        <translation>Fail to query</translation>
+        <translation>The query failed</translation>
     </message>
     <message>
         <source>Query with invalid parameter</source>
-        <translation>Query with invalid parameter</translation>
+        <translation>The query's parameters are not valid</translation>
     </message>
     <message>
         <source>Query Error Reason:</source>
@@ -511,79 +511,79 @@
     </message>
     <message>
         <source>Fail to parse protocol</source>
-        <translation>Fail to parse protocol</translation>
+        <translation>The server's answer could not be read.</translation>
     </message>
     <message>
         <source>Fail to send data</source>
-        <translation>Fail to send data</translation>
+        <translation>The request could not be sent</translation>
     </message>
     <message>
         <source>Net connect fails</source>
-        <translation>Net connect fails</translation>
+        <translation>The network connection failed</translation>
     </message>
     <message>
         <source>Already login</source>
-        <translation>Already login</translation>
+        <translation>Already logged in</translation>
     </message>
     <message>
         <source>Already logout</source>
-        <translation>Already logout</translation>
+        <translation>Already logged out</translation>
     </message>
     <message>
         <source>Fail to parse XML</source>
-        <translation>Fail to parse XML</translation>
+        <translation>The reply's XML could not be read</translation>
     </message>
     <message>
         <source>Unknow Device</source>
-        <translation>Unknow Device</translation>
+        <translation>Unknown device</translation>
     </message>
     <message>
         <source>Unknow Channel</source>
-        <translation>Unknow Channel</translation>
+        <translation>Unknown channel</translation>
     </message>
     <message>
         <source>Device is offline</source>
-        <translation>Device is offline</translation>
+        <translation>The device is offline.</translation>
     </message>
     <message>
         <source>RTSP connect fails</source>
-        <translation>RTSP connect fails</translation>
+        <translation>The RTSP connection failed</translation>
     </message>
     <message>
         <source>RTP listening fails</source>
-        <translation>RTP listening fails</translation>
+        <translation>Listening for RTP failed</translation>
     </message>
     <message>
         <source>RTP connect fails</source>
-        <translation>RTP connect fails</translation>
+        <translation>The RTP connection failed</translation>
     </message>
     <message>
         <source>RTSP transport fails</source>
-        <translation>RTSP transport fails</translation>
+        <translation>The RTSP transport failed</translation>
     </message>
     <message>
         <source>Command has been canceled</source>
-        <translation>Command has been canceled</translation>
+        <translation>The command was cancelled</translation>
     </message>
     <message>
         <source>Unknow Session</source>
-        <translation>Unknow Session</translation>
+        <translation>Unknown session</translation>
     </message>
     <message>
         <source>SS service unavaliable</source>
-        <translation>SS service unavaliable</translation>
+        <translation>The storage service is unavailable</translation>
     </message>
     <message>
         <source>service no register</source>
-        <translation>service no register</translation>
+        <translation>The service is not registered</translation>
     </message>
     <message>
         <source>SS service reconnect</source>
-        <translation>SS service reconnect</translation>
+        <translation>The storage service is reconnecting</translation>
     </message>
     <message>
         <source>Playback Error Reason:</source>
-        <translation>Playback Error Reason:</translation>
+        <translation>Playback failed: </translation>
     </message>
     <message>
         <source>QPlaybackWnd</source>

@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>Querying now,cancel or not!</source>
-            <translation>Querying now,cancel or not!</translation>
+            <translation>A query is still running. Cancel it?</translation>
         </message>
         <message>
             <source>The lower level user can not operator to lock record!</source>

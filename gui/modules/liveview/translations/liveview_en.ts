@@ -1524,4 +1524,492 @@
             <translation>Receivers are user ids above 0</translation>
         </message>
     </context>
+    <context>
+        <name>QRealMonitorCtrl</name>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>RestartDevice failed</source>
+            <translation>Restarting the device failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StartManualRecording failed</source>
+            <translation>Starting manual recording failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StopManualRecording failed</source>
+            <translation>Stopping manual recording failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceRecovery failed</source>
+            <translation>Restoring the device failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StopRecovery failed</source>
+            <translation>Stopping the restore failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceAlarmReset failed</source>
+            <translation>Resetting the alarms failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>GetDeviceInfo failed</source>
+            <translation>Reading the device information failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>GetDeviceStatusInfo failed</source>
+            <translation>Reading the device status failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StartManualRecording successful</source>
+            <translation>Manual recording started</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StopManualRecording successful</source>
+            <translation>Manual recording stopped</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceRecovery successful</source>
+            <translation>The device was restored</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StopRecovery successful</source>
+            <translation>The restore was stopped</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceAlarmReset successful</source>
+            <translation>The alarms were reset</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceReboot successful</source>
+            <translation>The device is restarting</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceReboot failed</source>
+            <translation>Restarting the device failed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Get Device Info failed!</source>
+            <translation>The device information could not be read.</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DevId:</source>
+            <translation>Device ID:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>SN:</source>
+            <translation>Serial number:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DevType:</source>
+            <translation>Device type:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Manu:</source>
+            <translation>Manufacturer:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Model:</source>
+            <translation>Model:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Firmware:</source>
+            <translation>Firmware:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>MaxCamera:</source>
+            <translation>Cameras at most:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>MaxAlarm:</source>
+            <translation>Alarm inputs at most:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DiskNum:</source>
+            <translation>Disks:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DiskTotal:</source>
+            <translation>Disk space:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DiskUsed:</source>
+            <translation>Disk space used:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DiskRemained:</source>
+            <translation>Disk space free:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceInfo</source>
+            <translation>Device information</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Get Device State Info failed!</source>
+            <translation>The device status could not be read.</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>OnLine</source>
+            <translation>Online</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>OffLine</source>
+            <translation>Offline</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ok</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>error</source>
+            <translation>Faulty</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>on</source>
+            <translation>On</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>off</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>OnDuty</source>
+            <translation>Armed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>OffDuty</source>
+            <translation>Disarmed</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Alarm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ONLINE:</source>
+            <translation>Online:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>UnKnown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Status:</source>
+            <translation>Status:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Encode:</source>
+            <translation>Encoding:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Record:</source>
+            <translation>Recording:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceTime:</source>
+            <translation>Device time:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmNum:</source>
+            <translation>Alarms:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmId:</source>
+            <translation>Alarm ID:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmStatus:</source>
+            <translation>Alarm state:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmId2:</source>
+            <translation>Second alarm ID:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmStatus2:</source>
+            <translation>Second alarm state:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceStatusInfo</source>
+            <translation>Device status</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Get channel info failed!</source>
+            <translation>The channel information could not be read.</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DomainNode(cata or orga)</source>
+            <translation>Domain node (catalogue or organisation)</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>vidicon </source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Input Switch</source>
+            <translation>Switch input</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Output Switch</source>
+            <translation>Switch output</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>controllable common ball camera</source>
+            <translation>PTZ dome camera</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>common gun camera </source>
+            <translation>Bullet camera</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>controllable high ball camera</source>
+            <translation>PTZ high-speed dome</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>heigh gun camera</source>
+            <translation>High-mounted bullet camera</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>monitor on car</source>
+            <translation>Vehicle camera</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>uncontrollable common ball camera</source>
+            <translation>Fixed dome camera</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>uncontrollable heigh ball camera</source>
+            <translation>Fixed high-speed dome</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>revserved</source>
+            <translation>Reserved</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>pary department </source>
+            <translation>Government office</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>public plaza</source>
+            <translation>Public square</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>TV station</source>
+            <translation>TV station</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>finnace framework</source>
+            <translation>Financial institution</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>school</source>
+            <translation>School</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>service station </source>
+            <translation>Service station</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>hospital</source>
+            <translation>Hospital</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>station</source>
+            <translation>Station</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>travel industry sites </source>
+            <translation>Tourist site</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>traffic</source>
+            <translation>Traffic</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>marketplace</source>
+            <translation>Market</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>kakou</source>
+            <translation>Checkpoint</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>other</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>unnormal </source>
+            <translation>Faulty</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>mending</source>
+            <translation>Under repair</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>moving</source>
+            <translation>Being moved</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>building</source>
+            <translation>Being built</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>poweroff</source>
+            <translation>Powered off</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Unknow type</source>
+            <translation>Unknown type</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Unknow status</source>
+            <translation>Unknown status</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ResType:</source>
+            <translation>Resource type:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ResSubType:</source>
+            <translation>Resource subtype:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>TargetType:</source>
+            <translation>Site type:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Manfac:</source>
+            <translation>Manufacturer:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DecoderTag:</source>
+            <translation>Decoder:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>User:</source>
+            <translation>User:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Passwd:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>IP:</source>
+            <translation>IP:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Port:</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Longitude:</source>
+            <translation>Longitude:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Latitude:</source>
+            <translation>Latitude:</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ChannelInfo</source>
+            <translation>Channel information</translation>
+        </message>
+    </context>
 </TS>

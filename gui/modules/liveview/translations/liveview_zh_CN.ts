@@ -1524,4 +1524,492 @@
             <translation>接收者须为大于0的用户编号</translation>
         </message>
     </context>
+    <context>
+        <name>QRealMonitorCtrl</name>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>RestartDevice failed</source>
+            <translation>重启设备失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StartManualRecording failed</source>
+            <translation>开启手动录像失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StopManualRecording failed</source>
+            <translation>停止手动录像失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceRecovery failed</source>
+            <translation>恢复设备失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StopRecovery failed</source>
+            <translation>停止恢复失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceAlarmReset failed</source>
+            <translation>报警复位失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>GetDeviceInfo failed</source>
+            <translation>获取设备信息失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>GetDeviceStatusInfo failed</source>
+            <translation>获取设备状态失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StartManualRecording successful</source>
+            <translation>已开启手动录像</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StopManualRecording successful</source>
+            <translation>已停止手动录像</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceRecovery successful</source>
+            <translation>设备已恢复</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>StopRecovery successful</source>
+            <translation>已停止恢复</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceAlarmReset successful</source>
+            <translation>报警已复位</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceReboot successful</source>
+            <translation>设备正在重启</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceReboot failed</source>
+            <translation>重启设备失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Get Device Info failed!</source>
+            <translation>获取设备信息失败！</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DevId:</source>
+            <translation>设备编号：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>SN:</source>
+            <translation>序列号：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DevType:</source>
+            <translation>设备类型：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Manu:</source>
+            <translation>厂商：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Model:</source>
+            <translation>型号：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Firmware:</source>
+            <translation>固件版本：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>MaxCamera:</source>
+            <translation>最大通道数：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>MaxAlarm:</source>
+            <translation>最大报警数：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DiskNum:</source>
+            <translation>硬盘数：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DiskTotal:</source>
+            <translation>硬盘总容量：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DiskUsed:</source>
+            <translation>硬盘已用：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DiskRemained:</source>
+            <translation>硬盘剩余：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceInfo</source>
+            <translation>设备信息</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Get Device State Info failed!</source>
+            <translation>获取设备状态失败！</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>OnLine</source>
+            <translation>在线</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>OffLine</source>
+            <translation>离线</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ok</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>error</source>
+            <translation>故障</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>on</source>
+            <translation>开启</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>off</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>OnDuty</source>
+            <translation>布防</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>OffDuty</source>
+            <translation>撤防</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Alarm</source>
+            <translation>报警</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ONLINE:</source>
+            <translation>在线状态：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>UnKnown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Status:</source>
+            <translation>状态：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Encode:</source>
+            <translation>编码：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Record:</source>
+            <translation>录像：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceTime:</source>
+            <translation>设备时间：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmNum:</source>
+            <translation>报警数：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmId:</source>
+            <translation>报警编号：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmStatus:</source>
+            <translation>报警状态：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmId2:</source>
+            <translation>报警编号2：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>AlarmStatus2:</source>
+            <translation>报警状态2：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DeviceStatusInfo</source>
+            <translation>设备状态</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Get channel info failed!</source>
+            <translation>获取通道信息失败！</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DomainNode(cata or orga)</source>
+            <translation>域节点（目录或组织）</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>vidicon </source>
+            <translation>摄像机</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Input Switch</source>
+            <translation>开关量输入</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Output Switch</source>
+            <translation>开关量输出</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>controllable common ball camera</source>
+            <translation>可控普通球机</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>common gun camera </source>
+            <translation>普通枪机</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>controllable high ball camera</source>
+            <translation>可控高速球</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>heigh gun camera</source>
+            <translation>高点枪机</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>monitor on car</source>
+            <translation>车载监控</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>uncontrollable common ball camera</source>
+            <translation>不可控普通球机</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>uncontrollable heigh ball camera</source>
+            <translation>不可控高速球</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>revserved</source>
+            <translation>保留</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>pary department </source>
+            <translation>党政机关</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>public plaza</source>
+            <translation>公共广场</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>TV station</source>
+            <translation>电视台</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>finnace framework</source>
+            <translation>金融机构</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>school</source>
+            <translation>学校</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>service station </source>
+            <translation>服务站</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>hospital</source>
+            <translation>医院</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>station</source>
+            <translation>车站</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>travel industry sites </source>
+            <translation>旅游景点</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>traffic</source>
+            <translation>交通</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>marketplace</source>
+            <translation>商场</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>kakou</source>
+            <translation>卡口</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>other</source>
+            <translation>其他</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>normal</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>unnormal </source>
+            <translation>异常</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>mending</source>
+            <translation>维修中</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>moving</source>
+            <translation>迁移中</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>building</source>
+            <translation>建设中</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>poweroff</source>
+            <translation>断电</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Unknow type</source>
+            <translation>未知类型</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Unknow status</source>
+            <translation>未知状态</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ResType:</source>
+            <translation>资源类型：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ResSubType:</source>
+            <translation>资源子类型：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>TargetType:</source>
+            <translation>监控点类型：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Manfac:</source>
+            <translation>厂商：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>DecoderTag:</source>
+            <translation>解码插件：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>User:</source>
+            <translation>用户名：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Passwd:</source>
+            <translation>密码：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>IP:</source>
+            <translation>IP 地址：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Port:</source>
+            <translation>端口：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Longitude:</source>
+            <translation>经度：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>Latitude:</source>
+            <translation>纬度：</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp"/>
+            <source>ChannelInfo</source>
+            <translation>通道信息</translation>
+        </message>
+    </context>
 </TS>

@@ -313,6 +313,11 @@
         <source>password</source>
         <translation>Password</translation>
     </message>
+    <message>
+        <location filename="../QLocalConfigCtrl.cpp"/>
+        <source>input refused, allowed %1</source>
+        <translation>Not taken: the allowed values are %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

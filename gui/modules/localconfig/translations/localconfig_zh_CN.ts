@@ -313,6 +313,11 @@
         <source>password</source>
         <translation>密码</translation>
     </message>
+    <message>
+        <location filename="../QLocalConfigCtrl.cpp"/>
+        <source>input refused, allowed %1</source>
+        <translation>输入无效：允许的取值为 %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

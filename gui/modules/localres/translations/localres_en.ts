@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>others</source>
-        <translation>others</translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Get picture info failed.</source>
@@ -290,6 +290,11 @@
     <message>
         <source>Open Content</source>
         <translation>Open the folder</translation>
+    </message>
+    <message>
+        <location filename=""/>
+        <source>CharacterFont</source>
+        <translation>DejaVu Sans</translation>
     </message>
 </context>
 </TS>

@@ -291,5 +291,10 @@
         <source>Open Content</source>
         <translation>打开所在文件夹</translation>
     </message>
+    <message>
+        <location filename=""/>
+        <source>CharacterFont</source>
+        <translation>WenQuanYi Micro Hei</translation>
+    </message>
 </context>
 </TS>

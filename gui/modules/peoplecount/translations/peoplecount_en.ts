@@ -253,5 +253,10 @@
         <source>JPG File (*.jpg)</source>
         <translation>JPG picture (*.jpg)</translation>
     </message>
+    <message>
+        <location filename=""/>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
 </context>
 </TS>

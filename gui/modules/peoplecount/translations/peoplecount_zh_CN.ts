@@ -253,5 +253,10 @@
         <source>JPG File (*.jpg)</source>
         <translation>JPG文件 (*.jpg)</translation>
     </message>
+    <message>
+        <location filename=""/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
 </context>
 </TS>

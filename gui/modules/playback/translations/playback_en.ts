@@ -21,12 +21,12 @@
         <message>
             <location line="+0" />
             <source>DownloadByFile</source>
-            <translation>DownloadByFile</translation>
+            <translation>Download by file</translation>
         </message>
         <message>
             <location line="+0" />
             <source>DownloadByTime</source>
-            <translation>DownloadByTime</translation>
+            <translation>Download by time</translation>
         </message>
     </context>
     <context>
@@ -314,7 +314,7 @@
         </message>
         <message>
             <source>the file is not existed!</source>
-            <translation>the file is not existed!</translation>
+            <translation>The file is missing. It may have been moved or deleted, or its folder is not mounted.</translation>
         </message>
         <message>
             <location line="+0" />
@@ -513,7 +513,7 @@
         </message>
         <message>
             <source>endtime must bigger than begintime!</source>
-            <translation>endtime must bigger than begintime!</translation>
+            <translation>The end time must be later than the begin time.</translation>
         </message>
         <message>
             <source>please select begin time first!</source>
@@ -533,7 +533,7 @@
         </message>
         <message>
             <source>Organization</source>
-            <translation>Organization</translation>
+            <translation>Devices</translation>
         </message>
         <message>
             <source>Favorites</source>
@@ -730,7 +730,7 @@
         <message>
             <location line="+0" />
             <source>requesting video</source>
-            <translation>requesting video</translation>
+            <translation>Requesting the video</translation>
         </message>
         <message>
             <source>Local playback</source>
@@ -786,7 +786,7 @@
         <name>GXM::QRecFilterWnd</name>
         <message>
             <source>All Record</source>
-            <translation>All Record</translation>
+            <translation>All records</translation>
         </message>
         <message>
             <source>Manu Record</source>
@@ -794,7 +794,7 @@
         </message>
         <message>
             <source>Alarm Record</source>
-            <translation>Alarm Record</translation>
+            <translation>Alarm record</translation>
         </message>
         <message>
             <source>Move Detec Record</source>
@@ -810,7 +810,7 @@
         </message>
         <message>
             <source>Time Record</source>
-            <translation>Time Record</translation>
+            <translation>Scheduled record</translation>
         </message>
         <message>
             <source>Tag Record</source>
@@ -826,7 +826,7 @@
         </message>
         <message>
             <source>QRecFilterWnd</source>
-            <translation>QRecFilterWnd</translation>
+            <translation>Record filter</translation>
         </message>
         <message>
             <source>video filter</source>
@@ -853,15 +853,15 @@
         </message>
         <message>
             <source>BeginTime</source>
-            <translation>BeginTime</translation>
+            <translation>Begin</translation>
         </message>
         <message>
             <source>EndTime</source>
-            <translation>EndTime</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>RecSource</source>
-            <translation>RecSource</translation>
+            <translation>Source</translation>
         </message>
         <message>
             <source>Lock Time</source>
@@ -869,7 +869,7 @@
         </message>
         <message>
             <source>OperatorIP</source>
-            <translation>OperatorIP</translation>
+            <translation>Operator IP</translation>
         </message>
         <message>
             <source>Lock Reason</source>
@@ -881,11 +881,11 @@
         </message>
         <message>
             <source>QRecordLockListDlg</source>
-            <translation>QRecordLockListDlg</translation>
+            <translation>Locked records</translation>
         </message>
         <message>
             <source>BatchUnLock</source>
-            <translation>BatchUnLock</translation>
+            <translation>Unlock selected</translation>
         </message>
         <message>
             <source>Device</source>
@@ -893,7 +893,7 @@
         </message>
         <message>
             <source>Center</source>
-            <translation>Center</translation>
+            <translation>Centre</translation>
         </message>
         <message>
             <source>Play</source>
@@ -909,7 +909,7 @@
         </message>
         <message>
             <source>the max operatingItem isnot more than 30</source>
-            <translation>the max operatingItem isnot more than 30</translation>
+            <translation>At most 30 items can be handled at once.</translation>
         </message>
     </context>
     <context>
@@ -956,7 +956,7 @@
         <message>
             <location line="+0" />
             <source>Center record</source>
-            <translation>Center record</translation>
+            <translation>Centre record</translation>
         </message>
         <message>
             <location line="+0" />
@@ -966,7 +966,7 @@
         <message>
             <location line="+0" />
             <source>Please select one channel at least!</source>
-            <translation>Please select one channel at least!</translation>
+            <translation>Tick at least one channel in the tree.</translation>
         </message>
         <message>
             <location line="+0" />
@@ -976,7 +976,7 @@
         <message>
             <location line="+0" />
             <source>endtime must bigger than begintime!</source>
-            <translation>endtime must bigger than begintime!</translation>
+            <translation>The end time must be later than the begin time.</translation>
         </message>
         <message>
             <location line="+0" />
@@ -1025,15 +1025,15 @@
         </message>
         <message>
             <source>endtime must bigger than begintime!</source>
-            <translation>endtime must bigger than begintime!</translation>
+            <translation>The end time must be later than the begin time.</translation>
         </message>
         <message>
             <source>QRecordTagCtrl</source>
-            <translation>QRecordTagCtrl</translation>
+            <translation>Record tags</translation>
         </message>
         <message>
             <source>Please select one channel at least!</source>
-            <translation>Please select one channel at least!</translation>
+            <translation>Tick at least one channel in the tree.</translation>
         </message>
         <message>
             <source>A tag query is still running, please wait.</source>
@@ -1041,11 +1041,11 @@
         </message>
         <message>
             <source>No record tag</source>
-            <translation>No record tag</translation>
+            <translation>No tags</translation>
         </message>
         <message>
             <source>Fail to query record tag</source>
-            <translation>Fail to query record tag</translation>
+            <translation>The tags could not be queried</translation>
         </message>
         <message>
             <source>Query error code</source>
@@ -1064,7 +1064,7 @@
         <name>GXM::QTagMgrDlg</name>
         <message>
             <source>Sequence</source>
-            <translation>Sequence</translation>
+            <translation>No.</translation>
         </message>
         <message>
             <source>Name</source>
@@ -1096,11 +1096,11 @@
         </message>
         <message>
             <source>QTagMgrDlg</source>
-            <translation>QTagMgrDlg</translation>
+            <translation>Tags</translation>
         </message>
         <message>
             <source>tag manage</source>
-            <translation>tag manage</translation>
+            <translation>Tag manager</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1112,7 +1112,7 @@
         </message>
         <message>
             <source>Center</source>
-            <translation>Center</translation>
+            <translation>Centre</translation>
         </message>
         <message>
             <source>Play</source>
@@ -1128,7 +1128,7 @@
         </message>
         <message>
             <source>Are you sure delete this Tag?</source>
-            <translation>Are you sure delete this Tag?</translation>
+            <translation>Delete this tag?</translation>
         </message>
         <message>
             <source>Fail to delete record tag</source>
@@ -1167,22 +1167,22 @@
         </message>
         <message>
             <source>Lock BeginTime</source>
-            <translation>Lock BeginTime</translation>
+            <translation>Lock from here</translation>
         </message>
         <message>
             <source>Lock EndTime</source>
-            <translation>Lock EndTime</translation>
+            <translation>Lock to here</translation>
         </message>
     </context>
     <context>
         <name>GXM::QLockDlg</name>
         <message>
             <source>QLockDlg</source>
-            <translation>QLockDlg</translation>
+            <translation>Lock the recording</translation>
         </message>
         <message>
             <source>Record Lock</source>
-            <translation>Record Lock</translation>
+            <translation>Record lock</translation>
         </message>
         <message>
             <source>beginTime：</source>
@@ -1206,7 +1206,7 @@
         </message>
         <message>
             <source>LockRec</source>
-            <translation>LockRec</translation>
+            <translation>Lock</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1222,14 +1222,14 @@
         </message>
         <message>
             <source>Remark's max length is 80</source>
-            <translation>Remark's max length is 80</translation>
+            <translation>The remark can hold at most 80 characters.</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Device Record</source>
-            <translation>Device Record</translation>
+            <translation>Device records</translation>
         </message>
         <message>
             <source>Center Record</source>
@@ -1237,51 +1237,51 @@
         </message>
         <message>
             <source>Success to Lock Record</source>
-            <translation>Success to Lock Record</translation>
+            <translation>Recording locked</translation>
         </message>
         <message>
             <source>Failed to Lock Record</source>
-            <translation>Failed to Lock Record</translation>
+            <translation>The recording could not be locked</translation>
         </message>
         <message>
             <source>Success to UnLock Record</source>
-            <translation>Success to UnLock Record</translation>
+            <translation>Recording unlocked</translation>
         </message>
         <message>
             <source>Failed to UnLock Record</source>
-            <translation>Failed to UnLock Record</translation>
+            <translation>The recording could not be unlocked</translation>
         </message>
         <message>
             <source>Success to ForceUnLock Record</source>
-            <translation>Success to ForceUnLock Record</translation>
+            <translation>Recording unlocked by force</translation>
         </message>
         <message>
             <source>Failed to ForceUnLock Record</source>
-            <translation>Failed to ForceUnLock Record</translation>
+            <translation>The recording could not be unlocked by force</translation>
         </message>
         <message>
             <source>Lock Record timeout</source>
-            <translation>Lock Record timeout</translation>
+            <translation>Locking the recording timed out</translation>
         </message>
         <message>
             <source>UnLock Record time out</source>
-            <translation>UnLock Record time out</translation>
+            <translation>Unlocking the recording timed out</translation>
         </message>
         <message>
             <source>ForceUnLock Record time out</source>
-            <translation>ForceUnLock Record time out</translation>
+            <translation>Unlocking the recording by force timed out</translation>
         </message>
         <message>
             <source>Are you sure operator to unlock record?</source>
-            <translation>Are you sure operator to unlock record?</translation>
+            <translation>Unlock the recording?</translation>
         </message>
         <message>
             <source>The lower level user can not operator to unlock record!</source>
-            <translation>The lower level user can not operator to unlock record!</translation>
+            <translation>A user of a lower level cannot unlock this recording.</translation>
         </message>
         <message>
             <source>Record UnLock</source>
-            <translation>Record UnLock</translation>
+            <translation>Unlock recordings</translation>
         </message>
         <message>
             <source>Download device record by file,record information:</source>
@@ -1304,7 +1304,7 @@
         <name>QRecordTagCtrl</name>
         <message>
             <source>DeleteBatch</source>
-            <translation>DeleteBatch</translation>
+            <translation>Delete selected</translation>
         </message>
         <message>
             <source>...</source>
@@ -1327,15 +1327,15 @@
         <name>GXM::QReocrdLockCtrl</name>
         <message>
             <source>QReocrdLockCtrl</source>
-            <translation>QReocrdLockCtrl</translation>
+            <translation>Record locks</translation>
         </message>
         <message>
             <source>ForceUnLock</source>
-            <translation>ForceUnLock</translation>
+            <translation>Force unlock</translation>
         </message>
         <message>
             <source>Please select one channel at least!</source>
-            <translation>Please select one channel at least!</translation>
+            <translation>Tick at least one channel in the tree.</translation>
         </message>
         <message>
             <source>Please select 10 channels at most!</source>
@@ -1362,7 +1362,7 @@
         <name>GXM::QTagDlg</name>
         <message>
             <source>QTagDlg</source>
-            <translation>QTagDlg</translation>
+            <translation>Tag</translation>
         </message>
         <message>
             <source>add tag</source>
@@ -1625,7 +1625,7 @@
         </message>
         <message>
             <source>Begintime must bigger than endtime</source>
-            <translation>Begintime must bigger than endtime</translation>
+            <translation>The begin time must be earlier than the end time.</translation>
         </message>
         <message>
             <source>please choose record video type.</source>
@@ -1633,7 +1633,7 @@
         </message>
         <message>
             <source>TimeSlice Query:you can only select one channel!</source>
-            <translation>TimeSlice Query:you can only select one channel!</translation>
+            <translation>A time-slice query takes one channel only.</translation>
         </message>
         <message>
             <source>record length is too short!</source>
@@ -1655,7 +1655,7 @@
         <message>
             <location line="+0" />
             <source>Center record</source>
-            <translation>Center record</translation>
+            <translation>Centre record</translation>
         </message>
         <message>
             <location line="+0" />
@@ -1740,7 +1740,7 @@
         <name>GXM::QDownLoadMgrDlg</name>
         <message>
             <source>download manage</source>
-            <translation>download manage</translation>
+            <translation>Download manager</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1748,15 +1748,15 @@
         </message>
         <message>
             <source>Sequence</source>
-            <translation>Sequence</translation>
+            <translation>No.</translation>
         </message>
         <message>
             <source>BeginTime</source>
-            <translation>BeginTime</translation>
+            <translation>Begin</translation>
         </message>
         <message>
             <source>EndTime</source>
-            <translation>EndTime</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>Size(KB)</source>
@@ -1816,11 +1816,11 @@
         </message>
         <message>
             <source>pause</source>
-            <translation>pause</translation>
+            <translation>Pause</translation>
         </message>
         <message>
             <source>delete</source>
-            <translation>delete</translation>
+            <translation>Delete</translation>
         </message>
         <message>
             <source>The file is not existed!</source>
@@ -1836,7 +1836,7 @@
         </message>
         <message>
             <source>Space not Enough!</source>
-            <translation>Space not Enough!</translation>
+            <translation>Not enough disk space for these records!</translation>
         </message>
         <message>
             <source>No right to download this channel</source>
@@ -1868,31 +1868,31 @@
         </message>
         <message>
             <source>Manual Record</source>
-            <translation>Manual Record</translation>
+            <translation>Manual record</translation>
         </message>
         <message>
             <source>Alarm Record</source>
-            <translation>Alarm Record</translation>
+            <translation>Alarm record</translation>
         </message>
         <message>
             <source>Move Detection</source>
-            <translation>Move Detection</translation>
+            <translation>Motion detection</translation>
         </message>
         <message>
             <source>Video Lost</source>
-            <translation>Video Lost</translation>
+            <translation>Video loss</translation>
         </message>
         <message>
             <source>Video Shelter</source>
-            <translation>Video Shelter</translation>
+            <translation>Video tampering</translation>
         </message>
         <message>
             <source>Time Record</source>
-            <translation>Time Record</translation>
+            <translation>Scheduled record</translation>
         </message>
         <message>
             <source>IVS Alarm</source>
-            <translation>IVS Alarm</translation>
+            <translation>Intelligent video alarm</translation>
         </message>
         <message>
             <source>Waiting</source>
@@ -1928,11 +1928,11 @@
         </message>
         <message>
             <source>Device Record</source>
-            <translation>Device Record</translation>
+            <translation>Device records</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation>Center</translation>
+            <translation>Centre</translation>
         </message>
         <message>
             <source>%1 KB/s</source>
@@ -1972,7 +1972,7 @@
         </message>
         <message>
             <source>Sequence</source>
-            <translation>Sequence</translation>
+            <translation>No.</translation>
         </message>
         <message>
             <source>File</source>
@@ -1980,11 +1980,11 @@
         </message>
         <message>
             <source>BeginTime</source>
-            <translation>BeginTime</translation>
+            <translation>Begin</translation>
         </message>
         <message>
             <source>EndTime</source>
-            <translation>EndTime</translation>
+            <translation>End</translation>
         </message>
         <message>
             <source>Type</source>
@@ -2024,6 +2024,19 @@
         <message>
             <source>Close</source>
             <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>QQueryBaseCtrl</name>
+        <message>
+            <location filename=""/>
+            <source>Please select one channel at least!</source>
+            <translation>Tick at least one channel in the tree.</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>Please check the time!</source>
+            <translation>Please check the time!</translation>
         </message>
     </context>
 </TS>

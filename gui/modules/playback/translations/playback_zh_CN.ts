@@ -2026,4 +2026,17 @@
             <translation>关闭</translation>
         </message>
     </context>
+    <context>
+        <name>QQueryBaseCtrl</name>
+        <message>
+            <location filename=""/>
+            <source>Please select one channel at least!</source>
+            <translation>请至少选择一个通道！</translation>
+        </message>
+        <message>
+            <location filename=""/>
+            <source>Please check the time!</source>
+            <translation>请检查时间！</translation>
+        </message>
+    </context>
 </TS>

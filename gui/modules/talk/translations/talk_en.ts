@@ -312,11 +312,11 @@
     <name>QObject</name>
         <message>
             <source>Open SoundTalk</source>
-            <translation>Open SoundTalk</translation>
+            <translation>Start talk</translation>
         </message>
         <message>
             <source>Close SoundTalk</source>
-            <translation>Close SoundTalk</translation>
+            <translation>Stop talk</translation>
         </message>
         <message>
             <source>Device is offline</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>org</source>
-            <translation>Organisation</translation>
+            <translation>Devices</translation>
         </message>
         <message>
             <source>Fav</source>
@@ -393,11 +393,11 @@
     <name>GXM::QTalkMonitorMenu</name>
         <message>
             <source>Close Video</source>
-            <translation>Close Video</translation>
+            <translation>Close the video</translation>
         </message>
         <message>
             <source>Close All Video</source>
-            <translation>Close All Video</translation>
+            <translation>Close all videos</translation>
         </message>
 </context>
 <context>

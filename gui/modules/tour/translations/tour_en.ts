@@ -65,7 +65,7 @@
     <message>
         <location filename="../QProjAbsoluteSetDlg.cpp" line="127" />
         <source>save success!</source>
-        <translation>save success!</translation>
+        <translation>Saved.</translation>
     </message>
     <message>
         <location filename="../QProjAbsoluteSetDlg.cpp" line="37" />
@@ -394,7 +394,7 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="200" />
         <source>save success!</source>
-        <translation>save success!</translation>
+        <translation>Saved.</translation>
     </message>
     <message>
         <source>Stay time of selected</source>
@@ -426,27 +426,27 @@
     </message>
     <message>
         <source>Open Video</source>
-        <translation>Open Video</translation>
+        <translation>Open video</translation>
     </message>
     <message>
         <source>open video by main stream</source>
-        <translation>open video by main stream</translation>
+        <translation>Open in the main stream</translation>
     </message>
     <message>
         <source>open video by sub stream</source>
-        <translation>open video by sub stream</translation>
+        <translation>Open in the sub stream</translation>
     </message>
     <message>
         <source>open video by three stream</source>
-        <translation>open video by three stream</translation>
+        <translation>Open in the third stream</translation>
     </message>
     <message>
         <source>Close Video</source>
-        <translation>Close Video</translation>
+        <translation>Close the video</translation>
     </message>
     <message>
         <source>Device is offline</source>
-        <translation>Device is offline</translation>
+        <translation>The device is offline.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1" />
@@ -476,7 +476,7 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="87" />
         <source>channel name</source>
-        <translation>channel name</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="87" />
@@ -496,7 +496,7 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="88" />
         <source>Stream Type</source>
-        <translation>Stream Type</translation>
+        <translation>Stream type</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="88" />
@@ -506,7 +506,7 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="88" />
         <source>operation</source>
-        <translation>operation</translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="89" />
@@ -531,7 +531,7 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="660" />
         <source>Be true that the stay time is Digital</source>
-        <translation>Be true that the stay time is Digital</translation>
+        <translation>The stay time must be a number of seconds.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="663" />
@@ -541,12 +541,12 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="76" />
         <source>QMonitorProjSetDlg</source>
-        <translation>QMonitorProjSetDlg</translation>
+        <translation>Task settings</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="100" />
         <source>task name</source>
-        <translation>task name</translation>
+        <translation>Task name</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="102" />
@@ -556,7 +556,7 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="104" />
         <source>stream type</source>
-        <translation>stream type</translation>
+        <translation>Stream</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="106" />
@@ -581,17 +581,17 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="188" />
         <source>video preview</source>
-        <translation>video preview</translation>
+        <translation>Video preview</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="252" />
         <source>Some devices have not set sub stream!</source>
-        <translation>Some devices have not set sub stream!</translation>
+        <translation>Some devices have no sub stream: they keep their stream.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="253" />
         <source>Some devices have not set sub stream 2!</source>
-        <translation>Some devices have not set sub stream 2!</translation>
+        <translation>Some devices have no third stream: they keep their stream.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="283" />
@@ -611,12 +611,12 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="712" />
         <source>No video binded</source>
-        <translation>No video binded</translation>
+        <translation>No video bound</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="712" />
         <source>%1 video binded</source>
-        <translation>%1 video binded</translation>
+        <translation>%1 videos bound</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="758" />
@@ -661,7 +661,7 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1244" />
         <source>task cannot be renamed!</source>
-        <translation>task cannot be renamed!</translation>
+        <translation>Another task has this name; choose another.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1500" />
@@ -672,6 +672,11 @@
         <location filename="../QTaskSetDlg.cpp" line="91" />
         <source>Custom Layout</source>
         <translation>Custom Layout</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp"/>
+        <source>null</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -742,7 +747,7 @@
     </message>
     <message>
         <source>save success!</source>
-        <translation>save success!</translation>
+        <translation>Saved.</translation>
     </message>
     <message>
         <location filename="../QProjRelativeSetDlg.cpp" line="60" />
@@ -851,8 +856,12 @@
         <translation>time span</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <source>Video tasks</source>
+        <translation>Video tasks</translation>
+    </message>
+    <message>
+        <source>Window scheme</source>
+        <translation>Window scheme</translation>
     </message>
     <message>
         <source>Add</source>
@@ -890,11 +899,11 @@
     </message>
     <message>
         <source>main stream</source>
-        <translation>main stream</translation>
+        <translation>Main stream</translation>
     </message>
     <message>
         <source>assist stream</source>
-        <translation>assist stream</translation>
+        <translation>Sub stream</translation>
     </message>
     <message>
         <source>third stream</source>
@@ -905,11 +914,11 @@
     <name>QObject</name>
     <message>
         <source>This device has no AssisStream!</source>
-        <translation>This device has no AssisStream!</translation>
+        <translation>This device has no sub stream.</translation>
     </message>
     <message>
         <source>This device has no ThirdStream!</source>
-        <translation>This device has no ThirdStream!</translation>
+        <translation>This device has no third stream.</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />

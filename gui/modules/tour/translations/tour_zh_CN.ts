@@ -673,6 +673,11 @@
         <source>Custom Layout</source>
         <translation>自定义布局</translation>
     </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp"/>
+        <source>null</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
@@ -851,8 +856,12 @@
         <translation>时间段</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>文本标签</translation>
+        <source>Video tasks</source>
+        <translation>视频任务</translation>
+    </message>
+    <message>
+        <source>Window scheme</source>
+        <translation>窗口方案</translation>
     </message>
     <message>
         <source>Add</source>

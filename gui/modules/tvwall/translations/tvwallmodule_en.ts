@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Main Stream</source>
-        <translation>Main Stream</translation>
+        <translation>Main stream</translation>
     </message>
     <message>
         <source>Assist Stream</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Third Stream</source>
-        <translation>Third Stream</translation>
+        <translation>Third stream</translation>
     </message>
     <message>
         <source>Local Signal</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Stream Type</source>
-        <translation>Stream Type</translation>
+        <translation>Stream type</translation>
     </message>
     <message>
         <source>Stay Time(s)</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>main stream</source>
-        <translation>main stream</translation>
+        <translation>Main stream</translation>
     </message>
     <message>
         <source>assist stream</source>
@@ -960,7 +960,7 @@
     <name>GXM::QSetMatrixTaskDlg</name>
     <message>
         <source>screen on/off</source>
-        <translation>Screens on/off</translation>
+        <translation>On/off</translation>
     </message>
     <message>
         <source>Switch the wall&apos;s screens on or off</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>Open Video</source>
-        <translation>Open Video</translation>
+        <translation>Open video</translation>
     </message>
     <message>
         <source>open video by main stream</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>Close Video</source>
-        <translation>Close Video</translation>
+        <translation>Close the video</translation>
     </message>
     <message>
         <source>Batch</source>

@@ -121,7 +121,9 @@ TEST_F(VariantTest, ToolStripsOfTheFaceAndTrackingPages)
     isd.ToolStrip()->TrackBox()->click();
     ASSERT_EQ(track.count(), 1);
     EXPECT_EQ(isd.ToolStrip()->TrackBox()->checkState(), Qt::Checked);
-    EXPECT_EQ(isd.ToolStrip()->size(), QSize(38, 38));
+    // 38 px high, and at least 38 wide: as wide as the box's text.
+    EXPECT_EQ(isd.ToolStrip()->height(), 38);
+    EXPECT_EQ(isd.ToolStrip()->width(), qMax(38, isd.ToolStrip()->TrackBox()->sizeHint().width()));
     isd.Release();
 
     GXM::QRealMonitorIVSF face;

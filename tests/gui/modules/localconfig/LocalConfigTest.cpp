@@ -420,7 +420,7 @@ TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
 {
     ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
     QSignalSpy changes(m_pModule.get(), &QLocalConfigCtrl::sgnConfigChange);
-    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
+    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(0);
     Find<QCheckBox>("streamInfoChkBox")->setChecked(false);
     Find<QRadioButton>("multicastRdoBtn")->setChecked(true);
     Find<QSlider>("splitSlider")->setValue(4);
@@ -442,12 +442,12 @@ TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
     for (const QList<QVariant>& args : changes)
         keys << args.at(0).toInt();
     EXPECT_EQ((QList<int>{4, 9, 14, 23, 35}), keys) << "the split count (1) waits for the next start";
-    EXPECT_EQ(24, m_pModule->GetIntConfigInfo(14)) << "receivers read the new value as it is announced";
+    EXPECT_EQ(12, m_pModule->GetIntConfigInfo(14)) << "receivers read the new value as it is announced";
     EXPECT_EQ(4, m_pModule->GetIntConfigInfo(1));
 
     // A restart: a new module over the same files.
     m_pModule = MakeModule();
-    EXPECT_EQ(1, Find<QComboBox>("cmbTimeSet")->currentIndex());
+    EXPECT_EQ(0, Find<QComboBox>("cmbTimeSet")->currentIndex());
     EXPECT_FALSE(Find<QCheckBox>("streamInfoChkBox")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>("multicastRdoBtn")->isChecked());
     EXPECT_EQ("45", Find<QLineEdit>("playbackTimeEdit")->text());
@@ -527,12 +527,12 @@ TEST_F(ConfigModule, CancelAndBackDefaultOnlyShowUntilSaved)
     EXPECT_EQ(GXM::FileKind::Picture, m_services->FileRequests()[0].kind);
     Find<QPushButton>("recPathBtn")->click();
     EXPECT_FALSE(Find<QLineEdit>("recPathEdit")->text().isEmpty()) << "a cancelled picker leaves the folder";
-    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
+    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(0);
     Accept(false);
     Save();
-    EXPECT_EQ(0, Find<QComboBox>("cmbTimeSet")->currentIndex()) << "a cancelled save shows the stored values";
+    EXPECT_EQ(1, Find<QComboBox>("cmbTimeSet")->currentIndex()) << "a cancelled save shows the stored values";
     EXPECT_EQ(strStoredPictures, Find<QLineEdit>("picPathEdit")->text()) << "the picked folder too";
-    EXPECT_EQ(12, m_pModule->GetIntConfigInfo(14));
+    EXPECT_EQ(24, m_pModule->GetIntConfigInfo(14));
 
     Accept(true);
     Find<QCheckBox>("ptzBtnShowCheckbox")->setChecked(true);
