@@ -25,10 +25,47 @@ bool CTreeXmlDocument::LoadXml(const std::string& strText)
     return true;
 }
 
+namespace {
+
+// Whether indenting the document would add more than the largest text: each
+// node is indented by its depth, so a deeply nested file of a megabyte would
+// print as gigabytes of tabs.
+bool IndentTooLarge(const pugi::xml_node& root, size_t nLimit)
+{
+    size_t nTabs = 0;
+    size_t nDepth = 0;
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        nTabs += nDepth;
+        if (nTabs > nLimit)
+            return true;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++nDepth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --nDepth;
+            if (node == root)
+                return false;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return false;
+}
+
+}  // namespace
+
 void CTreeXmlDocument::ToString(std::string& strText) const
 {
     std::ostringstream out;
-    m_doc.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
+    // Too deep to indent: the same document on one line.
+    if (IndentTooLarge(m_doc, kMaxText))
+        m_doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    else
+        m_doc.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
     strText = out.str();
 }
 

@@ -43,6 +43,29 @@ int ReportedDeviceStatus(ITreeStatusSource* pOwner, DGP::DGroupParser* pParser, 
     return nReported == 1 ? (nBits | 1) : (nBits & ~1);
 }
 
+// Visits node, its following siblings and, where visit returns true, their
+// subtrees, in document order. A loop, not recursion: an imported file can
+// nest elements deeper than the stack holds calls.
+template <typename Visit>
+void Walk(pugi::xml_node node, Visit visit)
+{
+    if (!node)
+        return;
+    const pugi::xml_node stop = node.parent();
+    while (node) {
+        if (visit(node) && node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            if (!node || node == stop)
+                return;
+        }
+        node = node.next_sibling();
+    }
+}
+
 }  // namespace
 
 int CTreeXmlDocument::GetRootVersion(const pugi::xml_node& node)
@@ -82,30 +105,28 @@ void CTreeXmlDocument::RetypeNodes(pugi::xml_node node, DGP::DGroupParser* pPars
 {
     if (!pParser)
         return;
-    // Siblings in a loop, children by recursion: a long flat list cannot
-    // exhaust the stack.
-    for (; node; node = node.next_sibling()) {
-        if (node.type() != pugi::node_element)
-            continue;
-        const std::string strId = node.attribute("id").as_string();
+    Walk(node, [pParser](pugi::xml_node item) {
+        if (item.type() != pugi::node_element)
+            return false;
+        const std::string strId = item.attribute("id").as_string();
         DGP::DeviceInfo device;
         std::string strDevice;
         if (pParser->GetDeviceInfo(strId.c_str(), &device) == 0) {
-            if (pugi::xml_attribute type = node.attribute("type"))
+            if (pugi::xml_attribute type = item.attribute("type"))
                 type = 2;
         } else if (pParser->GetDevIdByChnlId(strId.c_str(), strDevice) == 0 &&
                    pParser->GetDeviceInfo(strDevice.c_str(), &device) == 0) {
             DGP::EncChannelInfo channel;
             if (DGP::DGroupParser::GetUnitTypeByChnlId(strId.c_str()) == DGP::UNIT_ENC &&
                 pParser->GetChannelInfo(strId.c_str(), channel) == 0)
-                node.attribute("type") = 3;
-            continue;
-        } else if (!strId.empty() && node.attribute("version").empty() &&
-                   node.attribute("type").as_int(0) == 4) {
-            node.attribute("type") = 1;
+                item.attribute("type") = 3;
+            return false;
+        } else if (!strId.empty() && item.attribute("version").empty() &&
+                   item.attribute("type").as_int(0) == 4) {
+            item.attribute("type") = 1;
         }
-        RetypeNodes(node.first_child(), pParser);
-    }
+        return true;
+    });
 }
 
 void CTreeXmlDocument::LoadWithStatus(const std::string& strText, DGP::DGroupParser* pParser)
@@ -116,14 +137,14 @@ void CTreeXmlDocument::LoadWithStatus(const std::string& strText, DGP::DGroupPar
 
 void CTreeXmlDocument::AddStatus(pugi::xml_node node, DGP::DGroupParser* pParser)
 {
-    for (; node; node = node.next_sibling()) {
-        if (node.type() != pugi::node_element)
-            continue;
-        const std::string strId = node.attribute("id").as_string();
-        const int nType = node.attribute("type").as_int(0);
+    Walk(node, [this, pParser](pugi::xml_node item) {
+        if (item.type() != pugi::node_element)
+            return false;
+        const std::string strId = item.attribute("id").as_string();
+        const int nType = item.attribute("type").as_int(0);
         if (nType == 2) {
-            node.remove_attribute("status");
-            node.append_attribute("status") = pParser ? ReportedDeviceStatus(m_pOwner, pParser, strId) : 0;
+            item.remove_attribute("status");
+            item.append_attribute("status") = pParser ? ReportedDeviceStatus(m_pOwner, pParser, strId) : 0;
         } else if (nType == 3) {
             int nStatus = 0;
             std::string strDevice;
@@ -131,15 +152,15 @@ void CTreeXmlDocument::AddStatus(pugi::xml_node node, DGP::DGroupParser* pParser
                 nStatus = ItemStatus(strId, ReportedDeviceStatus(m_pOwner, pParser, strDevice), -1);
             DGP::EncChannelInfo channel;
             if (pParser && pParser->GetChannelInfo(strId.c_str(), channel) == 0) {
-                node.remove_attribute("name");
-                node.append_attribute("name") = channel.m_strName.c_str();
+                item.remove_attribute("name");
+                item.append_attribute("name") = channel.m_strName.c_str();
             }
-            node.remove_attribute("status");
-            node.append_attribute("status") = nStatus;
-            continue;
+            item.remove_attribute("status");
+            item.append_attribute("status") = nStatus;
+            return false;
         }
-        AddStatus(node.first_child(), pParser);
-    }
+        return true;
+    });
 }
 
 int CTreeXmlDocument::GetOldDeviceKind(int nDevType)

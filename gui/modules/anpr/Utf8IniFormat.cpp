@@ -28,6 +28,53 @@ QString Unquoted(QString text)
     return text;
 }
 
+// The streamed variant's type is one whose reading allocates no more than
+// the bytes it reads (texts and byte arrays are read in steps).
+bool IsStreamableType(const QByteArray& bytes)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 type = 0;
+    stream >> type;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    switch (static_cast<QMetaType::Type>(type)) {
+        case QMetaType::UnknownType:
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::QChar:
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+        case QMetaType::QDate:
+        case QMetaType::QTime:
+        case QMetaType::QDateTime:
+        case QMetaType::QRect:
+        case QMetaType::QRectF:
+        case QMetaType::QSize:
+        case QMetaType::QSizeF:
+        case QMetaType::QLine:
+        case QMetaType::QLineF:
+        case QMetaType::QPoint:
+        case QMetaType::QPointF:
+        case QMetaType::QColor:
+            return true;
+        default:
+            return false;
+    }
+}
+
 QVariant ValueOf(const QString& piece)
 {
     return TextToVariant(UnescapeIniValue(Unquoted(piece)));
@@ -174,6 +221,11 @@ QVariant TextToVariant(const QString& strText)
 {
     if (strText.startsWith('@') && strText.endsWith(')') && strText.startsWith(QLatin1String("@Variant("))) {
         QByteArray bytes = strText.mid(9).toLatin1();
+        // A count read from the file sizes a container or a key list before
+        // any element is read, so only types without one are streamed; any
+        // other stays the text it was.
+        if (!IsStreamableType(bytes))
+            return QVariant(strText);
         QDataStream stream(&bytes, QIODevice::ReadOnly);
         stream.setVersion(QDataStream::Qt_4_0);
         QVariant value;

@@ -40,6 +40,14 @@ QJsonObject ToJson(const QDownloadTask& t)
                        {"saveAsAvi", t.bSaveAsAvi}};
 }
 
+// Seconds and sizes from the file: a number beyond the 64-bit range (or not a
+// number) reads as 0, which the checks below refuse or take as unknown.
+int64_t Whole(const QJsonValue& value)
+{
+    const double d = value.toDouble();
+    return d > -9.2e18 && d < 9.2e18 ? int64_t(d) : 0;
+}
+
 bool FromJson(const QJsonObject& o, QDownloadTask& t)
 {
     t.strFile = o.value("file").toString();
@@ -51,10 +59,10 @@ bool FromJson(const QJsonObject& o, QDownloadTask& t)
     t.nSource = o.value("source").toInt() == QDownloadTask::kSourceCenter ? QDownloadTask::kSourceCenter
                                                                           : QDownloadTask::kSourceDevice;
     t.nRecordType = o.value("recordType").toInt();
-    t.nBegin = int64_t(o.value("begin").toDouble());
-    t.nEnd = int64_t(o.value("end").toDouble());
-    t.nTotalKB = qMax<int64_t>(0, int64_t(o.value("totalKB").toDouble()));
-    t.nDoneKB = qMax<int64_t>(0, int64_t(o.value("doneKB").toDouble()));
+    t.nBegin = Whole(o.value("begin"));
+    t.nEnd = Whole(o.value("end"));
+    t.nTotalKB = qMax<int64_t>(0, Whole(o.value("totalKB")));
+    t.nDoneKB = qMax<int64_t>(0, Whole(o.value("doneKB")));
     t.nProgress = o.value("progress").toInt();
     t.nState = o.value("state").toInt();
     t.strReason = o.value("reason").toString();
