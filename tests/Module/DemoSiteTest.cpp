@@ -250,7 +250,10 @@ TEST_F(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
     ASSERT_GT(m_general->GetOwnerFile("favorite.xml", -1), 0);
     ASSERT_TRUE(m_seen.WaitFor([](Delivered& d) { return !d.m_files.empty(); }, 20));
     EXPECT_EQ(0, m_seen.m_files.front().first);
-    EXPECT_EQ(ReadAll(kDemo + "/favorite.xml"), m_seen.m_files.front().second);
+    // As kept, less the names of each language: the program was given none.
+    platformsim::PlatformSim names;
+    EXPECT_EQ(names.LocalisedNames(ReadAll(kDemo + "/favorite.xml")), m_seen.m_files.front().second);
+    EXPECT_EQ(std::string::npos, m_seen.m_files.front().second.find("name_en="));
 
     // Off line, then back, then off again: each change arrives once, for that device.
     ASSERT_TRUE(m_seen.WaitFor([](Delivered& d) { return d.m_statuses.size() >= 3; }, 20));

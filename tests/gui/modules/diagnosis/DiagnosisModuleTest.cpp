@@ -1460,7 +1460,7 @@ TEST_F(DiagnosisPlayback, AVerdictsPlaybackButtonPlaysTheRecordingAroundItBeside
     } states[] = {
         {11, nSession + 1, true, QString()},
         {0, nSession, true, QString()},
-        {11, nSession, false, QPlaybackWnd::tr("RTSP connect fails")},
+        {11, nSession, false, QPlaybackCommonCtrl::tr("RTSP connect fails")},
     };
     for (const State& st : states) {
         SCOPED_TRACE(st.nResult);
@@ -1579,7 +1579,7 @@ TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQuery
     // Neither storage holds a recording: central first, the device once, and the reason shown.
     m_sim.SetDemoRecords(false);
     pHistory->PlayVerdict(row);
-    ASSERT_TRUE(live_test::WaitFor([&] { return pWnd->CellText(0) == QPlaybackWnd::tr("No Record"); }))
+    ASSERT_TRUE(live_test::WaitFor([&] { return pWnd->CellText(0) == QPlaybackCommonCtrl::tr("No Record"); }))
         << pWnd->CellText(0).toStdString();
     EXPECT_EQ((std::vector<std::string>{"3:" + strAsked, "2:" + strAsked}), Queries());
     EXPECT_FALSE(pWnd->IsPlaying(0));
@@ -1601,7 +1601,7 @@ TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQuery
     ASSERT_EQ(0, m_query.QueryRecord(&other, 1));
     const size_t nBefore = Queries().size();
     pHistory->PlayVerdict(row);
-    EXPECT_EQ(QPlaybackWnd::tr("Query busy"), pWnd->CellText(0));
+    EXPECT_EQ(QPlaybackCommonCtrl::tr("Query busy"), pWnd->CellText(0));
     EXPECT_TRUE(live_test::WaitFor([&] { return Queries().size() == nBefore + 1; }));
     EXPECT_FALSE(pWnd->IsPlaying(0));
 
@@ -1621,7 +1621,7 @@ TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQuery
         pStale->channels.push_back(entry);
         pWnd->OnQueryInfoNotify(pStale);
         EXPECT_FALSE(pWnd->IsPlaying(0)) << strChannel;
-        EXPECT_EQ(QPlaybackWnd::tr("Query busy"), pWnd->CellText(0));
+        EXPECT_EQ(QPlaybackCommonCtrl::tr("Query busy"), pWnd->CellText(0));
     }
 
     // A component missing, or a channel unknown to the right check: nothing is asked.
