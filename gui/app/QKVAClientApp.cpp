@@ -67,6 +67,8 @@ QKVAClientApp::QKVAClientApp()
 {
     g_pApp = this;
     m_pServices = std::make_shared<QProgramPageServices>();
+    // Windows of no page ask and notify in the same queue as the pages.
+    SetApplicationPageServices(m_pServices);
     m_pGuard = new wbl::DInstanceLock;
     m_pMenuRightTimer = new QTimer(this);
     connect(m_pMenuRightTimer, &QTimer::timeout, this, &QKVAClientApp::OnMenuRightTimeout);
@@ -78,8 +80,10 @@ QKVAClientApp::~QKVAClientApp()
 {
     ReleaseComponents();
     ReleaseSharedMemory();
-    if (g_pApp == this)
+    if (g_pApp == this) {
         g_pApp = nullptr;
+        SetApplicationPageServices(nullptr);
+    }
 }
 
 QSingleMainDlg* QKVAClientApp::MainWindow() const

@@ -41,6 +41,19 @@ void AttachPageServices(QWidget* pPage, std::shared_ptr<IPageServices> pServices
     pPage->setProperty(kServicesProperty, pServices ? QVariant::fromValue(pServices) : QVariant());
 }
 
+namespace {
+std::shared_ptr<IPageServices>& ApplicationServices()
+{
+    static std::shared_ptr<IPageServices> s_pServices;
+    return s_pServices;
+}
+}  // namespace
+
+void SetApplicationPageServices(std::shared_ptr<IPageServices> pServices)
+{
+    ApplicationServices() = std::move(pServices);
+}
+
 IPageServices& PageServicesOf(const QWidget* pWidget)
 {
     for (const QWidget* p = pWidget; p; p = p->parentWidget()) {
@@ -49,6 +62,8 @@ IPageServices& PageServicesOf(const QWidget* pWidget)
             if (const PageServicesPtr pServices = value.value<PageServicesPtr>())
                 return *pServices;
     }
+    if (const std::shared_ptr<IPageServices>& pServices = ApplicationServices())
+        return *pServices;
     // Made once and kept for the whole run: its notice window must not be
     // freed after the application object has gone.
     static QProgramPageServices* s_pDefault = new QProgramPageServices;

@@ -78,8 +78,11 @@ public:
 // alive. Null removes them.
 void AttachPageServices(QWidget* pPage, std::shared_ptr<IPageServices> pServices);
 // The services of the nearest widget up from pWidget (itself included) that was
-// given some; a widget on no such page gets the program's own, which still
-// show every question and notice.
+// given some; a widget on no such page (a window of its own) gets the
+// application's, so that its questions and notices join the same queue.
 IPageServices& PageServicesOf(const QWidget* pWidget);
+// The application's services: the shell sets the ones it hands its pages.
+// Until then (or with null) a program implementation of their own is used.
+void SetApplicationPageServices(std::shared_ptr<IPageServices> pServices);
 
 }  // namespace GXM

@@ -14,10 +14,14 @@
 #include "AppTestSupport.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QContainManager.h"
+#include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QKVAToolBar.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/QMessageBoxEx.h"
 
 using GXM::QClientInitCtrl;
@@ -122,6 +126,21 @@ TEST(OperatorNotices, AHelpThatCannotBeOpenedSaysWhy)
     QMessageBoxEx::SetAnswerer(nullptr);
     qputenv("PATH", oldPath);
     delete pMain;
+}
+
+TEST(OperatorNotices, AWindowOfNoPageTellsItsNoticesInTheShellsOneNoticeWindow)
+{
+    apptest::ProgramDir dir;
+    GXM::QKVAClientApp app;
+    QWidget lone;
+    GXM::IPageServices& services = GXM::PageServicesOf(&lone);
+    EXPECT_EQ(static_cast<GXM::IPageServices*>(&app.PageServices()), &services);
+    app.PageServices().Notify(QStringLiteral("first, from a page"));
+    services.Notify(QStringLiteral("second, from a window of its own"));
+    GXM::QNotifyDlg* pNotice = app.PageServices().NoticeWindow();
+    ASSERT_NE(nullptr, pNotice);
+    EXPECT_TRUE(apptest::WaitFor([&] { return pNotice->isVisible(); })) << "waited for the notice window";
+    EXPECT_EQ(2, pNotice->QueuedCount()) << "both in one queue";
 }
 
 }  // namespace
