@@ -264,7 +264,13 @@ TEST_F(AlarmCentreSim, TheHistoryPagesThroughAFullChannelAndShowsEachAlarmOnce)
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
     QAlarmTableModel* pRows = pHistory->Model();
     // A full page waits for the table to be scrolled to its end.
-    ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() == 500; }, 60000));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pRows->rowCount() == 500; }, "the first page's 500 rows",
+        [&] {
+            return std::to_string(pRows->rowCount()) + " rows after " +
+                   std::to_string(m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation) - nAsked) + " queries";
+        },
+        60000));
     live_test::WaitFor([&] { return false; }, 300);
     EXPECT_EQ(nAsked + 1, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation));
     EXPECT_EQ(500, pHistory->NextStart());
