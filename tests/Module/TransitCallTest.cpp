@@ -463,7 +463,7 @@ TEST_F(TransitCallTest, JsonAboutACallPassesThroughTheScs)
 }
 
 // The whole road with the SCS module itself against sipp as the call server:
-// the call's SDP names the party (127.0.0.2:30002, channels "up01" and
+// the call's SDP names the party (127.0.0.2 at a free port, channels "up01" and
 // "down01", which read as channel 0), our audio reaches it there, and the
 // stop ends the SIP call with a BYE.
 class ScsTransitHost : public rwsdktest::ScsTestHost {
@@ -480,9 +480,10 @@ TEST(TransitCallScsTest, CallPlacedThroughTheScsModuleReachesTheParty)
     int partyFd = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in partyAddr{};
     partyAddr.sin_family = AF_INET;
-    partyAddr.sin_port = htons(30002);
     inet_pton(AF_INET, "127.0.0.2", &partyAddr.sin_addr);
     ASSERT_EQ(0, bind(partyFd, reinterpret_cast<sockaddr*>(&partyAddr), sizeof partyAddr));
+    socklen_t partyLength = sizeof partyAddr;
+    ASSERT_EQ(0, getsockname(partyFd, reinterpret_cast<sockaddr*>(&partyAddr), &partyLength));
 
     ScsTransitHost host;
     wbl::DRefPtr<SCSClientMdl> scs(new SCSClientMdl(&host));
@@ -496,7 +497,8 @@ TEST(TransitCallScsTest, CallPlacedThroughTheScsModuleReachesTheParty)
     kva_test::TempDir dir;
     const int scsPort = kva_test::SippPeer::FreeUdpPort();
     kva_test::SippPeer server;
-    ASSERT_TRUE(server.StartService("scs_server.xml", scsPort, dir.File("scs.log")));
+    ASSERT_TRUE(
+        server.StartService("scs_server.xml", scsPort, dir.File("scs.log"), "127.0.0.1", ntohs(partyAddr.sin_port)));
     wbl::DRefPtr<RWSDKMessage> servers(new RWSDKMessage(RWSDK_CMD_GET_SERVER_LIST));
     auto* list = servers->Payload<GetServerListMsg>();
     list->m_nKind = RWSDK_MSG_KIND_RESPONSE;

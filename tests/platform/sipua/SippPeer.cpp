@@ -78,10 +78,11 @@ bool SippPeer::StartServer(const std::string& scenario, int port, const std::str
 }
 
 bool SippPeer::StartService(const std::string& scenario, int port, const std::string& messageFile,
-                            const std::string& ip)
+                            const std::string& ip, int partyPort)
 {
-    return Start({"sipp", "-sf", Scenario(scenario), "-trace_msg", "-message_file", messageFile}, port, ip,
-                 false);
+    return Start({"sipp", "-sf", Scenario(scenario), "-trace_msg", "-message_file", messageFile, "-key",
+                  "party_port", std::to_string(partyPort)},
+                 port, ip, false);
 }
 
 bool SippPeer::StartClient(const std::string& scenario, const std::string& target, int port,

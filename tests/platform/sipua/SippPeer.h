@@ -19,8 +19,9 @@ public:
     bool StartServer(const std::string& scenario, int port, const std::string& ip = "127.0.0.1");
     // As a server for any number of calls until it is stopped, every
     // message it sends and receives written to messageFile.
+    // partyPort fills the scenario's [party_port]: the media port its SDP names.
     bool StartService(const std::string& scenario, int port, const std::string& messageFile,
-                      const std::string& ip = "127.0.0.1");
+                      const std::string& ip = "127.0.0.1", int partyPort = 30002);
     // As a client calling target ("ip:port") from ip:port.
     bool StartClient(const std::string& scenario, const std::string& target, int port,
                      const std::string& ip = "127.0.0.1", const std::string& service = "7001");
