@@ -16,7 +16,26 @@ set(_kva_heavy_cases
   "LivePage.AStoppedServerShowsTheFailureAndTheCellsComeBack|200|1|-"
   "Udp/RealStreamOutage.ACameraStoppedForTwoMinutesComesBackWithinTheReopenInterval|250|1|-"
   "Tcp/RealStreamOutage.ACameraStoppedForTwoMinutesComesBackWithinTheReopenInterval|250|1|-"
-  "Servers/RealStreamLiveKinds.BarsAreDrawnAndTheStreamStaysUp/Moving|300|4|kva_many_cells")
+  "Servers/RealStreamLiveKinds.BarsAreDrawnAndTheStreamStaysUp/Moving|300|4|kva_many_cells"
+  # Cases of half a minute or more on two cores: started early, the queue ends
+  # on short ones and the machine is not left waiting on a long one before
+  # the many-cell cases, which run alone at the end.
+  "RecordPageTools.ADownloadOfACellsRecordWritesAFileFfprobeReads|190|1|-"
+  "KilledOrStopped/SimProcessFault|170|1|-"
+  "DownloadMgr.SavedToAviADownloadIsAnAviFileThatPlays|130|1|-"
+  "RecordPageTools.TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRangesInTurn|125|1|-"
+  "DownloadMgr.TheReDownloadQuestionLeavesTheWorkersRunning|125|1|-"
+  "DemoRecordPage.AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads|105|1|-"
+  "CellControls|95|1|-"
+  "DiagnosisShell.AVerdictOfTheHistoryPlaysItsDemoRecording|95|1|-"
+  "Languages/PageTexts.EveryPageAndDialogShowsItsTextsWholeReadableAndTranslated|85|1|-"
+  "DownloadMgr.TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone|70|1|-"
+  "TimePlayBackLive.TheEndOfTheRecordStopsTheCell|70|1|-"
+  "DownloadMgr.ADownloadByTimeEndsInTheDownloadedListAndPlays|70|1|-"
+  "DownloadMgr.ADownloadCutByTheProgramEndingKeepsItsPartAndCompletesOnContinue|65|1|-"
+  "CmsEndToEnd|65|1|-"
+  "PlaybackFlows.ARecordingThatEndsEarlyAndARefusedPlaySayWhyAndThePageGoesOn|65|1|-"
+  "RecordPageTools.RangesDownloadedByTimeAreListedLoggedAndFollowTheManager|65|1|-")
 get_cmake_property(_kva_vars VARIABLES)
 set(_kva_known)
 foreach(_kva_var IN LISTS _kva_vars)
