@@ -377,8 +377,9 @@ int QAlarmManageCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg)
     const QString strText = QString::fromStdString(Field(info.szMessage, sizeof info.szMessage));
     const qint64 nMask = info.nAlarmLevel;
     const int nResult = msg->m_nResult;
+    const bool bOwn = msg->m_nKind != RWSdk::RWSDK_MSG_KIND_NOTIFY;
     QMetaObject::invokeMethod(
-        this, [=] { OnConfirmResult(strId, nMask, nResult, strText); }, Qt::QueuedConnection);
+        this, [=] { OnConfirmResult(strId, nMask, nResult, strText, bOwn); }, Qt::QueuedConnection);
     return 0;
 }
 
@@ -437,6 +438,9 @@ void QAlarmManageCtrl::OnDealWithText(int, int nState, const std::vector<AlarmIn
         return;
     }
     int nFailed = 0;
+    // A new handling starts a new account, unless the last one is still being answered.
+    if (m_nDealPending == 0)
+        m_nDealSent = m_nDealFailed = m_nDealError = 0;
     for (const AlarmInfoPtr& a : alarms) {
         RWSdk::AlarmConfirmInfo info;
         wbl::DStr::strcpy_x(info.szChannelId, sizeof info.szChannelId, a->m_strChnId.c_str());
@@ -447,18 +451,51 @@ void QAlarmManageCtrl::OnDealWithText(int, int nState, const std::vector<AlarmIn
         info.nAlarmType = a->m_nAlarmType;
         info.nStatus = a->m_nAlarmStatus;
         wbl::DStr::strcpy_x(info.szMessage, sizeof info.szMessage, text.constData());
-        if (m_pAlarm->ConfirmAlarm(&info) < 0)
+        if (m_pAlarm->ConfirmAlarm(&info) < 0) {
             ++nFailed;
+            continue;
+        }
+        ++m_nDealPending;
+        ++m_nDealSent;
     }
     if (nFailed)
         Toast(tr("%1 alarms could not be sent for handling.").arg(nFailed));
 }
 
 void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult,
-                                       const QString& strText)
+                                       const QString& strText, bool bOwn)
 {
+    const bool bCounted = bOwn && m_nDealPending > 0;
+    if (bCounted) {
+        --m_nDealPending;
+        if (nResult != 0) {
+            ++m_nDealFailed;
+            m_nDealError = nResult;
+        }
+    }
+    // The outcome of our handling once its last answer is in; a notice of a handling made
+    // elsewhere tells nothing while ours are being answered.
+    const auto tell = [&] {
+        if (!bCounted) {
+            if (m_nDealPending == 0)
+                Toast(nResult != 0 ? tr("Alarm process failed (error %1).").arg(nResult)
+                                   : tr("Alarm process successfully!"));
+            return;
+        }
+        if (m_nDealPending > 0)
+            return;
+        if (m_nDealFailed == 0)
+            Toast(tr("Alarm process successfully!"));
+        else if (m_nDealSent == 1)
+            Toast(tr("Alarm process failed (error %1).").arg(m_nDealError));
+        else
+            Toast(tr("%1 of %2 alarms could not be processed (error %3).")
+                      .arg(m_nDealFailed)
+                      .arg(m_nDealSent)
+                      .arg(m_nDealError));
+    };
     if (nResult != 0) {
-        Toast(tr("Alarm process failed (error %1).").arg(nResult));
+        tell();
         return;
     }
     const int nState = StateOfMask(nMask);
@@ -466,12 +503,13 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
         // An unknown mask leaves the alarm as it was.
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "alarm centre: unknown handling mask %lld",
                 static_cast<long long>(nMask));
+        tell();
         return;
     }
     m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
     m_pQuery->UpdateDealWithState(strAlarmId.toStdString(), nState, strText);
     m_pDetail->SetDealState(strAlarmId.toStdString(), nState, strText);
-    Toast(tr("Alarm process successfully!"));
+    tell();
 }
 
 void QAlarmManageCtrl::OnDbClicked(const AlarmInfoPtr& info)

@@ -272,6 +272,11 @@
         <source>Alarm process successfully!</source>
         <translation>The alarm was handled.</translation>
     </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" />
+        <source>%1 of %2 alarms could not be processed (error %3).</source>
+        <translation>%1 of %2 alarms could not be handled (error %3).</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageDetailInfoDlg</name>

@@ -272,6 +272,11 @@
         <source>Alarm process successfully!</source>
         <translation>报警处理成功！</translation>
     </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" />
+        <source>%1 of %2 alarms could not be processed (error %3).</source>
+        <translation>%2 条报警中有 %1 条处理失败（错误 %3）。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageDetailInfoDlg</name>
