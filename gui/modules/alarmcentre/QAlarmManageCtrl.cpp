@@ -23,6 +23,7 @@
 #include "client/components/IAlarmAnalyse.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -139,7 +140,13 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     m_pStack = new QStackedWidget(this);
     m_pShow = new QAlarmManageAlarmShowDlg(m_pStack);
     m_pQuery = new QAlarmManageAlarmQueryDlg(m_pStack);
-    m_pSystem = new QAlarmSystemEventDlg(1000, m_pStack);
+    {
+        QIniSettings settings(QAppPaths::SettingsFile());
+        m_pSystem = new QAlarmSystemEventDlg(
+            settings.ReadInt(QStringLiteral("SystemEvent"), QStringLiteral("maxcount"),
+                             QAlarmSystemEventDlg::kDefaultMaxCount),
+            m_pStack);
+    }
     m_pState = new QAlarmSystemEventDlg(1000, m_pStack);
     m_pStack->addWidget(m_pShow);
     m_pStack->addWidget(m_pQuery);

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "gui/common/QCommon.h"
+#include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
 
 #include <algorithm>
 
@@ -84,7 +85,8 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
         case FieldState:
             return GetDealWithStateText(a.m_nDealState);
         case FieldType:
-            return AlarmTypeName(a.m_nAlarmType);
+            return m_layout == EventColumns ? QAlarmSystemEventDlg::EventName(a.m_nAlarmType)
+                                            : AlarmTypeName(a.m_nAlarmType);
         case FieldTime:
             return a.m_alarmTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         case FieldStatus:
