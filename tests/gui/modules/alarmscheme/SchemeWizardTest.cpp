@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <vector>
@@ -16,6 +17,7 @@
 #include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
+#include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
 #include "gui/support/TestPageServices.h"
@@ -232,6 +234,33 @@ TEST_F(SchemeWizardTest, SourceRowsCheckTogetherAndGoWhenRemoved)
     page->SearchEdit()->setText(QStringLiteral("Camera 1"));
     page->OnBnClickedBtnFilter();
     EXPECT_EQ(3, model->rowCount()) << "1, 10 and 11";
+}
+
+// In English the wizard's headers and choices read as words, not as the identifiers they come from.
+TEST(SchemeWizardWords, HeadersReadAsWordsInEnglish)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString(KVA_TRANSLATIONS_DIR) + "/alarmscheme_en.qm"));
+    QCoreApplication::installTranslator(&translator);
+    {
+        QAlarmSchemeGlobalDlg global(nullptr);
+        QAlarmSchemeLinkDlg links(nullptr);
+        const auto header = [](QStandardItemModel* pModel, int nColumn) {
+            return pModel->horizontalHeaderItem(nColumn)->text().trimmed();
+        };
+        const QStringList shown{
+            links.findChild<QPushButton*>("m_btnAlarmSource")->text().trimmed(),
+            header(links.SourceModel(), 1),
+            header(links.VideoPage()->Model(), 1),
+            header(links.VideoPage()->Model(), 3),
+            header(links.ActionPage()->Model(), 3),
+            global.UserSoundButton()->text(),
+        };
+        EXPECT_EQ(QStringList({"Alarm source", "Alarm device", "Linked channel", "Stay time", "Stay time",
+                               "Custom sound"}),
+                  shown);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 }  // namespace
