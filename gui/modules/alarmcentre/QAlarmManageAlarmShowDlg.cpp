@@ -40,13 +40,19 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     m_pCounts = new QLabel(this);
     m_pCounts->setObjectName(QStringLiteral("AlarmCounts"));
     m_pCounts->setTextFormat(Qt::PlainText);
-    m_pHandleNums = new QLabel(this);
-    m_pHandleNums->setObjectName(QStringLiteral("HandleNums"));
-    m_pHandleNums->setTextFormat(Qt::PlainText);
+    auto* pHandleCaption = new QLabel(tr("Unhandle/Handle"), this);
+    m_pUnhandleNum = new QLabel(QStringLiteral("0"), this);
+    m_pUnhandleNum->setObjectName(QStringLiteral("m_labelUnhandleNum"));
+    m_pUnhandleNum->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_pHandleNum = new QLabel(QStringLiteral("0"), this);
+    m_pHandleNum->setObjectName(QStringLiteral("m_labelHandleNum"));
+    m_pHandleNum->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_pDeal = new QPushButton(QObject::tr("Batch Process"), this);
     m_pDeal->setObjectName(QStringLiteral("m_pBtnBatchDealWith"));
     pBar->addWidget(m_pDeal);
-    pBar->addWidget(m_pHandleNums);
+    pBar->addWidget(pHandleCaption);
+    pBar->addWidget(m_pUnhandleNum);
+    pBar->addWidget(m_pHandleNum);
     pBar->addWidget(m_pCounts, 1);
     // One button per tab, its badge the tab's unprocessed alarms.
     for (int n = 0; n < 6; ++n) {
@@ -106,7 +112,7 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     auto* pSelect = new QLabel(tr("Has Selected:"), this);
     m_pSelectNum = new QLabel(QStringLiteral("0"), this);
     m_pSelectNum->setObjectName(QStringLiteral("SelectNum"));
-    auto* pHint = new QLabel(tr("* Double-click an alarm to show its details"), this);
+    auto* pHint = new QLabel(tr("* Dbclick to show detail info"), this);
     for (QLabel* pLabel : {pSelect, m_pSelectNum, pHint})
         pLabel->setProperty("secondary", true);
     pFoot->addWidget(pSelect);
@@ -343,8 +349,8 @@ void QAlarmManageAlarmShowDlg::UpdateCounts()
     const int nUnprocessed = UnprocessedCount();
     QAlarmTableModel* pShown = m_models[m_pTabs->currentIndex()];
     const int nShownUnprocessed = pShown->UnprocessedCount();
-    m_pHandleNums->setText(
-        tr("Unprocessed/Processed %1/%2").arg(nShownUnprocessed).arg(pShown->rowCount() - nShownUnprocessed));
+    m_pUnhandleNum->setText(QString::number(nShownUnprocessed));
+    m_pHandleNum->setText(QString::number(pShown->rowCount() - nShownUnprocessed));
     QString text = tr("Unprocessed %1 / %2").arg(nUnprocessed).arg(TotalCount());
     if (m_nDropped > 0)
         text += tr("   Dropped %1").arg(m_nDropped);

@@ -89,7 +89,9 @@ private:
     QLabel* m_pLevelNums[6] = {};
     QPushButton* m_pDeal = nullptr;
     QLabel* m_pCounts = nullptr;
-    QLabel* m_pHandleNums = nullptr;
+    // The shown tab's unprocessed and processed counts.
+    QLabel* m_pUnhandleNum = nullptr;
+    QLabel* m_pHandleNum = nullptr;
     QLabel* m_pSelectNum = nullptr;
     std::deque<AlarmInfoPtr> m_paused;
     qint64 m_nSN[6] = {};

@@ -96,7 +96,7 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
         case FieldChannel:
             return QString::fromStdString(a.m_strChnName);
         case FieldLevel:
-            return tr("Level %1").arg(a.m_nAlarmLevel);
+            return QStringLiteral("%1%2").arg(tr("Level")).arg(a.m_nAlarmLevel);
         case FieldAlarmId:
             return QString::fromStdString(a.m_strAlarmId);
         case FieldSource:

@@ -194,6 +194,14 @@
         <source>Level</source>
         <translation>Level</translation>
     </message>
+    <message>
+        <source>Unhandle/Handle</source>
+        <translation>Unprocessed/Processed</translation>
+    </message>
+    <message>
+        <source>* Dbclick to show detail info</source>
+        <translation>* Double-click an alarm to show its details</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageCtrl</name>

@@ -194,6 +194,14 @@
         <source>Level</source>
         <translation>级别</translation>
     </message>
+    <message>
+        <source>Unhandle/Handle</source>
+        <translation>未处理/已处理</translation>
+    </message>
+    <message>
+        <source>* Dbclick to show detail info</source>
+        <translation>* 双击查看报警详情</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageCtrl</name>

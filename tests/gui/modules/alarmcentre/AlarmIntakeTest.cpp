@@ -84,7 +84,7 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
     };
     const Row rows[] = {
         {"A1", column(QAlarmTableModel::ColType), "Alarm type 7777"},
-        {"A3", column(QAlarmTableModel::ColLevel), "Level 1"},
+        {"A3", column(QAlarmTableModel::ColLevel), "Level1"},
         {"A3", column(QAlarmTableModel::ColChannel), QString(int(kMaxText), 'x')},
         {"A4", description, QString(int(kMaxText), 'x')},
         {"A4", scheme, QString(int(kMaxText), 'x')},
@@ -185,8 +185,15 @@ TEST(AlarmIntake, OnlyLevelsOneToFiveAreTakenAndAnAlarmWithoutIdGetsTheSerial)
     EXPECT_EQ("4", show.Model(4)->At(0)->m_strAlarmId);
 
     // A handling with an empty remark clears the old one; a state change of an odd level is safe.
+    const auto counts = [&] {
+        return QStringList{show.findChild<QLabel*>("m_labelUnhandleNum")->text(),
+                           show.findChild<QLabel*>("m_labelHandleNum")->text()};
+    };
+    EXPECT_EQ(QStringList({"4", "0"}), counts()) << "the All tab's unprocessed and processed";
     ASSERT_TRUE(show.SetAlarmState("L2", Alarm_DealWith_Resolved, QStringLiteral("checked")));
     EXPECT_EQ("checked", show.Model(2)->At(0)->m_strDealText);
+    EXPECT_EQ(QStringList({"3", "1"}), counts());
+    EXPECT_EQ("Level2", Cell(show.Model(2), 0, QAlarmTableModel::ColLevel));
     ASSERT_TRUE(show.SetAlarmState("L2", Alarm_DealWith_Suggested, QString()));
     EXPECT_EQ("", show.Model(2)->At(0)->m_strDealText);
     EXPECT_FALSE(show.SetAlarmState("L6", Alarm_DealWith_Resolved, QString()));
