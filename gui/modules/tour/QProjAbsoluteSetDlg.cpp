@@ -204,9 +204,8 @@ int QProjAbsoluteSetDlg::LoadProject(const QString& strName)
         if (section.IsEmpty()) {
             m_chLeaveTask->setChecked(true);
             m_cmbTask->setEnabled(true);
-            const int nIndex = m_cmbTask->findData(section.nTaskId);
-            if (nIndex >= 0)
-                m_cmbTask->setCurrentIndex(nIndex);
+            // A leave task gone since is not silently replaced: none is current until one is chosen.
+            m_cmbTask->setCurrentIndex(m_cmbTask->findData(section.nTaskId));
         }
     }
     QList<const TimeSection*> pointers;
@@ -312,6 +311,8 @@ int QProjAbsoluteSetDlg::CheckInput()
     }
     if (strFault.isEmpty() && !m_chLeaveTask->isChecked() && m_pAbsoluteTimeCtrl->GetSections(0).isEmpty())
         strFault = tr("this proj has no task,please addin task item first.");
+    if (strFault.isEmpty() && m_chLeaveTask->isChecked() && m_cmbTask->currentIndex() < 0)
+        strFault = tr("Choose the leave task.");
     if (strFault.isEmpty())
         return 0;
     Tell(strFault);

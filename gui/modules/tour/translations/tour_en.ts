@@ -67,6 +67,11 @@
         <source>The project was not saved (error %1).</source>
         <translation>The project was not saved (error %1).</translation>
     </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Choose the leave task.</source>
+        <translation>Choose the leave task.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskCtrl</name>

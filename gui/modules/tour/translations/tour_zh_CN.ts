@@ -67,6 +67,11 @@
         <source>The project was not saved (error %1).</source>
         <translation>预案未能保存（错误 %1）。</translation>
     </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Choose the leave task.</source>
+        <translation>请选择离开任务。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTaskCtrl</name>

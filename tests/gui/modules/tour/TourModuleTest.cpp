@@ -507,6 +507,23 @@ TEST_F(TourModule, SectionsAndNamesAreCheckedBeforeTheyReachTheComponent)
         EXPECT_EQ(*c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList(), answers.Texts())
             << c.name.toStdString();
     }
+    // A leave task deleted since loads with none current, and Save waits for a choice.
+    {
+        std::list<SchemeProjectTask> leave(1);
+        leave.front().id = 9999;
+        ASSERT_EQ(0, m_task->AddProject("Gone leave", &leave, 0));
+        QProjAbsoluteSetDlg dlg(m_task);
+        AttachPageServices(&dlg, m_services);
+        ASSERT_EQ(0, dlg.LoadProject("Gone leave"));
+        EXPECT_TRUE(dlg.LeaveBox()->isChecked());
+        EXPECT_EQ(-1, dlg.LeaveTask()->currentIndex());
+        dlg.TimeInput()->ClearRows();
+        Answers answers(*m_services);
+        EXPECT_NE(0, dlg.Save());
+        EXPECT_EQ(QStringList{"Choose the leave task."}, answers.Texts());
+        dlg.LeaveTask()->setCurrentIndex(0);
+        EXPECT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    }
     // Blanks around a name pass on its trimmed form; the leave task is an item of no section.
     std::list<SchemeProjectTask> items;
     int nMode = -1;
