@@ -145,7 +145,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
         m_pSystem = new QAlarmSystemEventDlg(
             settings.ReadInt(QStringLiteral("SystemEvent"), QStringLiteral("maxcount"),
                              QAlarmSystemEventDlg::kDefaultMaxCount),
-            m_pStack);
+            m_pStack, settings.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt());
     }
     m_pState = new QAlarmSystemEventDlg(1000, m_pStack);
     m_pStack->addWidget(m_pShow);
@@ -189,6 +189,8 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+    connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemEventSoundOpen, this,
+            &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
     connect(m_pState, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendStateAlarmCount);
     connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnAlarmsFound, this,
@@ -419,8 +421,6 @@ void QAlarmManageCtrl::OnSystemWaiting()
 {
     std::vector<AlarmInfoPtr> events = m_pSystemIntake->Take();
     m_pSystem->AddEvents(events);
-    if (!events.empty())
-        emit sgnSendSystemAlarmSoundOpen();
 }
 
 void QAlarmManageCtrl::OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms)
@@ -618,6 +618,10 @@ void QAlarmManageCtrl::OnRefreshChanged(bool bPause)
     m_pShow->SetPauseRefresh(bPause);
 }
 
-void QAlarmManageCtrl::CloseSound() {}
+void QAlarmManageCtrl::CloseSound()
+{
+    m_pSystem->StopSound();
+    m_pState->StopSound();
+}
 
 }  // namespace GXM

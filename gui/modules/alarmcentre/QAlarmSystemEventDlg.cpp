@@ -1,12 +1,15 @@
 #include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/common/AlarmWavePlayer.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
@@ -33,8 +36,8 @@ QString StatusWord(const QString& strCode)
 }
 }  // namespace
 
-QAlarmSystemEventDlg::QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent)
-    : QWidget(pParent), m_nMaxCount(nMaxCount < 0 ? kDefaultMaxCount : nMaxCount)
+QAlarmSystemEventDlg::QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent, int nLanguage)
+    : QWidget(pParent), m_nMaxCount(nMaxCount < 0 ? kDefaultMaxCount : nMaxCount), m_nLanguage(nLanguage)
 {
     auto* pLayout = new QVBoxLayout(this);
     m_pModel = new QAlarmTableModel(std::max(1, m_nMaxCount), this, QAlarmTableModel::EventColumns);
@@ -50,6 +53,46 @@ QAlarmSystemEventDlg::QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent)
     for (int c = 0; c < 4; ++c)
         m_pView->setColumnWidth(c, kWidths[c]);
     pLayout->addWidget(m_pView);
+}
+
+QAlarmSystemEventDlg::~QAlarmSystemEventDlg()
+{
+    StopSound();
+}
+
+QString QAlarmSystemEventDlg::SoundFile(int nType) const
+{
+    static const char* const kFiles[] = {"high_temperature.wav",     "raid_degrade.wav",     "server_auto_migrate.wav",
+                                         "server_manual_migrate.wav", "server_status_change.wav",
+                                         "master_to_backup.wav",     "backup_to_master.wav", "backup_abnormal.wav",
+                                         "backup_normal.wav"};
+    if (nType < 1201 || nType > 1209)
+        return QString();
+    return AlarmSoundFolder() + (m_nLanguage == 1 ? QStringLiteral("/sound_zh/") : QStringLiteral("/sound_en/")) +
+           QLatin1String(kFiles[nType - 1201]);
+}
+
+void QAlarmSystemEventDlg::PlaySound(int nType)
+{
+    const QString strFile = SoundFile(nType);
+    if (strFile.isEmpty())
+        return;
+    // The same kind plays its sound again; another kind's replaces it. A missing file is not heard.
+    if (!m_pSound)
+        m_pSound.reset(new CAlarmWavePlayer);
+    m_pSound->Play(QFile::encodeName(strFile).toStdString(), true);
+    m_strPlaying = strFile;
+    emit sgnSystemEventSoundOpen();
+}
+
+void QAlarmSystemEventDlg::StopSound()
+{
+    if (!m_pSound)
+        return;
+    m_pSound->Stop();
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "%s", "QAlarmManageSystemEventDlg::StopSound()");
+    m_pSound.reset();
+    m_strPlaying.clear();
 }
 
 QString QAlarmSystemEventDlg::EventName(int nType)
@@ -127,6 +170,12 @@ void QAlarmSystemEventDlg::AddEvents(const std::vector<AlarmInfoPtr>& events)
         a->m_strAlarmDesc =
             EventText(a->m_nAlarmType, QString::fromStdString(a->m_strAlarmDesc)).toUtf8().toStdString();
     }
+    // The last event of a kind with a sound loops it; events of other kinds leave it playing.
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+        if (!SoundFile((*it)->m_nAlarmType).isEmpty()) {
+            PlaySound((*it)->m_nAlarmType);
+            break;
+        }
     // With no room every row leaves at once; the count goes on.
     if (m_nMaxCount > 0)
         m_pModel->AddAlarms(events);

@@ -2,6 +2,8 @@
 // in words and the page's row limit from the local settings.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
@@ -77,6 +79,10 @@ TEST_F(SystemEventsSim, ServerEventsReadInWordsAndTheSettingBoundsTheirTable)
     }
     EXPECT_EQ(QString::number(pPage->Count()), Cell(pModel, 0, QAlarmTableModel::EvColSN))
         << "a row is numbered by the events since start, not by its place";
+    // The last kind's sound loops until the operator silences the centre.
+    EXPECT_TRUE(pPage->PlayingFile().endsWith("/sound_zh/raid_degrade.wav")) << pPage->PlayingFile().toStdString();
+    m_centre->CloseSound();
+    EXPECT_TRUE(pPage->PlayingFile().isEmpty());
 }
 
 TEST(SystemEventTexts, EachKindPutsItsPartsIntoWords)
@@ -111,6 +117,29 @@ TEST(SystemEventTexts, EachKindPutsItsPartsIntoWords)
     EXPECT_EQ(0, none.Model()->rowCount());
     EXPECT_EQ(1, none.Count());
     EXPECT_EQ(QAlarmSystemEventDlg::kDefaultMaxCount, QAlarmSystemEventDlg(-5).MaxCount());
+}
+
+TEST(SystemEventSounds, EachKindLoopsItsOwnSoundInThePagesLanguage)
+{
+    QAlarmSystemEventDlg page(10, nullptr, 2);
+    EXPECT_TRUE(page.SoundFile(1205).endsWith("/sound_en/server_status_change.wav"));
+    EXPECT_TRUE(page.SoundFile(1299).isEmpty());
+    QSignalSpy opened(&page, &QAlarmSystemEventDlg::sgnSystemEventSoundOpen);
+    const auto event = [](int nType) {
+        auto a = std::make_shared<GXM::Alarm_Info>();
+        a->m_nAlarmType = nType;
+        return a;
+    };
+    page.AddEvents({event(1205)});
+    EXPECT_EQ(page.SoundFile(1205), page.PlayingFile());
+    page.AddEvents({event(1299)});
+    EXPECT_EQ(page.SoundFile(1205), page.PlayingFile()) << "a kind without a sound leaves the playing one";
+    page.AddEvents({event(1206), event(1299)});
+    EXPECT_EQ(page.SoundFile(1206), page.PlayingFile()) << "another kind's sound replaces it";
+    EXPECT_EQ(2, opened.count());
+    page.StopSound();
+    EXPECT_TRUE(page.PlayingFile().isEmpty());
+    EXPECT_TRUE(QAlarmSystemEventDlg(10, nullptr, 1).SoundFile(1201).endsWith("/sound_zh/high_temperature.wav"));
 }
 
 }  // namespace
