@@ -179,20 +179,12 @@
         <translation>Selected:</translation>
     </message>
     <message>
-        <source>* Double-click an alarm to show its details</source>
-        <translation>* Double-click an alarm to show its details</translation>
-    </message>
-    <message>
         <source>Please select one alarm</source>
         <translation>Tick at least one alarm first.</translation>
     </message>
     <message>
-        <source>Unprocessed/Processed %1/%2</source>
-        <translation>Unprocessed/Processed %1/%2</translation>
-    </message>
-    <message>
         <source>Level</source>
-        <translation>Level</translation>
+        <translation>Level </translation>
     </message>
     <message>
         <source>Unhandle/Handle</source>
@@ -346,7 +338,7 @@ Description: %7</translation>
     <message>
         <location filename="../QAlarmTableModel.cpp" line="69" />
         <source>Level</source>
-        <translation>Level</translation>
+        <translation>Level </translation>
     </message>
     <message>
         <location filename="../QAlarmTableModel.cpp" line="71" />

@@ -179,16 +179,8 @@
         <translation>已选择：</translation>
     </message>
     <message>
-        <source>* Double-click an alarm to show its details</source>
-        <translation>* 双击报警查看详细信息</translation>
-    </message>
-    <message>
         <source>Please select one alarm</source>
         <translation>请选择一条报警</translation>
-    </message>
-    <message>
-        <source>Unprocessed/Processed %1/%2</source>
-        <translation>未处理/已处理 %1/%2</translation>
     </message>
     <message>
         <source>Level</source>
