@@ -20,6 +20,9 @@
 #include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
+#include "gui/common/QSkinPalette.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
 
 namespace {
@@ -261,6 +264,21 @@ TEST(SchemeWizardWords, HeadersReadAsWordsInEnglish)
                   shown);
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// The wizard's first page stands on the skin's panel, so its light texts read.
+TEST(SchemeWizardLook, TheFirstPageIsDarkUnderItsLightTexts)
+{
+    skin_test::SkinnedProgram skin;
+    ASSERT_TRUE(skin.HasSheet());
+    QAlarmSchemeConfigDlg dlg(nullptr);
+    ASSERT_TRUE(live_test::Show(dlg, 1100, 768));
+    const QImage look = skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-first-page-skinned");
+    // A strip of the page beside its fields, left of the name's caption, holds no light ground.
+    const QRect page = QRect(QPoint(0, 0), look.size()).adjusted(4, 60, -4, -60);
+    const QColor light(0xf0, 0xf0, 0xf0);
+    EXPECT_LT(skin_test::CountNear(look, page, light, 24), page.width() * page.height() / 20)
+        << "most of the page is the default light grey";
 }
 
 }  // namespace
