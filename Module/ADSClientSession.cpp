@@ -194,8 +194,16 @@ int ADSClientSession::ConfirmSource(const char* channelId, int type, std::string
         record.reset(new DGP::DoorCtrlChannelInfo);
     else
         record.reset(new DGP::EncChannelInfo);
-    if (org->GetChannelInfo(channelId, *record) != 0)
-        return RWSDK_RET_UNKNOW_CHANNEL;
+    if (org->GetChannelInfo(channelId, *record) != 0) {
+        // A checkpoint's lane is kept apart from the plain encoder channels.
+        DGP::BayChannelInfo bay;
+        if (!dynamic_cast<DGP::EncChannelInfo*>(record.get()) ||
+            org->GetChannelInfoEx(channelId, &bay, sizeof bay) != 0)
+            return RWSDK_RET_UNKNOW_CHANNEL;
+        device = bay.m_strDevCode;
+        channel = bay.m_nChannelIndex;
+        return 0;
+    }
     device = record->m_strDevCode;
     channel = record->m_nChannelIndex;
     return 0;

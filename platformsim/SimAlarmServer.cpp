@@ -2,6 +2,7 @@
 // answered as fixed records.
 #include "platformsim/SimAlarmServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -268,6 +269,21 @@ void SimAlarmServer::InstallHandlers()
                                                     strnlen(update->m_szMessage, sizeof update->m_szMessage));
                                   return CFLMessage::CreateResponseFor(request, 200, "OK");
                               }
+                          const std::string device(update->m_szDevId,
+                                                   strnlen(update->m_szDevId, sizeof update->m_szDevId));
+                          if (!id.empty() && std::find(m_foreignDevices.begin(), m_foreignDevices.end(),
+                                                       device) != m_foreignDevices.end()) {
+                              Alarm a;
+                              a.alarmId = id;
+                              a.deviceId = device;
+                              a.channel = update->m_nChannelNo;
+                              a.type = update->m_nType;
+                              a.dealMask = update->m_nAlarmLevel;
+                              a.dealText.assign(update->m_szMessage,
+                                                strnlen(update->m_szMessage, sizeof update->m_szMessage));
+                              m_foreign.push_back(a);
+                              return CFLMessage::CreateResponseFor(request, 200, "OK");
+                          }
                           // The server knows no such alarm.
                           return CFLMessage::CreateResponseFor(request, 404, "Not Found");
                       });
@@ -436,6 +452,18 @@ std::vector<SimAlarmServer::Alarm> SimAlarmServer::Kept()
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_kept;
+}
+
+void SimAlarmServer::AcceptHandlingsOf(const std::string& deviceId)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_foreignDevices.push_back(deviceId);
+}
+
+std::vector<SimAlarmServer::Alarm> SimAlarmServer::ForeignHandlings()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_foreign;
 }
 
 std::string AlarmRecords(const std::vector<SimAlarmServer::Alarm>& alarms, const std::string& channelId)

@@ -63,6 +63,10 @@ public:
     // the next one of the rotation (called on the demo's thread).
     void SetDemoFilter(std::function<bool(const Alarm&)> allow) { m_demoFilter = std::move(allow); }
     std::vector<Alarm> Kept();
+    // Alarms of this device reach clients from another server (a checkpoint's
+    // from the picture server): their handlings are taken and kept apart.
+    void AcceptHandlingsOf(const std::string& deviceId);
+    std::vector<Alarm> ForeignHandlings();
     // The demo's past day, kept for the history and not reported: the
     // corridor camera's alarms, more than a page of a history search holds.
     static constexpr int kDemoHistoryCount = 620;
@@ -90,6 +94,8 @@ private:
     ServerRoleSim m_role;
     std::mutex m_mutex;
     std::vector<Alarm> m_kept;
+    std::vector<std::string> m_foreignDevices;
+    std::vector<Alarm> m_foreign;
     uint64_t m_nNextId = 1;
     uint64_t m_nDemoStep = 0;
     std::atomic<bool> m_bStop{false};

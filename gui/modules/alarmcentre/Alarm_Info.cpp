@@ -25,7 +25,7 @@ Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link)
     // A channel id reads "device$unit$..": its device is the first field.
     const size_t cut = link.sourceId.find('$');
     info.m_strDevId = Cut(cut == std::string::npos ? link.sourceId : link.sourceId.substr(0, cut));
-    info.m_nAlarmLevel = link.grade >= 1 && link.grade <= 5 ? link.grade : 1;
+    info.m_nAlarmLevel = link.grade;
     for (const auto& video : link.videos)
         info.m_vecLinkRes.push_back(video.first);
     info.m_strAlarmId = Cut(link.alarmId);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,12 +25,6 @@
 namespace GXM {
 
 namespace {
-// A badge reads its count up to 99.
-QString BadgeText(int nCount)
-{
-    return nCount > 99 ? QStringLiteral("99+") : QString::number(nCount);
-}
-
 void SetBold(QWidget* pWidget, bool bBold)
 {
     QFont font = pWidget->font();
@@ -45,13 +40,19 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     m_pCounts = new QLabel(this);
     m_pCounts->setObjectName(QStringLiteral("AlarmCounts"));
     m_pCounts->setTextFormat(Qt::PlainText);
-    m_pHandleNums = new QLabel(this);
-    m_pHandleNums->setObjectName(QStringLiteral("HandleNums"));
-    m_pHandleNums->setTextFormat(Qt::PlainText);
+    auto* pHandleCaption = new QLabel(tr("Unhandle/Handle"), this);
+    m_pUnhandleNum = new QLabel(QStringLiteral("0"), this);
+    m_pUnhandleNum->setObjectName(QStringLiteral("m_labelUnhandleNum"));
+    m_pUnhandleNum->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_pHandleNum = new QLabel(QStringLiteral("0"), this);
+    m_pHandleNum->setObjectName(QStringLiteral("m_labelHandleNum"));
+    m_pHandleNum->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_pDeal = new QPushButton(QObject::tr("Batch Process"), this);
     m_pDeal->setObjectName(QStringLiteral("m_pBtnBatchDealWith"));
     pBar->addWidget(m_pDeal);
-    pBar->addWidget(m_pHandleNums);
+    pBar->addWidget(pHandleCaption);
+    pBar->addWidget(m_pUnhandleNum);
+    pBar->addWidget(m_pHandleNum);
     pBar->addWidget(m_pCounts, 1);
     // One button per tab, its badge the tab's unprocessed alarms.
     for (int n = 0; n < 6; ++n) {
@@ -111,7 +112,7 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     auto* pSelect = new QLabel(tr("Has Selected:"), this);
     m_pSelectNum = new QLabel(QStringLiteral("0"), this);
     m_pSelectNum->setObjectName(QStringLiteral("SelectNum"));
-    auto* pHint = new QLabel(tr("* Double-click an alarm to show its details"), this);
+    auto* pHint = new QLabel(tr("* Dbclick to show detail info"), this);
     for (QLabel* pLabel : {pSelect, m_pSelectNum, pHint})
         pLabel->setProperty("secondary", true);
     pFoot->addWidget(pSelect);
@@ -172,6 +173,22 @@ void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
 
 void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
 {
+    std::vector<AlarmInfoPtr> accepted;
+    accepted.reserve(alarms.size());
+    for (const AlarmInfoPtr& a : alarms) {
+        // A level the table has no tab for is not taken, nor counted.
+        if (!a || a->m_nAlarmLevel < 1 || a->m_nAlarmLevel > 5)
+            continue;
+        ++m_nSerial;
+        if (a->m_strAlarmId.empty())
+            a->m_strAlarmId = std::to_string(m_nSerial);
+        accepted.push_back(a);
+    }
+    TakeAlarms(accepted);
+}
+
+void QAlarmManageAlarmShowDlg::TakeAlarms(const std::vector<AlarmInfoPtr>& alarms)
+{
     if (m_bPause) {
         if (alarms.empty())
             return;
@@ -190,9 +207,26 @@ void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms
         a->m_nSN = ++m_nSN[nLevel];
         byLevel[nLevel].push_back(a);
     }
-    m_models[0]->AddAlarms(alarms);
-    for (int n = 1; n < 6; ++n)
-        m_models[n]->AddAlarms(byLevel[n]);
+    // The All tab holds what the level tabs hold: an alarm a level lets go
+    // leaves it too, and one a level never took does not reach it.
+    std::vector<AlarmInfoPtr> evicted;
+    for (int n = 1; n < 6; ++n) {
+        std::vector<AlarmInfoPtr> gone = m_models[n]->AddAlarms(byLevel[n]);
+        evicted.insert(evicted.end(), gone.begin(), gone.end());
+    }
+    m_models[0]->RemoveAlarms(evicted);
+    std::vector<AlarmInfoPtr> kept;
+    if (evicted.empty()) {
+        kept = alarms;
+    } else {
+        QSet<const Alarm_Info*> gone;
+        for (const AlarmInfoPtr& a : evicted)
+            gone.insert(a.get());
+        for (const AlarmInfoPtr& a : alarms)
+            if (!gone.contains(a.get()))
+                kept.push_back(a);
+    }
+    m_models[0]->AddAlarms(kept);
     UpdateCounts();
     // Evicted rows take their ticks with them.
     UpdateSelection();
@@ -205,7 +239,7 @@ void QAlarmManageAlarmShowDlg::SetPauseRefresh(bool bPause)
         return;
     std::vector<AlarmInfoPtr> waiting(m_paused.begin(), m_paused.end());
     m_paused.clear();
-    AddAlarms(waiting);
+    TakeAlarms(waiting);
 }
 
 bool QAlarmManageAlarmShowDlg::SetAlarmState(const std::string& strAlarmId, int nState,
@@ -219,10 +253,11 @@ bool QAlarmManageAlarmShowDlg::SetAlarmState(const std::string& strAlarmId, int 
             continue;
         bFound = true;
         a->m_nDealState = nState;
-        if (!strText.isEmpty())
-            a->m_strDealText = strText.toStdString();
+        // The remark is the confirmed one, an empty one too.
+        a->m_strDealText = strText.toStdString();
         pAll->AlarmChanged(a.get());
-        m_models[a->m_nAlarmLevel]->AlarmChanged(a.get());
+        if (a->m_nAlarmLevel >= 1 && a->m_nAlarmLevel <= 5)
+            m_models[a->m_nAlarmLevel]->AlarmChanged(a.get());
         // The handled alarm leaves the selection; the other ticked rows stay ticked.
         for (QAlarmTableModel* pModel : m_models)
             pModel->Uncheck(a.get());
@@ -314,14 +349,14 @@ void QAlarmManageAlarmShowDlg::UpdateCounts()
     const int nUnprocessed = UnprocessedCount();
     QAlarmTableModel* pShown = m_models[m_pTabs->currentIndex()];
     const int nShownUnprocessed = pShown->UnprocessedCount();
-    m_pHandleNums->setText(
-        tr("Unprocessed/Processed %1/%2").arg(nShownUnprocessed).arg(pShown->rowCount() - nShownUnprocessed));
+    m_pUnhandleNum->setText(QString::number(nShownUnprocessed));
+    m_pHandleNum->setText(QString::number(pShown->rowCount() - nShownUnprocessed));
     QString text = tr("Unprocessed %1 / %2").arg(nUnprocessed).arg(TotalCount());
     if (m_nDropped > 0)
         text += tr("   Dropped %1").arg(m_nDropped);
     m_pCounts->setText(text);
     for (int n = 0; n < 6; ++n)
-        m_pLevelNums[n]->setText(BadgeText(m_models[n]->UnprocessedCount()));
+        m_pLevelNums[n]->setText(QString::number(m_models[n]->UnprocessedCount()));
     if (nUnprocessed != m_nLastUnprocessed) {
         m_nLastUnprocessed = nUnprocessed;
         emit sgnAlarmCountChanged(nUnprocessed);

@@ -31,7 +31,9 @@ public:
 
     explicit QAlarmManageAlarmShowDlg(QWidget* pParent = nullptr);
 
-    // Alarms oldest first. While paused they wait (the newest kPausedLimit).
+    // Alarms oldest first. Levels outside 1 to 5 are not taken; an alarm
+    // without an id gets the number of alarms taken so far as its id. While
+    // paused they wait (the newest kPausedLimit).
     void AddAlarms(const std::vector<AlarmInfoPtr>& alarms);
     void SetPauseRefresh(bool bPause);
     // A handling result for this alarm id; false when no row holds it.
@@ -65,6 +67,8 @@ protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    // Accepted alarms into the tabs, or held while paused.
+    void TakeAlarms(const std::vector<AlarmInfoPtr>& alarms);
     void OnDealClicked();
     void OnProcessClicked(int nTab, int nRow);
     void ShowTab(int nTab);
@@ -85,10 +89,14 @@ private:
     QLabel* m_pLevelNums[6] = {};
     QPushButton* m_pDeal = nullptr;
     QLabel* m_pCounts = nullptr;
-    QLabel* m_pHandleNums = nullptr;
+    // The shown tab's unprocessed and processed counts.
+    QLabel* m_pUnhandleNum = nullptr;
+    QLabel* m_pHandleNum = nullptr;
     QLabel* m_pSelectNum = nullptr;
     std::deque<AlarmInfoPtr> m_paused;
     qint64 m_nSN[6] = {};
+    // Alarms taken so far, held ones too.
+    quint64 m_nSerial = 0;
     qint64 m_nDropped = 0;
     qint64 m_nAdded = 0;
     int m_nLastUnprocessed = -1;

@@ -23,6 +23,7 @@
 #include "client/components/IAlarmAnalyse.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/alarmdetail/AlarmDetailVideoPanes.h"
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -139,7 +140,13 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     m_pStack = new QStackedWidget(this);
     m_pShow = new QAlarmManageAlarmShowDlg(m_pStack);
     m_pQuery = new QAlarmManageAlarmQueryDlg(m_pStack);
-    m_pSystem = new QAlarmSystemEventDlg(1000, m_pStack);
+    {
+        QIniSettings settings(QAppPaths::SettingsFile());
+        m_pSystem = new QAlarmSystemEventDlg(
+            settings.ReadInt(QStringLiteral("SystemEvent"), QStringLiteral("maxcount"),
+                             QAlarmSystemEventDlg::kDefaultMaxCount),
+            m_pStack, settings.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt());
+    }
     m_pState = new QAlarmSystemEventDlg(1000, m_pStack);
     m_pStack->addWidget(m_pShow);
     m_pStack->addWidget(m_pQuery);
@@ -182,6 +189,8 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
     connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+    connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemEventSoundOpen, this,
+            &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
     connect(m_pState, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendStateAlarmCount);
     connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnAlarmsFound, this,
@@ -377,8 +386,9 @@ int QAlarmManageCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg)
     const QString strText = QString::fromStdString(Field(info.szMessage, sizeof info.szMessage));
     const qint64 nMask = info.nAlarmLevel;
     const int nResult = msg->m_nResult;
+    const bool bOwn = msg->m_nKind != RWSdk::RWSDK_MSG_KIND_NOTIFY;
     QMetaObject::invokeMethod(
-        this, [=] { OnConfirmResult(strId, nMask, nResult, strText); }, Qt::QueuedConnection);
+        this, [=] { OnConfirmResult(strId, nMask, nResult, strText, bOwn); }, Qt::QueuedConnection);
     return 0;
 }
 
@@ -411,8 +421,6 @@ void QAlarmManageCtrl::OnSystemWaiting()
 {
     std::vector<AlarmInfoPtr> events = m_pSystemIntake->Take();
     m_pSystem->AddEvents(events);
-    if (!events.empty())
-        emit sgnSendSystemAlarmSoundOpen();
 }
 
 void QAlarmManageCtrl::OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms)
@@ -437,6 +445,9 @@ void QAlarmManageCtrl::OnDealWithText(int, int nState, const std::vector<AlarmIn
         return;
     }
     int nFailed = 0;
+    // A new handling starts a new account, unless the last one is still being answered.
+    if (m_nDealPending == 0)
+        m_nDealSent = m_nDealFailed = m_nDealError = 0;
     for (const AlarmInfoPtr& a : alarms) {
         RWSdk::AlarmConfirmInfo info;
         wbl::DStr::strcpy_x(info.szChannelId, sizeof info.szChannelId, a->m_strChnId.c_str());
@@ -447,18 +458,51 @@ void QAlarmManageCtrl::OnDealWithText(int, int nState, const std::vector<AlarmIn
         info.nAlarmType = a->m_nAlarmType;
         info.nStatus = a->m_nAlarmStatus;
         wbl::DStr::strcpy_x(info.szMessage, sizeof info.szMessage, text.constData());
-        if (m_pAlarm->ConfirmAlarm(&info) < 0)
+        if (m_pAlarm->ConfirmAlarm(&info) < 0) {
             ++nFailed;
+            continue;
+        }
+        ++m_nDealPending;
+        ++m_nDealSent;
     }
     if (nFailed)
         Toast(tr("%1 alarms could not be sent for handling.").arg(nFailed));
 }
 
 void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult,
-                                       const QString& strText)
+                                       const QString& strText, bool bOwn)
 {
+    const bool bCounted = bOwn && m_nDealPending > 0;
+    if (bCounted) {
+        --m_nDealPending;
+        if (nResult != 0) {
+            ++m_nDealFailed;
+            m_nDealError = nResult;
+        }
+    }
+    // The outcome of our handling once its last answer is in; a notice of a handling made
+    // elsewhere tells nothing while ours are being answered.
+    const auto tell = [&] {
+        if (!bCounted) {
+            if (m_nDealPending == 0)
+                Toast(nResult != 0 ? tr("Alarm process failed (error %1).").arg(nResult)
+                                   : tr("Alarm process successfully!"));
+            return;
+        }
+        if (m_nDealPending > 0)
+            return;
+        if (m_nDealFailed == 0)
+            Toast(tr("Alarm process successfully!"));
+        else if (m_nDealSent == 1)
+            Toast(tr("Alarm process failed (error %1).").arg(m_nDealError));
+        else
+            Toast(tr("%1 of %2 alarms could not be processed (error %3).")
+                      .arg(m_nDealFailed)
+                      .arg(m_nDealSent)
+                      .arg(m_nDealError));
+    };
     if (nResult != 0) {
-        Toast(tr("Alarm process failed (error %1).").arg(nResult));
+        tell();
         return;
     }
     const int nState = StateOfMask(nMask);
@@ -466,12 +510,13 @@ void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, 
         // An unknown mask leaves the alarm as it was.
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "alarm centre: unknown handling mask %lld",
                 static_cast<long long>(nMask));
+        tell();
         return;
     }
     m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
     m_pQuery->UpdateDealWithState(strAlarmId.toStdString(), nState, strText);
     m_pDetail->SetDealState(strAlarmId.toStdString(), nState, strText);
-    Toast(tr("Alarm process successfully!"));
+    tell();
 }
 
 void QAlarmManageCtrl::OnDbClicked(const AlarmInfoPtr& info)
@@ -573,6 +618,10 @@ void QAlarmManageCtrl::OnRefreshChanged(bool bPause)
     m_pShow->SetPauseRefresh(bPause);
 }
 
-void QAlarmManageCtrl::CloseSound() {}
+void QAlarmManageCtrl::CloseSound()
+{
+    m_pSystem->StopSound();
+    m_pState->StopSound();
+}
 
 }  // namespace GXM

@@ -124,7 +124,9 @@ private:
     void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);
     void OnDealWithText(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms,
                         const QString& strText);
-    void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
+    // bOwn: the answer to one of our own handlings, not a notice of one made elsewhere.
+    void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText,
+                         bool bOwn = true);
     void OnDbClicked(const AlarmInfoPtr& info);
     void RequestIvsPicture(const Alarm_Info& info);
     void OnIvsPicture(int nSequence, int nResult, const QString& strLocalPath);
@@ -154,6 +156,12 @@ private:
     QElapsedTimer m_drained;
     QTimer* m_pDrainTimer = nullptr;
     bool m_bDisabled = false;
+    // The handlings sent and not answered yet, and how those answered fared:
+    // the outcome is told once all are in, a failure never hidden by a later success.
+    int m_nDealPending = 0;
+    int m_nDealSent = 0;
+    int m_nDealFailed = 0;
+    int m_nDealError = 0;
     // The picture download the detail window waits for.
     int m_nIvsPicSeq = -1;
     bool m_bMultiCast = false;

@@ -2,32 +2,63 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
 class QTableView;
 
 namespace GXM {
 
+class CAlarmWavePlayer;
 class QAlarmTableModel;
 
-// The platform's own events (servers going off line and back), newest first.
+// The platform's own events (server warnings, migrations, status changes,
+// switch-overs), newest first, their texts in words.
 class QAlarmSystemEventDlg : public QWidget {
     Q_OBJECT
 public:
-    // A limit below 1 (a bad setting) means the default.
-    explicit QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent = nullptr);
+    static constexpr int kDefaultMaxCount = 1000;
+    // The row limit: 0 keeps no row (the count goes on); below 0 (a bad setting) the default.
+    // nLanguage: 1 plays the Chinese sounds, any other the English ones.
+    explicit QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent = nullptr, int nLanguage = 1);
+    ~QAlarmSystemEventDlg() override;
 
+    // Counts each event, numbers it and rewrites its text for its kind.
     void AddEvents(const std::vector<AlarmInfoPtr>& events);
     void SetTableEnabled(bool bEnable);
-    int Count() const;
+    // Stops the looping sound of the last event kind.
+    void StopSound();
+    // The sound file of an event kind in this page's language, empty for a kind without one.
+    QString SoundFile(int nType) const;
+    // The file that loops now (or last looped), empty when stopped.
+    QString PlayingFile() const { return m_strPlaying; }
+    // Events since the page was made.
+    int Count() const { return m_nCount; }
+    int MaxCount() const { return m_nMaxCount; }
     QAlarmTableModel* Model() const { return m_pModel; }
+
+    // The name of an event kind (1201 to 1209), empty for any other type.
+    static QString EventName(int nType);
+    // The event's information text as the operator reads it: its ","-separated
+    // parts put into words for the kinds that carry them; other texts as they came.
+    static QString EventText(int nType, const QString& strInfo);
 
 signals:
     void sgnSystemAlarmCount(int nCount);
+    // A sound was started.
+    void sgnSystemEventSoundOpen();
 
 private:
+    void PlaySound(int nType);
+
     QTableView* m_pView = nullptr;
     QAlarmTableModel* m_pModel = nullptr;
+    int m_nMaxCount = kDefaultMaxCount;
+    int m_nCount = 0;
+    int m_nLanguage = 1;
+    std::unique_ptr<CAlarmWavePlayer> m_pSound;
+    QString m_strPlaying;
 };
 
 }  // namespace GXM

@@ -2,8 +2,10 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QSet>
 
 #include "gui/common/QCommon.h"
+#include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
 
 #include <algorithm>
 
@@ -83,7 +85,8 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
         case FieldState:
             return GetDealWithStateText(a.m_nDealState);
         case FieldType:
-            return AlarmTypeName(a.m_nAlarmType);
+            return m_layout == EventColumns ? QAlarmSystemEventDlg::EventName(a.m_nAlarmType)
+                                            : AlarmTypeName(a.m_nAlarmType);
         case FieldTime:
             return a.m_alarmTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         case FieldStatus:
@@ -93,7 +96,7 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
         case FieldChannel:
             return QString::fromStdString(a.m_strChnName);
         case FieldLevel:
-            return tr("Level %1").arg(a.m_nAlarmLevel);
+            return QStringLiteral("%1%2").arg(tr("Level")).arg(a.m_nAlarmLevel);
         case FieldAlarmId:
             return QString::fromStdString(a.m_strAlarmId);
         case FieldSource:
@@ -134,22 +137,23 @@ bool QAlarmTableModel::setData(const QModelIndex& index, const QVariant& value, 
     return true;
 }
 
-void QAlarmTableModel::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
+std::vector<AlarmInfoPtr> QAlarmTableModel::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
 {
+    std::vector<AlarmInfoPtr> evicted;
     if (alarms.empty())
-        return;
+        return evicted;
     if (m_bAppend) {
         const size_t nRoom =
             static_cast<size_t>(m_nLimit) - std::min(m_rows.size(), static_cast<size_t>(m_nLimit));
         const size_t nTake = std::min(alarms.size(), nRoom);
         if (nTake == 0)
-            return;
+            return evicted;
         const int nAt = static_cast<int>(m_rows.size());
         beginInsertRows(QModelIndex(), nAt, nAt + static_cast<int>(nTake) - 1);
         for (size_t i = 0; i < nTake; ++i)
             m_rows.push_back(alarms[i]);
         endInsertRows();
-        return;
+        return evicted;
     }
     // Of a batch larger than the table only the newest fit.
     const size_t nTake = std::min(alarms.size(), static_cast<size_t>(m_nLimit));
@@ -159,6 +163,7 @@ void QAlarmTableModel::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
         beginRemoveRows(QModelIndex(), static_cast<int>(nKeep), static_cast<int>(m_rows.size()) - 1);
         while (m_rows.size() > nKeep) {
             m_checked.remove(m_rows.back().get());
+            evicted.push_back(m_rows.back());
             m_rows.pop_back();
         }
         endRemoveRows();
@@ -167,6 +172,49 @@ void QAlarmTableModel::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
     for (size_t i = nFirst; i < alarms.size(); ++i)
         m_rows.push_front(alarms[i]);
     endInsertRows();
+    // Of a batch larger than the table the oldest never got a row.
+    for (size_t i = 0; i < nFirst; ++i)
+        evicted.push_back(alarms[i]);
+    return evicted;
+}
+
+void QAlarmTableModel::RemoveAlarms(const std::vector<AlarmInfoPtr>& alarms)
+{
+    if (alarms.empty() || m_rows.empty())
+        return;
+    QSet<const Alarm_Info*> gone;
+    for (const AlarmInfoPtr& a : alarms)
+        gone.insert(a.get());
+    // Runs of leaving rows, bottom first so the rows above keep their numbers.
+    std::vector<std::pair<int, int>> runs;
+    for (int nRow = static_cast<int>(m_rows.size()) - 1; nRow >= 0; --nRow) {
+        if (!gone.contains(m_rows[static_cast<size_t>(nRow)].get()))
+            continue;
+        if (!runs.empty() && runs.back().first == nRow + 1)
+            runs.back().first = nRow;
+        else
+            runs.emplace_back(nRow, nRow);
+    }
+    if (runs.empty())
+        return;
+    const auto drop = [&](int nFirst, int nLast) {
+        for (int n = nFirst; n <= nLast; ++n)
+            m_checked.remove(m_rows[static_cast<size_t>(n)].get());
+        m_rows.erase(m_rows.begin() + nFirst, m_rows.begin() + nLast + 1);
+    };
+    // Many scattered runs cost a view more one by one than all at once.
+    if (runs.size() > 64) {
+        beginResetModel();
+        for (const auto& r : runs)
+            drop(r.first, r.second);
+        endResetModel();
+        return;
+    }
+    for (const auto& r : runs) {
+        beginRemoveRows(QModelIndex(), r.first, r.second);
+        drop(r.first, r.second);
+        endRemoveRows();
+    }
 }
 
 void QAlarmTableModel::Reset(const std::vector<AlarmInfoPtr>& alarms)

@@ -45,8 +45,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // Alarms oldest first; they go on top, the newest topmost.
-    void AddAlarms(const std::vector<AlarmInfoPtr>& alarms);
+    // Alarms oldest first; they go on top, the newest topmost. Returns the
+    // rows that left the bottom to make room.
+    std::vector<AlarmInfoPtr> AddAlarms(const std::vector<AlarmInfoPtr>& alarms);
+    // Takes these alarms' rows out (alarms another table let go).
+    void RemoveAlarms(const std::vector<AlarmInfoPtr>& alarms);
     // Replaces every row (a tab shown again).
     void Reset(const std::vector<AlarmInfoPtr>& alarms);
     // The row of this alarm changed (its state).

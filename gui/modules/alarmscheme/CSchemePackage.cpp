@@ -75,7 +75,8 @@ std::string CSchemePackage::Encode(const std::vector<std::string>& texts)
 
 CSchemePackage::Error CSchemePackage::Decode(const std::string& bytes, std::vector<std::string>& texts)
 {
-    std::vector<std::string> read;
+    // Texts read before a fault stay: a row the rules refuse ends the reading.
+    std::vector<std::string>& read = texts;
     size_t pos = 0;
     unsigned long long count = 0;
     if (bytes.empty())
@@ -83,9 +84,10 @@ CSchemePackage::Error CSchemePackage::Decode(const std::string& bytes, std::vect
     Error error = ReadNumber(bytes, pos, count);
     if (error != NO_ERROR)
         return error;
-    // Each entry takes at least three bytes.
-    if (count > (bytes.size() - pos) / 3)
-        return count > static_cast<unsigned long long>(kMaxFileBytes) ? ERR_TOO_LARGE : ERR_TRUNCATED;
+    // A count no file of the size limit can hold is refused at once; any other
+    // runs out with the bytes there.
+    if (count > static_cast<unsigned long long>(kMaxFileBytes))
+        return ERR_TOO_LARGE;
     for (unsigned long long n = 0; n < count; ++n) {
         unsigned long long length = 0;
         if (pos >= bytes.size())
@@ -114,7 +116,6 @@ CSchemePackage::Error CSchemePackage::Decode(const std::string& bytes, std::vect
         ++pos;
         read.push_back(UpToZero(text));
     }
-    texts.insert(texts.end(), read.begin(), read.end());
     return NO_ERROR;
 }
 

@@ -21,7 +21,8 @@ public:
     void AppendTo(CSchemePackage* other) const;
     // Written whole through a temporary file; an empty list leaves the file alone.
     int Save(const std::string& path);
-    // Appends the file's texts only when the whole file is sound.
+    // Appends the file's texts; at the first row the rules refuse it stops with -1,
+    // the texts before that row appended.
     int Load(const std::string& path);
 
     const std::vector<std::string>& Texts() const { return m_texts; }
@@ -32,6 +33,7 @@ public:
 
     // The file's bytes of a list of texts, and the texts of a file's bytes.
     static std::string Encode(const std::vector<std::string>& texts);
+    // Appends the texts read before any fault.
     static Error Decode(const std::string& bytes, std::vector<std::string>& texts);
 
 private:

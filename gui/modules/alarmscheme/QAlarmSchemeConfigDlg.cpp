@@ -10,6 +10,7 @@
 #include "QAlarmSchemePages.h"
 #include "QAlarmSchemeSourceDlg.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSkinPalette.h"
 
 namespace GXM {
 
@@ -17,6 +18,12 @@ QAlarmSchemeConfigDlg::QAlarmSchemeConfigDlg(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QAlarmSchemeConfigDlg"));
     setWindowTitle(tr("QAlarmSchemeConfigDlg"));
+    // The skin's panel under the wizard's light texts, its pages and their scrolled contents too.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QSkinPalette::Fill(QStringLiteral(
+        "#QAlarmSchemeConfigDlg, QWidget#QAlarmSchemeGlobalDlg, QWidget#QAlarmSchemeSourceDlg, "
+        "QWidget#QAlarmSchemeLinkDlg, QScrollArea#scrollArea, QWidget#qt_scrollarea_viewport, "
+        "QWidget#scrollAreaWidgetContents { background-color: @panel; }")));
     auto* top = new QVBoxLayout(this);
     top->setSpacing(0);
     top->setContentsMargins(9, 0, 9, 0);

@@ -755,8 +755,9 @@ void QAlarmSchemeLinkActionDlg::OnBnClickedBtnAdd()
     }
     int refused = 0;
     for (TreeItem* item : channels) {
-        // Every output is checked for the right, also those of alarm hosts.
-        if (!m_pDeviceInfo->IsRight(item->GetId().c_str(), 128, 4)) {
+        // Every output is checked for the right but those of dynamic-environment hosts,
+        // whose controls carry no alarm-output right.
+        if (item->GetDevType() != 801 && !m_pDeviceInfo->IsRight(item->GetId().c_str(), 128, 4)) {
             ++refused;
             m_pDeviceTree->SetItemChecked(item, false, true);
             continue;

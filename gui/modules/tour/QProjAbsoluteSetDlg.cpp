@@ -1,187 +1,373 @@
 #include "gui/modules/tour/QProjAbsoluteSetDlg.h"
 
-#include <QFormLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTime>
 #include <QVBoxLayout>
 
-#include <string>
+#include <list>
+#include <vector>
 
 #include "client/components/ITaskComponent.h"
+#include "client/components/SchemeRecords.h"
+#include "client/components/TaskRecords.h"
+#include "gui/common/IPageServices.h"
+#include "gui/common/QSkinPalette.h"
+#include "gui/common/QCommonCtrl/QAbsoluteTimeCtrl.h"
+#include "gui/common/QCommonCtrl/QThumbWidget.h"
+#include "gui/common/QCommonCtrl/QTimeInputDlg.h"
+#include "gui/modules/tour/QProjRelativeSetThumb.h"
 
 namespace GXM {
 
-QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent)
-    : QWidget(pParent), m_pTask(pTask)
+namespace {
+QPushButton* PageButton(QWidget* pParent, const char* pszName, const QString& strText)
 {
+    auto* pButton = new QPushButton(strText, pParent);
+    pButton->setObjectName(QLatin1String(pszName));
+    pButton->setMinimumSize(75, 24);
+    return pButton;
+}
+}  // namespace
+
+QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QProjAbsoluteSetDlg"));
     setWindowTitle(tr("Project by time of day"));
+    // The skin's panel under the page's light texts.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QSkinPalette::Fill(QStringLiteral("#QProjAbsoluteSetDlg { background-color: @panel; }")));
     auto* pLayout = new QVBoxLayout(this);
-    auto* pForm = new QFormLayout;
-    m_pName = new QLineEdit(this);
-    pForm->addRow(tr("Name"), m_pName);
-    pLayout->addLayout(pForm);
-    m_pTable = new QTableWidget(0, 3, this);
-    m_pTable->setHorizontalHeaderLabels({tr("Task"), tr("From"), tr("To")});
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    pLayout->addWidget(m_pTable, 1);
-    m_pError = new QLabel(this);
-    m_pError->setTextFormat(Qt::PlainText);
-    pLayout->addWidget(m_pError);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch(1);
-    m_btnOK = new QPushButton(tr("Save"), this);
-    m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
-    m_btnCancel = new QPushButton(tr("Cancel"), this);
-    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
-    for (QPushButton* pButton : {m_btnOK, m_btnCancel}) {
-        pButtons->addWidget(pButton);
-        connect(pButton, &QPushButton::clicked, this, &QProjAbsoluteSetDlg::OnBtnClicked);
-    }
-    pLayout->addLayout(pButtons);
+    pLayout->setSpacing(6);
+
+    auto* pHead = new QWidget(this);
+    pHead->setObjectName(QStringLiteral("horizontalWidget"));
+    pHead->setFixedHeight(45);
+    auto* pHeadLayout = new QHBoxLayout(pHead);
+    pHeadLayout->setSpacing(6);
+    auto* pIcon = new QLabel(pHead);
+    pIcon->setObjectName(QStringLiteral("labIcon"));
+    pIcon->setFixedSize(24, 24);
+    auto* pCaption = new QLabel(tr("ProName"), pHead);
+    pCaption->setObjectName(QStringLiteral("label"));
+    pCaption->setMinimumSize(80, 25);
+    m_editPrjName = new QLineEdit(pHead);
+    m_editPrjName->setObjectName(QStringLiteral("m_editPrjName"));
+    m_editPrjName->setFixedWidth(129);
+    pHeadLayout->addWidget(pIcon);
+    pHeadLayout->addWidget(pCaption);
+    pHeadLayout->addWidget(m_editPrjName);
+    pHeadLayout->addStretch(1);
+    pLayout->addWidget(pHead);
+
+    auto* pContainer = new QWidget(this);
+    pContainer->setObjectName(QStringLiteral("wgtContainer"));
+    auto* pMiddle = new QVBoxLayout(pContainer);
+    m_pTimeInputCtrl = new QTimeInputDlg(pContainer);
+    m_pTimeInputCtrl->setObjectName(QStringLiteral("m_pTimeInputCtrl"));
+    pMiddle->addWidget(m_pTimeInputCtrl, 1);
+    m_pAbsoluteTimeCtrl = new QAbsoluteTimeCtrl(pContainer);
+    m_pAbsoluteTimeCtrl->setObjectName(QStringLiteral("m_pAbsoluteTimeCtrl"));
+    m_pAbsoluteTimeCtrl->setFixedHeight(80);
+    m_pAbsoluteTimeCtrl->SetRowCount(1, false);
+    m_pAbsoluteTimeCtrl->SetBackgroundColor(QColor(220, 221, 225));
+    pMiddle->addWidget(m_pAbsoluteTimeCtrl);
+    pLayout->addWidget(pContainer, 1);
+
+    auto* pBottom = new QWidget(this);
+    pBottom->setObjectName(QStringLiteral("horizontalWidget_2"));
+    pBottom->setFixedHeight(45);
+    auto* pBottomLayout = new QHBoxLayout(pBottom);
+    pBottomLayout->setSpacing(6);
+    pBottomLayout->setContentsMargins(1, 0, 0, 0);
+    m_chLeaveTask = new QCheckBox(tr("strat leave time"), pBottom);
+    m_chLeaveTask->setObjectName(QStringLiteral("m_chLeaveTask"));
+    m_cmbTask = new QComboBox(pBottom);
+    m_cmbTask->setObjectName(QStringLiteral("m_cmbTask"));
+    m_cmbTask->setFixedWidth(120);
+    m_cmbTask->setEnabled(false);
+    m_btnSave = PageButton(pBottom, "m_btnSave", tr("Save"));
+    m_btnCancel = PageButton(pBottom, "m_btnCancel", tr("Cance"));
+    pBottomLayout->addWidget(m_chLeaveTask);
+    pBottomLayout->addWidget(m_cmbTask);
+    pBottomLayout->addStretch(1);
+    pBottomLayout->addWidget(m_btnSave);
+    pBottomLayout->addWidget(m_btnCancel);
+    pLayout->addWidget(pBottom);
+
+    connect(m_btnSave, &QPushButton::clicked, this, &QProjAbsoluteSetDlg::OnBtnSaveClicked);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QProjAbsoluteSetDlg::OnBtnCancelClicked);
+    connect(m_pAbsoluteTimeCtrl, &QAbsoluteTimeCtrl::sgnMouseHover, this, &QProjAbsoluteSetDlg::OnTimeBarHover);
+    connect(m_pTimeInputCtrl, &QTimeInputDlg::sgnDataChange, this, &QProjAbsoluteSetDlg::OnDataChange);
+    connect(m_chLeaveTask, &QCheckBox::clicked, this, &QProjAbsoluteSetDlg::OnChLeaveTaskClick);
+    SetTaskComponent(pTask);
 }
 
-void QProjAbsoluteSetDlg::OnBtnClicked()
+void QProjAbsoluteSetDlg::SetTaskComponent(ITaskComponent* pTask)
 {
-    if (sender() == m_btnOK && Save() != 0)
+    if (!pTask)
         return;
-    emit sgnShowTaskCtrl();
+    m_pTask = pTask;
+    RefreshTaskList();
 }
 
 void QProjAbsoluteSetDlg::SetCtrlEnabled(bool bEnabled)
 {
-    m_btnOK->setEnabled(bEnabled);
-    m_btnCancel->setEnabled(bEnabled);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_editPrjName, m_pAbsoluteTimeCtrl, m_chLeaveTask,
+                                                           m_cmbTask, m_btnSave, m_btnCancel})
+        pWidget->setEnabled(bEnabled);
 }
 
-void QProjAbsoluteSetDlg::NewProject()
+void QProjAbsoluteSetDlg::ClearDlg()
 {
-    m_pName->clear();
-    m_pName->setReadOnly(false);
-    m_pTable->setRowCount(0);
-    m_pError->clear();
-    m_bLoaded = false;
+    m_editPrjName->clear();
+    m_chLeaveTask->setChecked(false);
+    m_cmbTask->setEnabled(false);
+    m_pAbsoluteTimeCtrl->ShowHoverTip(false, 0, 0, nullptr, false);
+    m_pAbsoluteTimeCtrl->ClearSections();
+    m_pTimeInputCtrl->ClearRows();
+    m_strError.clear();
+}
+
+void QProjAbsoluteSetDlg::ReloadTasks()
+{
+    m_tasks.clear();
+    if (m_pTask)
+        m_pTask->GetTaskList(&m_tasks);
+}
+
+void QProjAbsoluteSetDlg::RefreshTaskList()
+{
+    if (!m_pTask)
+        return;
+    ReloadTasks();
+    m_cmbTask->clear();
+    QMap<int, QString> names;
+    for (const auto& t : m_tasks) {
+        const QString strName = QString::fromStdString(t.second);
+        m_cmbTask->addItem(strName, t.first);
+        names.insert(t.first, strName);
+    }
+    // The table offers a first section of the first task when it gets its tasks.
+    m_pTimeInputCtrl->ClearRows();
+    m_pTimeInputCtrl->SetTaskMap(names);
+    m_pAbsoluteTimeCtrl->SetTaskMap(names);
+    OnDataChange();
+}
+
+int QProjAbsoluteSetDlg::NewProject()
+{
+    ClearDlg();
+    if (!m_pTask)
+        return -1;
+    RefreshTaskList();
+    if (m_tasks.empty()) {
+        Tell(QObject::tr("no task in this Pro,please add task first."));
+        return -1;
+    }
+    m_mode = Mode::New;
+    m_editPrjName->setEnabled(true);
+    return 0;
 }
 
 void QProjAbsoluteSetDlg::SetProjectName(const QString& strName)
 {
-    m_pName->setText(strName);
+    m_editPrjName->setText(strName);
 }
 
 int QProjAbsoluteSetDlg::LoadProject(const QString& strName)
 {
     std::list<SchemeProjectTask> items;
     int nMode = -1;
-    if (!m_pTask || m_pTask->LoadProjToInfoList(strName.toUtf8().constData(), &items, &nMode) != 0 ||
-        nMode != 0)
+    if (strName.isEmpty() || !m_pTask ||
+        m_pTask->LoadProjToInfoList(strName.toUtf8().constData(), &items, &nMode) != 0 || nMode != 0)
         return -1;
-    m_pName->setText(strName);
-    m_pName->setReadOnly(true);
-    m_pTable->setRowCount(0);
-    // Sections end a second before the minute shown; a deleted task leaves its row empty, to be chosen again.
-    const auto clock = [](uint32_t nSeconds) {
-        return QStringLiteral("%1:%2")
-            .arg(nSeconds / 3600 % 24, 2, 10, QLatin1Char('0'))
-            .arg(nSeconds / 60 % 60, 2, 10, QLatin1Char('0'));
-    };
-    for (const SchemeProjectTask& item : items)
-        AddSection(QString::fromStdString(m_pTask->GetTaskName(static_cast<int>(item.id))),
-                   clock(item.beginTime), clock(item.endTime + 1));
-    m_bLoaded = true;
+    ClearDlg();
+    RefreshTaskList();
+    m_mode = Mode::Edit;
+    m_editPrjName->setText(strName);
+    // A project keeps its name here.
+    m_editPrjName->setEnabled(false);
+    QList<TimeSection> sections;
+    for (const SchemeProjectTask& item : items) {
+        TimeSection section;
+        section.nBegin = static_cast<int32_t>(item.beginTime);
+        section.nEnd = static_cast<int32_t>(item.endTime);
+        section.nTaskId = static_cast<int32_t>(item.id);
+        sections.append(section);
+        if (section.IsEmpty()) {
+            m_chLeaveTask->setChecked(true);
+            m_cmbTask->setEnabled(true);
+            // A leave task gone since is not silently replaced: none is current until one is chosen.
+            m_cmbTask->setCurrentIndex(m_cmbTask->findData(section.nTaskId));
+        }
+    }
+    QList<const TimeSection*> pointers;
+    for (const TimeSection& s : sections)
+        pointers.append(&s);
+    m_pTimeInputCtrl->LoadSections(pointers);
+    OnDataChange();
     return 0;
 }
 
 void QProjAbsoluteSetDlg::AddSection(const QString& strTask, const QString& strBegin, const QString& strEnd)
 {
-    const int nRow = m_pTable->rowCount();
-    m_pTable->insertRow(nRow);
-    m_pTable->setItem(nRow, 0, new QTableWidgetItem(strTask));
-    m_pTable->setItem(nRow, 1, new QTableWidgetItem(strBegin));
-    m_pTable->setItem(nRow, 2, new QTableWidgetItem(strEnd));
+    const auto clock = [](const QString& strText) {
+        QTime t = QTime::fromString(strText, QStringLiteral("HH:mm:ss"));
+        if (!t.isValid())
+            t = QTime::fromString(strText, QStringLiteral("HH:mm"));
+        return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : strText;
+    };
+    int nTaskId = -1;
+    for (const auto& t : m_tasks)
+        if (QString::fromStdString(t.second) == strTask)
+            nTaskId = t.first;
+    QStandardItemModel* pModel = m_pTimeInputCtrl->Model();
+    // The table's offered first row, untouched, makes way for the typed one.
+    if (pModel->rowCount() == 1 && pModel->item(0, 0)->text() == QLatin1String("00:00:00") &&
+        pModel->item(0, 1)->text() == QLatin1String("23:59:59"))
+        pModel->removeRow(0);
+    QList<QStandardItem*> row;
+    row << new QStandardItem(clock(strBegin)) << new QStandardItem(clock(strEnd))
+        << new QStandardItem(nTaskId > 0 ? strTask : QString()) << new QStandardItem;
+    row[2]->setData(nTaskId, Qt::UserRole);
+    for (int c = 0; c < 3; ++c)
+        row[c]->setTextAlignment(Qt::AlignCenter);
+    pModel->appendRow(row);
+    OnDataChange();
 }
 
-bool QProjAbsoluteSetDlg::BuildItems(const std::map<QString, int>& tasks, const QList<QStringList>& rows,
-                                     std::list<SchemeProjectTask>& items, QString& strError)
+void QProjAbsoluteSetDlg::OnDataChange()
 {
-    std::map<uint32_t, uint32_t> taken;  // begin to end
-    for (int n = 0; n < rows.size(); ++n) {
-        const QStringList& row = rows[n];
-        auto task = row.size() == 3 ? tasks.find(row[0].trimmed()) : tasks.end();
-        if (task == tasks.end()) {
-            strError = tr("Row %1: choose a task that exists.").arg(n + 1);
-            return false;
-        }
-        const QTime begin = QTime::fromString(row[1].trimmed(), QStringLiteral("HH:mm"));
-        const QTime end = QTime::fromString(row[2].trimmed(), QStringLiteral("HH:mm"));
-        if (!begin.isValid() || !end.isValid() || begin >= end) {
-            strError = tr("Row %1: the section must run from an earlier to a later time (HH:mm).").arg(n + 1);
-            return false;
-        }
-        SchemeProjectTask item;
-        item.id = static_cast<uint32_t>(task->second);
-        item.beginTime = static_cast<uint32_t>(begin.msecsSinceStartOfDay() / 1000);
-        // The section holds its last minute whole.
-        item.endTime = static_cast<uint32_t>(end.msecsSinceStartOfDay() / 1000) - 1;
-        auto next = taken.lower_bound(item.beginTime);
-        const bool bOverlapsNext = next != taken.end() && next->first <= item.endTime;
-        const bool bOverlapsPrev = next != taken.begin() && std::prev(next)->second >= item.beginTime;
-        if (bOverlapsNext || bOverlapsPrev) {
-            strError = tr("time sections can not repeat!");
-            return false;
-        }
-        taken[item.beginTime] = item.endTime;
-        items.push_back(item);
+    m_pAbsoluteTimeCtrl->ClearSections();
+    QList<TimeSection> sections;
+    m_pTimeInputCtrl->GetSections(sections, false);
+    m_pAbsoluteTimeCtrl->SetSections(0, sections);
+}
+
+void QProjAbsoluteSetDlg::OnChLeaveTaskClick()
+{
+    m_cmbTask->setEnabled(m_chLeaveTask->isChecked());
+}
+
+void QProjAbsoluteSetDlg::OnTimeBarHover(int nTaskId, QPoint pos)
+{
+    if (!m_pTask)
+        return;
+    if (nTaskId == -1) {
+        m_pAbsoluteTimeCtrl->ShowHoverTip(false, 0, 0, nullptr, false);
+        return;
     }
-    if (items.empty()) {
-        strError = tr("Add at least one section.");
-        return false;
+    auto found = m_tasks.find(nTaskId);
+    const QString strName = found == m_tasks.end() ? QString() : QString::fromStdString(found->second);
+    auto* pThumb = qobject_cast<QProjRelativeSetThumb*>(m_pAbsoluteTimeCtrl->GetHoverItem());
+    const bool bNew = pThumb == nullptr;
+    if (bNew)
+        pThumb = new QProjRelativeSetThumb(m_pAbsoluteTimeCtrl->GetHoverThumbWidget(), 2, 140, 120);
+    if (!strName.isEmpty())
+        pThumb->SetTaskInfo(strName, 1);
+    TaskInfo info;
+    m_pTask->LoadTaskToInfoListEx(nTaskId, &info);
+    pThumb->SetSplitPicture(static_cast<int>(info.windows.size()));
+    const int x = m_pAbsoluteTimeCtrl->mapToParent(pos).x();
+    const int y = m_pAbsoluteTimeCtrl->y() - pThumb->height();
+    m_pAbsoluteTimeCtrl->ShowHoverTip(true, x, y, pThumb, bNew);
+}
+
+void QProjAbsoluteSetDlg::Tell(const QString& strText)
+{
+    m_strError = strText;
+    PageServicesOf(this).Tell(this, strText);
+}
+
+int QProjAbsoluteSetDlg::CheckInput()
+{
+    const QString strText = m_editPrjName->text();
+    const QString strTrimmed = strText.trimmed();
+    QString strFault;
+    if (strText.isEmpty())
+        strFault = tr("Be sure that the projName is not empty.");
+    else if (strTrimmed.isEmpty())
+        strFault = tr("Be sure that the projName is not include space.");
+    else if (strTrimmed.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']"))))
+        strFault = tr("Be sure that the projName is not include \\%\"&<>'");
+    else if (strTrimmed.toUtf8().size() > kMaxNameBytes)
+        strFault = tr("Be sure that the length of projName is not more than 20");
+    if (strFault.isEmpty() && m_mode == Mode::New && m_pTask) {
+        std::vector<std::string> names;
+        m_pTask->GetProjList(&names);
+        const std::string strUtf8 = strTrimmed.toUtf8().toStdString();
+        for (const std::string& name : names)
+            if (name == strUtf8) {
+                strFault = tr("The projName has used, please use other name!");
+                break;
+            }
     }
-    return true;
+    if (strFault.isEmpty() && !m_chLeaveTask->isChecked() && m_pAbsoluteTimeCtrl->GetSections(0).isEmpty())
+        strFault = tr("this proj has no task,please addin task item first.");
+    if (strFault.isEmpty() && m_chLeaveTask->isChecked() && m_cmbTask->currentIndex() < 0)
+        strFault = tr("Choose the leave task.");
+    if (strFault.isEmpty())
+        return 0;
+    Tell(strFault);
+    return -1;
 }
 
 int QProjAbsoluteSetDlg::Save()
 {
-    const QString strName = m_pName->text().trimmed();
-    if (strName.isEmpty() || strName.toUtf8().size() > kMaxNameBytes) {
-        m_pError->setText(tr("Enter a project name of at most %1 bytes.").arg(kMaxNameBytes));
+    m_strError.clear();
+    if (!m_pTimeInputCtrl->CheckSections()) {
+        m_strError = tr("The sections are not valid.");
         return -1;
     }
-    if (!m_pTask) {
-        m_pError->setText(tr("Tours are not available."));
+    OnDataChange();
+    if (CheckInput() != 0)
         return -1;
-    }
-    std::map<int, std::string> list;
-    m_pTask->GetTaskList(&list);
-    std::map<QString, int> tasks;
-    for (const auto& t : list)
-        tasks[QString::fromStdString(t.second)] = t.first;
-    QList<QStringList> rows;
-    for (int n = 0; n < m_pTable->rowCount(); ++n)
-        rows.append(
-            {m_pTable->item(n, 0)->text(), m_pTable->item(n, 1)->text(), m_pTable->item(n, 2)->text()});
     std::list<SchemeProjectTask> items;
-    QString strError;
-    if (!BuildItems(tasks, rows, items, strError)) {
-        m_pError->setText(strError);
-        return -1;
+    for (const TimeSection& s : m_pAbsoluteTimeCtrl->GetSections(0)) {
+        if (s.nBegin >= s.nEnd)
+            continue;
+        SchemeProjectTask item;
+        item.id = static_cast<uint32_t>(s.nTaskId);
+        item.beginTime = static_cast<uint32_t>(s.nBegin);
+        item.endTime = static_cast<uint32_t>(s.nEnd);
+        items.push_back(item);
     }
-    const int r = m_bLoaded ? m_pTask->ModifyProject(strName.toUtf8().constData(), &items)
-                            : m_pTask->AddProject(strName.toUtf8().constData(), &items, 0);
-    if (r != 0) {
-        m_pError->setText(tr("The project was not saved (error %1).").arg(r));
-        return r;
+    if (m_chLeaveTask->isChecked()) {
+        SchemeProjectTask leave;
+        leave.id = m_cmbTask->currentData().toUInt();
+        items.push_back(leave);
     }
-    m_pError->setText(tr("save success!"));
+    const QByteArray name = m_editPrjName->text().toUtf8();
+    if (m_pTask && m_mode != Mode::None) {
+        const int r = m_mode == Mode::Edit ? m_pTask->ModifyProject(name.constData(), &items)
+                                           : m_pTask->AddProject(name.constData(), &items, 0);
+        // A refusal is told, and the page stays with what was typed.
+        if (r != 0) {
+            Tell(tr("The project was not saved (error %1).").arg(r));
+            return r;
+        }
+    }
+    hide();
+    emit sgnShowTaskCtrl();
     return 0;
 }
 
-QString QProjAbsoluteSetDlg::Error() const
+void QProjAbsoluteSetDlg::OnBtnSaveClicked()
 {
-    return m_pError->text();
+    Save();
+}
+
+void QProjAbsoluteSetDlg::OnBtnCancelClicked()
+{
+    hide();
+    emit sgnShowTaskCtrl();
 }
 
 }  // namespace GXM

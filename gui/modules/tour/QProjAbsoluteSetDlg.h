@@ -1,22 +1,27 @@
 #pragma once
 
+#include <QMap>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
-#include <list>
 #include <map>
+#include <string>
 
-#include "client/components/SchemeRecords.h"
-
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace GXM {
 
 class ITaskComponent;
+class QAbsoluteTimeCtrl;
+class QTimeInputDlg;
 
-// A project by time of day: tasks in sections of the day that never overlap.
+// A project by time of day: tasks in sections of the day that never overlap,
+// typed into a table of sections and drawn on a day bar, and a leave task.
 class QProjAbsoluteSetDlg : public QWidget {
     Q_OBJECT
 public:
@@ -24,41 +29,59 @@ public:
 
     QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent = nullptr);
 
-    // Empties the page for a new project.
-    void NewProject();
+    // Empties the page: name, leave task, sections.
+    void ClearDlg();
+    // The tasks to choose from, as the component has them now.
+    void RefreshTaskList();
+    // Prepares a new project: 0, or -1 without a component or without any task (said to the operator).
+    int NewProject();
     void SetProjectName(const QString& strName);
     // A stored project by time of day to edit; its name stays. 0, or -1 for none of that kind.
     int LoadProject(const QString& strName);
-    // A section "HH:mm" to "HH:mm" running the task of that name.
+    // Appends a section "HH:mm[:ss]" to "HH:mm[:ss]" running the task of that name.
     void AddSection(const QString& strTask, const QString& strBegin, const QString& strEnd);
+    // The checks, then the component; 0 when saved (the page then hides).
     int Save();
-    QString Error() const;
+    // The last message the page told the operator.
+    QString Error() const { return m_strError; }
 
-    // The page's component; cleared when the module releases it.
-    void SetTaskComponent(ITaskComponent* pTask) { m_pTask = pTask; }
+    void SetTaskComponent(ITaskComponent* pTask);
     void ClearTaskComponent() { m_pTask = nullptr; }
     void SetCtrlEnabled(bool bEnabled);
-    QPushButton* SaveButton() const { return m_btnOK; }
+    QPushButton* SaveButton() const { return m_btnSave; }
     QPushButton* CancelButton() const { return m_btnCancel; }
-
-    // The sections as the component takes them, or the first fault in strError.
-    static bool BuildItems(const std::map<QString, int>& tasks, const QList<QStringList>& rows,
-                           std::list<SchemeProjectTask>& items, QString& strError);
+    QTimeInputDlg* TimeInput() const { return m_pTimeInputCtrl; }
+    QAbsoluteTimeCtrl* TimeBar() const { return m_pAbsoluteTimeCtrl; }
+    QCheckBox* LeaveBox() const { return m_chLeaveTask; }
+    QComboBox* LeaveTask() const { return m_cmbTask; }
+    QLineEdit* NameEdit() const { return m_editPrjName; }
 
 signals:
     // Saved or cancelled: the module shows the lists again.
     void sgnShowTaskCtrl();
 
 private:
-    void OnBtnClicked();
+    enum class Mode { None, New, Edit };
+    void OnBtnSaveClicked();
+    void OnBtnCancelClicked();
+    void OnTimeBarHover(int nTaskId, QPoint pos);
+    void OnDataChange();
+    void OnChLeaveTaskClick();
+    int CheckInput();
+    void Tell(const QString& strText);
+    void ReloadTasks();
 
     ITaskComponent* m_pTask = nullptr;
-    QPushButton* m_btnOK = nullptr;
+    std::map<int, std::string> m_tasks;
+    Mode m_mode = Mode::None;
+    QString m_strError;
+    QLineEdit* m_editPrjName = nullptr;
+    QTimeInputDlg* m_pTimeInputCtrl = nullptr;
+    QAbsoluteTimeCtrl* m_pAbsoluteTimeCtrl = nullptr;
+    QCheckBox* m_chLeaveTask = nullptr;
+    QComboBox* m_cmbTask = nullptr;
+    QPushButton* m_btnSave = nullptr;
     QPushButton* m_btnCancel = nullptr;
-    QLineEdit* m_pName = nullptr;
-    QTableWidget* m_pTable = nullptr;
-    QLabel* m_pError = nullptr;
-    bool m_bLoaded = false;
 };
 
 }  // namespace GXM

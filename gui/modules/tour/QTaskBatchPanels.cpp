@@ -67,13 +67,13 @@ void QMultiDealWith::OnBtnClickedOk()
     const QString strText = m_pStay->text();
     for (QChar c : strText)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            PageServicesOf(this).Tell(this, tr("The stay time must be a number of seconds."));
+            PageServicesOf(this).Tell(this, tr("Be true that the stay time is Digital"));
             return;
         }
     bool bOk = false;
     const int nStay = strText.toInt(&bOk, 10);
     if (!bOk || nStay < kMinStay || nStay > kMaxStay) {
-        PageServicesOf(this).Tell(this, tr("The stay time must lie between 10 s and 12 h."));
+        PageServicesOf(this).Tell(this, tr("Be true that the stay time is not in 10s-12h"));
         return;
     }
     emit SetFinished();
@@ -100,13 +100,13 @@ QMoveItemToOtherWnd::QMoveItemToOtherWnd(QWidget* pParent) : QBmpDialog(pParent)
 {
     setObjectName(QStringLiteral("QMoveItemToOtherWnd"));
     setWindowFlags(windowFlags() | Qt::Dialog);
-    setWindowTitle(tr("Select window"));
+    setWindowTitle(tr("select wnd"));
     resize(300, 126);
     auto* pLayout = new QVBoxLayout(Background());
     pLayout->setContentsMargins(12, 8, 12, 12);
-    pLayout->addWidget(new QLabel(tr("Select window"), Background()));
+    pLayout->addWidget(new QLabel(tr("select wnd"), Background()));
     auto* pRow = new QHBoxLayout;
-    pRow->addWidget(new QLabel(tr("Move to window"), Background()));
+    pRow->addWidget(new QLabel(tr("Choose Wnd"), Background()));
     m_pWindows = new QComboBox(Background());
     m_pWindows->setObjectName(QStringLiteral("CmbChooseWnd"));
     pRow->addWidget(m_pWindows, 1);

@@ -125,8 +125,8 @@ void QTaskCtrlManager::OnProjShowTaskCtrl()
 
 void QTaskCtrlManager::NewProject()
 {
-    m_pAbsolute->NewProject();
-    OnShowProjSetDlg(0);
+    if (m_pAbsolute->NewProject() == 0)
+        OnShowProjSetDlg(0);
 }
 
 void QTaskCtrlManager::NewSpinProject()

@@ -1,5 +1,6 @@
 // Writes the program's alarm sounds into the folder given: one tone per kind of alarm.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "gui/common/AlarmWavePlayer.h"
@@ -28,6 +29,24 @@ int main(int argc, char** argv)
         if (GXM::WriteAlarmTone(strFolder + "/" + t.pszName, t.nLow, t.nHigh, t.nBeepMs, t.nBeeps) != 0) {
             std::fprintf(stderr, "alarmsoundgen: cannot write %s\n", t.pszName);
             return 1;
+        }
+    }
+    // The platform's server events, one tone per kind, in each language's folder.
+    const char* const events[] = {"high_temperature.wav",     "raid_degrade.wav",     "server_auto_migrate.wav",
+                                  "server_manual_migrate.wav", "server_status_change.wav",
+                                  "master_to_backup.wav",     "backup_to_master.wav", "backup_abnormal.wav",
+                                  "backup_normal.wav"};
+    for (const char* pszLanguage : {"sound_zh", "sound_en"}) {
+        const std::string strSub = strFolder + "/" + pszLanguage;
+        std::error_code error;
+        std::filesystem::create_directories(strSub, error);
+        int n = 0;
+        for (const char* pszName : events) {
+            if (GXM::WriteAlarmTone(strSub + "/" + pszName, 600 + 40 * n, 500, 300, 3) != 0) {
+                std::fprintf(stderr, "alarmsoundgen: cannot write %s/%s\n", pszLanguage, pszName);
+                return 1;
+            }
+            ++n;
         }
     }
     return 0;

@@ -179,20 +179,20 @@
         <translation>Selected:</translation>
     </message>
     <message>
-        <source>* Double-click an alarm to show its details</source>
-        <translation>* Double-click an alarm to show its details</translation>
-    </message>
-    <message>
         <source>Please select one alarm</source>
         <translation>Tick at least one alarm first.</translation>
     </message>
     <message>
-        <source>Unprocessed/Processed %1/%2</source>
-        <translation>Unprocessed/Processed %1/%2</translation>
+        <source>Level</source>
+        <translation>Level </translation>
     </message>
     <message>
-        <source>Level</source>
-        <translation>Level</translation>
+        <source>Unhandle/Handle</source>
+        <translation>Unprocessed/Processed</translation>
+    </message>
+    <message>
+        <source>* Dbclick to show detail info</source>
+        <translation>* Double-click an alarm to show its details</translation>
     </message>
 </context>
 <context>
@@ -272,6 +272,11 @@
         <source>Alarm process successfully!</source>
         <translation>The alarm was handled.</translation>
     </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" />
+        <source>%1 of %2 alarms could not be processed (error %3).</source>
+        <translation>%1 of %2 alarms could not be handled (error %3).</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QAlarmManageDetailInfoDlg</name>
@@ -333,7 +338,7 @@ Description: %7</translation>
     <message>
         <location filename="../QAlarmTableModel.cpp" line="69" />
         <source>Level</source>
-        <translation>Level</translation>
+        <translation>Level </translation>
     </message>
     <message>
         <location filename="../QAlarmTableModel.cpp" line="71" />
@@ -550,6 +555,116 @@ Description: %7</translation>
     <message>
         <source>IVS Object</source>
         <translation>Analysis objects</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>HighTemprature alarm</source>
+        <translation>High temperature</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Raid degrade</source>
+        <translation>RAID degraded</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Server auto migrate</source>
+        <translation>Server migrated automatically</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Server manual migrate</source>
+        <translation>Server migrated by hand</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Server status change</source>
+        <translation>Server status change</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Master to backup</source>
+        <translation>Master switched to backup</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Backup to master</source>
+        <translation>Backup switched to master</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Backup abnormal</source>
+        <translation>Backup abnormal</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Backup normal</source>
+        <translation>Backup normal</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>open</source>
+        <translation> open</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>run</source>
+        <translation> running</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>idle</source>
+        <translation> idle</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>offline</source>
+        <translation> offline</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>sever</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>status from</source>
+        <translation> status from</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>to</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>auto migrate to host server</source>
+        <translation> migrated automatically to host server</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>manual migrate to host server</source>
+        <translation> migrated by hand to host server</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>the type is</source>
+        <translation> type </translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>CPU NO.</source>
+        <translation>CPU </translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>cent</source>
+        <translation> °C</translation>
     </message>
 </context>
 <context>

@@ -179,20 +179,20 @@
         <translation>已选择：</translation>
     </message>
     <message>
-        <source>* Double-click an alarm to show its details</source>
-        <translation>* 双击报警查看详细信息</translation>
-    </message>
-    <message>
         <source>Please select one alarm</source>
         <translation>请选择一条报警</translation>
     </message>
     <message>
-        <source>Unprocessed/Processed %1/%2</source>
-        <translation>未处理/已处理 %1/%2</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>级别</translation>
+    </message>
+    <message>
+        <source>Unhandle/Handle</source>
+        <translation>未处理/已处理</translation>
+    </message>
+    <message>
+        <source>* Dbclick to show detail info</source>
+        <translation>* 双击查看报警详情</translation>
     </message>
 </context>
 <context>
@@ -271,6 +271,11 @@
         <location filename="../QAlarmManageCtrl.cpp" line="295" />
         <source>Alarm process successfully!</source>
         <translation>报警处理成功！</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" />
+        <source>%1 of %2 alarms could not be processed (error %3).</source>
+        <translation>%2 条报警中有 %1 条处理失败（错误 %3）。</translation>
     </message>
 </context>
 <context>
@@ -550,6 +555,116 @@ Description: %7</source>
     <message>
         <source>IVS Object</source>
         <translation>智能目标</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>HighTemprature alarm</source>
+        <translation>高温报警</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Raid degrade</source>
+        <translation>磁盘阵列降级</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Server auto migrate</source>
+        <translation>服务器自动迁移</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Server manual migrate</source>
+        <translation>服务器手动迁移</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Server status change</source>
+        <translation>服务器状态变化</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Master to backup</source>
+        <translation>主机切换到备机</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Backup to master</source>
+        <translation>备机切换到主机</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Backup abnormal</source>
+        <translation>备机异常</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Backup normal</source>
+        <translation>备机正常</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>sever</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>status from</source>
+        <translation>状态从</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>to</source>
+        <translation>变为</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>auto migrate to host server</source>
+        <translation>自动迁移到主机服务器</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>manual migrate to host server</source>
+        <translation>手动迁移到主机服务器</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>the type is</source>
+        <translation>类型为</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>CPU NO.</source>
+        <translation>CPU 编号</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <source>cent</source>
+        <translation>摄氏度</translation>
     </message>
 </context>
 <context>

@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Use-define Sound</source>
-        <translation>Use-define Sound</translation>
+        <translation>Custom sound</translation>
     </message>
     <message>
         <source>Scan</source>

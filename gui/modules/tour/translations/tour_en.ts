@@ -3,79 +3,74 @@
 <context>
     <name>GXM::QProjAbsoluteSetDlg</name>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="21" />
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
         <source>Project by time of day</source>
         <translation>Project by time of day</translation>
     </message>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="25" />
-        <source>Name</source>
-        <translation>Name</translation>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>ProName</source>
+        <translation>Project name</translation>
     </message>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
-        <source>Task</source>
-        <translation>Task</translation>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>strat leave time</source>
+        <translation>Leave task</translation>
     </message>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
-        <source>From</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
-        <source>To</source>
-        <translation>To</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="65" />
-        <source>Row %1: choose a task that exists.</source>
-        <translation>Row %1: choose a task that exists.</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="71" />
-        <source>Row %1: the section must run from an earlier to a later time (HH:mm).</source>
-        <translation>Row %1: the section must run from an earlier to a later time (HH:mm).</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="83" />
-        <source>time sections can not repeat!</source>
-        <translation>time sections can not repeat!</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="90" />
-        <source>Add at least one section.</source>
-        <translation>Add at least one section.</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="100" />
-        <source>Enter a project name of at most %1 bytes.</source>
-        <translation>Enter a project name of at most %1 bytes.</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="104" />
-        <source>Tours are not available.</source>
-        <translation>Tours are not available.</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="124" />
-        <source>The project was not saved (error %1).</source>
-        <translation>The project was not saved (error %1).</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="127" />
-        <source>save success!</source>
-        <translation>Saved.</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="37" />
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="39" />
-        <source>Cancel</source>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Cance</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Be sure that the projName is not empty.</source>
+        <translation>Enter a project name.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Be sure that the projName is not include space.</source>
+        <translation>The project name cannot be only spaces.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Be sure that the projName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>The project name cannot contain \ % &quot; &amp; &lt; &gt; &apos;.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>The project name is too long (at most 60 bytes).</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>The projName has used, please use other name!</source>
+        <translation>This project name is taken; choose another.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>this proj has no task,please addin task item first.</source>
+        <translation>The project has no section; add a section or a leave task first.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>The sections are not valid.</source>
+        <translation>The sections are not valid.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>The project was not saved (error %1).</source>
+        <translation>The project was not saved (error %1).</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Choose the leave task.</source>
+        <translation>Choose the leave task.</translation>
     </message>
 </context>
 <context>
@@ -798,11 +793,11 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>The stay time must be a number of seconds.</source>
+        <source>Be true that the stay time is Digital</source>
         <translation>The stay time must be a number of seconds.</translation>
     </message>
     <message>
-        <source>The stay time must lie between 10 s and 12 h.</source>
+        <source>Be true that the stay time is not in 10s-12h</source>
         <translation>The stay time must lie between 10 s and 12 h.</translation>
     </message>
 </context>
@@ -829,11 +824,11 @@
 <context>
     <name>GXM::QMoveItemToOtherWnd</name>
     <message>
-        <source>Select window</source>
+        <source>select wnd</source>
         <translation>Select window</translation>
     </message>
     <message>
-        <source>Move to window</source>
+        <source>Choose Wnd</source>
         <translation>Move to window</translation>
     </message>
     <message>
@@ -939,6 +934,11 @@
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>proj is executing!</source>
         <translation>The project is running; stop it first.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>no task in this Pro,please add task first.</source>
+        <translation>There is no task yet; make a task first.</translation>
     </message>
 </context>
 <context>

@@ -3,79 +3,74 @@
 <context>
     <name>GXM::QProjAbsoluteSetDlg</name>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="21" />
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
         <source>Project by time of day</source>
         <translation>按时间段的预案</translation>
     </message>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="25" />
-        <source>Name</source>
-        <translation>名称</translation>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>ProName</source>
+        <translation>预案名称</translation>
     </message>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
-        <source>Task</source>
-        <translation>任务</translation>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>strat leave time</source>
+        <translation>启用离开任务</translation>
     </message>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
-        <source>From</source>
-        <translation>从</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
-        <source>To</source>
-        <translation>到</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="65" />
-        <source>Row %1: choose a task that exists.</source>
-        <translation>第 %1 行：请选择已存在的任务。</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="71" />
-        <source>Row %1: the section must run from an earlier to a later time (HH:mm).</source>
-        <translation>第 %1 行：时间段的开始时间必须早于结束时间（时:分）。</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="83" />
-        <source>time sections can not repeat!</source>
-        <translation>时间段不能重复！</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="90" />
-        <source>Add at least one section.</source>
-        <translation>请至少添加一个时间段。</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="100" />
-        <source>Enter a project name of at most %1 bytes.</source>
-        <translation>请输入不超过 %1 字节的预案名称。</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="104" />
-        <source>Tours are not available.</source>
-        <translation>轮巡功能不可用。</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="124" />
-        <source>The project was not saved (error %1).</source>
-        <translation>预案未能保存（错误 %1）。</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="127" />
-        <source>save success!</source>
-        <translation>保存成功！</translation>
-    </message>
-    <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="37" />
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../QProjAbsoluteSetDlg.cpp" line="39" />
-        <source>Cancel</source>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Cance</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Be sure that the projName is not empty.</source>
+        <translation>请输入预案名称。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Be sure that the projName is not include space.</source>
+        <translation>预案名称不能只包含空格。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Be sure that the projName is not include \%&quot;&amp;&lt;&gt;&apos;</source>
+        <translation>预案名称不能包含 \%&quot;&amp;&lt;&gt;&apos; 字符。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>预案名称过长（最多 60 字节）。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>The projName has used, please use other name!</source>
+        <translation>该预案名称已被使用，请换一个名称！</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>this proj has no task,please addin task item first.</source>
+        <translation>该预案没有任务，请先添加任务项。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>The sections are not valid.</source>
+        <translation>时间段设置无效。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>The project was not saved (error %1).</source>
+        <translation>预案未能保存（错误 %1）。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>Choose the leave task.</source>
+        <translation>请选择离开任务。</translation>
     </message>
 </context>
 <context>
@@ -798,11 +793,11 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>The stay time must be a number of seconds.</source>
+        <source>Be true that the stay time is Digital</source>
         <translation>停留时间必须是秒数。</translation>
     </message>
     <message>
-        <source>The stay time must lie between 10 s and 12 h.</source>
+        <source>Be true that the stay time is not in 10s-12h</source>
         <translation>停留时间必须在 10 秒到 12 小时之间。</translation>
     </message>
 </context>
@@ -829,11 +824,11 @@
 <context>
     <name>GXM::QMoveItemToOtherWnd</name>
     <message>
-        <source>Select window</source>
+        <source>select wnd</source>
         <translation>选择窗口</translation>
     </message>
     <message>
-        <source>Move to window</source>
+        <source>Choose Wnd</source>
         <translation>移动到窗口</translation>
     </message>
     <message>
@@ -939,6 +934,11 @@
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>proj is executing!</source>
         <translation>预案正在执行！</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" />
+        <source>no task in this Pro,please add task first.</source>
+        <translation>当前没有任务，请先添加任务。</translation>
     </message>
 </context>
 <context>

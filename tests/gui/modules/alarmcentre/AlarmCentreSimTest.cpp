@@ -86,7 +86,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
               headers);
     EXPECT_TRUE(m_centre->RealTime()->View(0)->isColumnHidden(QAlarmTableModel::ColAlarmId));
     EXPECT_EQ("2-" + QString::number(pAll->At(0)->m_nSN), Cell(pAll, 0, QAlarmTableModel::ColSN));
-    EXPECT_EQ("Level 2", Cell(pAll, 0, QAlarmTableModel::ColLevel));
+    EXPECT_EQ("Level2", Cell(pAll, 0, QAlarmTableModel::ColLevel));
     EXPECT_TRUE(Cell(pAll, 0, QAlarmTableModel::ColChannel).contains("Reception"))
         << Cell(pAll, 0, QAlarmTableModel::ColChannel).toStdString();
     EXPECT_FALSE(Cell(pAll, 0, QAlarmTableModel::ColDevice).isEmpty());

@@ -60,7 +60,7 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
 {
     QAlarmManageCtrl centre;
     const std::string big(8192, 'x');
-    FromWorker(centre, {Link("A1", "D1$1$0$1", 7777, 2), Link("A2", "", 3, 2), Link("A3", big, 3, 9), [&] {
+    FromWorker(centre, {Link("A1", "D1$1$0$1", 7777, 2), Link("A2", "", 3, 2), Link("A3", big, 3, 1), [&] {
                             AlarmLinkInfo l = Link("A4", "D1$1$0$2", 3, 1);
                             l.message = big;
                             l.schemeName = big;
@@ -69,6 +69,9 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
     QAlarmTableModel* pAll = centre.RealTime()->Model(0);
     ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 3; }));
     EXPECT_EQ(1, centre.Dropped()) << "the alarm without a source";
+    FromWorker(centre, {Link("A5", "D1$1$0$1", 3, 9)});
+    ASSERT_TRUE(live_test::WaitFor([&] { return centre.RealTime()->Added() >= 3; }));
+    EXPECT_FALSE(live_test::WaitFor([&] { return pAll->rowCount() > 3; }, 300)) << "level 9 has no tab";
     // A cell of the table, or a text the table does not show but the detail does.
     using Text = std::function<QString(int nRow)>;
     const auto column = [&](int nCol) -> Text { return [=](int nRow) { return Cell(pAll, nRow, nCol); }; };
@@ -81,7 +84,7 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
     };
     const Row rows[] = {
         {"A1", column(QAlarmTableModel::ColType), "Alarm type 7777"},
-        {"A3", column(QAlarmTableModel::ColLevel), "Level 1"},
+        {"A3", column(QAlarmTableModel::ColLevel), "Level1"},
         {"A3", column(QAlarmTableModel::ColChannel), QString(int(kMaxText), 'x')},
         {"A4", description, QString(int(kMaxText), 'x')},
         {"A4", scheme, QString(int(kMaxText), 'x')},
@@ -138,12 +141,62 @@ TEST(AlarmIntake, EachLevelKeepsItsNewestAndEvictsByObjectNotId)
     links.push_back(Link("3", "D1$1$0$1", 3, 4));
     FromWorker(centre, links);
     QAlarmManageAlarmShowDlg* pShow = centre.RealTime();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Model(0)->rowCount() == 1002; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Added() == 1002; }));
     EXPECT_EQ(QAlarmManageAlarmShowDlg::kLevelLimit, pShow->Model(2)->rowCount());
+    // The All tab holds what the levels hold: the alarm level 2 let go left it too.
+    EXPECT_EQ(1001, pShow->Model(0)->rowCount());
+    EXPECT_EQ("1001", pShow->LevelBadge(0)->text());
+    EXPECT_EQ("1000", pShow->LevelBadge(2)->text());
+    for (int nRow = 0; nRow < pShow->Model(0)->rowCount(); ++nRow)
+        EXPECT_NE("2-1", Cell(pShow->Model(0), nRow, QAlarmTableModel::ColSN)) << nRow;
     EXPECT_EQ(1, pShow->Model(4)->rowCount()) << "the level 4 alarm with a shared id stays";
     EXPECT_EQ("2-1001", Cell(pShow->Model(2), 0, QAlarmTableModel::ColSN));
     EXPECT_EQ("2-2", Cell(pShow->Model(2), 999, QAlarmTableModel::ColSN)) << "SN 1 left the level tab";
     EXPECT_EQ("4-1", Cell(pShow->Model(4), 0, QAlarmTableModel::ColSN));
+}
+
+AlarmInfoPtr Alarm(const std::string& strId, int nLevel)
+{
+    auto a = std::make_shared<Alarm_Info>();
+    a->m_strAlarmId = strId;
+    a->m_nAlarmLevel = nLevel;
+    a->m_nDealState = Alarm_DealWith_UnProcessed;
+    return a;
+}
+
+TEST(AlarmIntake, OnlyLevelsOneToFiveAreTakenAndAnAlarmWithoutIdGetsTheSerial)
+{
+    QAlarmManageAlarmShowDlg show;
+    const int levels[] = {0, 6, -1, 1000, 2, 3};
+    std::vector<AlarmInfoPtr> alarms;
+    for (int nLevel : levels)
+        alarms.push_back(Alarm("L" + std::to_string(nLevel), nLevel));
+    alarms.push_back(Alarm("", 1));
+    AlarmInfoPtr odd = Alarm("", 7);
+    alarms.push_back(odd);
+    show.AddAlarms(alarms);
+    EXPECT_EQ(3, show.TotalCount()) << "levels 0, 6, -1, 1000 and 7 are ignored";
+    EXPECT_EQ("3", show.Model(1)->At(0)->m_strAlarmId) << "the third alarm taken, the first two had ids";
+    EXPECT_EQ("", odd->m_strAlarmId) << "an ignored alarm uses up no serial";
+    const char* badges[] = {"3", "1", "1", "1", "0", "0"};
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(badges[n], show.LevelBadge(n)->text()) << n;
+    show.AddAlarms({Alarm("", 4)});
+    EXPECT_EQ("4", show.Model(4)->At(0)->m_strAlarmId);
+
+    // A handling with an empty remark clears the old one; a state change of an odd level is safe.
+    const auto counts = [&] {
+        return QStringList{show.findChild<QLabel*>("m_labelUnhandleNum")->text(),
+                           show.findChild<QLabel*>("m_labelHandleNum")->text()};
+    };
+    EXPECT_EQ(QStringList({"4", "0"}), counts()) << "the All tab's unprocessed and processed";
+    ASSERT_TRUE(show.SetAlarmState("L2", Alarm_DealWith_Resolved, QStringLiteral("checked")));
+    EXPECT_EQ("checked", show.Model(2)->At(0)->m_strDealText);
+    EXPECT_EQ(QStringList({"3", "1"}), counts());
+    EXPECT_EQ("Level2", Cell(show.Model(2), 0, QAlarmTableModel::ColLevel));
+    ASSERT_TRUE(show.SetAlarmState("L2", Alarm_DealWith_Suggested, QString()));
+    EXPECT_EQ("", show.Model(2)->At(0)->m_strDealText);
+    EXPECT_FALSE(show.SetAlarmState("L6", Alarm_DealWith_Resolved, QString()));
 }
 
 TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
@@ -179,7 +232,7 @@ TEST(AlarmIntake, LevelButtonsSwitchTheTableAndTheirBadgesCountTheUnprocessed)
         int tab;
         const char* button;
         const char* badge;
-    } tabs[] = {{0, "All", "99+"}, {1, "Level1", "99+"}, {2, "Level2", "0"}, {3, "Level3", "1"}};
+    } tabs[] = {{0, "All", "121"}, {1, "Level1", "120"}, {2, "Level2", "0"}, {3, "Level3", "1"}};
     for (const auto& t : tabs) {
         EXPECT_EQ(t.button, pShow->LevelButton(t.tab)->text()) << t.tab;
         EXPECT_EQ(t.badge, pShow->LevelBadge(t.tab)->text()) << t.tab;

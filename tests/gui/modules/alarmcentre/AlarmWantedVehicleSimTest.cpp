@@ -2,11 +2,15 @@
 // the SDK's checkpoint notices and the alarm analysis to the centre, which
 // opens its pictures from the bay's picture server.
 #include <QLabel>
+#include <QPushButton>
 #include <QWebView>
 
 #include "AlarmCentreSimFixture.h"
+#include "gui/common/QAlarmManageTableView.h"
 #include "cfl/client/CFLCULogin.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmDealWithDlgEx.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
@@ -92,6 +96,65 @@ TEST_F(WantedVehicleSim, TheCheckpointServersAlarmOpensThePictureWindowWithTheVe
     ASSERT_EQ(1, m_pcs.PushWantedAlarm(Wanted(++nSerial, "NEXT1")));
     ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->Waiting() >= 1; }));
     EXPECT_FALSE(live_test::WaitFor([&] { return pDlg->Waiting() > 1; }, 1500));
+}
+
+TEST_F(WantedVehicleSim, ABaysAlarmIsHandledOnTheAlarmServerAndABatchWithAFailureSaysSo)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1400, 700));
+    ASSERT_TRUE(WaitForFirstReport());
+    GXM::QAlarmManageAlarmShowDlg* pShow = m_centre->RealTime();
+    GXM::QAlarmTableModel* pAll = pShow->Model(0);
+    ASSERT_EQ(1, m_ads.Push(Motion("M-1")));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == "M-1"; }));
+    // The bay's alarm, newest on top, so its answer comes before the motion alarm's.
+    int nSerial = 100;
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        ++nSerial;
+        m_pcs.PushWantedAlarm(Wanted(nSerial, "B" + std::to_string(nSerial)));
+        return live_test::WaitFor([&] { return pAll->At(0)->m_strChnId.rfind("DEMO-BAY-01$", 0) == 0; }, 1000);
+    })) << "no bay alarm reached the table";
+    const GXM::AlarmInfoPtr bay = pAll->At(0);
+    EXPECT_EQ(327, bay->m_nAlarmType);
+    EXPECT_FALSE(bay->m_strAlarmId.empty()) << "an alarm without an id gets the table's serial";
+    const GXM::AlarmInfoPtr motion = pAll->At(1);
+    ASSERT_EQ("M-1", motion->m_strAlarmId);
+    auto* pToast = m_centre->findChild<QLabel*>("AlarmToast");
+    ASSERT_NE(nullptr, pToast);
+
+    // The alarm server does not know the bay's alarm: of the two, one fails, and the
+    // operator reads that after the other one's success.
+    for (int nRow : {0, 1})
+        pAll->setData(pAll->index(nRow, GXM::QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    pShow->findChild<QPushButton*>("m_pBtnBatchDealWith")->click();
+    GXM::QAlarmManageAlarmDealWithDlgEx* pDeal = pShow->DealWithDialog();
+    ASSERT_TRUE(pDeal->isVisible());
+    pDeal->ChooseState(GXM::Alarm_DealWith_Resolved);
+    pDeal->OkButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return motion->m_nDealState == GXM::Alarm_DealWith_Resolved; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pToast->text().startsWith("1 of 2 alarms"); }))
+        << pToast->text().toStdString();
+    EXPECT_TRUE(pToast->isVisible());
+    EXPECT_FALSE(live_test::WaitFor([&] { return pToast->text().contains("successfully"); }, 500));
+    EXPECT_EQ(GXM::Alarm_DealWith_UnProcessed, bay->m_nDealState);
+
+    // Once the server takes the bay's handlings, the bay's lane is found and the handling goes through.
+    m_ads.AcceptHandlingsOf("DEMO-BAY-01");
+    pShow->View(0)->selectRow(0);
+    pAll->setData(pAll->index(0, GXM::QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    pShow->findChild<QPushButton*>("m_pBtnBatchDealWith")->click();
+    ASSERT_TRUE(pDeal->isVisible());
+    ASSERT_EQ(bay, pDeal->HeldAlarm());
+    pDeal->ChooseState(GXM::Alarm_DealWith_Ignored);
+    pDeal->OkButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return bay->m_nDealState == GXM::Alarm_DealWith_Ignored; }))
+        << pToast->text().toStdString();
+    EXPECT_EQ("Alarm process successfully!", pToast->text());
+    const std::vector<platformsim::SimAlarmServer::Alarm> handled = m_ads.ForeignHandlings();
+    ASSERT_EQ(1u, handled.size());
+    EXPECT_EQ(bay->m_strAlarmId, handled[0].alarmId);
+    EXPECT_EQ("DEMO-BAY-01", handled[0].deviceId);
+    EXPECT_EQ(1u, handled[0].channel) << "the bay's lane";
+    EXPECT_EQ(327u, handled[0].type);
 }
 
 }  // namespace alarmtest

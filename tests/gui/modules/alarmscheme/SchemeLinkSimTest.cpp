@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "SchemeSimFixture.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/IPageServices.h"
@@ -258,6 +259,12 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     QTest::mouseClick(action->AddButton(), Qt::LeftButton);
     ASSERT_EQ(1, action->Model()->rowCount());
     EXPECT_EQ(QStringLiteral("Yes"), Cell(action, 0, 2));
+    // The lighting control of the environment host carries no alarm-output right and is taken all the same.
+    ASSERT_TRUE(live_test::WaitFor([&] { return action->DeviceTree()->FindItemById("DEMO-ENV-01$10$0$4"); }));
+    EXPECT_EQ(801, action->DeviceTree()->FindItemById("DEMO-ENV-01$10$0$4")->GetDevType());
+    ASSERT_TRUE(action->DeviceTree()->SetItemCheckById("DEMO-ENV-01$10$0$4", true));
+    QTest::mouseClick(action->AddButton(), Qt::LeftButton);
+    ASSERT_EQ(2, action->Model()->rowCount()) << LastBox();
     skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-outputs");
 
     // Links are set, so finishing asks nothing.
@@ -274,8 +281,9 @@ TEST_F(SchemeLinkSimTest, SchemeWithSectionsSoundsAndLinksIsSavedAndFoundAfterAN
     EXPECT_EQ(1, made.alwaysFlash);
     ASSERT_EQ(2u, made.sources.size());
     ASSERT_EQ(3u, made.sources.front().linkVideos.size());
-    ASSERT_EQ(1u, made.sources.front().linkActions.size());
+    ASSERT_EQ(2u, made.sources.front().linkActions.size());
     EXPECT_EQ("DEMO-NVR-01$4$0$0", made.sources.front().linkActions[0].deviceId);
+    EXPECT_EQ("DEMO-ENV-01$10$0$4", made.sources.front().linkActions[1].deviceId);
     EXPECT_EQ(1, made.sources.front().linkActions[0].autoOpen);
     EXPECT_EQ(60, made.sources.front().linkActions[0].stayTime);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -103,27 +105,29 @@ TEST_F(SchemePackageTest, SoundFilesLoad)
     }
 }
 
-TEST_F(SchemePackageTest, BadFilesAreRefusedWholeWithTheirReason)
+TEST_F(SchemePackageTest, BadFilesStopAtTheirFirstRefusedRowWithTheirReason)
 {
     struct Case {
         const char* what;
         std::string bytes;
         CSchemePackage::Error error;
+        std::vector<std::string> read;  // after "kept", the texts before the refused row
     };
     const std::vector<Case> cases = {
-        {"empty file", "", CSchemePackage::ERR_FORMAT},
-        {"text of length zero", "1&0&&", CSchemePackage::ERR_FORMAT},
-        {"count not a number", "x&1&a&", CSchemePackage::ERR_FORMAT},
-        {"length not a number", "1&-1&a&", CSchemePackage::ERR_FORMAT},
-        {"count without its ampersand", "12", CSchemePackage::ERR_TRUNCATED},
-        {"count field over-long", std::string(1024, '1') + "&", CSchemePackage::ERR_FORMAT},
-        {"second text missing", "2&1&a&", CSchemePackage::ERR_TRUNCATED},
-        {"text cut short", "2&1&a&9&abc", CSchemePackage::ERR_TRUNCATED},
-        {"closing ampersand missing", "1&1&a", CSchemePackage::ERR_TRUNCATED},
-        {"length disagrees with the text", "1&1&ab&", CSchemePackage::ERR_FORMAT},
-        {"count beyond the bytes there", "99999&1&a&", CSchemePackage::ERR_TRUNCATED},
-        {"huge count", "99999999999999999999999&1&a&", CSchemePackage::ERR_TOO_LARGE},
-        {"length above the limit", "1&99999999999&a&", CSchemePackage::ERR_TOO_LARGE},
+        {"empty file", "", CSchemePackage::ERR_FORMAT, {}},
+        {"text of length zero", "1&0&&", CSchemePackage::ERR_FORMAT, {}},
+        {"a text of length zero after a sound one", "2&1&a&0&&", CSchemePackage::ERR_FORMAT, {"a"}},
+        {"count not a number", "x&1&a&", CSchemePackage::ERR_FORMAT, {}},
+        {"length not a number", "1&-1&a&", CSchemePackage::ERR_FORMAT, {}},
+        {"count without its ampersand", "12", CSchemePackage::ERR_TRUNCATED, {}},
+        {"count field over-long", std::string(1024, '1') + "&", CSchemePackage::ERR_FORMAT, {}},
+        {"second text missing", "2&1&a&", CSchemePackage::ERR_TRUNCATED, {"a"}},
+        {"text cut short", "2&1&a&9&abc", CSchemePackage::ERR_TRUNCATED, {"a"}},
+        {"closing ampersand missing", "1&1&a", CSchemePackage::ERR_TRUNCATED, {}},
+        {"length disagrees with the text", "1&1&ab&", CSchemePackage::ERR_FORMAT, {}},
+        {"count beyond the bytes there", "99999&1&a&", CSchemePackage::ERR_TRUNCATED, {"a"}},
+        {"huge count", "99999999999999999999999&1&a&", CSchemePackage::ERR_TOO_LARGE, {}},
+        {"length above the limit", "2&1&z&99999999999&a&", CSchemePackage::ERR_TOO_LARGE, {"z"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,7 +136,9 @@ TEST_F(SchemePackageTest, BadFilesAreRefusedWholeWithTheirReason)
         EXPECT_EQ(-1, loaded.Load(Write("bad.xml", c.bytes)));
         EXPECT_EQ(c.error, loaded.LastError());
         EXPECT_FALSE(CSchemePackage::ErrorText(loaded.LastError()).isEmpty());
-        EXPECT_EQ(std::vector<std::string>{"kept"}, loaded.Texts());
+        std::vector<std::string> expected{"kept"};
+        expected.insert(expected.end(), c.read.begin(), c.read.end());
+        EXPECT_EQ(expected, loaded.Texts());
     }
 }
 
@@ -169,25 +175,28 @@ TEST_F(SchemePackageTest, AppendToCopiesInOrder)
     EXPECT_EQ((std::vector<std::string>{"1", "2", "1", "2"}), from.Texts());
 }
 
-// Any prefix or changed byte of a sound file is refused or read whole, never half-read.
+// Any prefix or changed byte of a sound file reads the rows before the fault, never a row past it.
 TEST_F(SchemePackageTest, EveryCutOrChangedByteOfAFileIsHandled)
 {
-    const std::string full = CSchemePackage::Encode({"<Alarm>\n</Alarm>", "b&c", "d"});
+    const std::vector<std::string> whole{"<Alarm>\n</Alarm>", "b&c", "d"};
+    const std::string full = CSchemePackage::Encode(whole);
     for (size_t at = 0; at < full.size(); ++at)
         for (char c : {'&', '0', '9', '\r', '\n', '\0', 'x'}) {
             std::string changed = full;
             changed[at] = c;
             std::vector<std::string> texts;
             if (CSchemePackage::Decode(changed, texts) != CSchemePackage::NO_ERROR)
-                EXPECT_TRUE(texts.empty()) << at << " " << int(c);
+                EXPECT_LE(texts.size(), 9u) << at << " " << int(c);
         }
     for (size_t cut = 0; cut < full.size(); ++cut) {
         std::vector<std::string> texts;
         CSchemePackage::Error error = CSchemePackage::Decode(full.substr(0, cut), texts);
-        if (error == CSchemePackage::NO_ERROR)
-            EXPECT_EQ(3u, texts.size()) << cut;
-        else
-            EXPECT_TRUE(texts.empty()) << cut;
+        if (error == CSchemePackage::NO_ERROR) {
+            EXPECT_EQ(whole, texts) << cut;
+        } else {
+            ASSERT_LT(texts.size(), whole.size()) << cut;
+            EXPECT_TRUE(std::equal(texts.begin(), texts.end(), whole.begin())) << "a row before the cut, " << cut;
+        }
     }
     std::vector<std::string> texts;
     EXPECT_EQ(CSchemePackage::NO_ERROR, CSchemePackage::Decode(full, texts));

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <vector>
@@ -16,8 +17,12 @@
 #include "gui/modules/alarmscheme/AlarmSchemeTypes.h"
 #include "gui/modules/alarmscheme/CAlarmSchemeBook.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeConfigDlg.h"
+#include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemePages.h"
 #include "gui/modules/alarmscheme/QAlarmSchemeSourceDlg.h"
+#include "gui/common/QSkinPalette.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
 #include "gui/support/TestPageServices.h"
 
 namespace {
@@ -232,6 +237,48 @@ TEST_F(SchemeWizardTest, SourceRowsCheckTogetherAndGoWhenRemoved)
     page->SearchEdit()->setText(QStringLiteral("Camera 1"));
     page->OnBnClickedBtnFilter();
     EXPECT_EQ(3, model->rowCount()) << "1, 10 and 11";
+}
+
+// In English the wizard's headers and choices read as words, not as the identifiers they come from.
+TEST(SchemeWizardWords, HeadersReadAsWordsInEnglish)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString(KVA_TRANSLATIONS_DIR) + "/alarmscheme_en.qm"));
+    QCoreApplication::installTranslator(&translator);
+    {
+        QAlarmSchemeGlobalDlg global(nullptr);
+        QAlarmSchemeLinkDlg links(nullptr);
+        const auto header = [](QStandardItemModel* pModel, int nColumn) {
+            return pModel->horizontalHeaderItem(nColumn)->text().trimmed();
+        };
+        const QStringList shown{
+            links.findChild<QPushButton*>("m_btnAlarmSource")->text().trimmed(),
+            header(links.SourceModel(), 1),
+            header(links.VideoPage()->Model(), 1),
+            header(links.VideoPage()->Model(), 3),
+            header(links.ActionPage()->Model(), 3),
+            global.UserSoundButton()->text(),
+        };
+        EXPECT_EQ(QStringList({"Alarm source", "Alarm device", "Linked channel", "Stay time", "Stay time",
+                               "Custom sound"}),
+                  shown);
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The wizard's first page stands on the skin's panel, so its light texts read.
+TEST(SchemeWizardLook, TheFirstPageIsDarkUnderItsLightTexts)
+{
+    skin_test::SkinnedProgram skin;
+    ASSERT_TRUE(skin.HasSheet());
+    QAlarmSchemeConfigDlg dlg(nullptr);
+    ASSERT_TRUE(live_test::Show(dlg, 1100, 768));
+    const QImage look = skin_test::Save(dlg.grab().toImage(), "alarmscheme-wizard-first-page-skinned");
+    // A strip of the page beside its fields, left of the name's caption, holds no light ground.
+    const QRect page = QRect(QPoint(0, 0), look.size()).adjusted(4, 60, -4, -60);
+    const QColor light(0xf0, 0xf0, 0xf0);
+    EXPECT_LT(skin_test::CountNear(look, page, light, 24), page.width() * page.height() / 20)
+        << "most of the page is the default light grey";
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 
 #include <atomic>
@@ -22,6 +23,10 @@
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QCommonCtrl/QAbsoluteTimeCtrl.h"
+#include "gui/common/QCommonCtrl/QTimeInputDelegate.h"
+#include "gui/common/QCommonCtrl/QTimeInputDlg.h"
+#include "gui/common/QCommonCtrl/QTimeInputTableView.h"
 #include "gui/common/QCommonCtrl/QThumbContainer.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/listeners/QTaskListener.h"
@@ -195,6 +200,8 @@ TEST_F(TourModule, AProjectSwitchesTasksAtItsTimesOfDay)
     ASSERT_GT(MakeTask("Morning", {{0, "DEMO-NVR-01$1$0$0"}}), 0);
     ASSERT_GT(MakeTask("Afternoon", {{0, "DEMO-IPC-01$1$0$0"}}), 0);
     QProjAbsoluteSetDlg dlg(m_task);
+    AttachPageServices(&dlg, m_services);
+    ASSERT_EQ(0, dlg.NewProject());
     dlg.SetProjectName("Office day");
     dlg.AddSection("Morning", "08:00", "12:00");
     dlg.AddSection("Afternoon", "12:00", "18:00");
@@ -219,32 +226,96 @@ TEST_F(TourModule, AProjectSwitchesTasksAtItsTimesOfDay)
     EXPECT_EQ(0, pView->StopProject("Office day"));
 }
 
+TEST_F(TourModule, AProjectByTimeOfDayIsMadeFromScratchOnItsPageAndRuns)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 600));
+    QTaskCtrl* pView = m_manager->TaskView();
+    QProjAbsoluteSetDlg* pDay = m_manager->AbsoluteEditor();
+    {
+        // Without any task there is nothing to plan: the page says so and stays closed.
+        Answers answers(*m_services);
+        pView->AddProjCard()->AbsoluteButton()->click();
+        EXPECT_EQ(QStringList{"no task in this Pro,please add task first."}, answers.Texts());
+        EXPECT_FALSE(pDay->isVisible());
+    }
+    ASSERT_GT(MakeTask("Morning", {{0, "DEMO-NVR-01$1$0$0"}}), 0);
+    const int nEvening = MakeTask("Evening", {{0, "DEMO-IPC-01$1$0$0"}});
+    ASSERT_GT(nEvening, 0);
+    pView->AddProjCard()->AbsoluteButton()->click();
+    ASSERT_TRUE(pDay->isVisible());
+    QTimeInputDlg* pTable = pDay->TimeInput();
+    QStandardItemModel* pRows = pTable->Model();
+    ASSERT_EQ(1, pRows->rowCount()) << "the page offers a first section of the first task";
+    EXPECT_EQ("00:00:00", pRows->item(0, 0)->text());
+    EXPECT_EQ("23:59:59", pRows->item(0, 1)->text());
+    EXPECT_EQ("Morning", pRows->item(0, 2)->text());
+    pRows->item(0, 1)->setText("12:00:00");
+    // The row's add button makes a second section starting where the first ends.
+    QTimeInputTableView* pGrid = pTable->Table();
+    // The add and delete pictures come with the program's skin, here put in place after the page was made.
+    skin_test::SkinnedProgram skin;
+    auto* pDelegate = new QTimeInputDelegate(pGrid);
+    pGrid->setItemDelegate(pDelegate);
+    pGrid->selectRow(0);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pGrid->isVisible() && pGrid->viewport()->rect().contains(pGrid->visualRect(pRows->index(0, 3)));
+    })) << "the table is laid out";
+    const QRect cell = pGrid->visualRect(pRows->index(0, 3));
+    QTest::mouseClick(pGrid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cell.topLeft() + pDelegate->AddRect(QRect(0, 0, cell.width(), cell.height())).center());
+    ASSERT_EQ(2, pRows->rowCount());
+    EXPECT_EQ("12:00:00", pRows->item(1, 0)->text());
+    EXPECT_EQ("23:59:59", pRows->item(1, 1)->text());
+    pRows->item(1, 2)->setText("Evening");
+    pRows->item(1, 2)->setData(nEvening, Qt::UserRole);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDay->TimeBar()->GetSections(0).size() == 2; }))
+        << "the day bar shows both sections";
+    pDay->NameEdit()->setText("Whole day");
+    skin_test::Save(m_manager->grab().toImage(), "tour-project-by-time-of-day");
+    pDay->SaveButton()->click();
+    EXPECT_FALSE(pDay->isVisible()) << pDay->Error().toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->ProjCard("Whole day") != nullptr; }));
+    EXPECT_TRUE(pView->isVisible());
+
+    m_nSecondOfDay = 9 * 3600;
+    ASSERT_EQ(0, pView->StartProject("Whole day"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_live.Opened(0).contains("DEMO-NVR-01$1$0$0"); }));
+    m_nSecondOfDay = 20 * 3600;
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_live.Opened(0).contains("DEMO-IPC-01$1$0$0"); }))
+        << "after noon the second section runs";
+    EXPECT_EQ(0, pView->StopProject("Whole day"));
+}
+
 TEST_F(TourModule, AProjectByTimeOfDayOpensAgainWithItsSectionsAndKeepsItsEdits)
 {
     ASSERT_GT(MakeTask("Morning", {{0, "DEMO-NVR-01$1$0$0"}}), 0);
     ASSERT_GT(MakeTask("Afternoon", {{0, "DEMO-IPC-01$1$0$0"}}), 0);
     {
         QProjAbsoluteSetDlg dlg(m_task);
+        AttachPageServices(&dlg, m_services);
+        ASSERT_EQ(0, dlg.NewProject());
         dlg.SetProjectName("Office day");
         dlg.AddSection("Morning", "08:00", "12:00");
         dlg.AddSection("Afternoon", "12:00", "18:00");
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
     }
     QProjAbsoluteSetDlg again(m_task);
+    AttachPageServices(&again, m_services);
     ASSERT_EQ(0, again.LoadProject("Office day"));
     EXPECT_EQ(-1, QProjAbsoluteSetDlg(m_task).LoadProject("No such day"));
-    QTableWidget* pRows = again.findChild<QTableWidget*>();
+    QStandardItemModel* pRows = again.TimeInput()->Model();
     ASSERT_EQ(2, pRows->rowCount());
     const QStringList first{pRows->item(0, 0)->text(), pRows->item(0, 1)->text(), pRows->item(0, 2)->text()};
-    EXPECT_EQ(QStringList({"Morning", "08:00", "12:00"}), first);
-    EXPECT_TRUE(again.findChild<QLineEdit*>()->isReadOnly()) << "the name is the project's key";
-    pRows->item(1, 2)->setText("20:00");
+    EXPECT_EQ(QStringList({"08:00:00", "12:00:00", "Morning"}), first);
+    EXPECT_EQ(2, again.TimeBar()->GetSections(0).size()) << "the day bar follows the table";
+    EXPECT_FALSE(again.NameEdit()->isEnabled()) << "the name is the project's key";
+    pRows->item(1, 1)->setText("20:00:00");
     ASSERT_EQ(0, again.Save()) << again.Error().toStdString();
     std::list<SchemeProjectTask> items;
     int nMode = -1;
     ASSERT_EQ(0, m_task->LoadProjToInfoList("Office day", &items, &nMode));
     ASSERT_EQ(2u, items.size());
-    EXPECT_EQ(20u * 3600 - 1, items.back().endTime);
+    EXPECT_EQ(20u * 3600, items.back().endTime);
     std::vector<std::string> projects;
     m_task->GetProjList(&projects);
     EXPECT_EQ(1u, projects.size()) << "changed, not added";
@@ -293,10 +364,14 @@ TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
     }
 
     QProjAbsoluteSetDlg dlg(m_task);
+    AttachPageServices(&dlg, m_services);
+    ASSERT_EQ(0, dlg.NewProject());
     dlg.SetProjectName("Day");
     dlg.AddSection("Gate", "08:00", "12:00");
     ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
     QProjAbsoluteSetDlg evening(m_task);
+    AttachPageServices(&evening, m_services);
+    ASSERT_EQ(0, evening.NewProject());
     evening.SetProjectName("Evening");
     evening.AddSection("Gate", "18:00", "20:00");
     ASSERT_EQ(0, evening.Save()) << evening.Error().toStdString();
@@ -384,35 +459,79 @@ TEST_F(TourModule, ExportWritesTheStoreAndImportRebuildsBothTabsAfterTheQuestion
     QFile::remove(strFile);
 }
 
-TEST(ProjectSections, SectionsAreCheckedBeforeTheyReachTheComponent)
+TEST_F(TourModule, SectionsAndNamesAreCheckedBeforeTheyReachTheComponent)
 {
-    const std::map<QString, int> tasks{{"A", 1}, {"B", 2}};
-    struct Case {
-        QList<QStringList> rows;
-        bool ok;
-        const char* error;
+    ASSERT_GT(MakeTask("A", {{0, "DEMO-NVR-01$1$0$0"}}), 0);
+    ASSERT_GT(MakeTask("B", {{0, "DEMO-IPC-01$1$0$0"}}), 0);
+    struct Section {
+        const char* task;
+        const char* begin;
+        const char* end;
     };
+    struct Case {
+        std::vector<Section> sections;
+        QString name;
+        bool leave;
+        const char* told;  // empty: saved
+    };
+    const QString sixty(60, 'n');
     const Case cases[] = {
-        {{{"A", "08:00", "12:00"}, {"B", "12:00", "18:00"}}, true, ""},
-        {{{"A", "08:00", "12:00"}, {"B", "11:00", "18:00"}}, false, "time sections can not repeat!"},
-        {{{"B", "12:00", "18:00"}, {"A", "08:00", "12:01"}}, false, "time sections can not repeat!"},
-        {{{"A", "12:00", "08:00"}}, false, "Row 1: the section must run"},
-        {{{"A", "8 o'clock", "12:00"}}, false, "Row 1: the section must run"},
-        {{{"C", "08:00", "12:00"}}, false, "Row 1: choose a task that exists."},
-        {QList<QStringList>(), false, "Add at least one section."},
+        {{{"A", "08:00", "12:00"}, {"B", "12:00", "18:00"}}, "Touching", false, ""},
+        {{{"A", "08:00", "12:00"}, {"B", "11:00", "18:00"}}, "P", false, "time set error, time sections can not repeat!"},
+        {{{"B", "12:00", "18:00"}, {"A", "08:00", "12:00:01"}}, "P", false,
+         "time set error, time sections can not repeat!"},
+        {{{"A", "12:00", "08:00"}}, "P", false, "time set error, begin time can not over end time!"},
+        {{{"C", "08:00", "12:00"}}, "P", false, "task set error, every sections must select task!"},
+        {{{"A", "08:00", "09:00"}}, "", false, "Be sure that the projName is not empty."},
+        {{{"A", "08:00", "09:00"}}, "   ", false, "Be sure that the projName is not include space."},
+        {{{"A", "08:00", "09:00"}}, "a&b", false, "Be sure that the projName is not include \\%\"&<>'"},
+        {{{"A", "08:00", "09:00"}}, sixty + "n", false, "Be sure that the length of projName is not more than 20"},
+        {{{"A", "08:00", "09:00"}}, sixty, false, ""},
+        {{{"A", "08:00", "09:00"}}, "Touching", false, "The projName has used, please use other name!"},
+        {{}, "Nothing", false, "this proj has no task,please addin task item first."},
+        {{}, "Leave only", true, ""},
     };
     for (const Case& c : cases) {
-        std::list<SchemeProjectTask> items;
-        QString error;
-        EXPECT_EQ(c.ok, QProjAbsoluteSetDlg::BuildItems(tasks, c.rows, items, error)) << c.error;
-        EXPECT_TRUE(c.ok ? error.isEmpty() : error.startsWith(QString::fromUtf8(c.error)))
-            << error.toStdString();
-        if (c.ok) {
-            ASSERT_EQ(2u, items.size());
-            EXPECT_EQ(8u * 3600, items.front().beginTime);
-            EXPECT_EQ(12u * 3600 - 1, items.front().endTime);
-        }
+        QProjAbsoluteSetDlg dlg(m_task);
+        AttachPageServices(&dlg, m_services);
+        ASSERT_EQ(0, dlg.NewProject());
+        // The offered first row goes for an empty project.
+        dlg.TimeInput()->ClearRows();
+        for (const Section& section : c.sections)
+            dlg.AddSection(section.task, section.begin, section.end);
+        dlg.SetProjectName(c.name);
+        dlg.LeaveBox()->setChecked(c.leave);
+        Answers answers(*m_services);
+        const int r = dlg.Save();
+        EXPECT_EQ(*c.told == 0, r == 0) << c.name.toStdString() << " " << c.told;
+        EXPECT_EQ(*c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList(), answers.Texts())
+            << c.name.toStdString();
     }
+    // A leave task deleted since loads with none current, and Save waits for a choice.
+    {
+        std::list<SchemeProjectTask> leave(1);
+        leave.front().id = 9999;
+        ASSERT_EQ(0, m_task->AddProject("Gone leave", &leave, 0));
+        QProjAbsoluteSetDlg dlg(m_task);
+        AttachPageServices(&dlg, m_services);
+        ASSERT_EQ(0, dlg.LoadProject("Gone leave"));
+        EXPECT_TRUE(dlg.LeaveBox()->isChecked());
+        EXPECT_EQ(-1, dlg.LeaveTask()->currentIndex());
+        dlg.TimeInput()->ClearRows();
+        Answers answers(*m_services);
+        EXPECT_NE(0, dlg.Save());
+        EXPECT_EQ(QStringList{"Choose the leave task."}, answers.Texts());
+        dlg.LeaveTask()->setCurrentIndex(0);
+        EXPECT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    }
+    // Blanks around a name pass on its trimmed form; the leave task is an item of no section.
+    std::list<SchemeProjectTask> items;
+    int nMode = -1;
+    ASSERT_EQ(0, m_task->LoadProjToInfoList("Leave only", &items, &nMode));
+    ASSERT_EQ(1u, items.size());
+    EXPECT_EQ(0u, items.front().beginTime);
+    EXPECT_EQ(0u, items.front().endTime);
+    EXPECT_NE(0u, items.front().id);
 }
 
 TEST(TaskNames, TheEditorRefusesNamesThePlatformCannotStore)

@@ -355,11 +355,16 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
         // The stay time panel, opened by its header box, takes 10 s to 12 h in digits only.
         pHeader->Clicked(QTaskSetDlg::ColStay);
         ASSERT_TRUE(dlg.StayPanel()->isVisible());
+        const char* const kRange = "Be true that the stay time is not in 10s-12h";
+        const char* const kDigits = "Be true that the stay time is Digital";
         const struct {
             const char* text;
             bool taken;
-        } stays[] = {{"10", true}, {"43200", true}, {"015", true},  {"9", false},  {"43201", false},
-                     {"", false},  {"1a", false},   {" 15", false}, {"-5", false}, {"99999999999", false}};
+            const char* told;
+        } stays[] = {{"10", true, ""},         {"43200", true, ""},      {"015", true, ""},
+                     {"9", false, kRange},     {"43201", false, kRange}, {"", false, kRange},
+                     {"1a", false, kDigits},   {" 15", false, kDigits},  {"-5", false, kDigits},
+                     {"99999999999", false, kRange}};
         for (const auto& c : stays) {
             QSignalSpy finished(dlg.StayPanel(), &QMultiDealWith::SetFinished);
             const int nAsked = pServices->Questions().size();
@@ -369,8 +374,10 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
             EXPECT_EQ(c.taken ? 1 : 0, finished.count()) << c.text;
             EXPECT_EQ(c.taken ? nAsked : nAsked + 1, pServices->Questions().size())
                 << c.text << ": " << pServices->AskedTexts().toStdString();
-            if (!c.taken)
+            if (!c.taken) {
                 EXPECT_TRUE(dlg.StayPanel()->isVisible()) << "the panel stays for a correction";
+                EXPECT_EQ(QString::fromUtf8(c.told), pServices->Questions().back().strText) << c.text;
+            }
         }
         EXPECT_EQ((QStringList{"15", "15", "30"}), column(2))
             << "the last taken value, 015, on the shown window's rows, selected or not";
@@ -388,6 +395,7 @@ TEST(TourOnThePlatform, TheEditorsBatchPanelsChangeEveryChannelOfTheShownWindow)
         for (int n = 0; n < pWindows->count(); ++n)
             offered << pWindows->itemText(n);
         EXPECT_EQ((QStringList{"2", "3", "4"}), offered);
+        EXPECT_EQ("select wnd", dlg.MoveDialog()->windowTitle());
         pWindows->setCurrentText("3");
         dlg.MoveDialog()->OnOkBtn();
         EXPECT_FALSE(dlg.MoveDialog()->isVisible());
