@@ -28,3 +28,23 @@ private:
 };
 
 }  // namespace modulefuzz
+
+#include "DGP/DGroupParser.h"
+
+namespace modulefuzz {
+
+// A silent host with the group parsers a module files what it reads into
+// (the organisation, device and checkpoint trees).
+class TreeHost : public SilentHost {
+public:
+    DGP::DGroupParser* GetGroupParser(int n) override
+    {
+        return n >= 0 && n < kParsers ? &m_parsers[n] : nullptr;
+    }
+
+private:
+    static constexpr int kParsers = 4;
+    DGP::DGroupParser m_parsers[kParsers];
+};
+
+}  // namespace modulefuzz
