@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the hand-written readers of the later packets
-// (the first byte picks the reader), and whole messages to the receive
-// factory, whose packets are then read by their own body readers and
-// written back.
+// (the first byte picks the reader), and whole messages, several in a row
+// as one read brings them, to the receive factory, whose packets are then
+// read by their own body readers and written back. A seed of each operation
+// of the later packets, request then answer, starts the factory on each.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -165,13 +166,13 @@ void BuiltBodies(const char* text, int32_t length)
 }
 
 // A whole message: the packet of its operation, its own body reader, and
-// the packet written back.
-void FurtherMessage(const char* bytes, int32_t length)
+// the packet written back; the number of bytes it took, 0 for none.
+int32_t FurtherMessage(const char* bytes, int32_t length)
 {
     int32_t consumed = 0;
     CFLMessage* packet = CFLMessage::CreatePacket(bytes, length, &consumed);
     if (!packet)
-        return;
+        return 0;
     packet->AddRef();
     FurtherCheck(consumed > 0 && consumed <= length);
     HTTPCommon& http = packet->Http();
@@ -185,6 +186,19 @@ void FurtherMessage(const char* bytes, int32_t length)
         json->DecodeJson(body);
     packet->Encode();
     packet->Release();
+    return consumed;
+}
+
+// The messages of one read, one after another, as the session takes them.
+void FurtherMessages(const char* bytes, int32_t length)
+{
+    for (int n = 0; n < 8 && length > 0; ++n) {
+        const int32_t used = FurtherMessage(bytes, length);
+        if (used <= 0)
+            return;
+        bytes += used;
+        length -= used;
+    }
 }
 
 }  // namespace
@@ -207,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t length = static_cast<int32_t>(bytes.size());
     switch (data[0] % 4) {
         case 0:
-            FurtherMessage(text, length);
+            FurtherMessages(text, length);
             break;
         case 1:
             Multipart(text, length);
