@@ -1,6 +1,8 @@
 // Any bytes as the operator's Config.xml, read by the settings store: every
 // section's record taken, the file written back and read again by a second
-// store, which must find the same numbers and flags.
+// store, which must find the same numbers and flags. The pages' own readers
+// of the file (the alarm schedule's flags, the local resources' background)
+// read it too.
 #include <cstddef>
 #include <cstdint>
 
@@ -9,7 +11,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "gui/modules/alarmscheme/QAlarmSchemeLinkPages.h"
 #include "gui/modules/localconfig/CConfigParser.h"
+#include "gui/modules/localres/QResViewWidget.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -27,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
+    int flag = 0;
+    GXM::ReadAlarmScheduleFlag(path, "GetAlarmLinkActionChannel", flag);
+    GXM::ReadAlarmScheduleFlag(path, "AlarmAutoDisplayPicture", flag);
+    GXM::QResViewWidget::ReadRecordBackground(path);
     GXM::CConfigParser store;
     if (store.ReadConfig(path) != 0)
         return 0;
