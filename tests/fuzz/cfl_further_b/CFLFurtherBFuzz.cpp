@@ -24,7 +24,18 @@
 #include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
+#include "cfl/further/CFLCUGetDeviceByChannelID.h"
+#include "cfl/further/CFLCUGetOrgByID.h"
+#include "cfl/further/CFLCUGetTVWallConfig.h"
+#include "cfl/further/CFLCUPatrolLine.h"
+#include "cfl/further/CFLCUPatrolLinePlan.h"
+#include "cfl/further/CFLCUPatrolMapGroups.h"
 #include "cfl/further/CFLCUQueryInformation.h"
+#include "cfl/further/CFLCUQueryPointTime.h"
+#include "cfl/further/CFLCUQueryRecordTag.h"
+#include "cfl/further/CFLCUQueryTalkRecord.h"
+#include "cfl/further/CFLFunGetServerList.h"
+#include "cfl/further/CFLFunGetTVWallTaskInfo.h"
 #include "cfl/further/CFLCUSaveAllInterrogationInfo.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUUploadFileBurned.h"
@@ -165,6 +176,41 @@ void BuiltBodies(const char* text, int32_t length)
     FurtherCheck(patrol.GetDataLength() <= static_cast<uint32_t>(length));
 }
 
+// The readers the receiving modules call on an answer's or a push's body:
+// record tags, talk records, server lists, an organisation, channel states,
+// point times, the pair lists of TV-wall and patrol packets.
+void AnswerReaders(const char* text, int32_t length)
+{
+    CFLCUQueryRecordTagResponse tags;
+    tags.ParseRecordTagXml(text);
+    CFLCUQueryRecordTagResponse tagsCut;
+    tagsCut.ParseRecordTagXml(text, static_cast<size_t>(length));
+    CFLCUQueryTalkRecordResponse talks;
+    talks.ParseTalkRecordList(text);
+    CFLFunGetServerListResponse servers;
+    for (int32_t type = 0; type < 64; ++type)
+        if (CFLFunGetServerListResponse::ServerElement(type))
+            servers.ParseServerList(text, length, type);
+    CFLCUGetOrgByIDResponse org;
+    org.ReadOrgAnswer(text);
+    for (bool skip : {false, true}) {
+        CFLCUGetDeviceByChannelIDResponse states;
+        states.ReadDevStatus(text, length, skip);
+    }
+    CFLCUQueryPointTimeResponse times;
+    times.ReadRecords(text, static_cast<size_t>(length));
+    CFLFunGetTVWallTaskInfoResponse task;
+    task.ParseBody(text, length);
+    CFLCUGetTVWallConfigRequest wall;
+    wall.ParseBody(length, text);
+    CFLCUPatrolLineRequest line;
+    line.ParseBody(text, length);
+    CFLCUPatrolLinePlanRequest plan;
+    plan.ParseBody(text, length);
+    CFLCUPatrolMapGroupsRequest groups;
+    groups.ParseBody(text, length);
+}
+
 // A whole message: the packet of its operation, its own body reader, and
 // the packet written back; the number of bytes it took, 0 for none.
 int32_t FurtherMessage(const char* bytes, int32_t length)
@@ -219,6 +265,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     const char* text = bytes.c_str();
     int32_t length = static_cast<int32_t>(bytes.size());
+    // Mode 4 (of 8) reads the answers' bodies; the others wrap to the first four.
+    if (data[0] % 8 == 4) {
+        AnswerReaders(text, length);
+        return 0;
+    }
     switch (data[0] % 4) {
         case 0:
             FurtherMessages(text, length);
