@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,7 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir folder;
+    // In memory where the system has it: each run writes the file twice.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/config_fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/config_fuzz-XXXXXX"));
     const QString path = folder.filePath(QStringLiteral("Config.xml"));
     {
         QFile file(path);
