@@ -1,7 +1,9 @@
 // Any bytes as the operator's Config.xml, read by the pages for their own
 // settings: the live view and talk pages (stream type, adaptation, PTZ
 // buttons, instant playback), each built once as the program builds it, and
-// the video window, which reads its colours when it is made.
+// the video window, which reads its colours when it is made, and the
+// start-up sweep's list of the folders the program writes into (only
+// listed: nothing is swept).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "gui/app/QStartupSweep.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -62,5 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     live->ReadBaseSettings(path);
     talk->LoadConfig(path);
     GXM::QSmartWnd window;
+    for (const QString& folder : GXM::ProgramWriteFolders())
+        if (folder.isEmpty())
+            __builtin_trap();
     return 0;
 }
