@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +39,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         home = mkdtemp(tmp);
     if (home == nullptr)
         __builtin_trap();
+    // The scratch folder goes with the run.
+    static const std::string scratch = home;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    });
     qputenv("XDG_CONFIG_HOME", QByteArray(home) + "/config");
     qputenv("XDG_DATA_HOME", QByteArray(home) + "/data");
     static QApplication app(*argc, *argv);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             made = mkdtemp(tmp);
         Check(made != nullptr);
         folder = std::string(made) + "/";
+        // The scratch folder goes with the run.
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
         handler = new GXM::CDBHandler;
         Check(handler->Open(folder.c_str(), "LocalResDB", 0) == 0);
         Check(sqlite3_open((folder + "LocalResDB.db").c_str(), &writer) == SQLITE_OK);
