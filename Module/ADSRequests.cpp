@@ -244,7 +244,9 @@ bool ADSClientMdl::OnMoreAnswer(CFLMessage* packet, const std::vector<char>& bod
         query->m_handledAlarms.clear();
         for (const std::vector<uint8_t>& record : answer->m_records) {
             AlarmPicInfo slot{};
-            memcpy(&slot, record.data(), std::min(record.size(), sizeof slot));
+            // An empty record stays an empty slot: it has no bytes to copy.
+            if (!record.empty())
+                memcpy(&slot, record.data(), std::min(record.size(), sizeof slot));
             query->m_handledAlarms.push_back(slot);
         }
         query->m_nRecordCount = static_cast<int32_t>(query->m_handledAlarms.size());

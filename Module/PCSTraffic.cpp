@@ -64,6 +64,12 @@ bool ReadParking(const CFLOptionBody& option, int32_t* count, char (&deviceId)[6
         Copy(deviceId, v.c_str());
     if (*count <= 0)
         return true;
+    // Each place listed has keys of its own: a count above the option's keys
+    // names places that are not there (a huge one, more memory than the
+    // client has), so the places made stop at the keys.
+    const size_t keys = option.GetParams().size();
+    if (static_cast<size_t>(*count) > keys)
+        *count = static_cast<int32_t>(keys);
     spaces->assign(static_cast<size_t>(*count), ParkingSpaceInfo{});
     for (int i = 1; i <= *count; ++i) {
         ParkingSpaceInfo& s = (*spaces)[static_cast<size_t>(i - 1)];

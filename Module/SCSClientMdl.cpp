@@ -1,5 +1,6 @@
 #include "Module/SCSClientMdl.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -461,7 +462,10 @@ void SCSClientMdl::DealWithSipPacket(CSIPPacket* packet)
                 (verdict.isBool() && !verdict.asBool())) {
                 const wbl::Json::Value& code =
                     value["params"].isObject() ? value["params"]["ErrorCode"] : wbl::Json::Value();
-                result = kErrorBase + static_cast<int>(code.isIntegral() ? code.asUInt() : 0);
+                // "ErrorCode" is unsigned: a negative or oversized one still tells a refusal.
+                const bool known =
+                    code.isUInt() && code.asUInt() <= static_cast<unsigned>(INT_MAX - kErrorBase);
+                result = kErrorBase + (known ? static_cast<int>(code.asUInt()) : 0);
             }
         }
     } else {

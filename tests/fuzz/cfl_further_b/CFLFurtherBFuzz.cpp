@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the hand-written readers of the later packets
-// (the first byte picks the reader), and whole messages to the receive
-// factory, whose packets are then read by their own body readers and
-// written back.
+// (the first byte picks the reader), and whole messages, several in a row
+// as one read brings them, to the receive factory, whose packets are then
+// read by their own body readers and written back. A seed of each operation
+// of the later packets, request then answer, starts the factory on each.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,7 +24,18 @@
 #include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
+#include "cfl/further/CFLCUGetDeviceByChannelID.h"
+#include "cfl/further/CFLCUGetOrgByID.h"
+#include "cfl/further/CFLCUGetTVWallConfig.h"
+#include "cfl/further/CFLCUPatrolLine.h"
+#include "cfl/further/CFLCUPatrolLinePlan.h"
+#include "cfl/further/CFLCUPatrolMapGroups.h"
 #include "cfl/further/CFLCUQueryInformation.h"
+#include "cfl/further/CFLCUQueryPointTime.h"
+#include "cfl/further/CFLCUQueryRecordTag.h"
+#include "cfl/further/CFLCUQueryTalkRecord.h"
+#include "cfl/further/CFLFunGetServerList.h"
+#include "cfl/further/CFLFunGetTVWallTaskInfo.h"
 #include "cfl/further/CFLCUSaveAllInterrogationInfo.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUUploadFileBurned.h"
@@ -164,14 +176,49 @@ void BuiltBodies(const char* text, int32_t length)
     FurtherCheck(patrol.GetDataLength() <= static_cast<uint32_t>(length));
 }
 
+// The readers the receiving modules call on an answer's or a push's body:
+// record tags, talk records, server lists, an organisation, channel states,
+// point times, the pair lists of TV-wall and patrol packets.
+void AnswerReaders(const char* text, int32_t length)
+{
+    CFLCUQueryRecordTagResponse tags;
+    tags.ParseRecordTagXml(text);
+    CFLCUQueryRecordTagResponse tagsCut;
+    tagsCut.ParseRecordTagXml(text, static_cast<size_t>(length));
+    CFLCUQueryTalkRecordResponse talks;
+    talks.ParseTalkRecordList(text);
+    CFLFunGetServerListResponse servers;
+    for (int32_t type = 0; type < 64; ++type)
+        if (CFLFunGetServerListResponse::ServerElement(type))
+            servers.ParseServerList(text, length, type);
+    CFLCUGetOrgByIDResponse org;
+    org.ReadOrgAnswer(text);
+    for (bool skip : {false, true}) {
+        CFLCUGetDeviceByChannelIDResponse states;
+        states.ReadDevStatus(text, length, skip);
+    }
+    CFLCUQueryPointTimeResponse times;
+    times.ReadRecords(text, static_cast<size_t>(length));
+    CFLFunGetTVWallTaskInfoResponse task;
+    task.ParseBody(text, length);
+    CFLCUGetTVWallConfigRequest wall;
+    wall.ParseBody(length, text);
+    CFLCUPatrolLineRequest line;
+    line.ParseBody(text, length);
+    CFLCUPatrolLinePlanRequest plan;
+    plan.ParseBody(text, length);
+    CFLCUPatrolMapGroupsRequest groups;
+    groups.ParseBody(text, length);
+}
+
 // A whole message: the packet of its operation, its own body reader, and
-// the packet written back.
-void FurtherMessage(const char* bytes, int32_t length)
+// the packet written back; the number of bytes it took, 0 for none.
+int32_t FurtherMessage(const char* bytes, int32_t length)
 {
     int32_t consumed = 0;
     CFLMessage* packet = CFLMessage::CreatePacket(bytes, length, &consumed);
     if (!packet)
-        return;
+        return 0;
     packet->AddRef();
     FurtherCheck(consumed > 0 && consumed <= length);
     HTTPCommon& http = packet->Http();
@@ -185,6 +232,19 @@ void FurtherMessage(const char* bytes, int32_t length)
         json->DecodeJson(body);
     packet->Encode();
     packet->Release();
+    return consumed;
+}
+
+// The messages of one read, one after another, as the session takes them.
+void FurtherMessages(const char* bytes, int32_t length)
+{
+    for (int n = 0; n < 8 && length > 0; ++n) {
+        const int32_t used = FurtherMessage(bytes, length);
+        if (used <= 0)
+            return;
+        bytes += used;
+        length -= used;
+    }
 }
 
 }  // namespace
@@ -205,9 +265,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     const char* text = bytes.c_str();
     int32_t length = static_cast<int32_t>(bytes.size());
+    // Mode 4 (of 8) reads the answers' bodies; the others wrap to the first four.
+    if (data[0] % 8 == 4) {
+        AnswerReaders(text, length);
+        return 0;
+    }
     switch (data[0] % 4) {
         case 0:
-            FurtherMessage(text, length);
+            FurtherMessages(text, length);
             break;
         case 1:
             Multipart(text, length);

@@ -28,3 +28,39 @@ private:
 };
 
 }  // namespace modulefuzz
+
+#include "DGP/DGroupParser.h"
+#include "Src/IRWSDKModule.h"
+
+namespace modulefuzz {
+
+// A queue that takes every notice and answer and drops it at once, so a
+// module goes on to build and send what it read.
+class DroppingQueue : public RWSdk::IRWSDKModule {
+public:
+    DroppingQueue() : IRWSDKModule(1, 1) {}
+    int GetModuleKind() const override { return 0; }
+    bool Accept(RWSdk::RWSDKCBMessage*) override { return true; }
+    int PushMsg(wbl::DMessage* msg) override { return msg ? 0 : -1; }
+};
+
+// A host with the group parsers a module files what it reads into (the
+// organisation, device and checkpoint trees), whose callback queue and other
+// modules take and drop what they are sent.
+class TreeHost : public SilentHost {
+public:
+    TreeHost() : m_queue(new DroppingQueue) {}
+    DGP::DGroupParser* GetGroupParser(int n) override
+    {
+        return n >= 0 && n < kParsers ? &m_parsers[n] : nullptr;
+    }
+    RWSdk::IRWSDKModule* GetModule(int) const override { return m_queue.get(); }
+    RWSdk::IRWSDKModule* GetCallbackQueue() const override { return m_queue.get(); }
+
+private:
+    static constexpr int kParsers = 4;
+    DGP::DGroupParser m_parsers[kParsers];
+    wbl::DRefPtr<DroppingQueue> m_queue;
+};
+
+}  // namespace modulefuzz
