@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QSet>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -297,12 +298,23 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
     ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); })) << pPage->Popups().size();
     EXPECT_EQ(QStringList{"The max wnds of Video Played is 10!"}, m_boxes);
     EXPECT_EQ(10, pPage->Popups().size());
-    for (QRealPlayWnd* pPopup : pPage->Popups())
+    QSet<QPair<int, int>> places;
+    for (QRealPlayWnd* pPopup : pPage->Popups()) {
         EXPECT_NE(QStringList{"DEV1$1$0$10"}, pPopup->Channels());
+        places.insert({pPopup->x(), pPopup->y()});
+    }
+    EXPECT_EQ(10, places.size()) << "the popups of one command are tiled";
 
-    // Closing them all frees the places; a channel with no links opens nothing and says so.
+    // Closing them all frees the places; one camera opens at the element's screen point.
     Js(pPage, "client('closeAllVedio', '')");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    Js(pPage, "client('openVedio', JSON.stringify({array: [{channelId: 'DEV1$1$0$2', screenX: 300, screenY: 200}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    EXPECT_EQ(QPoint(300, 200), pPage->Popups().first()->pos());
+    Js(pPage, "client('closeAllVedio', '')");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+
+    // A channel with no links opens nothing and says so.
     m_boxes.clear();
     Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'DEV1$1$0$3'}]}))");
     ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); }));
