@@ -876,6 +876,9 @@ void QEmapCtrl::OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport)
                              .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                              .toStdString();
     alarm.nAlarmLevel = pReport->m_nAlarmLevel;
+    // The cameras the alarm schemes link to this alarm.
+    if (m_pAlarm)
+        m_pAlarm->GetLinkVideoChannels(pReport->m_szChannelId, nType, pReport->m_nAlarmTime, alarm.linkCameras);
     const std::string strText = EmapPageText::AlarmMessage(alarm);
     if (!strText.empty())
         CallPage(QStringLiteral("alarmMessage"), strText);
