@@ -84,7 +84,10 @@ public:
     int SetDisplayRegion(const ZEPRECT* rect, PlayWnd wnd, bool enable);
     int SetDisplayRegionEx(PlayWnd wnd, bool enable, const ZEPRECT* rect);
     int OpenAudioCapture(int format, int bits, int sampleRate, int frameLength);
+    // Joins the capture thread; called without the render module's lock.
     int CloseAudioCapture();
+    // Set once and kept until the player goes.
+    bool HasEngine() const { return m_pPlayer != nullptr; }
     int RefreshPlay();
     int SetTalkDataCallBack(TalkDataCallBack fn, void* user);
     int SetFileRefCallBack(FileRefCallBack fn, void* user);

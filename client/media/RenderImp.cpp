@@ -103,9 +103,10 @@ void RenderImp::Shutdown()
     if (queue) {
         queue->Stop();
     }
+    std::vector<std::shared_ptr<PlayerAX>> gone;
     std::lock_guard<std::mutex> lock(m_mutex);
     while (!m_players.empty()) {
-        ClosePlayer(m_players.begin());
+        gone.push_back(ClosePlayer(m_players.begin()));
     }
     m_sessions.clear();
     m_stats.clear();
@@ -122,13 +123,15 @@ void RenderImp::Shutdown()
     m_bTalkRecord = false;
 }
 
-void RenderImp::ClosePlayer(std::map<int, std::unique_ptr<PlayerAX>>::iterator it)
+std::shared_ptr<PlayerAX> RenderImp::ClosePlayer(std::map<int, std::shared_ptr<PlayerAX>>::iterator it)
 {
     if (it->second->ParserHandle() != 0) {
         SP_Close(it->second->ParserHandle());
         it->second->SetParserHandle(0);
     }
+    std::shared_ptr<PlayerAX> player = std::move(it->second);
     m_players.erase(it);
+    return player;
 }
 
 void RenderImp::Post(const std::shared_ptr<RenderMsg>& msg)
@@ -526,12 +529,13 @@ int RenderImp::OpenPort(int providerType, PlayWnd wnd, int* port, bool rawInput)
 
 int RenderImp::OpenTalkPort(int providerType, int* port, bool recordTalk, FILE* receivedFile, FILE* sentFile)
 {
+    std::shared_ptr<PlayerAX> gone;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bTalkRecord = recordTalk;
     m_pTalkRecordFile = receivedFile;
     auto it = m_players.find(kTalkPort);
     if (it != m_players.end()) {
-        ClosePlayer(it);
+        gone = ClosePlayer(it);
     }
     auto player = std::make_unique<PlayerAX>(kTalkPort, providerType);
     player->SetTalkRecord(recordTalk, sentFile);
@@ -554,6 +558,7 @@ int RenderImp::SetPlayWnd(int port, PlayWnd wnd)
 
 int RenderImp::ClosePort(int port, bool keepSession)
 {
+    std::shared_ptr<PlayerAX> gone;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_ports.FreePort(port);
     if (port == m_nSoundPort) {
@@ -561,7 +566,7 @@ int RenderImp::ClosePort(int port, bool keepSession)
     }
     auto it = m_players.find(port);
     if (it != m_players.end()) {
-        ClosePlayer(it);
+        gone = ClosePlayer(it);
     }
     m_sharedSound.erase(port);
     if (!keepSession) {
@@ -941,7 +946,21 @@ int RenderImp::OpenAudioCapture(int port, int format, int bits, int sampleRate)
 
 int RenderImp::CloseAudioCapture(int port)
 {
-    return WithPlayer(port, 5, [&](PlayerAX& p) { return p.CloseAudioCapture(); });
+    // The capture thread is joined without the lock: its send may wait on a
+    // stream thread that is waiting for this lock to hand in the device's audio.
+    std::shared_ptr<PlayerAX> player;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_players.find(port);
+        if (it == m_players.end()) {
+            return 5;
+        }
+        if (!it->second->HasEngine()) {
+            return -1;
+        }
+        player = it->second;
+    }
+    return player->CloseAudioCapture();
 }
 
 int RenderImp::SetTalkDataCallBack(int port, TalkDataCallBack fn, void* user)

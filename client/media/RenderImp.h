@@ -152,7 +152,9 @@ private:
     void StartFlowTimer();
     void FeedParsed(PlayerAX& player, int port, int session, int mediaType, const uint8_t* data, int length,
                     int* result);
-    void ClosePlayer(std::map<int, std::unique_ptr<PlayerAX>>::iterator it);
+    // Takes the player out of the map; the caller drops it after the lock (its
+    // capture thread is joined then, and may itself be waiting on the lock).
+    std::shared_ptr<PlayerAX> ClosePlayer(std::map<int, std::shared_ptr<PlayerAX>>::iterator it);
     template <class R, class F>
     R WithPlayer(int port, R missing, F fn);
 
@@ -166,7 +168,7 @@ private:
     std::recursive_mutex m_listenerCallMutex;
     int m_nSoundPort = 0;
     PortMgr m_ports;
-    std::map<int, std::unique_ptr<PlayerAX>> m_players;
+    std::map<int, std::shared_ptr<PlayerAX>> m_players;
     std::map<int, int> m_sessions;
     // By session: streams that carry their pictures straight in RTP, and the bytes of the latest payload.
     std::map<int, RtpVideoUnpacker> m_unpackers;

@@ -4,22 +4,33 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace zaudio {
 
+std::string AlsaMixerName(const std::vector<int>& cards, int device)
+{
+    if (device < 0 || size_t(device) >= cards.size())
+        return {};
+    return "hw:" + std::to_string(cards[size_t(device)]);
+}
+
 namespace {
+
+// The numbers of ALSA's cards in its order; they may have gaps.
+std::vector<int> AlsaCards()
+{
+    std::vector<int> cards;
+    for (int card = -1; snd_card_next(&card) == 0 && card >= 0;)
+        cards.push_back(card);
+    return cards;
+}
 
 // ALSA's cards: the speaker is a card's "Master" (else "PCM") playback control,
 // the microphone its "Capture" (else "Mic") capture control.
 class CAlsaMixerDevices : public IMixerDevices {
 public:
-    int Count() override
-    {
-        int count = 0;
-        for (int card = -1; snd_card_next(&card) == 0 && card >= 0;)
-            ++count;
-        return count;
-    }
+    int Count() override { return int(AlsaCards().size()); }
     bool GetVolume(int device, MixerLine line, long& value, long& max) override
     {
         return WithElement(device, line, [&](snd_mixer_elem_t* elem) {
@@ -67,10 +78,11 @@ private:
     template <class F>
     bool WithElement(int device, MixerLine line, F fn)
     {
+        // A device is the n-th card, whose number need not be n.
+        const std::string name = AlsaMixerName(AlsaCards(), device);
         snd_mixer_t* mixer = nullptr;
-        if (device < 0 || snd_mixer_open(&mixer, 0) != 0)
+        if (name.empty() || snd_mixer_open(&mixer, 0) != 0)
             return false;
-        const std::string name = "hw:" + std::to_string(device);
         bool ok = false;
         if (snd_mixer_attach(mixer, name.c_str()) == 0 &&
             snd_mixer_selem_register(mixer, nullptr, nullptr) == 0 && snd_mixer_load(mixer) == 0) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zaudio {
 
@@ -20,6 +22,9 @@ public:
     virtual bool GetMute(int device, MixerLine line, bool& muted) = 0;
     virtual bool SetMute(int device, MixerLine line, bool muted) = 0;
 };
+
+// ALSA's name of the device-th card of the listed card numbers ("hw:<number>"); empty past the list.
+std::string AlsaMixerName(const std::vector<int>& cards, int device);
 
 // The mixer devices every mixer user of the process sees: ALSA's cards until others are set.
 void SetMixerDevices(std::shared_ptr<IMixerDevices> devices);

@@ -17,6 +17,7 @@
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/popupvideo/QRealPlayBtnMgr.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "wbl/log/DPrintLog.h"
@@ -36,8 +37,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 // The PTZ icons live in the PTZ library's resources.
 static void InitPtzIcons()
@@ -498,6 +502,13 @@ void QRealPlayWnd::BuildPtzPanel(QLayout* pLayout)
     m_pPtzTimer = new QTimer(this);
     m_pPtzTimer->setInterval(200);
     connect(m_pPtzTimer, &QTimer::timeout, this, &QRealPlayWnd::OnPtzTimeout);
+    m_pWheelTimer = new QTimer(this);
+    m_pWheelTimer->setSingleShot(true);
+    m_pWheelTimer->setInterval(400);
+    connect(m_pWheelTimer, &QTimer::timeout, this, [this] {
+        if (m_pPtz != nullptr && !m_strWheelChannel.isEmpty())
+            m_pPtz->ChangeZoom(m_strWheelChannel.toUtf8().constData(), m_nWheelZoom, true);
+    });
     EnablePtz(false);
 }
 
@@ -724,11 +735,80 @@ int QRealPlayWnd::OnWndVideoClick(int nCell, int x, int y)
     return 0;
 }
 
+bool QRealPlayWnd::MouseSimEvent(int nCell, QEvent* pEvent)
+{
+    const QEvent::Type type = pEvent->type();
+    if (type == QEvent::MouseButtonRelease && m_nSimCell == nCell &&
+        static_cast<QMouseEvent*>(pEvent)->button() == Qt::LeftButton) {
+        // The camera stops whatever the switch says now.
+        m_nSimCell = -1;
+        if (m_pPtz != nullptr && m_nSimDirection > 0)
+            m_pPtz->ControlDirection(m_cells[nCell].strChannel.toUtf8().constData(), m_nSimDirection, true);
+        m_nSimDirection = 0;
+        return true;
+    }
+    if (!m_pChxMouseSim->isEnabled() || !m_pChxMouseSim->isChecked() || m_pPtz == nullptr ||
+        !m_cells[nCell].bBound || !HasPtzRight(m_cells[nCell].strChannel))
+        return false;
+    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(pEvent)->button() == Qt::LeftButton) {
+        SelectCell(nCell);
+        m_nSimCell = nCell;
+        MouseSimSteer(nCell, static_cast<QMouseEvent*>(pEvent)->pos(), false);
+        return true;
+    }
+    if (type == QEvent::MouseMove && m_nSimCell == nCell) {
+        MouseSimSteer(nCell, static_cast<QMouseEvent*>(pEvent)->pos(), true);
+        return true;
+    }
+    if (type == QEvent::Wheel) {
+        // A turn zooms (down: out) until the wheel rests 400 ms.
+        const int nDelta = static_cast<QWheelEvent*>(pEvent)->angleDelta().y();
+        if (nDelta == 0)
+            return false;
+        m_pWheelTimer->stop();
+        if (!m_strWheelChannel.isEmpty() && m_strWheelChannel != m_cells[nCell].strChannel)
+            m_pPtz->ChangeZoom(m_strWheelChannel.toUtf8().constData(), m_nWheelZoom, true);
+        m_strWheelChannel = m_cells[nCell].strChannel;
+        m_nWheelZoom = nDelta < 1 ? 1 : 0;
+        m_pPtz->ChangeZoom(m_strWheelChannel.toUtf8().constData(), m_nWheelZoom, false);
+        m_pWheelTimer->start();
+        return true;
+    }
+    return false;
+}
+
+void QRealPlayWnd::MouseSimSteer(int nCell, const QPoint& at, bool bMove)
+{
+    // Towards the pointer from the cell's centre, faster the farther out.
+    const QSize size = m_cells[nCell].pWidget->size();
+    const int nHalfWidth = size.width() / 2;
+    const int nHalfHeight = size.height() / 2;
+    const int dx = std::clamp(at.x(), 0, std::max(0, size.width() - 1)) - nHalfWidth;
+    const int dy = std::clamp(at.y(), 0, std::max(0, size.height() - 1)) - nHalfHeight;
+    const int nStepX = nHalfWidth / 8;
+    const int nStepY = nHalfHeight / 8;
+    if (bMove && std::abs(dx) <= nStepX && std::abs(dy) <= nStepY)
+        return;
+    const int nDirection = QSmartPlayMgr::PtzDirection(dx, dy);
+    const int nSpeed = QSmartPlayMgr::PtzSpeed(nDirection, dx, dy, nStepX, nStepY);
+    if (bMove && nDirection == m_nSimDirection && nSpeed == m_nSimSpeed)
+        return;
+    const QByteArray id = m_cells[nCell].strChannel.toUtf8();
+    if (m_nSimDirection > 0 && m_nSimDirection != nDirection)
+        m_pPtz->ControlDirection(id.constData(), m_nSimDirection, true);
+    m_pPtz->SetStep(id.constData(), nSpeed);
+    m_pPtz->ControlDirection(id.constData(), nDirection, false);
+    m_nSimDirection = nDirection;
+    m_nSimSpeed = nSpeed;
+}
+
 bool QRealPlayWnd::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     for (int i = 0; i < m_cells.size(); ++i) {
         if (pObject != m_cells[i].pWidget)
             continue;
+        if (MouseSimEvent(i, pEvent))
+            return true;
         const bool bMouse =
             pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonRelease;
         auto* pMouse = bMouse ? static_cast<QMouseEvent*>(pEvent) : nullptr;

@@ -157,6 +157,9 @@ private:
     void BuildPtzPanel(QLayout* pLayout);
     void EnablePtz(bool bEnable);
     bool HasPtzRight(const QString& strChannel) const;
+    // Mouse simulation in a cell: true when the event steered the camera.
+    bool MouseSimEvent(int nCell, QEvent* pEvent);
+    void MouseSimSteer(int nCell, const QPoint& at, bool bMove);
     void PadCommand(QObject* pSender, bool bStop);
     void WritePtzLog(const QString& strChannel, const QString& strText);
     int OnWndRangeSelect(int nCell, int x1, int y1, int x2, int y2);
@@ -209,6 +212,14 @@ private:
     bool m_bCloseSelectedOnly = false;
     QPoint m_pressAt;
     int m_nPressCell = -1;
+    // Mouse simulation: the cell a held button steers, its last direction (1 to 8) and speed; the
+    // wheel's last zoom, stopped by its timer.
+    int m_nSimCell = -1;
+    int m_nSimDirection = 0;
+    int m_nSimSpeed = 0;
+    int m_nWheelZoom = 0;
+    QString m_strWheelChannel;
+    QTimer* m_pWheelTimer = nullptr;
 
     QRealPlayBtnMgr* m_pBtnMgr = nullptr;
     QString m_strNotice;

@@ -212,7 +212,7 @@ void QCruiseSetDlg::OnBnClickedOk()
     const QString strName = m_pName->text();
     const QString strNumber = m_pNumber->text();
     if (strName.isEmpty() || strNumber.isEmpty())
-        return Inform(QObject::tr("Enter the cruise's number and name."));
+        return Inform(QObject::tr("please input Err_PtzCtrl_Err_UncompleteNumAndName!"));
     const int nNumber = strNumber.toInt();
     if (nNumber < 1 || nNumber > 8)
         return Inform(QObject::tr("the range of cruise num is 1-8!"));
@@ -222,9 +222,9 @@ void QCruiseSetDlg::OnBnClickedOk()
         return Inform(QObject::tr("CruiseName should be with in 10!"));
     const int nPoints = m_pPointModel->rowCount();
     if (nPoints < kMinPoints)
-        return Inform(QObject::tr("A cruise needs at least two points."));
+        return Inform(QObject::tr("please input Err_DevCtree_Err_AddMoreThanTwoPoint!"));
     if (nPoints > kMaxPoints)
-        return Inform(QObject::tr("A cruise has at most %1 points.").arg(kMaxPoints));
+        return Inform(QObject::tr("please input Err_DevCtree_Err_LessThan %1 Points!").arg(kMaxPoints));
 
     PtzCruise cruise;
     cruise.nNumber = nNumber;
@@ -242,13 +242,25 @@ void QCruiseSetDlg::OnBnClickedOk()
     const bool bReplaces = m_bModify && m_nCruise > 0 && m_nCruise == nNumber;
     PtzCruise existing;
     if (!bReplaces && pPage->FindCruise(nNumber, existing) == 0)
-        return Inform(QObject::tr("A cruise with this number exists."));
+        return Inform(QObject::tr("please input Err_DevCtree_Err_CruiseAlreadyExisted!"));
     // A changed cruise is saved over the old one: the component restores it
     // when the save fails, so nothing is deleted first.
     const int nResult = m_pCtrl->Ptz()->SetCruise(m_pCtrl->GetCameraId().c_str(), &cruise, true);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set Cruise").toUtf8().constData());
-    if (nResult < 0)
-        return Inform(QObject::tr("SaveCruiseFailed,please check the cruise name and the prepoint length"));
+    if (nResult < 0) {
+        // The smallest cruise failing means the camera's cruise store is full: nothing to correct here.
+        if (std::strlen(cruise.szName) != 1 || nPoints != 2)
+            return Inform(
+                QObject::tr("SaveCruiseFailed,please check the cruise name and the prepoint length"));
+        Inform(QObject::tr("SaveCruiseFailed,the size of cruise is the max"));
+        m_bModify = false;
+        m_nCruise = -1;
+        m_nPointRow = -1;
+        reject();
+        return;
+    }
+    if (nResult > 0)
+        Inform(QObject::tr("please input Err_DevCtree_Err_SaveCruiseSucceed!"));
     if (bReplaces)
         pPage->RemoveCruise(nNumber);
     pPage->OnCruiseSaved(cruise);

@@ -198,6 +198,11 @@ void QCruiseTabwndDlg::OnBnClickedAdd()
 {
     if (!Ready() || m_bRunning)
         return;
+    // A camera keeps at most eight cruises.
+    if (m_pCombo->count() >= kMaxCruises) {
+        ShowMessageBoxEx(m_pCtrl, QObject::tr("Cruise num cannot more than %1!").arg(kMaxCruises), 1);
+        return;
+    }
     QCruiseSetDlg* pDlg = m_pCtrl->CreateCruiseSetDlg();
     pDlg->InitAddCruise();
     pDlg->open();

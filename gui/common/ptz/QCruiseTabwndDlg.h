@@ -25,6 +25,7 @@ class QPtzCtrl;
 class QCruiseTabwndDlg : public QWidget {
     Q_OBJECT
 public:
+    enum { kMaxCruises = 8 };
     explicit QCruiseTabwndDlg(QWidget* pParent = nullptr);
 
     // Builds the point table and hides its view.

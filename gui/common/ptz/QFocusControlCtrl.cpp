@@ -188,8 +188,9 @@ void QFocusControlCtrl::OnQueryFocusStatue(QString strChannelId, float fZoom, fl
     {
         const QSignalBlocker zoomBlock(m_pZoom);
         const QSignalBlocker focusBlock(m_pFocus);
-        m_pFocus->setValue(int(fFocus * 100));
-        m_pZoom->setValue(int(fZoom * 100));
+        // Hundredths truncated in double: 0.57f is just under 0.57, and shows 56.
+        m_pFocus->setValue(int(double(fFocus) * 100.0));
+        m_pZoom->setValue(int(double(fZoom) * 100.0));
     }
     if (nBusy != 0)
         BeginBusy();

@@ -291,6 +291,8 @@ void QPtzCtrl::RestorePages(const PtzCameraState* pState)
         m_pPrepointTabwndDlg->ClearPresetPos();
         m_pCruiseTabwndDlg->DropCruiseList();
     }
+    // Cruises for the platform's own streams; the linked-video window's cells say kind 0.
+    m_pCruiseTabwndDlg->setEnabled(m_nRecordKind == 0 || m_nRecordKind == 1);
     m_pCruiseTabwndDlg->SetCruiseState(pState->bCruise, pState->nCruise);
     m_pLineScan->RestoreLineScanState(pState->bLineScan, pState->bTrack, pState->nTrack);
     // The other maker's streams take no assistant commands.

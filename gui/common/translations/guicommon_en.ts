@@ -413,6 +413,21 @@
     <context>
         <name>QObject</name>
         <message>
+            <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+            <source>SaveCruiseFailed,the size of cruise is the max</source>
+            <translation>The cruise could not be saved: the camera holds no more cruise data.</translation>
+        </message>
+        <message>
+            <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+            <source>please input Err_DevCtree_Err_SaveCruiseSucceed!</source>
+            <translation>The cruise is saved.</translation>
+        </message>
+        <message>
+            <location filename="../ptz/QCruiseTabwndDlg.cpp" line="1" />
+            <source>Cruise num cannot more than %1!</source>
+            <translation>A camera keeps at most %1 cruises; delete one before adding another.</translation>
+        </message>
+        <message>
             <location filename="../devicetree/QTreeBtnWnd.cpp" />
             <source>New Directory</source>
             <translation>New folder</translation>
@@ -2654,17 +2669,17 @@
         </message>
         <message>
             <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
-            <source>A cruise has at most %1 points.</source>
+            <source>please input Err_DevCtree_Err_LessThan %1 Points!</source>
             <translation>A cruise has at most %1 points.</translation>
         </message>
         <message>
             <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
-            <source>A cruise needs at least two points.</source>
+            <source>please input Err_DevCtree_Err_AddMoreThanTwoPoint!</source>
             <translation>A cruise needs at least two points.</translation>
         </message>
         <message>
             <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
-            <source>A cruise with this number exists.</source>
+            <source>please input Err_DevCtree_Err_CruiseAlreadyExisted!</source>
             <translation>A cruise with this number exists.</translation>
         </message>
         <message>
@@ -2684,7 +2699,7 @@
         </message>
         <message>
             <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
-            <source>Enter the cruise's number and name.</source>
+            <source>please input Err_PtzCtrl_Err_UncompleteNumAndName!</source>
             <translation>Enter the cruise's number and name.</translation>
         </message>
         <message>

@@ -413,6 +413,21 @@
     <context>
         <name>QObject</name>
         <message>
+            <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+            <source>SaveCruiseFailed,the size of cruise is the max</source>
+            <translation>巡航保存失败：摄像机的巡航数据已满。</translation>
+        </message>
+        <message>
+            <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+            <source>please input Err_DevCtree_Err_SaveCruiseSucceed!</source>
+            <translation>巡航已保存。</translation>
+        </message>
+        <message>
+            <location filename="../ptz/QCruiseTabwndDlg.cpp" line="1" />
+            <source>Cruise num cannot more than %1!</source>
+            <translation>一个摄像机最多保存%1条巡航，请先删除一条再添加。</translation>
+        </message>
+        <message>
             <location filename="../devicetree/QTreeBtnWnd.cpp" />
             <source>New Directory</source>
             <translation>新建文件夹</translation>
@@ -2654,17 +2669,17 @@
         </message>
         <message>
             <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
-            <source>A cruise has at most %1 points.</source>
+            <source>please input Err_DevCtree_Err_LessThan %1 Points!</source>
             <translation>巡航最多%1个点。</translation>
         </message>
         <message>
             <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
-            <source>A cruise needs at least two points.</source>
+            <source>please input Err_DevCtree_Err_AddMoreThanTwoPoint!</source>
             <translation>巡航至少需要两个点。</translation>
         </message>
         <message>
             <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
-            <source>A cruise with this number exists.</source>
+            <source>please input Err_DevCtree_Err_CruiseAlreadyExisted!</source>
             <translation>该编号的巡航已存在。</translation>
         </message>
         <message>
@@ -2684,7 +2699,7 @@
         </message>
         <message>
             <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
-            <source>Enter the cruise's number and name.</source>
+            <source>please input Err_PtzCtrl_Err_UncompleteNumAndName!</source>
             <translation>请输入巡航编号和名称。</translation>
         </message>
         <message>

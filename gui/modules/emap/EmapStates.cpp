@@ -14,6 +14,8 @@ constexpr int kNvr = 6;
 constexpr int kUnitEncoder = 1;
 constexpr int kUnitAlarmIn = 3;
 constexpr int kUnitDoor = 7;
+constexpr int kAlarmHostZones = 601;
+constexpr int kDoorChannels = 701;
 
 bool IsAlarmHost(int nType)
 {
@@ -35,7 +37,19 @@ int EmapStates::StateOf(const std::string& strId, int nType) const
     DeviceInfo device;
     if (m_pInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0)
         return 0;
-    return ChannelState(device.m_nDevType, DeviceState(device.m_strId), strId);
+    // Flags from the status cache, else from the channel's base record.
+    int nFlags = 0;
+    if (m_pInfo->GetChannelState(strId.c_str(), nFlags) != 0) {
+        ChannelInfo channel;
+        if (m_pInfo->GetChannelBaseInfo(strId.c_str(), channel) != 0)
+            return 0;
+        nFlags = channel.m_nStatus;
+    }
+    // Asked by id, only the 601 alarm host and the 701 door controller have channel rules of their own.
+    const int nDevType = device.m_nDevType;
+    const int nRuleType =
+        nDevType == kNvr || nDevType == kAlarmHostZones || nDevType == kDoorChannels ? nDevType : 0;
+    return RuleState(nRuleType, DeviceState(device.m_strId), nFlags);
 }
 
 int EmapStates::DeviceState(const std::string& strDevice) const
@@ -48,6 +62,11 @@ int EmapStates::ChannelState(int nDevType, int nDevState, const std::string& str
 {
     int nFlags = 0;
     m_pInfo->GetChannelState(strChannel.c_str(), nFlags);
+    return RuleState(nDevType, nDevState, nFlags);
+}
+
+int EmapStates::RuleState(int nDevType, int nDevState, int nFlags)
+{
     if (nDevType == kNvr)
         return (nFlags & 8) != 0 ? 2 : 1;
     if (IsAlarmHost(nDevType) || IsDoor(nDevType)) {

@@ -42,6 +42,8 @@ private:
     int DeviceState(const std::string& strDevice) const;
     // A channel's state from its device's type and state and its own flags.
     int ChannelState(int nDevType, int nDevState, const std::string& strChannel) const;
+    // The state rule of a channel of a device of that type, in that state, with those flags.
+    static int RuleState(int nDevType, int nDevState, int nFlags);
     void Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const;
     // A channel's id by its place, empty when the organisation has none there.
     std::string ChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nChannel) const;

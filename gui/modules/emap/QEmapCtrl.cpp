@@ -642,20 +642,33 @@ void QEmapCtrl::OnTVWallListNotify()
     CallPage(QStringLiteral("tvMatrixNotify"), EmapPageText::TVWallListMessage(walls));
 }
 
-QPoint QEmapCtrl::CascadePos(int nIndex) const
+QPoint QEmapCtrl::CascadePos(int nIndex, const QSize& size) const
 {
-    // Tiled from the bottom left of the screen, a row at a time.
+    // The n-th (from 0) of one command: tiled from the bottom left of the screen, rows going up;
+    // once the rows reach the top, the tiling starts again lower and to the right.
     const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const int nPerRow = std::max(1, area.width() / QRealPlayWnd::kWidth);
-    const int nRow = nIndex / nPerRow;
-    const int nCol = nIndex % nPerRow;
-    return QPoint(area.left() + nCol * QRealPlayWnd::kWidth,
-                  std::max(area.top(), area.bottom() + 1 - (nRow + 1) * QRealPlayWnd::kHeight));
+    const int nWidth = std::max(1, size.width());
+    const int nHeight = std::max(1, size.height());
+    const int nColumns = std::max(1, area.width() / nWidth);
+    const int nRows = std::max(1, area.height() / nHeight);
+    int n = nIndex + 1;
+    const int nColumn = (n - 1) % nColumns;
+    int nRow = (n - 1) / nColumns;
+    int x = area.left() + nColumn * nWidth;
+    int y = area.bottom() - (nRow + 1) * nHeight;
+    for (int k = 1; y + nHeight < nHeight / 2; ++k) {
+        n -= nRows * nColumns;
+        nRow = (n - 1) / nColumns;
+        y = area.bottom() + 20 * k - (nRow + 1) * nHeight;
+        x += 10 * k;
+    }
+    return QPoint(x, y);
 }
 
 int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
 {
+    int nCascade = 0;
     for (int i = 0; pItems && i < nCount; ++i) {
         const EMapOpenVideo& item = pItems[i];
         if (item.strChannelId.isEmpty())
@@ -674,7 +687,7 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
             continue;
         if (!CanOpen(item.strChannelId, false))
             continue;
-        QRealPlayWnd* pWnd = NewPopup();
+        QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), nCount > 1 ? nCascade++ : -1);
         if (!pWnd)
             return -1;
         const int nResult = pWnd->OpenChannel(item.strChannelId);
@@ -686,7 +699,7 @@ int QEmapCtrl::OnOpenVideo(EMapOpenVideo* pItems, int nCount)
     return 0;
 }
 
-QRealPlayWnd* QEmapCtrl::NewPopup()
+QRealPlayWnd* QEmapCtrl::NewPopup(const QPoint& at, int nCascade)
 {
     if (m_popups.size() >= kMaxPopups) {
         PageServicesOf(this).Tell(this, tr("The max wnds of Video Played is %1!").arg(kMaxPopups));
@@ -705,13 +718,15 @@ QRealPlayWnd* QEmapCtrl::NewPopup()
     connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay, Qt::QueuedConnection);
     connect(pWnd, &QRealPlayWnd::SgnSendMessToMap, this, &QEmapCtrl::OnSendMessToMap);
     m_popups.insert(nId, pWnd);
-    pWnd->move(CascadePos(m_popups.size() - 1));
+    // At the element the page names; the popups of one command of several are tiled.
+    pWnd->move(nCascade >= 0 ? CascadePos(nCascade, pWnd->size()) : at);
     pWnd->show();
     return pWnd;
 }
 
 int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
 {
+    int nCascade = 0;
     for (int i = 0; pItems && i < nCount; ++i) {
         const EMapOpenVideo& item = pItems[i];
         std::list<std::string> linked;
@@ -730,7 +745,7 @@ int QEmapCtrl::OnOpenLinkVideo(EMapOpenVideo* pItems, int nCount)
         }
         if (cameras.isEmpty())
             continue;
-        QRealPlayWnd* pWnd = NewPopup();
+        QRealPlayWnd* pWnd = NewPopup(QPoint(item.nScreenX, item.nScreenY), nCount > 1 ? nCascade++ : -1);
         if (!pWnd)
             return -1;
         if (pWnd->OpenVideo(cameras) != 0)
@@ -861,6 +876,9 @@ void QEmapCtrl::OnADSReportAlarmNotify(ADSReportAlarmInfoPtr pReport)
                              .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                              .toStdString();
     alarm.nAlarmLevel = pReport->m_nAlarmLevel;
+    // The cameras the alarm schemes link to this alarm.
+    if (m_pAlarm)
+        m_pAlarm->GetLinkVideoChannels(pReport->m_szChannelId, nType, pReport->m_nAlarmTime, alarm.linkCameras);
     const std::string strText = EmapPageText::AlarmMessage(alarm);
     if (!strText.empty())
         CallPage(QStringLiteral("alarmMessage"), strText);
@@ -1095,7 +1113,7 @@ int QEmapCtrl::OnOpenRecord(EMapOpenRecord* pItems, int nCount)
             m_channelPlayback[item.strChannelId] = nId;
             m_mapPlaybackWnd.insert(nId, pWnd);
             if (items.size() > 1)
-                pWnd->move(CascadePos(nCascade++));
+                pWnd->move(CascadePos(nCascade++, pWnd->size()));
             pWnd->show();
         } else {
             pWnd = m_mapPlaybackWnd.value(m_channelPlayback[item.strChannelId]);

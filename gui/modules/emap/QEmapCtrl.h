@@ -224,11 +224,12 @@ protected:
 private:
     static int RWSdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     EmapStates States();
-    // Opens a popup at the next free place; null at the limit (the operator is told).
-    QRealPlayWnd* NewPopup();
+    // Opens a popup at the screen point, or at the cascade's place of that index when it is not
+    // negative; null at the limit (the operator is told).
+    QRealPlayWnd* NewPopup(const QPoint& at, int nCascade);
     void GoToPreset(const QStringList& channels);
     void LockPtz(const QStringList& cameras, int nLockFlag);
-    QPoint CascadePos(int nIndex) const;
+    QPoint CascadePos(int nIndex, const QSize& size) const;
     // Whether the channel may be opened now; says why not. The live popup
     // tells of an off-line device itself, in its cell.
     bool CanOpen(const QString& strChannel, bool bCheckState);

@@ -4,6 +4,7 @@
 #include "client/media/LocalResRecords.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/modules/localres/QResViewWidget.h"
 
@@ -20,6 +21,8 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace GXM {
 
@@ -285,9 +288,19 @@ void QPicPreviewCtrl::ShowRecord()
             pLabel->setText(strFailed);
         return;
     }
-    m_pDevice->setText(QString::fromStdString(pRecord->szDevTitle));
-    m_pChannel->setText(QString::fromStdString(pRecord->szChnlTitle));
-    m_pTime->setText(QDateTime::fromSecsSinceEpoch(pRecord->nFinishTime).toString("yyyy-MM-dd hh:mm:ss"));
+    // Long titles are cut in the middle to the field; the whole title is the tip.
+    for (const auto& [pLabel, strTitle] :
+         {std::pair<QLabel*, QString>{m_pDevice, QString::fromStdString(pRecord->szDevTitle)},
+          {m_pChannel, QString::fromStdString(pRecord->szChnlTitle)}}) {
+        QString strShown;
+        ElideText(pLabel->fontMetrics(), std::max(20, pLabel->width()), strTitle, strShown);
+        pLabel->setText(strShown);
+        pLabel->setToolTip(strTitle);
+    }
+    // Local standard time all year, as the capture was stamped.
+    const QString strTime = QNoDstDateTime::fromTime_t(uint32_t(pRecord->nFinishTime)).toString("yyyy-MM-dd hh:mm:ss");
+    m_pTime->setText(strTime);
+    m_pTime->setToolTip(strTime);
     const QString strReason = QString::fromStdString(pRecord->szCatchReason);
     // The whole text, in any letter case.
     int nReason = m_pReason->findText(strReason, Qt::MatchFixedString);

@@ -276,7 +276,7 @@ int QTalkMonitorCtrl::StartBroadcast()
     if (!dlg.Ask())
         return -1;
     dlg.GetParam(nRate, nBits, nAudioType);
-    m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    SetTalkAudio(nAudioType, nBits, nRate);
     m_pTalk->ClearBroadCastCam();
     for (const BroadcastDevInfo& e : m_listBroadcast) {
         if (HasTalkRight(e.strDevId))

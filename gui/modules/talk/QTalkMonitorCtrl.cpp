@@ -43,6 +43,8 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -75,6 +77,8 @@ constexpr int kUnitEncoder = 1;
 constexpr int kResultOtherParameters = 17;
 // The device talks already.
 constexpr int kResultDeviceTalking = 1000427;
+// The user's file of the talk's audio parameters.
+const char kTalkAudioFile[] = "TalkAudio.ini";
 
 QString AudioTypeName(int nType)
 {
@@ -654,9 +658,49 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
         Qt::QueuedConnection);
     connect(m_pInfoListener, &QDeviceInfoListener::SgnGrantChange, this, &QTalkMonitorCtrl::OnGrantChange,
             Qt::QueuedConnection);
+    LoadTalkAudio();
     ReloadDevices();
     InitTalkTree();
     return 0;
+}
+
+void QTalkMonitorCtrl::SetTalkAudio(int nAudioType, int nBits, int nRate)
+{
+    if (!m_pTalk)
+        return;
+    m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+    QSettings settings(QAppPaths::ConfigFile(QString::fromLatin1(kTalkAudioFile)), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("TalkAudio"));
+    settings.setValue(QStringLiteral("AudioType"), nAudioType);
+    settings.setValue(QStringLiteral("BitsPerSample"), nBits);
+    settings.setValue(QStringLiteral("SampleRate"), nRate);
+    settings.endGroup();
+    settings.sync();
+}
+
+void QTalkMonitorCtrl::LoadTalkAudio()
+{
+    const QString strFile = QAppPaths::ConfigFile(QString::fromLatin1(kTalkAudioFile));
+    if (!m_pTalk || !QFileInfo::exists(strFile))
+        return;
+    QSettings settings(strFile, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("TalkAudio"));
+    bool bType = false;
+    bool bBits = false;
+    bool bRate = false;
+    const int nType = settings.value(QStringLiteral("AudioType")).toInt(&bType);
+    const int nBits = settings.value(QStringLiteral("BitsPerSample")).toInt(&bBits);
+    const int nRate = settings.value(QStringLiteral("SampleRate")).toInt(&bRate);
+    // Only what the parameter dialog offers; anything else leaves the component's defaults.
+    static const int kTypes[] = {0, 1, 2, 3, 4, 5, 101};
+    static const int kRates[] = {8000, 16000, 48000, 8192};
+    if (!bType || !bBits || !bRate || std::find(std::begin(kTypes), std::end(kTypes), nType) == std::end(kTypes) ||
+        (nBits != 8 && nBits != 16) || std::find(std::begin(kRates), std::end(kRates), nRate) == std::end(kRates)) {
+        WBL_LOG("TalkMonitor", wbl::DPrintLog::LEVEL_ERROR, "talk audio settings in %s ignored",
+                strFile.toLocal8Bit().constData());
+        return;
+    }
+    m_pTalk->SetDefaultMediaTran(1, nType, nBits, nRate);
 }
 
 void QTalkMonitorCtrl::InitTalkTree()
@@ -935,7 +979,7 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
         if (!dlg.Ask())
             return -1;
         dlg.GetParam(nRate, nBits, nAudioType);
-        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+        SetTalkAudio(nAudioType, nBits, nRate);
     }
     const int nSession =
         m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
@@ -1007,7 +1051,7 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         ReleasePort();
         m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
         m_strDevice.clear();
-        m_pTalk->SetDefaultMediaTran(1, int(nAudioType), int(nBits), int(nRate));
+        SetTalkAudio(int(nAudioType), int(nBits), int(nRate));
         m_bRetried = true;
         if (StartTalk(QString::fromStdString(strRetry)) == 0)
             return;
@@ -1022,6 +1066,9 @@ void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSe
         m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
         m_strDevice.clear();
         QString strText;
+        // The device's own parameters are offered the next time.
+        if (nResult == kResultOtherParameters && nRate > 0 && nBits > 0)
+            SetTalkAudio(int(nAudioType), int(nBits), int(nRate));
         if (nResult == kResultOtherParameters)
             strText =
                 tr("%1\n%2,  %3\n%4:  %5\n%6:  %7\n%8:  %9")

@@ -236,6 +236,9 @@ private:
     // The result line of a talk or broadcast another page or this page's broadcast runs.
     void UpdateTalkState();
     bool HasTalkRight(const std::string& strDevice) const;
+    // The audio parameters of talks and broadcasts, kept in the user's settings between starts.
+    void SetTalkAudio(int nAudioType, int nBits, int nRate);
+    void LoadTalkAudio();
     QWidget* BuildBroadcastPage();
     // Opens the channels in the window: from cell 0 in the talk's, in the free cells in the broadcast's.
     void OpenItemVideo(QRealPlayWnd* pWnd, const QStringList& channels);

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "audio/AudioBackend.h"
 #include "audio/G711.h"
@@ -231,6 +236,120 @@ TEST_F(TalkCapture, DeviceAudioOfTheTalkIsPlayed)
         EXPECT_GT(audio_test::Rms(played), 2000.0);
         EXPECT_NEAR(audio_test::DominantFrequency(played, zaudio::CSoundMixer::kSampleRate), 1000, 15);
     }
+}
+
+// The talk's send path as the transit has it: the capture thread's send takes the transport's lock, which
+// a stream thread holds while it hands the device's audio to the render. Stopping the talk (closing the
+// capture, or the port with the capture still open) while the capture thread waits for that lock and the
+// stream thread waits for the render must not hang.
+class TalkStop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zaudio::SetAudioBackend(
+            std::make_shared<zaudio::CWavFileBackend>(Media("tone1k_8k.wav"), "", false));
+        ASSERT_TRUE(m_render.Init());
+    }
+    void TearDown() override { zaudio::SetAudioBackend(nullptr); }
+
+    static void OnSend(const uint8_t*, int, void* user)
+    {
+        auto* self = static_cast<TalkStop*>(user);
+        {
+            std::unique_lock<std::mutex> lock(self->m_stateMutex);
+            if (self->m_bArmed) {
+                // The first packet of a round waits until the stream thread holds the
+                // transport and the stop has begun, then asks for the transport.
+                self->m_bArmed = false;
+                self->m_bInSend = true;
+                self->m_state.notify_all();
+                self->m_state.wait(lock, [&] { return self->m_bHolding || self->m_bQuit; });
+            }
+        }
+        std::lock_guard<std::mutex> transport(self->m_transport);
+        ++self->m_nSent;
+    }
+
+    void Stream(int nSession)
+    {
+        GXM::MediaDataCallBack data = m_render.GetDataCallback();
+        std::vector<uint8_t> block(160, 0xFF);
+        while (true) {
+            std::unique_lock<std::mutex> transport(m_transport);
+            {
+                std::unique_lock<std::mutex> lock(m_stateMutex);
+                if (m_bQuit)
+                    return;
+                if (m_bStopping && !m_bHolding) {
+                    // Holding the transport, the stream's next block meets the stop inside the render.
+                    m_bHolding = true;
+                    m_state.notify_all();
+                    lock.unlock();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            }
+            data(nSession, 3, "DEV1", 0, block.data(), int(block.size()), &m_render);
+            transport.unlock();
+            std::this_thread::yield();
+        }
+    }
+
+    GXM::Render m_render;
+    std::mutex m_transport;
+    std::mutex m_stateMutex;
+    std::condition_variable m_state;
+    bool m_bArmed = false;
+    bool m_bInSend = false;
+    bool m_bStopping = false;
+    bool m_bHolding = false;
+    bool m_bQuit = false;
+    std::atomic<int> m_nSent{0};
+};
+
+TEST_F(TalkStop, StopDuringASendWaitingOnTheStreamDoesNotHang)
+{
+    auto rounds = std::async(std::launch::async, [this] {
+        for (int i = 0; i < 50; ++i) {
+            SCOPED_TRACE(i);
+            {
+                std::lock_guard<std::mutex> lock(m_stateMutex);
+                m_bArmed = true;
+                m_bInSend = m_bStopping = m_bHolding = m_bQuit = false;
+            }
+            int port = 0;
+            ASSERT_EQ(m_render.OpenTalkPort(1, &port, false, nullptr, nullptr), 0);
+            ASSERT_EQ(m_render.BindSession(port, 700 + i), 0);
+            ASSERT_EQ(m_render.SetTalkDataCallBack(port, &TalkStop::OnSend, this), 0);
+            ASSERT_EQ(m_render.OpenAudioCapture(port, 4, 16, 8000), 1);
+            std::thread stream([this, i] { Stream(700 + i); });
+            {
+                std::unique_lock<std::mutex> lock(m_stateMutex);
+                EXPECT_TRUE(m_state.wait_for(lock, std::chrono::seconds(60), [&] { return m_bInSend; }))
+                    << "waited for the capture's first packet";
+                m_bStopping = true;
+                m_state.notify_all();
+                EXPECT_TRUE(m_state.wait_for(lock, std::chrono::seconds(60), [&] { return m_bHolding; }))
+                    << "waited for the stream thread to hold the transport";
+            }
+            // Every other round the port goes with its capture still open.
+            if (i % 2 == 0)
+                m_render.CloseAudioCapture(port);
+            m_render.ClosePort(port, false);
+            {
+                std::lock_guard<std::mutex> lock(m_stateMutex);
+                m_bQuit = true;
+                m_state.notify_all();
+            }
+            stream.join();
+        }
+    });
+    if (rounds.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+        std::fprintf(stderr, "talk stop hung: the render, capture and stream threads wait on each other\n");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    rounds.get();
+    EXPECT_GE(m_nSent.load(), 50);
 }
 
 }  // namespace

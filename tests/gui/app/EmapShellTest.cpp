@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QSet>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -297,12 +298,23 @@ TEST_F(EmapShell, TenLivePopupsAtMostAndAChannelWithoutLinkedCamerasIsTold)
     ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); })) << pPage->Popups().size();
     EXPECT_EQ(QStringList{"The max wnds of Video Played is 10!"}, m_boxes);
     EXPECT_EQ(10, pPage->Popups().size());
-    for (QRealPlayWnd* pPopup : pPage->Popups())
+    QSet<QPair<int, int>> places;
+    for (QRealPlayWnd* pPopup : pPage->Popups()) {
         EXPECT_NE(QStringList{"DEV1$1$0$10"}, pPopup->Channels());
+        places.insert({pPopup->x(), pPopup->y()});
+    }
+    EXPECT_EQ(10, places.size()) << "the popups of one command are tiled";
 
-    // Closing them all frees the places; a channel with no links opens nothing and says so.
+    // Closing them all frees the places; one camera opens at the element's screen point.
     Js(pPage, "client('closeAllVedio', '')");
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    Js(pPage, "client('openVedio', JSON.stringify({array: [{channelId: 'DEV1$1$0$2', screenX: 300, screenY: 200}]}))");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }));
+    EXPECT_EQ(QPoint(300, 200), pPage->Popups().first()->pos());
+    Js(pPage, "client('closeAllVedio', '')");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+
+    // A channel with no links opens nothing and says so.
     m_boxes.clear();
     Js(pPage, "client('OnOpenLinkVideo', JSON.stringify({array: [{channelId: 'DEV1$1$0$3'}]}))");
     ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); }));
@@ -605,6 +617,60 @@ TEST_F(EmapShell, ThePageLocksAndUnlocksRecordings)
 
 // The page hears of rights changes, of changed devices and of a vehicle's position; a position from a
 // device that is no vehicle recorder, or without its values, is not sent.
+// A report alarm the page shows carries the cameras the platform's alarm scheme links to it.
+TEST_F(EmapShell, AReportAlarmCarriesItsLinkedCameras)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        platformsim::GroupState::Scheme& scheme = m_sim.Groups().schemes[950];
+        scheme.name = "gate watch";
+        scheme.status = 1;
+        scheme.file =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm><AlarmMetadata schemeID=\"950\" templateID=\"0\" "
+            "toDomain=\"\" schemeName=\"gate watch\" configType=\"0\"/><AlarmLink schemeID=\"950\" ruleID=\"1\" "
+            "toDomain=\"\"><Todo><![CDATA[<AlarmConfig><Notice><AlarmType id=\"41\" name=\"a\" file=\"a.wav\"/>"
+            "</Notice><Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
+            "beginsec=\"0\" endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
+            "<LinkVideo><Video ruleID=\"1\"><Content deviceid=\"DEV1$1$0$1\" staytime=\"10\" prepoint=\"0\" "
+            "devicename=\"cam1\"/></Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
+            "<AlarmEnable schemeID=\"950\" ruleID=\"1\" toDomain=\"\"><Type><AlarmType type=\"41\" "
+            "baseType=\"41\"/></Type><Object><Device id=\"DEV1\"><Channel num=\"0\"/></Device></Object>"
+            "</AlarmEnable></Alarm>";
+        if (m_sim.Groups().nextSchemeId <= 950)
+            m_sim.Groups().nextSchemeId = 951;
+    }
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    const auto report = [&](const char* pszSource) {
+        std::thread([&] {
+            RWSdk::ADSReportAlarmMsg msg;
+            snprintf(msg.m_szChannelId, sizeof msg.m_szChannelId, "%s", pszSource);
+            msg.m_nAlarmType = 41;
+            msg.m_nStatus = 1;
+            msg.m_nAlarmTime = 1767000000;
+            pPage->AlarmListener()->OnADSReportAlarm(&msg);
+        }).join();
+    };
+    const QRegularExpression linked(
+        QStringLiteral("alarmMessage:\\{[^|]*\"alarmId\"\\s*:\\s*\"%1\"[^|]*\"linkCameras\"\\s*:\\s*\"%2,\"")
+            .arg(QRegularExpression::escape(kCam0), QRegularExpression::escape(kCam1)));
+    // The schemes load after the log-in: the report is repeated until they have.
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        report(kCam0);
+        apptest::HandledPosted();
+        return Js(pPage, "seen.join('|')").contains(linked);
+    })) << Js(pPage, "seen.join('|')").toStdString();
+    // A source no scheme names carries none.
+    report(kCam1);
+    const QRegularExpression unlinked(
+        QStringLiteral("alarmMessage:\\{[^|]*\"alarmId\"\\s*:\\s*\"%1\"[^|]*\"linkCameras\"\\s*:\\s*\"\"")
+            .arg(QRegularExpression::escape(kCam1)));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Js(pPage, "seen.join('|')").contains(unlinked); }))
+        << Js(pPage, "seen.join('|')").toStdString();
+    app.ExitInstance();
+}
+
 TEST_F(EmapShell, RightsDeviceChangesAndPositionsReachThePage)
 {
     ASSERT_TRUE(m_sim.SetOrganisation(

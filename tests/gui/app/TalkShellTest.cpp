@@ -464,6 +464,61 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     app.ExitInstance();
 }
 
+// As shipped the operator is asked: the dialog's first offer is refused by the device, whose refusal the
+// operator reads; the next dialog offers the device's parameters, which talk, and a new start of the
+// program offers them again.
+TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
+{
+    WriteConfig("");
+    QStringList offered;
+    QTalkMediaTranDlg::SetAnswerer([&offered](QTalkMediaTranDlg& dlg) {
+        QStringList choice;
+        for (const char* pszBox : {"m_cmbSamPerSec", "m_cmbBitsPerSam", "m_cmbAudioType"})
+            choice << dlg.findChild<QComboBox*>(pszBox)->currentText();
+        offered << choice.join(' ');
+        dlg.OnBnClickedOK();
+        return true;
+    });
+    {
+        QKVAClientApp app;
+        QTalkMonitorCtrl* pPage = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+        ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
+        QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
+        ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+        ASSERT_EQ(1, offered.size());
+        EXPECT_NE("8K 16bits G711u", offered.at(0).toStdString()) << "the first offer is not the device's";
+        ASSERT_TRUE(apptest::WaitFor([&] { return notices.size() == 1; }));
+        const QString strRefusal = notices.at(0).at(0).toString();
+        EXPECT_TRUE(strRefusal.contains("G711u")) << strRefusal.toStdString();
+        QNotifyDlg* pToast = app.PageServices().NoticeWindow();
+        ASSERT_NE(nullptr, pToast);
+        ASSERT_TRUE(apptest::WaitFor(
+            [&] { return pToast->isVisible() && pToast->TextBox()->toPlainText() == strRefusal; }, 30000))
+            << "the refusal is read in the notice window";
+        EXPECT_FALSE(pPage->IsTalking());
+
+        ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+        ASSERT_EQ(2, offered.size());
+        EXPECT_EQ("8K 16bits G711u", offered.at(1).toStdString());
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+        pPage->StopTalk();
+        app.ExitInstance();
+    }
+    {
+        QKVAClientApp app;
+        QTalkMonitorCtrl* pPage = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+        ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
+        ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+        ASSERT_EQ(3, offered.size());
+        EXPECT_EQ("8K 16bits G711u", offered.at(2).toStdString()) << "kept from the last start";
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+        pPage->StopTalk();
+        app.ExitInstance();
+    }
+}
+
 QString Cell(QTalkMonitorCtrl* pPage, int nRow, int nColumn)
 {
     return pPage->BroadcastTable()->model()->index(nRow, nColumn).data().toString();

@@ -175,4 +175,33 @@ TEST_F(PopupPtzPanel, ThePadPansTheDomeAndTheStepSliderShowsItsTip)
     EXPECT_FALSE(m_pWnd->PtzButton("m_pBtnRight")->isEnabled());
 }
 
+// Mouse simulation: a press held right of the picture's centre pans the dome right, left of it left; the
+// release ends each move.
+TEST_F(PopupPtzPanel, MouseSimulationSteersTheDomeTowardsThePress)
+{
+    ASSERT_EQ(0, m_pWnd->OpenVideo({kDome}));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->FrameCount(0) > 5; }, 30000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->MouseSim()->isEnabled(); }));
+    QWidget* pCell = m_pWnd->Cell(0);
+    const QPoint right(pCell->width() * 15 / 16, pCell->height() / 2);
+    const QPoint left(pCell->width() / 16, pCell->height() / 2);
+    const auto hold = [&](const QPoint& at) {
+        QTest::mousePress(pCell, Qt::LeftButton, {}, at);
+        live_test::WaitFor([] { return false; }, 800);
+        QTest::mouseRelease(pCell, Qt::LeftButton, {}, at);
+    };
+
+    const auto windowX = [&] { return WindowOf(m_dome.Where()).x(); };
+    const QRect before = WindowOf(m_dome.Where());
+    ASSERT_FALSE(before.isNull()) << m_dome.Where();
+    m_pWnd->MouseSim()->setChecked(true);
+    hold(right);
+    ASSERT_TRUE(live_test::WaitFor([&] { return windowX() > before.x(); })) << m_dome.Where();
+    EXPECT_EQ(before.y(), WindowOf(m_dome.Where()).y());
+    // A press on the left brings it back past where it was.
+    const int nEast = windowX();
+    hold(left);
+    ASSERT_TRUE(live_test::WaitFor([&] { return windowX() < nEast; })) << m_dome.Where();
+}
+
 }  // namespace

@@ -315,4 +315,18 @@ TEST_F(FocusPad, AStepWrapsTheLensWaitsUntilTheCameraSaysItIsThereAndAnotherCame
     EXPECT_TRUE(Button("m_btnRest")->isEnabled());
 }
 
+// The camera's float times 100, truncated: a zoom set to 57 comes back as 0.57, just under it, and shows 56.
+TEST_F(FocusPad, AToldPositionShowsItsHundredthsTruncated)
+{
+    m_pPad->SetCameraId(kSteerable.toUtf8().constData());
+    const std::pair<int, int> rows[] = {{57, 56}, {29, 28}, {50, 50}, {100, 100}};
+    for (const auto& [nSet, nShown] : rows) {
+        m_pPad->ZoomSlider()->setValue(nSet);
+        EXPECT_TRUE(m_pPad->IsBusy()) << nSet;
+        m_pPad->QueryFocusStatus();
+        ASSERT_TRUE(WaitFor([&] { return !m_pPad->IsBusy(); })) << nSet;
+        EXPECT_EQ(m_pPad->ZoomSlider()->value(), nShown) << nSet;
+    }
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTranslator>
 
 #include <memory>
 #include <mutex>
@@ -369,13 +370,13 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
         const char* pszBox;
     };
     const Bad bad[] = {
-        {"3", "", "Enter the cruise's number and name."},
-        {"", "yard", "Enter the cruise's number and name."},
+        {"3", "", "please input Err_PtzCtrl_Err_UncompleteNumAndName!"},
+        {"", "yard", "please input Err_PtzCtrl_Err_UncompleteNumAndName!"},
         {"0", "yard", "the range of cruise num is 1-8!"},
         {"9", "yard", "the range of cruise num is 1-8!"},
         {"3", "<i>yard</i>", "the cruise no support of %&\\<>'\""},
         {"3", QString(200, QChar('y')), "CruiseName should be with in 10!"},
-        {"3", "yard", "A cruise needs at least two points."},
+        {"3", "yard", "please input Err_DevCtree_Err_AddMoreThanTwoPoint!"},
     };
     for (const Bad& c : bad) {
         m_boxes.clear();
@@ -390,14 +391,14 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
         PickPreset(pDlg, i % 2);
     m_boxes.clear();
     pOk->click();
-    EXPECT_EQ(m_boxes, QStringList{"A cruise has at most 128 points."});
+    EXPECT_EQ(m_boxes, QStringList{"please input Err_DevCtree_Err_LessThan 128 Points!"});
     pDlg->PointTable()->setCurrentIndex(pDlg->PointTable()->model()->index(128, 0));
     pDlg->findChild<QPushButton*>("m_btnDelPresetpos")->click();
     EXPECT_EQ(pDlg->PointCount(), 128);
     m_boxes.clear();
     pDlg->NumberEdit()->setText("1");
     pOk->click();
-    EXPECT_EQ(m_boxes, QStringList{"A cruise with this number exists."}) << "cruise 1 is the camera's";
+    EXPECT_EQ(m_boxes, QStringList{"please input Err_DevCtree_Err_CruiseAlreadyExisted!"}) << "cruise 1 is the camera's";
     EXPECT_EQ(CruisePoints(), "1[3,7] 2[7]") << "nothing refused changes the page";
 
     // A cruise of two points is saved as cruise 3 and listed.
@@ -412,7 +413,8 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
     pDlg->NameEdit()->setText("yard");
     GrabShot(pDlg, "ptz-cruise-dialog");
     QTest::keyClick(pDlg, Qt::Key_Return);
-    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+    // The component's positive answer: saved.
+    EXPECT_EQ(m_boxes, QStringList{"please input Err_DevCtree_Err_SaveCruiseSucceed!"});
     EXPECT_FALSE(pDlg->isVisible());
     EXPECT_EQ(CruisePoints(), "1[3,7] 2[7] 3[7,3]");
     // Listed, not yet offered: the combo box takes it at the next refill.
@@ -439,6 +441,67 @@ TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
     EXPECT_EQ(CruisePoints(), "2[7] 3[7,3] 1[7,7]");
     EXPECT_TRUE(WaitFor([&] { return saveCount() == 2; })) << "a change is one save, no delete first";
     EXPECT_NE(lastSaved().find("<Cruise id=\"1\" name=\"round\""), std::string::npos) << lastSaved();
+}
+
+// The cruise texts whose sources are message keys read as sentences in both languages.
+TEST(PtzCruiseTexts, TheKeyedCruiseMessagesReadAsSentences)
+{
+    for (const char* pszLanguage : {"en", "zh_CN"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(KVA_TRANSLATIONS_DIR) + "/guicommon_" + pszLanguage + ".qm"));
+        for (const char* pszSource :
+             {"please input Err_PtzCtrl_Err_UncompleteNumAndName!", "please input Err_DevCtree_Err_AddMoreThanTwoPoint!",
+              "please input Err_DevCtree_Err_LessThan %1 Points!", "please input Err_DevCtree_Err_CruiseAlreadyExisted!",
+              "please input Err_DevCtree_Err_SaveCruiseSucceed!", "Cruise num cannot more than %1!",
+              "SaveCruiseFailed,the size of cruise is the max"}) {
+            const QString strText = translator.translate("QObject", pszSource);
+            EXPECT_FALSE(strText.isEmpty()) << pszLanguage << ": " << pszSource;
+            EXPECT_FALSE(strText.contains("Err_")) << pszLanguage << ": " << strText.toStdString();
+            EXPECT_EQ(strText.contains("%1"), QString(pszSource).contains("%1")) << pszLanguage << ": " << pszSource;
+        }
+    }
+}
+
+// A camera with eight cruises takes no ninth: the page says so and opens no dialog; seven leave room.
+TEST_F(PtzPages, AddingANinthCruiseIsRefusedWithTheLimit)
+{
+    const auto cameraKeeps = [this](int nCruises) {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><CruiseConfig>";
+        for (int i = 1; i <= nCruises; ++i)
+            xml += "<Cruise id=\"" + std::to_string(i) + "\" name=\"c" + std::to_string(i) +
+                   "\" pointId=\"0\"><PrePoint id=\"1\" code=\"3\" stay=\"5\" /></Cruise>";
+        xml += "</CruiseConfig>";
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().cruises["DEV1$1"] = xml;
+    };
+    for (int nCruises : {8, 7}) {
+        SCOPED_TRACE(nCruises);
+        cameraKeeps(nCruises);
+        m_cells.m_cells[0] = {kSteerable, 3};
+        ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0);
+        ASSERT_TRUE(WaitFor([&] { return m_pPanel->CruisePage()->CruiseCombo()->count() == nCruises; }));
+        m_boxes.clear();
+        GXM::QCruiseSetDlg* pDlg = OpenCruiseDialog(*m_pPanel, "m_btnCruiseTabWndAdd");
+        if (nCruises == 8) {
+            EXPECT_EQ(m_boxes, QStringList{"Cruise num cannot more than 8!"});
+            EXPECT_EQ(pDlg, nullptr);
+        } else {
+            EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+            ASSERT_NE(pDlg, nullptr);
+            pDlg->reject();
+        }
+    }
+}
+
+// The cruise page serves the platform's own streams and the linked-video window's cells (kind 0), not the
+// other maker's (kind 2).
+TEST_F(PtzPages, TheCruisePageIsEnabledByTheCellsStreamKind)
+{
+    for (const auto& [nKind, bEnabled] : {std::pair<int, bool>{2, false}, {0, true}, {2, false}, {1, true}}) {
+        m_cells.m_cells[0] = {kSteerable, 3, nKind};
+        ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0);
+        EXPECT_EQ(m_pPanel->CruisePage()->isEnabled(), bEnabled) << nKind;
+    }
 }
 
 TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)

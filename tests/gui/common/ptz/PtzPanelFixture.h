@@ -78,6 +78,7 @@ public:
     struct Cell {
         QString strChannel;
         int nState;
+        int nKind = 1;
     };
     bool PtzCellInfo(int n, QString* pChannel, int* pState, int* pKind) const override
     {
@@ -86,7 +87,7 @@ public:
             return false;
         *pChannel = it->second.strChannel;
         *pState = it->second.nState;
-        *pKind = 1;
+        *pKind = it->second.nKind;
         return true;
     }
     bool PtzCellRect(int, QRect* pRect) const override

@@ -178,3 +178,67 @@ TEST_F(EmapStatesTest, ADevicesChannelListGoesInBatchesInTheStateGiven)
 }
 
 }  // namespace
+
+// Alarm hosts and door controllers of every sub-type, off line, and an on-line alarm host whose zone's
+// flags only its base record holds.
+class EmapChannelRulesTest : public EmapStatesTest {
+protected:
+    void SetUp() override
+    {
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        const struct {
+            const char* pszId;
+            int nCode;
+            int nStatus;
+            int nUnitType;
+        } kDevices[] = {
+            {"AH0", 196608, 2, 3}, {"AH1", 196609, 2, 3}, {"AH2", 196610, 2, 3},
+            {"DR0", 524288, 2, 7}, {"DR1", 524289, 2, 7}, {"DR2", 524290, 2, 7},
+        };
+        std::string members = "<Device id=\"AHF\"/>";
+        std::string devices =
+            "<Device id=\"AHF\" name=\"AHF\" type=\"196609\" status=\"1\"><UnitNodes type=\"3\" index=\"0\">"
+            "<Channel id=\"AHF$3$0$0\" name=\"z\" channelType=\"3\" rights=\"1\" status=\"2\"/></UnitNodes>"
+            "</Device>";
+        for (const auto& d : kDevices) {
+            members += std::string("<Device id=\"") + d.pszId + "\"/>";
+            devices += std::string("<Device id=\"") + d.pszId + "\" name=\"" + d.pszId + "\" type=\"" +
+                       std::to_string(d.nCode) + "\" status=\"" + std::to_string(d.nStatus) + "\">" +
+                       Channels(d.pszId, d.nUnitType, 1) + "</Device>";
+        }
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(
+            m_info, m_entity.get(),
+            "<Organization><Department coding=\"001\" name=\"site\">" + members +
+                "</Department><Devices>" + devices + "</Devices></Organization>"));
+    }
+};
+
+// Asked by id, only a 601 zone and a 701 door follow their rules (off line: 1); the other sub-types' channels
+// show their device's state (2). Their channel lists follow the rules for every sub-type. A zone the status
+// cache does not hold is read from its base record.
+TEST_F(EmapChannelRulesTest, OneChannelFollowsItsRuleOnlyOnTheSubTypesThatHaveIt)
+{
+    const struct {
+        const char* pszDevice;
+        int nType;
+        const char* pszChannel;
+        int nAlone;
+    } kCases[] = {
+        {"AH0", 600, "AH0$3$0$0", 2}, {"AH1", 601, "AH1$3$0$0", 1}, {"AH2", 602, "AH2$3$0$0", 2},
+        {"DR0", 700, "DR0$7$0$0", 2}, {"DR1", 701, "DR1$7$0$0", 1}, {"DR2", 702, "DR2$7$0$0", 2},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszChannel);
+        GXM::DeviceInfo device;
+        ASSERT_EQ(0, m_info.GetDeviceInfo(c.pszDevice, device));
+        ASSERT_EQ(c.nType, device.m_nDevType);
+        EXPECT_EQ(c.nAlone, States().StateOf(c.pszChannel, 2));
+        m_calls.clear();
+        ASSERT_EQ(1, States().SendChannels(c.pszDevice, 2));
+        EXPECT_NE(std::string::npos, m_calls.at(0).strText.find("\"state\" : 1")) << m_calls.at(0).strText;
+    }
+    int nFlags = 0;
+    ASSERT_NE(0, m_info.GetChannelState("AHF$3$0$0", nFlags)) << "the status cache holds the zone";
+    EXPECT_EQ(2, States().StateOf("AHF$3$0$0", 2)) << "flag 2 from the base record";
+}
