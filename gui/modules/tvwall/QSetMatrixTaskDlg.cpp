@@ -534,9 +534,11 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     if (m_pPlanDlg != nullptr && m_pPlanDlg->WallId() != nWall)
         m_pPlanDlg->hide();
     if (bLoad) {
+        // The other editors are told before the wall is asked for: they take its
+        // answer only once they show the wall, and it must not reach them first.
+        m_pTask->NotifyTVWallInfoUpdate(nWall, m_pListener);
         m_pTask->SelectTVWall(nWall);
         m_pTask->DownloadProjects(nWall);
-        m_pTask->NotifyTVWallInfoUpdate(nWall, m_pListener);
     }
     for (const auto& tile : m_wallTiles)
         tile.second->SetSelected(tile.first == nWall);
@@ -755,8 +757,9 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
     ClearWallTask();
     m_pStepModel->setRowCount(0);
     if (nTaskId >= 0 && bLoad) {
-        m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId);
+        // Told first, as with walls: the answer reaches the other editors after they follow.
         m_pTask->NotifyTaskInfoUpdate(m_nCurWallId, nTaskId, m_pListener);
+        m_pTask->QueryTaskInfo(m_nCurWallId, nTaskId);
         if (const QScreen* pScreen = screen())
             m_pWaiting->move(pScreen->geometry().center() - m_pWaiting->rect().center());
         m_pWaiting->StartWaiting();

@@ -1028,6 +1028,12 @@ TEST_F(DiagnosisOnThePlatform, ADeviceRenamedOnThePlatformShowsItsNewNameWithThe
         return m_init->OwnDeviceInfo()->GetChannelAndDeviceName("DEMO-NVR-01$1$0$0", channel, device) == 0 &&
                device == "Renamed Recorder";
     }, 10000));
+    // The module hears of the change through its own tree, later than the organisation
+    // has it: the next answer is asked for once the names it kept are forgotten.
+    auto* pWrapper = m_module->findChild<QVideoDiagnose*>();
+    ASSERT_NE(nullptr, pWrapper);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pWrapper->Names("DEMO-NVR-01$1$0$0") == nullptr; },
+                                   "the module to forget the names it kept", 60000));
     GXM::DepInfo root;
     ASSERT_EQ(0, m_init->OwnDeviceInfo()->GetRootDepInfo(root));
     ASSERT_EQ(0, m_module->QueryNode(QByteArray::fromStdString(root.m_strCoding)));
