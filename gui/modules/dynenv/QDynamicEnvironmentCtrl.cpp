@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -210,6 +212,21 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
             &QDynamicEnvironmentCtrl::OnListFilterClicked);
     connect(m_pTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_pModel,
             [this](int nSection, Qt::SortOrder order) { m_pModel->sort(nSection, order); });
+    // The selected row is the checked record: it stays selected when new reports move it.
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, m_pModel,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                if (!selected.indexes().isEmpty())
+                    m_pModel->SetChecked(selected.indexes().first().row(), true);
+            });
+    connect(m_pModel, &QAbstractItemModel::modelReset, m_pTable, [this] {
+        QItemSelectionModel* pSelection = m_pTable->selectionModel();
+        const QSignalBlocker blocker(pSelection);
+        const QList<int> rows = m_pModel->CheckedRows();
+        pSelection->clearSelection();
+        for (int nRow : rows)
+            pSelection->select(m_pModel->index(nRow, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        m_pTable->viewport()->update();
+    });
 }
 
 QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
