@@ -47,8 +47,8 @@ namespace GXM {
 
 namespace {
 constexpr int kTreeFilter = 5;
-constexpr int kZoomStep = 10;  // percent of the area
-constexpr int kMaxZoom = 400;
+constexpr int kZoomStep = 20;  // pixels a wheel step adds to the wall's width and height
+constexpr int kMaxZoom = 400;  // percent of the area
 constexpr int kMaxTaskName = 21;
 constexpr int kListButtonWidth = 180;
 
@@ -725,7 +725,7 @@ void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, 
                 pEye->setChecked(false);
                 OnBtnEyeClick();
             }
-            m_nZoom = 100;
+            m_nGrow = 0;
             m_pan = QPoint();
             LayoutGraphic();
             HideListArea();
@@ -1119,16 +1119,22 @@ void QSetMatrixTaskDlg::OnBtnTVPlanClick()
 void QSetMatrixTaskDlg::LayoutGraphic()
 {
     const QSize area = m_pWndBk->size();
-    const int w = area.width() * m_nZoom / 100;
-    const int h = area.height() * m_nZoom / 100;
+    const int w = area.width() + m_nGrow;
+    const int h = area.height() + m_nGrow;
     // The model keeps covering the area.
     QPoint p = m_pan;
     p.setX(qBound(area.width() - w, p.x(), 0));
     p.setY(qBound(area.height() - h, p.y(), 0));
     m_pan = p;
     m_pWndGraphicConfig->setGeometry(QRect(p, QSize(w, h)));
-    m_pLabelZoom->setText(tr("Zoom %1%").arg(m_nZoom));
+    m_pLabelZoom->setText(tr("Zoom %1%").arg(ZoomPercent()));
     UpdateEye();
+}
+
+int QSetMatrixTaskDlg::ZoomPercent() const
+{
+    const int nArea = m_pWndBk->width();
+    return nArea > 0 ? (nArea + m_nGrow) * 100 / nArea : 100;
 }
 
 void QSetMatrixTaskDlg::UpdateEye()
@@ -1185,25 +1191,46 @@ void QSetMatrixTaskDlg::OnEyePosChange(QRect button, QRect eye)
     LayoutGraphic();
 }
 
-void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int nDelta, QPoint, QRect)
+void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect button)
 {
-    if (nDelta > 0)
-        ZoomIn();
-    else if (nDelta < 0)
-        ZoomOut();
+    if (button.width() <= 0 || button.height() <= 0)
+        return;
+    // From the overview to the wall picture, by whole factors.
+    const QSize model = m_pWndGraphicConfig->size();
+    ZoomAt(nDelta, QPoint(model.width() / button.width() * pos.x(), model.height() / button.height() * pos.y()));
+}
+
+void QSetMatrixTaskDlg::ZoomAt(int nDelta, QPoint at)
+{
+    const QSize area = m_pWndBk->size();
+    if (nDelta == 0) {
+        // Back to the top-left corner at the present size.
+        m_pan = QPoint();
+        LayoutGraphic();
+        return;
+    }
+    if (nDelta < 0 && m_nGrow <= 0)
+        return;
+    if (nDelta > 0 && (area.width() + m_nGrow + kZoomStep) * 100 > area.width() * kMaxZoom)
+        return;
+    m_nGrow += nDelta > 0 ? kZoomStep : -kZoomStep;
+    const int w = area.width() + m_nGrow;
+    const int h = area.height() + m_nGrow;
+    // The point under the pointer stays where it is, as near as whole pixels go.
+    const QPoint shift(at.x() * kZoomStep / qMax(1, w), at.y() * kZoomStep / qMax(1, h));
+    m_pan += nDelta > 0 ? -shift : shift;
+    LayoutGraphic();
 }
 
 void QSetMatrixTaskDlg::ZoomIn()
 {
-    m_nZoom = qMin(kMaxZoom, m_nZoom + kZoomStep);
-    LayoutGraphic();
+    ZoomAt(1, QPoint(m_pWndBk->width() / 2, m_pWndBk->height() / 2) - m_pan);
 }
 
 void QSetMatrixTaskDlg::ZoomOut()
 {
     // Zooming out stops at, and fits to, the area.
-    m_nZoom = qMax(100, m_nZoom - kZoomStep);
-    LayoutGraphic();
+    ZoomAt(-1, QPoint(m_pWndBk->width() / 2, m_pWndBk->height() / 2) - m_pan);
 }
 
 void QSetMatrixTaskDlg::PanBy(int dx, int dy)
@@ -1228,10 +1255,8 @@ bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)
     }
     if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::Wheel) {
         auto* pWheel = static_cast<QWheelEvent*>(pEvent);
-        if (pWheel->angleDelta().y() > 0)
-            ZoomIn();
-        else if (pWheel->angleDelta().y() < 0)
-            ZoomOut();
+        // Around the pointer, which the event gives in the model's own coordinates.
+        ZoomAt(pWheel->angleDelta().y(), pWheel->position().toPoint());
         return true;
     }
     static QPoint s_last;

@@ -171,7 +171,11 @@ public:
     void ZoomIn();
     void ZoomOut();
     void PanBy(int dx, int dy);
-    int ZoomPercent() const { return m_nZoom; }
+    int ZoomPercent() const;
+    // One wheel step at a point of the wall picture: a positive delta grows the
+    // picture by 20 pixels around the point, a negative one shrinks it, 0 puts
+    // it back at the area's top-left corner.
+    void ZoomAt(int nDelta, QPoint at);
 
     // The name the user gives a new task; the test replaces the prompt.
     std::function<bool(QString&)> m_askTaskName;
@@ -379,7 +383,7 @@ private:
     bool m_bCurCombined = false;
     int m_nDefaultStream = 1;
     int m_nDefaultStay = 10;
-    int m_nZoom = 100;
+    int m_nGrow = 0;  // pixels the picture is wider and higher than the area
     QPoint m_pan;
 };
 

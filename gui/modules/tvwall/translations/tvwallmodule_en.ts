@@ -20,7 +20,7 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Are you sure to clear the information of all screens?</source>
+        <source>Are you sure to clear the information of every screen?</source>
         <translation>Clear the windows and channels of all screens?</translation>
     </message>
     <message>

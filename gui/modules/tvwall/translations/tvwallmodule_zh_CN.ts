@@ -20,7 +20,7 @@
         <translation>。</translation>
     </message>
     <message>
-        <source>Are you sure to clear the information of all screens?</source>
+        <source>Are you sure to clear the information of every screen?</source>
         <translation>确定清除所有屏幕的信息吗？</translation>
     </message>
     <message>
