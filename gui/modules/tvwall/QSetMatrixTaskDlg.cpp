@@ -813,6 +813,7 @@ void QSetMatrixTaskDlg::ResetModes()
         Button("m_btnModelLine")->setChecked(false);
         m_pWndGraphicConfig->SetOnlineMode(false);
     }
+    m_bNewTaskSent = false;
     SetStartBox(false);
     QPushButton* pLock = Button("m_btnLock");
     if (pLock->isChecked()) {
@@ -828,7 +829,9 @@ QCheckBox* QSetMatrixTaskDlg::StartBox() const
 
 bool QSetMatrixTaskDlg::MaySendStartOrStop() const
 {
-    return m_bOnline || (m_nSentTaskId != -1 && m_nSentTaskId == m_nCurTaskId);
+    // A task not stored yet is the sent one until another is shown.
+    return m_bOnline || (m_nSentTaskId != -1 && m_nSentTaskId == m_nCurTaskId) ||
+           (m_bNewTaskSent && m_nCurTaskId == -1);
 }
 
 void QSetMatrixTaskDlg::SetStartBox(bool bAllowed)
@@ -1029,13 +1032,23 @@ void QSetMatrixTaskDlg::OnBnClickSendToWall()
     request.tvWallId = m_nCurWallId;
     request.arg.value = m_nCurTaskId;
     const int nResult = m_pTask->SendTaskToMatrix(&request);
+    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO, "Send to wall %d: task %d, result %d", m_nCurWallId, m_nCurTaskId,
+            nResult);
     // A refused send is no sent task.
     if (nResult < 0) {
         emit sgnShowNotify(nResult == -2 ? tr("No decoder binded") : tr("Fail to send tvwall to matrix"));
         return;
     }
+    // No request went out: every decoder of the wall is off line.
+    if (nResult == 0) {
+        emit sgnShowNotify(tr("No decoder of this wall is on line: nothing was sent."));
+        return;
+    }
     emit sgnOperSequence(nResult);
+    if (!m_bOnline)
+        m_nWholeSendSeq = nResult;
     m_nSentTaskId = m_nCurTaskId;
+    m_bNewTaskSent = m_nCurTaskId == -1;
     RefreshTaskList();
 }
 
@@ -1055,6 +1068,7 @@ void QSetMatrixTaskDlg::OnBnClickedModeOnline()
     if (m_bOnline)
         OnBnClickSendToWall();
     m_nSentTaskId = -1;
+    m_bNewTaskSent = false;
 }
 
 void QSetMatrixTaskDlg::UpdateButtons()

@@ -83,6 +83,8 @@ public:
     void RefreshTaskList();
     void OnTaskInfo();
     void UpdateStartButton(bool bEnabled);
+    // Whether an answered request was the last whole task sent outside online mode.
+    bool IsWholeTaskSend(int nSequence) const { return nSequence > 0 && nSequence == m_nWholeSendSeq; }
     void OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId);
     void SelectWallById(int nWallId, bool bLoad);
     void SelectTaskById(int nTaskId, bool bLoad);
@@ -375,6 +377,8 @@ private:
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;
     int m_nSentTaskId = -1;
+    bool m_bNewTaskSent = false;  // the task on show, not stored yet, went to the wall
+    int m_nWholeSendSeq = 0;      // the request of the last whole task sent outside online mode
     int m_nStartedWallId = -1;
     bool m_bModified = false;
     bool m_bOnline = false;

@@ -195,6 +195,10 @@
         <source>Zoom %1%</source>
         <translation>缩放 %1%</translation>
     </message>
+    <message>
+        <source>No decoder of this wall is on line: nothing was sent.</source>
+        <translation>该电视墙的解码器均不在线，未上墙。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTVMatrixTaskCtrl</name>
@@ -253,6 +257,10 @@
     <message>
         <source>Fail to modify task baseinfo</source>
         <translation>修改任务信息失败</translation>
+    </message>
+    <message>
+        <source>The task is shown on the wall.</source>
+        <translation>任务已上墙。</translation>
     </message>
 </context>
 <context>

@@ -129,7 +129,9 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
         EXPECT_EQ(Editor()->CurTaskId(), m_sim.Groups().wallRunning[platformsim::kDemoTvWallId]);
     }
     EXPECT_TRUE(live_test::WaitFor([&] { return m_page->PendingCount() == 0; })) << "the send was answered";
-    EXPECT_TRUE(notices.isEmpty()) << notices.first().first().toString().toStdString();
+    // The operator reads that the wall took it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() == 1; }));
+    EXPECT_EQ("The task is shown on the wall.", notices.first().first().toString().toStdString());
     skin_test::Save(m_page->grab().toImage(), "tvwall-task-sent");
 
     // A second editor on the same component lists the task and loads it back.
