@@ -371,6 +371,10 @@
         <source>Are you sure to delete?</source>
         <translation>Are you sure you want to delete the plan?</translation>
     </message>
+    <message>
+        <source>Add plan</source>
+        <translation>Add plan</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QSetMatrixPlanDlg</name>

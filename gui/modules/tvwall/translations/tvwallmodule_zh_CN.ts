@@ -371,6 +371,10 @@
         <source>Are you sure to delete?</source>
         <translation>确定要删除吗？</translation>
     </message>
+    <message>
+        <source>Add plan</source>
+        <translation>添加预案</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QSetMatrixPlanDlg</name>
