@@ -115,7 +115,7 @@ public:
     // Lists the devices in the tree, or their bays straight below the departments.
     void ShowTreeDevices(bool bShow);
     // The bays closed when the platform went away open again in their windows.
-    void ReopenBays();
+    Q_INVOKABLE void ReopenBays();
     // After the page moved into another window: every bay closes.
     void CloseAllBays();
 
