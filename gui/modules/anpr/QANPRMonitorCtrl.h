@@ -61,6 +61,11 @@ public:
     // The text of a column but the bay's for this car.
     QString CellText(int nColumn, const QCarPass& car) const;
     const CAnprDictionary& Dictionary() const { return m_dictionary; }
+    // Every column as wide as its header, and the time as its whole text.
+    void FitColumns();
+
+protected:
+    bool event(QEvent* pEvent) override;
 
 private:
     QTableWidget* m_pTable = nullptr;
