@@ -633,6 +633,8 @@ QScreenThumbnail* QSetMatrixTaskDlg::MakeTaskTile(int nTaskId, const QString& st
     auto* pTile = new QScreenThumbnail(m_pListArea->GetThumbWidget(), 1, 120, 120);
     pTile->SetThumbnailInfo(nTaskId, nTaskId < 0 ? tr("New Task") : strName, QString());
     pTile->ShowDefaultPicture();
+    // Shown only by the task strip: left visible, it would lie over a wall's tile in the wall strip.
+    pTile->hide();
     if (nTaskId < 0)
         pTile->setToolTip(tr("New Task"));
     connect(pTile, &QScreenThumbnail::sgnThumbnailOperator, this, &QSetMatrixTaskDlg::OnThumbnailOperator);

@@ -443,8 +443,22 @@ TEST_F(TVWallLists, TheEmapWindowsEditorShowsTheSameWallsAndFollowsTheModulesPic
 
 namespace {
 
-// The first wall picked again after the second: its three screens come back
-// and the button names it.
+// A widget's class, name and tile text, up to a top widget.
+std::string WidgetPath(QWidget* pWidget, QWidget* pTop)
+{
+    std::string strPath;
+    for (QWidget* p = pWidget; p != nullptr && p != pTop; p = p->parentWidget()) {
+        strPath += std::string(p->metaObject()->className()) + "/" + p->objectName().toStdString();
+        if (auto* pTile = qobject_cast<QScreenThumbnail*>(p))
+            strPath += "(" + pTile->InfoText().toStdString() + ")";
+        strPath += " < ";
+    }
+    return strPath.empty() ? "nothing" : strPath;
+}
+
+// The first wall picked again after the second, clicked where its tile is
+// seen: no other tile lies over it, its three screens come back and the
+// button names it.
 TEST_F(TVWallLists, TheFirstWallPickedAgainIsShownAgain)
 {
     BoxAnswers boxes(*m_services);
@@ -453,7 +467,14 @@ TEST_F(TVWallLists, TheFirstWallPickedAgainIsShownAgain)
     for (int nRound = 0; nRound < 2; ++nRound) {
         QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
         ASSERT_TRUE(Strip()->isVisible());
-        ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->WallTile(kControlRoom)));
+        // The tile is the widget under the pointer there: nothing lies over it.
+        QWidget* pButton = Editor()->WallTile(kControlRoom)->Button();
+        const QPoint centre = pButton->rect().center();
+        const QPoint at = pButton->mapTo(m_page.get(), centre);
+        QWidget* pUnder = m_page->childAt(at);
+        ASSERT_TRUE(pUnder == pButton || pButton->isAncestorOf(pUnder)) << WidgetPath(pUnder, m_page.get());
+        // Clicked where the operator sees it.
+        QTest::mouseClick(pUnder, Qt::LeftButton, Qt::NoModifier, pUnder->mapFrom(m_page.get(), at));
         EXPECT_EQ(kControlRoom, Editor()->CurWallId()) << nRound;
         EXPECT_EQ(kControlRoomName, Editor()->WallListButton()->GetFullText()) << nRound;
         ASSERT_TRUE(live_test::WaitFor(
