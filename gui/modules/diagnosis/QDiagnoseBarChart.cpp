@@ -67,6 +67,8 @@ QDiagnoseBarChart::QDiagnoseBarChart(QWidget* pParent) : QwtPlot(pParent)
 {
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
+    // Dark words on the white chart, whatever light text the page around it has.
+    setStyleSheet(QStringLiteral("color: #303236;"));
     setCanvas(new ZRQwtPlotCanvasBar(this));
     setCanvasBackground(Qt::white);
     setAxisScaleDraw(QwtPlot::xBottom, new ZRQwtScaleDraw);

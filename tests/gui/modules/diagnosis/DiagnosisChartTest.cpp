@@ -10,6 +10,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
@@ -82,6 +83,36 @@ TEST(DiagnosisChart, TheSixBarsWearTheirItemsColours)
                       qAbs(seen.blue() - qBlue(kColours[i])),
                   24)
             << "bar " << i << " shows " << seen.name().toStdString();
+    }
+}
+
+// On a page of light text the chart's item names and counts stay dark on its white.
+TEST(DiagnosisChart, ItsWordsAreDarkOnItsWhiteOnALightTextedPage)
+{
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("QWidget { color: #e6e6e6; background-color: #2b2d31; }"));
+    auto* pChart = new QDiagnoseBarChart(&page);
+    pChart->resize(600, 300);
+    ASSERT_TRUE(live_test::Show(page, 600, 300));
+    pChart->SetCounts({3, 5, 2, 6, 4, 1});
+    QApplication::processEvents();
+    QWidget* pItems = pChart->axisWidget(QwtPlot::xBottom);
+    const QImage words = pItems->grab().toImage();
+    int nDark = 0;
+    int nLight = 0;
+    for (int y = 0; y < words.height(); ++y)
+        for (int x = 0; x < words.width(); ++x) {
+            const int nLightness = words.pixelColor(x, y).lightness();
+            nDark += nLightness < 100 ? 1 : 0;
+            nLight += nLightness > 200 && nLightness < 240 ? 1 : 0;
+        }
+    EXPECT_GT(nDark, 100) << "the item names in dark letters";
+    EXPECT_LT(nLight, nDark);
+    // The scales write with their palette's text colours: dark ones.
+    for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft}) {
+        const QPalette palette = pChart->axisWidget(axis)->palette();
+        EXPECT_LT(palette.color(QPalette::WindowText).lightness(), 100) << axis;
+        EXPECT_LT(palette.color(QPalette::Text).lightness(), 100) << axis;
     }
 }
 
