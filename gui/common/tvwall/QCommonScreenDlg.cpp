@@ -407,8 +407,8 @@ void QCommonScreenDlg::OnWndSelect(int nScreenId, int nWndIndex)
 
 void QCommonScreenDlg::OnClearSingleScreen()
 {
-    // The clearing is told on its own: a refused question changes nothing.
     emit sgnClearSingleScreen(m_nScreenId, true);
+    emit sgnOpenWndChange();
 }
 
 void QCommonScreenDlg::OnChildWndOpen_4(int nScreenId, int nWndIndex, int nCount)

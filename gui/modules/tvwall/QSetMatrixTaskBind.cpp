@@ -192,6 +192,7 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
     if (m_bOnline)
         SendClearScreenToWall(nScreen);
     m_bModified = m_nCurTaskId != -1;
+    m_bClearTold = true;
     ReloadStepTable();
     UpdateEye();
     if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {

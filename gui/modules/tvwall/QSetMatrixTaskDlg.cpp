@@ -281,7 +281,11 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this,
             &QSetMatrixTaskDlg::OnClearSingleScreen);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] {
-        m_bModified = true;
+        // The change a screen tells after its clearing is the clearing, which settled the flag.
+        if (m_bClearTold)
+            m_bClearTold = false;
+        else
+            m_bModified = true;
         UpdateEye();
     });
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOnTaskStartOrStop, this,
