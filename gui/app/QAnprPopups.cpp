@@ -186,6 +186,12 @@ void QAnprPopups::ForwardReconnect()
     ForEachMini([](IModuleComponent* p) { p->Enable(); });
 }
 
+void QAnprPopups::ForwardReopen()
+{
+    for (auto& entry : m_mini)
+        CallByName(entry.second.data(), "ReopenBays", {});
+}
+
 void QAnprPopups::ForwardConfig(const QString& strPictureFolder)
 {
     for (auto& entry : m_mini)

@@ -60,6 +60,8 @@ public:
     void ForwardGrantChange();
     void ForwardDisconnect();
     void ForwardReconnect();
+    // The bays a small monitor remembered at an outage reopen.
+    void ForwardReopen();
     // The picture folder of the local settings.
     void ForwardConfig(const QString& strPictureFolder);
 

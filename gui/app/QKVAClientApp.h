@@ -146,6 +146,8 @@ public:
     void SetAlarmPopAtStart(int nValue) { m_nAlarmPopAtStart = nValue; }
     // The ANPR popups the e-map opens; notices reach them with the modules'.
     QAnprPopups& AnprPopups() { return m_anprPopups; }
+    // The listener through which the device information's notices reach the modules.
+    QDeviceInfoListener* DeviceInfoListener() const { return m_pInfoListener; }
 
     // The services every page of the session is handed: questions, the one
     // notice window, file dialogs, settings.
@@ -206,6 +208,8 @@ public slots:
     // A device's status notice, on the GUI thread: to the modules that do not
     // listen to the device information themselves.
     void OnSgDevStatusChange(const QString& strId, int nNodeType, int nStatus);
+    // The platform reported the bay devices' states again: the bays shown before an outage come back.
+    void OnBayBatchStatus();
 
 private:
     bool CreateComponents();

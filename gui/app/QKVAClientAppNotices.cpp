@@ -5,6 +5,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -30,6 +31,8 @@ void QKVAClientApp::AttachDeviceInfoNotices()
                 Qt::QueuedConnection);
         connect(m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this,
                 &QKVAClientApp::OnSgDevStatusChange, Qt::QueuedConnection);
+        connect(m_pInfoListener, &QDeviceInfoListener::sgnBayBatDevStatusNotify, this,
+                &QKVAClientApp::OnBayBatchStatus, Qt::QueuedConnection);
         // Handled on the component's thread: it only sets the restart flag,
         // tells the log-in and emits signals that reach us queued.
         connect(m_pInfoListener, &QDeviceInfoListener::sgnUserDelete, this, &QKVAClientApp::OnUserStateNotice,
@@ -70,6 +73,15 @@ void QKVAClientApp::OnSgDevStatusChange(const QString& strId, int nNodeType, int
             pComponent->OnStatusChange(id.constData(), nNodeType, nStatus);
     // The small bay monitors hear them through the shell too.
     m_anprPopups.ForwardStatus(strId, nNodeType, nStatus);
+}
+
+void QKVAClientApp::OnBayBatchStatus()
+{
+    if (m_bModulesReleased)
+        return;
+    if (QObject* pAnpr = m_modules.value(QStringLiteral("GXM::QANPRMonitorCtrl")).data())
+        CallByName(pAnpr, "ReopenBays", {});
+    m_anprPopups.ForwardReopen();
 }
 
 }  // namespace GXM

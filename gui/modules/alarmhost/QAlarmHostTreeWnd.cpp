@@ -38,6 +38,12 @@ QAlarmHostTreeWnd::QAlarmHostTreeWnd(QWidget* pParent) : QWidget(pParent)
     qRegisterMetaType<QVector<AHostTreeHost>>("QVector<AHostTreeHost>");
     m_pTree = new QDeviceTreeWndOrg(this);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QAlarmHostTreeWnd::OnTreeItemClicked);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, [this] { m_bPicked = true; });
+    // Until the operator picks a node, the board shows the whole organisation.
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, [this] {
+        if (!m_bPicked)
+            OnTreeItemClicked(m_pTree->GetRootItem(), m_pTree);
+    });
     connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QAlarmHostTreeWnd::OnTreeItemRClicked);
 }
 

@@ -63,6 +63,8 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QDeviceTreeWndOrg* m_pTree = nullptr;
     bool m_bInit = false;
+    // The operator clicked a node: a rebuilt tree leaves the board to it.
+    bool m_bPicked = false;
 };
 
 }  // namespace GXM

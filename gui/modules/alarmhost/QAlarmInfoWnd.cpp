@@ -157,7 +157,8 @@ void QAlarmInfoWnd::TrimRows()
 
 int QAlarmInfoWnd::AddAlarm(const AlarmReportCopy& report)
 {
-    if (report.nAlarmType < 81 || report.nAlarmType > 89)
+    // Zone alarms only, and only as they go off: a report whose alarm flag is not 1 is none.
+    if (report.nAlarmType < 81 || report.nAlarmType > 89 || report.nAlarmFlag != 1)
         return 0;
     AHostAlarmInfo info = AlarmRecordOf(report, m_pDeviceInfo);
     const QString strAddress = info.strAddress;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -83,9 +84,7 @@ QAnprCarList::QAnprCarList(QWidget* pParent)
                                          tr("CarPlateColor"), tr("Car Color"), tr("CarSpeed(Km/h)"),
                                          tr("PeccancyType"), tr("AscriptionOfCar"), tr("CarBrand"),
                                          tr("LimitSpeed")});
-    static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 100, 183, 165, 80, 80};
-    for (int c = 0; c < kColumns; ++c)
-        m_pTable->setColumnWidth(c, qMax<int>(kWidths[c], m_pTable->horizontalHeader()->sectionSizeHint(c)));
+    FitColumns();
     // The offence and the speed limit are kept but not shown.
     m_pTable->setColumnHidden(ColOffence, true);
     m_pTable->setColumnHidden(ColSpeedLimit, true);
@@ -101,6 +100,33 @@ QAnprCarList::QAnprCarList(QWidget* pParent)
     for (int r = 0; r < kRows; ++r)
         m_pTable->setItem(r, ColNumber, TextItem(QString::number(r + 1)));
     pLayout->addWidget(m_pTable);
+}
+
+void QAnprCarList::FitColumns()
+{
+    // Measured with the font and the padding the style sheets give: a header or
+    // a snap time is never cut.
+    m_pTable->ensurePolished();
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    pHeader->ensurePolished();
+    static const int kWidths[kColumns] = {40, 130, 170, 92, 80, 80, 100, 183, 165, 80, 80};
+    const int nPadding = 2 * m_pTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTable) + 12;
+    const int nTime = m_pTable->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + nPadding;
+    for (int c = 0; c < kColumns; ++c) {
+        int nWidth = qMax(kWidths[c], pHeader->sectionSizeHint(c));
+        if (c == ColTime)
+            nWidth = qMax(nWidth, nTime);
+        m_pTable->setColumnWidth(c, nWidth);
+    }
+}
+
+bool QAnprCarList::event(QEvent* pEvent)
+{
+    // A new style sheet or language changes what the texts need.
+    if (pEvent->type() == QEvent::Show || pEvent->type() == QEvent::StyleChange ||
+        pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::FontChange)
+        FitColumns();
+    return QWidget::event(pEvent);
 }
 
 QString QAnprCarList::CellText(int nColumn, const QCarPass& car) const

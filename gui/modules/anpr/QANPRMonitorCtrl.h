@@ -61,6 +61,11 @@ public:
     // The text of a column but the bay's for this car.
     QString CellText(int nColumn, const QCarPass& car) const;
     const CAnprDictionary& Dictionary() const { return m_dictionary; }
+    // Every column as wide as its header, and the time as its whole text.
+    void FitColumns();
+
+protected:
+    bool event(QEvent* pEvent) override;
 
 private:
     QTableWidget* m_pTable = nullptr;
@@ -115,7 +120,7 @@ public:
     // Lists the devices in the tree, or their bays straight below the departments.
     void ShowTreeDevices(bool bShow);
     // The bays closed when the platform went away open again in their windows.
-    void ReopenBays();
+    Q_INVOKABLE void ReopenBays();
     // After the page moved into another window: every bay closes.
     void CloseAllBays();
 

@@ -47,7 +47,7 @@ public:
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString&) override { return 0; }
     // The bays kept at a disconnect open again.
-    int ReopenBays();
+    Q_INVOKABLE int ReopenBays();
 
     void SetPicturePath(const QString& strPath);
 

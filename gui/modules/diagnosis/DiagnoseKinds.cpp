@@ -117,7 +117,10 @@ namespace {
 // gives it below the header is cut to a multiple of the row height.
 class QWholeRowsFilter : public QObject {
 public:
-    explicit QWholeRowsFilter(QTableView* pTable) : QObject(pTable), m_pTable(pTable) {}
+    explicit QWholeRowsFilter(QTableView* pTable) : QObject(pTable), m_pTable(pTable)
+    {
+        setObjectName(QStringLiteral("wholeRowsFilter"));
+    }
 
     // The table's header comes later (a page may put its own): it is watched once it is there.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
@@ -134,7 +137,6 @@ public:
         return false;
     }
 
-private:
     void Snap()
     {
         const QHeaderView* pHeader = m_pTable->horizontalHeader();
@@ -150,6 +152,14 @@ private:
     QHeaderView* m_pHeader = nullptr;
 };
 }  // namespace
+
+void FitWholeRows(QTableView* pTable)
+{
+    QObject* pFilter =
+        pTable ? pTable->findChild<QObject*>(QStringLiteral("wholeRowsFilter"), Qt::FindDirectChildrenOnly) : nullptr;
+    if (pFilter)
+        static_cast<QWholeRowsFilter*>(pFilter)->Snap();
+}
 
 int WholeRowsHeight(int nHeight, int nHeader, int nRow)
 {

@@ -49,6 +49,8 @@ QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName,
 // The height that shows whole rows only: the header, the largest multiple of
 // the row height that fits below it, and the frame's 2 pixels.
 int WholeRowsHeight(int nHeight, int nHeader, int nRow);
+// Cuts a shaped table to its header and whole rows now, as its resizes do.
+void FitWholeRows(QTableView* pTable);
 // The same for a table made by its page; it keeps to whole rows as it is resized.
 void ShapeDiagnoseTable(QTableView* pTable, QStandardItemModel* pModel, const QString& strName);
 // A line of plain text under a table that says what it shows or why not.

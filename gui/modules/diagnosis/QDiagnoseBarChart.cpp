@@ -25,7 +25,7 @@ public:
     {
         auto* pSymbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
         pSymbol->setLineWidth(0);
-        pSymbol->setPalette(QPalette(DiagnoseKindAt(nIndex).colour));
+        pSymbol->setPalette(QPalette(QDiagnoseBarChart::BarColour(nIndex)));
         return pSymbol;
     }
 };
@@ -50,14 +50,25 @@ public:
     }
 };
 
-// The top of the count axis when every count is zero: a plain scale of whole steps.
+// The least top of the count axis: small counts still read on whole steps.
 constexpr int kZeroTop = 5;
+
+// The bars' colours by sample: high light, low light, colour cast, contrast, resolution, video lost.
+constexpr QRgb kBarColours[] = {0xff9989dc, 0xffd17654, 0xff6469c6, 0xff60a4b2, 0xffd75e80, 0xff89a5dc};
 }  // namespace
+
+QColor QDiagnoseBarChart::BarColour(int nSample)
+{
+    constexpr int nColours = int(sizeof kBarColours / sizeof kBarColours[0]);
+    return QColor::fromRgba(nSample >= 0 && nSample < nColours ? kBarColours[nSample] : kBarColours[0]);
+}
 
 QDiagnoseBarChart::QDiagnoseBarChart(QWidget* pParent) : QwtPlot(pParent)
 {
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
+    // Dark words on the white chart, whatever light text the page around it has.
+    setStyleSheet(QStringLiteral("color: #303236;"));
     setCanvas(new ZRQwtPlotCanvasBar(this));
     setCanvasBackground(Qt::white);
     setAxisScaleDraw(QwtPlot::xBottom, new ZRQwtScaleDraw);
@@ -122,10 +133,13 @@ void QDiagnoseBarChart::setOrientation(int nOrientation, int xMin, int xMax)
     double top = 0;
     for (size_t i = 0; i < m_pBars->dataSize(); ++i)
         top = qMax(top, m_pBars->sample(static_cast<int>(i)).y());
-    // All zeros still get a scale to read them on; otherwise whole steps with room above the highest bar.
+    // All zeros: the count axis holds 0 alone; otherwise whole steps with room above the highest bar.
     const int nMax = static_cast<int>(std::ceil(top));
-    const int nTop = m_bAllZero || nMax < kZeroTop ? kZeroTop : nMax + (nMax + 4) / 5;
-    setAxisScale(valueAxis, 0, nTop, nTop <= 10 ? 1 : 0);
+    const int nTop = nMax < kZeroTop ? kZeroTop : nMax + (nMax + 4) / 5;
+    if (m_bAllZero)
+        setAxisScale(valueAxis, 0, 0, 0);
+    else
+        setAxisScale(valueAxis, 0, nTop, nTop <= 10 ? 1 : 0);
     axisScaleDraw(sampleAxis)->enableComponent(QwtScaleDraw::Backbone, false);
     axisScaleDraw(sampleAxis)->enableComponent(QwtScaleDraw::Ticks, false);
     axisScaleDraw(valueAxis)->enableComponent(QwtScaleDraw::Backbone, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QVector>
 
@@ -26,6 +27,8 @@ public:
     void updateData(const QVector<QPointF>& points, int xMin, int xMax);
     // The bar under a canvas point: its sample and its value truncated.
     bool findBarAt(int x, int y, int* pSample, int* pValue) const;
+    // The colour of a sample's bar.
+    static QColor BarColour(int nSample);
     bool IsAllZero() const { return m_bAllZero; }
 
 public slots:

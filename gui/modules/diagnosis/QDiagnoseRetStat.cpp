@@ -170,18 +170,21 @@ void QDiagnoseRetStat::SetControlsEnabled(bool bEnabled)
 
 void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report, bool bComplete)
 {
-    // A filtered copy changes the list only: the chart keeps counting the whole report.
-    if (bComplete) {
+    if (bComplete)
         m_report = report;
-        m_counts.fill(0);
-        for (const ReportFinding& f : report) {
-            const int nItem = DiagnoseItemOfCode(f.nCode);
-            if (nItem >= 0)
-                ++m_counts[nItem];
-        }
-        m_pChart->SetCounts(m_counts);
+    // A channel the organisation does not know ends the list: the chart and the
+    // table's height stay as they were.
+    if (!FillTable(report) || !bComplete)
+        return;
+    // A filtered copy changes the list only: the chart counts the whole report's rows.
+    m_counts.fill(0);
+    for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow) {
+        const int nItem = DiagnoseItemOfCode(m_pModel->item(nRow, 0)->data(Qt::UserRole).toInt());
+        if (nItem >= 0)
+            ++m_counts[nItem];
     }
-    FillTable(report);
+    m_pChart->SetCounts(m_counts);
+    FitWholeRows(m_pTable);
 }
 
 void QDiagnoseRetStat::OnBtnSearchClick()
@@ -206,25 +209,26 @@ void QDiagnoseRetStat::keyPressEvent(QKeyEvent* pEvent)
     QWidget::keyPressEvent(pEvent);
 }
 
-void QDiagnoseRetStat::FillTable(const ABNORMALREPORT& rows)
+bool QDiagnoseRetStat::FillTable(const ABNORMALREPORT& rows)
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
     for (const ReportFinding& f : rows) {
         const int nItem = DiagnoseItemOfCode(f.nCode);
         std::string channel, device;
         const QByteArray id = f.strCameraId.toUtf8();
-        QString strChannel = tr("Unknown channel"), strDevice;
-        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) == 0) {
-            strChannel = QString::fromStdString(channel);
-            strDevice = QString::fromStdString(device);
+        if (!m_pDeviceInfo || m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) != 0) {
+            m_pStatus->setText(tr("The list stops at a channel this client does not know: %1 finding(s) not shown.")
+                                   .arg(rows.size() - m_pModel->rowCount()));
+            return false;
         }
+        const QString strChannel = QString::fromStdString(channel);
         auto* pKind = new QStandardItem(DiagnoseKindName(nItem));
         pKind->setData(f.nCode, Qt::UserRole);
         if (nItem >= 0)
             pKind->setForeground(DiagnoseKindAt(nItem).colour);
         auto* pChannel = new QStandardItem(strChannel);
         pChannel->setToolTip(strChannel);
-        auto* pDevice = new QStandardItem(strDevice);
+        auto* pDevice = new QStandardItem(QString::fromStdString(device));
         for (QStandardItem* p : {pKind, pChannel, pDevice})
             p->setTextAlignment(Qt::AlignCenter);
         m_pModel->appendRow({pKind, pChannel, pDevice});
@@ -232,6 +236,7 @@ void QDiagnoseRetStat::FillTable(const ABNORMALREPORT& rows)
     m_pStatus->setText(m_report.isEmpty()
                            ? tr("No abnormal finding for this node.")
                            : tr("%1 of %2 finding(s) shown.").arg(m_pModel->rowCount()).arg(m_report.size()));
+    return true;
 }
 
 }  // namespace GXM

@@ -61,7 +61,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    void FillTable(const ABNORMALREPORT& rows);
+    // False when a channel unknown here ended the list.
+    bool FillTable(const ABNORMALREPORT& rows);
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QVideoDiagnose* m_pWrapper = nullptr;

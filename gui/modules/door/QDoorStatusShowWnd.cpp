@@ -356,14 +356,23 @@ QString QDoorStatusShowWnd::CellTip(const QModelIndex& index) const
         if (!pDevice)
             return QString();
         return tr("DoorName:") + pDevice->strName + QStringLiteral("\n") + strAddress +
-               (pDevice->nOnline == DOOR_ONLINE ? tr("DoorState:OnLine") : tr("DoorState:OffLine"));
+               (pDevice->nOnline == DOOR_ONLINE ? tr("DoorState:OnLine\n") : tr("DoorState:OffLine\n"));
     }
     const DoorChnInfo* pDoor = DoorAt(index);
     if (!pDoor || DoorIcon(*pDoor, m_nFilter) == IconNone)
         return QString();
+    // Each line ends with its line feed, the state line too; the shown tip drops the last.
+    QString strState;
+    if (pDoor->nOnline != DOOR_ONLINE)
+        strState = tr("DoorState:OffLine\n");
+    else if (pDoor->nAlarm == DOOR_ALARM)
+        strState = tr("DoorState:Alarm\n");
+    else if (pDoor->nDoor == DOOR_OPEN)
+        strState = tr("DoorState:Open\n");
+    else
+        strState = tr("DoorState:Close\n");
     return tr("DoorName:") + pDoor->strName + QStringLiteral("\n") + strAddress +
-           tr("DoorNo:%0").arg(pDoor->nChnIndex + 1) + QStringLiteral("\n") + tr("DoorState:") +
-           DoorStateText(*pDoor);
+           tr("DoorNo:%0").arg(pDoor->nChnIndex + 1) + QStringLiteral("\n") + strState;
 }
 
 void QDoorStatusShowWnd::OnEneterDoorTableItem(const QModelIndex& index)

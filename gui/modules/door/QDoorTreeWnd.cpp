@@ -37,6 +37,12 @@ QDoorTreeWnd::QDoorTreeWnd(QWidget* pParent) : QWidget(pParent)
     qRegisterMetaType<QVector<DoorTreeDevice>>("QVector<DoorTreeDevice>");
     m_pTree = new QDeviceTreeWndOrg(this);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QDoorTreeWnd::OnTreeItemClicked);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, [this] { m_bPicked = true; });
+    // Until the operator picks a node, the board shows the whole organisation.
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, [this] {
+        if (!m_bPicked)
+            OnTreeItemClicked(m_pTree->GetRootItem(), m_pTree);
+    });
     connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QDoorTreeWnd::OnTreeItemRClicked);
 }
 

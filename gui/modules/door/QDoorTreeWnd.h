@@ -71,6 +71,8 @@ private:
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QProcess* m_pPing = nullptr;
     bool m_bInit = false;
+    // The operator clicked a node: a rebuilt tree leaves the board to it.
+    bool m_bPicked = false;
 };
 
 }  // namespace GXM

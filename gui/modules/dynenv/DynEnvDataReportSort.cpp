@@ -23,6 +23,26 @@ bool DynEnvDataReportSort::Less(const DynEnvDataReport& x, const DynEnvDataRepor
     return y.m_time < x.m_time;
 }
 
+int DynEnvDataReportSort::FindInsertPos(const DynEnvDataReport& report) const
+{
+    // A record tying with others goes in before the last of them: the first of a
+    // run of ties stays last and the later ones line up before it as they came.
+    const int n = m_vecReport.size();
+    if (n == 0)
+        return 0;
+    int lo = 0;
+    int hi = n - 1;
+    int mid = (lo + hi + 1) / 2;
+    while (hi != lo) {
+        if (Less(report, m_vecReport.at(mid)))
+            hi = mid - 1;
+        else
+            lo = mid;
+        mid = (lo + hi + 1) / 2;
+    }
+    return Less(m_vecReport.at(lo), report) ? lo + 1 : lo;
+}
+
 void DynEnvDataReportSort::AddReports(const QVector<DynEnvDataReport>& reports)
 {
     struct Change {
@@ -36,7 +56,12 @@ void DynEnvDataReportSort::AddReports(const QVector<DynEnvDataReport>& reports)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (DynEnvDataReport report : reports) {
-            if (m_vecReport.size() >= kMaxReports) {
+            report.m_nSeq = m_nNextSeq++;
+            const int index = FindInsertPos(report);
+            m_vecReport.insert(index, report);
+            changes.push_back({false, index});
+            // The insertion is told first, then the oldest record goes.
+            if (m_vecReport.size() > kMaxReports) {
                 auto oldest = std::min_element(
                     m_vecReport.begin(), m_vecReport.end(),
                     [](const DynEnvDataReport& a, const DynEnvDataReport& b) { return a.m_nSeq < b.m_nSeq; });
@@ -44,13 +69,6 @@ void DynEnvDataReportSort::AddReports(const QVector<DynEnvDataReport>& reports)
                 m_vecReport.erase(oldest);
                 ++m_nDropped;
             }
-            report.m_nSeq = m_nNextSeq++;
-            auto at = std::lower_bound(
-                m_vecReport.begin(), m_vecReport.end(), report,
-                [this](const DynEnvDataReport& a, const DynEnvDataReport& b) { return Less(a, b); });
-            const int index = static_cast<int>(at - m_vecReport.begin());
-            m_vecReport.insert(index, report);
-            changes.push_back({false, index});
         }
         pies = m_lstPieUpdate;
         model = m_pModelUpdate;
@@ -105,6 +123,33 @@ void DynEnvDataReportSort::Sort(int key, int order)
         model->EndReset();
     if (m_pAlbum)
         m_pAlbum->SetPause(false);
+}
+
+void DynEnvDataReportSort::SetChecked(int index, bool checked)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (index < 0 || index >= m_vecReport.size())
+        return;
+    // At most one record carries the mark.
+    if (checked)
+        for (DynEnvDataReport& r : m_vecReport)
+            r.m_bChecked = false;
+    m_vecReport[index].m_bChecked = checked;
+}
+
+bool DynEnvDataReportSort::IsChecked(int index) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return index >= 0 && index < m_vecReport.size() && m_vecReport.at(index).m_bChecked;
+}
+
+int DynEnvDataReportSort::IndexOfSeq(int nSeq) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int i = 0; i < m_vecReport.size(); ++i)
+        if (m_vecReport.at(i).m_nSeq == nSeq)
+            return i;
+    return -1;
 }
 
 int DynEnvDataReportSort::Count() const

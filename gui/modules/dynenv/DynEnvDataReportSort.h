@@ -30,6 +30,11 @@ public:
     // Stable re-sort by key (1 sensor code, 4 alarm state, other time) and order (0 ascending).
     void Sort(int key, int order);
     int Count() const;
+    // The check mark of the record at an index; setting one clears every other.
+    void SetChecked(int index, bool checked);
+    bool IsChecked(int index) const;
+    // Where the record inserted with this sequence number stands now, or -1.
+    int IndexOfSeq(int nSeq) const;
     bool At(int index, DynEnvDataReport& report) const;
     QVector<DynEnvDataReport> Snapshot() const;
     // Reports lost to the limit since the start.
@@ -42,6 +47,7 @@ public:
 
 private:
     bool Less(const DynEnvDataReport& x, const DynEnvDataReport& y) const;
+    int FindInsertPos(const DynEnvDataReport& report) const;
 
     mutable std::mutex m_mutex;
     QVector<DynEnvDataReport> m_vecReport;

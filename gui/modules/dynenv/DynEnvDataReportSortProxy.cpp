@@ -52,6 +52,28 @@ bool DynEnvDataReportSortProxy::GetReport(int row, DynEnvDataReport& report) con
     return true;
 }
 
+void DynEnvDataReportSortProxy::SetChecked(int row, bool checked)
+{
+    if (!m_pStore || row < 0 || row >= m_rows.size())
+        return;
+    const int index = m_pStore->IndexOfSeq(m_rows.at(row).m_nSeq);
+    if (index < 0)
+        return;
+    m_pStore->SetChecked(index, checked);
+    // The rows read until the next rebuild carry the same marks.
+    if (checked)
+        for (DynEnvDataReport& r : m_rows)
+            r.m_bChecked = false;
+    m_rows[row].m_bChecked = checked;
+}
+
+bool DynEnvDataReportSortProxy::IsChecked(int row) const
+{
+    if (!m_pStore || row < 0 || row >= m_rows.size())
+        return false;
+    return m_pStore->IsChecked(m_pStore->IndexOfSeq(m_rows.at(row).m_nSeq));
+}
+
 void DynEnvDataReportSortProxy::Sort(int key, int order)
 {
     if (m_pStore)

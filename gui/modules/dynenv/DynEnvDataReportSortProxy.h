@@ -30,6 +30,9 @@ public:
     int Count() const { return m_rows.size(); }
     bool GetReport(int row, DynEnvDataReport& report) const;
     void Sort(int key, int order);
+    // The check mark of a row's record, kept by the store.
+    void SetChecked(int row, bool checked);
+    bool IsChecked(int row) const;
 
     void RowsInserted(int first, int last) override;
     void RowsRemoved(int first, int last) override;

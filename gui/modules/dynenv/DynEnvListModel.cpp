@@ -80,13 +80,20 @@ QVariant DynEnvListModel::data(const QModelIndex& index, int role) const
         case COL_STATUS:
             return GetDynStateName(r.m_nAlarmState, r.m_nSensorCode, r.m_strStatusText, r.m_strUnit,
                                    r.m_fValue, r.m_nLimitType);
-        case COL_DATA:
+        case COL_DATA: {
+            QString strValue;
             if (r.m_nSensorCode == 31 || r.m_nSensorCode == 32) {
-                if (static_cast<int>(r.m_fValue) != 0)
-                    return QString::number(static_cast<double>(r.m_fValue), 'f', 4);
-                return QString::number(static_cast<double>(r.m_fValue), 'g', 6);
+                strValue = static_cast<int>(r.m_fValue) != 0
+                               ? QString::number(static_cast<double>(r.m_fValue), 'f', 4)
+                               : QString::number(static_cast<double>(r.m_fValue), 'g', 6);
+            } else {
+                strValue = QString::number(static_cast<double>(r.m_fValue));
             }
-            return r.m_fValue;
+            // A measured value reads with its unit; a switch's unit only tells its kind.
+            if (IsSwitchSensorCode(r.m_nSensorCode) || r.m_strUnit.isEmpty())
+                return strValue;
+            return strValue + QLatin1Char(' ') + r.m_strUnit;
+        }
         case COL_TIME:
             return r.m_time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         default:
@@ -229,14 +236,42 @@ void DynEnvListModel::Refilter(const std::function<void(DynEnvDataReportSortProx
     emit sgnViewModelReseted(m_nCurPage, rowCount(), m_nPageCount, m_nPageSize);
 }
 
+void DynEnvListModel::SetChecked(int row, bool checked)
+{
+    if (m_pProxy && row >= 0 && row < rowCount())
+        m_pProxy->SetChecked((m_nCurPage - 1) * m_nPageSize + row, checked);
+}
+
+bool DynEnvListModel::IsChecked(int row) const
+{
+    return m_pProxy && row >= 0 && row < rowCount() && m_pProxy->IsChecked((m_nCurPage - 1) * m_nPageSize + row);
+}
+
+QList<int> DynEnvListModel::CheckedRows() const
+{
+    QList<int> rows;
+    for (int row = 0; row < rowCount(); ++row)
+        if (IsChecked(row))
+            rows << row;
+    return rows;
+}
+
+void DynEnvListModel::ClearCheckedRows()
+{
+    for (int row : CheckedRows())
+        SetChecked(row, false);
+}
+
 void DynEnvListModel::SetTypeFilter(int type, int stateMode)
 {
+    ClearCheckedRows();
     Refilter([=](DynEnvDataReportSortProxy& proxy) { proxy.SetTypeFilter(type, stateMode); });
 }
 
 void DynEnvListModel::SetStateFilter(const QString& strText)
 {
     m_strStateFilter = strText;
+    ClearCheckedRows();
     Refilter([&](DynEnvDataReportSortProxy& proxy) { proxy.SetStateText(strText); });
     emit headerDataChanged(Qt::Horizontal, COL_STATUS, COL_STATUS);
 }

@@ -61,6 +61,11 @@ public:
     int PageCount() const { return m_nPageCount; }
     int PageSize() const { return m_nPageSize; }
 
+    // Check marks of the rows of the current page; one record at most is checked.
+    void SetChecked(int row, bool checked);
+    bool IsChecked(int row) const;
+    QList<int> CheckedRows() const;
+
     void SetTypeFilter(int type, int stateMode);
     void SetStateFilter(const QString& strText);
 
@@ -73,6 +78,7 @@ public slots:
 
 private:
     void Recount();
+    void ClearCheckedRows();
     void Refresh();
     // Changes the proxy's filters inside one model reset.
     void Refilter(const std::function<void(DynEnvDataReportSortProxy&)>& change);

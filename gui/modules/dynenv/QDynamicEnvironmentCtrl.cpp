@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -35,6 +37,7 @@
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "gui/modules/dynenv/DynEnvDataReportListView.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
@@ -89,7 +92,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
     auto* pListLayout = new QVBoxLayout(pListPage);
     pListLayout->setContentsMargins(0, 0, 0, 0);
     m_pModel = new DynEnvListModel(this);
-    m_pTable = new QTableView(pListPage);
+    m_pTable = new DynEnvDataReportListView(pListPage);
     m_pTable->setObjectName(QStringLiteral("DynEnvListView"));
     m_pTable->setModel(m_pModel);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -210,6 +213,21 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
             &QDynamicEnvironmentCtrl::OnListFilterClicked);
     connect(m_pTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_pModel,
             [this](int nSection, Qt::SortOrder order) { m_pModel->sort(nSection, order); });
+    // The selected row is the checked record: it stays selected when new reports move it.
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, m_pModel,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                if (!selected.indexes().isEmpty())
+                    m_pModel->SetChecked(selected.indexes().first().row(), true);
+            });
+    connect(m_pModel, &QAbstractItemModel::modelReset, m_pTable, [this] {
+        QItemSelectionModel* pSelection = m_pTable->selectionModel();
+        const QSignalBlocker blocker(pSelection);
+        const QList<int> rows = m_pModel->CheckedRows();
+        pSelection->clearSelection();
+        for (int nRow : rows)
+            pSelection->select(m_pModel->index(nRow, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        m_pTable->viewport()->update();
+    });
 }
 
 QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
@@ -275,6 +293,11 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     if (auto* pPec = dynamic_cast<RWSdk::IRWSDKPec*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PEC)))
         pPec->GetLinkResource();
     connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
+    // The list's icons act as the tiles' buttons do.
+    connect(m_pTable, &DynEnvDataReportListView::sgnDoActivedOption, this,
+            [this](int nAction, const QString& strChannelId, const QString&, int) {
+                OnDoActivedOption(strChannelId, nAction);
+            });
     return 0;
 }
 
@@ -335,6 +358,7 @@ int QDynamicEnvironmentCtrl::OnStatusChange(const char* pszId, int nNodeType, in
 
 int QDynamicEnvironmentCtrl::Disable()
 {
+    m_pTable->SetActionsEnabled(false);
     if (m_pLinkVideo) {
         m_pLinkVideo->CloseVideos();
         m_pLinkVideo->hide();
@@ -344,6 +368,7 @@ int QDynamicEnvironmentCtrl::Disable()
 
 int QDynamicEnvironmentCtrl::Enable()
 {
+    m_pTable->SetActionsEnabled(true);
     return m_pLinkVideo ? m_pLinkVideo->RefreshList() : 0;
 }
 

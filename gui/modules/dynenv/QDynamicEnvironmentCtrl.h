@@ -2,6 +2,7 @@
 
 // The dynamic-environment page: the power-and-environment sensors of the
 // site with their latest values and states, filtered by sensor type.
+#include "gui/modules/dynenv/DynEnvDataReportListView.h"
 #include <QWidget>
 
 #include "gui/common/IModuleComponent.h"
@@ -68,7 +69,7 @@ public:
     // The on/off panel in the linked-video window.
     QDynEnvLinkCtrlClt* LinkControl() const { return m_pLinkCtrl; }
     DynEnvListModel* ListModel() const { return m_pModel; }
-    QTableView* ListView() const { return m_pTable; }
+    DynEnvDataReportListView* ListView() const { return m_pTable; }
     QSortHeaderView* ListHeader() const { return m_pHeader; }
     QLabel* PageLabel() const { return m_pPage; }
     QSensorStatePieBoard* PieBoard() const { return m_pPies; }
@@ -130,7 +131,7 @@ private:
     QDynEnvThumbnailPage* m_pThumbs = nullptr;
     QSensorStatePieBoard* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
-    QTableView* m_pTable = nullptr;
+    DynEnvDataReportListView* m_pTable = nullptr;
     QSortHeaderView* m_pHeader = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QButtonGroup* m_pStyles = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/modules/peoplecount/BarChart.h"
 
+#include "gui/modules/peoplecount/SampleLabelDraw.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -112,6 +114,11 @@ BarChart::BarChart(QWidget* pParent) : QwtPlot(pParent)
     setAutoReplot(true);
 }
 
+void BarChart::SetSampleLabels(const QMap<qint64, QString>& labels)
+{
+    m_sampleLabels = labels;
+}
+
 void BarChart::updateData(QVector<QPointF> in, QVector<QPointF> out, quint64 xMin, quint64 xMax, bool bShowIn,
                           bool bShowOut)
 {
@@ -142,6 +149,9 @@ void BarChart::setOrientation(int nOrientation, quint64 xMin, quint64 xMax)
         valueAxis = QwtPlot::xBottom;
         m_pBarChartItem->setOrientation(Qt::Horizontal);
     }
+    // The samples read as their periods; the counts as plain numbers.
+    setAxisScaleDraw(sampleAxis, new QSampleLabelDraw(m_sampleLabels));
+    setAxisScaleDraw(valueAxis, new QwtScaleDraw);
     // One sample alone stands in the middle.
     if (xMin == xMax && xMin != 0)
         setAxisScale(sampleAxis, 0, 2.0 * static_cast<double>(xMin), static_cast<double>(xMin));

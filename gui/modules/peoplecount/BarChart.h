@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QMap>
 #include <QVector>
 
 #include <qwt_plot.h>
@@ -46,6 +47,8 @@ class BarChart : public QwtPlot {
 public:
     explicit BarChart(QWidget* pParent = nullptr);
 
+    // What each row's sample reads on the sample axis; set before updateData.
+    void SetSampleLabels(const QMap<qint64, QString>& labels);
     void updateData(QVector<QPointF> in, QVector<QPointF> out, quint64 xMin, quint64 xMax, bool bShowIn,
                     bool bShowOut);
     int setBarVisible(int nBar, bool bVisible) { return m_pBarChartItem->setBarVisible(nBar, bVisible); }
@@ -58,6 +61,7 @@ public slots:
     void setOrientation(int nOrientation, quint64 xMin = 0, quint64 xMax = 0);
 
 private:
+    QMap<qint64, QString> m_sampleLabels;
     ZRPlotMultiBarChart* m_pBarChartItem = nullptr;
 };
 

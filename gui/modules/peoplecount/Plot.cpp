@@ -1,5 +1,7 @@
 #include "gui/modules/peoplecount/Plot.h"
 
+#include "gui/modules/peoplecount/SampleLabelDraw.h"
+
 #include <QPen>
 
 #include <qwt_plot_canvas.h>
@@ -82,6 +84,11 @@ double Plot::StepFor(quint64 xMin, quint64 xMax)
     return 1;
 }
 
+void Plot::SetSampleLabels(const QMap<qint64, QString>& labels)
+{
+    m_sampleLabels = labels;
+}
+
 void Plot::updateData(QVector<QPointF> in, QVector<QPointF> out, quint64 xMin, quint64 xMax, bool bShowIn,
                       bool bShowOut)
 {
@@ -95,6 +102,8 @@ void Plot::updateData(QVector<QPointF> in, QVector<QPointF> out, quint64 xMin, q
         m_pOutCurve->setSamples(out);
     }
     setAxisAutoScale(QwtPlot::yLeft);
+    // The samples read as their periods.
+    setAxisScaleDraw(QwtPlot::xBottom, new QSampleLabelDraw(m_sampleLabels));
     if (xMin == xMax && xMin != 0)
         setAxisScale(QwtPlot::xBottom, 0, 2.0 * static_cast<double>(xMin), static_cast<double>(xMin));
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QMap>
 #include <QVector>
 
 #include <qwt_plot.h>
@@ -31,6 +32,8 @@ class Plot : public QwtPlot {
 public:
     explicit Plot(QWidget* pParent = nullptr);
 
+    // What each row's sample reads on the sample axis; set before updateData.
+    void SetSampleLabels(const QMap<qint64, QString>& labels);
     void updateData(QVector<QPointF> in, QVector<QPointF> out, quint64 xMin, quint64 xMax, bool bShowIn,
                     bool bShowOut);
     ZRPlotCurve* InCurve() const { return m_pInCurve; }
@@ -45,6 +48,7 @@ public slots:
     void replot() override;
 
 private:
+    QMap<qint64, QString> m_sampleLabels;
     bool m_bReplotPending = false;
     ZRPlotCurve* m_pInCurve = nullptr;
     ZRPlotCurve* m_pOutCurve = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/modules/peoplecount/QIvsPcPerCntTlbviewModel.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <iterator>
 
@@ -253,6 +255,20 @@ bool QIvsPcPerCntTlbviewModel::GetPagePoints(QVector<QPointF>& in, QVector<QPoin
                   in, out, nMax);
     }
     return true;
+}
+
+QMap<qint64, QString> QIvsPcPerCntTlbviewModel::GetPageLabels() const
+{
+    QMap<qint64, QString> labels;
+    const QString strFormat = TimeFormat(m_nStatUnit);
+    const bool bDays = m_nStatUnit >= 2 && m_nStatUnit <= 4;
+    for (int j = 0; j < rowCount(); ++j) {
+        const QDateTime start = QDateTime::fromString(data(index(j, 1)).toString(), strFormat);
+        if (start.isValid())
+            labels.insert(data(index(j, 0)).toInt(),
+                          start.toString(bDays ? QStringLiteral("MM-dd") : QStringLiteral("hh:mm")));
+    }
+    return labels;
 }
 
 bool QIvsPcPerCntTlbviewModel::GetAllPoints(QVector<QPointF>& in, QVector<QPointF>& out, quint64& nMax) const

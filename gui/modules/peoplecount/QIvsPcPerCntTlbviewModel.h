@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QPointF>
 #include <QStringList>
+#include <QMap>
 #include <QVector>
 
 #include <cstdint>
@@ -56,6 +57,9 @@ public:
 
     // x is the row's number across all pages, y the shown count.
     bool GetPagePoints(QVector<QPointF>& in, QVector<QPointF>& out, quint64& nMax) const;
+    // The period each row of the shown page counts, by its sample position: its day
+    // for a count by days, weeks or months, its time of day otherwise.
+    QMap<qint64, QString> GetPageLabels() const;
     bool GetAllPoints(QVector<QPointF>& in, QVector<QPointF>& out, quint64& nMax) const;
 
     // The shown count of a stored count: truncated, a factor of 0 taken as 1.

@@ -479,6 +479,10 @@ void QIvsPcStatCtrl::RefreshCharts()
     }
     const bool bIn = m_ckboxIn->isChecked();
     const bool bOut = m_ckboxOut->isChecked();
+    // The axis reads the periods the rows count, not their numbers.
+    const QMap<qint64, QString> labels = m_pViewModel->GetPageLabels();
+    m_pPolygram->SetSampleLabels(labels);
+    m_pHistogram->SetSampleLabels(labels);
     if (m_pPolygram->isVisible())
         m_pPolygram->updateData(in, out, xMin, xMax, bIn, bOut);
     m_pHistogram->updateData(in, out, xMin, xMax, bIn, bOut);

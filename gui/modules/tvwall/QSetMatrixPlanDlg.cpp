@@ -58,7 +58,17 @@ QTVPlanThumbnail::QTVPlanThumbnail(QWidget* pParent, int nKind) : QWidget(pParen
     m_pLabAdd->setObjectName(QStringLiteral("labAdd"));
     m_pLabAdd->setFixedSize(68, 67);
     m_pLabAdd->setAlignment(Qt::AlignCenter);
+    // The add tile reads as one: a large cross in the accent colour and what it does.
+    m_pLabAdd->setStyleSheet(QSkinPalette::Fill(
+        QStringLiteral("QLabel#labAdd { color: @accent; font-size: 48px; border: 1px solid @accent; border-radius: 4px; }")));
+    m_pLabAdd->setToolTip(tr("Add plan"));
+    pDefaultLayout->addStretch(1);
     pDefaultLayout->addWidget(m_pLabAdd, 0, Qt::AlignCenter);
+    m_pLabAddText = new QLabel(tr("Add plan"), pDefault);
+    m_pLabAddText->setObjectName(QStringLiteral("labAddText"));
+    m_pLabAddText->setAlignment(Qt::AlignCenter);
+    m_pLabAddText->setWordWrap(true);
+    pDefaultLayout->addWidget(m_pLabAddText, 0, Qt::AlignCenter);
     m_pWgtFixed = new QWidget(pDefault);
     m_pWgtFixed->setObjectName(QStringLiteral("wgtFixed"));
     auto* pFixedLayout = new QVBoxLayout(m_pWgtFixed);
@@ -79,6 +89,7 @@ QTVPlanThumbnail::QTVPlanThumbnail(QWidget* pParent, int nKind) : QWidget(pParen
     pRelativeLayout->addWidget(new QLabel(tr("RelativeTime"), m_pWgtRelative), 0, Qt::AlignCenter);
     pDefaultLayout->addWidget(m_pWgtFixed);
     pDefaultLayout->addWidget(m_pWgtRelative);
+    pDefaultLayout->addStretch(1);
     pStacked->addWidget(pDefault);
 
     auto* pInfo = new QWidget(pStacked);
@@ -219,6 +230,7 @@ void QTVPlanThumbnail::enterEvent(QEvent* pEvent)
     m_pWgtFixed->show();
     m_pWgtRelative->show();
     m_pLabAdd->hide();
+    m_pLabAddText->hide();
 }
 
 void QTVPlanThumbnail::leaveEvent(QEvent* pEvent)
@@ -227,6 +239,7 @@ void QTVPlanThumbnail::leaveEvent(QEvent* pEvent)
     m_pWgtFixed->hide();
     m_pWgtRelative->hide();
     m_pLabAdd->show();
+    m_pLabAddText->show();
 }
 
 // --- plan editor ----------------------------------------------------------
@@ -241,7 +254,8 @@ QSetMatrixPlanDlg::QSetMatrixPlanDlg(QWidget* pParent) : QBmpDialog(pParent)
     setStyleSheet(
         QSkinPalette::Fill(QStringLiteral("#QSetMatrixPlanDlg, QScrollArea, QWidget#qt_scrollarea_viewport, "
                                           "QWidget#scrollAreaWidgetContents, QFrame#wgtTvTaskBk, "
-                                          "QWidget#widget_9 { background-color: @panel; }")));
+                                          "QWidget#widget_9 { background-color: @panel; } "
+                                          "#QSetMatrixPlanDlg QLabel { color: @text; }")));
     resize(772, 647);
     auto* pMain = new QVBoxLayout(this);
     pMain->setContentsMargins(7, 5, 7, 5);

@@ -49,6 +49,7 @@ protected:
 private:
     int m_nKind = 0;
     QLabel* m_pLabAdd = nullptr;
+    QLabel* m_pLabAddText = nullptr;
     QWidget* m_pWgtFixed = nullptr;
     QWidget* m_pWgtRelative = nullptr;
     QLabel* m_pLabTitle = nullptr;

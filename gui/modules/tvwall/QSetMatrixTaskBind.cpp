@@ -168,7 +168,7 @@ void QSetMatrixTaskDlg::OnClearAllScreens()
 {
     if (m_nCurWallId < 0)
         return;
-    if (!PageServicesOf(this).Confirm(this, tr("Are you sure to clear the information of all screens?")))
+    if (!PageServicesOf(this).Confirm(this, tr("Are you sure to clear the information of every screen?")))
         return;
     RemoveCellEditor();
     m_pStepModel->setRowCount(0);
@@ -177,13 +177,13 @@ void QSetMatrixTaskDlg::OnClearAllScreens()
     m_pWndGraphicConfig->OpenDefaultWindows();
     if (m_bOnline)
         OnBnClickSendToWall();
-    m_bModified = true;
+    // A task not stored yet has nothing to lose.
+    m_bModified = m_nCurTaskId != -1;
     UpdateEye();
 }
 
 void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
 {
-    m_bModified = true;
     if (m_nCurWallId < 0)
         return;
     // The rows may be of a window just cleared: they go before anything reads them.
@@ -191,7 +191,10 @@ void QSetMatrixTaskDlg::OnClearSingleScreen(int nScreen)
     m_pStepModel->setRowCount(0);
     if (m_bOnline)
         SendClearScreenToWall(nScreen);
+    m_bModified = m_nCurTaskId != -1;
+    m_bClearTold = true;
     ReloadStepTable();
+    UpdateEye();
     if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
         pLock->setChecked(false);
         emit sgnLockBtnChange(false);

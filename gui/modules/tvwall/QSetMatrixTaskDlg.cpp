@@ -47,8 +47,8 @@ namespace GXM {
 
 namespace {
 constexpr int kTreeFilter = 5;
-constexpr int kZoomStep = 10;  // percent of the area
-constexpr int kMaxZoom = 400;
+constexpr int kZoomStep = 20;  // pixels a wheel step adds to the wall's width and height
+constexpr int kMaxZoom = 400;  // percent of the area
 constexpr int kMaxTaskName = 21;
 constexpr int kListButtonWidth = 180;
 
@@ -281,7 +281,11 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnClearSingleScreen, this,
             &QSetMatrixTaskDlg::OnClearSingleScreen);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOpenWndChange, this, [this] {
-        m_bModified = true;
+        // The change a screen tells after its clearing is the clearing, which settled the flag.
+        if (m_bClearTold)
+            m_bClearTold = false;
+        else
+            m_bModified = true;
         UpdateEye();
     });
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOnTaskStartOrStop, this,
@@ -635,6 +639,8 @@ QScreenThumbnail* QSetMatrixTaskDlg::MakeTaskTile(int nTaskId, const QString& st
     auto* pTile = new QScreenThumbnail(m_pListArea->GetThumbWidget(), 1, 120, 120);
     pTile->SetThumbnailInfo(nTaskId, nTaskId < 0 ? tr("New Task") : strName, QString());
     pTile->ShowDefaultPicture();
+    // Shown only by the task strip: left visible, it would lie over a wall's tile in the wall strip.
+    pTile->hide();
     if (nTaskId < 0)
         pTile->setToolTip(tr("New Task"));
     connect(pTile, &QScreenThumbnail::sgnThumbnailOperator, this, &QSetMatrixTaskDlg::OnThumbnailOperator);
@@ -727,7 +733,7 @@ void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, 
                 pEye->setChecked(false);
                 OnBtnEyeClick();
             }
-            m_nZoom = 100;
+            m_nGrow = 0;
             m_pan = QPoint();
             LayoutGraphic();
             HideListArea();
@@ -816,6 +822,7 @@ void QSetMatrixTaskDlg::ResetModes()
         Button("m_btnModelLine")->setChecked(false);
         m_pWndGraphicConfig->SetOnlineMode(false);
     }
+    m_bNewTaskSent = false;
     SetStartBox(false);
     QPushButton* pLock = Button("m_btnLock");
     if (pLock->isChecked()) {
@@ -831,7 +838,9 @@ QCheckBox* QSetMatrixTaskDlg::StartBox() const
 
 bool QSetMatrixTaskDlg::MaySendStartOrStop() const
 {
-    return m_bOnline || (m_nSentTaskId != -1 && m_nSentTaskId == m_nCurTaskId);
+    // A task not stored yet is the sent one until another is shown.
+    return m_bOnline || (m_nSentTaskId != -1 && m_nSentTaskId == m_nCurTaskId) ||
+           (m_bNewTaskSent && m_nCurTaskId == -1);
 }
 
 void QSetMatrixTaskDlg::SetStartBox(bool bAllowed)
@@ -1032,13 +1041,23 @@ void QSetMatrixTaskDlg::OnBnClickSendToWall()
     request.tvWallId = m_nCurWallId;
     request.arg.value = m_nCurTaskId;
     const int nResult = m_pTask->SendTaskToMatrix(&request);
+    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO, "Send to wall %d: task %d, result %d", m_nCurWallId, m_nCurTaskId,
+            nResult);
     // A refused send is no sent task.
     if (nResult < 0) {
         emit sgnShowNotify(nResult == -2 ? tr("No decoder binded") : tr("Fail to send tvwall to matrix"));
         return;
     }
+    // No request went out: every decoder of the wall is off line.
+    if (nResult == 0) {
+        emit sgnShowNotify(tr("No decoder of this wall is on line: nothing was sent."));
+        return;
+    }
     emit sgnOperSequence(nResult);
+    if (!m_bOnline)
+        m_nWholeSendSeq = nResult;
     m_nSentTaskId = m_nCurTaskId;
+    m_bNewTaskSent = m_nCurTaskId == -1;
     RefreshTaskList();
 }
 
@@ -1058,6 +1077,7 @@ void QSetMatrixTaskDlg::OnBnClickedModeOnline()
     if (m_bOnline)
         OnBnClickSendToWall();
     m_nSentTaskId = -1;
+    m_bNewTaskSent = false;
 }
 
 void QSetMatrixTaskDlg::UpdateButtons()
@@ -1122,16 +1142,22 @@ void QSetMatrixTaskDlg::OnBtnTVPlanClick()
 void QSetMatrixTaskDlg::LayoutGraphic()
 {
     const QSize area = m_pWndBk->size();
-    const int w = area.width() * m_nZoom / 100;
-    const int h = area.height() * m_nZoom / 100;
+    const int w = area.width() + m_nGrow;
+    const int h = area.height() + m_nGrow;
     // The model keeps covering the area.
     QPoint p = m_pan;
     p.setX(qBound(area.width() - w, p.x(), 0));
     p.setY(qBound(area.height() - h, p.y(), 0));
     m_pan = p;
     m_pWndGraphicConfig->setGeometry(QRect(p, QSize(w, h)));
-    m_pLabelZoom->setText(tr("Zoom %1%").arg(m_nZoom));
+    m_pLabelZoom->setText(tr("Zoom %1%").arg(ZoomPercent()));
     UpdateEye();
+}
+
+int QSetMatrixTaskDlg::ZoomPercent() const
+{
+    const int nArea = m_pWndBk->width();
+    return nArea > 0 ? (nArea + m_nGrow) * 100 / nArea : 100;
 }
 
 void QSetMatrixTaskDlg::UpdateEye()
@@ -1188,25 +1214,46 @@ void QSetMatrixTaskDlg::OnEyePosChange(QRect button, QRect eye)
     LayoutGraphic();
 }
 
-void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int nDelta, QPoint, QRect)
+void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect button)
 {
-    if (nDelta > 0)
-        ZoomIn();
-    else if (nDelta < 0)
-        ZoomOut();
+    if (button.width() <= 0 || button.height() <= 0)
+        return;
+    // From the overview to the wall picture, by whole factors.
+    const QSize model = m_pWndGraphicConfig->size();
+    ZoomAt(nDelta, QPoint(model.width() / button.width() * pos.x(), model.height() / button.height() * pos.y()));
+}
+
+void QSetMatrixTaskDlg::ZoomAt(int nDelta, QPoint at)
+{
+    const QSize area = m_pWndBk->size();
+    if (nDelta == 0) {
+        // Back to the top-left corner at the present size.
+        m_pan = QPoint();
+        LayoutGraphic();
+        return;
+    }
+    if (nDelta < 0 && m_nGrow <= 0)
+        return;
+    if (nDelta > 0 && (area.width() + m_nGrow + kZoomStep) * 100 > area.width() * kMaxZoom)
+        return;
+    m_nGrow += nDelta > 0 ? kZoomStep : -kZoomStep;
+    const int w = area.width() + m_nGrow;
+    const int h = area.height() + m_nGrow;
+    // The point under the pointer stays where it is, as near as whole pixels go.
+    const QPoint shift(at.x() * kZoomStep / qMax(1, w), at.y() * kZoomStep / qMax(1, h));
+    m_pan += nDelta > 0 ? -shift : shift;
+    LayoutGraphic();
 }
 
 void QSetMatrixTaskDlg::ZoomIn()
 {
-    m_nZoom = qMin(kMaxZoom, m_nZoom + kZoomStep);
-    LayoutGraphic();
+    ZoomAt(1, QPoint(m_pWndBk->width() / 2, m_pWndBk->height() / 2) - m_pan);
 }
 
 void QSetMatrixTaskDlg::ZoomOut()
 {
     // Zooming out stops at, and fits to, the area.
-    m_nZoom = qMax(100, m_nZoom - kZoomStep);
-    LayoutGraphic();
+    ZoomAt(-1, QPoint(m_pWndBk->width() / 2, m_pWndBk->height() / 2) - m_pan);
 }
 
 void QSetMatrixTaskDlg::PanBy(int dx, int dy)
@@ -1231,10 +1278,8 @@ bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)
     }
     if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::Wheel) {
         auto* pWheel = static_cast<QWheelEvent*>(pEvent);
-        if (pWheel->angleDelta().y() > 0)
-            ZoomIn();
-        else if (pWheel->angleDelta().y() < 0)
-            ZoomOut();
+        // Around the pointer, which the event gives in the model's own coordinates.
+        ZoomAt(pWheel->angleDelta().y(), pWheel->position().toPoint());
         return true;
     }
     static QPoint s_last;

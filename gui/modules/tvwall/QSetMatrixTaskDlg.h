@@ -83,6 +83,8 @@ public:
     void RefreshTaskList();
     void OnTaskInfo();
     void UpdateStartButton(bool bEnabled);
+    // Whether an answered request was the last whole task sent outside online mode.
+    bool IsWholeTaskSend(int nSequence) const { return nSequence > 0 && nSequence == m_nWholeSendSeq; }
     void OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId);
     void SelectWallById(int nWallId, bool bLoad);
     void SelectTaskById(int nTaskId, bool bLoad);
@@ -171,7 +173,11 @@ public:
     void ZoomIn();
     void ZoomOut();
     void PanBy(int dx, int dy);
-    int ZoomPercent() const { return m_nZoom; }
+    int ZoomPercent() const;
+    // One wheel step at a point of the wall picture: a positive delta grows the
+    // picture by 20 pixels around the point, a negative one shrinks it, 0 puts
+    // it back at the area's top-left corner.
+    void ZoomAt(int nDelta, QPoint at);
 
     // The name the user gives a new task; the test replaces the prompt.
     std::function<bool(QString&)> m_askTaskName;
@@ -371,6 +377,9 @@ private:
     int m_nCurWallId = -1;
     int m_nCurTaskId = -1;
     int m_nSentTaskId = -1;
+    bool m_bNewTaskSent = false;
+    bool m_bClearTold = false;  // a screen was just cleared: its change notice that follows is that  // the task on show, not stored yet, went to the wall
+    int m_nWholeSendSeq = 0;      // the request of the last whole task sent outside online mode
     int m_nStartedWallId = -1;
     bool m_bModified = false;
     bool m_bOnline = false;
@@ -379,7 +388,7 @@ private:
     bool m_bCurCombined = false;
     int m_nDefaultStream = 1;
     int m_nDefaultStay = 10;
-    int m_nZoom = 100;
+    int m_nGrow = 0;  // pixels the picture is wider and higher than the area
     QPoint m_pan;
 };
 

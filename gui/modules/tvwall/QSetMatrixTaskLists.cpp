@@ -102,6 +102,9 @@ void QSetMatrixTaskDlg::HideListArea()
 void QSetMatrixTaskDlg::FillListArea(bool bWalls)
 {
     m_pListArea->RemoveAllThumbs();
+    // The strip's other tiles share its widget: none of them may lie over these.
+    for (const auto& tile : bWalls ? m_taskTiles : m_wallTiles)
+        tile.second->hide();
     const std::map<int, QScreenThumbnail*>& tiles = bWalls ? m_wallTiles : m_taskTiles;
     const int nCurrent = bWalls ? m_nCurWallId : m_nCurTaskId;
     for (const auto& tile : tiles) {

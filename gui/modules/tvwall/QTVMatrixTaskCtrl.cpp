@@ -297,6 +297,10 @@ void QTVMatrixTaskCtrl::OnTaskNotify(int nCode, int nResult, int nSequence, int 
         case 604:
             if (nResult == 0) {
                 m_pEditor->UpdateStartButton(true);
+                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_INFO, "The wall %d took the send %d", nWallId, nSequence);
+                // A whole task taken by the wall is worth a word; the changes of online mode are not.
+                if (m_pEditor->IsWholeTaskSend(nSequence))
+                    emit sgnShowNotify(tr("The task is shown on the wall."));
             } else {
                 strText = nResult == 69 ? tr("Handle to matrix,please waiting")
                                         : tr("Fail to send tvwall to matrix");

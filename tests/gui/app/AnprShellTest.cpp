@@ -13,6 +13,7 @@
 #include "ShellModuleTest.h"
 #include "cfl/client/CFLCULogin.h"
 #include "gui/app/QAnprPopups.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/app/QContainManager.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAHomePage.h"
@@ -164,6 +165,20 @@ TEST_F(AnprShell, BaysFollowTheirDeviceOffLineAndBackThroughTheShellsNotices)
         ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->FindBay(strGateIn) != nullptr; }));
         EXPECT_EQ(pGrid->Window(nWnd), pGrid->FindBay(strGateIn));
         EXPECT_TRUE(apptest::WaitFor([&] { return pMiniGrid->GetWndBayId(0) == "DEMO-BAY-01$1$0$1"; }));
+
+        // The CMS connection drops: the bays shown are remembered and closed, and
+        // stay so until the platform reports the bay devices' states again.
+        pPage->Disable();
+        pMini->Disable();
+        ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->FindBay(strGateIn) == nullptr; }));
+        ASSERT_TRUE(apptest::WaitFor([&] { return !pMiniGrid->IsWndBound(0); }));
+        ASSERT_NE(nullptr, app.DeviceInfoListener());
+        app.DeviceInfoListener()->OnBayBatDevStatusNotify();
+        ASSERT_TRUE(apptest::WaitFor([&] { return pGrid->FindBay(strGateIn) != nullptr; }))
+            << "the batch status notice reopens the monitor's bays";
+        EXPECT_EQ(pGrid->Window(nWnd), pGrid->FindBay(strGateIn));
+        EXPECT_TRUE(apptest::WaitFor([&] { return pMiniGrid->GetWndBayId(0) == "DEMO-BAY-01$1$0$1"; }))
+            << "and the small monitor's";
         EXPECT_GT(m_sim.PushDeviceStatus("DEMO-IPC-01", 1), 0);
         app.AnprPopups().CloseAll();
         app.ExitInstance();

@@ -190,10 +190,6 @@
         <translation>Abnormal channels by item</translation>
     </message>
     <message>
-        <source>Unknown channel</source>
-        <translation>Unknown channel</translation>
-    </message>
-    <message>
         <source>No abnormal finding for this node.</source>
         <translation>No abnormal finding for this node.</translation>
     </message>
@@ -220,6 +216,10 @@
     <message>
         <source>QDiagnoseRetStat</source>
         <translation>Diagnosis results</translation>
+    </message>
+    <message>
+        <source>The list stops at a channel this client does not know: %1 finding(s) not shown.</source>
+        <translation>The list stops at a channel this client does not know: %1 finding(s) not shown.</translation>
     </message>
 </context>
 <context>

@@ -190,10 +190,6 @@
         <translation>各诊断项异常通道统计</translation>
     </message>
     <message>
-        <source>Unknown channel</source>
-        <translation>未知通道</translation>
-    </message>
-    <message>
         <source>No abnormal finding for this node.</source>
         <translation>该节点下没有异常记录。</translation>
     </message>
@@ -220,6 +216,10 @@
     <message>
         <source>QDiagnoseRetStat</source>
         <translation>诊断结果</translation>
+    </message>
+    <message>
+        <source>The list stops at a channel this client does not know: %1 finding(s) not shown.</source>
+        <translation>列表停在本客户端未知的通道处：%1 条异常记录未显示。</translation>
     </message>
 </context>
 <context>

@@ -262,24 +262,39 @@
         <translation>Door: </translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>DoorState:OnLine</source>
-        <translation>State: online</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>DoorState:OffLine</source>
-        <translation>State: offline</translation>
-    </message>
-    <message>
         <location line="+6"/>
         <source>DoorNo:%0</source>
         <translation>Door number: %0</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>DoorState:</source>
-        <translation>State: </translation>
+        <source>DoorState:OnLine
+</source>
+        <translation>State: online
+</translation>
+    </message>
+    <message>
+        <source>DoorState:OffLine
+</source>
+        <translation>State: offline
+</translation>
+    </message>
+    <message>
+        <source>DoorState:Alarm
+</source>
+        <translation>State: alarm
+</translation>
+    </message>
+    <message>
+        <source>DoorState:Open
+</source>
+        <translation>State: open
+</translation>
+    </message>
+    <message>
+        <source>DoorState:Close
+</source>
+        <translation>State: closed
+</translation>
     </message>
 </context>
 <context>

@@ -262,24 +262,39 @@
         <translation>门名称：</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>DoorState:OnLine</source>
-        <translation>状态：在线</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>DoorState:OffLine</source>
-        <translation>状态：离线</translation>
-    </message>
-    <message>
         <location line="+6"/>
         <source>DoorNo:%0</source>
         <translation>门编号：%0</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>DoorState:</source>
-        <translation>状态：</translation>
+        <source>DoorState:OnLine
+</source>
+        <translation>状态：在线
+</translation>
+    </message>
+    <message>
+        <source>DoorState:OffLine
+</source>
+        <translation>状态：离线
+</translation>
+    </message>
+    <message>
+        <source>DoorState:Alarm
+</source>
+        <translation>状态：报警
+</translation>
+    </message>
+    <message>
+        <source>DoorState:Open
+</source>
+        <translation>状态：开门
+</translation>
+    </message>
+    <message>
+        <source>DoorState:Close
+</source>
+        <translation>状态：关门
+</translation>
     </message>
 </context>
 <context>

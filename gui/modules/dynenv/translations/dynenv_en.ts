@@ -311,4 +311,15 @@
         <translation>Apply</translation>
     </message>
 </context>
+<context>
+    <name>GXM::DynEnvDataReportListView</name>
+    <message>
+        <source>action control</source>
+        <translation>Switch the output</translation>
+    </message>
+    <message>
+        <source>action play</source>
+        <translation>Play the linked video</translation>
+    </message>
+</context>
 </TS>

@@ -311,4 +311,15 @@
         <translation>应用</translation>
     </message>
 </context>
+<context>
+    <name>GXM::DynEnvDataReportListView</name>
+    <message>
+        <source>action control</source>
+        <translation>控制输出</translation>
+    </message>
+    <message>
+        <source>action play</source>
+        <translation>播放联动视频</translation>
+    </message>
+</context>
 </TS>

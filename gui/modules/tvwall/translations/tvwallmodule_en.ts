@@ -20,7 +20,7 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Are you sure to clear the information of all screens?</source>
+        <source>Are you sure to clear the information of every screen?</source>
         <translation>Clear the windows and channels of all screens?</translation>
     </message>
     <message>
@@ -195,6 +195,10 @@
         <source>Zoom %1%</source>
         <translation>Zoom %1%</translation>
     </message>
+    <message>
+        <source>No decoder of this wall is on line: nothing was sent.</source>
+        <translation>No decoder of this wall is online: nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTVMatrixTaskCtrl</name>
@@ -253,6 +257,10 @@
     <message>
         <source>Fail to modify task baseinfo</source>
         <translation>The task&apos;s name could not be changed.</translation>
+    </message>
+    <message>
+        <source>The task is shown on the wall.</source>
+        <translation>The task is shown on the wall.</translation>
     </message>
 </context>
 <context>
@@ -362,6 +370,10 @@
     <message>
         <source>Are you sure to delete?</source>
         <translation>Are you sure you want to delete the plan?</translation>
+    </message>
+    <message>
+        <source>Add plan</source>
+        <translation>Add plan</translation>
     </message>
 </context>
 <context>

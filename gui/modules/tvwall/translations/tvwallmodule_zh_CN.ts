@@ -20,7 +20,7 @@
         <translation>。</translation>
     </message>
     <message>
-        <source>Are you sure to clear the information of all screens?</source>
+        <source>Are you sure to clear the information of every screen?</source>
         <translation>确定清除所有屏幕的信息吗？</translation>
     </message>
     <message>
@@ -195,6 +195,10 @@
         <source>Zoom %1%</source>
         <translation>缩放 %1%</translation>
     </message>
+    <message>
+        <source>No decoder of this wall is on line: nothing was sent.</source>
+        <translation>该电视墙的解码器均不在线，未上墙。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTVMatrixTaskCtrl</name>
@@ -253,6 +257,10 @@
     <message>
         <source>Fail to modify task baseinfo</source>
         <translation>修改任务信息失败</translation>
+    </message>
+    <message>
+        <source>The task is shown on the wall.</source>
+        <translation>任务已上墙。</translation>
     </message>
 </context>
 <context>
@@ -362,6 +370,10 @@
     <message>
         <source>Are you sure to delete?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Add plan</source>
+        <translation>添加预案</translation>
     </message>
 </context>
 <context>

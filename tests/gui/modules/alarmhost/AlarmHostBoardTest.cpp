@@ -281,24 +281,25 @@ TEST(DefenceDetail, ShowsTheZoneAndOffersBypassOnlyWhereItApplies)
 TEST(AlarmHostAlarmList, RowsTrimStatesDecodeAndAddressesSort)
 {
     QAlarmInfoWnd wnd;
-    auto report = [](int n, int nType) {
+    auto report = [](int n, int nType, int nFlag = 1) {
         AlarmReportCopy r;
         r.strChannelId = "H$3$0$0";
         r.strKey = QString("K%1").arg(n);
         r.strSourceName = "<i>Zone</i>";
         r.nAlarmType = nType;
-        r.nAlarmFlag = 1;
+        r.nAlarmFlag = nFlag;
         r.nAlarmTime = 1700000000;
         return r;
     };
-    // Only the zone types 81 to 89 are listed.
+    // Only the zone types 81 to 89 are listed, and only with the alarm flag 1.
     const struct {
         int type;
+        int flag;
         int rows;
-    } types[] = {{80, 0}, {81, 1}, {89, 2}, {90, 2}};
+    } types[] = {{80, 1, 0}, {81, 1, 1}, {85, 0, 1}, {85, 2, 1}, {89, 1, 2}, {90, 1, 2}};
     for (const auto& t : types) {
-        wnd.AddAlarm(report(t.type, t.type));
-        EXPECT_EQ(t.rows, wnd.Model()->rowCount()) << t.type;
+        wnd.AddAlarm(report(t.type, t.type, t.flag));
+        EXPECT_EQ(t.rows, wnd.Model()->rowCount()) << t.type << "/" << t.flag;
     }
     wnd.ClearAlarms();
     // The 200th alarm fits; the 201st drops the 100 oldest first.

@@ -142,6 +142,17 @@ protected:
 
 }  // namespace
 
+// The page opens on the whole organisation: its hosts are on the board
+// before any node of the tree is expanded or clicked.
+TEST_F(AlarmHostSim, TheBoardShowsTheOrganisationsHostsBeforeAnyClick)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; },
+                                   "the demo alarm host on the board without a click",
+                                   [&] { return m_page->Board()->Model()->rowCount(); }, 60000));
+    EXPECT_FALSE(m_page->Board()->Model()->item(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0)->text().isEmpty());
+}
+
 TEST_F(AlarmHostSim, TheDepartmentFillsTheBoardAndAnOfflineHostShowsOffline)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));

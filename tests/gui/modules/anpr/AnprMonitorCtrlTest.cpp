@@ -192,6 +192,30 @@ TEST(AnprCarList, TheLastHundredCarsFillTheRowsInTurnWithTheirNamedCodes)
     EXPECT_EQ(0, pTable->currentRow()) << "no car, no row";
 }
 
+// The list's headers and its snap times are read whole, under the program's
+// style sheet too, which comes after the list is made.
+TEST(AnprCarList, HeadersAndSnapTimesAreNeverCut)
+{
+    QWidget page;
+    auto* pList = new GXM::QAnprCarList(&page);
+    page.resize(1400, 300);
+    pList->resize(1400, 300);
+    ASSERT_TRUE(live_test::Show(page, 1400, 300));
+    page.setStyleSheet(QStringLiteral("QTableWidget { font-size: 15px; } "
+                                      "QHeaderView::section { font-size: 15px; padding: 0 8px; }"));
+    QApplication::processEvents();
+    QTableWidget* pTable = pList->Table();
+    QHeaderView* pHeader = pTable->horizontalHeader();
+    for (int c = 0; c < GXM::QAnprCarList::kColumns - 1; ++c) {
+        if (pTable->isColumnHidden(c))
+            continue;
+        EXPECT_GE(pHeader->sectionSize(c), pHeader->sectionSizeHint(c))
+            << pTable->horizontalHeaderItem(c)->text().toStdString();
+    }
+    const int nTime = pTable->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-30 23:59:59"));
+    EXPECT_GT(pHeader->sectionSize(GXM::QAnprCarList::ColTime), nTime + 6);
+}
+
 TEST(AnprPicView, EachCountOfPicturesHasItsSplitLayout)
 {
     const double t = 1.0 / 3;

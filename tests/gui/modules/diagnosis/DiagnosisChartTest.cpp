@@ -10,6 +10,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
@@ -30,14 +31,20 @@ QString TipAt(QDiagnoseBarChart& chart, const QPoint& at)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-TEST(DiagnosisChart, AllZerosStillHaveAScaleOfWholeStepsAndACountSwitchesItToTheCounts)
+TEST(DiagnosisChart, AllZerosHoldTheCountAxisAtZeroAndACountSwitchesItToTheCounts)
 {
     QDiagnoseBarChart chart;
     ASSERT_TRUE(live_test::Show(chart, 600, 300));
     EXPECT_TRUE(chart.IsAllZero());
     const QwtScaleDiv zero = chart.axisScaleDiv(QwtPlot::yLeft);
     EXPECT_EQ(0.0, zero.lowerBound());
-    EXPECT_GT(zero.upperBound(), zero.lowerBound()) << "a chart of zeros draws a readable axis";
+    EXPECT_EQ(0.0, zero.upperBound()) << "a chart of zeros holds its count axis at 0";
+    // A count switches the axis to the counts, and zeros back again.
+    chart.SetCounts({0, 0, 1, 0, 0, 0});
+    EXPECT_GT(chart.axisScaleDiv(QwtPlot::yLeft).upperBound(), 0.0);
+    chart.SetCounts({0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(chart.IsAllZero());
+    EXPECT_EQ(0.0, chart.axisScaleDiv(QwtPlot::yLeft).upperBound());
     chart.SetCounts({0, 0, 0, 12, 0, 0});
     EXPECT_FALSE(chart.IsAllZero());
     EXPECT_GE(chart.axisScaleDiv(QwtPlot::yLeft).upperBound(), 12.0);
@@ -55,6 +62,58 @@ TEST(DiagnosisChart, AllZerosStillHaveAScaleOfWholeStepsAndACountSwitchesItToThe
     const QwtScaleDiv one = chart.axisScaleDiv(QwtPlot::xBottom);
     EXPECT_EQ(0.0, one.lowerBound());
     EXPECT_EQ(6.0, one.upperBound());
+}
+
+// Each item's bar has its colour, whatever its count: sampled in the middle of each bar.
+TEST(DiagnosisChart, TheSixBarsWearTheirItemsColours)
+{
+    const QRgb kColours[] = {0xff9989dc, 0xffd17654, 0xff6469c6, 0xff60a4b2, 0xffd75e80, 0xff89a5dc};
+    QDiagnoseBarChart chart;
+    ASSERT_TRUE(live_test::Show(chart, 600, 300));
+    chart.SetCounts({3, 5, 2, 6, 4, 1});
+    QApplication::processEvents();
+    const QImage canvas = chart.canvas()->grab().toImage();
+    const QwtScaleMap xMap = chart.canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = chart.canvasMap(QwtPlot::yLeft);
+    for (int i = 0; i < kDiagnoseKindCount; ++i) {
+        EXPECT_EQ(QColor::fromRgba(kColours[i]), QDiagnoseBarChart::BarColour(i)) << i;
+        const QPoint middle(int(xMap.transform(i)), int(yMap.transform(0.5)));
+        const QColor seen = canvas.pixelColor(middle);
+        EXPECT_LE(qAbs(seen.red() - qRed(kColours[i])) + qAbs(seen.green() - qGreen(kColours[i])) +
+                      qAbs(seen.blue() - qBlue(kColours[i])),
+                  24)
+            << "bar " << i << " shows " << seen.name().toStdString();
+    }
+}
+
+// On a page of light text the chart's item names and counts stay dark on its white.
+TEST(DiagnosisChart, ItsWordsAreDarkOnItsWhiteOnALightTextedPage)
+{
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("QWidget { color: #e6e6e6; background-color: #2b2d31; }"));
+    auto* pChart = new QDiagnoseBarChart(&page);
+    pChart->resize(600, 300);
+    ASSERT_TRUE(live_test::Show(page, 600, 300));
+    pChart->SetCounts({3, 5, 2, 6, 4, 1});
+    QApplication::processEvents();
+    QWidget* pItems = pChart->axisWidget(QwtPlot::xBottom);
+    const QImage words = pItems->grab().toImage();
+    int nDark = 0;
+    int nLight = 0;
+    for (int y = 0; y < words.height(); ++y)
+        for (int x = 0; x < words.width(); ++x) {
+            const int nLightness = words.pixelColor(x, y).lightness();
+            nDark += nLightness < 100 ? 1 : 0;
+            nLight += nLightness > 200 && nLightness < 240 ? 1 : 0;
+        }
+    EXPECT_GT(nDark, 100) << "the item names in dark letters";
+    EXPECT_LT(nLight, nDark);
+    // The scales write with their palette's text colours: dark ones.
+    for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft}) {
+        const QPalette palette = pChart->axisWidget(axis)->palette();
+        EXPECT_LT(palette.color(QPalette::WindowText).lightness(), 100) << axis;
+        EXPECT_LT(palette.color(QPalette::Text).lightness(), 100) << axis;
+    }
 }
 
 TEST(DiagnosisChart, ThePointerOverABarOrJustAboveItShowsItsCountAndElsewhereNothing)

@@ -137,7 +137,7 @@ void ExpectBarHeights(QDiagnoseBarChart* pChart, const QVector<int>& counts)
     for (int item = 0; item < kDiagnoseKindCount; ++item) {
         SCOPED_TRACE(item);
         const int x = qRound(xMap.transform(item) * ratio);
-        const QRgb colour = DiagnoseKindAt(item).colour.rgb();
+        const QRgb colour = QDiagnoseBarChart::BarColour(item).rgb();
         int painted = 0;
         for (int y = 0; y < image.height(); ++y)
             painted += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
@@ -577,34 +577,34 @@ TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNev
     Save(m_module.get(), "diagnosis-unknown-channel");
     EXPECT_EQ("The list stops at a channel this client does not know: 10 verdict(s) not shown.",
               m_module->ChannelList()->Status()->text());
+    // The statistics list stops at the finding of a channel the organisation does not
+    // know, and says so; the chart is not counted from a part of the report.
     QDiagnoseRetStat* pStat = m_module->ResultStat();
+    const std::string strStopped =
+        "The list stops at a channel this client does not know: 2 finding(s) not shown.";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Status()->text().toStdString() == strStopped; }))
+        << pStat->Status()->text().toStdString();
     const int rows = pStat->Model()->rowCount();
-    ASSERT_EQ(static_cast<int>(Reports().size()), rows);
-    EXPECT_EQ("Unknown channel", pStat->Model()->item(rows - 2, 1)->text());
-    // A kind the client does not know is listed without a word and not counted.
-    EXPECT_EQ("", pStat->Model()->item(rows - 1, 0)->text());
+    ASSERT_EQ(static_cast<int>(Reports().size()) - 2, rows);
+    for (int r = 0; r < rows; ++r)
+        EXPECT_FALSE(pStat->Model()->item(r, 1)->text().isEmpty()) << r;
     int counted = 0;
     for (int n : pStat->Counts())
         counted += n;
-    EXPECT_EQ(rows - 1, counted);
-    // A keyword cannot be in the names of a channel the organisation does not know: its finding goes.
+    EXPECT_EQ(0, counted) << "the chart keeps what it showed before";
+    // A keyword cannot be in the names of a channel the organisation does not know:
+    // without its finding the narrowed list is whole.
     pStat->KindBox()->setCurrentIndex(pStat->KindBox()->findText("Blur"));
     pStat->KeyEdit()->setText("o");
     pStat->OnBtnSearchClick();
-    for (int r = 0; r < pStat->Model()->rowCount(); ++r)
-        EXPECT_NE("Unknown channel", pStat->Model()->item(r, 1)->text()) << r;
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Status()->text().toStdString() != strStopped; }));
+    // Without the keyword the blur findings hold it again, and the list stops there.
     pStat->KeyEdit()->clear();
     pStat->OnBtnSearchClick();
-    int unknown = 0;
-    for (int r = 0; r < pStat->Model()->rowCount(); ++r)
-        unknown += pStat->Model()->item(r, 1)->text() == "Unknown channel";
-    EXPECT_EQ(1, unknown) << "kept without a keyword";
-    EXPECT_EQ(counted, [&] {
-        int n = 0;
-        for (int c : pStat->Counts())
-            n += c;
-        return n;
-    }());
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return pStat->Status()->text().startsWith("The list stops at a channel this client does not know");
+    })) << pStat->Status()->text().toStdString();
+    EXPECT_LT(pStat->Model()->rowCount(), rows);
 }
 
 TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsAllItsVerdicts)

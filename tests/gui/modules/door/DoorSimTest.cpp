@@ -157,6 +157,22 @@ const QColor kOfflineColour(0x6b, 0x6f, 0x76);
 
 }  // namespace
 
+// The page opens on the whole organisation: the controller's doors are on
+// the board with their states before any node of the tree is clicked.
+TEST_F(DoorSim, TheBoardShowsTheOrganisationsDoorsBeforeAnyClick)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-DOOR-01") >= 0; },
+                                   "the demo controller on the board without a click",
+                                   [&] { return m_page->Board()->Model()->rowCount(); }, 60000));
+    ASSERT_EQ(1, m_page->Devices().at("DEMO-DOOR-01")->vecDoors.size());
+    EXPECT_TRUE(live_test::WaitFor([&] { return Door(0).nOnline == DOOR_ONLINE; }));
+    // The tip of a door: its lines, the state line with its line feed, shown without it.
+    const QString strTip = m_page->Board()->CellTip(m_page->Board()->Model()->index(0, 1));
+    EXPECT_TRUE(strTip.endsWith("\n")) << strTip.toStdString();
+    EXPECT_EQ(4, strTip.count('\n')) << strTip.toStdString();
+}
+
 TEST_F(DoorSim, ADoorOpenedFromThePageOpensOnTheControllerAndTheBoardFollows)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));

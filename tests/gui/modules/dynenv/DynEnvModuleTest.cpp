@@ -31,6 +31,7 @@
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "gui/modules/dynenv/DynEnvDataReportListView.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvThumbnailView.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
@@ -274,6 +275,76 @@ TEST_F(DynEnvOnThePlatform, TheListShowsTheReportsSortedAndFilteredFromTheHeader
 }  // namespace
 
 namespace {
+
+// The selected row's Operation cell carries its icons: play for every sensor,
+// control first for a switch. A full click on one asks for its action on the
+// row's channel; a press on one icon released on another, or a click while the
+// page is off line, asks for nothing.
+TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
+{
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    DynEnvListModel* pModel = m_page->ListModel();
+    ASSERT_TRUE(ReportUntil([&] { return pModel->rowCount() >= 6; }, "pModel->rowCount() >= 6"));
+    DynEnvDataReportListView* pTable = m_page->ListView();
+    DynEnvDataReportDelegate* pDelegate = pTable->Delegate();
+    QSignalSpy asked(pTable, &DynEnvDataReportListView::sgnDoActivedOption);
+    auto rowOf = [&](int code) {
+        for (int row = 0; row < pModel->rowCount(); ++row)
+            if (pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt() == code)
+                return row;
+        return -1;
+    };
+    // The simulator reports only when told: the rows stay in place while they are clicked.
+    const int nDoor = rowOf(68);
+    ASSERT_GE(nDoor, 0) << "a door-control row";
+    const QModelIndex cell = pModel->index(nDoor, DynEnvListModel::COL_OPERATION);
+    const QRect rect = pTable->visualRect(cell);
+    ASSERT_FALSE(rect.isEmpty());
+    const QPoint control = rect.topLeft() + pDelegate->ControlRect(rect.height(), cell).center();
+    const QPoint play = rect.topLeft() + pDelegate->PlayRect(rect.height(), cell).center();
+    EXPECT_EQ(pDelegate->ControlRect(rect.height(), cell).width() + 17, pDelegate->PlayRect(rect.height(), cell).left());
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, rect.topLeft() + QPoint(rect.width() - 3, 3));
+    EXPECT_TRUE(pModel->IsChecked(nDoor)) << "the row clicked is the checked record";
+    const QString strChannel = cell.data(DynEnvListModel::ROLE_CHANNEL_ID).toString();
+    // The icons are drawn on the selected row only.
+    QApplication::processEvents();
+    const QImage picture = pTable->viewport()->grab().toImage();
+    int nAccent = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x < rect.left() + 60 && x <= rect.right(); ++x)
+            nAccent += skin_test::Near(picture.pixelColor(x, y), QColor(0x3d, 0x8b, 0xfd), 40) ? 1 : 0;
+    EXPECT_GT(nAccent, 30) << "the two icons in the accent colour";
+    skin_test::Save(pTable->grab().toImage(), "dynenv-list-icons");
+
+    // The control icon opens the page's control dialog for the door (cancelled here).
+    AnswerControl(QCtrlOrderSendDlg::OPTION_ON, false);
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, control);
+    EXPECT_FALSE(m_page->ControlDialog()->isVisible());
+    ASSERT_EQ(1, asked.count());
+    EXPECT_EQ(1, asked.at(0).at(0).toInt());
+    EXPECT_EQ(strChannel, asked.at(0).at(1).toString());
+    EXPECT_EQ(68, asked.at(0).at(3).toInt());
+    asked.clear();
+    // Pressed on the play icon, released on the control icon: nothing.
+    QTest::mousePress(pTable->viewport(), Qt::LeftButton, {}, play);
+    QTest::mouseRelease(pTable->viewport(), Qt::LeftButton, {}, control);
+    EXPECT_EQ(0, asked.count());
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, play);
+    ASSERT_EQ(1, asked.count());
+    EXPECT_EQ(2, asked.at(0).at(0).toInt());
+    asked.clear();
+    // Off line the icons ask for nothing.
+    m_page->Disable();
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, play);
+    EXPECT_EQ(0, asked.count());
+    m_page->Enable();
+    // A temperature row has the play icon alone, 10 pixels in.
+    const int nTemp = rowOf(31);
+    ASSERT_GE(nTemp, 0);
+    const QModelIndex temp = pModel->index(nTemp, DynEnvListModel::COL_OPERATION);
+    EXPECT_TRUE(pDelegate->ControlRect(20, temp).isNull());
+    EXPECT_EQ(10, pDelegate->PlayRect(20, temp).left());
+}
 
 TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
 {

@@ -113,6 +113,32 @@ TEST(DynEnvStore, KeepsItsLimitInOrderAndCountsWhatItDrops)
     }
 }
 
+// One report gives many rows of one time: each later row stands before the first.
+TEST(DynEnvStore, RowsOfEqualKeyAndTimeStandAfterOneAnotherBeforeTheFirst)
+{
+    struct Case {
+        int key, order;
+    } cases[] = {{DynEnvDataReportSort::SORT_BY_TIME, 1},
+                 {DynEnvDataReportSort::SORT_BY_TIME, 0},
+                 {DynEnvDataReportSort::SORT_BY_SENSOR, 0},
+                 {DynEnvDataReportSort::SORT_BY_STATE, 1}};
+    for (const Case& c : cases) {
+        DynEnvDataReportSort store;
+        store.Sort(c.key, c.order);
+        QVector<DynEnvDataReport> batch;
+        for (const char* name : {"A", "B", "C"}) {
+            DynEnvDataReport r = At(5);
+            r.m_strChannelName = name;
+            batch.push_back(r);
+        }
+        store.AddReports(batch);
+        QStringList order;
+        for (const DynEnvDataReport& r : store.Snapshot())
+            order << r.m_strChannelName;
+        EXPECT_EQ(QStringList({"B", "C", "A"}), order) << c.key << "/" << c.order;
+    }
+}
+
 // The list over a store of 45 records: codes 31, 32, 68 in turn, every fifth in alarm.
 struct ListFixture {
     ListFixture()
@@ -213,6 +239,61 @@ TEST(DynEnvList, SortingAndFilteringGiveTheExpectedRows)
     f.model.DetachSource();
     f.model.SetTypeFilter(DYN_TYPE_ALL, DYN_FILTER_ANY);
     EXPECT_EQ(0, f.model.rowCount());
+}
+
+// The selected row's record carries the one check mark of the store; it
+// follows the record when new reports move it and goes with a filter change.
+TEST(DynEnvList, OneRecordIsCheckedAndKeepsItsMarkWhenNewRowsComeBeforeIt)
+{
+    ListFixture f;
+    f.model.SetChecked(1, true);
+    f.model.SetChecked(3, true);
+    EXPECT_EQ(QList<int>{3}, f.model.CheckedRows());
+    EXPECT_FALSE(f.model.IsChecked(1));
+    const QString strChannel = f.model.index(3, 0).data(DynEnvListModel::ROLE_CHANNEL_ID).toString();
+    f.model.SetChecked(3, false);
+    EXPECT_TRUE(f.model.CheckedRows().isEmpty());
+    EXPECT_FALSE(f.model.IsChecked(-1));
+    EXPECT_FALSE(f.model.IsChecked(999));
+
+    f.model.SetChecked(3, true);
+    // Two newer reports go in at the top: the checked record is now row 5.
+    f.store.AddReports({At(100), At(101)});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QList<int>{5}, f.model.CheckedRows());
+    EXPECT_EQ(strChannel, f.model.index(5, 0).data(DynEnvListModel::ROLE_CHANNEL_ID).toString());
+    f.model.SetTypeFilter(DYN_TYPE_ALL, DYN_FILTER_ANY);
+    EXPECT_TRUE(f.model.CheckedRows().isEmpty()) << "a new filter clears the mark";
+}
+
+// The data column reads a measured value with its unit; a switch's value is bare.
+TEST(DynEnvList, ValuesReadWithTheirUnits)
+{
+    DynEnvDataReportSort store;
+    DynEnvListModel model;
+    model.SetDataSource(&store);
+    struct Case {
+        int code;
+        float value;
+        const char* unit;
+        const char* text;
+    } cases[] = {{31, 23.5f, "\u2103", "23.5000 \u2103"}, {32, 0.25f, "%", "0.25 %"},
+                 {34, 3.25f, "m/s", "3.25 m/s"},        {68, 1.0f, "2", "1"},
+                 {31, 20.0f, "", "20.0000"}};
+    QVector<DynEnvDataReport> batch;
+    int n = 0;
+    for (const Case& c : cases) {
+        DynEnvDataReport r = At(100 - n++, c.code);
+        r.m_fValue = c.value;
+        r.m_strUnit = QString::fromUtf8(c.unit);
+        batch.push_back(r);
+    }
+    store.AddReports(batch);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(5, model.rowCount());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(QString::fromUtf8(cases[i].text), model.index(i, DynEnvListModel::COL_DATA).data().toString())
+            << cases[i].code;
 }
 
 std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> Report(int code, const std::string& channel, double value,

@@ -4,6 +4,9 @@
 // the server holds.
 #include <gtest/gtest.h>
 
+#include <qwt_scale_draw.h>
+#include <qwt_text.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -244,6 +247,12 @@ TEST_F(PeopleCountOnThePlatform, AWeekByDayDrawsTheTotalsTheServerHoldsAndExport
     EXPECT_EQ(1, sample);
     EXPECT_EQ(pModel->data(pModel->index(0, 3)).toLongLong(), value);
     EXPECT_EQ(QString("Person In"), name);
+    // The sample axes of both views read the days, Monday to Sunday, not row numbers.
+    for (QwtPlot* pChart : {static_cast<QwtPlot*>(pBars), static_cast<QwtPlot*>(m_page->Curves())}) {
+        const QwtScaleDraw* pDays = pChart->axisScaleDraw(QwtPlot::xBottom);
+        for (int row = 0; row < 7; ++row)
+            EXPECT_EQ(monday.addDays(row).toString("MM-dd"), pDays->label(row + 1).text()) << row;
+    }
 
     // The table: seven rows, the days without their time.
     Child<QRadioButton>("rdioDetail")->click();

@@ -509,6 +509,26 @@ TEST_F(TVWallSim, ClearingTheCurrentScreenEmptiesTheStepTable)
     EXPECT_EQ(0u, Model()->WndSources().count("1-0"));
     ASSERT_EQ(1u, Model()->WndSources().count("2-0"));
     EXPECT_EQ(1u, Model()->WndSources().at("2-0").size());
+    EXPECT_FALSE(Editor()->IsModified()) << "a task not stored yet has no changes to lose";
+
+    // A stored task: clearing a screen or all of them is a change to it.
+    Editor()->m_askTaskName = [](QString& strName) {
+        strName = "Cleared";
+        return true;
+    };
+    Click("m_btnSaveTask");
+    ASSERT_GT(Editor()->CurTaskId(), 0);
+    ASSERT_FALSE(Editor()->IsModified());
+    boxes.Clear();
+    QTest::mouseClick(pClear, Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.Texts().isEmpty(); }));
+    EXPECT_TRUE(Editor()->IsModified());
+    Click("m_btnSaveTask");
+    ASSERT_FALSE(Editor()->IsModified());
+    boxes.Clear();
+    Click("m_btnClean");
+    EXPECT_EQ(QStringList{"Are you sure to clear the information of every screen?"}, boxes.Texts());
+    EXPECT_EQ(0u, Model()->WndSources().count("2-0"));
     EXPECT_TRUE(Editor()->IsModified());
 }
 

@@ -337,8 +337,9 @@ TEST(TVStepDialogs, TheEyesMarkFollowsAClickAndStaysInsideTheWall)
 TEST_F(TVWallSim, TheOverviewMovesTheZoomedWallPictureToThePartClicked)
 {
     ASSERT_TRUE(WallLoaded(*m_page, 3));
+    // Ten wheel steps at the picture's top-left corner.
     for (int i = 0; i < 10; ++i)
-        Editor()->ZoomIn();
+        Editor()->ZoomAt(120, QPoint(0, 0));
     QTest::mouseClick(Editor()->Button("m_btnEye"), Qt::LeftButton);
     QEyeControlDlg* pEye = Editor()->EyePanel();
     ASSERT_TRUE(pEye->isVisible());

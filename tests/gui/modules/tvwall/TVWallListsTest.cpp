@@ -5,6 +5,8 @@
 #include "TVWallSimFixture.h"
 
 #include "gui/common/QCommonCtrl/WaitingWidget.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 
 #include "cfl/client/CFLCUMatrixControl.h"
 
@@ -435,6 +437,82 @@ TEST_F(TVWallLists, TheEmapWindowsEditorShowsTheSameWallsAndFollowsTheModulesPic
     EXPECT_EQ("add TvWall task!", told.first().first().toString().toStdString());
     skin_test::Save(pEmap->grab().toImage(), "tvwall-emap-editor");
     pEmap->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// A widget's class, name and tile text, up to a top widget.
+std::string WidgetPath(QWidget* pWidget, QWidget* pTop)
+{
+    std::string strPath;
+    for (QWidget* p = pWidget; p != nullptr && p != pTop; p = p->parentWidget()) {
+        strPath += std::string(p->metaObject()->className()) + "/" + p->objectName().toStdString();
+        if (auto* pTile = qobject_cast<QScreenThumbnail*>(p))
+            strPath += "(" + pTile->InfoText().toStdString() + ")";
+        strPath += " < ";
+    }
+    return strPath.empty() ? "nothing" : strPath;
+}
+
+// The first wall picked again after the second, clicked where its tile is
+// seen: no other tile lies over it, its three screens come back and the
+// button names it.
+TEST_F(TVWallLists, TheFirstWallPickedAgainIsShownAgain)
+{
+    BoxAnswers boxes(*m_services);
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
+        ASSERT_TRUE(Strip()->isVisible());
+        // The tile is the widget under the pointer there: nothing lies over it.
+        QWidget* pButton = Editor()->WallTile(kControlRoom)->Button();
+        const QPoint centre = pButton->rect().center();
+        const QPoint at = pButton->mapTo(m_page.get(), centre);
+        QWidget* pUnder = m_page->childAt(at);
+        ASSERT_TRUE(pUnder == pButton || pButton->isAncestorOf(pUnder)) << WidgetPath(pUnder, m_page.get());
+        // Clicked where the operator sees it.
+        QTest::mouseClick(pUnder, Qt::LeftButton, Qt::NoModifier, pUnder->mapFrom(m_page.get(), at));
+        EXPECT_EQ(kControlRoom, Editor()->CurWallId()) << nRound;
+        EXPECT_EQ(kControlRoomName, Editor()->WallListButton()->GetFullText()) << nRound;
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] { return Model()->GetScreenDlgCount() == 3 && Model()->FindScreenDlg(1) != nullptr; },
+            "the control room's three screens back", [&] { return Model()->GetScreenDlgCount(); }, 60000))
+            << nRound;
+        EXPECT_TRUE(Editor()->WallTile(kControlRoom)->IsSelected());
+        EXPECT_FALSE(Editor()->WallTile(kMeetingRoom)->IsSelected());
+        ASSERT_NO_FATAL_FAILURE(OpenMeetingRoom());
+    }
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
+}
+
+// A task not stored yet goes to the wall as it is: the operator reads that
+// the wall took it, in the program's notice window, and the start box opens
+// for it until another task is shown.
+TEST_F(TVWallLists, ANewTaskSentIsToldOnScreenAndMayBeStartedUntilAnotherIsShown)
+{
+    BoxAnswers boxes(*m_services);
+    ASSERT_TRUE(BothWallsListed(*m_page));
+    auto pProgram = std::make_shared<QProgramPageServices>();
+    AttachPageServices(m_page.get(), pProgram);
+    QCheckBox* pStart = Editor()->findChild<QCheckBox*>(QStringLiteral("m_btnStart"));
+    ASSERT_NE(nullptr, pStart);
+    SelectWnd(1, 0);
+    ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1));
+    ASSERT_EQ(-1, Editor()->CurTaskId());
+    Click("m_btnMatrix");
+    ASSERT_TRUE(live_test::WaitFor([&] { return Shows().size() == 1; })) << "the decoder took the task";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pProgram->NoticeWindow() != nullptr && pProgram->NoticeWindow()->isVisible(); }))
+        << "the notice window shows";
+    EXPECT_EQ("The task is shown on the wall.", pProgram->NoticeWindow()->CurrentText().toStdString());
+    skin_test::Save(m_page->window()->grab().toImage(), "tvwall-sent-notice");
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStart->isEnabled(); })) << "the start box opens for the sent task";
+    // Another new task is not the one sent.
+    Click("m_btnNewTask");
+    EXPECT_FALSE(pStart->isEnabled());
+    AttachPageServices(m_page.get(), m_services);
 }
 
 }  // namespace

@@ -128,6 +128,28 @@ TEST_F(TVWallPlanSim, ARelativePlanIsComposedSavedAndRunByTheDecoderOneTaskAfter
     EXPECT_EQ(QString::fromUtf8("TVWall Plan-Control Room Wall 监控墙"), pPlans->Title());
     EXPECT_TRUE(pPlans->PlanThumbnails().isEmpty()) << "a wall without plans shows the add tile alone";
     skin_test::Save(pPlans->grab().toImage(), "tvwall-plans-empty");
+    {
+        // The add tile is seen for what it is: a large accent cross and its words.
+        QLabel* pCross = pPlans->AddThumbnail()->findChild<QLabel*>("labAdd");
+        QLabel* pWords = pPlans->AddThumbnail()->findChild<QLabel*>("labAddText");
+        ASSERT_NE(nullptr, pCross);
+        ASSERT_NE(nullptr, pWords);
+        EXPECT_TRUE(pCross->isVisible());
+        EXPECT_TRUE(pWords->isVisible());
+        EXPECT_EQ("Add plan", pWords->text().toStdString());
+        const QImage cross = pCross->grab().toImage();
+        int nAccent = 0;
+        for (int y = 0; y < cross.height(); ++y)
+            for (int x = 0; x < cross.width(); ++x)
+                nAccent += skin_test::Near(cross.pixelColor(x, y), QColor(0x3d, 0x8b, 0xfd)) ? 1 : 0;
+        EXPECT_GT(nAccent, 150) << "the cross and its frame in the accent colour";
+        const QImage words = pWords->grab().toImage();
+        int nLight = 0;
+        for (int y = 0; y < words.height(); ++y)
+            for (int x = 0; x < words.width(); ++x)
+                nLight += words.pixelColor(x, y).lightness() > 150 ? 1 : 0;
+        EXPECT_GT(nLight, 20) << "light words on the dark panel";
+    }
 
     QTest::mouseClick(pPlans->AddThumbnail()->Button("m_btnRelativeTime"), Qt::LeftButton);
     ASSERT_EQ(2, pPlans->CurrentPage());

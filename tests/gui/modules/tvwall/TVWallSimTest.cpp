@@ -16,12 +16,15 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <map>
 #include <memory>
 #include <mutex>
 
 #include "TVWallSimFixture.h"
+
+#include <QWheelEvent>
 #include "client/components/CTVMatrixTaskInstance.h"
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QAppPaths.h"
@@ -126,7 +129,9 @@ TEST_F(TVWallSim, ATaskOfFourWindowsOnTwoScreensIsSavedSentAndShownByTheDecoder)
         EXPECT_EQ(Editor()->CurTaskId(), m_sim.Groups().wallRunning[platformsim::kDemoTvWallId]);
     }
     EXPECT_TRUE(live_test::WaitFor([&] { return m_page->PendingCount() == 0; })) << "the send was answered";
-    EXPECT_TRUE(notices.isEmpty()) << notices.first().first().toString().toStdString();
+    // The operator reads that the wall took it.
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() == 1; }));
+    EXPECT_EQ("The task is shown on the wall.", notices.first().first().toString().toStdString());
     skin_test::Save(m_page->grab().toImage(), "tvwall-task-sent");
 
     // A second editor on the same component lists the task and loads it back.
@@ -210,8 +215,7 @@ TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
     const QSize first = Model()->size();
     for (int i = 0; i < 3; ++i)
         Editor()->ZoomIn();
-    EXPECT_EQ(130, Editor()->ZoomPercent());
-    EXPECT_GT(Model()->width(), first.width());
+    EXPECT_EQ(first + QSize(60, 60), Model()->size()) << "each step grows the picture by 20 pixels";
     straight("zoomed in");
     Editor()->PanBy(-5000, -5000);
     straight("panned past the end");
@@ -225,6 +229,35 @@ TEST_F(TVWallSim, ZoomAndPanKeepTheScreensOnTheirGrid)
     EXPECT_EQ(first, Model()->size());
     EXPECT_EQ(QPoint(0, 0), Model()->pos());
     straight("zoomed out");
+    // The wheel grows the picture around the pointer: the point under it stays put.
+    for (QPoint pointer : {QPoint(0, 0), QPoint(pArea->width() / 3, pArea->height() / 2),
+                           QPoint(pArea->width() - 1, pArea->height() - 1)}) {
+        for (int i = 0; i < 4; ++i) {
+            const QRect before = Model()->geometry();
+            const QPoint at = pointer - before.topLeft();
+            // The same fraction of the picture lies under the pointer after the step.
+            const double fx = double(at.x()) / before.width(), fy = double(at.y()) / before.height();
+            QWheelEvent wheel(QPointF(at), QPointF(Model()->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(Model(), &wheel);
+            const QRect after = Model()->geometry();
+            EXPECT_EQ(before.size() + QSize(20, 20), after.size());
+            EXPECT_NEAR(pointer.x(), after.left() + fx * after.width(), 2.0) << pointer.x() << " step " << i;
+            EXPECT_NEAR(pointer.y(), after.top() + fy * after.height(), 2.0) << pointer.y() << " step " << i;
+            straight("wheel step");
+        }
+    }
+    // A step of no delta puts the picture back at the corner at the size it has.
+    const QSize zoomed = Model()->size();
+    ASSERT_NE(QPoint(0, 0), Model()->pos());
+    Editor()->ZoomAt(0, QPoint(10, 10));
+    EXPECT_EQ(QPoint(0, 0), Model()->pos());
+    EXPECT_EQ(zoomed, Model()->size());
+    // Shrinking stops at the area's size; further steps out are ignored.
+    for (int i = 0; i < 40; ++i)
+        Editor()->ZoomAt(-120, QPoint(5, 5));
+    EXPECT_EQ(first, Model()->size());
+    EXPECT_EQ(QPoint(0, 0), Model()->pos());
     // The area resized while zoomed: the model fits again.
     Editor()->ZoomIn();
     m_page->resize(1000, 640);

@@ -1,0 +1,156 @@
+#include "gui/modules/dynenv/DynEnvDataReportListView.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+#include "gui/modules/dynenv/DynEnvListModel.h"
+#include "gui/modules/dynenv/DynEnvSensorTypes.h"
+
+namespace GXM {
+
+namespace {
+constexpr int kIconSize = 16;
+constexpr int kFirstX = 10;
+constexpr int kGap = 17;  // from the control icon's width to the play icon
+
+// The two line icons, drawn in the accent colour on a clear ground.
+QPixmap ControlIcon()
+{
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x3d, 0x8b, 0xfd), 2, Qt::SolidLine, Qt::RoundCap));
+    // A power sign: an open ring and its bar.
+    p.drawArc(QRectF(2.5, 3.5, 11, 11), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 8));
+    return pixmap;
+}
+
+QPixmap PlayIcon()
+{
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath triangle;
+    triangle.moveTo(4, 2.5);
+    triangle.lineTo(13.5, 8);
+    triangle.lineTo(4, 13.5);
+    triangle.closeSubpath();
+    p.fillPath(triangle, QColor(0x3d, 0x8b, 0xfd));
+    return pixmap;
+}
+
+bool IsSwitchRow(const QModelIndex& index)
+{
+    return IsSwitchSensorCode(index.data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+}
+}  // namespace
+
+DynEnvDataReportDelegate::DynEnvDataReportDelegate(QObject* pParent)
+    : QItemDelegate(pParent), m_control(ControlIcon()), m_play(PlayIcon())
+{
+}
+
+QRect DynEnvDataReportDelegate::ControlRect(int nCellHeight, const QModelIndex& index) const
+{
+    if (index.column() != DynEnvListModel::COL_OPERATION || !IsSwitchRow(index) || m_control.isNull())
+        return QRect();
+    return QRect(kFirstX, nCellHeight / 2 - m_control.height() / 2, m_control.width(), m_control.height());
+}
+
+QRect DynEnvDataReportDelegate::PlayRect(int nCellHeight, const QModelIndex& index) const
+{
+    if (index.column() != DynEnvListModel::COL_OPERATION || m_play.isNull())
+        return QRect();
+    const int x = IsSwitchRow(index) ? (m_control.isNull() ? -1 : m_control.width()) + kGap : kFirstX;
+    return QRect(x, nCellHeight / 2 - m_play.height() / 2, m_play.width(), m_play.height());
+}
+
+void DynEnvDataReportDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const
+{
+    QItemDelegate::paint(pPainter, option, index);
+    if (index.column() != DynEnvListModel::COL_OPERATION || !(option.state & QStyle::State_Selected))
+        return;
+    pPainter->save();
+    const QRect cell = option.rect;
+    const QRect control = ControlRect(cell.height(), index);
+    if (!control.isNull())
+        pPainter->drawPixmap(cell.topLeft() + control.topLeft(), m_control);
+    const QRect play = PlayRect(cell.height(), index);
+    if (!play.isNull())
+        pPainter->drawPixmap(cell.topLeft() + play.topLeft(), m_play);
+    pPainter->restore();
+}
+
+int DynEnvDataReportDelegate::HitTest(const QPoint& pos, const QRect& cell, const QModelIndex& index) const
+{
+    if (index.column() != DynEnvListModel::COL_OPERATION)
+        return 0;
+    if (ControlRect(cell.height(), index).contains(pos))
+        return 1;
+    if (PlayRect(cell.height(), index).contains(pos))
+        return 2;
+    return 0;
+}
+
+DynEnvDataReportListView::DynEnvDataReportListView(QWidget* pParent) : QTableView(pParent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+    setMouseTracking(true);
+    m_pDelegate = new DynEnvDataReportDelegate(this);
+    setItemDelegate(m_pDelegate);
+}
+
+int DynEnvDataReportListView::ActionAt(const QPoint& pos, QModelIndex* pIndex) const
+{
+    const QModelIndex index = indexAt(pos);
+    if (pIndex)
+        *pIndex = index;
+    if (!index.isValid())
+        return 0;
+    const QRect cell = visualRect(index);
+    return m_pDelegate->HitTest(pos - cell.topLeft(), cell, index);
+}
+
+void DynEnvDataReportListView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton && pEvent->modifiers() == Qt::NoModifier)
+        m_nPressedAction = ActionAt(pEvent->pos());
+    QTableView::mousePressEvent(pEvent);
+}
+
+void DynEnvDataReportListView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    QModelIndex index;
+    const int nAction = pEvent->button() == Qt::LeftButton && pEvent->modifiers() == Qt::NoModifier
+                            ? ActionAt(pEvent->pos(), &index)
+                            : 0;
+    // A full click on one icon only: pressed and released on the same one.
+    if (nAction != 0 && nAction == m_nPressedAction && m_bActionEnabled)
+        emit sgnDoActivedOption(nAction, index.data(DynEnvListModel::ROLE_CHANNEL_ID).toString(),
+                                index.data(DynEnvListModel::ROLE_DEVICE_ID).toString(),
+                                index.data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+    m_nPressedAction = 0;
+    QTableView::mouseReleaseEvent(pEvent);
+}
+
+void DynEnvDataReportListView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    QModelIndex index;
+    const int nAction = ActionAt(pEvent->pos(), &index);
+    auto* pModel = qobject_cast<DynEnvListModel*>(model());
+    if (pModel && index.isValid() && index.column() == DynEnvListModel::COL_OPERATION &&
+        pModel->IsChecked(index.row()) && nAction != 0)
+        QToolTip::showText(pEvent->globalPos(), nAction == 1 ? tr("action control") : tr("action play"), this);
+    else
+        QToolTip::hideText();
+    QTableView::mouseMoveEvent(pEvent);
+}
+
+}  // namespace GXM
