@@ -33,6 +33,15 @@ RWSDKCBMessage* CopyAs(RWSDKCBMessage* p)
     return typed ? new T(*typed) : nullptr;
 }
 
+// The servers' alarm notices, which come in floods: the only messages a full queue drops.
+// Answers to this client's own requests and state notices always go in, so a
+// query asked during a flood is answered.
+bool DroppedWhenFull(int typeId)
+{
+    return typeId == RWSDK_CMD_ADS_REPORT_ALARM || typeId == RWSDK_CMD_ADS_PECCANCY_ALARM ||
+           typeId == RWSDK_CMD_PIC_RW_ALARM;
+}
+
 RWSDKCBMessage* CopyMessage(RWSDKCBMessage* p)
 {
     switch (p->m_nTypeId) {
@@ -272,7 +281,7 @@ int CAlarmAnalyse::PushRWSdkMsg(RWSDKCBMessage* copy)
 {
     MsgPtr owned(copy);
     wbl::DMutexGuard guard(m_mutex);
-    if (m_listAlarmMsg.size() >= QUEUE_LIMIT) {
+    if (m_listAlarmMsg.size() >= QUEUE_LIMIT && DroppedWhenFull(copy->m_nTypeId)) {
         ALARM_LOG(wbl::DPrintLog::LEVEL_ERROR, "m_listAlarmMsg.size(%d) too much and deleted new msg: %d",
                   static_cast<int>(m_listAlarmMsg.size()), copy->m_nTypeId);
         return 0;

@@ -3,6 +3,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryRecordImp.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
@@ -73,6 +74,9 @@ QRecordQueryPage::QRecordQueryPage(QWidget* pParent)
     connect(m_pSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { m_pRecType->SetMode(m_pSource->currentData().toInt()); });
     connect(m_pSearch, &QPushButton::clicked, this, [this] { QueryRecords(); });
+    // What the operator ticked is ticked again when the organisation is read anew.
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemCheck, this, [this] { m_ticked = PickedChannels(); });
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QRecordQueryPage::KeepTicks);
     // The query component answers on its own thread: the copy comes queued.
     connect(m_pRecords, &QQuerySubsscriber::SgnQueryInfoNotify, this, &QRecordQueryPage::OnRecordSet,
             Qt::QueuedConnection);
@@ -105,6 +109,7 @@ int QRecordQueryPage::QueryRecords()
     if (!m_bStarted)
         return -1;
     const std::vector<std::string> channels = PickedChannels();
+    m_ticked = channels;
     if (channels.empty()) {
         SetStatus(tr("Please select one channel at least!"));
         return -1;
@@ -185,6 +190,12 @@ void QRecordQueryPage::OnRecordSet(RecordFileSetPtr set)
     else
         SetStatus(rows.empty() ? tr("No records in this period") : tr("%1 records").arg(rows.size()));
     emit sgnRecordsListed(int(rows.size()));
+}
+
+void QRecordQueryPage::KeepTicks()
+{
+    for (const std::string& strId : m_ticked)
+        m_pTree->SetItemCheckById(strId, true);
 }
 
 void QRecordQueryPage::SetStatus(const QString& strText)

@@ -4,6 +4,9 @@
 #include "gui/modules/playback/QQuerySubsscriber.h"
 #include "gui/modules/playback/QRecordTagCtrl.h"
 
+#include <string>
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class QTableWidget;
@@ -52,6 +55,7 @@ signals:
 
 private:
     void OnRecordSet(RecordFileSetPtr set);
+    void KeepTicks();
     void SetStatus(const QString& strText);
 
     QQuerySubsscriber* m_pRecords = nullptr;
@@ -60,6 +64,8 @@ private:
     QComboBox* m_pSource = nullptr;
     QRecTypeComboBox* m_pRecType = nullptr;
     QLabel* m_pStatus = nullptr;
+    // The channels ticked at the last search or click.
+    std::vector<std::string> m_ticked;
 };
 
 }  // namespace GXM

@@ -518,7 +518,7 @@ TEST_F(AlarmTest, SavingAndDeletingASchemeReachTheListeners)
     })) << "the alarm server lets go of the deleted scheme";
 }
 
-TEST(AlarmQueue, TheNewestIsDroppedAtTheLimitAndTheRestHandledInOrder)
+TEST(AlarmQueue, TheNewestNoticeIsDroppedAtTheLimitAnswersNeverAndTheRestHandledInOrder)
 {
     CAlarmAnalyse alarm;  // no thread: the test steps it
     Listener rec;
@@ -531,9 +531,15 @@ TEST(AlarmQueue, TheNewestIsDroppedAtTheLimitAndTheRestHandledInOrder)
         alarm.PushRWSdkMsg(msg);
     }
     EXPECT_EQ(100u, alarm.QueuedCount());
+    // Only alarm notices are dropped: the answer of a query asked during the flood still goes in.
+    alarm.PushRWSdkMsg(new QueryAlarmMsg);
+    alarm.PushRWSdkMsg(new RWSDKCBMessage(RWSDK_CMD_SET_ALARM_ENABLE, RWSDK_MSG_KIND_RESPONSE, 0, 0));
+    EXPECT_EQ(102u, alarm.QueuedCount());
+    auto* late = new ADSReportAlarmMsg;
+    late->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+    alarm.PushRWSdkMsg(late);
+    EXPECT_EQ(102u, alarm.QueuedCount()) << "a notice past the limit is still dropped";
     alarm.SetAnalyseEnable(1);
-    auto* dropped = new RWSDKCBMessage(RWSDK_CMD_SET_ALARM_ENABLE, RWSDK_MSG_KIND_RESPONSE, 0, 0);
-    alarm.PushRWSdkMsg(dropped);
     while (alarm.heartbeat() != 0) {
     }
     std::vector<std::string> lines = rec.m_grid.Take();

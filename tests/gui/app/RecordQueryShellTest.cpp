@@ -18,6 +18,7 @@
 #include "gui/app/QKVAHomePage.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QRecordQueryPage.h"
 #include "gui/support/RecTypeRows.h"
@@ -84,6 +85,19 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-query-module.png"));
 
+    // The organisation read anew, as the platform pushes it, leaves the searched channel ticked.
+    const auto ticked = [&] {
+        QStringList ids;
+        for (TreeItem* pItem : pPage->ChannelTree()->GetCheckedItems())
+            if (pItem != nullptr && pItem->IsChannel())
+                ids << QString::fromStdString(pItem->GetId());
+        return ids;
+    };
+    QSignalSpy rebuilt(pPage->ChannelTree(), &QDeviceTreeWnd::sgnReCreateTree);
+    ASSERT_GT(m_sim.PushOrganisation(), 0);
+    ASSERT_TRUE(apptest::WaitFor([&] { return rebuilt.count() > 0; }, "the tree read anew"));
+    EXPECT_EQ(std::string(kDemoChannel), ticked().join(",").toStdString());
+
     // Each row of the type box narrows the list to its own records.
     const struct {
         int nSourceIndex;
@@ -107,7 +121,8 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
             return pPage->StatusText() != QString("A query is running, please wait");
         }));
         ++nListed;
-        ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == nListed; }));
+        ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == nListed; }, "the narrowed list",
+                                     [&] { return pPage->StatusText().toStdString(); }));
         const int nFound = listed.back()[0].toInt();
         EXPECT_GT(nFound, 0);
         EXPECT_LT(nFound, nAll);
