@@ -7,6 +7,7 @@
 
 #include "cfl/client/CFLCUQueryPoint.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
@@ -677,8 +678,16 @@ TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
     // The dialog is a window over the page, shot on its own.
     EXPECT_TRUE(pDlg->isWindow());
     EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/ptz-cruise-dialog-window.png"));
+    // The saved cruise is told in a box the operator closes.
+    QStringList told;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        told << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
     pDlg->findChild<QPushButton*>("m_btnOK")->click();
+    QMessageBoxEx::SetAnswerer(nullptr);
     ASSERT_FALSE(pDlg->isVisible());
+    EXPECT_EQ(QStringList{QObject::tr("please input Err_DevCtree_Err_SaveCruiseSucceed!")}, told);
     ASSERT_TRUE(live_test::WaitFor([&] {
         std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
         return m_sim.Groups().cruises["DEMO-PTZ-01$0"].find("name=\"gates\"") != std::string::npos;
