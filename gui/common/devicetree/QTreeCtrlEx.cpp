@@ -214,7 +214,8 @@ TreeItem* QTreeCtrlEx::Resolve(const TreeItemRef& ref) const
     if (!ref.pItem)
         return nullptr;
     const auto it = m_liveItems.constFind(ref.pItem);
-    return it != m_liveItems.constEnd() && it.value() == ref.nSerial ? const_cast<TreeItem*>(ref.pItem) : nullptr;
+    return it != m_liveItems.constEnd() && it.value() == ref.nSerial ? const_cast<TreeItem*>(ref.pItem)
+                                                                     : nullptr;
 }
 
 TreeItem* QTreeCtrlEx::LiveItemAt(quintptr nItem) const

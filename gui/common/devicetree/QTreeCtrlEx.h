@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QItemSelection>
 #include <QPointer>
-#include <QHash>
 #include <QTreeView>
 
 #include <string>

@@ -228,8 +228,8 @@ TEST_F(TreeCtrlFixture, DragAfterDoubleClickExpandCarriesThePressedChild)
     // after carries that channel, not the device.
     EXPECT_EQ(m_dev, DragFromItem(*m_ctrl, m_dev));
     const QPoint devAt = m_ctrl->visualRect(m_ctrl->IndexFromItem(m_dev)).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                              QEvent::MouseButtonRelease}) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, devAt, Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(m_ctrl->viewport(), &event);
