@@ -255,9 +255,12 @@ int QDownloadByFileWnd::DownloadChecked()
         task.nHandle = file.nHandle;
         task.bSaveAsAvi = m_pAvi->isChecked();
         const int nResult = m_pManager->StartByFile(task, m_strFolder);
-        if (nResult == 0) {
-            ++nStarted;
+        if (nResult == 0 || nResult == DownloadMgrResult::kResumed) {
+            nStarted += nResult == 0 ? 1 : 0;
             m_pModel->SetState(n, QDownloadByFileModel::kDownloading);
+            m_pModel->SetChecked(n, false);
+        } else if (nResult == DownloadMgrResult::kAlreadyRunning) {
+            // Its download goes on as it was.
             m_pModel->SetChecked(n, false);
         } else if (nResult != DownloadMgrResult::kDeclined && strError.isEmpty()) {
             strError = tr("%1 could not be downloaded (%2)").arg(task.strRemoteName).arg(nResult);

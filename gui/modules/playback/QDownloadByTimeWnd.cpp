@@ -499,6 +499,8 @@ int QDownloadByTimeWnd::StartRow(int nRow)
             SetStatus(tr("The server refused the record stream"));
         else if (nId == DownloadMgrResult::kNoSpace)
             SetStatus(tr("Space not Enough!"));
+        else if (nId == DownloadMgrResult::kAlreadyRunning || nId == DownloadMgrResult::kResumed)
+            SetStatus(tr("This range is already being downloaded"));
         else
             SetStatus(tr("Download failed (%1)").arg(nId));
         return nId;

@@ -194,6 +194,10 @@
             <source>Save to AVI</source>
             <translation>Save to AVI</translation>
         </message>
+        <message>
+            <source>This range is already being downloaded</source>
+            <translation>This range is already being downloaded</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -747,6 +751,14 @@
         <message>
             <source>The playback speed could not be changed. Try again in a moment; if it still fails, play the record again.</source>
             <translation>The playback speed could not be changed. Try again in a moment; if it still fails, play the record again.</translation>
+        </message>
+        <message>
+            <source>The connection to the platform was lost</source>
+            <translation>The connection to the platform was lost</translation>
+        </message>
+        <message>
+            <source>The right to download this channel was withdrawn</source>
+            <translation>The right to download this channel was withdrawn</translation>
         </message>
     </context>
     <context>
