@@ -127,6 +127,11 @@ public:
                                         const std::function<bool(const QString&)>& isTaken = {});
 
     const QList<QDownloadTask>& Tasks() const { return m_tasks; }
+    // The listed task still downloading (or paused on) the same record; null when none.
+    const QDownloadTask* FindRunningLike(const QDownloadTask& task) const
+    {
+        return const_cast<QDownLoadMgrDlg*>(this)->RunningTaskLike(task);
+    }
     const QDownloadTask* FindTask(const QString& strFile) const;
     QTabWidget* Tabs() const { return m_pTabs; }
     QTableView* DownloadingList() const { return m_pDownloadingList; }

@@ -2030,6 +2030,18 @@
             <source>Save to AVI</source>
             <translation>Save to AVI</translation>
         </message>
+        <message>
+            <source>UnDownLoad</source>
+            <translation>Stop download</translation>
+        </message>
+        <message>
+            <source>Please select a file at least!</source>
+            <translation>Please tick one file at least.</translation>
+        </message>
+        <message>
+            <source>Please select a file!</source>
+            <translation>Please tick a file.</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRecordSpanWnd</name>

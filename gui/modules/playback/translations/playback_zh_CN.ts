@@ -2030,6 +2030,18 @@
             <source>Save to AVI</source>
             <translation>保存为AVI</translation>
         </message>
+        <message>
+            <source>UnDownLoad</source>
+            <translation>取消下载</translation>
+        </message>
+        <message>
+            <source>Please select a file at least!</source>
+            <translation>请至少选择一个文件！</translation>
+        </message>
+        <message>
+            <source>Please select a file!</source>
+            <translation>请选择文件！</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRecordSpanWnd</name>

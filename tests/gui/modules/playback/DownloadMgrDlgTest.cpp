@@ -19,11 +19,13 @@
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -823,6 +825,61 @@ TEST_F(DownloadMgr, ARecordThatDownloadsIsNotFetchedTwiceAndAPausedOneGoesOn)
     EXPECT_EQ(GXM::PlayBackCtrl_DownLoad_Info::kFinished, finished.at(nId)->nState);
     EXPECT_EQ(GXM::PlayBackCtrl_DownLoad_Info::kProgressDone, finished.at(nId)->nProgress);
     EXPECT_GT(finished.at(nId)->nDownloadedKB, 0);
+}
+
+TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTicksARow)
+{
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetManager(m_pMgr.get());
+    wnd.SetDownloadFolder(m_strFolder);
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter,
+                       {File(kRecordStart, kRecordStart + 15, "rec0.dav"),
+                        File(kRecordStart + 15, kRecordStart + 30, "rec1.dav")});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    QStringList shown;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        if (box.isVisible())
+            shown << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    // Nothing ticked: each button says so.
+    wnd.DownloadButton()->click();
+    wnd.UnDownloadButton()->click();
+    EXPECT_EQ((QStringList{"Please select a file at least!", "Please select a file!"}), shown);
+    EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
+
+    // The operator's double click: press, release, the double click and its release.
+    const auto doubleClick = [&](int nRow) {
+        const QPoint at =
+            wnd.Table()->visualRect(wnd.Model()->index(nRow, GXM::QDownloadByFileModel::kColName)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(wnd.Table()->viewport(), &event);
+        }
+    };
+    doubleClick(0);
+    ASSERT_TRUE(wnd.Model()->IsChecked(0)) << "a double click ticks the row";
+    doubleClick(0);
+    EXPECT_FALSE(wnd.Model()->IsChecked(0)) << "and another unticks it";
+    wnd.ToggleRow(0);
+    wnd.DownloadButton()->click();
+    ASSERT_EQ(1, m_pMgr->Tasks().size());
+    const QString strFile = Only().strFile;
+    ASSERT_TRUE(Only().IsRunning());
+
+    // Stopped: the task, its partial file and the row's state go; a ticked row without a download stays.
+    wnd.ToggleRow(0);
+    wnd.ToggleRow(1);
+    EXPECT_EQ(1, wnd.UnDownloadChecked());
+    EXPECT_EQ(nullptr, m_pMgr->FindTask(strFile));
+    EXPECT_FALSE(QFileInfo::exists(strFile));
+    EXPECT_FALSE(QFileInfo::exists(strFile + ".part"));
+    EXPECT_EQ(QString(), wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(2, shown.size()) << "no further box";
 }
 
 // "Save to AVI" on either page: the download is an AVI file of the stream,
