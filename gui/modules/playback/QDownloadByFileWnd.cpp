@@ -1,6 +1,7 @@
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 
 #include "gui/common/IPageServices.h"
+#include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
@@ -160,6 +161,11 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     auto* pLayout = new QVBoxLayout(this);
     m_pModel = new QDownloadByFileModel(this);
     m_pTable = new QTableView;
+    // The check box of the first column's header ticks or unticks every file.
+    m_pHeader = new QCheckBoxHeader(Qt::Horizontal, m_pTable);
+    m_pHeader->SetCheckSections({QDownloadByFileModel::kColCheck});
+    m_pHeader->SetSectionChecked(QDownloadByFileModel::kColCheck, false);
+    m_pTable->setHorizontalHeader(m_pHeader);
     m_pTable->setModel(m_pModel);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -187,6 +193,19 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     pLayout->addLayout(pButtons);
     connect(m_pBtnDownload, &QPushButton::clicked, this, [this] { DownloadChecked(); });
     connect(m_pBtnUnDownload, &QPushButton::clicked, this, [this] { UnDownloadChecked(); });
+    connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, [this](int, bool bChecked) {
+        for (int n = 0; n < m_pModel->rowCount(); ++n)
+            m_pModel->SetChecked(n, bChecked);
+    });
+    // The header's box is ticked exactly while every file is.
+    const auto follow = [this] {
+        bool bAll = m_pModel->rowCount() > 0;
+        for (int n = 0; n < m_pModel->rowCount() && bAll; ++n)
+            bAll = m_pModel->IsChecked(n);
+        m_pHeader->SetSectionChecked(QDownloadByFileModel::kColCheck, bAll);
+    };
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this, follow);
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, follow);
     connect(m_pTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { ToggleRow(index.row()); });
 }

@@ -18,6 +18,7 @@ class QTableView;
 
 namespace GXM {
 
+class QCheckBoxHeader;
 class QDownLoadMgrDlg;
 
 // The files of the table. Cells are made when the view asks for them, so a
@@ -83,6 +84,7 @@ public:
     void ToggleRow(int nRow);
 
     QTableView* Table() const { return m_pTable; }
+    QCheckBoxHeader* Header() const { return m_pHeader; }
     QDownloadByFileModel* Model() const { return m_pModel; }
     QPushButton* DownloadButton() const { return m_pBtnDownload; }
     QPushButton* UnDownloadButton() const { return m_pBtnUnDownload; }
@@ -103,6 +105,7 @@ private:
     int m_nSource = QDownloadTask::kSourceDevice;
 
     QTableView* m_pTable = nullptr;
+    QCheckBoxHeader* m_pHeader = nullptr;
     QDownloadByFileModel* m_pModel = nullptr;
     QPushButton* m_pBtnDownload = nullptr;
     QPushButton* m_pBtnUnDownload = nullptr;

@@ -455,6 +455,27 @@ TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCove
     EXPECT_EQ(0, wnd.DownloadChecked()) << "no manager";
 }
 
+TEST(DownloadByFileWnd, TheHeadersBoxTicksEveryFileAndFollowsTheRows)
+{
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetRecordFiles("C$1", "cam", "dev", QDownloadTask::kSourceDevice,
+                       {File(100, 200, "a"), File(200, 300, "b"), File(300, 400, "c")});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    GXM::QCheckBoxHeader* pHeader = wnd.Header();
+    const QPoint box(pHeader->sectionViewportPosition(0) + 6, pHeader->height() / 2);
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, box);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(wnd.Model()->IsChecked(n)) << n;
+    EXPECT_EQ(QStyle::State_On, pHeader->SectionState(0));
+    wnd.ToggleRow(1);
+    EXPECT_EQ(QStyle::State_Off, pHeader->SectionState(0)) << "one file unticked";
+    wnd.ToggleRow(1);
+    EXPECT_EQ(QStyle::State_On, pHeader->SectionState(0));
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, box);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_FALSE(wnd.Model()->IsChecked(n)) << n;
+}
+
 TEST(QuerySubsscriber, HandsSortedCopiesFromACoreThreadToTheGuiThread)
 {
     GXM::QQuerySubsscriber subscriber;
