@@ -296,6 +296,11 @@ int QDownloadByTimeWnd::DeleteRow(int nRow)
         SetStatus(tr("Downloading now,please cancel first"));
         return -1;
     }
+    // A finished range keeps its row until its file is cancelled in the manager.
+    if (nState == kFinished) {
+        SetStatus(tr("Downloaded,please cancel first"));
+        return -1;
+    }
     ReadRows();
     m_data.erase(m_data.begin() + nRow);
     if (m_nRunningRow > nRow)

@@ -198,6 +198,10 @@
             <source>This range is already being downloaded</source>
             <translation>This range is already being downloaded</translation>
         </message>
+        <message>
+            <source>Downloaded,please cancel first</source>
+            <translation>Already downloaded: cancel it first</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>

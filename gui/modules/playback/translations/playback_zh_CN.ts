@@ -198,6 +198,10 @@
             <source>This range is already being downloaded</source>
             <translation>该时间段正在下载</translation>
         </message>
+        <message>
+            <source>Downloaded,please cancel first</source>
+            <translation>已下载，请先取消</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>

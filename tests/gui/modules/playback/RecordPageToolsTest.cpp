@@ -367,6 +367,9 @@ TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRang
     }
     EXPECT_FALSE(pDlg->IsDownloading());
     EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-by-time.png"));
+    EXPECT_EQ(-1, pTime->DeleteRow(1));
+    EXPECT_EQ(QString("Downloaded,please cancel first"), pTime->StatusText());
+    EXPECT_EQ(2, pTime->RowCount());
     // A finished range that is moved is a new one.
     pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 26).toQDateTime());
     EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(1));
