@@ -677,7 +677,8 @@ int CDownload::ReDownload(int downloadId, IDownloadListener* listener, int query
     {
         std::lock_guard<std::mutex> lock(m_manager.m_infoMutex);
         auto it = m_manager.m_infos.find(downloadId);
-        if (it == m_manager.m_infos.end() || !it->second || it->second->nState == 3)
+        if (it == m_manager.m_infos.end() || !it->second ||
+            it->second->nState == PlayBackCtrl_DownLoad_Info::kFinished)
             return -2;
         info = it->second;
         m_manager.m_infos.erase(it);

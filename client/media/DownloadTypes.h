@@ -77,23 +77,49 @@ struct DownloadInfo {
 
 // A download started from the playback page, kept for the manager dialog and re-downloads.
 struct PlayBackCtrl_DownLoad_Info {
-    int nDownloadId = 0;
-    int nState = 0;  // 3 done
+    enum State { kStopped = 0, kWaiting = 1, kDownloading = 2, kPaused = 3, kFinished = 4 };
+    // Progress values besides a percentage.
+    static constexpr int kProgressDone = -1;
+    static constexpr int kProgressUnknown = -2;
+    // The longest file serial id kept.
+    static constexpr size_t kMaxSNidBytes = 255;
+
+    int nDownloadId = -1;  // the component's id once started
+    int nState = kStopped;
+    int nProgress = 0;  // percent, or one of the two values above
     bool bByFile = false;
-    int nSourceKind = 2;
+    int nSourceKind = 2;  // 2 device, 3 centre
     std::string strCameraId;
-    std::string strLocalName;
+    std::string strLocalName;  // folder and file
+    std::string strFileName;   // the file alone
     std::string strRemoteName;
     int64_t nBeginMs = 0;
     int64_t nEndMs = 0;
     int64_t nSizeKB = 0;
+    int64_t nDownloadedKB = 0;
+    int nStreamType = 1;
+    int nRecordType = 0;
+    int nSaveToAvi = 0;
     int nDeviceKind = 0;
     int nTransport = 1;
     int nSsId = 0;
     std::string strDiskId;
     int nHandle = 0;
     int nPlayType = 0;
+    // Names the recording whatever the local file is called; the local
+    // recordings table notes the file under it.
+    std::string strFileSNid;
+
+    const std::string& GetFileSNid() const { return strFileSNid; }
 };
+
+// A new record of a download by time (bByFile false) or of one record file,
+// its serial id built: by time "channel_source_begin_end" with both times as
+// local yyyyMMddhhmmss, by file "remote name_handle_disk id"; cut to 255 bytes.
+std::shared_ptr<PlayBackCtrl_DownLoad_Info> MakeDownloadRecord(
+    bool bByFile, const std::string& strLocalName, const std::string& strCameraId, int nSourceKind,
+    int64_t nBeginSeconds, int64_t nEndSeconds, const std::string& strRemoteName = std::string(),
+    int nHandle = 0, const std::string& strDiskId = std::string());
 
 using DownloadInfoPtr = std::shared_ptr<DownloadInfo>;
 using DownloadInfoMap = std::map<int, DownloadInfoPtr>;

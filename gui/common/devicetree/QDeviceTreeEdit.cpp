@@ -344,8 +344,7 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* pEvent)
     if (m_nTreeType != kFavouriteTree)
         return;
     // The drag may have outlived its item; only a live one moves.
-    TreeItem* pDragged =
-        IsLiveItem(m_pDragItem) && m_pDragItem->GetId() == m_strDragId ? m_pDragItem : nullptr;
+    TreeItem* pDragged = m_pDragItem ? Resolve(m_dragRef) : nullptr;
     if (pDragged)
         DropOnto(pDragged, GetCurrentItem(), pEvent->pos());
 }
@@ -375,10 +374,12 @@ bool QDeviceTreeCtrl::DropOnto(TreeItem* pDragged, TreeItem* pTarget, const QPoi
         Notice(tr("Favourite level limits 10"));
         return false;
     }
+    const TreeItemRef dragged = RefOf(pDragged);
     CopySubtree(pDragged, pTarget);
+    // A receiver may rebuild the tree: only the same item is removed.
     emit sgnItemDrag(pDragged, pos.x(), pos.y());
-    if (IsLiveItem(pDragged))
-        RemoveItem(pDragged);
+    if (TreeItem* pStill = Resolve(dragged))
+        RemoveItem(pStill);
     m_pDropItem = nullptr;
     m_bFavModified = true;
     return true;

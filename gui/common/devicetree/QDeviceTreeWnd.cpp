@@ -310,8 +310,8 @@ void QDeviceTreeWnd::OnAcceptDropEvent(quintptr nWnd, quintptr nItem)
 {
     if (nWnd == 0 || nItem == 0 || nWnd != reinterpret_cast<quintptr>(this))
         return;
-    auto* pItem = reinterpret_cast<TreeItem*>(nItem);
-    if (!m_pTreeCtrl->IsLiveItem(pItem))
+    TreeItem* pItem = m_pTreeCtrl->LiveItemAt(nItem);
+    if (!pItem)
         return;
     emit sgnItemDrag(pItem, 0, 0, this);
 }
@@ -320,12 +320,12 @@ int QDeviceTreeWnd::ConfirmDelete(TreeItem* pItem)
 {
     if (pItem->childCount() == 0)
         return 1;
-    // The question runs an event loop in which the tree may be rebuilt: the
-    // item counts only when it still lives under the same id.
-    const std::string strId = pItem->GetId();
+    // The question runs an event loop in which the tree may be rebuilt, and a
+    // new item may then sit at the old one's address: only the same item counts.
+    const TreeItemRef ref = m_pTreeCtrl->RefOf(pItem);
     if (!PageServicesOf(this).Confirm(this, Text("Node has child, delete or not")))
         return 2;
-    return m_pTreeCtrl->IsLiveItem(pItem) && pItem->GetId() == strId ? 1 : 0;
+    return m_pTreeCtrl->Resolve(ref) ? 1 : 0;
 }
 
 int QDeviceTreeWnd::DeleteItem(TreeItem* pItem)

@@ -86,7 +86,7 @@ void QFavouriteFolderList::Walk(QDeviceTreeCtrl* pTree, TreeItem* pItem, int nDe
         for (int i = 0; i < nDepth; ++i)
             strText.prepend(strIndent);
         pCombo->addItem(QIcon(), strText);
-        m_mapIndexItem[pCombo->count() - 1] = {pItem, pItem->GetId()};
+        m_mapIndexItem[pCombo->count() - 1] = pTree->RefOf(pItem);
     }
     for (TreeItem* pChild : pItem->children())
         Walk(pTree, pChild, nDepth + 1, pCombo, strIndent);
@@ -95,10 +95,7 @@ void QFavouriteFolderList::Walk(QDeviceTreeCtrl* pTree, TreeItem* pItem, int nDe
 TreeItem* QFavouriteFolderList::Folder(QDeviceTreeCtrl* pTree, int nIndex) const
 {
     auto it = m_mapIndexItem.find(nIndex);
-    if (!pTree || it == m_mapIndexItem.end() || !pTree->IsLiveItem(it->second.first) ||
-        it->second.first->GetId() != it->second.second)
-        return nullptr;
-    return it->second.first;
+    return pTree && it != m_mapIndexItem.end() ? pTree->Resolve(it->second) : nullptr;
 }
 
 void QFavouriteFolderList::ShowTrimmed(QSkinCombox* pCombo)
@@ -259,6 +256,7 @@ void QFavouriteAddWnd::OnClickOk()
     TreeItem* pFolder = m_folders.Folder(m_pTreeWnd, m_cmbFavourite->currentIndex());
     if (!pFolder)
         return;
+    const TreeItemRef folder = m_pTreeWnd->RefOf(pFolder);
     int nAdded = 0;
     for (const AddItem& add : m_vecAddItems) {
         bool bThere = false;
@@ -267,7 +265,7 @@ void QFavouriteAddWnd::OnClickOk()
         if (bThere)
             continue;
         // The folder may have gone with an earlier add's refusal box open.
-        if (!m_pTreeWnd->IsLiveItem(pFolder))
+        if (!m_pTreeWnd->Resolve(folder))
             break;
         m_pTreeWnd->SetCurrentItem(pFolder);
         FavouriteEntry entry{add.type, add.strName, add.strId, add.nStatus};

@@ -8,6 +8,7 @@
 #include "gui/common/TreeItemType.h"
 
 #include "gui/common/QBmpDialog.h"
+#include "gui/common/devicetree/QTreeCtrlEx.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,7 @@ class QSkinCombox;
 class TreeItem;
 
 // Both dialogs list the favourites folders, each indented two spaces a level,
-// and remember the folder behind each entry by its id so a folder deleted
+// and remember the folder behind each entry by a handle so a folder deleted
 // meanwhile is never reached.
 class QFavouriteFolderList {
 public:
@@ -33,8 +34,8 @@ public:
 private:
     void Walk(QDeviceTreeCtrl* pTree, TreeItem* pItem, int nDepth, QSkinCombox* pCombo,
               const QString& strIndent);
-    // The folder and its id: an item address alone may be reused once freed.
-    std::map<int, std::pair<TreeItem*, std::string>> m_mapIndexItem;
+    // Handles, not addresses: a freed folder's address may be reused.
+    std::map<int, TreeItemRef> m_mapIndexItem;
 };
 
 // Creates a folder below a chosen favourites folder.

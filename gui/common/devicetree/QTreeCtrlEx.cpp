@@ -200,8 +200,30 @@ TreeItem* QTreeCtrlEx::ItemFromPayload(const QMimeData* pMime) const
         return nullptr;
     if (nWnd != quintptr(m_pOwnerWnd.data()))
         return nullptr;
+    return LiveItemAt(nItem);
+}
+
+TreeItemRef QTreeCtrlEx::RefOf(const TreeItem* pItem) const
+{
+    const auto it = pItem ? m_liveItems.constFind(pItem) : m_liveItems.constEnd();
+    return it == m_liveItems.constEnd() ? TreeItemRef() : TreeItemRef{pItem, it.value()};
+}
+
+TreeItem* QTreeCtrlEx::Resolve(const TreeItemRef& ref) const
+{
+    if (!ref.pItem)
+        return nullptr;
+    const auto it = m_liveItems.constFind(ref.pItem);
+    return it != m_liveItems.constEnd() && it.value() == ref.nSerial ? const_cast<TreeItem*>(ref.pItem)
+                                                                     : nullptr;
+}
+
+TreeItem* QTreeCtrlEx::LiveItemAt(quintptr nItem) const
+{
     // Only compared, never followed, until the control vouches for it.
     auto* pItem = reinterpret_cast<const TreeItem*>(nItem);
+    if (pItem && pItem == m_dragRef.pItem)
+        return Resolve(m_dragRef);
     return IsLiveItem(pItem) ? const_cast<TreeItem*>(pItem) : nullptr;
 }
 
@@ -249,6 +271,7 @@ void QTreeCtrlEx::startDrag(Qt::DropActions)
     if (!pItem)
         return;
     m_pDragItem = pItem;
+    m_dragRef = RefOf(pItem);
     m_strDragId = pItem->GetId();
     auto* pDrag = new QDrag(this);
     pDrag->setMimeData(CreateDragMime(pItem));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QItemSelection>
 #include <QPointer>
-#include <QSet>
 #include <QTreeView>
 
 #include <string>
@@ -13,6 +13,13 @@ namespace GXM {
 
 class TreeItem;
 class TreeModel;
+
+// An item as it was when the handle was taken: it resolves to nothing once
+// that item is freed, even when a later item is given the same address.
+struct TreeItemRef {
+    const TreeItem* pItem = nullptr;
+    quint64 nSerial = 0;
+};
 
 // The tree view every device tree derives from: item-based signals, the
 // model's notices around each change of the item tree, and drags of items
@@ -59,6 +66,12 @@ public:
     TreeItem* GetDragItem() const { return m_pDragItem; }
     const std::string& GetDragItemId() const { return m_strDragId; }
     bool IsLiveItem(const TreeItem* pItem) const { return pItem && m_liveItems.contains(pItem); }
+    // A handle for an item kept across an event loop (a question, a drag).
+    TreeItemRef RefOf(const TreeItem* pItem) const;
+    TreeItem* Resolve(const TreeItemRef& ref) const;
+    // The live item a payload's number names; the number of the last dragged
+    // item counts only while that same item lives.
+    TreeItem* LiveItemAt(quintptr nItem) const;
     // The item a payload names when it came from this control's window and
     // the item still lives; null otherwise.
     TreeItem* ItemFromPayload(const QMimeData* pMime) const;
@@ -68,7 +81,7 @@ public:
     virtual Qt::DropActions supportedDropActions() const;
 
     // Kept by the items themselves.
-    void ItemCreated(const TreeItem* pItem) { m_liveItems.insert(pItem); }
+    void ItemCreated(const TreeItem* pItem) { m_liveItems.insert(pItem, ++m_nNextSerial); }
     void ItemDestroyed(const TreeItem* pItem);
 
 signals:
@@ -104,13 +117,16 @@ protected:
     QPixmap DragPixmap(TreeItem* pItem) const;
 
     TreeItem* m_pDragItem = nullptr;
+    TreeItemRef m_dragRef;
     std::string m_strDragId;
     TreeModel* m_pModel = nullptr;
     TreeItem* m_pRemoveParent = nullptr;
     QPointer<QWidget> m_pOwnerWnd;
 
 private:
-    QSet<const TreeItem*> m_liveItems;
+    // Each item with the serial it was given when made; serials never repeat.
+    QHash<const TreeItem*, quint64> m_liveItems;
+    quint64 m_nNextSerial = 0;
 };
 
 }  // namespace GXM

@@ -2,12 +2,14 @@
 
 #include "client/media/IPicAccessComponent.h"
 #include "client/media/IRecordAccessComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/query/QQueryBaseImp.h"
 #include "gui/common/query/QueryTree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace GXM {
@@ -91,11 +94,14 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
     pLayout->addWidget(m_pStatus);
 
     connect(m_pAdvanced, &QCheckBox::toggled, m_pAdvancedRows, &QWidget::setVisible);
+    // Reason and remark narrow pictures: without pictures they are not offered.
+    connect(m_pPictures, &QCheckBox::toggled, m_pAdvancedRows, &QWidget::setEnabled);
     connect(m_pByReason, &QRadioButton::toggled, this, [this](bool bReason) {
         m_pReason->setEnabled(bReason);
         m_pRemark->setEnabled(!bReason);
     });
-    connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch, Qt::UniqueConnection);
+    connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch,
+            Qt::UniqueConnection);
 }
 
 namespace {
@@ -147,6 +153,12 @@ int QQueryLocalResCtrl::Search()
     }
     if (m_pEnd->date() < m_pBegin->date()) {
         SetStatus(tr("The end date must not be before the begin date!"));
+        return -1;
+    }
+    // The remark's key word is refused with a double quote or an angle bracket in it.
+    if (m_pAdvanced->isChecked() && m_pByRemark->isChecked() &&
+        m_pRemark->text().contains(QRegularExpression(QStringLiteral("[\"<>]")))) {
+        PageServicesOf(this).Tell(this, QCoreApplication::translate("QObject", "Can't fill in \""));
         return -1;
     }
     PicCaptureQueryCond pictureCond;

@@ -3682,6 +3682,10 @@
             <source>last row ,can not delete!</source>
             <translation>The last row cannot be deleted.</translation>
         </message>
+        <message>
+            <source>Can't fill in "</source>
+            <translation>A key word cannot hold ", &lt; or &gt;</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>

@@ -3682,6 +3682,10 @@
             <source>last row ,can not delete!</source>
             <translation>最后一行不能删除！</translation>
         </message>
+        <message>
+            <source>Can't fill in "</source>
+            <translation>关键字不能包含 "、&lt; 或 &gt;</translation>
+        </message>
     </context>
     <context>
         <name>QThumbContainer</name>

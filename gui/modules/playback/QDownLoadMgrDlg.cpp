@@ -4,6 +4,7 @@
 
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/DownloadInfoManager.h"
 #include "client/media/DownloadTypes.h"
 #include "client/media/IDownloadComponent.h"
 #include "client/media/PicAccessTypes.h"
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <mutex>
 
 namespace GXM {
 
@@ -307,15 +309,23 @@ QString QDownLoadMgrDlg::FileExtensionOf(const QString& strChannelId) const
     return bNumber && nMaker == 2 ? QStringLiteral("hav") : QStringLiteral("zav");
 }
 
-QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QString& strChannelName,
-                                              int64_t nBegin, int64_t nEnd, const QString& strExt)
+QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QString& strDeviceName,
+                                              const QString& strChannelName, int64_t nBegin, int64_t nEnd,
+                                              const QString& strSuffix, const QString& strExt,
+                                              const std::function<bool(const QString&)>& isTaken)
 {
-    const QString strBase = QString::fromStdString(SanitizeFileName(strChannelName.toStdString(), 100)) +
-                            "_" + QNoDstDateTime::fromTime_t(uint32_t(nBegin)).toString("yyyyMMddhhmmss") +
-                            "_" + QNoDstDateTime::fromTime_t(uint32_t(nEnd)).toString("yyyyMMddhhmmss");
+    const auto safe = [](const QString& strText) {
+        return QString::fromStdString(SanitizeFileName(strText.toStdString(), 100));
+    };
+    const QString strBase = safe(strDeviceName) + "_" + safe(strChannelName) + "_" +
+                            QNoDstDateTime::fromTime_t(uint32_t(nBegin)).toString("yyyyMMddhhmmss") + "_" +
+                            QNoDstDateTime::fromTime_t(uint32_t(nEnd)).toString("yyyyMMddhhmmss") + "_" +
+                            safe(strSuffix);
     const QDir dir(strFolder);
     QString strName = dir.filePath(strBase + "." + strExt);
-    for (int n = 1; QFileInfo::exists(strName) || QFileInfo::exists(strName + ".part"); ++n)
+    for (int n = 1;
+         QFileInfo::exists(strName) || QFileInfo::exists(strName + ".part") || (isTaken && isTaken(strName));
+         ++n)
         strName = dir.filePath(strBase + QString("(%1).").arg(n) + strExt);
     return strName;
 }
@@ -342,6 +352,22 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
         return -1;
     if (m_pDownload == nullptr)
         return DownloadMgrResult::kNoComponent;
+    // A record that downloads already is not fetched a second time; a paused one goes on.
+    if (QDownloadTask* pRunning = RunningTaskLike(task)) {
+        if (pRunning->nState != QDownloadTask::kPaused)
+            return DownloadMgrResult::kAlreadyRunning;
+        const int nResult = m_pDownload->ContinueDownload(pRunning->nDownloadId);
+        if (nResult != 0)
+            return nResult < 0 ? nResult : -1;
+        pRunning->nState = QDownloadTask::kWaiting;
+        RecordState(pRunning->nDownloadId, PlayBackCtrl_DownLoad_Info::kWaiting);
+        TellState(*pRunning, pRunning->nDownloadId, pRunning->nProgress);
+        Rebuild();
+        Save();
+        if (pStarted != nullptr)
+            *pStarted = *pRunning;
+        return DownloadMgrResult::kResumed;
+    }
     for (const QDownloadTask& old : m_tasks) {
         if (eAsk == kNoRepeatQuestion)
             break;
@@ -364,9 +390,17 @@ int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder, RepeatQ
     }
     if (task.strChannelName.isEmpty())
         task.strChannelName = task.strChannelId;
+    DeviceInfo device;
+    if (task.strDeviceName.isEmpty() && m_pDeviceInfo != nullptr &&
+        m_pDeviceInfo->GetDeviceInfoByChnlId(task.strChannelId.toStdString().c_str(), device) == 0)
+        task.strDeviceName = QString::fromStdString(device.m_strName);
+    // A file of a query carries its own name into the local one.
     task.strFile =
-        MakeDownloadFileName(strFolder, task.strChannelName, task.nBegin, task.nEnd,
-                             task.bSaveAsAvi ? QStringLiteral("avi") : FileExtensionOf(task.strChannelId));
+        MakeDownloadFileName(strFolder, task.strDeviceName, task.strChannelName, task.nBegin, task.nEnd,
+                             task.bByFile ? task.strRemoteName : QString(),
+                             task.bSaveAsAvi ? QStringLiteral("avi") : FileExtensionOf(task.strChannelId),
+                             // A listed task names its file even when the file is gone.
+                             [this](const QString& strName) { return FindTask(strName) != nullptr; });
     task.nDoneKB = 0;
     task.nProgress = 0;
     task.strReason.clear();
@@ -448,6 +482,7 @@ int QDownLoadMgrDlg::Started(QDownloadTask& task, int nId)
         return nId;
     task.nDownloadId = nId;
     task.nState = QDownloadTask::kDownloading;
+    RecordStarted(task);
     m_rates[task.strFile] = Rate();
     m_rates[task.strFile].since.start();
     if (!m_pTimer->isActive())
@@ -462,6 +497,65 @@ QDownloadTask* QDownLoadMgrDlg::TaskOfId(int nDownloadId)
     for (QDownloadTask& task : m_tasks)
         if (task.nDownloadId == nDownloadId)
             return &task;
+    return nullptr;
+}
+
+void QDownLoadMgrDlg::RecordStarted(const QDownloadTask& task)
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr || task.nDownloadId < 0)
+        return;
+    auto record =
+        MakeDownloadRecord(task.bByFile, QFile::encodeName(task.strFile).toStdString(),
+                           task.strChannelId.toStdString(), task.nSource, task.nBegin, task.nEnd,
+                           task.strRemoteName.toStdString(), task.nHandle, task.strDiskId.toStdString());
+    record->nDownloadId = task.nDownloadId;
+    record->nState = PlayBackCtrl_DownLoad_Info::kWaiting;
+    record->nRecordType = task.nRecordType;
+    record->nSizeKB = task.nTotalKB;
+    record->nSaveToAvi = task.bSaveAsAvi ? 1 : 0;
+    record->nSsId = task.nSsId;
+    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
+    pInfos->m_infos[task.nDownloadId] = record;
+}
+
+void QDownLoadMgrDlg::RecordState(int nDownloadId, int nState)
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr || nDownloadId < 0)
+        return;
+    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
+    const auto it = pInfos->m_infos.find(nDownloadId);
+    if (it != pInfos->m_infos.end() && it->second)
+        it->second->nState = nState;
+}
+
+void QDownLoadMgrDlg::RecordEnded(int nDownloadId, bool bFinished, int64_t nKB)
+{
+    DownloadInfoManager* pInfos = m_pDownload != nullptr ? m_pDownload->GetDownloadInfoManager() : nullptr;
+    if (pInfos == nullptr || nDownloadId < 0)
+        return;
+    std::lock_guard<std::mutex> lock(pInfos->m_infoMutex);
+    const auto it = pInfos->m_infos.find(nDownloadId);
+    if (it == pInfos->m_infos.end())
+        return;
+    if (bFinished && it->second) {
+        it->second->nState = PlayBackCtrl_DownLoad_Info::kFinished;
+        it->second->nProgress = PlayBackCtrl_DownLoad_Info::kProgressDone;
+        it->second->nDownloadedKB = std::max<int64_t>(0, nKB);
+        pInfos->m_infos2[nDownloadId] = it->second;
+    }
+    pInfos->m_infos.erase(it);
+}
+
+QDownloadTask* QDownLoadMgrDlg::RunningTaskLike(const QDownloadTask& task)
+{
+    for (QDownloadTask& old : m_tasks)
+        if (old.IsRunning() && old.nDownloadId >= 0 && old.bByFile == task.bByFile &&
+            old.strChannelId == task.strChannelId && old.nSource == task.nSource &&
+            old.nBegin == task.nBegin && old.nEnd == task.nEnd &&
+            (!task.bByFile || old.strRemoteName == task.strRemoteName))
+            return &old;
     return nullptr;
 }
 
@@ -522,6 +616,7 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int 
     }
     pTask->nDownloadId = -1;
     pTask->nState = QDownloadTask::kFinished;
+    RecordEnded(nDownloadId, true, std::max<int64_t>(pTask->nDoneKB, nKB));
     pTask->nProgress = 100;
     pTask->nDoneKB = std::max<int64_t>(pTask->nDoneKB, nKB);
     pTask->nTotalKB = pTask->nDoneKB;
@@ -555,6 +650,7 @@ void QDownLoadMgrDlg::OnCancelled(int nDownloadId)
 void QDownLoadMgrDlg::Fail(QDownloadTask& task, const QString& strReason, bool bKeepFile)
 {
     const int nId = task.nDownloadId;
+    RecordEnded(nId, false, 0);
     task.nDownloadId = -1;
     task.nState = QDownloadTask::kFailed;
     task.strReason = strReason;
@@ -597,6 +693,7 @@ void QDownLoadMgrDlg::OnDownload()
         if (pTask->nState == QDownloadTask::kPaused) {
             if (m_pDownload->ContinueDownload(pTask->nDownloadId) == 0) {
                 pTask->nState = QDownloadTask::kDownloading;
+                RecordState(pTask->nDownloadId, PlayBackCtrl_DownLoad_Info::kDownloading);
                 TellState(*pTask, pTask->nDownloadId, pTask->nProgress);
             }
         } else if (pTask->nState == QDownloadTask::kInterrupted || pTask->nState == QDownloadTask::kFailed) {
@@ -624,6 +721,7 @@ void QDownLoadMgrDlg::OnPause()
             (pTask->nState == QDownloadTask::kDownloading || pTask->nState == QDownloadTask::kWaiting)) {
             if (m_pDownload->PauseDownload(pTask->nDownloadId) == 0) {
                 pTask->nState = QDownloadTask::kPaused;
+                RecordState(pTask->nDownloadId, PlayBackCtrl_DownLoad_Info::kPaused);
                 TellState(*pTask, pTask->nDownloadId, pTask->nProgress);
             }
         }
@@ -648,6 +746,25 @@ void QDownLoadMgrDlg::OnDelete()
     Save();
 }
 
+int QDownLoadMgrDlg::StopRunningTasks(const std::function<bool(const QDownloadTask&)>& match,
+                                      const QString& strReason)
+{
+    QList<QString> files;
+    for (const QDownloadTask& task : m_tasks)
+        if ((task.nState == QDownloadTask::kWaiting || task.nState == QDownloadTask::kDownloading) &&
+            task.nDownloadId >= 0 && match(task))
+            files.append(task.strFile);
+    // Looked up again each time: a listener of a stop may change the list.
+    int nStopped = 0;
+    for (const QString& strFile : files)
+        if (auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
+            pTask != nullptr && pTask->IsRunning()) {
+            Fail(*pTask, strReason, true);
+            ++nStopped;
+        }
+    return nStopped;
+}
+
 int QDownLoadMgrDlg::RemoveDownload(const QString& strFile)
 {
     if (FindTask(strFile) == nullptr)
@@ -665,6 +782,7 @@ void QDownLoadMgrDlg::Forget(const QString& strFile)
         return;
     const int nId = pTask->nDownloadId;
     pTask->nDownloadId = -1;
+    RecordEnded(nId, false, 0);
     if (nId >= 0 && m_pDownload != nullptr)
         m_pDownload->StopDownload(nId, true);
     // A download cut short leaves the part of the file that came; it goes too.

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -32,6 +33,10 @@ constexpr int kNoComponent = -7001;
 constexpr int kNoSpace = -7010;
 // The operator chose not to download a finished record again.
 constexpr int kDeclined = -7011;
+// The same record already downloads: nothing new started.
+constexpr int kAlreadyRunning = -7012;
+// The same record's paused download was continued instead.
+constexpr int kResumed = -7013;
 }  // namespace DownloadMgrResult
 
 // The playback module's download manager: the downloads of this run and of
@@ -92,6 +97,10 @@ public:
     // call before the component goes. The destructor does it too.
     void Detach();
 
+    // Stops the downloads that run (waiting or downloading) and that match;
+    // each keeps what came and shows the reason. The number stopped.
+    int StopRunningTasks(const std::function<bool(const QDownloadTask&)>& match, const QString& strReason);
+
     // Stops the task's download, drops its partial file and its row, without
     // a question. -1 when no task has that file.
     int RemoveDownload(const QString& strFile);
@@ -110,11 +119,19 @@ public:
     void OnDelete();
 
     static QString RecordTypeName(int nType);
-    // "name_begin_end.<ext>" in the folder, numbered when taken.
-    static QString MakeDownloadFileName(const QString& strFolder, const QString& strChannelName,
-                                        int64_t nBegin, int64_t nEnd, const QString& strExt = "zav");
+    // "device_channel_begin_end_suffix.<ext>" in the folder, the texts made
+    // safe for a file name; numbered when the disk has it or isTaken says so.
+    static QString MakeDownloadFileName(const QString& strFolder, const QString& strDeviceName,
+                                        const QString& strChannelName, int64_t nBegin, int64_t nEnd,
+                                        const QString& strSuffix, const QString& strExt = "zav",
+                                        const std::function<bool(const QString&)>& isTaken = {});
 
     const QList<QDownloadTask>& Tasks() const { return m_tasks; }
+    // The listed task still downloading (or paused on) the same record; null when none.
+    const QDownloadTask* FindRunningLike(const QDownloadTask& task) const
+    {
+        return const_cast<QDownLoadMgrDlg*>(this)->RunningTaskLike(task);
+    }
     const QDownloadTask* FindTask(const QString& strFile) const;
     QTabWidget* Tabs() const { return m_pTabs; }
     QTableView* DownloadingList() const { return m_pDownloadingList; }
@@ -169,6 +186,13 @@ private:
     int Started(QDownloadTask& task, int nId);
     void Fail(QDownloadTask& task, const QString& strReason, bool bKeepFile);
     QDownloadTask* TaskOfId(int nDownloadId);
+    // The component's record of a started download, in its map of downloads
+    // in progress; at the end it moves to the finished map or goes.
+    void RecordStarted(const QDownloadTask& task);
+    void RecordState(int nDownloadId, int nState);
+    void RecordEnded(int nDownloadId, bool bFinished, int64_t nKB);
+    // The listed task still downloading (or paused on) the same record.
+    QDownloadTask* RunningTaskLike(const QDownloadTask& task);
     QDownloadTask* TaskOfRow(int nList, int nRow);
     QList<QString> CheckedFiles(int nList) const;
     void Rebuild();

@@ -1,5 +1,7 @@
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 
+#include "gui/common/IPageServices.h"
+#include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
@@ -159,6 +161,11 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     auto* pLayout = new QVBoxLayout(this);
     m_pModel = new QDownloadByFileModel(this);
     m_pTable = new QTableView;
+    // The check box of the first column's header ticks or unticks every file.
+    m_pHeader = new QCheckBoxHeader(Qt::Horizontal, m_pTable);
+    m_pHeader->SetCheckSections({QDownloadByFileModel::kColCheck});
+    m_pHeader->SetSectionChecked(QDownloadByFileModel::kColCheck, false);
+    m_pTable->setHorizontalHeader(m_pHeader);
     m_pTable->setModel(m_pModel);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -178,9 +185,29 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     m_pAvi->setObjectName("m_ckbtnAVI");
     pButtons->addWidget(m_pAvi);
     pButtons->addWidget(m_pStatus, 1);
+    m_pBtnUnDownload = new QPushButton(tr("UnDownLoad"));
+    m_pBtnUnDownload->setObjectName("unDownloadBtn");
+    m_pBtnUnDownload->setMinimumSize(72, 24);
     pButtons->addWidget(m_pBtnDownload);
+    pButtons->addWidget(m_pBtnUnDownload);
     pLayout->addLayout(pButtons);
     connect(m_pBtnDownload, &QPushButton::clicked, this, [this] { DownloadChecked(); });
+    connect(m_pBtnUnDownload, &QPushButton::clicked, this, [this] { UnDownloadChecked(); });
+    connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, [this](int, bool bChecked) {
+        for (int n = 0; n < m_pModel->rowCount(); ++n)
+            m_pModel->SetChecked(n, bChecked);
+    });
+    // The header's box is ticked exactly while every file is.
+    const auto follow = [this] {
+        bool bAll = m_pModel->rowCount() > 0;
+        for (int n = 0; n < m_pModel->rowCount() && bAll; ++n)
+            bAll = m_pModel->IsChecked(n);
+        m_pHeader->SetSectionChecked(QDownloadByFileModel::kColCheck, bAll);
+    };
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this, follow);
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, follow);
+    connect(m_pTable, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { ToggleRow(index.row()); });
 }
 
 void QDownloadByFileWnd::SetManager(QDownLoadMgrDlg* pManager)
@@ -231,33 +258,56 @@ void QDownloadByFileWnd::MarkDownloaded()
                         m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
 }
 
+QDownloadTask QDownloadByFileWnd::TaskOfRow(int nRow) const
+{
+    const RWSdk::RecordQueryItem& file = m_pModel->Files()[size_t(nRow)];
+    QDownloadTask task;
+    task.strChannelId = m_strChannelId;
+    task.strChannelName = m_strChannelName;
+    task.strDeviceName = m_strDeviceName;
+    task.nSource = m_nSource;
+    task.nRecordType = file.nValue1;
+    task.nBegin = uint32_t(file.nBeginTime);
+    task.nEnd = uint32_t(file.nEndTime);
+    task.strRemoteName = RemoteName(file);
+    task.nSsId = file.nSsId;
+    task.strDiskId = QString::fromUtf8(file.szDiskId, int(strnlen(file.szDiskId, sizeof file.szDiskId)));
+    task.nHandle = file.nHandle;
+    task.bSaveAsAvi = m_pAvi->isChecked();
+    task.bByFile = true;
+    return task;
+}
+
+void QDownloadByFileWnd::ToggleRow(int nRow)
+{
+    if (nRow >= 0 && nRow < m_pModel->rowCount())
+        m_pModel->SetChecked(nRow, !m_pModel->IsChecked(nRow));
+}
+
 int QDownloadByFileWnd::DownloadChecked()
 {
     if (m_pManager == nullptr)
         return 0;
+    bool bAny = false;
+    for (int n = 0; n < m_pModel->rowCount() && !bAny; ++n)
+        bAny = m_pModel->IsChecked(n);
+    if (!bAny) {
+        PageServicesOf(this).Tell(this, tr("Please select a file at least!"));
+        return 0;
+    }
     int nStarted = 0;
     QString strError;
     for (int n = 0; n < m_pModel->rowCount(); ++n) {
         if (!m_pModel->IsChecked(n))
             continue;
-        const RWSdk::RecordQueryItem file = m_pModel->Files()[size_t(n)];
-        QDownloadTask task;
-        task.strChannelId = m_strChannelId;
-        task.strChannelName = m_strChannelName;
-        task.strDeviceName = m_strDeviceName;
-        task.nSource = m_nSource;
-        task.nRecordType = file.nValue1;
-        task.nBegin = uint32_t(file.nBeginTime);
-        task.nEnd = uint32_t(file.nEndTime);
-        task.strRemoteName = RemoteName(file);
-        task.nSsId = file.nSsId;
-        task.strDiskId = QString::fromUtf8(file.szDiskId, int(strnlen(file.szDiskId, sizeof file.szDiskId)));
-        task.nHandle = file.nHandle;
-        task.bSaveAsAvi = m_pAvi->isChecked();
+        const QDownloadTask task = TaskOfRow(n);
         const int nResult = m_pManager->StartByFile(task, m_strFolder);
-        if (nResult == 0) {
-            ++nStarted;
+        if (nResult == 0 || nResult == DownloadMgrResult::kResumed) {
+            nStarted += nResult == 0 ? 1 : 0;
             m_pModel->SetState(n, QDownloadByFileModel::kDownloading);
+            m_pModel->SetChecked(n, false);
+        } else if (nResult == DownloadMgrResult::kAlreadyRunning) {
+            // Its download goes on as it was.
             m_pModel->SetChecked(n, false);
         } else if (nResult != DownloadMgrResult::kDeclined && strError.isEmpty()) {
             strError = tr("%1 could not be downloaded (%2)").arg(task.strRemoteName).arg(nResult);
@@ -266,6 +316,32 @@ int QDownloadByFileWnd::DownloadChecked()
     // One line for the pass, not a box per file.
     m_pStatus->setText(strError.isEmpty() ? tr("%1 downloads started").arg(nStarted) : strError);
     return nStarted;
+}
+
+int QDownloadByFileWnd::UnDownloadChecked()
+{
+    if (m_pManager == nullptr)
+        return 0;
+    bool bAny = false;
+    int nStopped = 0;
+    for (int n = 0; n < m_pModel->rowCount(); ++n) {
+        if (!m_pModel->IsChecked(n))
+            continue;
+        bAny = true;
+        const QDownloadTask* pRunning = m_pManager->FindRunningLike(TaskOfRow(n));
+        // A file without a download in progress keeps its state.
+        if (pRunning == nullptr)
+            continue;
+        const QString strFile = pRunning->strFile;
+        if (m_pManager->RemoveDownload(strFile) == 0) {
+            ++nStopped;
+            m_pModel->SetState(n, QDownloadByFileModel::kNone);
+        }
+    }
+    if (!bAny)
+        PageServicesOf(this).Tell(this, tr("Please select a file!"));
+    MarkDownloaded();
+    return nStopped;
 }
 
 }  // namespace GXM

@@ -18,6 +18,7 @@ class QTableView;
 
 namespace GXM {
 
+class QCheckBoxHeader;
 class QDownLoadMgrDlg;
 
 // The files of the table. Cells are made when the view asks for them, so a
@@ -77,16 +78,24 @@ public:
 
     // Starts the checked files; the number started.
     int DownloadChecked();
+    // Stops the downloads of the checked files and drops what they wrote; the number stopped.
+    int UnDownloadChecked();
+    // A double click on a row ticks or unticks it.
+    void ToggleRow(int nRow);
 
     QTableView* Table() const { return m_pTable; }
+    QCheckBoxHeader* Header() const { return m_pHeader; }
     QDownloadByFileModel* Model() const { return m_pModel; }
     QPushButton* DownloadButton() const { return m_pBtnDownload; }
+    QPushButton* UnDownloadButton() const { return m_pBtnUnDownload; }
     // New downloads are written as AVI files.
     QCheckBox* AviBox() const { return m_pAvi; }
     QLabel* StatusLabel() const { return m_pStatus; }
 
 private:
     void MarkDownloaded();
+    // The task a row's file is downloaded as.
+    QDownloadTask TaskOfRow(int nRow) const;
 
     QPointer<QDownLoadMgrDlg> m_pManager;
     QString m_strFolder;
@@ -96,8 +105,10 @@ private:
     int m_nSource = QDownloadTask::kSourceDevice;
 
     QTableView* m_pTable = nullptr;
+    QCheckBoxHeader* m_pHeader = nullptr;
     QDownloadByFileModel* m_pModel = nullptr;
     QPushButton* m_pBtnDownload = nullptr;
+    QPushButton* m_pBtnUnDownload = nullptr;
     QCheckBox* m_pAvi = nullptr;
     QLabel* m_pStatus = nullptr;
 };

@@ -296,6 +296,11 @@ int QDownloadByTimeWnd::DeleteRow(int nRow)
         SetStatus(tr("Downloading now,please cancel first"));
         return -1;
     }
+    // A finished range keeps its row until its file is cancelled in the manager.
+    if (nState == kFinished) {
+        SetStatus(tr("Downloaded,please cancel first"));
+        return -1;
+    }
     ReadRows();
     m_data.erase(m_data.begin() + nRow);
     if (m_nRunningRow > nRow)
@@ -499,6 +504,8 @@ int QDownloadByTimeWnd::StartRow(int nRow)
             SetStatus(tr("The server refused the record stream"));
         else if (nId == DownloadMgrResult::kNoSpace)
             SetStatus(tr("Space not Enough!"));
+        else if (nId == DownloadMgrResult::kAlreadyRunning || nId == DownloadMgrResult::kResumed)
+            SetStatus(tr("This range is already being downloaded"));
         else
             SetStatus(tr("Download failed (%1)").arg(nId));
         return nId;

@@ -779,6 +779,13 @@ int QTimePlayBackCtrl::Disable()
         m_pMatrixSelWnd->ClearTree();
     for (int i = 0; i < kMaxWnd; ++i)
         CloseWindowVideo(i);
+    // Downloads read the platform's streams: they stop with the connection.
+    if (m_bDownloading) {
+        if (m_pDownloadDlg->IsDownloading())
+            m_pDownloadDlg->StopDownload();
+        m_pDownloadMgr->StopRunningTasks([](const QDownloadTask&) { return true; },
+                                         tr("The connection to the platform was lost"));
+    }
     HideSubWindows(false);
     m_pQueryEntry->setEnabled(false);
     m_pTimeLine->SetCtrlEnabled(false);
@@ -808,6 +815,18 @@ int QTimePlayBackCtrl::OnGrantChange()
         if (pInfo != nullptr && !pInfo->strCameraId.isEmpty() &&
             !m_pDeviceInfo->IsRight(pInfo->strCameraId.toUtf8().constData(), 2, 1))
             CloseWindowVideo(i);
+    }
+    // Downloads of channels that may no longer be downloaded (right 4) stop.
+    if (m_bDownloading) {
+        const auto lacksRight = [this](const QString& strChannelId) {
+            return !m_pDeviceInfo->IsRight(strChannelId.toUtf8().constData(), 4, 1);
+        };
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(m_pDownloadDlg->Wnd());
+        if (m_pDownloadDlg->IsDownloading() && pInfo != nullptr && lacksRight(pInfo->strCameraId))
+            m_pDownloadDlg->StopDownload();
+        m_pDownloadMgr->StopRunningTasks(
+            [&](const QDownloadTask& task) { return lacksRight(task.strChannelId); },
+            tr("The right to download this channel was withdrawn"));
     }
     HideSubWindows(false);
     UpdateCtrlBar();

@@ -6,6 +6,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
@@ -88,6 +89,8 @@ int QTimePlayBackCtrl::RemoveSource(const QString& strId)
         ClearWindow(i);
         m_pGrid->ShowWndTitle(i, bChannel ? tr("Chnl has been removed") : tr("Device has been removed"));
     }
+    // Downloads of the source stop whether or not a window still shows it.
+    StopSourceDownload(strId);
     StopTickIfIdle();
     UpdateCtrlBar();
     return 0;
@@ -126,14 +129,22 @@ int QTimePlayBackCtrl::StopSourceDownload(const QString& strId)
 {
     if (!m_bDownloading || strId.isEmpty())
         return -1;
+    const QString strText = strId.contains('$') ? tr("Chnl is offline or removed, stop to download!")
+                                                : tr("Device is offline or removed, stop to download!");
+    bool bStopped = false;
     const int nWnd = m_pDownloadDlg->Wnd();
     const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-    if (!m_pDownloadDlg->IsDownloading() || pInfo == nullptr || !MatchesSource(pInfo->strCameraId, strId))
-        return 0;
-    m_pDownloadDlg->StopDownload();
-    PageServicesOf(this).Tell(this, strId.contains('$')
-                                        ? tr("Chnl is offline or removed, stop to download!")
-                                        : tr("Device is offline or removed, stop to download!"));
+    if (m_pDownloadDlg->IsDownloading() && pInfo != nullptr && MatchesSource(pInfo->strCameraId, strId)) {
+        m_pDownloadDlg->StopDownload();
+        bStopped = true;
+    }
+    // The manager's downloads of the source stop too, whichever window started them.
+    bStopped = m_pDownloadMgr->StopRunningTasks(
+                   [&](const QDownloadTask& task) { return MatchesSource(task.strChannelId, strId); },
+                   strText) > 0 ||
+               bStopped;
+    if (bStopped)
+        PageServicesOf(this).Tell(this, strText);
     return 0;
 }
 

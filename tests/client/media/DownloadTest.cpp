@@ -289,6 +289,33 @@ TEST(DownloadInstance, OneComponentUntilDestroyed)
     GXM::CDownloadInstance::DestroyDownloadComponent();
 }
 
+TEST(DownloadRecord, ANewRecordWaitsForItsIdAndNamesItsRecordingBySerial)
+{
+    const int64_t begin = LocalSeconds(2014, 5, 6, 8, 0, 0);
+    const int64_t end = LocalSeconds(2014, 5, 6, 9, 30, 0);
+    const auto record = GXM::MakeDownloadRecord(false, "/dl/Dev_1_Cam_A_20140506080000_20140506093000_.zav",
+                                                "1000001$1$0$0", 3, begin, end);
+    EXPECT_EQ(-1, record->nDownloadId);
+    EXPECT_EQ(0, record->nState);
+    EXPECT_EQ(0, record->nProgress);
+    EXPECT_EQ(0, record->nDownloadedKB);
+    EXPECT_EQ(1, record->nStreamType);
+    EXPECT_EQ("Dev_1_Cam_A_20140506080000_20140506093000_.zav", record->strFileName);
+    EXPECT_EQ(begin * 1000, record->nBeginMs);
+    EXPECT_EQ("1000001$1$0$0_3_20140506080000_20140506093000", record->GetFileSNid());
+    // The serial names the recording, not the local file.
+    EXPECT_EQ(record->GetFileSNid(),
+              GXM::MakeDownloadRecord(false, "other.zav", "1000001$1$0$0", 3, begin, end)->GetFileSNid());
+    EXPECT_NE(record->GetFileSNid(),
+              GXM::MakeDownloadRecord(false, "other.zav", "1000001$1$0$0", 2, begin, end)->GetFileSNid());
+    EXPECT_EQ(
+        "rec0.dav_7_disk1",
+        GXM::MakeDownloadRecord(true, "x.zav", "C$1", 3, begin, end, "rec0.dav", 7, "disk1")->GetFileSNid());
+    EXPECT_EQ(255u, GXM::MakeDownloadRecord(true, "x.zav", "C$1", 3, begin, end, std::string(300, 'r'))
+                        ->GetFileSNid()
+                        .size());
+}
+
 TEST(DownloadCutName, TextsAreMadeSafeAndTheFolderKept)
 {
     const int64_t begin = LocalSeconds(2024, 5, 17, 13, 45, 0);

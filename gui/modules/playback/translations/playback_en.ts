@@ -194,6 +194,14 @@
             <source>Save to AVI</source>
             <translation>Save to AVI</translation>
         </message>
+        <message>
+            <source>This range is already being downloaded</source>
+            <translation>This range is already being downloaded</translation>
+        </message>
+        <message>
+            <source>Downloaded,please cancel first</source>
+            <translation>Already downloaded: cancel it first</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -747,6 +755,14 @@
         <message>
             <source>The playback speed could not be changed. Try again in a moment; if it still fails, play the record again.</source>
             <translation>The playback speed could not be changed. Try again in a moment; if it still fails, play the record again.</translation>
+        </message>
+        <message>
+            <source>The connection to the platform was lost</source>
+            <translation>The connection to the platform was lost</translation>
+        </message>
+        <message>
+            <source>The right to download this channel was withdrawn</source>
+            <translation>The right to download this channel was withdrawn</translation>
         </message>
     </context>
     <context>
@@ -2017,6 +2033,18 @@
             <location line="+0" />
             <source>Save to AVI</source>
             <translation>Save to AVI</translation>
+        </message>
+        <message>
+            <source>UnDownLoad</source>
+            <translation>Stop download</translation>
+        </message>
+        <message>
+            <source>Please select a file at least!</source>
+            <translation>Please tick one file at least.</translation>
+        </message>
+        <message>
+            <source>Please select a file!</source>
+            <translation>Please tick a file.</translation>
         </message>
     </context>
     <context>

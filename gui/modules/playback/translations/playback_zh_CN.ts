@@ -194,6 +194,14 @@
             <source>Save to AVI</source>
             <translation>保存为AVI</translation>
         </message>
+        <message>
+            <source>This range is already being downloaded</source>
+            <translation>该时间段正在下载</translation>
+        </message>
+        <message>
+            <source>Downloaded,please cancel first</source>
+            <translation>已下载，请先取消</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -747,6 +755,14 @@
         <message>
             <source>The playback speed could not be changed. Try again in a moment; if it still fails, play the record again.</source>
             <translation>无法更改回放速度。请稍后再试；如仍失败，请重新播放录像。</translation>
+        </message>
+        <message>
+            <source>The connection to the platform was lost</source>
+            <translation>与平台的连接已断开</translation>
+        </message>
+        <message>
+            <source>The right to download this channel was withdrawn</source>
+            <translation>该通道的下载权限已被收回</translation>
         </message>
     </context>
     <context>
@@ -2017,6 +2033,18 @@
             <location line="+0" />
             <source>Save to AVI</source>
             <translation>保存为AVI</translation>
+        </message>
+        <message>
+            <source>UnDownLoad</source>
+            <translation>取消下载</translation>
+        </message>
+        <message>
+            <source>Please select a file at least!</source>
+            <translation>请至少选择一个文件！</translation>
+        </message>
+        <message>
+            <source>Please select a file!</source>
+            <translation>请选择文件！</translation>
         </message>
     </context>
     <context>

@@ -1,8 +1,15 @@
 // The tree model and the control base over it, checked by Qt's model tester
 // on every change.
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <new>
 
 #include "TreeCtrlFixture.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
@@ -170,3 +177,89 @@ TEST_F(TreeCtrlFixture, PayloadNamesOnlyLiveItemsOfThisWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// Presses on the item's row, moves far enough to start a drag and reads the
+// drag's item from inside the drag's own loop, then ends it with Escape.
+GXM::TreeItem* DragFromItem(GXM::QTreeCtrlEx& ctrl, GXM::TreeItem* pItem)
+{
+    const QPoint at = ctrl.visualRect(ctrl.IndexFromItem(pItem)).center();
+    GXM::TreeItem* pDragged = nullptr;
+    bool bStarted = false;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!QGuiApplication::mouseButtons() && !ctrl.GetDragItem())
+            return;
+        bStarted = true;
+        pDragged = ctrl.GetDragItem();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&ctrl, &esc);
+    });
+    timer.start();
+    QTest::mousePress(ctrl.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int i = 1; i <= 4 && !bStarted; ++i) {
+        QMouseEvent move(QEvent::MouseMove, at + QPoint(i * 10, i * 10), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(ctrl.viewport(), &move);
+    }
+    timer.stop();
+    if (!bStarted)
+        pDragged = ctrl.GetDragItem();
+    QTest::mouseRelease(ctrl.viewport(), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 40));
+    return pDragged;
+}
+
+}  // namespace
+
+TEST_F(TreeCtrlFixture, DragAfterDoubleClickExpandCarriesThePressedChild)
+{
+    BuildTree();
+    QWidget window;
+    m_ctrl->SetOwnerWnd(&window);
+    m_ctrl->SetItemExpanded(m_root, 0, true);
+    m_ctrl->SetItemExpanded(m_dep, 0, true);
+    m_ctrl->resize(300, 300);
+    m_ctrl->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_ctrl.get()));
+    m_ctrl->header()->resizeSections(QHeaderView::ResizeToContents);
+    // A double click on the device opens it (animated); a drag of a channel pressed right
+    // after carries that channel, not the device.
+    EXPECT_EQ(m_dev, DragFromItem(*m_ctrl, m_dev));
+    const QPoint devAt = m_ctrl->visualRect(m_ctrl->IndexFromItem(m_dev)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, devAt, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_ctrl->viewport(), &event);
+    }
+    ASSERT_TRUE(m_ctrl->isExpanded(m_ctrl->IndexFromItem(m_dev)));
+    EXPECT_EQ(m_ch1, DragFromItem(*m_ctrl, m_ch1));
+    EXPECT_EQ(m_ch0, DragFromItem(*m_ctrl, m_ch0));
+}
+
+TEST_F(TreeCtrlFixture, HandleOfAFreedItemStaysDeadWhenItsAddressIsReused)
+{
+    BuildTree();
+    QWidget window;
+    m_ctrl->SetOwnerWnd(&window);
+    // One block of memory holds first one item, then another: the allocator's reuse made certain.
+    alignas(TreeItem) unsigned char block[sizeof(TreeItem)];
+    auto* pFirst = new (block) TreeItem(m_ctrl.get(), nullptr);
+    const TreeItemRef first = m_ctrl->RefOf(pFirst);
+    EXPECT_EQ(pFirst, m_ctrl->Resolve(first));
+    pFirst->~TreeItem();
+    EXPECT_EQ(nullptr, m_ctrl->Resolve(first));
+    auto* pSecond = new (block) TreeItem(m_ctrl.get(), nullptr);
+    ASSERT_EQ(static_cast<void*>(pFirst), static_cast<void*>(pSecond));
+    EXPECT_TRUE(m_ctrl->IsLiveItem(pSecond));
+    EXPECT_EQ(nullptr, m_ctrl->Resolve(first));
+    EXPECT_EQ(pSecond, m_ctrl->Resolve(m_ctrl->RefOf(pSecond)));
+    EXPECT_EQ(nullptr, m_ctrl->Resolve(TreeItemRef()));
+    EXPECT_EQ(nullptr, m_ctrl->Resolve(m_ctrl->RefOf(nullptr)));
+    pSecond->~TreeItem();
+    // A live item that was never dragged is named by its number.
+    EXPECT_EQ(m_ch1, m_ctrl->LiveItemAt(quintptr(m_ch1)));
+    EXPECT_EQ(nullptr, m_ctrl->LiveItemAt(0));
+}

@@ -50,6 +50,7 @@
 #include "gui/common/QAlarmManageAlarmOutListDlg.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDevTreeMenu.h"
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
@@ -494,6 +495,39 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     ASSERT_EQ(0, m_local->Search());
     EXPECT_TRUE(found[0][0].value<GXM::PicCaptureInfoSet>().empty());
     EXPECT_EQ(QString("0 pictures, 1 records"), m_local->StatusText());
+    // Without pictures, reason and remark are not offered.
+    EXPECT_FALSE(m_local->RemarkEdit()->isEnabled());
+    EXPECT_FALSE(m_local->RemarkChoice()->isEnabled());
+    m_local->PictureBox()->setChecked(true);
+    EXPECT_TRUE(m_local->RemarkEdit()->isEnabled());
+
+    // A key word with a double quote or an angle bracket is refused in a box, for
+    // recordings only too; the other punctuation searches.
+    const struct {
+        const char* remark;
+        bool bPictures;
+        bool bRefused;
+    } keys[] = {{"door \"x", true, true},
+                {"<b>", true, true},
+                {"a>b", true, true},
+                {"<", false, true},
+                {"door's", true, false}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.remark);
+        m_local->PictureBox()->setChecked(key.bPictures);
+        m_local->RemarkEdit()->setText(key.remark);
+        QStringList shown;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+            if (box.isVisible())
+                shown << box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+        found.clear();
+        EXPECT_EQ(key.bRefused ? -1 : 0, m_local->Search());
+        QMessageBoxEx::SetAnswerer(nullptr);
+        EXPECT_EQ(key.bRefused ? QStringList{"Can't fill in \""} : QStringList(), shown);
+        EXPECT_EQ(key.bRefused ? 0 : 1, found.count());
+    }
     m_local.reset();
 }
 

@@ -19,11 +19,13 @@
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -453,6 +455,27 @@ TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCove
     EXPECT_EQ(0, wnd.DownloadChecked()) << "no manager";
 }
 
+TEST(DownloadByFileWnd, TheHeadersBoxTicksEveryFileAndFollowsTheRows)
+{
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetRecordFiles("C$1", "cam", "dev", QDownloadTask::kSourceDevice,
+                       {File(100, 200, "a"), File(200, 300, "b"), File(300, 400, "c")});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    GXM::QCheckBoxHeader* pHeader = wnd.Header();
+    const QPoint box(pHeader->sectionViewportPosition(0) + 6, pHeader->height() / 2);
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, box);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(wnd.Model()->IsChecked(n)) << n;
+    EXPECT_EQ(QStyle::State_On, pHeader->SectionState(0));
+    wnd.ToggleRow(1);
+    EXPECT_EQ(QStyle::State_Off, pHeader->SectionState(0)) << "one file unticked";
+    wnd.ToggleRow(1);
+    EXPECT_EQ(QStyle::State_On, pHeader->SectionState(0));
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, box);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_FALSE(wnd.Model()->IsChecked(n)) << n;
+}
+
 TEST(QuerySubsscriber, HandsSortedCopiesFromACoreThreadToTheGuiThread)
 {
     GXM::QQuerySubsscriber subscriber;
@@ -656,8 +679,10 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
 {
     ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
     const QString strFile = Only().strFile;
-    EXPECT_EQ(m_strFolder + "/yard_" + QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") +
-                  "_" + QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyyMMddhhmmss") + ".zav",
+    // Device, channel, range and an empty suffix field.
+    EXPECT_EQ(m_strFolder + "/dev1_yard_" +
+                  QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") + "_" +
+                  QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyyMMddhhmmss") + "_.zav",
               strFile);
     ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
     EXPECT_EQ(QString("Device Record"),
@@ -772,6 +797,110 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     wnd.Model()->SetChecked(0, true);
     EXPECT_EQ(0, wnd.DownloadChecked());
     EXPECT_EQ(nStreams + 1, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size());
+}
+
+TEST_F(DownloadMgr, ARecordThatDownloadsIsNotFetchedTwiceAndAPausedOneGoesOn)
+{
+    QDownloadTask file = Yard();
+    file.nSource = QDownloadTask::kSourceCenter;
+    file.nEnd = kRecordStart + 15;
+    file.strRemoteName = "rec0.dav";
+    ASSERT_EQ(0, m_pMgr->StartByFile(file, m_strFolder));
+    const QString strFile = Only().strFile;
+    // The query's file name is the suffix field of the local one.
+    EXPECT_EQ(m_strFolder + "/dev1_yard_" +
+                  QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") + "_" +
+                  QNoDstDateTime::fromTime_t(kRecordStart + 15).toString("yyyyMMddhhmmss") + "_rec0.dav.zav",
+              strFile);
+    const size_t nStreams = Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size();
+    // The component keeps the download's record under its id while it runs.
+    const int nId = Only().nDownloadId;
+    {
+        const GXM::PlayBackCtrlDownloadMap running = m_download.GetDownloadInfoList();
+        ASSERT_EQ(1u, running.count(nId));
+        const GXM::PlayBackCtrl_DownLoad_Info& record = *running.at(nId);
+        EXPECT_EQ(nId, record.nDownloadId);
+        EXPECT_EQ(GXM::PlayBackCtrl_DownLoad_Info::kWaiting, record.nState);
+        EXPECT_EQ(1, record.nStreamType);
+        EXPECT_EQ(6, record.nRecordType);
+        EXPECT_EQ(QFile::encodeName(strFile).toStdString(), record.strLocalName);
+        EXPECT_EQ("rec0.dav_0_", record.GetFileSNid());
+    }
+    EXPECT_EQ(GXM::DownloadMgrResult::kAlreadyRunning, m_pMgr->StartByFile(file, m_strFolder));
+    EXPECT_EQ(1, m_pMgr->Tasks().size());
+
+    m_pMgr->SetRowChecked(0, 0, true);
+    m_pMgr->OnPause();
+    ASSERT_EQ(QDownloadTask::kPaused, m_pMgr->FindTask(strFile)->nState);
+    EXPECT_EQ(GXM::DownloadMgrResult::kResumed, m_pMgr->StartByFile(file, m_strFolder));
+    EXPECT_NE(QDownloadTask::kPaused, m_pMgr->FindTask(strFile)->nState);
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_EQ(1, m_pMgr->Tasks().size());
+    EXPECT_EQ(nStreams, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size())
+        << "no second stream";
+    EXPECT_FALSE(QFileInfo::exists(strFile.chopped(4) + "(1).zav"));
+    EXPECT_GT(Frames(strFile), 0);
+    EXPECT_EQ(0u, m_download.GetDownloadInfoList().count(nId));
+    const GXM::PlayBackCtrlDownloadMap finished = m_download.GetDownloadInfoList2();
+    ASSERT_EQ(1u, finished.count(nId));
+    EXPECT_EQ(GXM::PlayBackCtrl_DownLoad_Info::kFinished, finished.at(nId)->nState);
+    EXPECT_EQ(GXM::PlayBackCtrl_DownLoad_Info::kProgressDone, finished.at(nId)->nProgress);
+    EXPECT_GT(finished.at(nId)->nDownloadedKB, 0);
+}
+
+TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTicksARow)
+{
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetManager(m_pMgr.get());
+    wnd.SetDownloadFolder(m_strFolder);
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter,
+                       {File(kRecordStart, kRecordStart + 15, "rec0.dav"),
+                        File(kRecordStart + 15, kRecordStart + 30, "rec1.dav")});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    QStringList shown;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        if (box.isVisible())
+            shown << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    // Nothing ticked: each button says so.
+    wnd.DownloadButton()->click();
+    wnd.UnDownloadButton()->click();
+    EXPECT_EQ((QStringList{"Please select a file at least!", "Please select a file!"}), shown);
+    EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
+
+    // The operator's double click: press, release, the double click and its release.
+    const auto doubleClick = [&](int nRow) {
+        const QPoint at =
+            wnd.Table()->visualRect(wnd.Model()->index(nRow, GXM::QDownloadByFileModel::kColName)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(wnd.Table()->viewport(), &event);
+        }
+    };
+    doubleClick(0);
+    ASSERT_TRUE(wnd.Model()->IsChecked(0)) << "a double click ticks the row";
+    doubleClick(0);
+    EXPECT_FALSE(wnd.Model()->IsChecked(0)) << "and another unticks it";
+    wnd.ToggleRow(0);
+    wnd.DownloadButton()->click();
+    ASSERT_EQ(1, m_pMgr->Tasks().size());
+    const QString strFile = Only().strFile;
+    ASSERT_TRUE(Only().IsRunning());
+
+    // Stopped: the task, its partial file and the row's state go; a ticked row without a download stays.
+    wnd.ToggleRow(0);
+    wnd.ToggleRow(1);
+    EXPECT_EQ(1, wnd.UnDownloadChecked());
+    EXPECT_EQ(nullptr, m_pMgr->FindTask(strFile));
+    EXPECT_FALSE(QFileInfo::exists(strFile));
+    EXPECT_FALSE(QFileInfo::exists(strFile + ".part"));
+    EXPECT_EQ(QString(), wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(2, shown.size()) << "no further box";
 }
 
 // "Save to AVI" on either page: the download is an AVI file of the stream,
@@ -1056,15 +1185,15 @@ TEST_F(DownloadMgr, AMakerTwoDevicesRecordingIsNamedHav)
 
     // A taken name is numbered with the same extension.
     ASSERT_TRUE(QDir().mkpath(m_strFolder));
-    const QString strFirst =
-        QDownLoadMgrDlg::MakeDownloadFileName(m_strFolder, "gate", kRecordStart, kRecordStart + 30, "hav");
+    const QString strFirst = QDownLoadMgrDlg::MakeDownloadFileName(m_strFolder, "dev3", "gate", kRecordStart,
+                                                                   kRecordStart + 30, QString(), "hav");
     ASSERT_TRUE(strFirst.endsWith(".hav")) << strFirst.toStdString();
     QFile taken(strFirst);
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
-    EXPECT_EQ(
-        strFirst.chopped(4) + "(1).hav",
-        QDownLoadMgrDlg::MakeDownloadFileName(m_strFolder, "gate", kRecordStart, kRecordStart + 30, "hav"));
+    EXPECT_EQ(strFirst.chopped(4) + "(1).hav",
+              QDownLoadMgrDlg::MakeDownloadFileName(m_strFolder, "dev3", "gate", kRecordStart,
+                                                    kRecordStart + 30, QString(), "hav"));
 }
 
 TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)

@@ -11,9 +11,9 @@
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/further/CFLCUOptNotify.h"
 #include "gui/common/QAppPaths.h"
-#include "gui/common/QIniSettings.h"
 #include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/snapshot/QSnapPicCtrl.h"
@@ -110,9 +110,10 @@ TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
         QTemporaryDir folder;
         // An earlier download of the same range is left alone.
         ASSERT_TRUE(QDir().mkpath(folder.path() + "/Record"));
-        const QString strStamp = "yard_" +
-                                 QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") + "_" +
-                                 QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyyMMddhhmmss");
+        // Device, channel, range and the empty suffix field of a download by time.
+        const QString strStamp =
+            "dev1_yard_" + QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") + "_" +
+            QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyyMMddhhmmss") + "_";
         QFile earlier(folder.path() + "/Record/" + strStamp + ".zav");
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("old");
@@ -139,7 +140,7 @@ TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
             << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
         EXPECT_EQ(0, finished[0][0].toInt()) << pDlg->StatusText().toStdString();
         const QString strFile = finished[0][1].toString();
-        EXPECT_EQ(folder.path() + "/Record/" + strStamp + "(1).zav", strFile);
+        EXPECT_EQ((folder.path() + "/Record/" + strStamp + "(1).zav").toStdString(), strFile.toStdString());
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         EXPECT_EQ(QByteArray("old"), earlier.readAll());
         earlier.close();
@@ -366,6 +367,9 @@ TEST_F(RecordPageTools, TheDownloadDialogListsTheWindowsFilesAndDownloadsItsRang
     }
     EXPECT_FALSE(pDlg->IsDownloading());
     EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-by-time.png"));
+    EXPECT_EQ(-1, pTime->DeleteRow(1));
+    EXPECT_EQ(QString("Downloaded,please cancel first"), pTime->StatusText());
+    EXPECT_EQ(2, pTime->RowCount());
     // A finished range that is moved is a new one.
     pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 26).toQDateTime());
     EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(1));
