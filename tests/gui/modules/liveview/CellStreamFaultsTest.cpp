@@ -100,10 +100,15 @@ TEST_F(CellStreamFaults, AnMjpegCameraIsSaidToBeInAFormatThatIsNotSupported)
 {
     ASSERT_EQ(m_pWnd->OpenVideo(FaultChannel(kJpegCell), 1, 1, kJpegCell, true), 0);
     const QString strText = "This camera's video format is not supported.";
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(kJpegCell) == strText; }, 60000))
-        << m_pWnd->CellTitle(kJpegCell).toStdString();
+    // The player may tell the format before the cell has taken the stream's first data.
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            return m_pWnd->CellTitle(kJpegCell) == strText &&
+                   Cell(kJpegCell).nVideoState == Grid::OpenVideo_Result_Complete;
+        },
+        60000))
+        << m_pWnd->CellTitle(kJpegCell).toStdString() << ", state " << Cell(kJpegCell).nVideoState;
     // The stream runs (its first data came) and stays said so: nothing is drawn.
-    EXPECT_EQ(Cell(kJpegCell).nVideoState, Grid::OpenVideo_Result_Complete);
     live_test::WaitFor([] { return false; }, 1500);
     EXPECT_EQ(m_pWnd->CellTitle(kJpegCell), strText);
     EXPECT_FALSE(m_pWnd->CellSurface(kJpegCell)->HasFrame());

@@ -75,12 +75,13 @@ protected:
         Settle();
         QDeviceTreeCtrl* pCtrl = pTree->TreeCtrl();
         pCtrl->expandAll();
-        TreeItem* pItem = pTree->FindItemById(strId);
-        ASSERT_NE(nullptr, pItem) << strId;
-        const QModelIndex index = pCtrl->IndexFromItem(pItem);
         // Laid out first: the scroll bars the expanded tree brings shrink the view.
         pCtrl->doItemsLayout();
         QApplication::processEvents();
+        // Looked up after the events: a late organisation answer rebuilds the tree.
+        TreeItem* pItem = pTree->FindItemById(strId);
+        ASSERT_NE(nullptr, pItem) << strId;
+        const QModelIndex index = pCtrl->IndexFromItem(pItem);
         pCtrl->scrollTo(index, QAbstractItemView::PositionAtCenter);
         const QPoint at = pCtrl->visualRect(index).center();
         QTest::mouseClick(pCtrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);
