@@ -197,6 +197,12 @@ protected:
                    !m_module->ResultStat()->Status()->text().isEmpty() && Stops() > 0;
         })) << m_module->ChannelList()->Model()->rowCount();
     }
+    // The results list the report's rows: a stop is no sign, as it also ends a fetch a later query replaced.
+    bool ReportListed(size_t nRows)
+    {
+        return live_test::WaitFor(
+            [&] { return m_module->ResultStat()->Model()->rowCount() == static_cast<int>(nRows); });
+    }
     int Stops()
     {
         int n = 0;
@@ -366,6 +372,7 @@ TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeig
     QDiagnoseRetStat* pStat = m_module->ResultStat();
     m_module->Tabs()->setCurrentWidget(pStat);
     ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Chart()->isVisible(); }));
+    ASSERT_TRUE(ReportListed(report.size())) << pStat->Status()->text().toStdString();
     std::vector<int> expected(kDiagnoseKindCount, 0);
     for (const std::string& finding : report)
         ++expected[static_cast<size_t>(DiagnoseItemOfCode(std::stoi(Fields(finding)[0])))];
@@ -388,6 +395,7 @@ TEST_F(DiagnosisOnThePlatform, FiltersNarrowTheListsLocallyAndLeaveTheChartWhole
 {
     const std::vector<std::string> report = Reports();
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    ASSERT_TRUE(ReportListed(report.size())) << m_module->ResultStat()->Status()->text().toStdString();
     const size_t asked = m_sim.Requests().size();
     QDiagnoseRetStat* pStat = m_module->ResultStat();
     m_module->Tabs()->setCurrentWidget(pStat);
