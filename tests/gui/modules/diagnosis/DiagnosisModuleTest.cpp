@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -36,6 +37,7 @@
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/client/CFLCUQueryRecord.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
@@ -194,6 +196,12 @@ protected:
             return m_module->ChannelList()->Model()->rowCount() == nVerdictRows &&
                    !m_module->ResultStat()->Status()->text().isEmpty() && Stops() > 0;
         })) << m_module->ChannelList()->Model()->rowCount();
+    }
+    // The results list the report's rows: a stop is no sign, as it also ends a fetch a later query replaced.
+    bool ReportListed(size_t nRows)
+    {
+        return live_test::WaitFor(
+            [&] { return m_module->ResultStat()->Model()->rowCount() == static_cast<int>(nRows); });
     }
     int Stops()
     {
@@ -364,6 +372,7 @@ TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeig
     QDiagnoseRetStat* pStat = m_module->ResultStat();
     m_module->Tabs()->setCurrentWidget(pStat);
     ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Chart()->isVisible(); }));
+    ASSERT_TRUE(ReportListed(report.size())) << pStat->Status()->text().toStdString();
     std::vector<int> expected(kDiagnoseKindCount, 0);
     for (const std::string& finding : report)
         ++expected[static_cast<size_t>(DiagnoseItemOfCode(std::stoi(Fields(finding)[0])))];
@@ -386,6 +395,7 @@ TEST_F(DiagnosisOnThePlatform, FiltersNarrowTheListsLocallyAndLeaveTheChartWhole
 {
     const std::vector<std::string> report = Reports();
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    ASSERT_TRUE(ReportListed(report.size())) << m_module->ResultStat()->Status()->text().toStdString();
     const size_t asked = m_sim.Requests().size();
     QDiagnoseRetStat* pStat = m_module->ResultStat();
     m_module->Tabs()->setCurrentWidget(pStat);
@@ -1604,11 +1614,45 @@ TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQuery
         &elsewhere, &GXM::QPopupQuerySubscriber::SgnQueryInfoNotify, &elsewhere, [&] { ++answered; },
         Qt::DirectConnection);
     other.pSubscriber = &elsewhere;
-    ASSERT_EQ(0, m_query.QueryRecord(&other, 1));
+    // The platform keeps the other query unanswered until the checks below are done.
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable cond;
+        bool bReleased = false;
+    };
+    struct Hold {
+        platformsim::PlatformSim& sim;
+        std::shared_ptr<Held> pHeld = std::make_shared<Held>();
+        explicit Hold(platformsim::PlatformSim& s) : sim(s)
+        {
+            std::shared_ptr<Held> p = pHeld;
+            sim.SetHandler(CFLCUQueryRecordRequest::kOperation,
+                           [p](platformsim::Connection&, CFLMessage* request, platformsim::Received& seen) {
+                               if (auto* ask = dynamic_cast<CFLCUQueryRecordRequest*>(request)) {
+                                   seen.fields["cameraid"] = ask->m_szCameraId;
+                                   seen.fields["source"] = std::to_string(ask->m_nSource);
+                                   seen.fields["begintime"] = std::to_string(ask->m_nBeginTime);
+                                   seen.fields["endtime"] = std::to_string(ask->m_nEndTime);
+                               }
+                               std::unique_lock<std::mutex> lock(p->mutex);
+                               p->cond.wait(lock, [&] { return p->bReleased; });
+                               return CFLMessage::CreateResponseFor(
+                                   request, platformsim::PlatformSim::STATUS_BAD_REQUEST, "Bad Request");
+                           });
+        }
+        ~Hold()
+        {
+            sim.SetHandler(CFLCUQueryRecordRequest::kOperation, nullptr);
+            std::lock_guard<std::mutex> lock(pHeld->mutex);
+            pHeld->bReleased = true;
+            pHeld->cond.notify_all();
+        }
+    };
+    auto pHold = std::make_unique<Hold>(m_sim);
     const size_t nBefore = Queries().size();
+    ASSERT_EQ(0, m_query.QueryRecord(&other, 1));
     pHistory->PlayVerdict(row);
     EXPECT_EQ(QPlaybackCommonCtrl::tr("Query busy"), pWnd->CellText(0));
-    EXPECT_TRUE(live_test::WaitFor([&] { return Queries().size() == nBefore + 1; }));
     EXPECT_FALSE(pWnd->IsPlaying(0));
 
     // The answer of an earlier request, for another span or channel, is not played under this one's names.
@@ -1629,6 +1673,9 @@ TEST_F(DiagnosisPlayback, CentralStorageWithoutRecordsIsFollowedByOneDeviceQuery
         EXPECT_FALSE(pWnd->IsPlaying(0)) << strChannel;
         EXPECT_EQ(QPlaybackCommonCtrl::tr("Query busy"), pWnd->CellText(0));
     }
+    pHold.reset();
+    // The other query alone went out: the refused window asked nothing.
+    EXPECT_TRUE(live_test::WaitFor([&] { return Queries().size() == nBefore + 1; }));
 
     // A component missing, or a channel unknown to the right check: nothing is asked.
     struct Case {
