@@ -93,6 +93,17 @@ bool Process::Start(const std::vector<std::string>& argv)
     return true;
 }
 
+bool Process::Exited()
+{
+    if (m_pid <= 0)
+        return true;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid)
+        return false;
+    m_pid = -1;
+    return true;
+}
+
 std::string Process::OutputSoFar() const
 {
     return ReadFile(m_dir.File("stdout"));

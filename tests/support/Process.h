@@ -38,6 +38,8 @@ public:
     bool Start(const std::vector<std::string>& argv);
     // Exit code, or -1 when it was killed after `timeoutMs` or by a signal.
     int Wait(int timeoutMs);
+    // True once the program has ended (it is reaped then), without waiting.
+    bool Exited();
     const std::string& Output() const { return m_output; }
     // What the program has written to its output so far, while it runs.
     std::string OutputSoFar() const;

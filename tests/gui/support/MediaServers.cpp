@@ -36,15 +36,21 @@ std::vector<std::string> Lines(const std::string& path)
     return lines;
 }
 
-// The server started with the arguments, taking connections on the port.
+// The server started with the arguments, once it says it listens on the port. Someone else taking
+// connections there is not enough: the port, free when chosen, may have gone to another test's server
+// meanwhile, and a server that cannot have it ends.
 bool StartServer(std::unique_ptr<kva_test::Process>& process, int port, const std::vector<std::string>& args)
 {
     process.reset(new kva_test::Process);
     if (!process->Start(args))
         return false;
+    const std::string ready = "listening " + std::to_string(port) + "\n";
     for (int i = 0; i < 1200; ++i) {
-        if (Accepts(port))
+        const std::string said = "\n" + process->OutputSoFar();
+        if (said.find("\n" + ready) != std::string::npos)
             return true;
+        if (process->Exited())
+            return false;
         usleep(50000);
     }
     return false;
@@ -68,17 +74,25 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
 {
     if (port == 0)
         m_bMoving = bMoving;
-    m_port = port ? port : socktest::FreePort(SOCK_STREAM);
-    if (!m_camera.empty()) {
-        std::vector<std::string> args = {
-            "/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/camera_server.py",
-            std::to_string(m_port)};
-        args.insert(args.end(), m_camera.begin(), m_camera.end());
-        return StartServer(m_process, m_port, args);
+    // A free port chosen here can be taken by another test before the server binds it: then a fresh one.
+    for (int attempt = 0; attempt < (port ? 1 : 5); ++attempt) {
+        m_port = port ? port : socktest::FreePort(SOCK_STREAM);
+        bool bStarted = false;
+        if (!m_camera.empty()) {
+            std::vector<std::string> args = {
+                "/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/camera_server.py",
+                std::to_string(m_port)};
+            args.insert(args.end(), m_camera.begin(), m_camera.end());
+            bStarted = StartServer(m_process, m_port, args);
+        } else {
+            bStarted = StartTsServer(
+                m_process, m_port, bShared,
+                m_bMoving ? std::vector<std::string>{"320", "240", "moving"} : std::vector<std::string>{});
+        }
+        if (bStarted)
+            return true;
     }
-    return StartTsServer(
-        m_process, m_port, bShared,
-        m_bMoving ? std::vector<std::string>{"320", "240", "moving"} : std::vector<std::string>{});
+    return false;
 }
 
 bool PtzCameraServer::Start(int nWidth, int nHeight)

@@ -209,6 +209,7 @@ TEST_F(DynEnvOnThePlatform, AnOnOffCommandSwitchesTheSimulatorsOutputAndTheTileF
     ControlOf(kLight)->click();
     EXPECT_FALSE(m_bDoorLocked);
     ASSERT_SOON_EQ(m_pes.Value(kLight), 0.0);
+    ASSERT_TRUE(m_pes.Role().WaitForCount(CFLMCDDevControlRequest::kOperation, 1, 60000));
     EXPECT_EQ(1, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation))
         << "the cancelled one sent nothing";
     ASSERT_SOON_EQ(ValueOf(kLight), QString("Off"));
@@ -569,7 +570,9 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     ASSERT_SOON_EQ(ValueOf(kLight), QString("Off"));
 
     // After the page's release the panel sends nothing: once the page is back, its panel's next command
-    // is the only one the server gets since.
+    // is the only one the server gets since. The server counts a command once its handler has switched
+    // the output (and reported it), so the count is awaited, not read beside the switched value.
+    ASSERT_TRUE(m_pes.Role().WaitForCount(CFLMCDDevControlRequest::kOperation, 1, 60000));
     const int nSent = m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation);
     m_page->UnInit();
     pPanel->ApplyButton()->click();
@@ -579,6 +582,7 @@ TEST_F(DynEnvOnThePlatform, SwitchesShowTheirStateBeforeTheyReportAndSwitchFromT
     m_page->LinkControl()->OptionBox()->setCurrentIndex(QDynEnvLinkCtrlClt::OPTION_ON);
     m_page->LinkControl()->ApplyButton()->click();
     ASSERT_SOON_EQ(m_pes.Value(kLight), 1.0);
+    ASSERT_TRUE(m_pes.Role().WaitForCount(CFLMCDDevControlRequest::kOperation, nSent + 1, 60000));
     EXPECT_EQ(nSent + 1, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
 }
 
