@@ -11,7 +11,8 @@ of the picture's height less 48 rows, centred (ffmpeg draws it once at start,
 10 fps). A query after the path (the platform's "?token=...")
 is accepted on every request, as the platform's media servers do: a small
 relay on PORT drops it before GStreamer's server, which listens on a port of
-its own, sees the request. Prints "listening PORT" and runs until killed.
+its own, sees the request. PORT 0 takes a free port (not with ptz). Prints
+"listening PORT" and runs until killed.
 """
 import os
 import subprocess

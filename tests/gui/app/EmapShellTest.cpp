@@ -117,7 +117,10 @@ protected:
         ASSERT_NE(nullptr, pModule);
         pPage = pModule->Page();
         ASSERT_NE(nullptr, pPage);
-        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady(); })) << pPage->PageUrl().toStdString();
+        // The page may call in before its plan has loaded; till then the loading
+        // notice covers the map and takes the clicks.
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }))
+            << pPage->PageUrl().toStdString() << ": " << pPage->StatusText().toStdString();
     }
 
     static QString Js(QEmapCtrl* pPage, const QString& strScript)

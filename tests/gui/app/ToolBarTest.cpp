@@ -28,6 +28,8 @@
 #include "gui/app/QKVAToolBar.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/support/TestPageServices.h"
 
@@ -303,10 +305,10 @@ TEST(ToolBarHelp, OpensTheGuideOfTheLanguage)
     };
     QStringList expected;
     for (const Case& c : cases) {
-        QFile ini(dir.ConfigFile("Localcfg.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QByteArray("[Language]\ntype=") + c.type + "\n");
-        ini.close();
+        // Set as the client sets it: a rewrite of the same size within the file's
+        // timestamp tick would leave the settings' shared cache unaware of it.
+        GXM::QIniSettings(GXM::QAppPaths::SettingsFile()).WriteString("Language", "type", c.type);
+        ASSERT_TRUE(dir.ReadConfig("Localcfg.ini").contains(QByteArray("type=") + c.type));
         pHelp->click();
         if (*c.file) {
             const QString strPath = dir.Path() + c.file;

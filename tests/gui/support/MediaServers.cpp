@@ -7,6 +7,7 @@
 
 #include <QColor>
 
+#include <cstdlib>
 #include <fstream>
 
 #include <arpa/inet.h>
@@ -36,19 +37,23 @@ std::vector<std::string> Lines(const std::string& path)
     return lines;
 }
 
-// The server started with the arguments, once it says it listens on the port. Someone else taking
-// connections there is not enough: the port, free when chosen, may have gone to another test's server
-// meanwhile, and a server that cannot have it ends.
-bool StartServer(std::unique_ptr<kva_test::Process>& process, int port, const std::vector<std::string>& args)
+// The server started with the arguments, once it says it listens on the port
+// ("listening PORT"; for port 0 it names the port it took). A port merely
+// taking connections may be another program's that took it first.
+bool StartServer(std::unique_ptr<kva_test::Process>& process, int& port, const std::vector<std::string>& args)
 {
     process.reset(new kva_test::Process);
     if (!process->Start(args))
         return false;
-    const std::string ready = "listening " + std::to_string(port) + "\n";
     for (int i = 0; i < 1200; ++i) {
-        const std::string said = "\n" + process->OutputSoFar();
-        if (said.find("\n" + ready) != std::string::npos)
-            return true;
+        const std::string out = process->OutputSoFar();
+        for (size_t at = out.find("listening "); at != std::string::npos; at = out.find("listening ", at + 1)) {
+            const int said = std::atoi(out.c_str() + at + 10);
+            if (said > 0 && (port == 0 || said == port)) {
+                port = said;
+                return Accepts(port);
+            }
+        }
         if (process->Exited())
             return false;
         usleep(50000);
@@ -56,8 +61,8 @@ bool StartServer(std::unique_ptr<kva_test::Process>& process, int port, const st
     return false;
 }
 
-// ts_rtsp_server.py on the port, taking connections.
-bool StartTsServer(std::unique_ptr<kva_test::Process>& process, int port, bool bShared,
+// ts_rtsp_server.py on the port (0: one it picks), taking connections.
+bool StartTsServer(std::unique_ptr<kva_test::Process>& process, int& port, bool bShared,
                    const std::vector<std::string>& mode)
 {
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
@@ -76,9 +81,11 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
         m_bMoving = bMoving;
     // A free port chosen here can be taken by another test before the server binds it: then a fresh one.
     for (int attempt = 0; attempt < (port ? 1 : 5); ++attempt) {
-        m_port = port ? port : socktest::FreePort(SOCK_STREAM);
+        m_port = port;
         bool bStarted = false;
         if (!m_camera.empty()) {
+            if (m_port == 0)
+                m_port = socktest::FreePort(SOCK_STREAM);
             std::vector<std::string> args = {
                 "/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/camera_server.py",
                 std::to_string(m_port)};
@@ -116,9 +123,9 @@ bool PtzCameraServer::Start(int nWidth, int nHeight)
 
 bool FisheyeCameraServer::Start(int nWidth, int nHeight)
 {
-    m_port = socktest::FreePort(SOCK_STREAM);
-    return m_port != 0 && StartTsServer(m_process, m_port, true,
-                                        {std::to_string(nWidth), std::to_string(nHeight), "fisheye"});
+    // Its picture takes seconds to draw before it listens: the port is its own pick.
+    m_port = 0;
+    return StartTsServer(m_process, m_port, true, {std::to_string(nWidth), std::to_string(nHeight), "fisheye"});
 }
 
 std::string PtzCameraServer::Ask(const std::string& question) const
