@@ -287,6 +287,11 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
     m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
     DynEnvListModel* pModel = m_page->ListModel();
     ASSERT_TRUE(ReportUntil([&] { return pModel->rowCount() >= 6; }, "pModel->rowCount() >= 6"));
+    // Every report sent is handled and the list's refresh it queued has run.
+    ASSERT_SOON_EQ(m_page->Album()->HandledMessages(), m_nSent);
+    bool bRefreshed = false;
+    QMetaObject::invokeMethod(pModel, [&] { bRefreshed = true; }, Qt::QueuedConnection);
+    ASSERT_SOON(bRefreshed);
     DynEnvDataReportListView* pTable = m_page->ListView();
     DynEnvDataReportDelegate* pDelegate = pTable->Delegate();
     QSignalSpy asked(pTable, &DynEnvDataReportListView::sgnDoActivedOption);
