@@ -125,7 +125,7 @@ protected:
         return live_test::WaitFor(
             [&] {
                 if (!since.isValid() || since.elapsed() >= 100) {
-                    m_pes.ReportAll();
+                    m_nSent += m_pes.ReportAll();
                     since.start();
                 }
                 return condition();
@@ -140,6 +140,7 @@ protected:
 
     QTranslator m_texts;
     bool m_bDoorLocked = false;
+    int m_nSent = 0;  // the reports ReportUntil had the server send
     platformsim::SimPowerEnv m_pes;
     std::unique_ptr<QDynamicEnvironmentCtrl> m_page;
 };
@@ -286,6 +287,11 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
     m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
     DynEnvListModel* pModel = m_page->ListModel();
     ASSERT_TRUE(ReportUntil([&] { return pModel->rowCount() >= 6; }, "pModel->rowCount() >= 6"));
+    // Every report sent is handled and the list's refresh it queued has run.
+    ASSERT_SOON_EQ(m_page->Album()->HandledMessages(), m_nSent);
+    bool bRefreshed = false;
+    QMetaObject::invokeMethod(pModel, [&] { bRefreshed = true; }, Qt::QueuedConnection);
+    ASSERT_SOON(bRefreshed);
     DynEnvDataReportListView* pTable = m_page->ListView();
     DynEnvDataReportDelegate* pDelegate = pTable->Delegate();
     QSignalSpy asked(pTable, &DynEnvDataReportListView::sgnDoActivedOption);
@@ -358,14 +364,24 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
     ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
                             "m_page->GridView()->TileCount() == 6"));
     for (int i = 0; i < 3; ++i)
-        m_pes.ReportAll();
-    // All in: whole rounds, the last of them through to its last sensor.
-    const char* kLastOfRound = "DEMO-ENV-01$10$0$5";
-    ASSERT_SOON(m_page->ListModel()->PageCount() > 0 && m_page->Album()->Store()->Count() % 6 == 0 &&
-                m_page->Album()->Store()->Count() >= 24 &&
-                std::abs(ValueOf(kLastOfRound).section(' ', 0, 0).toDouble() - m_pes.Value(kLastOfRound)) <
-                    0.051);
-    const int nReports = m_page->Album()->Store()->Count();
+        m_nSent += m_pes.ReportAll();
+    // All in: every report the server sent stored and counted in the pies shown.
+    const int nReports = m_nSent;
+    ASSERT_EQ(0, nReports % 6) << "whole rounds";
+    auto shownTotal = [&](QSensorStateWgt* pWgt) {
+        const QString text = pWgt->CountText();
+        return text.section('(', 1).section('/', 0, 0).toInt() + text.section('/', 1).section(')', 0, 0).toInt();
+    };
+    auto typesTotal = [&] {
+        int n = 0;
+        for (int type = DYN_TYPE_TEMPERATURE; type <= DYN_TYPE_OTHERS; ++type)
+            n += shownTotal(pBoard->PieOfType(type));
+        return n;
+    };
+    ASSERT_SOON_EQ(m_page->Album()->Store()->Count(), nReports);
+    ASSERT_SOON_EQ(shownTotal(pAll), nReports);
+    ASSERT_SOON_EQ(typesTotal(), nReports);
+    ASSERT_GT(m_page->ListModel()->PageCount(), 0);
     const int nRounds = nReports / 6;
     // The temperature is always in alarm, the humidity never.
     EXPECT_EQ(QString("(%1/0)").arg(nRounds), pTemp->CountText());
