@@ -101,9 +101,19 @@ TEST_F(SchemeSimTest, SavedSchemeIsStoredAsItsDocumentsAndNamedFromTheOrganisati
     ASSERT_EQ(0, config.Read(text.data(), text.size()));
     EXPECT_EQ(3u, data.enables.size());
 
+    // The sources are named from the organisation, which the device component may
+    // still be reading after the log-in: applied again until it knows them.
     AlarmScheme_t back;
-    ApplySchemeConfig(config, back);
-    ASSERT_EQ(0, ApplySchemeDocument(data, config, DeviceInfo(), back));
+    int nApplied = -1;
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            back = AlarmScheme_t();
+            ApplySchemeConfig(config, back);
+            nApplied = ApplySchemeDocument(data, config, DeviceInfo(), back);
+            return nApplied == 0 && !back.sources.empty();
+        },
+        60000))
+        << "result " << nApplied;
     EXPECT_EQ(scheme.schemeId, back.schemeId);
     EXPECT_EQ(3, back.defaultLevel);
     ASSERT_EQ(2u, back.sources.size());  // the unknown device is left out
