@@ -61,9 +61,10 @@ TEST_F(SchemeLinkPresetSim, LinkedCamerasShowTheirPresetsOnceTheCameraHasAnswere
     gone.prePoint = 9;
     gone.deviceId = "DEMO-IPC-01$1$0$0";
     m_page->LoadLinkVideo({gate, gone});
-    // Drawn at once, before any answer: the component has no presets yet.
+    // Drawn at once, before any answer, with what the component holds so far:
+    // nothing, or the presets an earlier query of the dome brought.
     ASSERT_EQ(2, m_page->Model()->rowCount());
-    EXPECT_EQ("No", Preset(0).toStdString());
+    EXPECT_TRUE(Preset(0) == "No" || Preset(0) == "3 Gate") << Preset(0).toStdString();
     EXPECT_EQ(2, m_page->PendingPresetAnswers());
     ASSERT_TRUE(live_test::WaitFor([&] { return m_page->PendingPresetAnswers() == 0; }))
         << "every query is answered, a camera without presets too";
