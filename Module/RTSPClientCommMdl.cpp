@@ -612,16 +612,20 @@ int32_t CRTSPClientCommMdl::OnSetParameter(int32_t, int32_t, CRTSPPdu*)
     return 0;
 }
 
+bool CRTSPClientCommMdl::TakeKeepAliveAnswer(int32_t cseq)
+{
+    uint32_t keepAlive = static_cast<uint32_t>(cseq);
+    return keepAlive != 0 && m_nKeepAliveCSeq.compare_exchange_strong(keepAlive, 0);
+}
+
 int32_t CRTSPClientCommMdl::OnMessage(int32_t, int32_t, CRTSPPdu* unit)
 {
     if (!unit || unit->GetMessageKind() != HTTP_MESSAGE_RESPONSE)
         return 0;
     auto* answer = static_cast<HTTPResponse*>(unit->GetMessage());
     int cseq = atoi(answer->m_szCSeq);
-    // Whatever its status, an answer to the keep-alive shows a server that serves. No lock here: the
-    // client calls in holding its own, which others take under m_mutex.
-    uint32_t keepAlive = static_cast<uint32_t>(cseq);
-    if (keepAlive != 0 && m_nKeepAliveCSeq.compare_exchange_strong(keepAlive, 0))
+    // Whatever its status, an answer to the keep-alive shows a server that serves.
+    if (TakeKeepAliveAnswer(cseq))
         return 0;
     wbl::DRefPtr<RWSDKMessage> waiting;
     if (PopWaitingMsg(cseq, waiting) != 0 || !waiting)
@@ -657,8 +661,7 @@ int32_t CRTSPClientCommMdl::OnMessage(int32_t, int32_t, CRTSPPdu* unit)
 int32_t CRTSPClientCommMdl::OnRefusedAnswer(int32_t, int32_t, int32_t cseq)
 {
     // Any answer to the keep-alive shows a server that serves.
-    uint32_t keepAlive = static_cast<uint32_t>(cseq);
-    if (keepAlive != 0 && m_nKeepAliveCSeq.compare_exchange_strong(keepAlive, 0))
+    if (TakeKeepAliveAnswer(cseq))
         return 0;
     wbl::DRefPtr<RWSDKMessage> waiting;
     if (PopWaitingMsg(cseq, waiting) != 0 || !waiting)

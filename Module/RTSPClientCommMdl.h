@@ -91,6 +91,10 @@ protected:
     int DealWithOneMsg(RWSDKMessage* msg) override;
 
 private:
+    // True when cseq is the keep-alive's, now answered. Lock free: the client
+    // calls in holding its own lock, which others take under m_mutex.
+    bool TakeKeepAliveAnswer(int32_t cseq);
+
     // What a connection attempt reads (copied under m_mutex) and what it found.
     struct ConnectPlan {
         std::string hosts[kAddrCount];
