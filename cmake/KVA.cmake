@@ -382,7 +382,7 @@ function(kva_fuzz target)
     file(MAKE_DIRECTORY ${work})
     add_test(NAME fuzz.${target}
       COMMAND ${target} -runs=${A_RUNS} -max_total_time=${KVA_FUZZ_SECONDS} -rss_limit_mb=2048 ${work} ${A_CORPUS})
-    set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 120 LABELS fuzz)
+    set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 120 LABELS fuzz RESOURCE_GROUPS "cpu:1")
   endif()
 endfunction()
 
