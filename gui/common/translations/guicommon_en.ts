@@ -2640,6 +2640,10 @@
             <translation>PTZ 3D positioning</translation>
         </message>
         <message>
+            <source>CMS visit DB failed!</source>
+            <translation>The cruise was not saved: the platform could not write its database.</translation>
+        </message>
+        <message>
             <source>PTZ is locked by user: </source>
             <translation>The PTZ is locked by the user </translation>
         </message>
@@ -3530,6 +3534,10 @@
         <message>
             <source>Upload Pic Success</source>
             <translation>The picture was uploaded.</translation>
+        </message>
+        <message>
+            <source>Continue Capture Pic Succeed</source>
+            <translation>The series of pictures was taken.</translation>
         </message>
         <message>
             <source>Continue Capture Pic failed</source>

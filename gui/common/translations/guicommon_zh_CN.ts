@@ -2640,6 +2640,10 @@
             <translation>云台三维定位</translation>
         </message>
         <message>
+            <source>CMS visit DB failed!</source>
+            <translation>CMS访问数据库失败！</translation>
+        </message>
+        <message>
             <source>PTZ is locked by user: </source>
             <translation>云台已被以下用户锁定：</translation>
         </message>
@@ -3530,6 +3534,10 @@
         <message>
             <source>Upload Pic Success</source>
             <translation>图片已上传</translation>
+        </message>
+        <message>
+            <source>Continue Capture Pic Succeed</source>
+            <translation>连续抓图成功</translation>
         </message>
         <message>
             <source>Continue Capture Pic failed</source>

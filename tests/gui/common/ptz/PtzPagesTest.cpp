@@ -165,6 +165,19 @@ TEST_F(PtzPages, ALockByAnotherUserIsShownInTheProgramsNoticeWindow)
     EXPECT_EQ("PTZ is locked by user: alice", pNotice->CurrentText());
 }
 
+// Of a cruise command's answers only the platform's database failure is told, in the notice window.
+TEST_F(PtzPages, ACruiseTheDatabaseCouldNotSaveIsTold)
+{
+    TakeSteerableCamera();
+    EXPECT_EQ(0, m_pPanel->OnCruiseOperResult("any", 1, 5));
+    EXPECT_TRUE(m_services->NoticeWindow() == nullptr || !m_services->NoticeWindow()->isVisible());
+    EXPECT_EQ(0, m_pPanel->OnCruiseOperResult("any", 1, 1000530));
+    GXM::QNotifyDlg* pNotice = m_services->NoticeWindow();
+    ASSERT_NE(nullptr, pNotice);
+    EXPECT_TRUE(pNotice->isVisible());
+    EXPECT_EQ("CMS visit DB failed!", pNotice->CurrentText());
+}
+
 TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnswers)
 {
     TakeSteerableCamera();
