@@ -517,6 +517,29 @@ TEST_F(PtzPages, TheCruisePageIsEnabledByTheCellsStreamKind)
     }
 }
 
+// Each cruise button pressed with no cruise chosen says so, in its own words, and sends nothing.
+TEST_F(PtzPages, TheCruiseButtonsWithNoCruiseChosenSayWhatIsMissing)
+{
+    TakeSteerableCamera();
+    GXM::QCruiseTabwndDlg* pPage = m_pPanel->CruisePage();
+    ASSERT_GT(pPage->CruiseCombo()->count(), 0);
+    pPage->CruiseCombo()->setCurrentIndex(-1);
+    Sent();
+    const struct {
+        const char* pszButton;
+        const char* pszText;
+    } cases[] = {{"m_btnCruiseTabWndModify", "please seclet one"},
+                 {"m_btnCruiseTabWndStart", "please select one"},
+                 {"m_btnCruiseTabWndStop", "please select one"},
+                 {"m_btnCruiseTabWndDel", "please select one!"}};
+    for (const auto& c : cases) {
+        m_boxes.clear();
+        pPage->findChild<QPushButton*>(c.pszButton)->click();
+        EXPECT_EQ(m_boxes, QStringList{c.pszText}) << c.pszButton;
+    }
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
 {
     TakeSteerableCamera();
