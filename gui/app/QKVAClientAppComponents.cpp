@@ -17,6 +17,7 @@
 #include "client/media/CTalkStreamInstance.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QTalkAudioSettings.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -114,6 +115,8 @@ bool QKVAClientAppComponents::Create(RWSdk::IRWSDKEntity* pEntity, CLoginOperati
         if (m_pTalk == nullptr)
             return Failed("talk stream");
         m_pTalk->Init(pEntity);
+        // The parameters last chosen, for a talk started before the talk page opens.
+        QTalkAudioSettings::Load(m_pTalk);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -368,7 +369,7 @@ int QLinkVideoPopup::SwitchTalk()
         if (!dlg.Ask())
             return refuse(nullptr);
         dlg.GetParam(nRate, nBits, nAudioType);
-        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+        QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
     }
     const int nSession =
         m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);

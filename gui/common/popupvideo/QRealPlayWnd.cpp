@@ -12,6 +12,7 @@
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
@@ -1168,7 +1169,7 @@ int QRealPlayWnd::SwitchTalk(int nCell)
         if (!dlg.Ask())
             return 0;
         dlg.GetParam(nRate, nBits, nAudioType);
-        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+        QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
     }
     const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,
                                             m_pRender->GetDataCallback(), m_pRender, m_nKey);

@@ -212,7 +212,7 @@ void QCruiseTabwndDlg::OnBnClickedModify()
 {
     if (!Ready() || m_bRunning)
         return;
-    const int nNumber = SelectedCruise("please select one!");
+    const int nNumber = SelectedCruise(QT_TRANSLATE_NOOP("QObject", "please seclet one"));
     if (nNumber < 0)
         return;
     QCruiseSetDlg* pDlg = m_pCtrl->CreateCruiseSetDlg();
@@ -340,7 +340,7 @@ int QCruiseTabwndDlg::SelectedCruise(const char* pszUnselected)
     if (!Ready())
         return -1;
     if (m_pCombo->count() == 0) {
-        Inform("current no cruise");
+        Inform(QT_TRANSLATE_NOOP("QObject", "current no cruise"));
         return -1;
     }
     const int nNumber = NumberOf(m_pCombo->currentIndex());
@@ -351,14 +351,14 @@ int QCruiseTabwndDlg::SelectedCruise(const char* pszUnselected)
 
 void QCruiseTabwndDlg::OnBnClickedStart()
 {
-    const int nNumber = SelectedCruise("please select one");
+    const int nNumber = SelectedCruise(QT_TRANSLATE_NOOP("QObject", "please select one"));
     if (nNumber >= 0)
         Start(nNumber);
 }
 
 void QCruiseTabwndDlg::OnBnClickedStop()
 {
-    const int nNumber = SelectedCruise("please select one");
+    const int nNumber = SelectedCruise(QT_TRANSLATE_NOOP("QObject", "please select one"));
     if (nNumber >= 0)
         Stop(nNumber);
 }
@@ -375,7 +375,7 @@ void QCruiseTabwndDlg::OnBnClickedDel()
     if (nNumber < 0)
         return;
     if (m_bRunning)
-        return Inform("Curise is running, can not delete curise!");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "Curise is running, can not delete curise!"));
     if (ShowMessageBoxEx(m_pCtrl, QObject::tr("Are you sure to delete this cruise?"), 3) != 1)
         return;
     PtzCruise cruise;
@@ -393,7 +393,7 @@ int QCruiseTabwndDlg::DoCruiseCmd(int nCmd, int, int nValue)
     switch (nCmd) {
         case 24: {
             if (FindCruise(nValue, cruise) != 0) {
-                Inform("Can not find current cruise!");
+                Inform(QT_TRANSLATE_NOOP("QObject", "Can not find current cruise!"));
                 return -1;
             }
             const int nIndex = IndexOf(nValue);
@@ -407,7 +407,7 @@ int QCruiseTabwndDlg::DoCruiseCmd(int nCmd, int, int nValue)
             return 0;
         case 28:
             if (m_bRunning) {
-                Inform("Curise is running, can not delete curise!");
+                Inform(QT_TRANSLATE_NOOP("QObject", "Curise is running, can not delete curise!"));
                 return -1;
             }
             if (FindCruise(nValue, cruise) == 0)

@@ -98,7 +98,7 @@ void QPreSetPosDlg::OnBnClickedOk()
     bool bOk = false;
     const int nNumber = strNumber.toInt(&bOk, 10);
     if (!bOk || nNumber < 1 || nNumber > 255)
-        return Inform("the range of prepoint is 1-255!");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "the range of prepoint is 1-255!"));
     if (PtzNames::HasForbiddenChar(strName))
         return Inform("prepoint name no support of %&\\<>'\"");
     if (strName.size() > kMaxNameLength)

@@ -179,13 +179,13 @@ void QPresetposTabwndDlg::OnBnClickedLocate()
     if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (m_points.empty())
-        return Inform("current no preset point");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "current no preset point"));
     if (CruiseRuns())
-        return Inform("Cruise is running,can't goto prepoint");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "Cruise is running,can't goto prepoint"));
     int nNumber = 0;
     QString strName;
     if (!SplitEntry(m_pCombo->currentIndex(), nNumber, strName))
-        return Inform("please choose one!");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "please choose one!"));
     GotoPreset(nNumber, strName);
 }
 
@@ -209,7 +209,7 @@ void QPresetposTabwndDlg::OnBnClickedAdd()
     if (m_pCtrl == nullptr)
         return;
     if (CruiseRuns())
-        return Inform("Cruise is running,can't add prepoint");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "Cruise is running,can't add prepoint"));
     QPreSetPosDlg* pDlg = m_pCtrl->GetPreSetPosDlg();
     pDlg->show();
     pDlg->raise();
@@ -247,15 +247,15 @@ void QPresetposTabwndDlg::OnBnClickedDel()
     if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->GetCameraId().empty())
         return;
     if (m_points.empty())
-        return Inform("current no preset point");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "current no preset point"));
     int nNumber = 0;
     QString strName;
     if (!SplitEntry(m_pCombo->currentIndex(), nNumber, strName)) {
         m_pCombo->setCurrentIndex(-1);
-        return Inform("please select one item");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "please select one item"));
     }
     if (CruiseRuns())
-        return Inform("Cruise is running,can't delete prepoint");
+        return Inform(QT_TRANSLATE_NOOP("QObject", "Cruise is running,can't delete prepoint"));
     if (ShowMessageBoxEx(m_pCtrl, QObject::tr("Are you sure to delete this prepoint?"), 3) != 1)
         return;
     DeletePreset(nNumber, strName);
@@ -270,15 +270,15 @@ int QPresetposTabwndDlg::DoPresetCmd(int nCmd, int, int nValue)
     switch (nCmd) {
         case 17:
             if (m_points.empty()) {
-                Inform("current no preset point");
+                Inform(QT_TRANSLATE_NOOP("QObject", "current no preset point"));
                 return -1;
             }
             if (CruiseRuns()) {
-                Inform("Cruise is running,can't goto prepoint");
+                Inform(QT_TRANSLATE_NOOP("QObject", "Cruise is running,can't goto prepoint"));
                 return -1;
             }
             if (FindPresetPos(nValue, point) != 0) {
-                Inform("Can't find the prepoint!");
+                Inform(QT_TRANSLATE_NOOP("QObject", "Can't find the prepoint!"));
                 return -1;
             }
             for (size_t i = 0; i < m_points.size(); ++i)
@@ -291,12 +291,12 @@ int QPresetposTabwndDlg::DoPresetCmd(int nCmd, int, int nValue)
         case 18:
         case 19:
             if (CruiseRuns()) {
-                Inform(nCmd == 18 ? "Cruise is running,can't add prepoint"
-                                  : "Cruise is running,can't delete prepoint");
+                Inform(nCmd == 18 ? QT_TRANSLATE_NOOP("QObject", "Cruise is running,can't add prepoint")
+                                  : QT_TRANSLATE_NOOP("QObject", "Cruise is running,can't delete prepoint"));
                 return -1;
             }
             if (nValue < 1 || nValue > 255) {
-                Inform("the range of prepoint is 1-255!");
+                Inform(QT_TRANSLATE_NOOP("QObject", "the range of prepoint is 1-255!"));
                 return -1;
             }
             if (nCmd == 18)

@@ -138,6 +138,8 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
         Qt::DirectConnection);
     connect(m_pListener, &QPtzListener::sgnPrepointOperResult, this, &QPtzCtrl::OnPrepointOperResult,
             Qt::QueuedConnection);
+    connect(m_pListener, &QPtzListener::sgnCruiseOperResult, this, &QPtzCtrl::OnCruiseOperResult,
+            Qt::QueuedConnection);
     LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
     DisablePtzCtrl(true);
 }

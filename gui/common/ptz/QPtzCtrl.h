@@ -136,6 +136,8 @@ public slots:
     int OnRightGrabed(const QString& strCameraId, const QString& strChannelName, const QString& strUser);
     void OnPtzAutoUnlock(const QString& strCameraId);
     int OnLockedByUser(const QString& strUser);
+    // A cruise command's answer: only the platform's database failure is told.
+    int OnCruiseOperResult(const QString& strCameraId, int nOper, int nResult);
     // Device answers: each one the page asked for is handed on once, as a copy.
     void OnDealDeviceOperationResult(int nKind, int nResult);
     void OnShowDeviceInfo(const GXM::DeviceInfoMsg_s& info, int nResult);

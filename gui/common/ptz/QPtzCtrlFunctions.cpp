@@ -224,11 +224,11 @@ bool QPtzCtrl::CanStartPtzFunc(int nKind)
         return true;
     const char* pszWhy = nullptr;
     if (it->bCruise)
-        pszWhy = nKind == 1 ? nullptr : "ptz cruise is running!";
+        pszWhy = nKind == 1 ? nullptr : QT_TRANSLATE_NOOP("QObject", "ptz cruise is running!");
     else if (it->bLineScan)
-        pszWhy = nKind == 3 ? nullptr : "ptz line scan is running!";
+        pszWhy = nKind == 3 ? nullptr : QT_TRANSLATE_NOOP("QObject", "ptz line scan is running!");
     else if (it->bTrack && nKind != 5)
-        pszWhy = "ptz points is running!";
+        pszWhy = QT_TRANSLATE_NOOP("QObject", "ptz points is running!");
     if (pszWhy == nullptr)
         return true;
     ShowNotifyMsg(QObject::tr(pszWhy));

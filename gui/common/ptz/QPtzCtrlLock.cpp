@@ -137,4 +137,13 @@ int QPtzCtrl::OnLockedByUser(const QString& strUser)
     return 0;
 }
 
+int QPtzCtrl::OnCruiseOperResult(const QString&, int, int nResult)
+{
+    // An occupied camera is told through OnLockedByUser.
+    constexpr int kCmsDatabaseFailed = 1000530;
+    if (nResult == kCmsDatabaseFailed)
+        ShowNotifyMsg(QObject::tr("CMS visit DB failed!"));
+    return 0;
+}
+
 }  // namespace GXM

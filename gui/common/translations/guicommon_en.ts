@@ -2640,6 +2640,74 @@
             <translation>PTZ 3D positioning</translation>
         </message>
         <message>
+            <source>CMS visit DB failed!</source>
+            <translation>The cruise was not saved: the platform could not write its database.</translation>
+        </message>
+        <message>
+            <source>Can not find current cruise!</source>
+            <translation>The current cruise cannot be found.</translation>
+        </message>
+        <message>
+            <source>Can't find the prepoint!</source>
+            <translation>The preset cannot be found.</translation>
+        </message>
+        <message>
+            <source>Cruise is running,can't add prepoint</source>
+            <translation>A cruise is running: presets cannot be added now.</translation>
+        </message>
+        <message>
+            <source>Cruise is running,can't delete prepoint</source>
+            <translation>A cruise is running: presets cannot be deleted now.</translation>
+        </message>
+        <message>
+            <source>Cruise is running,can't goto prepoint</source>
+            <translation>A cruise is running: the camera cannot go to a preset now.</translation>
+        </message>
+        <message>
+            <source>Curise is running, can not delete curise!</source>
+            <translation>The cruise is running: stop it before deleting it.</translation>
+        </message>
+        <message>
+            <source>current no cruise</source>
+            <translation>There is no cruise yet.</translation>
+        </message>
+        <message>
+            <source>current no preset point</source>
+            <translation>There is no preset yet.</translation>
+        </message>
+        <message>
+            <source>please choose one!</source>
+            <translation>Select a preset first.</translation>
+        </message>
+        <message>
+            <source>please select one</source>
+            <translation>Select a cruise first.</translation>
+        </message>
+        <message>
+            <source>please seclet one</source>
+            <translation>Select the cruise to modify first.</translation>
+        </message>
+        <message>
+            <source>please select one item</source>
+            <translation>Select a preset first.</translation>
+        </message>
+        <message>
+            <source>ptz cruise is running!</source>
+            <translation>A cruise is running on this camera.</translation>
+        </message>
+        <message>
+            <source>ptz line scan is running!</source>
+            <translation>A line scan is running on this camera.</translation>
+        </message>
+        <message>
+            <source>ptz points is running!</source>
+            <translation>A track is running on this camera.</translation>
+        </message>
+        <message>
+            <source>the range of prepoint is 1-255!</source>
+            <translation>The preset number must be between 1 and 255.</translation>
+        </message>
+        <message>
             <source>PTZ is locked by user: </source>
             <translation>The PTZ is locked by the user </translation>
         </message>
@@ -3530,6 +3598,10 @@
         <message>
             <source>Upload Pic Success</source>
             <translation>The picture was uploaded.</translation>
+        </message>
+        <message>
+            <source>Continue Capture Pic Succeed</source>
+            <translation>The series of pictures was taken.</translation>
         </message>
         <message>
             <source>Continue Capture Pic failed</source>

@@ -2640,6 +2640,74 @@
             <translation>云台三维定位</translation>
         </message>
         <message>
+            <source>CMS visit DB failed!</source>
+            <translation>CMS访问数据库失败！</translation>
+        </message>
+        <message>
+            <source>Can not find current cruise!</source>
+            <translation>找不到当前巡航！</translation>
+        </message>
+        <message>
+            <source>Can't find the prepoint!</source>
+            <translation>找不到该预置点！</translation>
+        </message>
+        <message>
+            <source>Cruise is running,can't add prepoint</source>
+            <translation>巡航正在运行，不能添加预置点</translation>
+        </message>
+        <message>
+            <source>Cruise is running,can't delete prepoint</source>
+            <translation>巡航正在运行，不能删除预置点</translation>
+        </message>
+        <message>
+            <source>Cruise is running,can't goto prepoint</source>
+            <translation>巡航正在运行，不能转到预置点</translation>
+        </message>
+        <message>
+            <source>Curise is running, can not delete curise!</source>
+            <translation>巡航正在运行，不能删除巡航！</translation>
+        </message>
+        <message>
+            <source>current no cruise</source>
+            <translation>当前没有巡航</translation>
+        </message>
+        <message>
+            <source>current no preset point</source>
+            <translation>当前没有预置点</translation>
+        </message>
+        <message>
+            <source>please choose one!</source>
+            <translation>请选择一个！</translation>
+        </message>
+        <message>
+            <source>please select one</source>
+            <translation>请选择一个</translation>
+        </message>
+        <message>
+            <source>please seclet one</source>
+            <translation>请选择一个要修改的巡航</translation>
+        </message>
+        <message>
+            <source>please select one item</source>
+            <translation>请选择一项</translation>
+        </message>
+        <message>
+            <source>ptz cruise is running!</source>
+            <translation>云台巡航正在运行！</translation>
+        </message>
+        <message>
+            <source>ptz line scan is running!</source>
+            <translation>云台线扫正在运行！</translation>
+        </message>
+        <message>
+            <source>ptz points is running!</source>
+            <translation>云台轨迹正在运行！</translation>
+        </message>
+        <message>
+            <source>the range of prepoint is 1-255!</source>
+            <translation>预置点范围为1-255！</translation>
+        </message>
+        <message>
             <source>PTZ is locked by user: </source>
             <translation>云台已被以下用户锁定：</translation>
         </message>
@@ -3530,6 +3598,10 @@
         <message>
             <source>Upload Pic Success</source>
             <translation>图片已上传</translation>
+        </message>
+        <message>
+            <source>Continue Capture Pic Succeed</source>
+            <translation>连续抓图成功</translation>
         </message>
         <message>
             <source>Continue Capture Pic failed</source>

@@ -531,6 +531,8 @@ void QSnapPic::OnMultiCaptureResult(int, GXM::PicAccess_Ret_e eResult)
     SetMultiSnapingValue();
     if (eResult != PicAccess_Ret_Success)
         emit sgnPictureFailed(QString(), QObject::tr("Continue Capture Pic failed"));
+    else
+        emit sgnShowNotifyText(QObject::tr("Continue Capture Pic Succeed"));
 }
 
 void QSnapPic::SetMultiSnapingValue()

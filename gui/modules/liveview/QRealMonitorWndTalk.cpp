@@ -10,6 +10,7 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -170,7 +171,7 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
             return -1;
         }
         dlg.GetParam(nRate, nBits, nAudioType);
-        m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
+        QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
     }
 
     const int nSession = m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(),

@@ -132,7 +132,7 @@ void QResBaseViewWidget::SetThumb(const QImage& image)
         m_item.bMissing = true;
         m_pResWnd->ClearThumb();
     } else {
-        m_pResWnd->SetThumb(image);
+        m_pResWnd->SetThumb(image, m_item.kind == QLocalResItem::Picture ? m_item.Path() : QString());
     }
     UpdateState();
 }

@@ -1,31 +1,60 @@
 #include "gui/modules/localres/QResWnd.h"
 
+#include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/modules/localres/QResThumbLoader.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace GXM {
 
 QResWnd::QResWnd(int nWidgetId, QWidget* pParent) : QWidget(pParent), m_nWidgetId(nWidgetId)
 {
     setObjectName("QResWnd");
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
+    m_pRules = new QIvsPicRuleDrawer(this);
     // The file is read from the event loop, after the caller's own work.
     connect(this, &QResWnd::sgnSetPixmap, this, &QResWnd::OnSetPixmap, Qt::QueuedConnection);
 }
 
-void QResWnd::SetThumb(const QImage& image)
+QResWnd::~QResWnd()
+{
+    QPixmapCache::clear();
+}
+
+void QResWnd::SetThumb(const QImage& image, const QString& strRulesOf)
 {
     m_picture = QPixmap::fromImage(image);
+    QPixmapCache::clear();
+    if (m_picture.isNull() || strRulesOf.isEmpty())
+        m_pRules->Clear();
+    else
+        LoadRules(strRulesOf);
     update();
 }
 
 void QResWnd::ClearThumb()
 {
     m_picture = QPixmap();
+    m_pRules->Clear();
+    QPixmapCache::clear();
     update();
+}
+
+void QResWnd::LoadRules(const QString& strPath)
+{
+    // The rules a camera stored after the picture's own bytes; a plain picture has none.
+    if (m_pRules->LoadPicture(QFile::encodeName(strPath).constData()) != 0)
+        m_pRules->Clear();
+}
+
+bool QResWnd::HasRules() const
+{
+    return m_pRules->HasPicture() && m_pRules->HasRuleRecord();
 }
 
 void QResWnd::OnSetPixmap(const QString& strPath, bool bScaled)
@@ -33,12 +62,14 @@ void QResWnd::OnSetPixmap(const QString& strPath, bool bScaled)
     if (strPath.isEmpty())
         return;
     m_strPath = strPath;
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
     const QImage image = bScaled ? QResThumbLoader::ReadScaled(strPath, size()) : QImage(strPath);
-    SetThumb(image);
+    SetThumb(image, strPath);
 }
 
 void QResWnd::SetText(const QString& strText)
 {
+    QPixmapCache::clear();
     if (strText == m_strText)
         return;
     m_strText = strText;
@@ -71,6 +102,8 @@ void QResWnd::paintEvent(QPaintEvent*)
                            inner.center().y() - size.height() / 2 + 1, size.width(), size.height());
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !bFits);
         painter.drawPixmap(target, m_picture);
+        if (HasRules())
+            m_pRules->DrawRules(&painter, target.left(), target.top(), target.right(), target.bottom(), nullptr);
     } else {
         painter.setPen(QSkinPalette::Color(QSkinPalette::Border));
         painter.drawRect(inner.adjusted(0, 0, -1, -1));
@@ -98,6 +131,7 @@ void QResWnd::paintEvent(QPaintEvent*)
             painter.drawText(text, nFlags, m_strText);
         }
     }
+    QPixmapCache::clear();
 }
 
 QFont QResWnd::CaptionFont(int nHeight)

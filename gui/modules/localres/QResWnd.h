@@ -6,14 +6,18 @@
 
 namespace GXM {
 
+class QIvsPicRuleDrawer;
+
 // The picture area of a resource cell: draws the thumbnail, or a box with a
 // caption when there is none, and reports the clicks on it.
 class QResWnd : public QWidget {
     Q_OBJECT
 public:
     explicit QResWnd(int nWidgetId, QWidget* pParent = nullptr);
+    ~QResWnd() override;
     int WidgetId() const { return m_nWidgetId; }
-    void SetThumb(const QImage& image);
+    // strRulesOf: the picture file whose intelligent-video rules are drawn over it.
+    void SetThumb(const QImage& image, const QString& strRulesOf = QString());
     void ClearThumb();
     bool HasThumb() const { return !m_picture.isNull(); }
     // A caption drawn over the box while there is no picture; empty: none.
@@ -24,6 +28,10 @@ public:
     void SetWarning(bool bOn);
     // The font a caption is drawn in over an area of that height.
     static QFont CaptionFont(int nHeight);
+    // The thumbnails are the program's largest pictures: Qt's shared pixmap
+    // cache is kept to this many kilobytes and emptied after each of them.
+    static constexpr int kPixmapCacheKb = 1;
+    bool HasRules() const;
 
 signals:
     // Widget id, position in the area, Ctrl held.
@@ -43,7 +51,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
 private:
+    void LoadRules(const QString& strPath);
+
     int m_nWidgetId;
+    QIvsPicRuleDrawer* m_pRules = nullptr;
     QString m_strText;
     QString m_strPath;
     QPixmap m_picture;

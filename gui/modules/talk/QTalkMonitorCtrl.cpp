@@ -29,6 +29,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
@@ -78,7 +79,6 @@ constexpr int kResultOtherParameters = 17;
 // The device talks already.
 constexpr int kResultDeviceTalking = 1000427;
 // The user's file of the talk's audio parameters.
-const char kTalkAudioFile[] = "TalkAudio.ini";
 
 QString AudioTypeName(int nType)
 {
@@ -666,41 +666,12 @@ int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* p
 
 void QTalkMonitorCtrl::SetTalkAudio(int nAudioType, int nBits, int nRate)
 {
-    if (!m_pTalk)
-        return;
-    m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
-    QSettings settings(QAppPaths::ConfigFile(QString::fromLatin1(kTalkAudioFile)), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("TalkAudio"));
-    settings.setValue(QStringLiteral("AudioType"), nAudioType);
-    settings.setValue(QStringLiteral("BitsPerSample"), nBits);
-    settings.setValue(QStringLiteral("SampleRate"), nRate);
-    settings.endGroup();
-    settings.sync();
+    QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
 }
 
 void QTalkMonitorCtrl::LoadTalkAudio()
 {
-    const QString strFile = QAppPaths::ConfigFile(QString::fromLatin1(kTalkAudioFile));
-    if (!m_pTalk || !QFileInfo::exists(strFile))
-        return;
-    QSettings settings(strFile, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("TalkAudio"));
-    bool bType = false;
-    bool bBits = false;
-    bool bRate = false;
-    const int nType = settings.value(QStringLiteral("AudioType")).toInt(&bType);
-    const int nBits = settings.value(QStringLiteral("BitsPerSample")).toInt(&bBits);
-    const int nRate = settings.value(QStringLiteral("SampleRate")).toInt(&bRate);
-    // Only what the parameter dialog offers; anything else leaves the component's defaults.
-    static const int kTypes[] = {0, 1, 2, 3, 4, 5, 101};
-    static const int kRates[] = {8000, 16000, 48000, 8192};
-    if (!bType || !bBits || !bRate || std::find(std::begin(kTypes), std::end(kTypes), nType) == std::end(kTypes) ||
-        (nBits != 8 && nBits != 16) || std::find(std::begin(kRates), std::end(kRates), nRate) == std::end(kRates)) {
-        WBL_LOG("TalkMonitor", wbl::DPrintLog::LEVEL_ERROR, "talk audio settings in %s ignored",
-                strFile.toLocal8Bit().constData());
-        return;
-    }
-    m_pTalk->SetDefaultMediaTran(1, nType, nBits, nRate);
+    QTalkAudioSettings::Load(m_pTalk);
 }
 
 void QTalkMonitorCtrl::InitTalkTree()
@@ -1105,7 +1076,9 @@ int QTalkMonitorCtrl::StopTalk()
     const bool bTalking = m_bTalking;
     if (m_strDevice.empty() || !m_pTalk)
         return -1;
-    EndTalk(bTalking ? tr("Succeed to close SoundTalk") : QString());
+    EndTalk(QString());
+    // The platform's answer to the stop says whether the device closed it.
+    m_bStopNotice = bTalking;
     return 0;
 }
 
@@ -1113,6 +1086,7 @@ void QTalkMonitorCtrl::EndTalk(const QString& strNotice)
 {
     if (m_strDevice.empty() || !m_pTalk)
         return;
+    m_bStopNotice = false;
     ReleasePort();
     m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
     m_strStopping = m_strDevice;
@@ -1127,10 +1101,14 @@ void QTalkMonitorCtrl::EndTalk(const QString& strNotice)
         emit sgnShowNotifyDlg(strNotice);
 }
 
-void QTalkMonitorCtrl::OnStopTalkResult(int, QString strDevice, long)
+void QTalkMonitorCtrl::OnStopTalkResult(int nResult, QString strDevice, long)
 {
-    if (strDevice.toStdString() == m_strStopping)
+    if (!m_strStopping.empty() && strDevice.toStdString() == m_strStopping) {
         m_strStopping.clear();
+        if (m_bStopNotice)
+            emit sgnShowNotifyDlg(nResult == 0 ? tr("Succeed to close SoundTalk") : tr("Fail to close SoundTalk"));
+        m_bStopNotice = false;
+    }
     if (!m_strRestart.empty() && strDevice.toStdString() == m_strRestart) {
         // The talk stopped for new rights starts again now that the talk component is free.
         RestartTalk();

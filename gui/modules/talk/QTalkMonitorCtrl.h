@@ -332,6 +332,8 @@ private:
     std::string m_strRestart;
     // The device of this page's talk stopped, until the stop's answer.
     std::string m_strStopping;
+    // The operator's stop of a talk that ran: its answer is told.
+    bool m_bStopNotice = false;
     struct CellRecord {
         std::string strName;
         int nType = 0;

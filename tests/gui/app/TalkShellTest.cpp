@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -58,7 +61,10 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "client/media/ITalkStreamComponent.h"
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -155,6 +161,14 @@ long FileSize(const std::string& strFile)
 {
     struct stat st {};
     return ::stat(strFile.c_str(), &st) == 0 ? long(st.st_size) : 0;
+}
+
+int Count(const QSignalSpy& spy, const char* pszText)
+{
+    int n = 0;
+    for (const QList<QVariant>& args : spy)
+        n += args.at(0).toString() == QLatin1String(pszText) ? 1 : 0;
+    return n;
 }
 
 class TalkShell : public apptest::ShellModuleTest {
@@ -315,8 +329,10 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     QTest::mouseClick(pTalk, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsTalking());
     EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
-    EXPECT_EQ("Succeed to close SoundTalk", notices.last().at(0).toString().toStdString());
     EXPECT_TRUE(pVideo->Channels().isEmpty()) << "the video goes with the talk";
+    // Told once the platform confirmed the stop.
+    ASSERT_TRUE(apptest::WaitFor([&] { return Count(notices, "Succeed to close SoundTalk") == 1; }))
+        << notices.last().at(0).toString().toStdString();
 
     // The device's tone reached the talk port: its G.711 bytes, kept as they came, decode to a loud tone.
     std::ifstream in(m_files.File("DEV1-received.g711"), std::ios::binary);
@@ -459,7 +475,7 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     EXPECT_EQ("The talk is open.", notices.last().at(0).toString().toStdString());
     pPage->StopTalk();
     EXPECT_FALSE(pPage->IsTalking());
-    EXPECT_EQ("The talk is closed.", notices.last().at(0).toString().toStdString());
+    ASSERT_TRUE(apptest::WaitFor([&] { return Count(notices, "The talk is closed.") == 1; }));
     QCoreApplication::removeTranslator(&english);
     app.ExitInstance();
 }
@@ -515,6 +531,71 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
         EXPECT_EQ("8K 16bits G711u", offered.at(2).toStdString()) << "kept from the last start";
         ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
         pPage->StopTalk();
+        app.ExitInstance();
+    }
+}
+
+// A stop the platform refuses is told as failed in the notice window; the page is free again.
+TEST_F(TalkShell, AStopThePlatformRefusesIsToldAsFailed)
+{
+    QKVAClientApp app;
+    QTalkMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+    ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
+    ASSERT_EQ(0, pPage->StartTalk("DEV1"));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
+    // The platform's refusal, told before its queued confirmation can come.
+    ASSERT_EQ(0, pPage->StopTalk());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pPage, "OnStopTalkResult", Qt::DirectConnection, Q_ARG(int, 5),
+                                          Q_ARG(QString, QStringLiteral("DEV1")), Q_ARG(long, 0)));
+    QNotifyDlg* pToast = app.PageServices().NoticeWindow();
+    ASSERT_NE(nullptr, pToast);
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        return pToast->isVisible() && pToast->TextBox()->toPlainText().contains("Fail to close SoundTalk");
+    })) << pToast->TextBox()->toPlainText().toStdString();
+    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_EQ("Soundtalk is free now", pPage->StateText().toStdString());
+    app.ExitInstance();
+}
+
+// The parameters chosen in an earlier run serve the first talk of the next one wherever it starts
+// (the live view's cells, the popups), the talk page not yet opened; values the dialog does not
+// offer are ignored.
+TEST_F(TalkShell, TheKeptAudioParametersServeATalkBeforeTheTalkPageOpens)
+{
+    const struct {
+        const char* pszCase;
+        int nType, nBits, nRate;
+        int nExpectedType;
+    } cases[] = {{"kept", 4, 16, 8000, 4}, {"not offered", 77, 16, 8000, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        {
+            QDir().mkpath(QFileInfo(QTalkAudioSettings::File()).absolutePath());
+            QSettings kept(QTalkAudioSettings::File(), QSettings::IniFormat);
+            kept.beginGroup("TalkAudio");
+            kept.setValue("AudioType", c.nType);
+            kept.setValue("BitsPerSample", c.nBits);
+            kept.setValue("SampleRate", c.nRate);
+        }
+        QKVAClientApp app;
+        app.SetArguments({"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w",
+                          QString::fromStdString(m_strPassword)});
+        ASSERT_TRUE(app.InitInstance());
+        QWidget* pTalkPage = app.Module("GXM::QTalkMonitorCtrl");
+        EXPECT_TRUE(pTalkPage == nullptr || !pTalkPage->isVisible()) << "the talk page is not open";
+        ASSERT_NE(nullptr, app.Components());
+        ITalkStreamComponent* pTalk = app.Components()->Talk();
+        ASSERT_NE(nullptr, pTalk);
+        int nType = -1, nBits = -1, nRate = -1;
+        ASSERT_EQ(0, pTalk->GetDefaultMediaTran(&nType, &nBits, &nRate));
+        if (c.nExpectedType >= 0) {
+            EXPECT_EQ(c.nExpectedType, nType);
+            EXPECT_EQ(c.nBits, nBits);
+            EXPECT_EQ(c.nRate, nRate);
+        } else {
+            EXPECT_NE(c.nType, nType);
+        }
         app.ExitInstance();
     }
 }
@@ -825,14 +906,6 @@ TEST_F(TalkShell, TalkToADeviceFromItsTree)
     pMenu->hide();
     EXPECT_FALSE(pPage->IsTalking());
     app.ExitInstance();
-}
-
-int Count(const QSignalSpy& spy, const char* pszText)
-{
-    int n = 0;
-    for (const QList<QVariant>& args : spy)
-        n += args.at(0).toString() == QLatin1String(pszText) ? 1 : 0;
-    return n;
 }
 
 // The user's rights change while a talk runs: the talk stops and, once its

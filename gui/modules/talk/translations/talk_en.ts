@@ -276,6 +276,10 @@
             <translation>The talk is open.</translation>
         </message>
         <message>
+            <source>Fail to close SoundTalk</source>
+            <translation>The talk could not be closed: the device did not confirm it.</translation>
+        </message>
+        <message>
             <source>Succeed to close SoundTalk</source>
             <translation>The talk is closed.</translation>
         </message>

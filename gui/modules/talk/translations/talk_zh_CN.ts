@@ -276,6 +276,10 @@
             <translation>开启对讲成功</translation>
         </message>
         <message>
+            <source>Fail to close SoundTalk</source>
+            <translation>关闭对讲失败</translation>
+        </message>
+        <message>
             <source>Succeed to close SoundTalk</source>
             <translation>关闭对讲成功</translation>
         </message>

@@ -15,7 +15,9 @@
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/IPageServices.h"
+#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/QTalkMediaTranDlg.h"
+#include "support/UserFolders.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -26,6 +28,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -225,8 +228,18 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
 
     // Talk: the platform is asked to talk to the dome's device; the button turns it off again.
     const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
+    kva_test::UserFolders folders;
     Tool("BTN_TALK")->click();
     EXPECT_EQ(1, m_nFormatsAsked) << "the talk's format was asked first";
+    {
+        // The format agreed is kept for the next run's talks.
+        int nType = -1, nBits = -1, nRate = -1;
+        ASSERT_EQ(0, m_talk.GetDefaultMediaTran(&nType, &nBits, &nRate));
+        QSettings kept(GXM::QTalkAudioSettings::File(), QSettings::IniFormat);
+        EXPECT_EQ(nType, kept.value("TalkAudio/AudioType", -1).toInt());
+        EXPECT_EQ(nBits, kept.value("TalkAudio/BitsPerSample", -1).toInt());
+        EXPECT_EQ(nRate, kept.value("TalkAudio/SampleRate", -1).toInt());
+    }
     EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
     ASSERT_TRUE(
         live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));

@@ -165,6 +165,19 @@ TEST_F(PtzPages, ALockByAnotherUserIsShownInTheProgramsNoticeWindow)
     EXPECT_EQ("PTZ is locked by user: alice", pNotice->CurrentText());
 }
 
+// Of a cruise command's answers only the platform's database failure is told, in the notice window.
+TEST_F(PtzPages, ACruiseTheDatabaseCouldNotSaveIsTold)
+{
+    TakeSteerableCamera();
+    EXPECT_EQ(0, m_pPanel->OnCruiseOperResult("any", 1, 5));
+    EXPECT_TRUE(m_services->NoticeWindow() == nullptr || !m_services->NoticeWindow()->isVisible());
+    EXPECT_EQ(0, m_pPanel->OnCruiseOperResult("any", 1, 1000530));
+    GXM::QNotifyDlg* pNotice = m_services->NoticeWindow();
+    ASSERT_NE(nullptr, pNotice);
+    EXPECT_TRUE(pNotice->isVisible());
+    EXPECT_EQ("CMS visit DB failed!", pNotice->CurrentText());
+}
+
 TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnswers)
 {
     TakeSteerableCamera();
@@ -502,6 +515,29 @@ TEST_F(PtzPages, TheCruisePageIsEnabledByTheCellsStreamKind)
         ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0);
         EXPECT_EQ(m_pPanel->CruisePage()->isEnabled(), bEnabled) << nKind;
     }
+}
+
+// Each cruise button pressed with no cruise chosen says so, in its own words, and sends nothing.
+TEST_F(PtzPages, TheCruiseButtonsWithNoCruiseChosenSayWhatIsMissing)
+{
+    TakeSteerableCamera();
+    GXM::QCruiseTabwndDlg* pPage = m_pPanel->CruisePage();
+    ASSERT_GT(pPage->CruiseCombo()->count(), 0);
+    pPage->CruiseCombo()->setCurrentIndex(-1);
+    Sent();
+    const struct {
+        const char* pszButton;
+        const char* pszText;
+    } cases[] = {{"m_btnCruiseTabWndModify", "please seclet one"},
+                 {"m_btnCruiseTabWndStart", "please select one"},
+                 {"m_btnCruiseTabWndStop", "please select one"},
+                 {"m_btnCruiseTabWndDel", "please select one!"}};
+    for (const auto& c : cases) {
+        m_boxes.clear();
+        pPage->findChild<QPushButton*>(c.pszButton)->click();
+        EXPECT_EQ(m_boxes, QStringList{c.pszText}) << c.pszButton;
+    }
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)

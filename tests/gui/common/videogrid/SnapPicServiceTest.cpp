@@ -242,6 +242,12 @@ TEST_F(SnapPicService, ASeriesRefusesTheNextUntilItsWaitEnds)
     m_snap.MultiSnapPic(m_info, 3);
     for (int i = nFirst + 1; i < failed.count(); ++i)
         EXPECT_NE(failed.at(i).at(1).toString(), "Be multisnaping ,please wait!") << "free again";
+    // The series' end frees the next one and is told.
+    QSignalSpy told(&m_snap, &GXM::QSnapPic::sgnShowNotifyText);
+    m_snap.OnMultiCaptureResult(1, GXM::PicAccess_Ret_Success);
+    EXPECT_FALSE(m_snap.SeriesRunning());
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), "Continue Capture Pic Succeed");
 }
 
 TEST_F(SnapPicService, NegativeSeriesSettingsChangeNothing)

@@ -23,14 +23,17 @@
 #include "client/media/CRecordAccess.h"
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
+#include "gui/common/QTalkAudioSettings.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "support/Process.h"
+#include "support/UserFolders.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -337,16 +340,27 @@ TEST_F(CellMedia, TalkStartsOnTheCellsDeviceAndRefusesConflicts)
     EXPECT_TRUE(m_pWnd->CanTalk("DEV1$1$0$0"));
     EXPECT_FALSE(m_pWnd->CanTalk(""));
 
-    // The transport dialog turned down: no talk.
+    // The transport dialog turned down: no talk, nothing kept.
+    kva_test::UserFolders folders;
     m_bAcceptTransport = false;
     ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
     EXPECT_EQ(m_nTransportAsked, 1) << m_pBoxes->m_texts.join("|").toStdString();
     EXPECT_EQ(Cell(0).byTalkOn, 0);
     EXPECT_EQ(m_talk.RunStatus(), 0);
+    EXPECT_FALSE(QFileInfo::exists(GXM::QTalkAudioSettings::File()));
 
     m_bAcceptTransport = true;
     ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
     EXPECT_EQ(m_talk.RunStatus(), 1);
+    {
+        // The parameters chosen are kept for the next run's talks.
+        int nType = -1, nBits = -1, nRate = -1;
+        ASSERT_EQ(0, m_talk.GetDefaultMediaTran(&nType, &nBits, &nRate));
+        QSettings kept(GXM::QTalkAudioSettings::File(), QSettings::IniFormat);
+        EXPECT_EQ(nType, kept.value("TalkAudio/AudioType", -1).toInt());
+        EXPECT_EQ(nBits, kept.value("TalkAudio/BitsPerSample", -1).toInt());
+        EXPECT_EQ(nRate, kept.value("TalkAudio/SampleRate", -1).toInt());
+    }
     // The start result marks every cell of the device.
     ASSERT_TRUE(live_test::WaitFor([&] { return Cell(1).byTalkOn == 1; }));
     EXPECT_EQ(m_talk.GetTalkCamID(), "DEV1") << "the talk is with the cell's device";

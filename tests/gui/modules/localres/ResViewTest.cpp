@@ -8,6 +8,7 @@
 #include "SkinLook.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
 #include "gui/modules/localres/QResBaseViewWidget.h"
 #include "gui/modules/localres/QResMgrMenu.h"
 #include "gui/modules/localres/QResViewCtrl.h"
@@ -18,12 +19,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -429,3 +432,104 @@ TEST(ResCell, ALongNameBecomesAToolTipOfSeveralLines)
 }
 
 }  // namespace
+
+namespace {
+
+// A white picture followed by a stored cross-line rule across its middle, as a camera writes it.
+QString WriteRulePicture(const QString& strPath)
+{
+    QImage white(320, 240, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    white.save(&buffer, "JPG");
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(jpeg);
+    file.write(QByteArray(GXM::QIvsPicRuleDrawer::kRuleSize, 'i'));
+    file.write(QByteArray::number(jpeg.size()).rightJustified(8, '0'));
+    return strPath;
+}
+
+int BluePixels(const QImage& shot)
+{
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            n += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+        }
+    return n;
+}
+
+}  // namespace
+
+// A thumbnail of a picture that carries an intelligent-video rule shows the rule over it; a plain
+// one and a recording do not. The shared pixmap cache stays at a kilobyte and is emptied by a paint.
+TEST(ResCell, AStoredRuleIsDrawnOverItsThumbnailAndThePixmapCacheStaysEmpty)
+{
+    QByteArray rule(20000, '\0');
+    auto put32 = [&](int nOffset, int32_t nValue) {
+        for (int i = 0; i < 4; ++i)
+            rule[nOffset + i] = char((uint32_t(nValue) >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&](int nOffset, int nValue) {
+        rule[nOffset] = char(nValue & 0xFF);
+        rule[nOffset + 1] = char((nValue >> 8) & 0xFF);
+    };
+    put32(988, 2);
+    put16(908, 1024);
+    put16(910, 4096);
+    put16(912, 7168);
+    put16(914, 4096);
+    // Only the picture written with a rule has one to read.
+    QTemporaryDir dir;
+    const QString strRuled = WriteRulePicture(dir.filePath("ruled.jpg"));
+    ASSERT_FALSE(strRuled.isEmpty());
+    GXM::QIvsPicRuleDrawer::SetRuleInfoReader(
+        [&](const QByteArray& picture, qint64, const GXM::QIvsPicRuleDrawer::RecordCallback& callback) {
+            QFile file(strRuled);
+            if (file.open(QIODevice::ReadOnly) && file.read(picture.size()) == picture)
+                callback(2, rule.constData(), rule.size());
+        });
+    QImage white(320, 240, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(dir.filePath("plain.jpg"), "JPG"));
+    ResFile_List items;
+    for (const char* pszName : {"ruled.jpg", "plain.jpg"}) {
+        QLocalResItem item;
+        item.kind = QLocalResItem::Picture;
+        item.nId = int(items.size()) + 1;
+        item.strFolder = dir.path();
+        item.strName = pszName;
+        items << item;
+    }
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto* pGrid = new QResViewWidget;
+    pGrid->SetScrollArea(&area);
+    pGrid->SetWidgetSize(200, 160);
+    area.setWidget(pGrid);
+    ASSERT_TRUE(live_test::Show(area, 600, 400));
+    ASSERT_EQ(0, pGrid->SetResFileList(items, true));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->Cell(0)->HasThumb() && pGrid->Cell(1)->HasThumb(); }));
+    EXPECT_EQ(QResWnd::kPixmapCacheKb, QPixmapCache::cacheLimit());
+    QResWnd* pRuled = pGrid->Cell(0)->PictureArea();
+    QResWnd* pPlain = pGrid->Cell(1)->PictureArea();
+    EXPECT_TRUE(pRuled->HasRules());
+    EXPECT_FALSE(pPlain->HasRules());
+    EXPECT_GT(BluePixels(pRuled->grab().toImage()), 40) << "the rule's line over the thumbnail";
+    EXPECT_EQ(0, BluePixels(pPlain->grab().toImage()));
+
+    QPixmap probe(16, 16);
+    probe.fill(Qt::red);
+    const QString strKey = "probe";
+    QPixmapCache::setCacheLimit(1024);
+    ASSERT_TRUE(QPixmapCache::insert(strKey, probe));
+    pPlain->repaint();
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find(strKey, &found)) << "a painted thumbnail empties the cache";
+    GXM::QIvsPicRuleDrawer::SetRuleInfoReader(nullptr);
+}
