@@ -16,6 +16,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -89,10 +91,32 @@ void QSetMatrixTaskDlg::BuildForm()
     auto* pMain = new QHBoxLayout(this);
     pMain->setContentsMargins(4, 4, 4, 4);
     auto* pLeft = new QVBoxLayout;
-    m_pTree = new QDeviceTreeWndOrg(this);
-    m_pTree->setObjectName(QStringLiteral("m_TreeWnd"));
-    m_pTree->setFixedWidth(220);
-    pLeft->addWidget(m_pTree, 1);
+    // The organisation tree in the module, the temporary tree of the host's channels in a host window.
+    m_pTreeStack = new QStackedWidget(this);
+    m_pTreeStack->setObjectName(QStringLiteral("stackedWidget"));
+    m_pTreeStack->setFixedWidth(220);
+    auto* pOrgPage = new QWidget(m_pTreeStack);
+    pOrgPage->setObjectName(QStringLiteral("page"));
+    auto* pOrgLayout = new QVBoxLayout(pOrgPage);
+    pOrgLayout->setContentsMargins(0, 0, 0, 0);
+    m_pOrgTree = new QDeviceTreeWndOrg(pOrgPage);
+    m_pOrgTree->setObjectName(QStringLiteral("m_TreeWnd"));
+    pOrgLayout->addWidget(m_pOrgTree);
+    auto* pTempPage = new QWidget(m_pTreeStack);
+    pTempPage->setObjectName(QStringLiteral("page_2"));
+    auto* pTempLayout = new QVBoxLayout(pTempPage);
+    pTempLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTemTree = new QDeviceTreeWndHistory(pTempPage);
+    m_pTemTree->setObjectName(QStringLiteral("m_pTemTree"));
+    // Its channels come from the host: no history to clear.
+    if (m_pTemTree->HistoryBar() != nullptr)
+        m_pTemTree->HistoryBar()->hide();
+    pTempLayout->addWidget(m_pTemTree);
+    m_pTreeStack->addWidget(pOrgPage);
+    m_pTreeStack->addWidget(pTempPage);
+    m_pTree = m_nMode == 1 ? static_cast<QDeviceTreeWnd*>(m_pTemTree) : m_pOrgTree;
+    m_pTreeStack->setCurrentIndex(m_nMode == 1 ? 1 : 0);
+    pLeft->addWidget(m_pTreeStack, 1);
     // The preview under the tree, shown once it can play.
     m_pPreviewLabel = new QLabel(tr("video preview"), this);
     m_pPreviewLabel->setObjectName(QStringLiteral("m_VideoPreview"));
@@ -294,6 +318,7 @@ void QSetMatrixTaskDlg::BuildForm()
             &QGraphicConfigWnd::OnCheckDialogLockClick);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QSetMatrixTaskDlg::OnItemDrag);
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QSetMatrixTaskDlg::OnReCreateTreeCallback);
     m_pMultiStay = new QMultiDealWithTV(this);
     m_pMultiStream = new QMultiSetStreamTypeDlgTV(this);
     m_pMultiDelete = new QMultiDeleteTV(this);
@@ -387,7 +412,9 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     }
     SetOpenWindowsCfgToTask(pTask);
     SetBigSrcCapToTask(pTask);
-    if (pEntity != nullptr && !m_pTreeWorker)
+    if (m_nMode == 1)
+        InitTempTree();
+    else if (pEntity != nullptr && !m_pTreeWorker)
         InitTree(pEntity);
     RefreshWallList();
     return 0;

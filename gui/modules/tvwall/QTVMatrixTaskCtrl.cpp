@@ -74,9 +74,13 @@ int QTVMatrixTaskCtrl::Init(void* const pCores[9], int)
 {
     if (pCores == nullptr)
         return -1;
-    return Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]),
-                static_cast<IDeviceInfoComponent*>(pCores[2]), static_cast<RWSdk::IRWSDKEntity*>(pCores[3]),
-                static_cast<IPtzComponent*>(pCores[8]));
+    const int nResult =
+        Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]), static_cast<IDeviceInfoComponent*>(pCores[2]),
+             static_cast<RWSdk::IRWSDKEntity*>(pCores[3]), static_cast<IPtzComponent*>(pCores[8]));
+    // The host's live components play the editor's preview; a second call finds it made.
+    if (nResult == 0 && m_pEditor->Preview() == nullptr)
+        SetVideoComponents(static_cast<IRealStreamComponent*>(pCores[4]), static_cast<IRenderComponent*>(pCores[5]));
+    return nResult;
 }
 
 int QTVMatrixTaskCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)

@@ -199,6 +199,10 @@
         <source>No decoder of this wall is on line: nothing was sent.</source>
         <translation>No decoder of this wall is online: nothing was sent.</translation>
     </message>
+    <message>
+        <source>tempTree</source>
+        <translation>Channels on show</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTVMatrixTaskCtrl</name>
@@ -1107,6 +1111,25 @@
     <message>
         <source>cleanScreen</source>
         <translation>Clear the windows of every screen</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskMonitorBtnMgr</name>
+    <message>
+        <source>Main stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>Sub stream</source>
+        <translation>Sub stream</translation>
+    </message>
+    <message>
+        <source>Third stream</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sound</translation>
     </message>
 </context>
 </TS>

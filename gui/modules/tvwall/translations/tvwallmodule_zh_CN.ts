@@ -199,6 +199,10 @@
         <source>No decoder of this wall is on line: nothing was sent.</source>
         <translation>该电视墙的解码器均不在线，未上墙。</translation>
     </message>
+    <message>
+        <source>tempTree</source>
+        <translation>正在显示的通道</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QTVMatrixTaskCtrl</name>
@@ -1107,6 +1111,25 @@
     <message>
         <source>cleanScreen</source>
         <translation>清空所有屏幕的窗口</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskMonitorBtnMgr</name>
+    <message>
+        <source>Main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>Third stream</source>
+        <translation>三码流</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
     </message>
 </context>
 </TS>
