@@ -65,18 +65,25 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
         SendCurScreenIfOnline();
         return;
     }
-    const int nResult = CreateNewWindow(nCount, nScreen);
+    ShowOpenResult(CreateNewWindow(nCount, nScreen));
+}
+
+void QSetMatrixTaskDlg::ShowOpenResult(int nResult)
+{
     if (nResult == -1) {
-        PageServicesOf(this).Tell(this, tr("This screen can not open windows"));
+        PageServicesOf(this).Tell(this, tr("This screen don't support opening window"));
         return;
     }
-    if (nResult > 0) {
+    if (nResult < 0) {
+        PageServicesOf(this).Tell(this, tr("Please select one available screen"));
+        return;
+    }
+    // A positive result is the screen's limit: what fitted was opened.
+    m_bModified = true;
+    if (nResult > 0)
         PageServicesOf(this).Tell(
             this, QString("%1%2%3%4")
                       .arg(tr("the max open wnd of the screen is"), " ", QString::number(nResult), tr(".")));
-        return;
-    }
-    m_bModified = true;
 }
 
 void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
@@ -87,13 +94,7 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
             WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "CreateNewWindow: %d", nCount);
             return;
         }
-        const int nResult = CreateNewWindow(nCount, nScreen);
-        if (nResult == -1)
-            PageServicesOf(this).Tell(this, tr("This screen can not open windows"));
-        else if (nResult < 0)
-            PageServicesOf(this).Tell(this, tr("Please select one available screen"));
-        else
-            m_bModified = true;
+        ShowOpenResult(CreateNewWindow(nCount, nScreen));
         return;
     }
     if (nAbility == 1) {

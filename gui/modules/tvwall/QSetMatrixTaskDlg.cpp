@@ -237,9 +237,7 @@ void QSetMatrixTaskDlg::BuildForm()
     auto* pStepButtons = new QVBoxLayout;
     QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
     pOneKey->setCheckable(true);
-    pOneKey->setToolTip(
-        tr("One stream type and stay time for the steps of every window, "
-           "or of the checked ones in batch mode; kept for new steps"));
+    pOneKey->setToolTip(tr("onekeyset"));
     connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
     pStepButtons->addWidget(pOneKey);
     pStepButtons->addStretch();
@@ -264,15 +262,17 @@ void QSetMatrixTaskDlg::BuildForm()
 
     auto* pRight = new QVBoxLayout;
     QPushButton* pNew = MakeButton(this, "m_btnNewTask", tr("New Task"));
-    QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("Save Task"));
+    QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("savetask"));
+    pSave->setToolTip(tr("save task"));
     QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
-    QPushButton* pSend = MakeButton(this, "m_btnMatrix", tr("Send to Wall"));
+    QPushButton* pSend = MakeButton(this, "m_btnMatrix", tr("matrix"));
+    pSend->setToolTip(tr("matrix"));
     QPushButton* pPlan = MakeButton(this, "m_btnTvPlan", tr("Plans"));
-    pPlan->setToolTip(tr("The plans that run the wall's tasks by time"));
+    pPlan->setToolTip(tr("Tv Plan"));
     connect(pPlan, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVPlanClick);
     QPushButton* pOnline = MakeButton(this, "m_btnModelLine", tr("Online"));
     pOnline->setCheckable(true);
-    pOnline->setToolTip(tr("While online every change goes to the wall at once"));
+    pOnline->setToolTip(tr("model line"));
     connect(pNew, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickNewTask);
     connect(pSave, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSaveTask);
     connect(pDeleteTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickDeleteTask);
@@ -476,6 +476,19 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
 {
     setEnabled(bEnabled);
     HideListArea();
+    if (QPushButton* pEye = Button("m_btnEye"))
+        pEye->setChecked(false);
+    m_pEye->hide();
+    if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
+        pLock->setChecked(false);
+        emit sgnLockBtnChange(false);
+    }
+    // The organisation went with the platform; it comes again with it.
+    if (!bEnabled) {
+        m_pTree->ClearTree();
+    } else if (m_pTreeWorker) {
+        m_pTree->RequestTree();
+    }
 }
 
 void QSetMatrixTaskDlg::ResetTVWall()
@@ -916,7 +929,7 @@ bool QSetMatrixTaskDlg::AskDiscardChanges()
 {
     if (!m_bModified || !isVisible())
         return true;
-    return PageServicesOf(this).Confirm(this, tr("The task is modified, give up the changes?"));
+    return PageServicesOf(this).Confirm(this, tr("Task has been modified,give up or not"));
 }
 
 // --- saving and sending -----------------------------------------------------

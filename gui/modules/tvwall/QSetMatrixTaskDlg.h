@@ -314,6 +314,8 @@ private:
     void OpenOrSplit(int nAbility, int nCount, int nScreen);
     // Opens windows on the screen, movable while the lock is on.
     int CreateNewWindow(int nCount, int nScreen);
+    // Tells the operator what opening windows gave, and marks the task changed when it opened any.
+    void ShowOpenResult(int nResult);
     void ClearWallTask();
     void LeaveBatchAndLock();
     void BuildTreeMenu();

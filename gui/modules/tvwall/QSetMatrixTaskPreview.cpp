@@ -256,7 +256,8 @@ bool QSetMatrixTaskDlg::OrgLoaded() const
 
 void QSetMatrixTaskDlg::ShowTreeChannels(const QStringList& channels)
 {
-    if (m_pTree != nullptr && m_pTree->GetRootItem() != nullptr) {
+    // Only the temporary tree lists them; the organisation tree is never replaced.
+    if (m_nMode == 1 && m_pTree != nullptr && m_pTree->GetRootItem() != nullptr) {
         m_pTree->MakeTempRoot(tr("tempTree"));
         AddTreeChannels(channels);
         return;
@@ -280,7 +281,7 @@ void QSetMatrixTaskDlg::OnReCreateTreeCallback(bool bFirst, QWidget*)
     if (bFirst && !m_bFirstTreeBuild)
         return;
     m_bFirstTreeBuild = false;
-    if (m_pendingTreeChannels.isEmpty() || m_pTree == nullptr || m_pTree->GetRootItem() == nullptr)
+    if (m_nMode != 1 || m_pendingTreeChannels.isEmpty() || m_pTree == nullptr || m_pTree->GetRootItem() == nullptr)
         return;
     const QStringList pending = m_pendingTreeChannels;
     m_pendingTreeChannels.clear();
