@@ -53,6 +53,7 @@ constexpr int kZoomStep = 20;  // pixels a wheel step adds to the wall's width a
 constexpr int kMaxZoom = 400;  // percent of the area
 constexpr int kMaxTaskName = 21;
 constexpr int kListButtonWidth = 180;
+constexpr int kEyeButtonSize = 24;
 
 QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& strText)
 {
@@ -211,11 +212,13 @@ void QSetMatrixTaskDlg::BuildForm()
     connect(pZoomIn, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomIn);
     pTop->addWidget(pZoomOut);
     pTop->addWidget(pZoomIn);
-    QPushButton* pEye = MakeButton(this, "m_btnEye", tr("Overview"));
+    // At the wall area's bottom-right corner, over the overview it opens.
+    QPushButton* pEye = MakeButton(this, "m_btnEye", QStringLiteral("\u25A3"));
     pEye->setCheckable(true);
+    pEye->setFixedSize(kEyeButtonSize, kEyeButtonSize);
+    pEye->setStyleSheet(QStringLiteral("padding: 0px;"));
     pEye->setToolTip(tr("The whole wall small, the part shown marked"));
     connect(pEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
-    pTop->addWidget(pEye);
     pCentre->addLayout(pTop);
 
     m_pWndBk = new QWidget(this);
@@ -1206,8 +1209,9 @@ void QSetMatrixTaskDlg::UpdateEye()
         return;
     // In the wall area's bottom-right corner.
     const QRect area(m_pWndBk->mapTo(this, QPoint(0, 0)), m_pWndBk->size());
-    m_pEye->move(area.right() - m_pEye->width(), area.bottom() - m_pEye->height());
+    m_pEye->move(area.right() - m_pEye->width() + 1, area.bottom() - m_pEye->height() + 1);
     m_pEye->raise();
+    PlaceEyeButton();
     TVWallScreenMap screens;
     BandOprTaskMap layouts;
     if (m_pTask != nullptr)
@@ -1217,6 +1221,16 @@ void QSetMatrixTaskDlg::UpdateEye()
     const QRect picture = m_pWndGraphicConfig->geometry();
     m_pEye->SetEyeRect(picture.left(), picture.top(), picture.right(), picture.bottom(), 0, 0,
                        m_pWndBk->width() - 1, m_pWndBk->height() - 1);
+}
+
+void QSetMatrixTaskDlg::PlaceEyeButton()
+{
+    QPushButton* pEye = Button("m_btnEye");
+    if (pEye == nullptr)
+        return;
+    const QRect area(m_pWndBk->mapTo(this, QPoint(0, 0)), m_pWndBk->size());
+    pEye->move(area.right() - kEyeButtonSize + 1, area.bottom() - kEyeButtonSize + 1);
+    pEye->raise();
 }
 
 void QSetMatrixTaskDlg::OnBnClickShow()
@@ -1308,13 +1322,16 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* pEvent)
     LayoutGraphic();
     PlaceMultiPanels();
     PlaceListArea();
+    PlaceEyeButton();
 }
 
 bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    if (pObject == m_pWndBk && pEvent->type() == QEvent::Resize) {
+    if (pObject == m_pWndBk && (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move)) {
         LayoutGraphic();
         PlaceListArea();
+        PlaceEyeButton();
+        UpdateEye();
     }
     if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::Wheel) {
         auto* pWheel = static_cast<QWheelEvent*>(pEvent);

@@ -331,6 +331,7 @@ private:
     void ShowCountButtons(int nDevType, bool bCombined);
     void RequestPlanTaskLayouts();
     void UpdateEye();
+    void PlaceEyeButton();
 
     int m_nMode = 0;
     ITVMatrixTaskComponent* m_pTask = nullptr;
