@@ -1325,6 +1325,22 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* pEvent)
     PlaceEyeButton();
 }
 
+void QSetMatrixTaskDlg::hideEvent(QHideEvent* pEvent)
+{
+    QWidget::hideEvent(pEvent);
+    // The switch dialog is a window of its own: it must not stay over another page.
+    for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
+                            static_cast<QWidget*>(m_pMultiDelete), static_cast<QWidget*>(m_pSwitchDlg)})
+        pPanel->hide();
+}
+
+void QSetMatrixTaskDlg::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    PlaceListArea();
+    PlaceEyeButton();
+}
+
 bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     if (pObject == m_pWndBk && (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move)) {

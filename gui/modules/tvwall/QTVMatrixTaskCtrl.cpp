@@ -179,8 +179,10 @@ int QTVMatrixTaskCtrl::OnDeviceChange(const char* pszId, int nValue)
 {
     if (pszId == nullptr || *pszId == '\0')
         return -1;
-    if (nValue == 1)
-        return m_pEditor->RemoveChanlFromWnd(QString::fromUtf8(pszId));
+    if (nValue == 1) {
+        m_pEditor->RemoveChanlFromWnd(QString::fromUtf8(pszId));
+        return -1;
+    }
     if (nValue == 2)
         return m_pEditor->ModifyChanl(QString::fromUtf8(pszId));
     return 0;
