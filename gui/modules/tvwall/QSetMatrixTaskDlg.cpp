@@ -489,6 +489,8 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
     // The organisation went with the platform; it comes again with it.
     if (!bEnabled) {
         m_pTree->ClearTree();
+    } else if (m_nMode == 1) {
+        InitTempTree();
     } else if (m_pTreeWorker) {
         m_pTree->RequestTree();
     }

@@ -273,7 +273,8 @@ void QSetMatrixTaskDlg::InitTempTree()
     m_pTemTree->SetFilterMode(3);
     m_pTemTree->MakeTempRoot(tr("tempTree"));
     m_bTreeLoaded = true;
-    OnReCreateTreeCallback(true, m_pTemTree);
+    // A rebuilt tree, as after the platform came back, takes the channels handed meanwhile too.
+    OnReCreateTreeCallback(false, m_pTemTree);
 }
 
 void QSetMatrixTaskDlg::OnReCreateTreeCallback(bool bFirst, QWidget*)

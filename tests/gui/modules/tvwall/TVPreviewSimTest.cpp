@@ -281,6 +281,14 @@ TEST_F(TVWallPreviewSim, AHostWindowsEditorListsTheHandedChannelsAndPreviewsThem
     pEditor->OnItemDbClicked(pRoot->child(1), pEditor->Tree());
     ASSERT_EQ(1, pEditor->StepModel()->rowCount());
     pEditor->ClosePreview();
+
+    // Off line the list goes; channels handed meanwhile are listed once the platform is back.
+    pHosted->Disable();
+    EXPECT_EQ(nullptr, pEditor->Tree()->GetRootItem());
+    pHosted->ShowTreeChannels({kReception});
+    pHosted->Enable();
+    ASSERT_NE(nullptr, pEditor->Tree()->GetRootItem());
+    EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kReception));
     pHosted.reset();
 }
 
