@@ -42,6 +42,8 @@ void QTaskMonitorBtnMgr::InitBtns()
     m_pVoice->setObjectName(QStringLiteral("BTN_VOICE"));
     m_pVoice->setToolTip(tr("Audio"));
     m_pVoice->setFocusPolicy(Qt::NoFocus);
+    // Read over the picture like the title.
+    m_pVoice->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(LabelTextColor().name()));
     m_pVoice->adjustSize();
     m_pVoice->setFixedHeight(kBarHeight);
     m_vecBtns.push_back(m_pVoice);
