@@ -354,6 +354,12 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pWaiting->hide();
 }
 
+void QSetMatrixTaskDlg::OnSaveMatrixTask()
+{
+    if (m_pWndGraphicConfig != nullptr)
+        m_pWndGraphicConfig->SaveTaskToComponent();
+}
+
 void QSetMatrixTaskDlg::StopTaskWaiting()
 {
     if (m_pWaiting == nullptr || !m_pWaiting->isVisible())

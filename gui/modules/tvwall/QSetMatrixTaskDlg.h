@@ -199,6 +199,8 @@ signals:
 
 public slots:
     void OnBnClickSaveTask();
+    // Hands the wall picture's layout and steps to the component, nothing stored on the server.
+    void OnSaveMatrixTask();
     void OnBnClickNewTask();
     void OnBnClickDeleteTask();
     void OnThumbnailOperator(int nId, int nMode, int nOperation, QWidget* pThumb, QString strText);
