@@ -354,6 +354,16 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pWaiting->hide();
 }
 
+void QSetMatrixTaskDlg::ShowTreePane(bool bShow)
+{
+    m_pTreeStack->setVisible(bShow);
+}
+
+bool QSetMatrixTaskDlg::IsTreePaneShown() const
+{
+    return !m_pTreeStack->isHidden();
+}
+
 void QSetMatrixTaskDlg::OnSaveMatrixTask()
 {
     if (m_pWndGraphicConfig != nullptr)

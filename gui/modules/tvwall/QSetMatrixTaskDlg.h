@@ -139,6 +139,9 @@ public:
     QDeviceTreeWndOrg* OrgTree() const { return m_pOrgTree; }
     QDeviceTreeWndHistory* TempTree() const { return m_pTemTree; }
     int EditorMode() const { return m_nMode; }
+    // Shows or hides the tree column (the host window's tree button).
+    void ShowTreePane(bool bShow);
+    bool IsTreePaneShown() const;
     // The wall and task buttons open the strip of wall or task tiles.
     QTVPushButton* WallListButton() const { return m_pBtnWallList; }
     QTVPushButton* TaskListButton() const { return m_pBtnTaskList; }

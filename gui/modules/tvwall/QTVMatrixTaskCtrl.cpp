@@ -207,8 +207,7 @@ int QTVMatrixTaskCtrl::ShowTVWall(const QList<int>&)
 
 void QTVMatrixTaskCtrl::ShowTreePane(bool bShow)
 {
-    if (QWidget* pTree = reinterpret_cast<QWidget*>(m_pEditor->Tree()))
-        pTree->setVisible(bShow);
+    m_pEditor->ShowTreePane(bShow);
 }
 
 int QTVMatrixTaskCtrl::BoundChnlToWnd(const QString& strChannelId)

@@ -282,6 +282,13 @@ TEST_F(TVWallPreviewSim, AHostWindowsEditorListsTheHandedChannelsAndPreviewsThem
     ASSERT_EQ(1, pEditor->StepModel()->rowCount());
     pEditor->ClosePreview();
 
+    // The host's tree button hides and shows the whole tree column.
+    pHosted->ShowTreePane(false);
+    EXPECT_FALSE(pEditor->IsTreePaneShown());
+    EXPECT_FALSE(pEditor->TempTree()->isVisible());
+    pHosted->ShowTreePane(true);
+    EXPECT_TRUE(pEditor->TempTree()->isVisible());
+
     // Off line the list goes; channels handed meanwhile are listed once the platform is back.
     pHosted->Disable();
     EXPECT_EQ(nullptr, pEditor->Tree()->GetRootItem());
