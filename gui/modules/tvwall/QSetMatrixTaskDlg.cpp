@@ -626,6 +626,7 @@ void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
     m_pWndGraphicConfig->SetTVWallId(nWallId);
     LayoutGraphic();
     m_pWndGraphicConfig->LoadTVWall();
+    OpenNewTaskWindows();
     m_pSwitchDlg->SetTVWallId(nWallId);
     m_pSwitchDlg->ReloadScreens();
     // The wall's tile draws its screens.
@@ -860,6 +861,7 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
         ResetModes();
         ClearWallTask();
         m_pStepModel->setRowCount(0);
+        OpenNewTaskWindows();
     }
     const QString strText = nKind == 0   ? tr("add TvWall task!")
                             : nKind == 1 ? tr("Modify TvWall task!")
@@ -984,7 +986,7 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
     ResetModes();
     ClearWallTask();
     m_pStepModel->setRowCount(0);
-    m_pWndGraphicConfig->SelectFirstBoundScreen();
+    OpenNewTaskWindows();
     RefreshTaskList();
     UpdateButtons();
 }
@@ -1051,9 +1053,21 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
         ResetModes();
         ClearWallTask();
         m_pStepModel->setRowCount(0);
+        OpenNewTaskWindows();
     }
     RefreshTaskList();
     UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::OpenNewTaskWindows()
+{
+    // A screen of opened windows starts with one window to bind to; that is no change of the task.
+    const bool bModified = m_bModified;
+    m_pWndGraphicConfig->OpenDefaultWindows();
+    m_pWndGraphicConfig->SelectFirstBoundScreen();
+    m_bModified = bModified;
+    ReloadStepTable();
+    UpdateEye();
 }
 
 void QSetMatrixTaskDlg::RenameTask(int nTaskId, QWidget* pThumb, const QString& strName)

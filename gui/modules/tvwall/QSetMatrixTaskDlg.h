@@ -324,6 +324,7 @@ private:
     // Tells the operator what opening windows gave, and marks the task changed when it opened any.
     void ShowOpenResult(int nResult);
     void ClearWallTask();
+    void OpenNewTaskWindows();
     void LeaveBatchAndLock();
     void BuildTreeMenu();
     bool OpenInPreview(const QString& strChannel, int nStream);

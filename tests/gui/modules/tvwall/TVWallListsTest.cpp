@@ -171,9 +171,9 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     EXPECT_FALSE(Editor()->WallTile(kControlRoom)->IsSelected());
 
     // A task saved on this wall is a tile of the task strip; its click opens it, named on the button.
-    SelectWnd(kJoined, -1);
-    Click("m_btnOpenWnd_1");
-    ASSERT_EQ(1, Model()->FindScreenDlg(kJoined)->GetChildWndCount()) << "a free window on the joined screen";
+    ASSERT_EQ(1, Model()->FindScreenDlg(kJoined)->GetChildWndCount())
+        << "a screen of opened windows starts with one window to bind to";
+    EXPECT_FALSE(Editor()->IsModified()) << "which changes no task";
     SelectWnd(kJoined, 0);
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << boxes.Texts().join("; ").toStdString();
     Editor()->m_askTaskName = [](QString& strName) {
