@@ -348,7 +348,7 @@ void QSetMatrixTaskDlg::RefreshPreviewOnRightsChange()
     const QString strChannel = PreviewChannel();
     const int nStream = m_pRealMonitorWnd != nullptr ? m_pRealMonitorWnd->StreamType() : 1;
     ClosePreview();
-    if (OrgLoaded()) {
+    if (m_bTreeLoaded && OrgLoaded()) {
         EncChannelInfo channel;
         // Played again only while the operator may still see it.
         if (!strChannel.isEmpty() &&
@@ -357,6 +357,9 @@ void QSetMatrixTaskDlg::RefreshPreviewOnRightsChange()
             OpenInPreview(strChannel, nStream);
         m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
         ReloadStepTable();
+    } else if (!strChannel.isEmpty()) {
+        // Nothing to check against yet: what played plays again.
+        OpenInPreview(strChannel, nStream);
     }
 }
 

@@ -337,6 +337,12 @@ TEST_F(TVWallPreviewSim, ARightsChangeStopsThePreviewOfAChannelNoLongerSeenAndDr
     ASSERT_TRUE(m_sim.SetChannelRights(kReception, 0));
     ASSERT_GE(m_sim.PushOrganisation(), 1);
     ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsRight(kReception, 1, 1); }));
+    // While the host says its tree is not ready nothing is checked: what played plays again.
+    m_page->SetTreeLoaded(false);
+    EXPECT_EQ(0, m_page->OnGrantChange());
+    EXPECT_EQ(QStringList{kReception}, Preview()->Channels());
+    EXPECT_EQ(2, Editor()->StepModel()->rowCount());
+    m_page->SetTreeLoaded(true);
     EXPECT_EQ(0, m_page->OnGrantChange());
     EXPECT_FALSE(Preview()->CellHasVideo(0)) << "no longer shown";
     // Nor is it kept in the task.
