@@ -275,6 +275,7 @@ TEST_F(TVWallPreviewSim, AHostWindowsEditorListsTheHandedChannelsAndPreviewsThem
     ASSERT_EQ(QStringList{kLane1}, pEditor->Preview()->Channels());
     EXPECT_TRUE(live_test::WaitFor([&] { return pEditor->Preview()->FrameCount(0) > 5; }, 60000))
         << "the host window's preview plays";
+    skin_test::Save(pHosted->grab().toImage(), "tvwall-host-editor");
 
     // A listed channel binds to the selected window like one of the organisation tree.
     pEditor->Graphic()->OnSelectScreen(1, 0);
