@@ -32,6 +32,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -54,6 +55,7 @@ constexpr int kMaxZoom = 400;  // percent of the area
 constexpr int kMaxTaskName = 21;
 constexpr int kListButtonWidth = 180;
 constexpr int kEyeButtonSize = 24;
+constexpr int kRightColumnWidth = 200;
 
 QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& strText)
 {
@@ -91,11 +93,233 @@ void QSetMatrixTaskDlg::BuildForm()
 {
     auto* pMain = new QHBoxLayout(this);
     pMain->setContentsMargins(4, 4, 4, 4);
-    auto* pLeft = new QVBoxLayout;
+    auto* pCentre = new QVBoxLayout;
+
+    // Top bar: the wall and the task, and what is done with tasks and plans.
+    auto* pTopBar = new QWidget(this);
+    pTopBar->setObjectName(QStringLiteral("wgtTop"));
+    auto* pTop = new QHBoxLayout(pTopBar);
+    pTop->setContentsMargins(0, 0, 0, 0);
+    pTop->setSpacing(3);
+    m_pBtnWallList = new QTVPushButton(pTopBar);
+    m_pBtnWallList->setObjectName(QStringLiteral("m_btnTVWallList"));
+    m_pBtnTaskList = new QTVPushButton(pTopBar);
+    m_pBtnTaskList->setObjectName(QStringLiteral("m_btnTVTaskList"));
+    for (QTVPushButton* pList : {m_pBtnWallList, m_pBtnTaskList}) {
+        pList->setCheckable(true);
+        pList->setFixedWidth(kListButtonWidth);
+        pTop->addWidget(pList);
+    }
+    connect(m_pBtnWallList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVWallListClick);
+    connect(m_pBtnTaskList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVTaskListClick);
+    QPushButton* pNew = MakeButton(pTopBar, "m_btnNewTask", tr("New Task"));
+    QPushButton* pSave = MakeButton(pTopBar, "m_btnSaveTask", tr("savetask"));
+    pSave->setToolTip(tr("save task"));
+    QPushButton* pDeleteTask = MakeButton(pTopBar, "m_btnDeleteTask", tr("Delete Task"));
+    QPushButton* pPlan = MakeButton(pTopBar, "m_btnTvPlan", tr("Plans"));
+    pPlan->setToolTip(tr("Tv Plan"));
+    connect(pPlan, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVPlanClick);
+    connect(pNew, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickNewTask);
+    connect(pSave, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSaveTask);
+    connect(pDeleteTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickDeleteTask);
+    for (QPushButton* p : {pNew, pSave, pDeleteTask, pPlan})
+        pTop->addWidget(p);
+    pTop->addStretch();
+    m_pLabelZoom = new QLabel(pTopBar);
+    m_pLabelZoom->setObjectName(QStringLiteral("m_labelZoom"));
+    pTop->addWidget(m_pLabelZoom);
+    QPushButton* pZoomOut = MakeButton(pTopBar, "m_btnZoomOut", QStringLiteral("-"));
+    pZoomOut->setToolTip(tr("Zoom out"));
+    pZoomOut->setFixedWidth(28);
+    connect(pZoomOut, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomOut);
+    QPushButton* pZoomIn = MakeButton(pTopBar, "m_btnZoomIn", QStringLiteral("+"));
+    pZoomIn->setToolTip(tr("Zoom in"));
+    pZoomIn->setFixedWidth(28);
+    connect(pZoomIn, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomIn);
+    pTop->addWidget(pZoomOut);
+    pTop->addWidget(pZoomIn);
+    pCentre->addWidget(pTopBar);
+
+    // The wall area, the graphic of the wall filling it.
+    m_pWndBk = new QWidget(this);
+    m_pWndBk->setObjectName(QStringLiteral("wgtWndBk"));
+    m_pWndBk->setMinimumSize(400, 260);
+    m_pWndBk->installEventFilter(this);
+    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pWndBk, 0);
+    m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
+    m_pWndGraphicConfig->installEventFilter(this);
+    pCentre->addWidget(m_pWndBk, 3);
+    // At the wall area's bottom-right corner, over the overview it opens.
+    QPushButton* pEye = MakeButton(this, "m_btnEye", QStringLiteral("\u25A3"));
+    pEye->setCheckable(true);
+    pEye->setFixedSize(kEyeButtonSize, kEyeButtonSize);
+    pEye->setStyleSheet(QStringLiteral("padding: 0px;"));
+    pEye->setToolTip(tr("The whole wall small, the part shown marked"));
+    connect(pEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
+
+    // Tool row: the wall itself, the windows of a screen, the steps of many windows.
+    auto* pTools = new QWidget(this);
+    pTools->setObjectName(QStringLiteral("widget_4"));
+    pTools->setFixedHeight(30);
+    auto* pToolRow = new QHBoxLayout(pTools);
+    pToolRow->setContentsMargins(0, 0, 0, 0);
+    pToolRow->setSpacing(6);
+    auto* pMatrix = new QWidget(pTools);
+    pMatrix->setObjectName(QStringLiteral("wgtMartix"));
+    pMatrix->setMinimumWidth(102);
+    auto* pMatrixRow = new QHBoxLayout(pMatrix);
+    pMatrixRow->setContentsMargins(0, 0, 0, 0);
+    pMatrixRow->setSpacing(3);
+    QPushButton* pOnline = MakeButton(pMatrix, "m_btnModelLine", tr("Online"));
+    pOnline->setCheckable(true);
+    pOnline->setToolTip(tr("model line"));
+    connect(pOnline, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
+    QPushButton* pSend = MakeButton(pMatrix, "m_btnMatrix", tr("matrix"));
+    pSend->setToolTip(tr("matrix"));
+    connect(pSend, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSendToWall);
+    // Starts and stops on the wall the task sent, or the wall's windows while online.
+    auto* pStart = new QCheckBox(tr("Start"), pMatrix);
+    pStart->setObjectName(QStringLiteral("m_btnStart"));
+    pStart->setToolTip(tr("task stop"));
+    pStart->setEnabled(false);
+    connect(pStart, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnTaskStartClick);
+    pMatrixRow->addWidget(pOnline);
+    pMatrixRow->addWidget(pSend);
+    pMatrixRow->addWidget(pStart);
+    pToolRow->addWidget(pMatrix);
+
+    auto* pOpenWind = new QWidget(pTools);
+    pOpenWind->setObjectName(QStringLiteral("wgtOpenWind"));
+    pOpenWind->setMinimumWidth(350);
+    auto* pOpenRow = new QHBoxLayout(pOpenWind);
+    pOpenRow->setContentsMargins(0, 0, 0, 0);
+    pOpenRow->setSpacing(3);
+    m_pCountBar = new QWidget(pOpenWind);
+    auto* pCounts = new QHBoxLayout(m_pCountBar);
+    pCounts->setContentsMargins(0, 0, 0, 0);
+    pCounts->setSpacing(0);
+    for (int n : {1, 4, 6, 8, 9, 16, 36, 64}) {
+        QPushButton* pCount = MakeButton(
+            m_pCountBar, QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData(), QString::number(n));
+        pCount->setToolTip(CountToolTip(n));
+        // Compact: the bar holds eight counts and the tools beside them.
+        pCount->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
+        pCount->setFixedWidth(28);
+        connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
+        pCounts->addWidget(pCount);
+    }
+    QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnCustomNum", QStringLiteral("M\u00d7N"));
+    pCustom->setToolTip(tr("OpenCustomScreen"));
+    pCustom->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
+    pCustom->ensurePolished();
+    pCustom->setMinimumWidth(pCustom->sizeHint().width());
+    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
+    pCounts->addWidget(pCustom);
+    pOpenRow->addWidget(m_pCountBar);
+    QPushButton* pClear = MakeButton(pOpenWind, "m_btnClean", tr("Clear All"));
+    pClear->setToolTip(tr("cleanScreen"));
+    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
+    QPushButton* pSwitch = MakeButton(pOpenWind, "m_btnSwitch", tr("screen on/off"));
+    pSwitch->setToolTip(tr("screen on/off"));
+    connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
+    auto* pAddFrame = new QCheckBox(tr("Add Frame"), pOpenWind);
+    pAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
+    pAddFrame->setToolTip(tr("Add Frame"));
+    pAddFrame->setEnabled(false);
+    connect(pAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
+    pOpenRow->addWidget(pClear);
+    pOpenRow->addWidget(pSwitch);
+    pOpenRow->addWidget(pAddFrame);
+    pToolRow->addWidget(pOpenWind);
+
+    auto* pOperator = new QWidget(pTools);
+    pOperator->setObjectName(QStringLiteral("wgtOperator"));
+    pOperator->setMinimumWidth(102);
+    auto* pOperatorRow = new QHBoxLayout(pOperator);
+    pOperatorRow->setContentsMargins(0, 0, 0, 0);
+    pOperatorRow->setSpacing(3);
+    QPushButton* pOneKey = MakeButton(pOperator, "m_btnSet", tr("One Key Set"));
+    m_pBtnSet = pOneKey;
+    pOneKey->setCheckable(true);
+    pOneKey->setToolTip(tr("onekeyset"));
+    connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
+    QPushButton* pBatch = MakeButton(pOperator, "m_btnOperator", tr("Batch"));
+    pBatch->setCheckable(true);
+    pBatch->setToolTip(tr("multi operator"));
+    connect(pBatch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOperatorClick);
+    QPushButton* pLock = MakeButton(pOperator, "m_btnLock", tr("Lock"));
+    pLock->setCheckable(true);
+    pLock->setToolTip(tr("Lock TVwall"));
+    connect(pLock, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnCheckDialogLockClick);
+    pOperatorRow->addWidget(pOneKey);
+    pOperatorRow->addWidget(pBatch);
+    pOperatorRow->addWidget(pLock);
+    pToolRow->addWidget(pOperator);
+    pToolRow->addStretch();
+    // One row holds them all: compact, each as wide as its text.
+    for (QPushButton* pTool : {pOnline, pSend, pClear, pSwitch, pOneKey, pBatch, pLock})
+        pTool->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
+    pCentre->addWidget(pTools);
+
+    // The step area, or in its place a thin bar that brings it back.
+    m_pStepArea = new QWidget(this);
+    m_pStepArea->setObjectName(QStringLiteral("wgtVideoTable"));
+    auto* pStepColumn = new QVBoxLayout(m_pStepArea);
+    pStepColumn->setContentsMargins(0, 0, 0, 0);
+    pStepColumn->setSpacing(0);
+    auto* pHideStrip = new QGroupBox(m_pStepArea);
+    pHideStrip->setObjectName(QStringLiteral("m_pShowBtnBk"));
+    pHideStrip->setFixedHeight(15);
+    pHideStrip->setFlat(true);
+    auto* pHideRow = new QHBoxLayout(pHideStrip);
+    pHideRow->setContentsMargins(0, 0, 0, 0);
+    QPushButton* pHide = MakeButton(pHideStrip, "m_btnHide", QStringLiteral("\u25BC"));
+    pHide->setToolTip(tr("Hide the steps"));
+    pHide->setFixedSize(30, 12);
+    pHide->setStyleSheet(QStringLiteral("padding: 0px; font-size: 8px;"));
+    connect(pHide, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickHide);
+    pHideRow->addStretch();
+    pHideRow->addWidget(pHide);
+    pHideRow->addStretch();
+    pStepColumn->addWidget(pHideStrip);
+    auto* pSteps = new QHBoxLayout;
+    pSteps->setContentsMargins(0, 0, 0, 0);
+    BuildStepTable();
+    pSteps->addWidget(m_pTableSteps, 1);
+    pStepColumn->addLayout(pSteps, 1);
+    pCentre->addWidget(m_pStepArea, 1);
+    m_pStepBar = new QWidget(this);
+    m_pStepBar->setObjectName(QStringLiteral("wgtVideoTableShowBtn"));
+    auto* pBar = new QHBoxLayout(m_pStepBar);
+    pBar->setContentsMargins(0, 0, 0, 0);
+    auto* pShowStrip = new QGroupBox(m_pStepBar);
+    pShowStrip->setObjectName(QStringLiteral("m_pHideBtnBk"));
+    pShowStrip->setFixedHeight(15);
+    pShowStrip->setFlat(true);
+    auto* pShowRow = new QHBoxLayout(pShowStrip);
+    pShowRow->setContentsMargins(0, 0, 0, 0);
+    QPushButton* pShow = MakeButton(pShowStrip, "m_btnShow", QStringLiteral("\u25B2"));
+    pShow->setToolTip(tr("Show the steps"));
+    pShow->setFixedSize(30, 12);
+    pShow->setStyleSheet(QStringLiteral("padding: 0px; font-size: 8px;"));
+    connect(pShow, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickShow);
+    pShowRow->addStretch();
+    pShowRow->addWidget(pShow);
+    pShowRow->addStretch();
+    pBar->addWidget(pShowStrip);
+    m_pStepBar->hide();
+    pCentre->addWidget(m_pStepBar);
+    pMain->addLayout(pCentre, 1);
+
+    // Right column: the tree, the preview under it and its PTZ bar.
+    auto* pRightColumn = new QWidget(this);
+    pRightColumn->setObjectName(QStringLiteral("widget_9"));
+    pRightColumn->setFixedWidth(kRightColumnWidth);
+    auto* pLeft = new QVBoxLayout(pRightColumn);
+    pLeft->setContentsMargins(0, 0, 0, 0);
     // The organisation tree in the module, the temporary tree of the host's channels in a host window.
-    m_pTreeStack = new QStackedWidget(this);
+    m_pTreeStack = new QStackedWidget(pRightColumn);
     m_pTreeStack->setObjectName(QStringLiteral("stackedWidget"));
-    m_pTreeStack->setFixedWidth(220);
     auto* pOrgPage = new QWidget(m_pTreeStack);
     pOrgPage->setObjectName(QStringLiteral("page"));
     auto* pOrgLayout = new QVBoxLayout(pOrgPage);
@@ -119,179 +343,22 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pTreeStack->setCurrentIndex(m_nMode == 1 ? 1 : 0);
     pLeft->addWidget(m_pTreeStack, 1);
     // The preview under the tree, shown once it can play.
-    m_pPreviewLabel = new QLabel(tr("video preview"), this);
+    m_pPreviewLabel = new QLabel(tr("video preview"), pRightColumn);
     m_pPreviewLabel->setObjectName(QStringLiteral("m_VideoPreview"));
     pLeft->addWidget(m_pPreviewLabel);
-    m_pPreviewHolder = new QWidget(this);
+    m_pPreviewHolder = new QWidget(pRightColumn);
     m_pPreviewHolder->setObjectName(QStringLiteral("widgetvideo"));
     m_pPreviewHolder->setFixedSize(193, 150);
     auto* pPreviewLayout = new QVBoxLayout(m_pPreviewHolder);
     pPreviewLayout->setContentsMargins(0, 0, 0, 0);
     pLeft->addWidget(m_pPreviewHolder, 0, Qt::AlignHCenter);
-    m_pPtzCtrl = new QPtzCtrlerWgt(this);
+    m_pPtzCtrl = new QPtzCtrlerWgt(pRightColumn);
     pLeft->addWidget(m_pPtzCtrl, 0, Qt::AlignHCenter);
     for (QWidget* pHidden :
          {static_cast<QWidget*>(m_pPreviewLabel), m_pPreviewHolder, static_cast<QWidget*>(m_pPtzCtrl)})
         pHidden->hide();
-    pMain->addLayout(pLeft);
-
-    auto* pCentre = new QVBoxLayout;
-    auto* pTop = new QHBoxLayout;
-    pTop->setSpacing(3);
-    m_pBtnWallList = new QTVPushButton(this);
-    m_pBtnWallList->setObjectName(QStringLiteral("m_btnTVWallList"));
-    m_pBtnTaskList = new QTVPushButton(this);
-    m_pBtnTaskList->setObjectName(QStringLiteral("m_btnTVTaskList"));
-    for (QTVPushButton* pList : {m_pBtnWallList, m_pBtnTaskList}) {
-        pList->setCheckable(true);
-        pList->setFixedWidth(kListButtonWidth);
-        pTop->addWidget(pList);
-    }
-    connect(m_pBtnWallList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVWallListClick);
-    connect(m_pBtnTaskList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVTaskListClick);
-    m_pCountBar = new QWidget(this);
-    auto* pCounts = new QHBoxLayout(m_pCountBar);
-    pCounts->setContentsMargins(0, 0, 0, 0);
-    pCounts->setSpacing(0);
-    for (int n : {1, 4, 6, 8, 9, 16, 36, 64}) {
-        QPushButton* pCount = MakeButton(
-            m_pCountBar, QString("m_btnOpenWnd_%1").arg(n).toLatin1().constData(), QString::number(n));
-        pCount->setToolTip(CountToolTip(n));
-        // Compact: the bar holds eight counts and the tools beside them.
-        pCount->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
-        pCount->setFixedWidth(28);
-        connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
-        pCounts->addWidget(pCount);
-    }
-    QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnCustomNum", QStringLiteral("M\u00d7N"));
-    pCustom->setToolTip(tr("OpenCustomScreen"));
-    pCustom->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
-    pCustom->ensurePolished();
-    pCustom->setMinimumWidth(pCustom->sizeHint().width());
-    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
-    pCounts->addWidget(pCustom);
-    pTop->addWidget(m_pCountBar);
-    QPushButton* pBatch = MakeButton(this, "m_btnOperator", tr("Batch"));
-    pBatch->setCheckable(true);
-    pBatch->setToolTip(tr("multi operator"));
-    connect(pBatch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOperatorClick);
-    pTop->addWidget(pBatch);
-    QPushButton* pLock = MakeButton(this, "m_btnLock", tr("Lock"));
-    pLock->setCheckable(true);
-    pLock->setToolTip(tr("Lock TVwall"));
-    connect(pLock, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnCheckDialogLockClick);
-    pTop->addWidget(pLock);
-    auto* pAddFrame = new QCheckBox(tr("Add Frame"), this);
-    pAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
-    pAddFrame->setToolTip(tr("Add Frame"));
-    pAddFrame->setEnabled(false);
-    connect(pAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
-    pTop->addWidget(pAddFrame);
-    QPushButton* pSwitch = MakeButton(this, "m_btnSwitch", tr("screen on/off"));
-    pSwitch->setToolTip(tr("screen on/off"));
-    connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
-    pTop->addWidget(pSwitch);
-    QPushButton* pClear = MakeButton(this, "m_btnClean", tr("Clear All"));
-    pClear->setToolTip(tr("cleanScreen"));
-    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
-    pTop->addWidget(pClear);
-    // One row holds the counts and these tools: compact, each as wide as its text.
-    for (QPushButton* pTool : {pBatch, pLock, pSwitch, pClear})
-        pTool->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
-    pTop->addStretch();
-    m_pLabelZoom = new QLabel(this);
-    m_pLabelZoom->setObjectName(QStringLiteral("m_labelZoom"));
-    pTop->addWidget(m_pLabelZoom);
-    QPushButton* pZoomOut = MakeButton(this, "m_btnZoomOut", QStringLiteral("-"));
-    pZoomOut->setToolTip(tr("Zoom out"));
-    pZoomOut->setFixedWidth(28);
-    connect(pZoomOut, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomOut);
-    QPushButton* pZoomIn = MakeButton(this, "m_btnZoomIn", QStringLiteral("+"));
-    pZoomIn->setToolTip(tr("Zoom in"));
-    pZoomIn->setFixedWidth(28);
-    connect(pZoomIn, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomIn);
-    pTop->addWidget(pZoomOut);
-    pTop->addWidget(pZoomIn);
-    // At the wall area's bottom-right corner, over the overview it opens.
-    QPushButton* pEye = MakeButton(this, "m_btnEye", QStringLiteral("\u25A3"));
-    pEye->setCheckable(true);
-    pEye->setFixedSize(kEyeButtonSize, kEyeButtonSize);
-    pEye->setStyleSheet(QStringLiteral("padding: 0px;"));
-    pEye->setToolTip(tr("The whole wall small, the part shown marked"));
-    connect(pEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
-    pCentre->addLayout(pTop);
-
-    m_pWndBk = new QWidget(this);
-    m_pWndBk->setObjectName(QStringLiteral("wgtWndBk"));
-    m_pWndBk->setMinimumSize(400, 260);
-    m_pWndBk->installEventFilter(this);
-    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pWndBk, m_nMode == 1 ? 0 : 0);
-    m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
-    m_pWndGraphicConfig->installEventFilter(this);
-    pCentre->addWidget(m_pWndBk, 3);
-
-    // The step area, or in its place a thin bar that brings it back.
-    m_pStepArea = new QWidget(this);
-    m_pStepArea->setObjectName(QStringLiteral("wgtVideoTable"));
-    auto* pSteps = new QHBoxLayout(m_pStepArea);
-    pSteps->setContentsMargins(0, 0, 0, 0);
-    BuildStepTable();
-    pSteps->addWidget(m_pTableSteps, 1);
-    auto* pStepButtons = new QVBoxLayout;
-    QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
-    pOneKey->setCheckable(true);
-    pOneKey->setToolTip(tr("onekeyset"));
-    connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
-    pStepButtons->addWidget(pOneKey);
-    pStepButtons->addStretch();
-    QPushButton* pHide = MakeButton(this, "m_btnHide", QStringLiteral("\u25BC"));
-    pHide->setToolTip(tr("Hide the steps"));
-    connect(pHide, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickHide);
-    pStepButtons->addWidget(pHide, 0, Qt::AlignRight);
-    pSteps->addLayout(pStepButtons);
-    pCentre->addWidget(m_pStepArea, 1);
-    m_pStepBar = new QWidget(this);
-    m_pStepBar->setObjectName(QStringLiteral("wgtVideoTableShowBtn"));
-    auto* pBar = new QHBoxLayout(m_pStepBar);
-    pBar->setContentsMargins(0, 0, 0, 0);
-    pBar->addStretch();
-    QPushButton* pShow = MakeButton(m_pStepBar, "m_btnShow", QStringLiteral("\u25B2"));
-    pShow->setToolTip(tr("Show the steps"));
-    connect(pShow, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickShow);
-    pBar->addWidget(pShow);
-    m_pStepBar->hide();
-    pCentre->addWidget(m_pStepBar);
-    pMain->addLayout(pCentre, 1);
-
-    auto* pRight = new QVBoxLayout;
-    QPushButton* pNew = MakeButton(this, "m_btnNewTask", tr("New Task"));
-    QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("savetask"));
-    pSave->setToolTip(tr("save task"));
-    QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
-    QPushButton* pSend = MakeButton(this, "m_btnMatrix", tr("matrix"));
-    pSend->setToolTip(tr("matrix"));
-    QPushButton* pPlan = MakeButton(this, "m_btnTvPlan", tr("Plans"));
-    pPlan->setToolTip(tr("Tv Plan"));
-    connect(pPlan, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVPlanClick);
-    QPushButton* pOnline = MakeButton(this, "m_btnModelLine", tr("Online"));
-    pOnline->setCheckable(true);
-    pOnline->setToolTip(tr("model line"));
-    connect(pNew, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickNewTask);
-    connect(pSave, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSaveTask);
-    connect(pDeleteTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickDeleteTask);
-    connect(pSend, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSendToWall);
-    connect(pOnline, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
-    for (QPushButton* p : {pNew, pSave, pDeleteTask, pSend, pOnline, pPlan})
-        pRight->addWidget(p);
-    // Starts and stops on the wall the task sent, or the wall's windows while online.
-    auto* pStart = new QCheckBox(tr("Start"), this);
-    pStart->setObjectName(QStringLiteral("m_btnStart"));
-    pStart->setToolTip(tr("task stop"));
-    pStart->setEnabled(false);
-    connect(pStart, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnTaskStartClick);
-    pRight->insertWidget(pRight->indexOf(pOnline) + 1, pStart);
-    pRight->addStretch();
-    pMain->addLayout(pRight);
+    m_pTreeColumn = pRightColumn;
+    pMain->addWidget(pRightColumn);
     // The e-map's window has no online mode and no plans.
     if (m_nMode == 1) {
         pOnline->hide();
@@ -356,12 +423,12 @@ void QSetMatrixTaskDlg::BuildForm()
 
 void QSetMatrixTaskDlg::ShowTreePane(bool bShow)
 {
-    m_pTreeStack->setVisible(bShow);
+    m_pTreeColumn->setVisible(bShow);
 }
 
 bool QSetMatrixTaskDlg::IsTreePaneShown() const
 {
-    return !m_pTreeStack->isHidden();
+    return !m_pTreeColumn->isHidden();
 }
 
 void QSetMatrixTaskDlg::OnSaveMatrixTask()
@@ -1355,6 +1422,8 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* pEvent)
     PlaceMultiPanels();
     PlaceListArea();
     PlaceEyeButton();
+    if (m_pOneKey != nullptr && m_pOneKey->isVisible())
+        m_pOneKey->move(OneKeyDialogPos());
 }
 
 void QSetMatrixTaskDlg::hideEvent(QHideEvent* pEvent)

@@ -178,6 +178,9 @@ public:
     QMultiDeleteTV* DeletePanel() const { return m_pMultiDelete; }
     QTVWallSetOpenWndNumDlg* OpenNumDialog() const { return m_pOpenNumDlg; }
     QOneKeyChangeDlg* OneKeyDialog() const { return m_pOneKey; }
+    QPushButton* OneKeyButton() const { return m_pBtnSet; }
+    // Where the one-key dialog opens: over the wall area's bottom, by the operator tools.
+    QPoint OneKeyDialogPos() const;
     QEyeControlDlg* EyePanel() const { return m_pEye; }
     int DefaultStream() const { return m_nDefaultStream; }
     int DefaultStay() const { return m_nDefaultStay; }
@@ -351,6 +354,8 @@ private:
     QDeviceTreeWndOrg* m_pOrgTree = nullptr;
     QDeviceTreeWndHistory* m_pTemTree = nullptr;
     QStackedWidget* m_pTreeStack = nullptr;
+    QWidget* m_pTreeColumn = nullptr;
+    QPushButton* m_pBtnSet = nullptr;  // the one-key change
     bool m_bFirstTreeBuild = true;
     QTVPushButton* m_pBtnWallList = nullptr;
     QTVPushButton* m_pBtnTaskList = nullptr;

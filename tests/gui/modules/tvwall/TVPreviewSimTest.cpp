@@ -529,7 +529,7 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
                 checkScreen(nScreen,
                             std::find(c.checked.begin(), c.checked.end(), nScreen) != c.checked.end());
         notices.clear();
-        Click("m_btnOneKey");
+        Click("m_btnSet");
         ASSERT_TRUE(pPanel->isVisible()) << c.what;
         pPanel->StreamCombo()->setCurrentIndex(c.nStream);
         pPanel->StayEdit()->setText(c.stay);
@@ -537,7 +537,7 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
             skin_test::Save(m_page->grab().toImage(), "tvwall-one-key-batch");
         pPanel->OnBtnOKClick();
         EXPECT_FALSE(pPanel->isVisible()) << c.what;
-        EXPECT_FALSE(Editor()->Button("m_btnOneKey")->isChecked()) << c.what;
+        EXPECT_FALSE(Editor()->Button("m_btnSet")->isChecked()) << c.what;
         EXPECT_EQ(c.w10, steps("1-0")) << c.what;
         EXPECT_EQ(c.w11, steps("1-1")) << c.what;
         EXPECT_EQ(c.w20, steps("2-0")) << c.what;
@@ -688,7 +688,7 @@ TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScre
                 QTest::mouseClick(pBox, Qt::LeftButton, Qt::NoModifier, QPoint(4, 7));
             ASSERT_EQ(bOn, pScreen->IsChildWndSelChecked(i)) << i;
         }
-        Click("m_btnOneKey");
+        Click("m_btnSet");
         Editor()->OneKeyDialog()->StreamCombo()->setCurrentIndex(0);
         Editor()->OneKeyDialog()->StayEdit()->setText(c.stay);
         Editor()->OneKeyDialog()->OnBtnOKClick();

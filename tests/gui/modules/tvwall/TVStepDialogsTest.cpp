@@ -280,7 +280,7 @@ TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps
     SelectWnd(2, 0);
     for (const char* channel : {kLane1, kSentry})
         ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
-    Click("m_btnOneKey");
+    Click("m_btnSet");
     QOneKeyChangeDlg* pPanel = Editor()->OneKeyDialog();
     ASSERT_TRUE(pPanel->isVisible());
     EXPECT_EQ("10", pPanel->StayEdit()->text().toStdString()) << "the shipped default";
