@@ -110,6 +110,8 @@ int QEmapTVMatrixWnd::ShowTVWall(const std::vector<std::string>& channelIds)
     QStringList channels;
     for (const std::string& strId : channelIds)
         channels << QString::fromStdString(strId);
+    // The control's own tree lists the channels handed to it.
+    CallByName(m_pTaskWidget, "ShowTreeChannels", {channels});
     return pTask->BindChannels(channels);
 }
 

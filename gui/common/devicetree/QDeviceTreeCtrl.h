@@ -124,6 +124,18 @@ public:
     TreeItem* FindItemById(const std::string& strId) const;
     void SelectItemById(const std::string& strId);
     void ClearTree();
+    // A tree its page fills itself, without a worker: a top item, then
+    // channel nodes under it. The top item, or null when the kind is empty.
+    TreeItem* MakeTempRoot(const QString& strText);
+    TreeItem* AddTempChannel(const TreeItemType& kind, const std::string& strId, const std::string& strName,
+                             int nStatus, int nDevType, int nUnitType, int nCameraType);
+    const QString& TempName() const { return m_strTempName; }
+    int TempValue() const { return m_nTempValue; }
+    void SetTempNameAndValue(const QString& strName, int nValue)
+    {
+        m_strTempName = strName;
+        m_nTempValue = nValue;
+    }
     void CheckDepWithoutDev();
     static wbl::pugi::xml_node FindHiddenElement(const wbl::pugi::xml_node& start, const std::string& strId);
     void TakeHiddenDepartment(wbl::pugi::xml_node element);
@@ -241,6 +253,8 @@ private:
     bool UsesSecondDoc() const;
 
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
+    QString m_strTempName;
+    int m_nTempValue = 0;
     TreeItemType m_typeFilter;
     bool m_bCheckable = false;
     bool m_bShowCount = false;

@@ -65,6 +65,10 @@ public:
     void LocateItem(const std::string& strId);
     TreeItem* GetCurrentItem() const;
     TreeItem* GetRootItem() const;
+    // The temporary form: a top item and channel nodes the page adds itself.
+    TreeItem* MakeTempRoot(const QString& strText);
+    TreeItem* AddTempChannel(const TreeItemType& kind, const std::string& strId, const std::string& strName,
+                             int nStatus, int nDevType, int nUnitType, int nCameraType);
     void SetCurrentItem(TreeItem* pItem);
     void EditItem(TreeItem* pItem);
     void SetFilterMode(int nModuleType);

@@ -65,18 +65,25 @@ void QSetMatrixTaskDlg::OnWndCountClicked(int nCount)
         SendCurScreenIfOnline();
         return;
     }
-    const int nResult = CreateNewWindow(nCount, nScreen);
+    ShowOpenResult(CreateNewWindow(nCount, nScreen));
+}
+
+void QSetMatrixTaskDlg::ShowOpenResult(int nResult)
+{
     if (nResult == -1) {
-        PageServicesOf(this).Tell(this, tr("This screen can not open windows"));
+        PageServicesOf(this).Tell(this, tr("This screen don't support opening window"));
         return;
     }
-    if (nResult > 0) {
+    if (nResult < 0) {
+        PageServicesOf(this).Tell(this, tr("Please select one available screen"));
+        return;
+    }
+    // A positive result is the screen's limit: what fitted was opened.
+    m_bModified = true;
+    if (nResult > 0)
         PageServicesOf(this).Tell(
             this, QString("%1%2%3%4")
                       .arg(tr("the max open wnd of the screen is"), " ", QString::number(nResult), tr(".")));
-        return;
-    }
-    m_bModified = true;
 }
 
 void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
@@ -87,13 +94,7 @@ void QSetMatrixTaskDlg::OpenOrSplit(int nAbility, int nCount, int nScreen)
             WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "CreateNewWindow: %d", nCount);
             return;
         }
-        const int nResult = CreateNewWindow(nCount, nScreen);
-        if (nResult == -1)
-            PageServicesOf(this).Tell(this, tr("This screen can not open windows"));
-        else if (nResult < 0)
-            PageServicesOf(this).Tell(this, tr("Please select one available screen"));
-        else
-            m_bModified = true;
+        ShowOpenResult(CreateNewWindow(nCount, nScreen));
         return;
     }
     if (nAbility == 1) {
@@ -304,19 +305,27 @@ void QSetMatrixTaskDlg::setMatrixOpenNum(int nRows, int nColumns)
 
 void QSetMatrixTaskDlg::OnBtnOneKeyClick()
 {
-    QPushButton* pButton = Button("m_btnOneKey");
-    if (!pButton->isChecked()) {
+    if (!m_pBtnSet->isChecked()) {
         m_pOneKey->hide();
         return;
     }
-    m_pOneKey->SetValues(m_nDefaultStream, m_nDefaultStay);
-    // Beside its button, inside the editor.
-    QPoint at = pButton->mapTo(this, QPoint(-m_pOneKey->width() - 4, 0));
-    at.setX(qBound(0, at.x(), std::max(0, width() - m_pOneKey->width())));
-    at.setY(qBound(0, at.y(), std::max(0, height() - m_pOneKey->height())));
-    m_pOneKey->move(at);
+    m_pOneKey->move(OneKeyDialogPos());
     m_pOneKey->show();
     m_pOneKey->raise();
+    m_pOneKey->SetValues(m_nDefaultStream, m_nDefaultStay);
+}
+
+QPoint QSetMatrixTaskDlg::OneKeyDialogPos() const
+{
+    const QRect area(m_pWndBk->mapTo(this, QPoint(0, 0)), m_pWndBk->size());
+    const QWidget* pOperator = findChild<QWidget*>(QStringLiteral("wgtOperator"));
+    int x = (pOperator != nullptr ? pOperator->mapTo(this, QPoint(0, 0)).x() : area.left()) + 30;
+    if (area.right() < x + m_pOneKey->width())
+        x = area.right() - m_pOneKey->width() + 20;
+    // Kept inside the editor, whose right column may be narrower than the margin.
+    x = qBound(0, x, std::max(0, width() - m_pOneKey->width()));
+    const int y = qBound(0, area.bottom() - 85, std::max(0, height() - m_pOneKey->height()));
+    return QPoint(x, y);
 }
 
 void QSetMatrixTaskDlg::SendCurScreenIfOnline()

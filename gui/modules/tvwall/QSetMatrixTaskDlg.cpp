@@ -16,6 +16,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
@@ -31,6 +32,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -39,6 +41,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -51,6 +54,8 @@ constexpr int kZoomStep = 20;  // pixels a wheel step adds to the wall's width a
 constexpr int kMaxZoom = 400;  // percent of the area
 constexpr int kMaxTaskName = 21;
 constexpr int kListButtonWidth = 180;
+constexpr int kEyeButtonSize = 24;
+constexpr int kRightColumnWidth = 200;
 
 QPushButton* MakeButton(QWidget* pParent, const char* pszName, const QString& strText)
 {
@@ -88,34 +93,17 @@ void QSetMatrixTaskDlg::BuildForm()
 {
     auto* pMain = new QHBoxLayout(this);
     pMain->setContentsMargins(4, 4, 4, 4);
-    auto* pLeft = new QVBoxLayout;
-    m_pTree = new QDeviceTreeWndOrg(this);
-    m_pTree->setObjectName(QStringLiteral("m_TreeWnd"));
-    m_pTree->setFixedWidth(220);
-    pLeft->addWidget(m_pTree, 1);
-    // The preview under the tree, shown once it can play.
-    m_pPreviewLabel = new QLabel(tr("video preview"), this);
-    m_pPreviewLabel->setObjectName(QStringLiteral("m_VideoPreview"));
-    pLeft->addWidget(m_pPreviewLabel);
-    m_pPreviewHolder = new QWidget(this);
-    m_pPreviewHolder->setObjectName(QStringLiteral("widgetvideo"));
-    m_pPreviewHolder->setFixedSize(193, 150);
-    auto* pPreviewLayout = new QVBoxLayout(m_pPreviewHolder);
-    pPreviewLayout->setContentsMargins(0, 0, 0, 0);
-    pLeft->addWidget(m_pPreviewHolder, 0, Qt::AlignHCenter);
-    m_pPtzCtrl = new QPtzCtrlerWgt(this);
-    pLeft->addWidget(m_pPtzCtrl, 0, Qt::AlignHCenter);
-    for (QWidget* pHidden :
-         {static_cast<QWidget*>(m_pPreviewLabel), m_pPreviewHolder, static_cast<QWidget*>(m_pPtzCtrl)})
-        pHidden->hide();
-    pMain->addLayout(pLeft);
-
     auto* pCentre = new QVBoxLayout;
-    auto* pTop = new QHBoxLayout;
+
+    // Top bar: the wall and the task, and what is done with tasks and plans.
+    auto* pTopBar = new QWidget(this);
+    pTopBar->setObjectName(QStringLiteral("wgtTop"));
+    auto* pTop = new QHBoxLayout(pTopBar);
+    pTop->setContentsMargins(0, 0, 0, 0);
     pTop->setSpacing(3);
-    m_pBtnWallList = new QTVPushButton(this);
+    m_pBtnWallList = new QTVPushButton(pTopBar);
     m_pBtnWallList->setObjectName(QStringLiteral("m_btnTVWallList"));
-    m_pBtnTaskList = new QTVPushButton(this);
+    m_pBtnTaskList = new QTVPushButton(pTopBar);
     m_pBtnTaskList->setObjectName(QStringLiteral("m_btnTVTaskList"));
     for (QTVPushButton* pList : {m_pBtnWallList, m_pBtnTaskList}) {
         pList->setCheckable(true);
@@ -124,7 +112,89 @@ void QSetMatrixTaskDlg::BuildForm()
     }
     connect(m_pBtnWallList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVWallListClick);
     connect(m_pBtnTaskList, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVTaskListClick);
-    m_pCountBar = new QWidget(this);
+    QPushButton* pNew = MakeButton(pTopBar, "m_btnNewTask", tr("New Task"));
+    QPushButton* pSave = MakeButton(pTopBar, "m_btnSaveTask", tr("savetask"));
+    pSave->setToolTip(tr("save task"));
+    QPushButton* pDeleteTask = MakeButton(pTopBar, "m_btnDeleteTask", tr("Delete Task"));
+    QPushButton* pPlan = MakeButton(pTopBar, "m_btnTvPlan", tr("Plans"));
+    pPlan->setToolTip(tr("Tv Plan"));
+    connect(pPlan, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVPlanClick);
+    connect(pNew, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickNewTask);
+    connect(pSave, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSaveTask);
+    connect(pDeleteTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickDeleteTask);
+    for (QPushButton* p : {pNew, pSave, pDeleteTask, pPlan})
+        pTop->addWidget(p);
+    pTop->addStretch();
+    m_pLabelZoom = new QLabel(pTopBar);
+    m_pLabelZoom->setObjectName(QStringLiteral("m_labelZoom"));
+    pTop->addWidget(m_pLabelZoom);
+    QPushButton* pZoomOut = MakeButton(pTopBar, "m_btnZoomOut", QStringLiteral("-"));
+    pZoomOut->setToolTip(tr("Zoom out"));
+    pZoomOut->setFixedWidth(28);
+    connect(pZoomOut, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomOut);
+    QPushButton* pZoomIn = MakeButton(pTopBar, "m_btnZoomIn", QStringLiteral("+"));
+    pZoomIn->setToolTip(tr("Zoom in"));
+    pZoomIn->setFixedWidth(28);
+    connect(pZoomIn, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomIn);
+    pTop->addWidget(pZoomOut);
+    pTop->addWidget(pZoomIn);
+    pCentre->addWidget(pTopBar);
+
+    // The wall area, the graphic of the wall filling it.
+    m_pWndBk = new QWidget(this);
+    m_pWndBk->setObjectName(QStringLiteral("wgtWndBk"));
+    m_pWndBk->setMinimumSize(400, 260);
+    m_pWndBk->installEventFilter(this);
+    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pWndBk, 0);
+    m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
+    m_pWndGraphicConfig->installEventFilter(this);
+    pCentre->addWidget(m_pWndBk, 3);
+    // At the wall area's bottom-right corner, over the overview it opens.
+    QPushButton* pEye = MakeButton(this, "m_btnEye", QStringLiteral("\u25A3"));
+    pEye->setCheckable(true);
+    pEye->setFixedSize(kEyeButtonSize, kEyeButtonSize);
+    pEye->setStyleSheet(QStringLiteral("padding: 0px;"));
+    pEye->setToolTip(tr("The whole wall small, the part shown marked"));
+    connect(pEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
+
+    // Tool row: the wall itself, the windows of a screen, the steps of many windows.
+    auto* pTools = new QWidget(this);
+    pTools->setObjectName(QStringLiteral("widget_4"));
+    pTools->setFixedHeight(30);
+    auto* pToolRow = new QHBoxLayout(pTools);
+    pToolRow->setContentsMargins(0, 0, 0, 0);
+    pToolRow->setSpacing(6);
+    auto* pMatrix = new QWidget(pTools);
+    pMatrix->setObjectName(QStringLiteral("wgtMartix"));
+    pMatrix->setMinimumWidth(102);
+    auto* pMatrixRow = new QHBoxLayout(pMatrix);
+    pMatrixRow->setContentsMargins(0, 0, 0, 0);
+    pMatrixRow->setSpacing(3);
+    QPushButton* pOnline = MakeButton(pMatrix, "m_btnModelLine", tr("Online"));
+    pOnline->setCheckable(true);
+    pOnline->setToolTip(tr("model line"));
+    connect(pOnline, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
+    QPushButton* pSend = MakeButton(pMatrix, "m_btnMatrix", tr("matrix"));
+    pSend->setToolTip(tr("matrix"));
+    connect(pSend, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSendToWall);
+    // Starts and stops on the wall the task sent, or the wall's windows while online.
+    auto* pStart = new QCheckBox(tr("Start"), pMatrix);
+    pStart->setObjectName(QStringLiteral("m_btnStart"));
+    pStart->setToolTip(tr("task stop"));
+    pStart->setEnabled(false);
+    connect(pStart, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnTaskStartClick);
+    pMatrixRow->addWidget(pOnline);
+    pMatrixRow->addWidget(pSend);
+    pMatrixRow->addWidget(pStart);
+    pToolRow->addWidget(pMatrix);
+
+    auto* pOpenWind = new QWidget(pTools);
+    pOpenWind->setObjectName(QStringLiteral("wgtOpenWind"));
+    pOpenWind->setMinimumWidth(350);
+    auto* pOpenRow = new QHBoxLayout(pOpenWind);
+    pOpenRow->setContentsMargins(0, 0, 0, 0);
+    pOpenRow->setSpacing(3);
+    m_pCountBar = new QWidget(pOpenWind);
     auto* pCounts = new QHBoxLayout(m_pCountBar);
     pCounts->setContentsMargins(0, 0, 0, 0);
     pCounts->setSpacing(0);
@@ -145,126 +215,150 @@ void QSetMatrixTaskDlg::BuildForm()
     pCustom->setMinimumWidth(pCustom->sizeHint().width());
     connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
     pCounts->addWidget(pCustom);
-    pTop->addWidget(m_pCountBar);
-    QPushButton* pBatch = MakeButton(this, "m_btnOperator", tr("Batch"));
-    pBatch->setCheckable(true);
-    pBatch->setToolTip(tr("multi operator"));
-    connect(pBatch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOperatorClick);
-    pTop->addWidget(pBatch);
-    QPushButton* pLock = MakeButton(this, "m_btnLock", tr("Lock"));
-    pLock->setCheckable(true);
-    pLock->setToolTip(tr("Lock TVwall"));
-    connect(pLock, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnCheckDialogLockClick);
-    pTop->addWidget(pLock);
-    auto* pAddFrame = new QCheckBox(tr("Add Frame"), this);
+    pOpenRow->addWidget(m_pCountBar);
+    QPushButton* pClear = MakeButton(pOpenWind, "m_btnClean", tr("Clear All"));
+    pClear->setToolTip(tr("cleanScreen"));
+    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
+    QPushButton* pSwitch = MakeButton(pOpenWind, "m_btnSwitch", tr("screen on/off"));
+    pSwitch->setToolTip(tr("screen on/off"));
+    connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
+    auto* pAddFrame = new QCheckBox(tr("Add Frame"), pOpenWind);
     pAddFrame->setObjectName(QStringLiteral("m_chAddFrame"));
     pAddFrame->setToolTip(tr("Add Frame"));
     pAddFrame->setEnabled(false);
     connect(pAddFrame, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnAddFrameClick);
-    pTop->addWidget(pAddFrame);
-    QPushButton* pSwitch = MakeButton(this, "m_btnSwitch", tr("screen on/off"));
-    pSwitch->setToolTip(tr("screen on/off"));
-    connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
-    pTop->addWidget(pSwitch);
-    QPushButton* pClear = MakeButton(this, "m_btnClean", tr("Clear All"));
-    pClear->setToolTip(tr("cleanScreen"));
-    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
-    pTop->addWidget(pClear);
-    // One row holds the counts and these tools: compact, each as wide as its text.
-    for (QPushButton* pTool : {pBatch, pLock, pSwitch, pClear})
-        pTool->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
-    pTop->addStretch();
-    m_pLabelZoom = new QLabel(this);
-    m_pLabelZoom->setObjectName(QStringLiteral("m_labelZoom"));
-    pTop->addWidget(m_pLabelZoom);
-    QPushButton* pZoomOut = MakeButton(this, "m_btnZoomOut", QStringLiteral("-"));
-    pZoomOut->setToolTip(tr("Zoom out"));
-    pZoomOut->setFixedWidth(28);
-    connect(pZoomOut, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomOut);
-    QPushButton* pZoomIn = MakeButton(this, "m_btnZoomIn", QStringLiteral("+"));
-    pZoomIn->setToolTip(tr("Zoom in"));
-    pZoomIn->setFixedWidth(28);
-    connect(pZoomIn, &QPushButton::clicked, this, &QSetMatrixTaskDlg::ZoomIn);
-    pTop->addWidget(pZoomOut);
-    pTop->addWidget(pZoomIn);
-    QPushButton* pEye = MakeButton(this, "m_btnEye", tr("Overview"));
-    pEye->setCheckable(true);
-    pEye->setToolTip(tr("The whole wall small, the part shown marked"));
-    connect(pEye, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnEyeClick);
-    pTop->addWidget(pEye);
-    pCentre->addLayout(pTop);
+    pOpenRow->addWidget(pClear);
+    pOpenRow->addWidget(pSwitch);
+    pOpenRow->addWidget(pAddFrame);
+    pToolRow->addWidget(pOpenWind);
 
-    m_pWndBk = new QWidget(this);
-    m_pWndBk->setObjectName(QStringLiteral("wgtWndBk"));
-    m_pWndBk->setMinimumSize(400, 260);
-    m_pWndBk->installEventFilter(this);
-    m_pWndGraphicConfig = new QGraphicConfigWnd(m_pWndBk, m_nMode == 1 ? 0 : 0);
-    m_pWndGraphicConfig->setObjectName(QStringLiteral("m_pWndGraphicConfig"));
-    m_pWndGraphicConfig->installEventFilter(this);
-    pCentre->addWidget(m_pWndBk, 3);
+    auto* pOperator = new QWidget(pTools);
+    pOperator->setObjectName(QStringLiteral("wgtOperator"));
+    pOperator->setMinimumWidth(102);
+    auto* pOperatorRow = new QHBoxLayout(pOperator);
+    pOperatorRow->setContentsMargins(0, 0, 0, 0);
+    pOperatorRow->setSpacing(3);
+    QPushButton* pOneKey = MakeButton(pOperator, "m_btnSet", tr("One Key Set"));
+    m_pBtnSet = pOneKey;
+    pOneKey->setCheckable(true);
+    pOneKey->setToolTip(tr("onekeyset"));
+    connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
+    QPushButton* pBatch = MakeButton(pOperator, "m_btnOperator", tr("Batch"));
+    pBatch->setCheckable(true);
+    pBatch->setToolTip(tr("multi operator"));
+    connect(pBatch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOperatorClick);
+    QPushButton* pLock = MakeButton(pOperator, "m_btnLock", tr("Lock"));
+    pLock->setCheckable(true);
+    pLock->setToolTip(tr("Lock TVwall"));
+    connect(pLock, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnCheckDialogLockClick);
+    pOperatorRow->addWidget(pOneKey);
+    pOperatorRow->addWidget(pBatch);
+    pOperatorRow->addWidget(pLock);
+    pToolRow->addWidget(pOperator);
+    pToolRow->addStretch();
+    // One row holds them all: compact, each as wide as its text.
+    for (QPushButton* pTool : {pOnline, pSend, pClear, pSwitch, pOneKey, pBatch, pLock})
+        pTool->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
+    pCentre->addWidget(pTools);
 
     // The step area, or in its place a thin bar that brings it back.
     m_pStepArea = new QWidget(this);
     m_pStepArea->setObjectName(QStringLiteral("wgtVideoTable"));
-    auto* pSteps = new QHBoxLayout(m_pStepArea);
+    auto* pStepColumn = new QVBoxLayout(m_pStepArea);
+    pStepColumn->setContentsMargins(0, 0, 0, 0);
+    pStepColumn->setSpacing(0);
+    auto* pHideStrip = new QGroupBox(m_pStepArea);
+    pHideStrip->setObjectName(QStringLiteral("m_pShowBtnBk"));
+    pHideStrip->setFixedHeight(15);
+    pHideStrip->setFlat(true);
+    auto* pHideRow = new QHBoxLayout(pHideStrip);
+    pHideRow->setContentsMargins(0, 0, 0, 0);
+    QPushButton* pHide = MakeButton(pHideStrip, "m_btnHide", QStringLiteral("\u25BC"));
+    pHide->setToolTip(tr("Hide the steps"));
+    pHide->setFixedSize(30, 12);
+    pHide->setStyleSheet(QStringLiteral("padding: 0px; font-size: 8px;"));
+    connect(pHide, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickHide);
+    pHideRow->addStretch();
+    pHideRow->addWidget(pHide);
+    pHideRow->addStretch();
+    pStepColumn->addWidget(pHideStrip);
+    auto* pSteps = new QHBoxLayout;
     pSteps->setContentsMargins(0, 0, 0, 0);
     BuildStepTable();
     pSteps->addWidget(m_pTableSteps, 1);
-    auto* pStepButtons = new QVBoxLayout;
-    QPushButton* pOneKey = MakeButton(this, "m_btnOneKey", tr("One Key Set"));
-    pOneKey->setCheckable(true);
-    pOneKey->setToolTip(
-        tr("One stream type and stay time for the steps of every window, "
-           "or of the checked ones in batch mode; kept for new steps"));
-    connect(pOneKey, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOneKeyClick);
-    pStepButtons->addWidget(pOneKey);
-    pStepButtons->addStretch();
-    QPushButton* pHide = MakeButton(this, "m_btnHide", QStringLiteral("\u25BC"));
-    pHide->setToolTip(tr("Hide the steps"));
-    connect(pHide, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickHide);
-    pStepButtons->addWidget(pHide, 0, Qt::AlignRight);
-    pSteps->addLayout(pStepButtons);
+    pStepColumn->addLayout(pSteps, 1);
     pCentre->addWidget(m_pStepArea, 1);
     m_pStepBar = new QWidget(this);
     m_pStepBar->setObjectName(QStringLiteral("wgtVideoTableShowBtn"));
     auto* pBar = new QHBoxLayout(m_pStepBar);
     pBar->setContentsMargins(0, 0, 0, 0);
-    pBar->addStretch();
-    QPushButton* pShow = MakeButton(m_pStepBar, "m_btnShow", QStringLiteral("\u25B2"));
+    auto* pShowStrip = new QGroupBox(m_pStepBar);
+    pShowStrip->setObjectName(QStringLiteral("m_pHideBtnBk"));
+    pShowStrip->setFixedHeight(15);
+    pShowStrip->setFlat(true);
+    auto* pShowRow = new QHBoxLayout(pShowStrip);
+    pShowRow->setContentsMargins(0, 0, 0, 0);
+    QPushButton* pShow = MakeButton(pShowStrip, "m_btnShow", QStringLiteral("\u25B2"));
     pShow->setToolTip(tr("Show the steps"));
+    pShow->setFixedSize(30, 12);
+    pShow->setStyleSheet(QStringLiteral("padding: 0px; font-size: 8px;"));
     connect(pShow, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickShow);
-    pBar->addWidget(pShow);
+    pShowRow->addStretch();
+    pShowRow->addWidget(pShow);
+    pShowRow->addStretch();
+    pBar->addWidget(pShowStrip);
     m_pStepBar->hide();
     pCentre->addWidget(m_pStepBar);
     pMain->addLayout(pCentre, 1);
 
-    auto* pRight = new QVBoxLayout;
-    QPushButton* pNew = MakeButton(this, "m_btnNewTask", tr("New Task"));
-    QPushButton* pSave = MakeButton(this, "m_btnSaveTask", tr("Save Task"));
-    QPushButton* pDeleteTask = MakeButton(this, "m_btnDeleteTask", tr("Delete Task"));
-    QPushButton* pSend = MakeButton(this, "m_btnMatrix", tr("Send to Wall"));
-    QPushButton* pPlan = MakeButton(this, "m_btnTvPlan", tr("Plans"));
-    pPlan->setToolTip(tr("The plans that run the wall's tasks by time"));
-    connect(pPlan, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnTVPlanClick);
-    QPushButton* pOnline = MakeButton(this, "m_btnModelLine", tr("Online"));
-    pOnline->setCheckable(true);
-    pOnline->setToolTip(tr("While online every change goes to the wall at once"));
-    connect(pNew, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickNewTask);
-    connect(pSave, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSaveTask);
-    connect(pDeleteTask, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickDeleteTask);
-    connect(pSend, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickSendToWall);
-    connect(pOnline, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedModeOnline);
-    for (QPushButton* p : {pNew, pSave, pDeleteTask, pSend, pOnline, pPlan})
-        pRight->addWidget(p);
-    // Starts and stops on the wall the task sent, or the wall's windows while online.
-    auto* pStart = new QCheckBox(tr("Start"), this);
-    pStart->setObjectName(QStringLiteral("m_btnStart"));
-    pStart->setToolTip(tr("task stop"));
-    pStart->setEnabled(false);
-    connect(pStart, &QCheckBox::clicked, this, &QSetMatrixTaskDlg::OnBtnTaskStartClick);
-    pRight->insertWidget(pRight->indexOf(pOnline) + 1, pStart);
-    pRight->addStretch();
-    pMain->addLayout(pRight);
+    // Right column: the tree, the preview under it and its PTZ bar.
+    auto* pRightColumn = new QWidget(this);
+    pRightColumn->setObjectName(QStringLiteral("widget_9"));
+    pRightColumn->setFixedWidth(kRightColumnWidth);
+    auto* pLeft = new QVBoxLayout(pRightColumn);
+    pLeft->setContentsMargins(0, 0, 0, 0);
+    // The organisation tree in the module, the temporary tree of the host's channels in a host window.
+    m_pTreeStack = new QStackedWidget(pRightColumn);
+    m_pTreeStack->setObjectName(QStringLiteral("stackedWidget"));
+    auto* pOrgPage = new QWidget(m_pTreeStack);
+    pOrgPage->setObjectName(QStringLiteral("page"));
+    auto* pOrgLayout = new QVBoxLayout(pOrgPage);
+    pOrgLayout->setContentsMargins(0, 0, 0, 0);
+    m_pOrgTree = new QDeviceTreeWndOrg(pOrgPage);
+    m_pOrgTree->setObjectName(QStringLiteral("m_TreeWnd"));
+    pOrgLayout->addWidget(m_pOrgTree);
+    auto* pTempPage = new QWidget(m_pTreeStack);
+    pTempPage->setObjectName(QStringLiteral("page_2"));
+    auto* pTempLayout = new QVBoxLayout(pTempPage);
+    pTempLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTemTree = new QDeviceTreeWndHistory(pTempPage);
+    m_pTemTree->setObjectName(QStringLiteral("m_pTemTree"));
+    // Its channels come from the host: no history to clear.
+    if (m_pTemTree->HistoryBar() != nullptr)
+        m_pTemTree->HistoryBar()->hide();
+    pTempLayout->addWidget(m_pTemTree);
+    m_pTreeStack->addWidget(pOrgPage);
+    m_pTreeStack->addWidget(pTempPage);
+    m_pTree = m_nMode == 1 ? static_cast<QDeviceTreeWnd*>(m_pTemTree) : m_pOrgTree;
+    m_pTreeStack->setCurrentIndex(m_nMode == 1 ? 1 : 0);
+    pLeft->addWidget(m_pTreeStack, 1);
+    // The preview under the tree, shown once it can play.
+    m_pPreviewLabel = new QLabel(tr("video preview"), pRightColumn);
+    m_pPreviewLabel->setObjectName(QStringLiteral("m_VideoPreview"));
+    pLeft->addWidget(m_pPreviewLabel);
+    m_pPreviewHolder = new QWidget(pRightColumn);
+    m_pPreviewHolder->setObjectName(QStringLiteral("widgetvideo"));
+    m_pPreviewHolder->setFixedSize(193, 150);
+    auto* pPreviewLayout = new QVBoxLayout(m_pPreviewHolder);
+    pPreviewLayout->setContentsMargins(0, 0, 0, 0);
+    pLeft->addWidget(m_pPreviewHolder, 0, Qt::AlignHCenter);
+    m_pPtzCtrl = new QPtzCtrlerWgt(pRightColumn);
+    pLeft->addWidget(m_pPtzCtrl, 0, Qt::AlignHCenter);
+    for (QWidget* pHidden :
+         {static_cast<QWidget*>(m_pPreviewLabel), m_pPreviewHolder, static_cast<QWidget*>(m_pPtzCtrl)})
+        pHidden->hide();
+    m_pTreeColumn = pRightColumn;
+    pMain->addWidget(pRightColumn);
     // The e-map's window has no online mode and no plans.
     if (m_nMode == 1) {
         pOnline->hide();
@@ -294,6 +388,7 @@ void QSetMatrixTaskDlg::BuildForm()
             &QGraphicConfigWnd::OnCheckDialogLockClick);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QSetMatrixTaskDlg::OnItemDbClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemDrag, this, &QSetMatrixTaskDlg::OnItemDrag);
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QSetMatrixTaskDlg::OnReCreateTreeCallback);
     m_pMultiStay = new QMultiDealWithTV(this);
     m_pMultiStream = new QMultiSetStreamTypeDlgTV(this);
     m_pMultiDelete = new QMultiDeleteTV(this);
@@ -324,6 +419,22 @@ void QSetMatrixTaskDlg::BuildForm()
     LayoutGraphic();
     m_pWaiting = new WaitingWidget(this);
     m_pWaiting->hide();
+}
+
+void QSetMatrixTaskDlg::ShowTreePane(bool bShow)
+{
+    m_pTreeColumn->setVisible(bShow);
+}
+
+bool QSetMatrixTaskDlg::IsTreePaneShown() const
+{
+    return !m_pTreeColumn->isHidden();
+}
+
+void QSetMatrixTaskDlg::OnSaveMatrixTask()
+{
+    if (m_pWndGraphicConfig != nullptr)
+        m_pWndGraphicConfig->SaveTaskToComponent();
 }
 
 void QSetMatrixTaskDlg::StopTaskWaiting()
@@ -387,7 +498,9 @@ int QSetMatrixTaskDlg::Init(ITVMatrixTaskComponent* pTask, IDeviceInfoComponent*
     }
     SetOpenWindowsCfgToTask(pTask);
     SetBigSrcCapToTask(pTask);
-    if (pEntity != nullptr && !m_pTreeWorker)
+    if (m_nMode == 1)
+        InitTempTree();
+    else if (pEntity != nullptr && !m_pTreeWorker)
         InitTree(pEntity);
     RefreshWallList();
     return 0;
@@ -449,6 +562,21 @@ void QSetMatrixTaskDlg::SetEditEnabled(bool bEnabled)
 {
     setEnabled(bEnabled);
     HideListArea();
+    if (QPushButton* pEye = Button("m_btnEye"))
+        pEye->setChecked(false);
+    m_pEye->hide();
+    if (QPushButton* pLock = Button("m_btnLock"); pLock != nullptr && pLock->isChecked()) {
+        pLock->setChecked(false);
+        emit sgnLockBtnChange(false);
+    }
+    // The organisation went with the platform; it comes again with it.
+    if (!bEnabled) {
+        m_pTree->ClearTree();
+    } else if (m_nMode == 1) {
+        InitTempTree();
+    } else if (m_pTreeWorker) {
+        m_pTree->RequestTree();
+    }
 }
 
 void QSetMatrixTaskDlg::ResetTVWall()
@@ -565,6 +693,7 @@ void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
     m_pWndGraphicConfig->SetTVWallId(nWallId);
     LayoutGraphic();
     m_pWndGraphicConfig->LoadTVWall();
+    OpenNewTaskWindows();
     m_pSwitchDlg->SetTVWallId(nWallId);
     m_pSwitchDlg->ReloadScreens();
     // The wall's tile draws its screens.
@@ -799,6 +928,7 @@ void QSetMatrixTaskDlg::OnTaskNotifyUpdate(int nKind, int nWallId, int nTaskId)
         ResetModes();
         ClearWallTask();
         m_pStepModel->setRowCount(0);
+        OpenNewTaskWindows();
     }
     const QString strText = nKind == 0   ? tr("add TvWall task!")
                             : nKind == 1 ? tr("Modify TvWall task!")
@@ -889,7 +1019,7 @@ bool QSetMatrixTaskDlg::AskDiscardChanges()
 {
     if (!m_bModified || !isVisible())
         return true;
-    return PageServicesOf(this).Confirm(this, tr("The task is modified, give up the changes?"));
+    return PageServicesOf(this).Confirm(this, tr("Task has been modified,give up or not"));
 }
 
 // --- saving and sending -----------------------------------------------------
@@ -923,7 +1053,7 @@ void QSetMatrixTaskDlg::OnBnClickNewTask()
     ResetModes();
     ClearWallTask();
     m_pStepModel->setRowCount(0);
-    m_pWndGraphicConfig->SelectFirstBoundScreen();
+    OpenNewTaskWindows();
     RefreshTaskList();
     UpdateButtons();
 }
@@ -990,9 +1120,21 @@ void QSetMatrixTaskDlg::DeleteTask(int nTaskId)
         ResetModes();
         ClearWallTask();
         m_pStepModel->setRowCount(0);
+        OpenNewTaskWindows();
     }
     RefreshTaskList();
     UpdateButtons();
+}
+
+void QSetMatrixTaskDlg::OpenNewTaskWindows()
+{
+    // A screen of opened windows starts with one window to bind to; that is no change of the task.
+    const bool bModified = m_bModified;
+    m_pWndGraphicConfig->OpenDefaultWindows();
+    m_pWndGraphicConfig->SelectFirstBoundScreen();
+    m_bModified = bModified;
+    ReloadStepTable();
+    UpdateEye();
 }
 
 void QSetMatrixTaskDlg::RenameTask(int nTaskId, QWidget* pThumb, const QString& strName)
@@ -1166,8 +1308,9 @@ void QSetMatrixTaskDlg::UpdateEye()
         return;
     // In the wall area's bottom-right corner.
     const QRect area(m_pWndBk->mapTo(this, QPoint(0, 0)), m_pWndBk->size());
-    m_pEye->move(area.right() - m_pEye->width(), area.bottom() - m_pEye->height());
+    m_pEye->move(area.right() - m_pEye->width() + 1, area.bottom() - m_pEye->height() + 1);
     m_pEye->raise();
+    PlaceEyeButton();
     TVWallScreenMap screens;
     BandOprTaskMap layouts;
     if (m_pTask != nullptr)
@@ -1177,6 +1320,16 @@ void QSetMatrixTaskDlg::UpdateEye()
     const QRect picture = m_pWndGraphicConfig->geometry();
     m_pEye->SetEyeRect(picture.left(), picture.top(), picture.right(), picture.bottom(), 0, 0,
                        m_pWndBk->width() - 1, m_pWndBk->height() - 1);
+}
+
+void QSetMatrixTaskDlg::PlaceEyeButton()
+{
+    QPushButton* pEye = Button("m_btnEye");
+    if (pEye == nullptr)
+        return;
+    const QRect area(m_pWndBk->mapTo(this, QPoint(0, 0)), m_pWndBk->size());
+    pEye->move(area.right() - kEyeButtonSize + 1, area.bottom() - kEyeButtonSize + 1);
+    pEye->raise();
 }
 
 void QSetMatrixTaskDlg::OnBnClickShow()
@@ -1268,13 +1421,34 @@ void QSetMatrixTaskDlg::resizeEvent(QResizeEvent* pEvent)
     LayoutGraphic();
     PlaceMultiPanels();
     PlaceListArea();
+    PlaceEyeButton();
+    if (m_pOneKey != nullptr && m_pOneKey->isVisible())
+        m_pOneKey->move(OneKeyDialogPos());
+}
+
+void QSetMatrixTaskDlg::hideEvent(QHideEvent* pEvent)
+{
+    QWidget::hideEvent(pEvent);
+    // The switch dialog is a window of its own: it must not stay over another page.
+    for (QWidget* pPanel : {static_cast<QWidget*>(m_pMultiStay), static_cast<QWidget*>(m_pMultiStream),
+                            static_cast<QWidget*>(m_pMultiDelete), static_cast<QWidget*>(m_pSwitchDlg)})
+        pPanel->hide();
+}
+
+void QSetMatrixTaskDlg::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    PlaceListArea();
+    PlaceEyeButton();
 }
 
 bool QSetMatrixTaskDlg::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    if (pObject == m_pWndBk && pEvent->type() == QEvent::Resize) {
+    if (pObject == m_pWndBk && (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move)) {
         LayoutGraphic();
         PlaceListArea();
+        PlaceEyeButton();
+        UpdateEye();
     }
     if (pObject == m_pWndGraphicConfig && pEvent->type() == QEvent::Wheel) {
         auto* pWheel = static_cast<QWheelEvent*>(pEvent);

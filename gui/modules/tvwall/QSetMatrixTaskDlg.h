@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QStackedWidget;
 class QVBoxLayout;
 class QPushButton;
 class QStandardItemModel;
@@ -43,6 +44,8 @@ class QDeviceInfoListener;
 class QRealPlayWnd;
 class IPtzComponent;
 class ITVMatrixTaskComponent;
+class QDeviceTreeWnd;
+class QDeviceTreeWndHistory;
 class QDeviceTreeWndOrg;
 class QGraphicConfigWnd;
 class QSetMatrixPlanDlg;
@@ -60,6 +63,7 @@ class QPtzListener;
 class QTVWallScreenSwitchDlg;
 class QTVMatrixTableView;
 class QTVMatrixTaskListDelegate;
+class QTaskMonitorBtnMgr;
 
 // The task editor of the TV walls: the wall list, the wall's tasks, the wall
 // drawn to scale with zoom and pan, channels bound to windows from the device
@@ -100,6 +104,8 @@ public:
     // The local settings' stream switch (multicast): sub and third stream are then not offered.
     int ApplyLocalSetting(bool bSwitch);
     QRealPlayWnd* Preview() const { return m_pRealMonitorWnd; }
+    // The preview cell's bar, null until the preview exists.
+    QTaskMonitorBtnMgr* MonitorBtnMgr() const { return m_pMonitorBtnMgr; }
     // The channel the preview's cell plays, empty when none.
     QString PreviewChannel() const;
     void ClosePreview();
@@ -128,7 +134,14 @@ public:
     // The lock button's state: new and opened windows may be dragged while it is checked.
     bool IsWallLocked() const;
     QGraphicConfigWnd* Graphic() const { return m_pWndGraphicConfig; }
-    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
+    // The organisation tree (editor mode 0) or the temporary tree of the host's channels (mode 1).
+    QDeviceTreeWnd* Tree() const { return m_pTree; }
+    QDeviceTreeWndOrg* OrgTree() const { return m_pOrgTree; }
+    QDeviceTreeWndHistory* TempTree() const { return m_pTemTree; }
+    int EditorMode() const { return m_nMode; }
+    // Shows or hides the tree column (the host window's tree button).
+    void ShowTreePane(bool bShow);
+    bool IsTreePaneShown() const;
     // The wall and task buttons open the strip of wall or task tiles.
     QTVPushButton* WallListButton() const { return m_pBtnWallList; }
     QTVPushButton* TaskListButton() const { return m_pBtnTaskList; }
@@ -165,6 +178,9 @@ public:
     QMultiDeleteTV* DeletePanel() const { return m_pMultiDelete; }
     QTVWallSetOpenWndNumDlg* OpenNumDialog() const { return m_pOpenNumDlg; }
     QOneKeyChangeDlg* OneKeyDialog() const { return m_pOneKey; }
+    QPushButton* OneKeyButton() const { return m_pBtnSet; }
+    // Where the one-key dialog opens: over the wall area's bottom, by the operator tools.
+    QPoint OneKeyDialogPos() const;
     QEyeControlDlg* EyePanel() const { return m_pEye; }
     int DefaultStream() const { return m_nDefaultStream; }
     int DefaultStay() const { return m_nDefaultStay; }
@@ -189,6 +205,8 @@ signals:
 
 public slots:
     void OnBnClickSaveTask();
+    // Hands the wall picture's layout and steps to the component, nothing stored on the server.
+    void OnSaveMatrixTask();
     void OnBnClickNewTask();
     void OnBnClickDeleteTask();
     void OnThumbnailOperator(int nId, int nMode, int nOperation, QWidget* pThumb, QString strText);
@@ -252,14 +270,20 @@ public slots:
     void UpdatePreviewPtz();
     void RefreshPreviewOnRightsChange();
     void RecheckPreviewChannel();
+    void OnReCreateTreeCallback(bool bFirst, QWidget* pWnd);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
     void BuildForm();
     int InitTree(RWSdk::IRWSDKEntity* pEntity);
+    // The temporary tree: its top item, then the channels handed before it stood.
+    void InitTempTree();
+    void AddTreeChannels(const QStringList& channels);
     void SelectWallAt(int nIndex, bool bLoad);
     void MakeWallTiles();
     void ClearWallTiles();
@@ -300,7 +324,10 @@ private:
     void OpenOrSplit(int nAbility, int nCount, int nScreen);
     // Opens windows on the screen, movable while the lock is on.
     int CreateNewWindow(int nCount, int nScreen);
+    // Tells the operator what opening windows gave, and marks the task changed when it opened any.
+    void ShowOpenResult(int nResult);
     void ClearWallTask();
+    void OpenNewTaskWindows();
     void LeaveBatchAndLock();
     void BuildTreeMenu();
     bool OpenInPreview(const QString& strChannel, int nStream);
@@ -315,6 +342,7 @@ private:
     void ShowCountButtons(int nDevType, bool bCombined);
     void RequestPlanTaskLayouts();
     void UpdateEye();
+    void PlaceEyeButton();
 
     int m_nMode = 0;
     ITVMatrixTaskComponent* m_pTask = nullptr;
@@ -322,7 +350,13 @@ private:
     IPtzComponent* m_pPtz = nullptr;
     IMatrixTaskListener* m_pListener = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pTreeWorker;
-    QDeviceTreeWndOrg* m_pTree = nullptr;
+    QDeviceTreeWnd* m_pTree = nullptr;
+    QDeviceTreeWndOrg* m_pOrgTree = nullptr;
+    QDeviceTreeWndHistory* m_pTemTree = nullptr;
+    QStackedWidget* m_pTreeStack = nullptr;
+    QWidget* m_pTreeColumn = nullptr;
+    QPushButton* m_pBtnSet = nullptr;  // the one-key change
+    bool m_bFirstTreeBuild = true;
     QTVPushButton* m_pBtnWallList = nullptr;
     QTVPushButton* m_pBtnTaskList = nullptr;
     QListShowArea* m_pListArea = nullptr;
@@ -349,6 +383,7 @@ private:
     QLabel* m_pPreviewLabel = nullptr;
     QWidget* m_pPreviewHolder = nullptr;
     QRealPlayWnd* m_pRealMonitorWnd = nullptr;
+    QTaskMonitorBtnMgr* m_pMonitorBtnMgr = nullptr;
     QMenu* m_pTreeMenu = nullptr;
     QAction* m_pActOpen = nullptr;
     QAction* m_pActMain = nullptr;

@@ -9,12 +9,14 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/common/tvwall/QGraphicConfigWnd.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
+#include "gui/modules/tvwall/QTaskMonitorBtnMgr.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 
 #include <QAction>
@@ -77,12 +79,16 @@ int QSetMatrixTaskDlg::SetVideoComponents(IRealStreamComponent* pStream, IRender
     m_pRealMonitorWnd->PtzPanel()->hide();
     m_pRealMonitorWnd->SetMultiCast(m_bStreamSwitch);
     m_pPreviewHolder->layout()->addWidget(m_pRealMonitorWnd);
+    m_pMonitorBtnMgr = new QTaskMonitorBtnMgr(m_pRealMonitorWnd);
+    m_pMonitorBtnMgr->SetOwner(m_pRealMonitorWnd);
+    m_pMonitorBtnMgr->InitBtns();
     // Its close button stops the video; the pane stays.
     connect(m_pRealMonitorWnd, &QRealPlayWnd::SgnCloseRealPlay, this, [this] {
         m_pRealMonitorWnd->show();
         const QString strClosed = m_strPreviewChannel;
         m_strPreviewChannel.clear();
         OnRealStreamResult(strClosed, 0, 0);
+        m_pMonitorBtnMgr->UpdateBtns();
     });
     m_pRealMonitorWnd->show();
     m_pPreviewLabel->show();
@@ -144,6 +150,7 @@ bool QSetMatrixTaskDlg::OpenInPreview(const QString& strChannel, int nStream)
     m_strPreviewMcIp = bChannel ? QString::fromStdString(channel.m_strMulticastIp) : QString();
     m_nPreviewMcPort = bChannel ? channel.m_nMulticastPort : 0;
     UpdatePreviewPtz();
+    m_pMonitorBtnMgr->UpdateBtns();
     return true;
 }
 
@@ -205,6 +212,7 @@ void QSetMatrixTaskDlg::ClosePreview()
     m_strPreviewChannel.clear();
     if (!strClosed.isEmpty())
         OnRealStreamResult(strClosed, 0, 0);
+    m_pMonitorBtnMgr->UpdateBtns();
 }
 
 void QSetMatrixTaskDlg::OnBnClickedOpenVideo()
@@ -248,7 +256,77 @@ bool QSetMatrixTaskDlg::OrgLoaded() const
 
 void QSetMatrixTaskDlg::ShowTreeChannels(const QStringList& channels)
 {
+    // Only the temporary tree lists them; the organisation tree is never replaced.
+    if (m_nMode == 1 && m_pTree != nullptr && m_pTree->GetRootItem() != nullptr) {
+        m_pTree->MakeTempRoot(tr("tempTree"));
+        AddTreeChannels(channels);
+        return;
+    }
     m_pendingTreeChannels = channels;
+}
+
+void QSetMatrixTaskDlg::InitTempTree()
+{
+    if (m_pTemTree == nullptr || m_pTemTree->GetRootItem() != nullptr)
+        return;
+    m_pTemTree->TreeCtrl()->SetTempNameAndValue(tr("tempTree"), 99999);
+    m_pTemTree->SetFilterMode(3);
+    m_pTemTree->MakeTempRoot(tr("tempTree"));
+    m_bTreeLoaded = true;
+    // A rebuilt tree, as after the platform came back, takes the channels handed meanwhile too.
+    OnReCreateTreeCallback(false, m_pTemTree);
+}
+
+void QSetMatrixTaskDlg::OnReCreateTreeCallback(bool bFirst, QWidget*)
+{
+    if (bFirst && !m_bFirstTreeBuild)
+        return;
+    m_bFirstTreeBuild = false;
+    if (m_nMode != 1 || m_pendingTreeChannels.isEmpty() || m_pTree == nullptr || m_pTree->GetRootItem() == nullptr)
+        return;
+    const QStringList pending = m_pendingTreeChannels;
+    m_pendingTreeChannels.clear();
+    m_pTree->MakeTempRoot(tr("tempTree"));
+    AddTreeChannels(pending);
+}
+
+void QSetMatrixTaskDlg::AddTreeChannels(const QStringList& channels)
+{
+    if (m_pDeviceInfo == nullptr)
+        return;
+    for (const QString& strChannel : channels) {
+        const std::string strId = strChannel.toStdString();
+        const int nUnitType = m_pDeviceInfo->GetUnitTypeByChnlId(strId);
+        if (nUnitType != 1 && nUnitType != 5)
+            continue;
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0)
+            continue;
+        std::string strName;
+        int nCameraType = 0;
+        int nChnlType = 0;
+        if (nUnitType == 1) {
+            EncChannelInfo channel;
+            if (m_pDeviceInfo->GetChannelInfo(strId.c_str(), channel) != 0)
+                continue;
+            strName = channel.m_strName;
+            nCameraType = channel.m_nCameraType;
+            nChnlType = channel.m_nChannelType;
+        } else {
+            TvWallInChannelInfo channel;
+            if (m_pDeviceInfo->GetChannelInfo(strId.c_str(), channel) != 0)
+                continue;
+            strName = channel.m_strName;
+            nChnlType = channel.m_nChannelType;
+        }
+        const TreeItemType kind = TreeItem::ChannelToSet(nUnitType, device.m_nDevType, nCameraType, nChnlType);
+        if (TreeItem::IsTypeNone(kind))
+            continue;
+        int nStatus = 0;
+        if (m_pDeviceInfo->GetChannelState(strId.c_str(), nStatus) != 0)
+            m_pDeviceInfo->GetDeviceState(device.m_strId.c_str(), nStatus);
+        m_pTree->AddTempChannel(kind, strId, strName, nStatus, device.m_nDevType, nUnitType, nCameraType);
+    }
 }
 
 void QSetMatrixTaskDlg::RecheckPreviewChannel()
@@ -270,7 +348,7 @@ void QSetMatrixTaskDlg::RefreshPreviewOnRightsChange()
     const QString strChannel = PreviewChannel();
     const int nStream = m_pRealMonitorWnd != nullptr ? m_pRealMonitorWnd->StreamType() : 1;
     ClosePreview();
-    if (OrgLoaded()) {
+    if (m_bTreeLoaded && OrgLoaded()) {
         EncChannelInfo channel;
         // Played again only while the operator may still see it.
         if (!strChannel.isEmpty() &&
@@ -279,6 +357,9 @@ void QSetMatrixTaskDlg::RefreshPreviewOnRightsChange()
             OpenInPreview(strChannel, nStream);
         m_pWndGraphicConfig->RemoveChnlFromTaskWnd(nullptr);
         ReloadStepTable();
+    } else if (!strChannel.isEmpty()) {
+        // Nothing to check against yet: what played plays again.
+        OpenInPreview(strChannel, nStream);
     }
 }
 

@@ -662,7 +662,7 @@ void QSetMatrixTaskDlg::OnSetStreamAndTimes(int nStreamType, QString strStay)
 {
     if (m_pWndGraphicConfig == nullptr)
         return;
-    if (QPushButton* pButton = Button("m_btnOneKey"))
+    if (QPushButton* pButton = m_pBtnSet)
         pButton->setChecked(false);
     // Outside batch mode every window of the task takes the values, else the checked ones.
     const bool bAll = !BatchMode();

@@ -74,9 +74,13 @@ int QTVMatrixTaskCtrl::Init(void* const pCores[9], int)
 {
     if (pCores == nullptr)
         return -1;
-    return Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]),
-                static_cast<IDeviceInfoComponent*>(pCores[2]), static_cast<RWSdk::IRWSDKEntity*>(pCores[3]),
-                static_cast<IPtzComponent*>(pCores[8]));
+    const int nResult =
+        Init(static_cast<ITVMatrixTaskComponent*>(pCores[0]), static_cast<IDeviceInfoComponent*>(pCores[2]),
+             static_cast<RWSdk::IRWSDKEntity*>(pCores[3]), static_cast<IPtzComponent*>(pCores[8]));
+    // The host's live components play the editor's preview; a second call finds it made.
+    if (nResult == 0 && m_pEditor->Preview() == nullptr)
+        SetVideoComponents(static_cast<IRealStreamComponent*>(pCores[4]), static_cast<IRenderComponent*>(pCores[5]));
+    return nResult;
 }
 
 int QTVMatrixTaskCtrl::SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender)
@@ -175,8 +179,10 @@ int QTVMatrixTaskCtrl::OnDeviceChange(const char* pszId, int nValue)
 {
     if (pszId == nullptr || *pszId == '\0')
         return -1;
-    if (nValue == 1)
-        return m_pEditor->RemoveChanlFromWnd(QString::fromUtf8(pszId));
+    if (nValue == 1) {
+        m_pEditor->RemoveChanlFromWnd(QString::fromUtf8(pszId));
+        return -1;
+    }
     if (nValue == 2)
         return m_pEditor->ModifyChanl(QString::fromUtf8(pszId));
     return 0;
@@ -201,8 +207,7 @@ int QTVMatrixTaskCtrl::ShowTVWall(const QList<int>&)
 
 void QTVMatrixTaskCtrl::ShowTreePane(bool bShow)
 {
-    if (QWidget* pTree = reinterpret_cast<QWidget*>(m_pEditor->Tree()))
-        pTree->setVisible(bShow);
+    m_pEditor->ShowTreePane(bShow);
 }
 
 int QTVMatrixTaskCtrl::BoundChnlToWnd(const QString& strChannelId)

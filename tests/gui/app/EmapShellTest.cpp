@@ -72,6 +72,7 @@
 #include "gui/common/webhost/QWebHost.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 #include "gui/modules/emap/QEmapCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/tvwall/QSetMatrixTaskDlg.h"
 #include "gui/modules/tvwall/QTVMatrixTaskCtrl.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
@@ -1196,6 +1197,10 @@ TEST_F(EmapShell, ThePageBindsItsCamerasOnTheTVWallAndAnAlarmSourceIsLocated)
     Js(pPage, "document.getElementById('camerasToWall').click()");
     ASSERT_TRUE(apptest::WaitFor([&] { return pEditor->StepTable()->model()->rowCount() == 2; }))
         << pEditor->StepTable()->model()->rowCount() << "; " << m_boxes.join('|').toStdString();
+    // The window's own tree lists the cameras the page handed it; its preview plays through the page's components.
+    EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kReception));
+    EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kEntrance));
+    EXPECT_NE(nullptr, pEditor->Preview());
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPage->TVMatrixWnd()->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-tv-wall.png");
     // A closed window comes back for the next call.

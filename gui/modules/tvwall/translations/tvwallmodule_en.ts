@@ -8,7 +8,7 @@
         <translation>Please select a screen with a decoder.</translation>
     </message>
     <message>
-        <source>This screen can not open windows</source>
+        <source>This screen don&apos;t support opening window</source>
         <translation>This screen cannot open windows.</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
         <translation>Local Signal</translation>
     </message>
     <message>
-        <source>Save Task</source>
+        <source>savetask</source>
         <translation>Save Task</translation>
     </message>
     <message>
@@ -128,7 +128,7 @@
         <translation>Delete Task</translation>
     </message>
     <message>
-        <source>Send to Wall</source>
+        <source>matrix</source>
         <translation>Send to Wall</translation>
     </message>
     <message>
@@ -136,7 +136,7 @@
         <translation>Online</translation>
     </message>
     <message>
-        <source>While online every change goes to the wall at once</source>
+        <source>model line</source>
         <translation>While online every change goes to the wall at once</translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
         <translation>Screens outside the wall or over another screen are not shown: %1</translation>
     </message>
     <message>
-        <source>The task is modified, give up the changes?</source>
+        <source>Task has been modified,give up or not</source>
         <translation>The task was changed. Discard the changes?</translation>
     </message>
     <message>
@@ -198,6 +198,14 @@
     <message>
         <source>No decoder of this wall is on line: nothing was sent.</source>
         <translation>No decoder of this wall is online: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>tempTree</source>
+        <translation>Channels on show</translation>
+    </message>
+    <message>
+        <source>save task</source>
+        <translation>Save the task on the server</translation>
     </message>
 </context>
 <context>
@@ -556,7 +564,7 @@
         <translation>Plans</translation>
     </message>
     <message>
-        <source>The plans that run the wall&apos;s tasks by time</source>
+        <source>Tv Plan</source>
         <translation>The plans that run the wall&apos;s tasks by time</translation>
     </message>
     <message>
@@ -771,7 +779,7 @@
         <translation>Set All Steps</translation>
     </message>
     <message>
-        <source>One stream type and stay time for the steps of every window, or of the checked ones in batch mode; kept for new steps</source>
+        <source>onekeyset</source>
         <translation>One stream type and stay time for the steps of every window, or of the checked ones in batch mode; kept for new steps</translation>
     </message>
 </context>
@@ -1107,6 +1115,25 @@
     <message>
         <source>cleanScreen</source>
         <translation>Clear the windows of every screen</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskMonitorBtnMgr</name>
+    <message>
+        <source>Main stream</source>
+        <translation>Main stream</translation>
+    </message>
+    <message>
+        <source>Sub stream</source>
+        <translation>Sub stream</translation>
+    </message>
+    <message>
+        <source>Third stream</source>
+        <translation>Third stream</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sound</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
         <translation>请选择一个绑定了解码器的屏幕</translation>
     </message>
     <message>
-        <source>This screen can not open windows</source>
+        <source>This screen don&apos;t support opening window</source>
         <translation>该屏幕不能开窗</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
         <translation>本地信号</translation>
     </message>
     <message>
-        <source>Save Task</source>
+        <source>savetask</source>
         <translation>保存任务</translation>
     </message>
     <message>
@@ -128,7 +128,7 @@
         <translation>删除任务</translation>
     </message>
     <message>
-        <source>Send to Wall</source>
+        <source>matrix</source>
         <translation>上墙</translation>
     </message>
     <message>
@@ -136,7 +136,7 @@
         <translation>在线模式</translation>
     </message>
     <message>
-        <source>While online every change goes to the wall at once</source>
+        <source>model line</source>
         <translation>在线模式下每次修改立即上墙</translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
         <translation>超出电视墙或与其他屏幕重叠的屏幕未显示：%1</translation>
     </message>
     <message>
-        <source>The task is modified, give up the changes?</source>
+        <source>Task has been modified,give up or not</source>
         <translation>任务已修改，放弃修改吗？</translation>
     </message>
     <message>
@@ -198,6 +198,14 @@
     <message>
         <source>No decoder of this wall is on line: nothing was sent.</source>
         <translation>该电视墙的解码器均不在线，未上墙。</translation>
+    </message>
+    <message>
+        <source>tempTree</source>
+        <translation>正在显示的通道</translation>
+    </message>
+    <message>
+        <source>save task</source>
+        <translation>保存任务到服务器</translation>
     </message>
 </context>
 <context>
@@ -556,7 +564,7 @@
         <translation>预案</translation>
     </message>
     <message>
-        <source>The plans that run the wall&apos;s tasks by time</source>
+        <source>Tv Plan</source>
         <translation>按时间运行电视墙任务的预案</translation>
     </message>
     <message>
@@ -771,7 +779,7 @@
         <translation>一键设置</translation>
     </message>
     <message>
-        <source>One stream type and stay time for the steps of every window, or of the checked ones in batch mode; kept for new steps</source>
+        <source>onekeyset</source>
         <translation>为每个窗口的步骤（批量模式下为勾选的窗口）设置同一码流类型和停留时间，并作为新步骤的默认值</translation>
     </message>
 </context>
@@ -1107,6 +1115,25 @@
     <message>
         <source>cleanScreen</source>
         <translation>清空所有屏幕的窗口</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskMonitorBtnMgr</name>
+    <message>
+        <source>Main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <source>Third stream</source>
+        <translation>三码流</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
     </message>
 </context>
 </TS>

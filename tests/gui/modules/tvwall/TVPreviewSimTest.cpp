@@ -22,6 +22,7 @@
 #include "gui/common/tvwall/QCommonTitleDlg.h"
 #include "gui/common/tvwall/QTVWallOpenWndDlg.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
+#include "gui/modules/tvwall/QTaskMonitorBtnMgr.h"
 #include "gui/modules/tvwall/QTVStepDialogs.h"
 #include "gui/modules/tvwall/QTVStepTable.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
@@ -133,6 +134,16 @@ TEST_F(TVWallPreviewSim, AStepsChannelPlaysInThePreviewAndTheTreeMenuOpensItsStr
     EXPECT_EQ(QStringList{kLane1}, Preview()->Channels());
     EXPECT_EQ(1, Preview()->StreamType());
     ASSERT_TRUE(Plays()) << "the preview plays";
+    // The cell's bar names the stream and switches the sound.
+    QTaskMonitorBtnMgr* pBar = Editor()->MonitorBtnMgr();
+    ASSERT_NE(nullptr, pBar);
+    EXPECT_TRUE(pBar->isVisible());
+    EXPECT_EQ("Main stream", pBar->TitleLabel()->text());
+    pBar->VoiceBox()->click();
+    EXPECT_TRUE(Preview()->IsSoundOpen(0));
+    EXPECT_TRUE(pBar->VoiceBox()->isChecked());
+    pBar->VoiceBox()->click();
+    EXPECT_FALSE(Preview()->IsSoundOpen(0));
     const QImage shot = skin_test::Save(m_page->grab().toImage(), "tvwall-editor-preview");
     QWidget* pCell = Preview()->Cell(0);
     const QRect cell(pCell->mapTo(m_page.get(), QPoint(0, 0)), pCell->size());
@@ -184,6 +195,7 @@ TEST_F(TVWallPreviewSim, AStepsChannelPlaysInThePreviewAndTheTreeMenuOpensItsStr
             EXPECT_EQ(QStringList{c.channel}, Preview()->Channels()) << c.nStream;
             EXPECT_EQ(c.nStream, Preview()->StreamType()) << c.channel;
             EXPECT_TRUE(Plays(0)) << c.channel << " " << c.nStream;
+            EXPECT_EQ(QTaskMonitorBtnMgr::StreamText(c.nStream), pBar->TitleLabel()->text()) << c.channel;
         } else {
             EXPECT_EQ(QStringList{c.refusal}, boxes.Texts()) << c.channel << " " << c.nStream;
             EXPECT_EQ(before, Preview()->Channels()) << c.channel;
@@ -217,6 +229,75 @@ TEST_F(TVWallPreviewSim, AStepsChannelPlaysInThePreviewAndTheTreeMenuOpensItsStr
     Editor()->CloseVideoAction()->trigger();
     EXPECT_TRUE(Editor()->PreviewChannel().isEmpty());
     EXPECT_FALSE(Preview()->CellHasVideo(0));
+    EXPECT_FALSE(pBar->isVisible()) << "the bar goes with the video";
+}
+
+// The control a host window holds (editor mode 1): its tree lists the
+// channels the host hands it, and its preview plays through the host's components.
+TEST_F(TVWallPreviewSim, AHostWindowsEditorListsTheHandedChannelsAndPreviewsThem)
+{
+    std::unique_ptr<QTVMatrixTaskCtrl> pHosted(new QTVMatrixTaskCtrl(nullptr, 1));
+    AttachPageServices(pHosted.get(), m_services);
+    QSetMatrixTaskDlg* pEditor = pHosted->Editor();
+    // Channels handed before the tree stands wait for it.
+    pHosted->ShowTreeChannels({kReception});
+    EXPECT_EQ(QStringList{kReception}, pEditor->PendingTreeChannels());
+    void* const cores[9] = {m_wall, nullptr, DeviceInfo(), m_entity.get(), &m_stream, &m_render,
+                            nullptr, nullptr, m_ptz};
+    ASSERT_EQ(0, pHosted->Init(cores, 0));
+    ASSERT_TRUE(live_test::Show(*pHosted, 1280, 760));
+    ASSERT_TRUE(WallLoaded(*pHosted, 3));
+    EXPECT_FALSE(pEditor->Button("m_btnModelLine")->isVisible());
+    EXPECT_FALSE(pEditor->Button("m_btnTvPlan")->isVisible());
+    ASSERT_EQ(static_cast<QDeviceTreeWnd*>(pEditor->TempTree()), pEditor->Tree());
+    EXPECT_TRUE(pEditor->TempTree()->isVisible());
+    EXPECT_FALSE(pEditor->OrgTree()->isVisible());
+    EXPECT_TRUE(pEditor->PendingTreeChannels().isEmpty());
+    ASSERT_NE(nullptr, pEditor->Tree()->GetRootItem());
+    EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kReception)) << "the waiting channel is listed";
+
+    // A new list replaces the old; ids of no video or wall-input unit, or unknown, are left out.
+    pHosted->ShowTreeChannels({kLane1, kStairs, "DEMO-DEC-01$2$0$0", "NO-SUCH$1$0$0", kLane1});
+    TreeItem* pRoot = pEditor->Tree()->GetRootItem();
+    ASSERT_NE(nullptr, pRoot);
+    ASSERT_EQ(2, pRoot->childCount());
+    EXPECT_EQ(kLane1, pRoot->child(0)->GetId());
+    EXPECT_EQ(kStairs, pRoot->child(1)->GetId());
+    EXPECT_EQ(nullptr, pEditor->Tree()->FindItemById(kReception));
+    EXPECT_TRUE(pRoot->child(0)->IsChannel());
+    EXPECT_NE(0, pRoot->child(0)->GetStatus()) << "on line";
+
+    // Its preview plays through the host's live components.
+    ASSERT_NE(nullptr, pEditor->Preview());
+    pEditor->OnPopRCTreeMenu(pRoot->child(0), pEditor->Tree());
+    pEditor->TreeMenu()->hide();
+    pEditor->OpenVideoAction()->trigger();
+    ASSERT_EQ(QStringList{kLane1}, pEditor->Preview()->Channels());
+    EXPECT_TRUE(live_test::WaitFor([&] { return pEditor->Preview()->FrameCount(0) > 5; }, 60000))
+        << "the host window's preview plays";
+    skin_test::Save(pHosted->grab().toImage(), "tvwall-host-editor");
+
+    // A listed channel binds to the selected window like one of the organisation tree.
+    pEditor->Graphic()->OnSelectScreen(1, 0);
+    pEditor->OnItemDbClicked(pRoot->child(1), pEditor->Tree());
+    ASSERT_EQ(1, pEditor->StepModel()->rowCount());
+    pEditor->ClosePreview();
+
+    // The host's tree button hides and shows the whole tree column.
+    pHosted->ShowTreePane(false);
+    EXPECT_FALSE(pEditor->IsTreePaneShown());
+    EXPECT_FALSE(pEditor->TempTree()->isVisible());
+    pHosted->ShowTreePane(true);
+    EXPECT_TRUE(pEditor->TempTree()->isVisible());
+
+    // Off line the list goes; channels handed meanwhile are listed once the platform is back.
+    pHosted->Disable();
+    EXPECT_EQ(nullptr, pEditor->Tree()->GetRootItem());
+    pHosted->ShowTreeChannels({kReception});
+    pHosted->Enable();
+    ASSERT_NE(nullptr, pEditor->Tree()->GetRootItem());
+    EXPECT_NE(nullptr, pEditor->Tree()->FindItemById(kReception));
+    pHosted.reset();
 }
 
 TEST_F(TVWallPreviewSim, AnEncoderThatLosesTheStreamPlayedIsPreviewedOnItsMainStream)
@@ -257,6 +338,12 @@ TEST_F(TVWallPreviewSim, ARightsChangeStopsThePreviewOfAChannelNoLongerSeenAndDr
     ASSERT_TRUE(m_sim.SetChannelRights(kReception, 0));
     ASSERT_GE(m_sim.PushOrganisation(), 1);
     ASSERT_TRUE(live_test::WaitFor([&] { return !DeviceInfo()->IsRight(kReception, 1, 1); }));
+    // While the host says its tree is not ready nothing is checked: what played plays again.
+    m_page->SetTreeLoaded(false);
+    EXPECT_EQ(0, m_page->OnGrantChange());
+    EXPECT_EQ(QStringList{kReception}, Preview()->Channels());
+    EXPECT_EQ(2, Editor()->StepModel()->rowCount());
+    m_page->SetTreeLoaded(true);
     EXPECT_EQ(0, m_page->OnGrantChange());
     EXPECT_FALSE(Preview()->CellHasVideo(0)) << "no longer shown";
     // Nor is it kept in the task.
@@ -442,7 +529,7 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
                 checkScreen(nScreen,
                             std::find(c.checked.begin(), c.checked.end(), nScreen) != c.checked.end());
         notices.clear();
-        Click("m_btnOneKey");
+        Click("m_btnSet");
         ASSERT_TRUE(pPanel->isVisible()) << c.what;
         pPanel->StreamCombo()->setCurrentIndex(c.nStream);
         pPanel->StayEdit()->setText(c.stay);
@@ -450,7 +537,7 @@ TEST_F(TVWallPreviewSim, OneKeySetCoversEveryWindowOrTheCheckedScreensAndRefuses
             skin_test::Save(m_page->grab().toImage(), "tvwall-one-key-batch");
         pPanel->OnBtnOKClick();
         EXPECT_FALSE(pPanel->isVisible()) << c.what;
-        EXPECT_FALSE(Editor()->Button("m_btnOneKey")->isChecked()) << c.what;
+        EXPECT_FALSE(Editor()->Button("m_btnSet")->isChecked()) << c.what;
         EXPECT_EQ(c.w10, steps("1-0")) << c.what;
         EXPECT_EQ(c.w11, steps("1-1")) << c.what;
         EXPECT_EQ(c.w20, steps("2-0")) << c.what;
@@ -601,7 +688,7 @@ TEST_F(OneKeyWindowsSim, OneKeySetInBatchModeTakesTheCheckedWindowsOfAWindowScre
                 QTest::mouseClick(pBox, Qt::LeftButton, Qt::NoModifier, QPoint(4, 7));
             ASSERT_EQ(bOn, pScreen->IsChildWndSelChecked(i)) << i;
         }
-        Click("m_btnOneKey");
+        Click("m_btnSet");
         Editor()->OneKeyDialog()->StreamCombo()->setCurrentIndex(0);
         Editor()->OneKeyDialog()->StayEdit()->setText(c.stay);
         Editor()->OneKeyDialog()->OnBtnOKClick();

@@ -42,6 +42,12 @@ TEST_F(TVWallSim, TheScreenSwitchDialogShowsTheWallAndSendsNothingForScreensWith
     ASSERT_TRUE(pDialog->isVisible());
     QTest::mouseClick(pDialog->Button("m_btnClose"), Qt::LeftButton);
     EXPECT_FALSE(pDialog->isVisible());
+    // Leaving the page takes the open dialog along.
+    Click("m_btnSwitch");
+    ASSERT_TRUE(pDialog->isVisible());
+    m_page->hide();
+    EXPECT_FALSE(pDialog->isVisible());
+    m_page->show();
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST_F(TVWallSim, OneKeySetGivesEveryStepOneStreamAndStayAndKeepsThemForNewSteps
     SelectWnd(2, 0);
     for (const char* channel : {kLane1, kSentry})
         ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
-    Click("m_btnOneKey");
+    Click("m_btnSet");
     QOneKeyChangeDlg* pPanel = Editor()->OneKeyDialog();
     ASSERT_TRUE(pPanel->isVisible());
     EXPECT_EQ("10", pPanel->StayEdit()->text().toStdString()) << "the shipped default";
@@ -353,6 +353,22 @@ TEST_F(TVWallSim, TheOverviewMovesTheZoomedWallPictureToThePartClicked)
     skin_test::Save(m_page->grab().toImage(), "tvwall-overview");
     pEye->OnMousePress(QPoint(0, 0));
     EXPECT_EQ(QPoint(0, 0), Model()->pos());
+
+    // The button and the overview keep to the wall area's bottom-right corner when the steps go and come.
+    QPushButton* pButton = Editor()->Button("m_btnEye");
+    const auto corner = [&](const QWidget* pWidget) {
+        return pWidget->mapTo(Editor(), QPoint(pWidget->width(), pWidget->height()));
+    };
+    EXPECT_EQ(corner(pArea), corner(pButton));
+    EXPECT_EQ(corner(pArea), corner(pEye));
+    const int nBottom = corner(pArea).y();
+    Editor()->Button("m_btnHide")->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return corner(pArea).y() > nBottom; }));
+    EXPECT_EQ(corner(pArea), corner(pButton)) << "moved down with the area";
+    EXPECT_EQ(corner(pArea), corner(pEye));
+    Editor()->Button("m_btnShow")->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return corner(pArea).y() == nBottom; }));
+    EXPECT_EQ(corner(pArea), corner(pButton)) << "and back";
 }
 
 }  // namespace

@@ -171,9 +171,9 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     EXPECT_FALSE(Editor()->WallTile(kControlRoom)->IsSelected());
 
     // A task saved on this wall is a tile of the task strip; its click opens it, named on the button.
-    SelectWnd(kJoined, -1);
-    Click("m_btnOpenWnd_1");
-    ASSERT_EQ(1, Model()->FindScreenDlg(kJoined)->GetChildWndCount()) << "a free window on the joined screen";
+    ASSERT_EQ(1, Model()->FindScreenDlg(kJoined)->GetChildWndCount())
+        << "a screen of opened windows starts with one window to bind to";
+    EXPECT_FALSE(Editor()->IsModified()) << "which changes no task";
     SelectWnd(kJoined, 0);
     ASSERT_EQ(0, m_page->BoundChnlToWnd(kLane1)) << boxes.Texts().join("; ").toStdString();
     Editor()->m_askTaskName = [](QString& strName) {
@@ -206,7 +206,7 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     boxes.AnswerWith(Answer::Cancel);
     QTest::mouseClick(Editor()->WallListButton(), Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(ClickTile(Editor()->WallTile(kControlRoom)));
-    EXPECT_EQ(QStringList{"The task is modified, give up the changes?"}, boxes.Texts());
+    EXPECT_EQ(QStringList{"Task has been modified,give up or not"}, boxes.Texts());
     boxes.AnswerWith(Answer::Ok);
     EXPECT_EQ(kMeetingRoom, Editor()->CurWallId());
     EXPECT_EQ(nBriefing, Editor()->CurTaskId());
@@ -216,9 +216,23 @@ TEST_F(TVWallLists, TheWallAndTaskButtonsOpenStripsWhoseTilesPickAWallOrATask)
     // Switched off while the module is off line: the strip closes with it.
     QTest::mouseClick(Editor()->TaskListButton(), Qt::LeftButton);
     ASSERT_TRUE(Strip()->isVisible());
+    Editor()->Button("m_btnEye")->click();
+    Editor()->Button("m_btnLock")->click();
+    ASSERT_TRUE(Editor()->EyePanel()->isVisible());
+    ASSERT_TRUE(Editor()->IsWallLocked());
+    ASSERT_NE(nullptr, Editor()->Tree()->GetRootItem());
     m_page->Disable();
     EXPECT_FALSE(Strip()->isVisible());
     EXPECT_FALSE(Editor()->TaskListButton()->isChecked());
+    EXPECT_FALSE(Editor()->EyePanel()->isVisible());
+    EXPECT_FALSE(Editor()->Button("m_btnEye")->isChecked());
+    EXPECT_FALSE(Editor()->IsWallLocked());
+    EXPECT_EQ(nullptr, Editor()->Tree()->GetRootItem()) << "the organisation went with the platform";
+    // Back on line the organisation and the walls come again.
+    m_page->Enable();
+    EXPECT_EQ(-1, Editor()->CurWallId());
+    EXPECT_TRUE(live_test::WaitFor([&] { return Editor()->Tree()->FindItemById(kSentry) != nullptr; }));
+    EXPECT_TRUE(BothWallsListed(*m_page));
 }
 
 // The meeting room's joined screen sits on a decoder that switches its
