@@ -40,12 +40,13 @@ std::vector<std::string> Lines(const std::string& path)
 // The server started with the arguments, once it says it listens on the port
 // ("listening PORT"; for port 0 it names the port it took). A port merely
 // taking connections may be another program's that took it first.
-bool StartServer(std::unique_ptr<kva_test::Process>& process, int& port, const std::vector<std::string>& args)
+bool StartServer(std::unique_ptr<kva_test::Process>& process, int& port, const std::vector<std::string>& args,
+                 int nTimeoutMs = 60000)
 {
     process.reset(new kva_test::Process);
     if (!process->Start(args))
         return false;
-    for (int i = 0; i < 1200; ++i) {
+    for (int i = 0; i < nTimeoutMs / 50; ++i) {
         const std::string out = process->OutputSoFar();
         for (size_t at = out.find("listening "); at != std::string::npos; at = out.find("listening ", at + 1)) {
             const int said = std::atoi(out.c_str() + at + 10);
@@ -170,12 +171,13 @@ bool BarsServer::Signal(int nSignal)
 
 bool RecordServer::Start()
 {
-    m_port = socktest::FreePort(SOCK_STREAM);
+    // The server takes a port of its own and names it: one picked here and
+    // freed could be another program's by the time the server binds it.
+    m_port = 0;
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/playback_server.py";
-    m_process.reset(new kva_test::Process);
     std::vector<std::string> args = {"/usr/bin/python3",
                                      script,
-                                     std::to_string(m_port),
+                                     "0",
                                      std::string(KVA_MEDIA_DIR),
                                      std::to_string(m_nRecordStart),
                                      m_dir.File("requests.log")};
@@ -185,9 +187,7 @@ bool RecordServer::Start()
         args.push_back("--refuse");
         args.push_back(std::to_string(nStart));
     }
-    if (!m_process->Start(args))
-        return false;
-    return live_test::WaitFor([&] { return Accepts(m_port); }, 120000);
+    return StartServer(m_process, m_port, args, 120000);
 }
 
 std::vector<std::string> RecordServer::Requests() const
