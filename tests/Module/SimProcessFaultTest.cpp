@@ -4,16 +4,22 @@
 // protocol in the middle of a session: every request is answered once with a
 // result of the SDK's, the session comes back, and nothing of the SDK is
 // left running once it is gone.
+#include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -72,6 +78,32 @@ struct Running {
     size_t descriptors = EntriesOf("/proc/self/fd");
 };
 
+// A port free now and below the range the system hands out to bind(0) and
+// outgoing connections: freed between two runs of the simulator, no other
+// socket (the next run's own servers among them) takes it meanwhile.
+int FreeFixedPort()
+{
+    int low = 0;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> low;
+    if (low <= 20000)
+        return 0;
+    std::mt19937 pick(std::random_device{}());
+    for (int i = 0; i < 100; ++i) {
+        const int port = std::uniform_int_distribution<int>(20000, low - 1)(pick);
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        const bool bFree = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        if (fd >= 0)
+            close(fd);
+        if (bFree)
+            return port;
+    }
+    return 0;
+}
+
 // The simulator program, on the same port across restarts.
 class SimProcess {
 public:
@@ -80,6 +112,8 @@ public:
     // does not listen.
     bool Start(const std::vector<std::string>& extra)
     {
+        if (m_nPort == 0)
+            m_nPort = FreeFixedPort();
         const std::string demo = std::string(KVA_SOURCE_DIR) + "/platformsim/demo";
         std::vector<std::string> args = {KVA_PLATFORMSIM_EXE, "--port", std::to_string(m_nPort), "--users",
                                          demo + "/users.txt", "--org",  demo + "/org.xml",       "--plain",
@@ -102,17 +136,30 @@ public:
         }
         if (m_pid < 0)
             return false;
-        return WaitFor(
+        bool bExited = false;
+        const bool bListening = WaitFor(
             [&] {
                 std::ifstream in(output);
                 std::string word;
                 int port = 0;
-                if (!(in >> word >> port) || word != "listening")
-                    return false;
+                if (!(in >> word >> port) || word != "listening") {
+                    int status = 0;
+                    bExited = waitpid(m_pid, &status, WNOHANG) == m_pid;
+                    return bExited;
+                }
                 m_nPort = port;
                 return true;
             },
             10000);
+        if (bExited)
+            m_pid = -1;
+        if (bListening && !bExited)
+            return true;
+        std::ifstream in(output);
+        const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::cerr << "the simulator " << (bExited ? "ended" : "does not listen") << "; it printed:\n"
+                  << printed << std::endl;
+        return false;
     }
     void Signal(int signal)
     {

@@ -15,6 +15,8 @@
 #include "gui/common/QCommonCtrl/QRecTypeComboBox.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/snapshot/QSnapPicCtrl.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -65,6 +67,15 @@ const char kDownloadableOrganisation[] =
     <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/>
   </UnitNodes></Device>
 </Devices></Organization>)";
+
+// Every tree the tree window asked its worker for has been built.
+bool TreeBuilt(GXM::QDeviceTreeWnd* pTree)
+{
+    GXM::QDeviceTreeCtrl* pCtrl = pTree->TreeCtrl();
+    if (GXM::CTreeMsgTransfer* pWorker = pCtrl->GetTreeMsgTransfer())
+        pWorker->WaitIdle();
+    return live_test::WaitFor([&] { return pCtrl->PendingCount() == 0; });
+}
 
 class RecordPageTools : public RecordPage {
 protected:
@@ -612,11 +623,18 @@ TEST_F(RecordPageTools, TheQueryPanelMarksThePickedChannelsDaysAndAsksForTheChos
     EXPECT_EQ(GXM::QQueryRecordCtrl::kSourceCenter, pPanel->Source()) << "centre without a saved source";
     pPanel->SourceButton(2)->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->OrgTree()->FindItemById(kCamera) != nullptr; }));
+    // The page shown asks its tree anew; a rebuild after the tick would clear it and the days.
+    ASSERT_TRUE(TreeBuilt(m_pPage->OrgTree()));
     // A channel ticked in the tree: the calendar asks for its days and marks them.
     ASSERT_TRUE(Tick(m_pPage->OrgTree(), kCamera));
     EXPECT_EQ(QStringList{kCamera}, pPanel->DateChannels());
-    ASSERT_TRUE(
-        live_test::WaitFor([&] { return !pPanel->MarkedDays(today.year(), today.month()).isEmpty(); }));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return !pPanel->MarkedDays(today.year(), today.month()).isEmpty(); }, "the marked days",
+        [&] {
+            return "days asked " +
+                   std::to_string(Asked(CFLCUGetRecordStatusRequest::kOperation, "type").size()) +
+                   " times, for " + pPanel->DateChannels().join(',').toStdString();
+        }));
     EXPECT_EQ(QSet<int>({3, 14}), pPanel->MarkedDays(today.year(), today.month()));
     EXPECT_EQ("2", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "device records";
 
