@@ -33,7 +33,7 @@ class QDeviceTreeWnd;
 class TreeItem;
 class IRealStreamComponent;
 class IRenderComponent;
-class QLinkVideoPopup;
+class QDynEnvLinkCtrl;
 class QDeviceInfoListener;
 class QDynEnvGridView;
 class QDynEnvLinkCtrlClt;
@@ -59,7 +59,7 @@ public:
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     // The logged-in server and user keep their own pie order.
     int SetClientInitComponent(IClientInitComponent* pClientInit);
-    QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
+    QDynEnvLinkCtrl* LinkVideoWnd() const { return m_pLinkVideo; }
     // The organisation's power-and-environment units and sensors beside the grid and icons.
     QDeviceTreeWnd* TreeWnd() const { return m_pTree; }
     static constexpr int kLinkedCameras = 36;
@@ -141,7 +141,7 @@ private:
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
-    QLinkVideoPopup* m_pLinkVideo = nullptr;
+    QDynEnvLinkCtrl* m_pLinkVideo = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QDynEnvLinkCtrlClt* m_pLinkCtrl = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;

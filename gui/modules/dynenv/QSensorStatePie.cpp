@@ -188,7 +188,7 @@ QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
     }
     pLayout->addWidget(pNameRow, 0, Qt::AlignHCenter);
     // A click on the name row selects the whole type.
-    m_coverBtn = new QPushButton(pNameRow);
+    m_coverBtn = new QTransPushButton(pNameRow);
     m_coverBtn->setObjectName(QStringLiteral("m_coverBtn"));
     m_coverBtn->setFlat(true);
     m_coverBtn->setStyleSheet(QStringLiteral("background:transparent;border:none;"));

@@ -15,6 +15,14 @@ namespace GXM {
 
 class IClientInitComponent;
 
+// The cover laid over a tile's name row: a plain push button whose
+// transparent look comes from the style sheet.
+class QTransPushButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
 class QSensorStatePie : public QPushButton {
     Q_OBJECT
 public:
@@ -82,7 +90,7 @@ private:
     QLabel* m_pName = nullptr;
     QLabel* m_pCounts = nullptr;
     QLabel* m_percentLabel = nullptr;
-    QPushButton* m_coverBtn = nullptr;
+    QTransPushButton* m_coverBtn = nullptr;
 };
 
 // The board: the pie of all sensors and one pie per type, in type order.
