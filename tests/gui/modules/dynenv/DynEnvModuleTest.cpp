@@ -844,6 +844,13 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
                                          QColor("#f5a524")),
                           20)
                     << "the picture of tile " << pTile->objectName().toStdString();
+            // "Temperature" is wider than its tile: cut with an ellipsis, whole in the tool tip.
+            for (QSensorOrderItem* pTile : tiles) {
+                if (pTile->GetType() == DYN_TYPE_TEMPERATURE)
+                    EXPECT_EQ(QCoreApplication::translate("QObject", "DYN_NAME_SHORT_TEMPERATURE"), pTile->toolTip());
+                if (pTile->GetType() == DYN_TYPE_LIGHT_CTRL)
+                    EXPECT_TRUE(pTile->toolTip().isEmpty()) << "a name that fits has no tip";
+            }
             pDlg->OnSwapSensorWidget(tiles.at(0), tiles.at(3));
             skin_test::Save(pDlg->grab().toImage(), bSave ? "dynenv-pie-order" : "dynenv-pie-order-cancel");
             pDlg->findChild<QPushButton*>(bSave ? "btnOK" : "btnCancel")->click();
