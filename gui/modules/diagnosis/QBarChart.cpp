@@ -19,8 +19,11 @@
 namespace GXM {
 
 namespace {
-class QItemBars : public QwtPlotBarChart {
+// The chart item: one bar a sample, each in its item's colour.
+class ZRQPlotMultiBarChart : public QwtPlotBarChart {
 public:
+    ZRQPlotMultiBarChart() : QwtPlotBarChart(QStringLiteral("Bar Chart ")) {}
+
     QwtColumnSymbol* specialSymbol(int nIndex, const QPointF&) const override
     {
         auto* pSymbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
@@ -79,7 +82,7 @@ QBarChart::QBarChart(QWidget* pParent) : QwtPlot(pParent)
     pGrid->enableX(false);
     pGrid->setMajorPen(QColor(0xDD, 0xDD, 0xDD), 0, Qt::DotLine);
     pGrid->attach(this);
-    m_pBars = new QItemBars;
+    m_pBars = new ZRQPlotMultiBarChart;
     m_pBars->setLayoutPolicy(QwtPlotBarChart::FixedSampleSize);
     m_pBars->setLayoutHint(kBarWidth);
     m_pBars->attach(this);

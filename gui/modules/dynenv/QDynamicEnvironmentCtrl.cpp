@@ -63,7 +63,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         "border:none;}"));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
-    m_pPies = new QSensorStatePieBoard(this);
+    m_pPies = new DynEnvStatePieCtrl(this);
     pLayout->addWidget(m_pPies);
     auto* pBar = new QHBoxLayout;
     m_pTypes = new QButtonGroup(this);
@@ -184,7 +184,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
     });
-    connect(m_pPies, &QSensorStatePieBoard::sgnFilterShow, this, [this](int nType, int nFilter) {
+    connect(m_pPies, &DynEnvStatePieCtrl::sgnFilterShow, this, [this](int nType, int nFilter) {
         m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, nFilter);
         if (QAbstractButton* pButton = m_pTypes->button(nType))

@@ -8,6 +8,7 @@
 #include "gui/common/IModuleComponent.h"
 
 #include <memory>
+#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -33,7 +34,6 @@ class QDeviceTreeWnd;
 class TreeItem;
 class IRealStreamComponent;
 class IRenderComponent;
-class QDynEnvLinkCtrl;
 class QDeviceInfoListener;
 class QDynEnvGridView;
 class QDynEnvLinkCtrlClt;
@@ -42,7 +42,7 @@ class QDynEnvThumbnailPage;
 class DynEnvListModel;
 class QListFilterSelectDlg;
 class QNumRadioButton;
-class QSensorStatePieBoard;
+class DynEnvStatePieCtrl;
 class QSortHeaderView;
 
 class QDynamicEnvironmentCtrl : public QWidget, public IModuleComponent {
@@ -72,7 +72,7 @@ public:
     DynEnvDataReportListView* ListView() const { return m_pTable; }
     QSortHeaderView* ListHeader() const { return m_pHeader; }
     QLabel* PageLabel() const { return m_pPage; }
-    QSensorStatePieBoard* PieBoard() const { return m_pPies; }
+    DynEnvStatePieCtrl* PieBoard() const { return m_pPies; }
     QListFilterSelectDlg* FilterPopup() const { return m_pFilterDlg; }
     QPushButton* StateFilterButton() const { return m_pStateFilter; }
     QNumRadioButton* PageButton(int n) const;
@@ -129,7 +129,7 @@ private:
 
     QDynEnvGridView* m_pGrid = nullptr;
     QDynEnvThumbnailPage* m_pThumbs = nullptr;
-    QSensorStatePieBoard* m_pPies = nullptr;
+    DynEnvStatePieCtrl* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
     DynEnvDataReportListView* m_pTable = nullptr;
     QSortHeaderView* m_pHeader = nullptr;

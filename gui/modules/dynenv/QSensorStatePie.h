@@ -94,11 +94,11 @@ private:
 };
 
 // The board: the pie of all sensors and one pie per type, in type order.
-class QSensorStatePieBoard : public QWidget, public IUpdateDynPiePercent {
+class DynEnvStatePieCtrl : public QWidget, public IUpdateDynPiePercent {
     Q_OBJECT
     Q_INTERFACES(GXM::IUpdateDynPiePercent)
 public:
-    explicit QSensorStatePieBoard(QWidget* pParent = nullptr);
+    explicit DynEnvStatePieCtrl(QWidget* pParent = nullptr);
     void UpdatePercent(DynEnvDataReport report) override;
     QSensorStateWgt* PieOfType(int type) const;
     // The type pies as they stand after the pie of all sensors.

@@ -367,7 +367,7 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
 
 TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
 {
-    QSensorStatePieBoard* pBoard = m_page->PieBoard();
+    DynEnvStatePieCtrl* pBoard = m_page->PieBoard();
     QSensorStateWgt* pAll = pBoard->PieOfType(DYN_TYPE_ALL);
     QSensorStateWgt* pTemp = pBoard->PieOfType(DYN_TYPE_TEMPERATURE);
     QSensorStateWgt* pHumid = pBoard->PieOfType(DYN_TYPE_HUMIDITY);
@@ -820,7 +820,7 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
 {
     kva_test::UserFolders folders;
     skin_test::SkinnedProgram program;
-    QSensorStatePieBoard* pBoard = m_page->PieBoard();
+    DynEnvStatePieCtrl* pBoard = m_page->PieBoard();
     ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
                             "m_page->GridView()->TileCount() == 6"));
     const QList<int> kTableOrder{1, 2, 3, 4, 5, 6};
@@ -866,7 +866,7 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
     EXPECT_EQ("4,2,3,1,5,6,", QSettings(folders.ConfigFile("loginconfig.ini"), QSettings::IniFormat)
                                   .value("__DynEnvStatePieOrder/order")
                                   .toString());
-    QSensorStatePieBoard next;
+    DynEnvStatePieCtrl next;
     next.SetClientInitComponent(nullptr);
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), next.Order());
     // The pies trade places on the board; the counts go with them.
@@ -1226,7 +1226,7 @@ TEST(DynEnvPieOrder, AStoredOrderIsSixDifferentTypesOrTheTablesOrder)
     };
     for (const Case& c : cases) {
         int order[6] = {9, 9, 9, 9, 9, 9};
-        EXPECT_EQ(c.valid, QSensorStatePieBoard::ParsePieOrder(c.text, order)) << c.text;
+        EXPECT_EQ(c.valid, DynEnvStatePieCtrl::ParsePieOrder(c.text, order)) << c.text;
         if (c.valid)
             EXPECT_EQ(c.order, std::vector<int>(std::begin(order), std::end(order))) << c.text;
         else
