@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -774,6 +775,23 @@ TEST(DynEnvFilterPopup, ReportsTheChosenTextAndCancelRestoresTheAcceptedOne)
         EXPECT_EQ(c.shownAfter, dlg.ComboBox()->currentIndex()) << c.name;
         EXPECT_EQ(dlg.ComboBox()->currentText(), dlg.ComboBox()->toolTip()) << c.name;
     }
+}
+
+TEST(DynEnvLinkVideo, APlayRequestRestoresAMinimisedPageAndACloseHidesTheWindow)
+{
+    QWidget page;
+    page.resize(400, 300);
+    page.showMinimized();
+    ASSERT_TRUE(page.isMinimized());
+    QDynEnvLinkCtrl window(&page);
+    // A channel without links: the page comes back and the window opens no cell.
+    window.ShowLinkVideo({});
+    window.show();
+    EXPECT_FALSE(page.isMinimized()) << "the page is shown normally again";
+    EXPECT_EQ(0, window.CameraList()->count());
+    EXPECT_TRUE(window.isVisible());
+    window.CloseLinkVideo();
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(DynEnvPageNumber, PaintsItsNumberCentred)
