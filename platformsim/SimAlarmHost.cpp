@@ -1,10 +1,15 @@
 #include "platformsim/SimAlarmHost.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUDeviceStatus.h"
+#include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLCUEnvReport.h"
 #include "cfl/client/CFLCUSetAlarmHost.h"
 
@@ -15,11 +20,16 @@ constexpr uint32_t kPesSession = 9101;
 // The PES answers a command the device refused with this status.
 constexpr int kRefused = 403;
 constexpr int kUnknown = 404;
+// The zone-state query: device kind 103, report 1.
+constexpr uint32_t kZoneQueryKind = 103;
+constexpr uint32_t kZoneQuerySubType = 1;
+constexpr int kClearAlarm = 6;
 }  // namespace
 
 SimAlarmHost::SimAlarmHost() : m_role(CFLCUConnectToDMSRequest::kOperation, kPesSession)
 {
     m_role.SetHandler(CFLCUSetAlarmHostRequest::kOperation, [this](CFLMessage* r) { return OnCommand(r); });
+    m_role.SetHandler(CFLCUEnvQueryRequest::kOperation, [this](CFLMessage* r) { return OnQuery(r); });
 }
 
 SimAlarmHost::~SimAlarmHost()
@@ -29,12 +39,40 @@ SimAlarmHost::~SimAlarmHost()
 
 int SimAlarmHost::Start()
 {
-    return m_role.Start();
+    if (m_role.Start() != 0)
+        return -1;
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+        m_bStop = false;
+    }
+    if (!m_watch.joinable())
+        m_watch = std::thread([this] { WatchLogins(); });
+    return 0;
 }
 
 void SimAlarmHost::Stop()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+        m_bStop = true;
+    }
+    m_wake.notify_all();
+    if (m_watch.joinable())
+        m_watch.join();
     m_role.Stop();
+}
+
+void SimAlarmHost::SetOnClearAlarm(std::function<void(const std::string&)> onClear)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_onClear = std::move(onClear);
+}
+
+int SimAlarmHost::Clears(const std::string& deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_clears.find(deviceId);
+    return it == m_clears.end() ? 0 : it->second;
 }
 
 void SimAlarmHost::AddHost(const std::string& deviceId, int zoneCount)
@@ -81,6 +119,7 @@ CFLMessageResponse* SimAlarmHost::OnCommand(CFLMessage* request)
         zone = atoi(id.c_str() + device.size() + 1);
     bool bypassed = false;
     int arm = 0;
+    std::function<void(const std::string&)> onClear;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_commands[id];
@@ -97,15 +136,90 @@ CFLMessageResponse* SimAlarmHost::OnCommand(CFLMessage* request)
             bypassed = m_bypassed.insert(id).second;
             if (!bypassed)
                 m_bypassed.erase(id);
-        } else if (command->m_nType != 6) {
+        } else if (zone < 0 && command->m_nType == kClearAlarm) {
+            ++m_clears[device];
+            onClear = m_onClear;
+        } else {
             return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
         }
     }
+    if (onClear)
+        onClear(device);
     if (zone >= 0)
         PushZoneReport(id, bypassed);
     else if (arm)
         PushHostReport(device, arm);
     return CFLMessage::CreateResponseFor(request, 200, "OK");
+}
+
+CFLMessageResponse* SimAlarmHost::OnQuery(CFLMessage* request)
+{
+    auto* query = dynamic_cast<CFLCUEnvQueryRequest*>(request);
+    if (!query || query->m_nDevType != kZoneQueryKind || query->m_nSubType != kZoneQuerySubType)
+        return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
+    const std::string device(query->m_szId, strnlen(query->m_szId, sizeof query->m_szId));
+    std::vector<CFLEnvRecord> records;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto host = m_zoneCount.find(device);
+        if (host == m_zoneCount.end())
+            return CFLMessage::CreateResponseFor(request, kUnknown, "Not Found");
+        auto arm = m_arm.find(device);
+        const bool armed = arm != m_arm.end() && arm->second == 3;
+        // One record a zone: "<device>$<index>^<alarm type, 0 none>^<bypassed>^<armed>".
+        for (int i = 0; i < host->second; ++i) {
+            const std::string zone = device + "$" + std::to_string(i);
+            CFLEnvRecord record;
+            snprintf(record.m_szData, sizeof record.m_szData, "%s^0^%d^%d", zone.c_str(),
+                     m_bypassed.count(zone) ? 1 : 0, armed ? 1 : 0);
+            record.m_nDataLen = static_cast<int32_t>(strlen(record.m_szData));
+            records.push_back(record);
+        }
+    }
+    auto* answer = dynamic_cast<CFLCUEnvQueryResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+    if (!answer)
+        return nullptr;
+    answer->m_records = records;
+    answer->EncodeBody();
+    return answer;
+}
+
+void SimAlarmHost::PushHostsOnline()
+{
+    std::vector<std::string> hosts;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& host : m_zoneCount)
+            hosts.push_back(host.first);
+    }
+    for (const std::string& host : hosts) {
+        auto* status = new CFLCUDeviceStatusRequest;
+        status->AddRef();
+        snprintf(status->m_szDevId, sizeof status->m_szDevId, "%s", host.c_str());
+        status->m_nStatus = 1;
+        m_role.Push(status);
+        status->Release();
+    }
+}
+
+void SimAlarmHost::WatchLogins()
+{
+    // A client that has just logged in is told its hosts are on line, which
+    // is when it asks for their zones' states.
+    int told = 0;
+    std::unique_lock<std::mutex> lock(m_waitMutex);
+    while (!m_bStop) {
+        m_wake.wait_for(lock, std::chrono::milliseconds(100));
+        const int logins = m_role.CountOf(CFLCUConnectToDMSRequest::kOperation);
+        if (logins == told || m_bStop)
+            continue;
+        told = logins;
+        lock.unlock();
+        // The log-in answer goes out first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        PushHostsOnline();
+        lock.lock();
+    }
 }
 
 void SimAlarmHost::PushHostReport(const std::string& deviceId, int command)

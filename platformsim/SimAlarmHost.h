@@ -1,9 +1,12 @@
 #pragma once
 
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platformsim/ServerRoleSim.h"
 
@@ -11,8 +14,9 @@ namespace platformsim {
 
 // The demo site's alarm host behind a PES server: hosts arm, disarm and clear
 // their alarms, zones ("<device>$<index>") are bypassed and restored, each
-// with the zone report a real server sends back. Ids it does not hold and ids
-// told to refuse get an error answer.
+// with the zone report a real server sends back. A client that logs in is told
+// the hosts are on line and may ask for their zones' states. Ids it does not
+// hold and ids told to refuse get an error answer.
 class SimAlarmHost {
 public:
     SimAlarmHost();
@@ -31,11 +35,18 @@ public:
     int HostArm(const std::string& deviceId);
     bool ZoneBypassed(const std::string& deviceId, int zone);
     int Commands(const std::string& id);
+    // Called with the host's id when a client clears its alarms; the alarm
+    // server ends the alarms it holds for the host's zones.
+    void SetOnClearAlarm(std::function<void(const std::string&)> onClear);
+    int Clears(const std::string& deviceId);
 
 private:
     CFLMessageResponse* OnCommand(CFLMessage* request);
     void PushZoneReport(const std::string& zoneId, bool bypassed);
     void PushHostReport(const std::string& deviceId, int command);
+    CFLMessageResponse* OnQuery(CFLMessage* request);
+    void PushHostsOnline();
+    void WatchLogins();
 
     ServerRoleSim m_role;
     std::mutex m_mutex;
@@ -44,6 +55,12 @@ private:
     std::set<std::string> m_bypassed;
     std::set<std::string> m_refused;
     std::map<std::string, int> m_commands;
+    std::map<std::string, int> m_clears;
+    std::function<void(const std::string&)> m_onClear;
+    std::mutex m_waitMutex;
+    std::condition_variable m_wake;
+    bool m_bStop = false;
+    std::thread m_watch;
 };
 
 }  // namespace platformsim

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <vector>
 
 #include <jpeglib.h>
@@ -357,6 +358,30 @@ int SimAlarmServer::Push(Alarm alarm)
     }
     report->Release();
     return sent;
+}
+
+int SimAlarmServer::EndAlarmsOf(const std::string& deviceId)
+{
+    std::vector<Alarm> open;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        std::map<std::pair<uint32_t, uint32_t>, const Alarm*> last;
+        for (const Alarm& a : m_kept)
+            if (a.deviceId == deviceId)
+                last[{a.channel, a.type}] = &a;
+        for (const auto& entry : last)
+            if (entry.second->status == 1)
+                open.push_back(*entry.second);
+    }
+    for (Alarm& a : open) {
+        a.alarmId.clear();
+        a.time = 0;
+        a.status = 2;
+        a.dealMask = 16;
+        a.dealText.clear();
+        Push(a);
+    }
+    return static_cast<int>(open.size());
 }
 
 SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()

@@ -53,6 +53,9 @@ public:
     // Sends one report to every logged-in client and keeps it for the
     // history; how many clients took it. An empty id gets a fresh one.
     int Push(Alarm alarm);
+    // Sends the end (status 2) of every alarm begun on the device and not
+    // ended yet, as the server does when the device clears its alarms; how many.
+    int EndAlarmsOf(const std::string& deviceId);
     // The next of the demo's rotating alarms (motion, video loss, alarm
     // input, intelligent video) on the demo site's channels.
     Alarm NextDemoAlarm();

@@ -236,6 +236,8 @@ SimHttpServer::Answer SimEmapServer::Answer(const std::string& method, const std
         type = "application/json";
         body = ItemsJson();
     } else if (PageMaker maker = PageAt(path)) {
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".csv") == 0)
+            type = "text/csv; charset=utf-8";
         body = maker(query);
     } else {
         status = 404;

@@ -174,7 +174,7 @@ void BM_ThirtySixBaysTwoCarsASecondEndToEnd(benchmark::State& state)
     std::mutex lock;
     std::map<std::string, Clock::time_point> sentAt;
     std::vector<double> latencies;
-    QObject::connect(pGrid, &QPicPlayWnd::sgnCarShown, pGrid, [&](GXM::QCarPassPtr car, const QString&) {
+    QObject::connect(pGrid, &QPicPlayWnd::sgnCarShown, pGrid, [&](GXM::QImageNotifyPtr car, const QString&) {
         const Clock::time_point now = Clock::now();
         std::lock_guard<std::mutex> guard(lock);
         auto it = sentAt.find(car->strPlate.toStdString());

@@ -9,14 +9,16 @@
 #include "gui/common/popupplay/QMultiPlaybackCommonctrl.h"
 #include "gui/modules/anpr/QAnprCarQueryCtrl.h"
 
+#include <QMap>
 #include <QPointer>
 
 namespace GXM {
 
 namespace {
 
-// Plays a pass's linked recordings in one multi-channel popup at a time,
-// through playback, render and query components of its own.
+// Plays each pass's linked recordings in a multi-channel popup of its own,
+// every popup under an id never used again, through playback, render and
+// query components the popups share.
 class LinkedRecordPlayer : public QObject {
 public:
     LinkedRecordPlayer(QAnprCarQueryCtrl* pPage, RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
@@ -25,23 +27,25 @@ public:
     {
         m_components.Start(pEntity);
     }
-    ~LinkedRecordPlayer() override { delete m_pPopup.data(); }
+    ~LinkedRecordPlayer() override
+    {
+        for (const QPointer<QMultiPlaybackCommonctrl>& pPopup : m_popups)
+            delete pPopup.data();
+    }
     void Play(const QVector<AnprRecordSegment>& segments)
     {
         if (segments.isEmpty() || !m_components.Started() || !m_pInfo || !m_pOprLog)
             return;
-        delete m_pPopup.data();
-        auto* pPopup = new QMultiPlaybackCommonctrl(m_nNextId++, m_pPage);
-        m_pPopup = pPopup;
+        const qint64 nId = m_nNextId++;
+        auto* pPopup = new QMultiPlaybackCommonctrl(nId, m_pPage);
         if (pPopup->Init(m_pInfo, &m_components.m_playback, &m_components.m_render, &m_components.m_query,
                          m_pOprLog) != 0) {
             delete pPopup;
             return;
         }
-        QObject::connect(pPopup, &QPlaybackCommonCtrl::SgnClosePlayback, this, [this] {
-            if (m_pPopup)
-                m_pPopup->deleteLater();
-        });
+        m_popups.insert(nId, pPopup);
+        QObject::connect(pPopup, &QPlaybackCommonCtrl::SgnClosePlayback, this,
+                         [this, nId] { OnCloseMultiPlayback(nId); }, Qt::QueuedConnection);
         if (segments.size() == 1)
             pPopup->SetWndCount(1);
         if (segments.front().nX > 0 || segments.front().nY > 0)
@@ -57,7 +61,16 @@ public:
         }
         pPopup->PlayLinkRecords(requests);
     }
-    QMultiPlaybackCommonctrl* Popup() const { return m_pPopup; }
+    // A closed popup stops its playback and goes; other ids do nothing.
+    void OnCloseMultiPlayback(qint64 nId)
+    {
+        QPointer<QMultiPlaybackCommonctrl> pPopup = m_popups.take(nId);
+        if (!pPopup)
+            return;
+        pPopup->hide();
+        pPopup->StopPlay();
+        pPopup->deleteLater();
+    }
 
 private:
     QAnprCarQueryCtrl* m_pPage;
@@ -65,7 +78,7 @@ private:
     IOprLogHandleComponent* m_pOprLog;
     QPopupPlaybackComponents m_components;
     qint64 m_nNextId = 0;
-    QPointer<QMultiPlaybackCommonctrl> m_pPopup;
+    QMap<qint64, QPointer<QMultiPlaybackCommonctrl>> m_popups;
 };
 
 QWidget* CreateAnprCarQuery(QKVAClientApp* pApp, QWidget* pParent)

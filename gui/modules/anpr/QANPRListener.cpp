@@ -6,7 +6,7 @@ namespace GXM {
 
 QANPRListener::QANPRListener(QObject* pParent) : QObject(pParent)
 {
-    qRegisterMetaType<GXM::QCarPassPtr>("GXM::QCarPassPtr");
+    qRegisterMetaType<GXM::QImageNotifyPtr>("GXM::QImageNotifyPtr");
 }
 
 int QANPRListener::OnGetANPRMonitorResult(int result, long sequence, long)
@@ -39,11 +39,11 @@ int QANPRListener::OnPCSLogin(int result)
     return 0;
 }
 
-QCarPassPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
+QImageNotifyPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
 {
     if (!record)
         return {};
-    auto pass = QSharedPointer<QCarPass>::create();
+    auto pass = QSharedPointer<QImageNotify>::create();
     pass->nSequence = sequence;
     record->Lock();
     pass->nPoolIndex = record->GetIndex();
@@ -82,7 +82,7 @@ QCarPassPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
 
 int QANPRListener::OnPushANPRData(int sequence, const char*, ICCarPicInfo* record)
 {
-    QCarPassPtr pass = Copy(sequence, record);
+    QImageNotifyPtr pass = Copy(sequence, record);
     if (record)
         record->Release();
     if (pass)

@@ -12,8 +12,9 @@
 namespace GXM {
 
 // One vehicle as the screens show it: copied out of the pooled record, its
-// pictures already decoded, so nothing here refers back to the pool.
-struct QCarPass {
+// pictures already decoded, so nothing here refers back to the pool. Shared
+// read-only by every screen that shows it; freed with its last holder.
+struct QImageNotify {
     int nSequence = 0;
     int nPoolIndex = -1;  // the record's number in the component's pool
     QString strBayName;
@@ -30,7 +31,7 @@ struct QCarPass {
     QVector<int> indexes;       // each picture's index in its record
     int nRefused = 0;           // pictures that were no JPEG or too large
 };
-using QCarPassPtr = QSharedPointer<const QCarPass>;
+using QImageNotifyPtr = QSharedPointer<const QImageNotify>;
 
 // Turns the component's calls on its threads into queued signals. Pictures
 // are checked and decoded on the calling thread; the record goes back to
@@ -50,17 +51,17 @@ public:
     int OnGetEmapIpAddress(const char*, int) override { return 0; }
 
     // Null for a missing record; pictures that are not JPEG are counted, not kept.
-    static QCarPassPtr Copy(int sequence, ICCarPicInfo* record);
+    static QImageNotifyPtr Copy(int sequence, ICCarPicInfo* record);
 
 signals:
     void sgnOpenResult(int nResult, int nSequence);
     void sgnCloseResult(int nResult, int nSequence);
     void sgnStreamState(int nResult, int nSequence);
-    void sgnCar(GXM::QCarPassPtr pass);
+    void sgnCar(GXM::QImageNotifyPtr pass);
     void sgnPcsClose(int nResult);
     void sgnPcsLogin(int nResult);
 };
 
 }  // namespace GXM
 
-Q_DECLARE_METATYPE(GXM::QCarPassPtr)
+Q_DECLARE_METATYPE(GXM::QImageNotifyPtr)

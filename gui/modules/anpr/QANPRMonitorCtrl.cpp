@@ -129,7 +129,7 @@ bool QAnprCarList::event(QEvent* pEvent)
     return QWidget::event(pEvent);
 }
 
-QString QAnprCarList::CellText(int nColumn, const QCarPass& car) const
+QString QAnprCarList::CellText(int nColumn, const QImageNotify& car) const
 {
     switch (nColumn) {
         case ColTime:
@@ -158,7 +158,7 @@ QString QAnprCarList::CellText(int nColumn, const QCarPass& car) const
     }
 }
 
-void QAnprCarList::AddCar(const QCarPassPtr& car, const QString& strBayName)
+void QAnprCarList::AddCar(const QImageNotifyPtr& car, const QString& strBayName)
 {
     if (!car)
         return;
@@ -174,9 +174,9 @@ void QAnprCarList::AddCar(const QCarPassPtr& car, const QString& strBayName)
     m_pTable->selectRow(r);
 }
 
-QCarPassPtr QAnprCarList::CarAt(int nRow) const
+QImageNotifyPtr QAnprCarList::CarAt(int nRow) const
 {
-    return nRow >= 0 && nRow < m_cars.size() ? m_cars[nRow] : QCarPassPtr();
+    return nRow >= 0 && nRow < m_cars.size() ? m_cars[nRow] : QImageNotifyPtr();
 }
 
 QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pParent)
@@ -303,7 +303,7 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent, int nShowMode) : QWidget(pP
 
 void QANPRMonitorCtrl::OnUpdateList(int nPoolIndex)
 {
-    const QCarPassPtr car = m_pGrid->GetCarInfo(nPoolIndex);
+    const QImageNotifyPtr car = m_pGrid->GetCarInfo(nPoolIndex);
     if (!car)
         return;
     const QBayPicWnd* pWnd = m_pGrid->WindowOfMonitor(car->nSequence);
@@ -350,7 +350,7 @@ void QANPRMonitorCtrl::OnNotifyChangeFlushState()
 QPicViewWnd* QANPRMonitorCtrl::ShowCar(int nRow)
 {
     // A row not filled yet has no car to show.
-    QCarPassPtr car = m_pList->CarAt(nRow);
+    QImageNotifyPtr car = m_pList->CarAt(nRow);
     if (!car)
         return nullptr;
     QTableWidgetItem* pBay = m_pList->Table()->item(nRow, 2);

@@ -54,12 +54,12 @@ public:
         ColSpeedLimit
     };
     explicit QAnprCarList(QWidget* pParent = nullptr);
-    void AddCar(const QCarPassPtr& car, const QString& strBayName);
+    void AddCar(const QImageNotifyPtr& car, const QString& strBayName);
     QTableWidget* Table() const { return m_pTable; }
     // The car of a filled row; null for a row not yet filled.
-    QCarPassPtr CarAt(int nRow) const;
+    QImageNotifyPtr CarAt(int nRow) const;
     // The text of a column but the bay's for this car.
-    QString CellText(int nColumn, const QCarPass& car) const;
+    QString CellText(int nColumn, const QImageNotify& car) const;
     const CAnprDictionary& Dictionary() const { return m_dictionary; }
     // Every column as wide as its header, and the time as its whole text.
     void FitColumns();
@@ -69,7 +69,7 @@ protected:
 
 private:
     QTableWidget* m_pTable = nullptr;
-    QVector<QCarPassPtr> m_cars;
+    QVector<QImageNotifyPtr> m_cars;
     CAnprDictionary m_dictionary;
     int m_nNext = 0;
 };

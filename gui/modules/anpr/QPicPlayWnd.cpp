@@ -73,7 +73,7 @@ void QBayPicWnd::SetState(State state, const QString& strText)
     update();
 }
 
-void QBayPicWnd::SetCar(const QCarPassPtr& car)
+void QBayPicWnd::SetCar(const QImageNotifyPtr& car)
 {
     m_car = car;
     m_state = Showing;
@@ -370,7 +370,7 @@ bool QPicPlayWnd::GetWndBayId(int nIndex, std::string& strBayId) const
     return pWnd != nullptr;
 }
 
-QCarPassPtr QPicPlayWnd::GetCarInfo(int nPoolIndex) const
+QImageNotifyPtr QPicPlayWnd::GetCarInfo(int nPoolIndex) const
 {
     return m_cars.value(nPoolIndex);
 }
@@ -757,7 +757,7 @@ void QPicPlayWnd::OnANPRMonitorRtpState(int nResult, int nSequence)
         pWnd->SetState(QBayPicWnd::Failed, tr("RTSP connection break off!"));
 }
 
-void QPicPlayWnd::OnPushANPRDataToCtrl(GXM::QCarPassPtr car)
+void QPicPlayWnd::OnPushANPRDataToCtrl(GXM::QImageNotifyPtr car)
 {
     // A car of a monitor no window holds (closed meanwhile) is dropped.
     if (!car || !BySequence(car->nSequence))
@@ -766,7 +766,7 @@ void QPicPlayWnd::OnPushANPRDataToCtrl(GXM::QCarPassPtr car)
     emit sgnUpdateWndPic(car->nPoolIndex, car->nSequence, car);
 }
 
-void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QCarPassPtr car)
+void QPicPlayWnd::UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotifyPtr car)
 {
     QBayPicWnd* pWnd = BySequence(nSequence);
     if (!pWnd || !car || m_cars.value(nPoolIndex) != car)
@@ -907,7 +907,7 @@ int QPicPlayWnd::OnLDblClick(int nIndex)
         return -1;
     if (pWnd->GetState() == QBayPicWnd::Free)
         return -2;
-    const QCarPassPtr car = pWnd->Car();
+    const QImageNotifyPtr car = pWnd->Car();
     if (!car)
         return 0;
     m_pPicView->SetCar(car, pWnd->BayName());
@@ -961,7 +961,7 @@ void QPicPlayWnd::SavePicture()
         return;
     }
     QBayPicWnd* pWnd = Window(nSelected);
-    const QCarPassPtr car = pWnd ? pWnd->Car() : QCarPassPtr();
+    const QImageNotifyPtr car = pWnd ? pWnd->Car() : QImageNotifyPtr();
     if (!car || car->jpegs.isEmpty()) {
         ShowNotify(tr("Failed to save picture!"));
         return;

@@ -36,11 +36,11 @@ public:
     const QString& BayName() const { return m_strBayName; }
     int Sequence() const { return m_nSequence; }
     QString StateText() const { return m_strText; }
-    QCarPassPtr Car() const { return m_car; }
+    QImageNotifyPtr Car() const { return m_car; }
 
     void SetBay(const QString& strChannelId, const QString& strName, int nSequence);
     void SetState(State state, const QString& strText);
-    void SetCar(const QCarPassPtr& car);
+    void SetCar(const QImageNotifyPtr& car);
     // Stops drawing the pictures, leaving the bay and its latest car; showing them again
     // draws that car.
     void ResetPicture();
@@ -78,7 +78,7 @@ private:
     int m_nSequence = 0;
     bool m_bCurrent = false;
     int m_nScale = 0;
-    QCarPassPtr m_car;
+    QImageNotifyPtr m_car;
     bool m_bPictureShown = true;
     QPoint m_pressPos;
 };
@@ -139,7 +139,7 @@ public:
     std::string GetWndBayId(int nIndex) const;
     bool GetWndBayId(int nIndex, std::string& strBayId) const;
     // The car last shown under this number of the component's pool, with its bay's name.
-    QCarPassPtr GetCarInfo(int nPoolIndex) const;
+    QImageNotifyPtr GetCarInfo(int nPoolIndex) const;
     // Draws the window's background in place of its pictures and text; -1 for no window.
     int ResetWndPic(int nIndex);
     // Selects the shown window under the screen point; -1 when none is there.
@@ -225,7 +225,7 @@ signals:
     // Every key pressed on the grid.
     void sgnKeyPressed(QKeyEvent* pEvent);
     // A car for the window of this monitor.
-    void sgnUpdateWndPic(int nPoolIndex, int nSequence, GXM::QCarPassPtr car);
+    void sgnUpdateWndPic(int nPoolIndex, int nSequence, GXM::QImageNotifyPtr car);
     void sgnClearWnd(int nIndex);
     // A tree item dropped on a window, now the selected one: the tree's window and the item,
     // as addresses for the receiver to check, never to follow unchecked.
@@ -241,7 +241,7 @@ signals:
     // A kept bay opened again.
     void sgnNotifyChangeFlushState();
     // A car shown by one of the windows, in arrival order.
-    void sgnCarShown(GXM::QCarPassPtr car, const QString& strBayName);
+    void sgnCarShown(GXM::QImageNotifyPtr car, const QString& strBayName);
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -252,8 +252,8 @@ protected:
 private slots:
     void OnGetANPRMonitorResult(int nResult, int nSequence);
     void OnANPRMonitorRtpState(int nResult, int nSequence);
-    void OnPushANPRDataToCtrl(GXM::QCarPassPtr car);
-    void UpdateWndPics(int nPoolIndex, int nSequence, GXM::QCarPassPtr car);
+    void OnPushANPRDataToCtrl(GXM::QImageNotifyPtr car);
+    void UpdateWndPics(int nPoolIndex, int nSequence, GXM::QImageNotifyPtr car);
     void OnPCSClose(int nResult);
     void OnWndContextMenu(int nIndex, const QPoint& globalPos);
     void OnClick(int nIndex, int x, int y);
@@ -286,7 +286,7 @@ private:
     QANPRPicPlayMenu* m_pMenu = nullptr;
     QPicViewWnd* m_pPicView = nullptr;
     // The latest cars by their pool number; the number wraps, so they are few.
-    QMap<int, QCarPassPtr> m_cars;
+    QMap<int, QImageNotifyPtr> m_cars;
     QVector<WndBayItem> m_reopen;
 };
 

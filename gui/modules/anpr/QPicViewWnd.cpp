@@ -189,7 +189,7 @@ QPicViewWnd::QPicViewWnd(QWidget* pParent)
     LoadModuleStyleSheet(this, QStringLiteral("QANPRMonitorCtrl"), objectName());
 }
 
-void QPicViewWnd::SetCar(const QCarPassPtr& car, const QString& strBayName)
+void QPicViewWnd::SetCar(const QImageNotifyPtr& car, const QString& strBayName)
 {
     if (!car)
         return;
@@ -228,7 +228,7 @@ QLabel* QPicViewWnd::Value(const char* pszName) const
     return findChild<QLabel*>(QString::fromLatin1(pszName));
 }
 
-void QPicViewWnd::InitPicInfo(const QCarPass& car, const QString& strBayName)
+void QPicViewWnd::InitPicInfo(const QImageNotify& car, const QString& strBayName)
 {
     static_cast<QElidedValue*>(m_pTitle)->SetFullText(strBayName);
     const QString strRegion = m_dictionary.GetRegion(car.strPlate);

@@ -22,8 +22,8 @@ public:
     explicit QPicViewWnd(QWidget* pParent = nullptr);
 
     // The car's pictures and its data; the previous car's stay until then.
-    void SetCar(const QCarPassPtr& car, const QString& strBayName);
-    QCarPassPtr Car() const { return m_car; }
+    void SetCar(const QImageNotifyPtr& car, const QString& strBayName);
+    QImageNotifyPtr Car() const { return m_car; }
     // The value label of a detail by its object name ("m_editPlateNo", ...).
     QLabel* Value(const char* pszName) const;
     QLabel* TitleLabel() const { return m_pTitle; }
@@ -40,9 +40,9 @@ public slots:
     void OnBtnMin();
 
 private:
-    void InitPicInfo(const QCarPass& car, const QString& strBayName);
+    void InitPicInfo(const QImageNotify& car, const QString& strBayName);
 
-    QCarPassPtr m_car;
+    QImageNotifyPtr m_car;
     CAnprDictionary m_dictionary;
     QLabel* m_pTitle = nullptr;
     QPicArea* m_pPictures = nullptr;

@@ -20,7 +20,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QCalendarCtrlEx.h"
-#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/modules/diagnosis/QBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 #include "gui/modules/diagnosis/QPlaybackWnd.h"
@@ -179,7 +179,7 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     pChartTab->setObjectName(QStringLiteral("tab_2"));
     auto* pChartLayout = new QVBoxLayout(pChartTab);
     pChartLayout->addWidget(new QLabel(tr("chnCount"), pChartTab));
-    m_pChart = new QDiagnoseBarChart(pChartTab);
+    m_pChart = new QBarChart(pChartTab);
     m_pChart->setObjectName(QStringLiteral("m_pChar"));
     m_pChart->setAxisTitle(QwtPlot::yLeft, tr("Abnormal verdicts"));
     pChartLayout->addWidget(m_pChart, 1);

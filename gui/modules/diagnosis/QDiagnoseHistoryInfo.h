@@ -20,7 +20,7 @@ class IOprLogHandleComponent;
 class IPlaybackComponent;
 class IRenderComponent;
 class QCalendarCtrlEx;
-class QDiagnoseBarChart;
+class QBarChart;
 class QPlaybackWnd;
 class QLableHeader;
 class QZRTableView;
@@ -64,7 +64,7 @@ public:
     QLabel* ChannelLabel() const { return m_pLabChnName; }
     QLabel* DeviceLabel() const { return m_pLabDevName; }
     QStandardItemModel* Model() const { return m_pModel; }
-    QDiagnoseBarChart* Chart() const { return m_pChart; }
+    QBarChart* Chart() const { return m_pChart; }
     QTabWidget* Tabs() const { return m_pTabs; }
     QLabel* Status() const { return m_pStatus; }
     QZRTableView* Table() const { return m_pTable; }
@@ -117,7 +117,7 @@ private:
     QStandardItemModel* m_pModel = nullptr;
     QZRTableView* m_pTable = nullptr;
     QLableHeader* m_pHeader = nullptr;
-    QDiagnoseBarChart* m_pChart = nullptr;
+    QBarChart* m_pChart = nullptr;
     QLabel* m_pStatus = nullptr;
 };
 

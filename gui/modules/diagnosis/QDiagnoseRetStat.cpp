@@ -19,7 +19,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
-#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/modules/diagnosis/QBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseTableWidgets.h"
 
 namespace GXM {
@@ -29,7 +29,7 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
     setObjectName(QStringLiteral("QDiagnoseRetStat"));
     setWindowTitle(tr("QDiagnoseRetStat"));
     resize(984, 682);
-    m_pChart = new QDiagnoseBarChart(this);
+    m_pChart = new QBarChart(this);
     m_pChart->setObjectName(QStringLiteral("m_pChart"));
 
     m_pKeyEdit = new QLineEdit(this);

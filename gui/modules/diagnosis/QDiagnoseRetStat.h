@@ -16,7 +16,7 @@ namespace GXM {
 class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class QDeviceTreeWndOrg;
-class QDiagnoseBarChart;
+class QBarChart;
 class TreeItem;
 
 // The result statistics: the abnormal findings of a node counted by item in
@@ -39,7 +39,7 @@ public:
 
     QStandardItemModel* Model() const { return m_pModel; }
     QTableView* Table() const { return m_pTable; }
-    QDiagnoseBarChart* Chart() const { return m_pChart; }
+    QBarChart* Chart() const { return m_pChart; }
     QComboBox* KindBox() const { return m_pKindBox; }
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }
     QLabel* Status() const { return m_pStatus; }
@@ -70,7 +70,7 @@ private:
     QVector<int> m_counts;
     QStandardItemModel* m_pModel = nullptr;
     QTableView* m_pTable = nullptr;
-    QDiagnoseBarChart* m_pChart = nullptr;
+    QBarChart* m_pChart = nullptr;
     QLineEdit* m_pKeyEdit = nullptr;
     QComboBox* m_pKindBox = nullptr;
     QPushButton* m_pBtnQuery = nullptr;

@@ -15,6 +15,12 @@
 #include "gui/common/QCommon.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 
+// The tile buttons' pictures live in the library's resources, which a static library registers itself.
+static void InitDynEnvResources()
+{
+    Q_INIT_RESOURCE(dynenv);
+}
+
 namespace GXM {
 
 namespace {
@@ -294,6 +300,7 @@ void DynEnvThumbnailView::showEvent(QShowEvent* pEvent)
 
 DynEnvThumbnailViewItem::DynEnvThumbnailViewItem(QWidget* pParent) : QWidget(pParent)
 {
+    InitDynEnvResources();
     resize(176, 58);
     auto* pRoot = new QVBoxLayout(this);
     pRoot->setSpacing(0);

@@ -35,6 +35,7 @@
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvDataReportListView.h"
@@ -62,7 +63,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         "border:none;}"));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
-    m_pPies = new QSensorStatePieBoard(this);
+    m_pPies = new DynEnvStatePieCtrl(this);
     pLayout->addWidget(m_pPies);
     auto* pBar = new QHBoxLayout;
     m_pTypes = new QButtonGroup(this);
@@ -183,7 +184,7 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
     });
-    connect(m_pPies, &QSensorStatePieBoard::sgnFilterShow, this, [this](int nType, int nFilter) {
+    connect(m_pPies, &DynEnvStatePieCtrl::sgnFilterShow, this, [this](int nType, int nFilter) {
         m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, nFilter);
         if (QAbstractButton* pButton = m_pTypes->button(nType))
@@ -255,7 +256,7 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
     if (m_pPowerEnergy)
         m_pPowerEnergy->AddCallbackInfo(&QDynEnvGridView::SdkCallback, m_pGrid);
     m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
-    m_pLinkVideo = new QLinkVideoPopup(this);
+    m_pLinkVideo = new QDynEnvLinkCtrl(this);
     m_pLinkVideo->hide();
     connect(m_pLinkVideo, &QLinkVideoPopup::SgnCloseRealPlay, m_pLinkVideo, &QWidget::hide);
     m_pLinkCtrl = new QDynEnvLinkCtrlClt(this);
@@ -359,10 +360,8 @@ int QDynamicEnvironmentCtrl::OnStatusChange(const char* pszId, int nNodeType, in
 int QDynamicEnvironmentCtrl::Disable()
 {
     m_pTable->SetActionsEnabled(false);
-    if (m_pLinkVideo) {
-        m_pLinkVideo->CloseVideos();
-        m_pLinkVideo->hide();
-    }
+    if (m_pLinkVideo)
+        m_pLinkVideo->CloseLinkVideo();
     return 0;
 }
 
@@ -560,11 +559,12 @@ void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int
         // A channel without links opens the window with no cells.
         std::list<std::string> linked;
         m_pDeviceInfo->GetLinkResource(strChannelId.toUtf8().constData(), linked);
-        std::vector<std::string> cameras(linked.begin(), linked.end());
-        if (cameras.size() > size_t(kLinkedCameras))
-            cameras.resize(kLinkedCameras);
-        if (window()->isMinimized())
-            window()->showNormal();
+        QVector<std::string> cameras;
+        for (const std::string& id : linked) {
+            if (cameras.size() >= int(kLinkedCameras))
+                break;
+            cameras.push_back(id);
+        }
         std::string strName;
         std::string strDevice;
         if (m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), strName, strDevice) ==
@@ -573,7 +573,7 @@ void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int
         DynEnvDataReport shown;
         const int nCode = ShownReport(strChannelId, shown) ? shown.m_nSensorCode : 69;
         m_pLinkCtrl->SetChannel(strChannelId, DeviceOf(strChannelId, shown), nCode);
-        m_pLinkVideo->OpenLinkVideo(cameras);
+        m_pLinkVideo->ShowLinkVideo(cameras);
         m_pLinkVideo->show();
         m_pLinkVideo->raise();
         return;

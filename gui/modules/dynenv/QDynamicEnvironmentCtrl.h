@@ -8,6 +8,7 @@
 #include "gui/common/IModuleComponent.h"
 
 #include <memory>
+#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -33,7 +34,6 @@ class QDeviceTreeWnd;
 class TreeItem;
 class IRealStreamComponent;
 class IRenderComponent;
-class QLinkVideoPopup;
 class QDeviceInfoListener;
 class QDynEnvGridView;
 class QDynEnvLinkCtrlClt;
@@ -42,7 +42,7 @@ class QDynEnvThumbnailPage;
 class DynEnvListModel;
 class QListFilterSelectDlg;
 class QNumRadioButton;
-class QSensorStatePieBoard;
+class DynEnvStatePieCtrl;
 class QSortHeaderView;
 
 class QDynamicEnvironmentCtrl : public QWidget, public IModuleComponent {
@@ -59,7 +59,7 @@ public:
     int SetVideoComponents(IRealStreamComponent* pStream, IRenderComponent* pRender);
     // The logged-in server and user keep their own pie order.
     int SetClientInitComponent(IClientInitComponent* pClientInit);
-    QLinkVideoPopup* LinkVideoWnd() const { return m_pLinkVideo; }
+    QDynEnvLinkCtrl* LinkVideoWnd() const { return m_pLinkVideo; }
     // The organisation's power-and-environment units and sensors beside the grid and icons.
     QDeviceTreeWnd* TreeWnd() const { return m_pTree; }
     static constexpr int kLinkedCameras = 36;
@@ -72,7 +72,7 @@ public:
     DynEnvDataReportListView* ListView() const { return m_pTable; }
     QSortHeaderView* ListHeader() const { return m_pHeader; }
     QLabel* PageLabel() const { return m_pPage; }
-    QSensorStatePieBoard* PieBoard() const { return m_pPies; }
+    DynEnvStatePieCtrl* PieBoard() const { return m_pPies; }
     QListFilterSelectDlg* FilterPopup() const { return m_pFilterDlg; }
     QPushButton* StateFilterButton() const { return m_pStateFilter; }
     QNumRadioButton* PageButton(int n) const;
@@ -129,7 +129,7 @@ private:
 
     QDynEnvGridView* m_pGrid = nullptr;
     QDynEnvThumbnailPage* m_pThumbs = nullptr;
-    QSensorStatePieBoard* m_pPies = nullptr;
+    DynEnvStatePieCtrl* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
     DynEnvDataReportListView* m_pTable = nullptr;
     QSortHeaderView* m_pHeader = nullptr;
@@ -141,7 +141,7 @@ private:
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
-    QLinkVideoPopup* m_pLinkVideo = nullptr;
+    QDynEnvLinkCtrl* m_pLinkVideo = nullptr;
     QDeviceInfoListener* m_pInfoListener = nullptr;
     QDynEnvLinkCtrlClt* m_pLinkCtrl = nullptr;
     QDeviceTreeWnd* m_pTree = nullptr;

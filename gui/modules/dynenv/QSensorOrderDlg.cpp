@@ -69,10 +69,13 @@ void QSensorOrderItem::paintEvent(QPaintEvent*)
     // The text keeps its place while the hover image shows.
     const int nTop = m_pixmap.height();
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(
-        QRect(0, nTop, width(), height() - nTop), Qt::AlignCenter,
-        QCoreApplication::translate(
-            "QObject", DynEnvTypeTable()[IsKnownType(m_type) ? m_type : DYN_TYPE_OTHERS].shortNameKey));
+    // A name wider than the tile ends in an ellipsis; the tool tip has it whole.
+    const QString strName = QCoreApplication::translate(
+        "QObject", DynEnvTypeTable()[IsKnownType(m_type) ? m_type : DYN_TYPE_OTHERS].shortNameKey);
+    const QString strShown = painter.fontMetrics().elidedText(strName, Qt::ElideRight, width());
+    if (toolTip() != (strShown == strName ? QString() : strName))
+        setToolTip(strShown == strName ? QString() : strName);
+    painter.drawText(QRect(0, nTop, width(), height() - nTop), Qt::AlignCenter, strShown);
 }
 
 void QSensorOrderItem::dragEnterEvent(QDragEnterEvent* pEvent)

@@ -188,7 +188,7 @@ QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
     }
     pLayout->addWidget(pNameRow, 0, Qt::AlignHCenter);
     // A click on the name row selects the whole type.
-    m_coverBtn = new QPushButton(pNameRow);
+    m_coverBtn = new QTransPushButton(pNameRow);
     m_coverBtn->setObjectName(QStringLiteral("m_coverBtn"));
     m_coverBtn->setFlat(true);
     m_coverBtn->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
@@ -268,9 +268,9 @@ void QSensorStateWgt::resizeEvent(QResizeEvent* pEvent)
     m_percentLabel->move(width() / 2 + 30, m_pPie->height() - 20);
 }
 
-QSensorStatePieBoard::QSensorStatePieBoard(QWidget* pParent) : QWidget(pParent)
+DynEnvStatePieCtrl::DynEnvStatePieCtrl(QWidget* pParent) : QWidget(pParent)
 {
-    setObjectName(QStringLiteral("QSensorStatePieBoard"));
+    setObjectName(QStringLiteral("DynEnvStatePieCtrl"));
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     for (int type = DYN_TYPE_ALL; type < kDynEnvTypeCount; ++type) {
@@ -290,15 +290,15 @@ QSensorStatePieBoard::QSensorStatePieBoard(QWidget* pParent) : QWidget(pParent)
     m_pOrderBtn = new QPushButton(tr("Customize"), this);
     m_pOrderBtn->setObjectName(QStringLiteral("moreButton"));
     pLayout->addWidget(m_pOrderBtn, 0, Qt::AlignTop);
-    connect(m_pOrderBtn, &QPushButton::clicked, this, &QSensorStatePieBoard::OnSensorOrderClicked);
+    connect(m_pOrderBtn, &QPushButton::clicked, this, &DynEnvStatePieCtrl::OnSensorOrderClicked);
 }
 
-QList<int> QSensorStatePieBoard::Order() const
+QList<int> DynEnvStatePieCtrl::Order() const
 {
     return QList<int>(std::begin(m_order), std::end(m_order));
 }
 
-bool QSensorStatePieBoard::ParsePieOrder(const QString& strText, int order[6])
+bool DynEnvStatePieCtrl::ParsePieOrder(const QString& strText, int order[6])
 {
     const QStringList parts = strText.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (parts.size() != 6)
@@ -318,7 +318,7 @@ bool QSensorStatePieBoard::ParsePieOrder(const QString& strText, int order[6])
     return true;
 }
 
-QString QSensorStatePieBoard::OrderGroup() const
+QString DynEnvStatePieCtrl::OrderGroup() const
 {
     ClientInfo info{};
     if (m_pClientInit && m_pClientInit->GetClientInfo(&info) == 0) {
@@ -331,7 +331,7 @@ QString QSensorStatePieBoard::OrderGroup() const
            QStringLiteral("_DynEnvStatePieOrder");
 }
 
-int QSensorStatePieBoard::SetClientInitComponent(IClientInitComponent* pClientInit)
+int DynEnvStatePieCtrl::SetClientInitComponent(IClientInitComponent* pClientInit)
 {
     m_pClientInit = pClientInit;
     LoadPieOrder();
@@ -339,7 +339,7 @@ int QSensorStatePieBoard::SetClientInitComponent(IClientInitComponent* pClientIn
     return 0;
 }
 
-void QSensorStatePieBoard::LoadPieOrder()
+void DynEnvStatePieCtrl::LoadPieOrder()
 {
     QIniSettings ini(QAppPaths::ConfigFile(QStringLiteral("loginconfig.ini")));
     int order[6] = {1, 2, 3, 4, 5, 6};
@@ -347,7 +347,7 @@ void QSensorStatePieBoard::LoadPieOrder()
     std::copy(std::begin(order), std::end(order), m_order);
 }
 
-void QSensorStatePieBoard::OnSensorOrderClicked()
+void DynEnvStatePieCtrl::OnSensorOrderClicked()
 {
     QSensorOrderDlg dlg(this, m_order, 6);
     if (dlg.exec() != QDialog::Accepted)
@@ -360,7 +360,7 @@ void QSensorStatePieBoard::OnSensorOrderClicked()
     ApplyOrder();
 }
 
-void QSensorStatePieBoard::ApplyOrder()
+void DynEnvStatePieCtrl::ApplyOrder()
 {
     auto* pLayout = static_cast<QHBoxLayout*>(layout());
     for (int i = 0; i < 6; ++i) {
@@ -372,7 +372,7 @@ void QSensorStatePieBoard::ApplyOrder()
     }
 }
 
-void QSensorStatePieBoard::UpdatePercent(DynEnvDataReport report)
+void DynEnvStatePieCtrl::UpdatePercent(DynEnvDataReport report)
 {
     // Every alarm state other than 0 counts as an exception here.
     const bool normal = report.m_nAlarmState == 0;
@@ -380,7 +380,7 @@ void QSensorStatePieBoard::UpdatePercent(DynEnvDataReport report)
     m_pies.at(GetDynEnvTypeOfCode(report.m_nSensorCode))->CountReport(normal);
 }
 
-QSensorStateWgt* QSensorStatePieBoard::PieOfType(int type) const
+QSensorStateWgt* DynEnvStatePieCtrl::PieOfType(int type) const
 {
     return type >= 0 && type < m_pies.size() ? m_pies.at(type) : nullptr;
 }

@@ -15,6 +15,14 @@ namespace GXM {
 
 class IClientInitComponent;
 
+// The cover laid over a tile's name row: a plain push button whose
+// transparent look comes from the style sheet.
+class QTransPushButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
 class QSensorStatePie : public QPushButton {
     Q_OBJECT
 public:
@@ -82,15 +90,15 @@ private:
     QLabel* m_pName = nullptr;
     QLabel* m_pCounts = nullptr;
     QLabel* m_percentLabel = nullptr;
-    QPushButton* m_coverBtn = nullptr;
+    QTransPushButton* m_coverBtn = nullptr;
 };
 
 // The board: the pie of all sensors and one pie per type, in type order.
-class QSensorStatePieBoard : public QWidget, public IUpdateDynPiePercent {
+class DynEnvStatePieCtrl : public QWidget, public IUpdateDynPiePercent {
     Q_OBJECT
     Q_INTERFACES(GXM::IUpdateDynPiePercent)
 public:
-    explicit QSensorStatePieBoard(QWidget* pParent = nullptr);
+    explicit DynEnvStatePieCtrl(QWidget* pParent = nullptr);
     void UpdatePercent(DynEnvDataReport report) override;
     QSensorStateWgt* PieOfType(int type) const;
     // The type pies as they stand after the pie of all sensors.

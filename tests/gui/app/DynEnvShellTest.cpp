@@ -184,7 +184,7 @@ TEST_F(DynEnvShell, ThePieOrderIsTheLoggedInServersAndUsersOwn)
     ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(12)) << "the environment tile";
     auto* pPage = dynamic_cast<QDynamicEnvironmentCtrl*>(app.Module("GXM::QDynamicEnvironmentCtrl"));
     ASSERT_NE(nullptr, pPage) << m_boxes.join(" | ").toStdString();
-    QSensorStatePieBoard* pBoard = pPage->PieBoard();
+    DynEnvStatePieCtrl* pBoard = pPage->PieBoard();
     EXPECT_EQ("127.0.0.1_admin_DynEnvStatePieOrder", pBoard->OrderGroup());
     EXPECT_EQ((QList<int>{6, 5, 4, 3, 2, 1}), pBoard->Order()) << "admin's order on this server";
     EXPECT_LT(pBoard->PieOfType(6)->x(), pBoard->PieOfType(1)->x()) << "others first, temperature last";

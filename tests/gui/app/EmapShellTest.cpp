@@ -991,13 +991,23 @@ TEST_F(EmapShell, APassesLinkedRecordingsPlayInOneMultiChannelPopup)
     QDir().mkpath(KVA_ARTEFACT_DIR);
     pPopup->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-linked-records.png");
 
-    // One camera: a one-cell popup in place of the first.
+    // Another pass of one camera: a one-cell popup of its own beside the first, under a new id.
     QPointer<QMultiPlaybackCommonctrl> pFirst = pPopup;
     emit pCarQuery->sgnPlayLinkedRecords({segments.front()});
+    QPointer<QMultiPlaybackCommonctrl> pSecond;
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        for (QMultiPlaybackCommonctrl* pEach : pCarQuery->findChildren<QMultiPlaybackCommonctrl*>())
+            if (pEach != pFirst.data())
+                pSecond = pEach;
+        return !pSecond.isNull();
+    }));
+    ASSERT_FALSE(pFirst.isNull()) << "the first popup stays";
+    EXPECT_EQ(1, pSecond->ActiveCells());
+    EXPECT_NE(pFirst->WndId(), pSecond->WndId());
+    // Closing the first takes it alone away.
+    emit pFirst->SgnClosePlayback(int(pFirst->WndId()));
     ASSERT_TRUE(apptest::WaitFor([&] { return pFirst.isNull(); }));
-    pPopup = pCarQuery->findChild<QMultiPlaybackCommonctrl*>();
-    ASSERT_NE(nullptr, pPopup);
-    EXPECT_EQ(1, pPopup->ActiveCells());
+    EXPECT_FALSE(pSecond.isNull());
     pQuery.reset();
     app.ExitInstance();
     QDir::setCurrent(strOldDir);

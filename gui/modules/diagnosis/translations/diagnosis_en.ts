@@ -257,7 +257,7 @@
     </message>
 </context>
 <context>
-    <name>GXM::QDiagnoseBarChart</name>
+    <name>GXM::QBarChart</name>
     <message>
         <source>Channels</source>
         <translation>Channels</translation>

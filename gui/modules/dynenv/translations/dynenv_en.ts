@@ -267,7 +267,7 @@
     </message>
 </context>
 <context>
-    <name>GXM::QSensorStatePieBoard</name>
+    <name>GXM::DynEnvStatePieCtrl</name>
     <message>
         <source>Customize</source>
         <translation>Customise</translation>

@@ -61,6 +61,7 @@ protected:
         ASSERT_EQ(0, m_pes.Start());
         ASSERT_EQ(0, m_ads.Start());
         m_pes.AddHost("DEMO-AH-01", 4);
+        m_pes.SetOnClearAlarm([this](const std::string& device) { m_ads.EndAlarmsOf(device); });
         m_sim.SetServers(11, {{"pes-1", m_pes.Address()}});
         m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
         platformsim::InstallDemoAlarmScheme(m_sim.Groups());
@@ -350,6 +351,36 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     skin_test::Save(m_page->grab().toImage(), "alarmhost-alarm-ignored");
     EXPECT_EQ(3, pDeal->State()) << "the detail window follows the server's answer";
     skin_test::Save(pDetail->grab().toImage(), "alarmhost-alarm-detail");
+    pDetail->hide();
+
+    // "Clear alarm" on the checked host: the host clears, the server ends the zone's alarm
+    // and the zone leaves the alarm state on the board and in the counters.
+    ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
+    const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
+    ASSERT_GE(nRow, 0);
+    m_page->Board()->Model()->item(nRow, 0)->setCheckState(Qt::Checked);
+    m_page->ControlBar()->ClearAlarmButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.Clears("DEMO-AH-01") == 1; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nAlarm == 0; }, "the zone's alarm cleared",
+                                   [&] { return m_page->Counts().nAlarm; }));
+    ASSERT_NE(nullptr, Zone("DEMO-AH-01", 2));
+    EXPECT_NE(AHOST_STATE_ALARM, Zone("DEMO-AH-01", 2)->nAlarm);
+    EXPECT_EQ(1, pList->rowCount()) << "the end of an alarm adds no row";
+}
+
+TEST_F(AlarmHostSim, TheZonesShowTheirStatesBeforeAnyCommand)
+{
+    // The server tells the page the host is on line and answers its zone query:
+    // the zones are disarmed, and the counters say so as the tool tips do.
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nDisArm == 4; }, "four disarmed zones",
+                                   [&] { return m_page->Counts().nDisArm; }));
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("DisArm:%0").arg(4), Counter(QAlarmHostTitleControlWnd::BtnDisArm));
+    for (size_t k = 0; k < 4; ++k) {
+        ASSERT_NE(nullptr, Zone("DEMO-AH-01", k));
+        EXPECT_EQ(AHOST_STATE_DISARM, Zone("DEMO-AH-01", k)->nArm) << "zone " << k;
+    }
 }
 
 TEST_F(AlarmHostVideo, ATrippedZonesLinkedCamerasPlayFromItsDetailWindow)

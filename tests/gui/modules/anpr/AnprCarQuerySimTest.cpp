@@ -4,9 +4,11 @@
 // the bay's linked cameras.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QUrl>
 
 #include <memory>
 #include <string>
@@ -64,6 +66,85 @@ TEST(AnprCarQuery, TheAddressTestAnswersOneOnlyForAListeningPort)
     }
 }
 
+// A local time as the search form takes it, encoded for an address.
+std::string FormTime(int64_t seconds)
+{
+    return QUrl::toPercentEncoding(
+               QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+        .toStdString();
+}
+
+int Rows(const std::string& html)
+{
+    int n = 0;
+    for (size_t at = html.find("class=\"car\""); at != std::string::npos; at = html.find("class=\"car\"", at + 1))
+        ++n;
+    return n;
+}
+
+TEST(AnprCarRecordPage, TheFormSelectsBySpanAndPlateAndPagesByTwenty)
+{
+    const int64_t base = 1764560000;
+    std::vector<platformsim::CarRecord> records;
+    for (int i = 0; i < 45; ++i)
+        records.push_back({"DEMO-BAY-01$1$0$0", "Gate In", "P" + std::to_string(100 + i),
+                           static_cast<int32_t>(base + i * 60), ""});
+    struct Case {
+        std::string query;
+        size_t selected;
+        int rows;  // on the page shown
+        const char* newest;
+        const char* firstShown;
+    };
+    for (const Case& c : {
+             Case{"", 45, 20, "P144", "P144"},
+             Case{"page=3", 45, 5, "P144", "P104"},
+             Case{"page=99", 45, 5, "P144", "P104"},  // past the last page: the last page
+             Case{"page=-2", 45, 20, "P144", "P144"},
+             Case{"plate=p12", 10, 10, "P129", "P129"},
+             Case{"start=" + FormTime(base + 40 * 60), 5, 5, "P144", "P144"},
+             Case{"start=" + FormTime(base + 10 * 60) + "&end=" + FormTime(base + 19 * 60), 10, 10, "P119", "P119"},
+             // A day the month lacks is not used.
+             Case{"start=2026-02-30+10%3A00&plate=P14", 5, 5, "P144", "P144"},
+             Case{"plate=" + std::string(40, 'P'), 0, 0, "", ""},
+         }) {
+        SCOPED_TRACE(c.query);
+        const platformsim::CarQuery q = platformsim::ParseCarQuery(c.query);
+        const std::vector<platformsim::CarRecord> selected = platformsim::SelectCarRecords(records, q);
+        ASSERT_EQ(c.selected, selected.size());
+        if (!selected.empty())
+            EXPECT_EQ(c.newest, selected.front().plate);
+        const std::string html = platformsim::CarRecordPageHtml(records, "en", "127.0.0.1:1", q);
+        EXPECT_EQ(c.rows, Rows(html));
+        const size_t plate = html.find("class=\"plate\">");
+        if (c.rows > 0 && plate != std::string::npos)
+            EXPECT_EQ(c.firstShown, html.substr(plate + std::string("class=\"plate\">").size(), 4));
+        EXPECT_EQ(c.selected == 0, html.find("No records in this period") != std::string::npos);
+    }
+    const platformsim::CarQuery bad = platformsim::ParseCarQuery("start=2026-02-30+10%3A00");
+    EXPECT_EQ("2026-02-30 10:00", bad.error);
+    EXPECT_NE(std::string::npos, platformsim::CarRecordPageHtml(records, "en", "h:1", bad).find("id=\"error\""));
+    EXPECT_EQ(platformsim::CarQuery::kPlateMax, platformsim::ParseCarQuery("plate=" + std::string(40, 'P')).plate.size());
+    // The second page links to the first and the third, keeping the form's values.
+    const std::string second = platformsim::CarRecordPageHtml(records, "en", "h:1", platformsim::ParseCarQuery("page=2&plate=P1"));
+    EXPECT_NE(std::string::npos, second.find("plate=P1&amp;page=1"));
+    EXPECT_NE(std::string::npos, second.find("plate=P1&amp;page=3"));
+    EXPECT_NE(std::string::npos, second.find("45 records, page 2 of 3"));
+}
+
+TEST(AnprCarRecordPage, TheExportListsTheSelectionAndNoCellRunsAsAFormula)
+{
+    const std::vector<platformsim::CarRecord> records = {
+        {"B$1$0$0", "Gate, In", "=1+2", 1764560000, ""},
+        {"B$1$0$0", "Gate \"Out\"", "A1", 1764560100, ""},
+        {"B$1$0$0", "Gate In", "Z9", 1764560200, ""},
+    };
+    const std::string csv = platformsim::CarRecordCsv(records, platformsim::ParseCarQuery("plate=1"));
+    const std::string when = QDateTime::fromSecsSinceEpoch(1764560000).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    const std::string later = QDateTime::fromSecsSinceEpoch(1764560100).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    EXPECT_EQ("bay,plate,time\r\n\"Gate \"\"Out\"\"\",A1," + later + "\r\n\"Gate, In\",'=1+2," + when + "\r\n", csv);
+}
+
 class AnprCarQuerySim : public ::testing::Test {
 protected:
     void SetUp() override
@@ -74,11 +155,12 @@ protected:
         const std::string host = "127.0.0.1:" + std::to_string(m_web.Port());
         m_web.AddPage(platformsim::CarRecordPagePath(), [host](const std::string& query) {
             const std::vector<platformsim::CarRecord> records = {
-                {"DEMO-BAY-01$1$0$0", "Gate In", "A12345", 1764560000},
-                {"DEMO-BAY-01$1$0$1", "Gate Out", "<b>&X", 1764560100},
+                {"DEMO-BAY-01$1$0$0", "Gate In", "A12345", 1764560000, ""},
+                {"DEMO-BAY-01$1$0$1", "Gate Out", "<b>&X", 1764560100, ""},
             };
-            return platformsim::CarRecordPageHtml(
-                records, query.find("locale=en") != std::string::npos ? "en" : "zh-cn", host);
+            return platformsim::CarRecordPageHtml(records,
+                                                  query.find("locale=en") != std::string::npos ? "en" : "zh-cn",
+                                                  host, platformsim::ParseCarQuery(query));
         });
         m_sim.SetWebAddrs(host);
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
@@ -147,6 +229,21 @@ TEST_F(AnprCarQuerySim, ThePlatformsRecordsShowAndThePageIsAnsweredAtOnce)
     EXPECT_EQ(QString("DEMO-IPC-02$1$0$0"), segments[0].strCameraId);
     EXPECT_EQ(QString("DEMO-PTZ-01$1$0$0"), segments[1].strCameraId);
     EXPECT_EQ(20, segments[0].begin.secsTo(segments[0].end));
+}
+
+TEST_F(AnprCarQuerySim, TheSearchFormNarrowsTheListInThePage)
+{
+    // The operator types a plate and searches: the page comes back with that pass only.
+    Script("document.querySelector('input[name=plate]').value='a12'; 'x'");
+    QSignalSpy loaded(m_page->WebHost(), &GXM::QWebHost::sgnLoadFinished);
+    Script("document.getElementById('query').click(); 'x'");
+    ASSERT_TRUE(live_test::WaitFor([&] { return loaded.count() > 0; }, 60000)) << "the search answered";
+    EXPECT_EQ(QString("1"), Script("document.querySelectorAll('tr.car').length.toString()"));
+    EXPECT_EQ(QString("A12345"), Script("document.querySelector('td.plate').textContent"));
+    EXPECT_EQ(QString("a12"), Script("document.querySelector('input[name=plate]').value"));
+    EXPECT_TRUE(m_page->WebHost()->PageAllowed()) << "the answer is the platform's page, with its bridge";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_page->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-car-query-plate.png"));
 }
 
 TEST_F(AnprCarQuerySim, LinkedRecordingsSpanThePassByTheSetting)

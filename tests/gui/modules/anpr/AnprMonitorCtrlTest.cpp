@@ -133,9 +133,9 @@ TEST(AnprSplit, TheAspectBoxShapesEveryWindowsPicturesAndTheFullScreenButtonLift
     EXPECT_FALSE(page.Grid()->isWindow());
 }
 
-GXM::QCarPassPtr Car(const QString& strPlate, int nSpeedLimit, int nViolations = 0)
+GXM::QImageNotifyPtr Car(const QString& strPlate, int nSpeedLimit, int nViolations = 0)
 {
-    auto* pCar = new GXM::QCarPass;
+    auto* pCar = new GXM::QImageNotify;
     pCar->strPlate = strPlate;
     pCar->nSpeed = 44;
     pCar->nSpeedLimit = nSpeedLimit;
@@ -144,7 +144,7 @@ GXM::QCarPassPtr Car(const QString& strPlate, int nSpeedLimit, int nViolations =
     pCar->nCarColor = 2;
     pCar->nBrand = 6;
     pCar->nCaptureTime = 1767000000;
-    return GXM::QCarPassPtr(pCar);
+    return GXM::QImageNotifyPtr(pCar);
 }
 
 TEST(AnprCarList, TheLastHundredCarsFillTheRowsInTurnWithTheirNamedCodes)
@@ -188,7 +188,7 @@ TEST(AnprCarList, TheLastHundredCarsFillTheRowsInTurnWithTheirNamedCodes)
     EXPECT_EQ(0, pTable->currentRow());
     EXPECT_EQ("KZ-0101", list.CarAt(0)->strPlate);
     EXPECT_EQ("KA-99", pTable->item(99, L::ColPlate)->text());
-    list.AddCar(GXM::QCarPassPtr(), "none");
+    list.AddCar(GXM::QImageNotifyPtr(), "none");
     EXPECT_EQ(0, pTable->currentRow()) << "no car, no row";
 }
 
@@ -254,7 +254,7 @@ TEST(AnprPicView, TheSkinPaintsTheDialogAndALongAddressIsShortenedWithItsTip)
     view.show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto car = QSharedPointer<GXM::QCarPass>::create();
+        auto car = QSharedPointer<GXM::QImageNotify>::create();
         car->strPlate = "KA-0001";
         car->pictures = {picture};
         view.SetCar(car, c.strBay);
@@ -280,7 +280,7 @@ TEST(AnprPicView, TheSkinPaintsTheDialogAndALongAddressIsShortenedWithItsTip)
         tip.setHtml(pAddress->toolTip());
         EXPECT_EQ(c.strBay, tip.toPlainText().trimmed());
     }
-    auto car = QSharedPointer<GXM::QCarPass>::create();
+    auto car = QSharedPointer<GXM::QImageNotify>::create();
     car->pictures = {picture, picture};
     view.SetCar(car, cases[1].strBay);
     QApplication::processEvents();

@@ -156,7 +156,7 @@ TEST_F(AnprMonitorSim, TheDemoBaysOpenAndShowTheirLatestCarsInTheGridAndTheList)
     // Each bay shows a car the server sent for it, with its plate.
     for (const char* id : {kGateIn, kGateOut}) {
         ASSERT_TRUE(live_test::WaitFor([&] { return Bay(id) && Bay(id)->Car(); })) << id;
-        GXM::QCarPassPtr car = Bay(id)->Car();
+        GXM::QImageNotifyPtr car = Bay(id)->Car();
         bool sent = false;
         for (const auto& pass : m_pcs.Sent())
             sent = sent || (pass.channelId == id && QString::fromStdString(pass.plate) == car->strPlate);
@@ -206,7 +206,7 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     EXPECT_EQ(QStringLiteral("Gate In"), pView->TitleLabel()->text());
     EXPECT_TRUE(pView->windowFlags() & Qt::FramelessWindowHint);
     ASSERT_NE(nullptr, pView->findChild<QWidget*>(QStringLiteral("picture1")));
-    const GXM::QCarPassPtr shown = m_page->CarList()->CarAt(0);
+    const GXM::QImageNotifyPtr shown = m_page->CarList()->CarAt(0);
     ASSERT_TRUE(shown);
     const std::pair<const char*, QString> details[] = {
         {"m_editPlateNo", QString::fromStdString(pass.plate)},
@@ -287,7 +287,7 @@ TEST_F(AnprMonitorSim, BadPassesAreShownAsPlainTextOrRefused)
         ASSERT_TRUE(live_test::WaitFor([&] {
             return Bay(kGateIn)->Car() && Bay(kGateIn)->Car()->strPlate == QString::fromStdString(c.plate);
         }));
-        GXM::QCarPassPtr car = Bay(kGateIn)->Car();
+        GXM::QImageNotifyPtr car = Bay(kGateIn)->Car();
         EXPECT_EQ(c.shown, car->pictures.size());
         EXPECT_EQ(c.refused, car->nRefused);
         // The list keeps the text as it came, as plain text.
@@ -664,7 +664,7 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     // The server takes the pass once the bay's stream has reached it.
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return Bay(kGateIn)->Car() != nullptr; }));
-    GXM::QCarPassPtr car = Bay(kGateIn)->Car();
+    GXM::QImageNotifyPtr car = Bay(kGateIn)->Car();
     ASSERT_EQ(2, car->jpegs.size());
 
     // Saved twice: the same two files, byte for byte as sent, and two rows each time.
@@ -1308,7 +1308,7 @@ TEST_F(AnprMonitorSim, TheGridAnswersForEachWindowAndTellsThePageOfEachCarByItsP
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.Push(pass); })) << "a stream of the bay at the server";
     ASSERT_TRUE(live_test::WaitFor([&] { return listed.size() == 1; }));
     const int nPool = listed.front().front().toInt();
-    const GXM::QCarPassPtr car = pGrid->GetCarInfo(nPool);
+    const GXM::QImageNotifyPtr car = pGrid->GetCarInfo(nPool);
     ASSERT_NE(nullptr, car);
     EXPECT_EQ(QString::fromStdString(pass.plate), car->strPlate);
     EXPECT_EQ(car, Bay(kGateIn)->Car());

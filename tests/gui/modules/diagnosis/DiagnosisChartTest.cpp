@@ -14,7 +14,7 @@
 #include <qwt_text.h>
 
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
-#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/modules/diagnosis/QBarChart.h"
 #include "gui/support/LiveTestSupport.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 using namespace GXM;
 
 // Moves the pointer over the canvas, as the mouse would, and answers the tip shown.
-QString TipAt(QDiagnoseBarChart& chart, const QPoint& at)
+QString TipAt(QBarChart& chart, const QPoint& at)
 {
     QWidget* pCanvas = chart.canvas();
     QMouseEvent move(QEvent::MouseMove, at, pCanvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -33,7 +33,7 @@ QString TipAt(QDiagnoseBarChart& chart, const QPoint& at)
 
 TEST(DiagnosisChart, AllZerosHoldTheCountAxisAtZeroAndACountSwitchesItToTheCounts)
 {
-    QDiagnoseBarChart chart;
+    QBarChart chart;
     ASSERT_TRUE(live_test::Show(chart, 600, 300));
     EXPECT_TRUE(chart.IsAllZero());
     const QwtScaleDiv zero = chart.axisScaleDiv(QwtPlot::yLeft);
@@ -68,7 +68,7 @@ TEST(DiagnosisChart, AllZerosHoldTheCountAxisAtZeroAndACountSwitchesItToTheCount
 TEST(DiagnosisChart, TheSixBarsWearTheirItemsColours)
 {
     const QRgb kColours[] = {0xff9989dc, 0xffd17654, 0xff6469c6, 0xff60a4b2, 0xffd75e80, 0xff89a5dc};
-    QDiagnoseBarChart chart;
+    QBarChart chart;
     ASSERT_TRUE(live_test::Show(chart, 600, 300));
     chart.SetCounts({3, 5, 2, 6, 4, 1});
     QApplication::processEvents();
@@ -76,7 +76,7 @@ TEST(DiagnosisChart, TheSixBarsWearTheirItemsColours)
     const QwtScaleMap xMap = chart.canvasMap(QwtPlot::xBottom);
     const QwtScaleMap yMap = chart.canvasMap(QwtPlot::yLeft);
     for (int i = 0; i < kDiagnoseKindCount; ++i) {
-        EXPECT_EQ(QColor::fromRgba(kColours[i]), QDiagnoseBarChart::BarColour(i)) << i;
+        EXPECT_EQ(QColor::fromRgba(kColours[i]), QBarChart::BarColour(i)) << i;
         const QPoint middle(int(xMap.transform(i)), int(yMap.transform(0.5)));
         const QColor seen = canvas.pixelColor(middle);
         EXPECT_LE(qAbs(seen.red() - qRed(kColours[i])) + qAbs(seen.green() - qGreen(kColours[i])) +
@@ -91,7 +91,7 @@ TEST(DiagnosisChart, ItsWordsAreDarkOnItsWhiteOnALightTextedPage)
 {
     QWidget page;
     page.setStyleSheet(QStringLiteral("QWidget { color: #e6e6e6; background-color: #2b2d31; }"));
-    auto* pChart = new QDiagnoseBarChart(&page);
+    auto* pChart = new QBarChart(&page);
     pChart->resize(600, 300);
     ASSERT_TRUE(live_test::Show(page, 600, 300));
     pChart->SetCounts({3, 5, 2, 6, 4, 1});
@@ -118,7 +118,7 @@ TEST(DiagnosisChart, ItsWordsAreDarkOnItsWhiteOnALightTextedPage)
 
 TEST(DiagnosisChart, ThePointerOverABarOrJustAboveItShowsItsCountAndElsewhereNothing)
 {
-    QDiagnoseBarChart chart;
+    QBarChart chart;
     ASSERT_TRUE(live_test::Show(chart, 600, 300));
     chart.updateData(
         {QPointF(0, 3), QPointF(1, 0), QPointF(2, 2.5), QPointF(3, 7), QPointF(4, 1), QPointF(5, 0)}, 0, 5);
@@ -134,7 +134,7 @@ TEST(DiagnosisChart, ThePointerOverABarOrJustAboveItShowsItsCountAndElsewhereNot
         QString tip;
     } cases[] = {
         {"the middle of the highest bar", top(3, 3.5), "7"},
-        {"just above a bar", top(0, 3) - QPoint(0, QDiagnoseBarChart::kHitMargin - 1), "3"},
+        {"just above a bar", top(0, 3) - QPoint(0, QBarChart::kHitMargin - 1), "3"},
         {"a fractional count", top(2, 1), "2"},
         {"well above a bar", top(0, 3) - QPoint(0, 12), ""},
         {"between two bars",
@@ -160,7 +160,7 @@ TEST(DiagnosisChart, ThePointerOverABarOrJustAboveItShowsItsCountAndElsewhereNot
 // their counts.
 TEST(DiagnosisChart, LyingBarsShowNoTipAndStoodUpAgainShowTheirCounts)
 {
-    QDiagnoseBarChart chart;
+    QBarChart chart;
     ASSERT_TRUE(live_test::Show(chart, 600, 300));
     chart.updateData(
         {QPointF(0, 3), QPointF(1, 0), QPointF(2, 2.5), QPointF(3, 7), QPointF(4, 1), QPointF(5, 0)}, 0, 5);
@@ -175,7 +175,7 @@ TEST(DiagnosisChart, LyingBarsShowNoTipAndStoodUpAgainShowTheirCounts)
         EXPECT_EQ(DiagnoseKindName(i), chart.axisScaleDraw(QwtPlot::yLeft)->label(i).text());
     EXPECT_EQ("3", chart.axisScaleDraw(QwtPlot::xBottom)->label(3.0).text());
     EXPECT_TRUE(chart.axisScaleDraw(QwtPlot::xBottom)->label(2.5).text().isEmpty());
-    EXPECT_EQ(QDiagnoseBarChart::tr("Channels"), chart.axisTitle(QwtPlot::xBottom).text());
+    EXPECT_EQ(QBarChart::tr("Channels"), chart.axisTitle(QwtPlot::xBottom).text());
     EXPECT_TRUE(chart.axisTitle(QwtPlot::yLeft).text().isEmpty());
     const QwtScaleMap values = chart.canvasMap(QwtPlot::xBottom);
     const QwtScaleMap rows = chart.canvasMap(QwtPlot::yLeft);
@@ -191,7 +191,7 @@ TEST(DiagnosisChart, LyingBarsShowNoTipAndStoodUpAgainShowTheirCounts)
     chart.setOrientation(0, 0, 5);
     QApplication::processEvents();
     EXPECT_EQ(DiagnoseKindName(3), chart.axisScaleDraw(QwtPlot::xBottom)->label(3).text());
-    EXPECT_EQ(QDiagnoseBarChart::tr("Channels"), chart.axisTitle(QwtPlot::yLeft).text());
+    EXPECT_EQ(QBarChart::tr("Channels"), chart.axisTitle(QwtPlot::yLeft).text());
     const QwtScaleMap xMap = chart.canvasMap(QwtPlot::xBottom);
     const QwtScaleMap yMap = chart.canvasMap(QwtPlot::yLeft);
     EXPECT_EQ("7", TipAt(chart, QPoint(qRound(xMap.transform(3)), qRound(yMap.transform(3.5)))));

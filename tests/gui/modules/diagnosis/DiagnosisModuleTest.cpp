@@ -65,7 +65,7 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 #include "gui/modules/diagnosis/QCalendarCtrlEx.h"
-#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/modules/diagnosis/QBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
 #include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
@@ -127,7 +127,7 @@ std::vector<std::string> Fields(const std::string& text)
 }
 
 // Each bar of a chart reaches the height of its count on the chart's own scale.
-void ExpectBarHeights(QDiagnoseBarChart* pChart, const QVector<int>& counts)
+void ExpectBarHeights(QBarChart* pChart, const QVector<int>& counts)
 {
     pChart->replot();
     QWidget* pCanvas = pChart->canvas();
@@ -139,7 +139,7 @@ void ExpectBarHeights(QDiagnoseBarChart* pChart, const QVector<int>& counts)
     for (int item = 0; item < kDiagnoseKindCount; ++item) {
         SCOPED_TRACE(item);
         const int x = qRound(xMap.transform(item) * ratio);
-        const QRgb colour = QDiagnoseBarChart::BarColour(item).rgb();
+        const QRgb colour = QBarChart::BarColour(item).rgb();
         int painted = 0;
         for (int y = 0; y < image.height(); ++y)
             painted += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynEnvLinkCtrlClt.h"
 #include "gui/modules/dynenv/QDynEnvThumbnailPage.h"
+#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/modules/dynenv/QListFilterSelectDlg.h"
 #include "gui/modules/dynenv/QNumRadioButton.h"
@@ -62,6 +64,17 @@ using namespace GXM;
 #define ASSERT_SOON_EQ(value, expected)                                                               \
     ASSERT_TRUE(live_test::WaitFor([&] { return (value) == (expected); }, #value " to be " #expected, \
                                    [&] { return value; }, 60000))
+
+// How many pixels of the picture are near the colour.
+int PixelsNear(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 200 && skin_test::Near(QColor(image.pixel(x, y)), colour, 24))
+                ++n;
+    return n;
+}
 
 class DynEnvOnThePlatform : public gui_test::SimLoginTest {
 protected:
@@ -355,7 +368,7 @@ TEST_F(DynEnvOnThePlatform, TheSelectedRowsIconsPlayOrControlItsChannel)
 
 TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
 {
-    QSensorStatePieBoard* pBoard = m_page->PieBoard();
+    DynEnvStatePieCtrl* pBoard = m_page->PieBoard();
     QSensorStateWgt* pAll = pBoard->PieOfType(DYN_TYPE_ALL);
     QSensorStateWgt* pTemp = pBoard->PieOfType(DYN_TYPE_TEMPERATURE);
     QSensorStateWgt* pHumid = pBoard->PieOfType(DYN_TYPE_HUMIDITY);
@@ -445,7 +458,7 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
         EXPECT_EQ(31, pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
     EXPECT_EQ(nullptr, m_page->GridView()->Tile("DEMO-ENV-01$10$0$1")) << "the humidity has no cell";
     // The name row selects the whole type and clears the other pies.
-    pHumid->findChild<QPushButton*>("m_coverBtn")->click();
+    pHumid->findChild<QTransPushButton*>("m_coverBtn")->click();
     EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, pPie->SelectedPart());
     EXPECT_EQ(nRounds, pModel->rowCount());
     skin_test::Save(m_page->grab().toImage(), "dynenv-pies-humidity");
@@ -764,6 +777,23 @@ TEST(DynEnvFilterPopup, ReportsTheChosenTextAndCancelRestoresTheAcceptedOne)
     }
 }
 
+TEST(DynEnvLinkVideo, APlayRequestRestoresAMinimisedPageAndACloseHidesTheWindow)
+{
+    QWidget page;
+    page.resize(400, 300);
+    page.showMinimized();
+    ASSERT_TRUE(page.isMinimized());
+    QDynEnvLinkCtrl window(&page);
+    // A channel without links: the page comes back and the window opens no cell.
+    window.ShowLinkVideo({});
+    window.show();
+    EXPECT_FALSE(page.isMinimized()) << "the page is shown normally again";
+    EXPECT_EQ(0, window.CameraList()->count());
+    EXPECT_TRUE(window.isVisible());
+    window.CloseLinkVideo();
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(DynEnvPageNumber, PaintsItsNumberCentred)
 {
     QNumRadioButton button;
@@ -807,7 +837,8 @@ QList<int> TileTypes(const QSensorOrderDlg& dlg)
 TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCancel)
 {
     kva_test::UserFolders folders;
-    QSensorStatePieBoard* pBoard = m_page->PieBoard();
+    skin_test::SkinnedProgram program;
+    DynEnvStatePieCtrl* pBoard = m_page->PieBoard();
     ASSERT_TRUE(ReportUntil([&] { return m_page->GridView()->TileCount() == 6; },
                             "m_page->GridView()->TileCount() == 6"));
     const QList<int> kTableOrder{1, 2, 3, 4, 5, 6};
@@ -823,6 +854,21 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
             ASSERT_TRUE(pDlg && pDlg->isVisible());
             *pShown = TileTypes(*pDlg);
             const QList<QSensorOrderItem*> tiles = pDlg->Tiles();
+            // Each tile shows its type's picture from the skin.
+            for (QSensorOrderItem* pTile : tiles)
+                EXPECT_GT(PixelsNear(pTile->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                                     QColor("#a0a4aa")) +
+                              PixelsNear(pTile->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                                         QColor("#f5a524")),
+                          20)
+                    << "the picture of tile " << pTile->objectName().toStdString();
+            // "Temperature" is wider than its tile: cut with an ellipsis, whole in the tool tip.
+            for (QSensorOrderItem* pTile : tiles) {
+                if (pTile->GetType() == DYN_TYPE_TEMPERATURE)
+                    EXPECT_EQ(QCoreApplication::translate("QObject", "DYN_NAME_SHORT_TEMPERATURE"), pTile->toolTip());
+                if (pTile->GetType() == DYN_TYPE_LIGHT_CTRL)
+                    EXPECT_TRUE(pTile->toolTip().isEmpty()) << "a name that fits has no tip";
+            }
             pDlg->OnSwapSensorWidget(tiles.at(0), tiles.at(3));
             skin_test::Save(pDlg->grab().toImage(), bSave ? "dynenv-pie-order" : "dynenv-pie-order-cancel");
             pDlg->findChild<QPushButton*>(bSave ? "btnOK" : "btnCancel")->click();
@@ -838,7 +884,7 @@ TEST_F(DynEnvOnThePlatform, ThePieOrderDialogSwapsTwoPiesOnSaveAndLeavesThemOnCa
     EXPECT_EQ("4,2,3,1,5,6,", QSettings(folders.ConfigFile("loginconfig.ini"), QSettings::IniFormat)
                                   .value("__DynEnvStatePieOrder/order")
                                   .toString());
-    QSensorStatePieBoard next;
+    DynEnvStatePieCtrl next;
     next.SetClientInitComponent(nullptr);
     EXPECT_EQ((QList<int>{4, 2, 3, 1, 5, 6}), next.Order());
     // The pies trade places on the board; the counts go with them.
@@ -1107,6 +1153,7 @@ namespace {
 
 TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOutput)
 {
+    skin_test::SkinnedProgram program;
     const char* kTemp = "DEMO-ENV-01$10$0$0";
     const char* kCalm = "DEMO-ENV-01$10$0$1";
     const char* kLight = "DEMO-ENV-01$10$0$4";
@@ -1121,12 +1168,14 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     EXPECT_TRUE(pHot->findChild<QWidget*>("wgtExceptoin")->isVisible()) << "above its limit";
     EXPECT_FALSE(pCalm->findChild<QWidget*>("wgtExceptoin")->isVisible());
     ASSERT_SOON_EQ(pHot->valueToolTip(), QString::number(m_pes.Value(kTemp), 'f', 4));
-    // The mark's centre, on the hot tile and where it would be on the calm one, once it is drawn.
+    // Left of the mark's centre (its sign sits in the middle), on the hot tile and where it
+    // would be on the calm one, once it is drawn.
     QImage shot;
     auto markPixel = [&](DynEnvThumbnailViewItem* pTile) {
         QWidget* pMark = pTile->findChild<QLabel*>("lbExceptionIcon");
+        const QPoint inside = pMark->rect().center() - QPoint(pMark->width() / 4, 0);
         const QPoint at = pThumbs->mapFromScene(pTile->graphicsProxyWidget()->mapToScene(
-                              pMark->mapTo(pTile, pMark->rect().center()))) +
+                              pMark->mapTo(pTile, inside))) +
                           pThumbs->mapTo(m_page.get(), QPoint(0, 0));
         return QColor(shot.pixel(at));
     };
@@ -1138,6 +1187,13 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
         "the hot tile's mark drawn", [&] { return markPixel(pHot).name(); }, 60000));
     skin_test::Save(shot, "dynenv-icons");
     EXPECT_FALSE(skin_test::Near(markPixel(pCalm), QColor("#e5484d")));
+    // The sensor's picture and the tile's buttons come from the skin.
+    const QImage icon = pHot->findChild<QLabel*>("lbSensorIcon")->pixmap(Qt::ReturnByValue).toImage();
+    ASSERT_FALSE(icon.isNull()) << "the temperature picture";
+    EXPECT_GT(PixelsNear(icon.convertToFormat(QImage::Format_ARGB32), QColor("#a0a4aa")), 20);
+    const QImage play = pHot->findChild<QPushButton*>("btnPlay")->grab().toImage();
+    EXPECT_GT(PixelsNear(play.convertToFormat(QImage::Format_ARGB32), QColor("#3d8bfd")), 20)
+        << "the play button's picture";
 
     // The light's on/off button sends the command; the next report turns the tile's switch state.
     DynEnvThumbnailViewItem* pLight = pThumbs->TileOf(kLight);
@@ -1149,6 +1205,11 @@ TEST_F(DynEnvOnThePlatform, TheIconTilesShowTheAlarmMarkAndSwitchTheSimulatorsOu
     pOnOff->click();
     ASSERT_SOON_EQ(m_pes.Value(kLight), 0.0);
     ASSERT_SOON(!pThumbs->TileOf(kLight)->data().m_bSwitchOn);
+    // A light that is off is drawn grey, not in the colour of one that is on.
+    const QImage off =
+        pThumbs->TileOf(kLight)->findChild<QLabel*>("lbSensorIcon")->pixmap(Qt::ReturnByValue).toImage();
+    EXPECT_GT(PixelsNear(off.convertToFormat(QImage::Format_ARGB32), QColor("#6b6f76")), 20);
+    EXPECT_EQ(0, PixelsNear(off.convertToFormat(QImage::Format_ARGB32), QColor("#f5a524")));
 
     // The type filter keeps the temperature tile alone.
     m_page->findChild<QRadioButton*>("DynEnvType1")->click();
@@ -1183,7 +1244,7 @@ TEST(DynEnvPieOrder, AStoredOrderIsSixDifferentTypesOrTheTablesOrder)
     };
     for (const Case& c : cases) {
         int order[6] = {9, 9, 9, 9, 9, 9};
-        EXPECT_EQ(c.valid, QSensorStatePieBoard::ParsePieOrder(c.text, order)) << c.text;
+        EXPECT_EQ(c.valid, DynEnvStatePieCtrl::ParsePieOrder(c.text, order)) << c.text;
         if (c.valid)
             EXPECT_EQ(c.order, std::vector<int>(std::begin(order), std::end(order))) << c.text;
         else

@@ -1,4 +1,4 @@
-#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/modules/diagnosis/QBarChart.h"
 
 #include <QMouseEvent>
 #include <QToolTip>
@@ -19,13 +19,16 @@
 namespace GXM {
 
 namespace {
-class QItemBars : public QwtPlotBarChart {
+// The chart item: one bar a sample, each in its item's colour.
+class ZRQPlotMultiBarChart : public QwtPlotBarChart {
 public:
+    ZRQPlotMultiBarChart() : QwtPlotBarChart(QStringLiteral("Bar Chart ")) {}
+
     QwtColumnSymbol* specialSymbol(int nIndex, const QPointF&) const override
     {
         auto* pSymbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
         pSymbol->setLineWidth(0);
-        pSymbol->setPalette(QPalette(QDiagnoseBarChart::BarColour(nIndex)));
+        pSymbol->setPalette(QPalette(QBarChart::BarColour(nIndex)));
         return pSymbol;
     }
 };
@@ -57,13 +60,13 @@ constexpr int kZeroTop = 5;
 constexpr QRgb kBarColours[] = {0xff9989dc, 0xffd17654, 0xff6469c6, 0xff60a4b2, 0xffd75e80, 0xff89a5dc};
 }  // namespace
 
-QColor QDiagnoseBarChart::BarColour(int nSample)
+QColor QBarChart::BarColour(int nSample)
 {
     constexpr int nColours = int(sizeof kBarColours / sizeof kBarColours[0]);
     return QColor::fromRgba(nSample >= 0 && nSample < nColours ? kBarColours[nSample] : kBarColours[0]);
 }
 
-QDiagnoseBarChart::QDiagnoseBarChart(QWidget* pParent) : QwtPlot(pParent)
+QBarChart::QBarChart(QWidget* pParent) : QwtPlot(pParent)
 {
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
@@ -79,14 +82,14 @@ QDiagnoseBarChart::QDiagnoseBarChart(QWidget* pParent) : QwtPlot(pParent)
     pGrid->enableX(false);
     pGrid->setMajorPen(QColor(0xDD, 0xDD, 0xDD), 0, Qt::DotLine);
     pGrid->attach(this);
-    m_pBars = new QItemBars;
+    m_pBars = new ZRQPlotMultiBarChart;
     m_pBars->setLayoutPolicy(QwtPlotBarChart::FixedSampleSize);
     m_pBars->setLayoutHint(kBarWidth);
     m_pBars->attach(this);
     SetCounts(QVector<int>(kDiagnoseKindCount, 0));
 }
 
-void QDiagnoseBarChart::SetCounts(const QVector<int>& counts)
+void QBarChart::SetCounts(const QVector<int>& counts)
 {
     QVector<QPointF> points;
     for (int i = 0; i < counts.size(); ++i)
@@ -94,7 +97,7 @@ void QDiagnoseBarChart::SetCounts(const QVector<int>& counts)
     updateData(points, 0, qMax(0, counts.size() - 1));
 }
 
-void QDiagnoseBarChart::updateData(const QVector<QPointF>& points, int xMin, int xMax)
+void QBarChart::updateData(const QVector<QPointF>& points, int xMin, int xMax)
 {
     QVector<double> samples(qMax(0, xMin), 0.0);
     m_bAllZero = true;
@@ -106,7 +109,7 @@ void QDiagnoseBarChart::updateData(const QVector<QPointF>& points, int xMin, int
     setOrientation(m_nOrientation, xMin, xMax);
 }
 
-void QDiagnoseBarChart::setOrientation(int nOrientation, int xMin, int xMax)
+void QBarChart::setOrientation(int nOrientation, int xMin, int xMax)
 {
     const bool bUpright = nOrientation == 0;
     const bool bTurned = bUpright != (m_nOrientation == 0);
@@ -147,7 +150,7 @@ void QDiagnoseBarChart::setOrientation(int nOrientation, int xMin, int xMax)
     replot();
 }
 
-bool QDiagnoseBarChart::findBarAt(int x, int y, int* pSample, int* pValue) const
+bool QBarChart::findBarAt(int x, int y, int* pSample, int* pValue) const
 {
     if (m_nOrientation != 0)
         return false;
@@ -173,7 +176,7 @@ bool QDiagnoseBarChart::findBarAt(int x, int y, int* pSample, int* pValue) const
     return bFound;
 }
 
-ZRQwtPlotCanvasBar::ZRQwtPlotCanvasBar(QDiagnoseBarChart* pPlot) : QwtPlotCanvas(pPlot), m_pChart(pPlot)
+ZRQwtPlotCanvasBar::ZRQwtPlotCanvasBar(QBarChart* pPlot) : QwtPlotCanvas(pPlot), m_pChart(pPlot)
 {
     setAttribute(Qt::WA_MouseTracking);
     setMouseTracking(true);

@@ -13,14 +13,14 @@ namespace GXM {
 
 // Counts of the six diagnosis items as bars in the items' colours, on a
 // scale of whole numbers; the pointer over a bar shows its count.
-class QDiagnoseBarChart : public QwtPlot {
+class QBarChart : public QwtPlot {
     Q_OBJECT
 public:
     // Each bar's width in pixels, and how far above and below it the pointer still finds it.
     static constexpr int kBarWidth = 40;
     static constexpr int kHitMargin = 4;
 
-    explicit QDiagnoseBarChart(QWidget* pParent = nullptr);
+    explicit QBarChart(QWidget* pParent = nullptr);
 
     void SetCounts(const QVector<int>& counts);
     // The values are the points' y, the first standing at x = xMin.
@@ -45,13 +45,13 @@ private:
 class ZRQwtPlotCanvasBar : public QwtPlotCanvas {
     Q_OBJECT
 public:
-    explicit ZRQwtPlotCanvasBar(QDiagnoseBarChart* pPlot);
+    explicit ZRQwtPlotCanvasBar(QBarChart* pPlot);
 
 protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
 
 private:
-    QDiagnoseBarChart* m_pChart;
+    QBarChart* m_pChart;
     QCursor m_cursor;
 };
 

@@ -1,0 +1,26 @@
+#include "gui/modules/dynenv/QDynEnvLinkCtrl.h"
+
+#include <vector>
+
+namespace GXM {
+
+QDynEnvLinkCtrl::QDynEnvLinkCtrl(QWidget* pParent) : QLinkVideoPopup(pParent) {}
+
+void QDynEnvLinkCtrl::ShowLinkVideo(const QVector<std::string>& cameraIds)
+{
+    QWidget* pParent = parentWidget() ? parentWidget()->window() : nullptr;
+    if (pParent && pParent->isMinimized()) {
+        pParent->showNormal();
+        pParent->activateWindow();
+    }
+    const std::vector<std::string> cameras(cameraIds.begin(), cameraIds.end());
+    OpenLinkVideo(cameras);
+}
+
+void QDynEnvLinkCtrl::CloseLinkVideo()
+{
+    CloseVideos();
+    hide();
+}
+
+}  // namespace GXM
