@@ -218,13 +218,11 @@ bool RecordServer::WaitRequest(const std::string& text, size_t after)
 
 bool MulticastCamera::Start()
 {
-    m_port = socktest::FreePort(SOCK_STREAM);
+    // The camera binds a port of its own and names it.
+    m_port = 0;
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/multicast_camera.py";
-    m_process.reset(new kva_test::Process);
-    if (!m_process->Start(
-            {"/usr/bin/python3", script, std::to_string(m_port), m_strGroup, m_dir.File("requests.log")}))
-        return false;
-    return live_test::WaitFor([&] { return Accepts(m_port); }, 60000);
+    return StartServer(m_process, m_port,
+                       {"/usr/bin/python3", script, "0", m_strGroup, m_dir.File("requests.log")});
 }
 
 std::vector<std::string> MulticastCamera::Requests() const
