@@ -134,17 +134,26 @@ protected:
                         }));
     }
 
+    // The server binds a port of its own and names it ("listening PORT"): a
+    // port picked here could be another test's by the time the server binds.
     bool StartRecordServer()
     {
         const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/playback_server.py";
-        m_port = socktest::StartRtspServer(
-            [&](int32_t port) {
-                m_server.reset(new kva_test::Process);
-                return m_server->Start({"/usr/bin/python3", script, std::to_string(port), m_dir.Path(),
-                                        std::to_string(kBegin), m_dir.File("requests.log")});
-            },
-            120000);
-        return m_port != 0;
+        m_server.reset(new kva_test::Process);
+        if (!m_server->Start({"/usr/bin/python3", script, "0", m_dir.Path(), std::to_string(kBegin),
+                              m_dir.File("requests.log")}))
+            return false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (std::chrono::steady_clock::now() < deadline && !m_server->Exited()) {
+            const std::string out = m_server->OutputSoFar();
+            const size_t at = out.find("listening ");
+            if (at != std::string::npos && out.find('\n', at) != std::string::npos) {
+                m_port = std::atoi(out.c_str() + at + 10);
+                return m_port > 0 && socktest::AnswersRtsp(m_port);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
     }
     std::string ServerUrl() const { return "rtsp://127.0.0.1:" + std::to_string(m_port); }
     // The record server's log: one line per request and answer.
