@@ -228,31 +228,6 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <location filename="../Alarm_Info.cpp" line="76" />
-        <source>Video loss</source>
-        <translation>Video loss</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="78" />
-        <source>Alarm input</source>
-        <translation>Alarm input</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="80" />
-        <source>Motion detection</source>
-        <translation>Motion detection</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="85" />
-        <source>Intelligent video (%1)</source>
-        <translation>Intelligent video (%1)</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="86" />
-        <source>Alarm type %1</source>
-        <translation>Alarm type %1</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageCtrl.cpp" line="259" />
         <source>The alarm server is not connected; try again later.</source>
         <translation>The alarm server is not connected; try again later.</translation>

@@ -228,31 +228,6 @@
         <translation>未知</translation>
     </message>
     <message>
-        <location filename="../Alarm_Info.cpp" line="76" />
-        <source>Video loss</source>
-        <translation>视频丢失</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="78" />
-        <source>Alarm input</source>
-        <translation>报警输入</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="80" />
-        <source>Motion detection</source>
-        <translation>动态检测</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="85" />
-        <source>Intelligent video (%1)</source>
-        <translation>智能视频（%1）</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="86" />
-        <source>Alarm type %1</source>
-        <translation>报警类型 %1</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageCtrl.cpp" line="259" />
         <source>The alarm server is not connected; try again later.</source>
         <translation>未连接报警服务器，请稍后再试。</translation>
