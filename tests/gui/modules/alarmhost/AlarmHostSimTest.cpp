@@ -587,6 +587,11 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     EXPECT_EQ(nShown + 1, pNotices->Notices().size());
     EXPECT_EQ(-1, pLive->OnShowRecordResult(QString()));
     EXPECT_EQ(nShown + 1, pNotices->Notices().size());
+    // The platform deletes the playing camera's device: the live page closes it and says so.
+    ASSERT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
+    m_page->OnDeviceChange(1, std::string(), std::string("DEMO-IPC-01"), std::string(), std::string());
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pLive->Cell()->Text() == GXM::QFAlarmManageRealVideoDlg::tr("device is delete!"); }));
     // Without the page's error texts the cell tells nothing of a camera it cannot open.
     alarm_detail_test::ExpectErrorTextsFollowThePage(*m_page, pLive);
 
