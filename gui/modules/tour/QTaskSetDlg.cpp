@@ -525,8 +525,15 @@ void QTaskSetDlg::OpenPreview(const QString& strChannel, int nStream)
     if (bPlaying && strChannel == m_strPreviewChannel &&
         (nStream == 1 || m_pPreview->StreamType() == nStream))
         return;
-    if (m_pPreview->OpenVideo({strChannel}, nStream) == 0)
-        m_strPreviewChannel = strChannel;
+    if (m_pPreview->OpenVideo({strChannel}, nStream) != 0)
+        return;
+    m_strPreviewChannel = strChannel;
+    m_bPreviewOpenedWithOption = m_bPreviewOption;
+    ChannelInfo record;
+    if (m_pDevInfo->GetChannelBaseInfo(id.constData(), record) == 0) {
+        m_strPreviewName = record.m_strName;
+        m_nPreviewNumber = record.m_nChannelIndex;
+    }
 }
 
 void QTaskSetDlg::ClosePreview()
@@ -534,6 +541,7 @@ void QTaskSetDlg::ClosePreview()
     if (m_pPreview)
         m_pPreview->CloseVideo();
     m_strPreviewChannel.clear();
+    m_bPreviewOpenedWithOption = false;
 }
 
 void QTaskSetDlg::OnTableDrop(void* pWnd, void* pItem, int nRow)
@@ -1455,6 +1463,11 @@ int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
         } else if (m_pPreview->StreamType() > 1 &&
                    m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex) <
                        m_pPreview->StreamType()) {
+            ClosePreview();
+            OpenPreview(strChannel, 1);
+        } else if (m_bPreviewOpenedWithOption &&
+                   (channel.m_strName != m_strPreviewName || channel.m_nChannelIndex != m_nPreviewNumber)) {
+            // Under the option the cell shows the channel as it was named: a new name opens it again.
             ClosePreview();
             OpenPreview(strChannel, 1);
         }

@@ -1070,6 +1070,27 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
                       pTable->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
             skin_test::Save(dlg.grab().toImage(), "tour-editor-row-buttons");
 
+            // Opened under the option, the preview follows a renamed channel: it opens it again on
+            // the main stream; a change that leaves the channel as it was leaves the preview alone.
+            ASSERT_TRUE(dlg.PreviewOption());
+            dlg.OnPopRCTreeMenu(pReception, pTree);
+            dlg.TreeMenu()->hide();
+            dlg.OnTaskMenuOpenVideoBySub();
+            ASSERT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+            ASSERT_EQ(2, pPreview->StreamType());
+            EXPECT_EQ(0, dlg.OnDeviceChange("DEMO-NVR-01", 2));
+            EXPECT_EQ(2, pPreview->StreamType()) << "the same name and number";
+            ASSERT_GE(sim.PushChannelRenamed("DEMO-NVR-01$1$0$0", "Front desk"), 1);
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                GXM::ChannelInfo record;
+                return pInfo->GetChannelBaseInfo("DEMO-NVR-01$1$0$0", record) == 0 &&
+                       record.m_strName == "Front desk";
+            }));
+            EXPECT_EQ(0, dlg.OnDeviceChange("DEMO-NVR-01", 2));
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+            EXPECT_EQ(1, pPreview->StreamType()) << "opened again on the main stream";
+            dlg.OnTaskMenuCloseVideo();
+
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         }
         stream.DetachComponent();
