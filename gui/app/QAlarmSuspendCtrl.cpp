@@ -48,6 +48,8 @@ QAlarmSuspendCtrl::QAlarmSuspendCtrl(std::unique_ptr<CHostUsage> usage, QWidget*
     connect(m_pSystem, &QPushButton::clicked, this, &QAlarmSuspendCtrl::sgnSendSystemAlarmPopDlg);
     connect(m_pState, &QPushButton::clicked, this, &QAlarmSuspendCtrl::sgnSendStateAlarmPopDlg);
     connect(m_pSystem, &QPushButton::clicked, this, &QAlarmSuspendCtrl::StopFlash);
+    // The state events have no feed of their own: their group stays hidden.
+    m_pState->hide();
 
     const struct {
         const char* pszLabel;
@@ -153,6 +155,12 @@ void QAlarmSuspendCtrl::OnChangeStateAlarmCount(int nCount)
 void QAlarmSuspendCtrl::OnOpenSound()
 {
     m_bSound = true;
+    ShowCounts();
+}
+
+void QAlarmSuspendCtrl::OnSoundClosed()
+{
+    m_bSound = false;
     ShowCounts();
 }
 
