@@ -172,12 +172,10 @@ QProjRelativeSetThumb* QProjRelativeSetDlg::MakeCard(const Entry& entry, const Q
         new QProjRelativeSetThumb(m_pContainer->GetThumbWidget(), QProjRelativeSetThumb::ModeItem, 180, 168);
     // Seconds under a minute still show as a minute; unedited entries keep their seconds.
     pCard->SetTaskInfo(strName, std::max<int>(1, static_cast<int>(entry.item.runtime / 60)));
-    int nWindows = 1;
     TaskInfo info;
-    if (!entry.bDeletedTask && m_pTask &&
-        m_pTask->LoadTaskToInfoListEx(static_cast<int>(entry.item.id), &info) == 0)
-        nWindows = std::max<int>(1, static_cast<int>(info.windows.size()));
-    pCard->SetSplitPicture(nWindows);
+    if (!entry.bDeletedTask && m_pTask)
+        m_pTask->LoadTaskToInfoListEx(static_cast<int>(entry.item.id), &info);
+    pCard->SetSplitPicture(info.scheme, static_cast<int>(info.windows.size()));
     connect(pCard, &QProjRelativeSetThumb::sgnThumbEvent, this, &QProjRelativeSetDlg::OnCardEvent);
     connect(pCard, &QProjRelativeSetThumb::sgnThumbDragEvent, m_pContainer, &QThumbContainer::onHandleDrag);
     m_entries[pCard] = entry;

@@ -758,20 +758,12 @@
 <context>
     <name>GXM::QProjRelativeSetThumb</name>
     <message>
-        <source>Spin time (min)</source>
+        <source>Spin TIme(min)</source>
         <translation>Spin time (min)</translation>
     </message>
     <message>
         <source>Double-click to change, Enter to keep</source>
         <translation>Double-click to change, Enter to keep</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>The spin time should be between 1 and %1 minutes.</source>
-        <translation>The spin time should be between 1 and %1 minutes.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +899,14 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>The spin time should between 1 and %1 min</source>
+        <translation>The spin time should be between 1 and %1 minutes.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
     <message>
         <source>This device has no AssisStream!</source>
         <translation>This device has no sub stream.</translation>

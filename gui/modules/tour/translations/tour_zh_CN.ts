@@ -758,20 +758,12 @@
 <context>
     <name>GXM::QProjRelativeSetThumb</name>
     <message>
-        <source>Spin time (min)</source>
+        <source>Spin TIme(min)</source>
         <translation>停留时间（分钟）</translation>
     </message>
     <message>
         <source>Double-click to change, Enter to keep</source>
         <translation>双击修改，按回车确认</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>The spin time should be between 1 and %1 minutes.</source>
-        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
     </message>
 </context>
 <context>
@@ -907,6 +899,14 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>The spin time should between 1 and %1 min</source>
+        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
     <message>
         <source>This device has no AssisStream!</source>
         <translation>该设备没有辅码流！</translation>

@@ -50,6 +50,7 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
+#include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
@@ -259,6 +260,12 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         ASSERT_TRUE(dlg.AddTask("Hall", 5));
         ASSERT_TRUE(dlg.AddTask("Gate", 1440));
         ASSERT_EQ(3, dlg.CardCount());
+        // Each card draws its task's layout: the standard split of its four windows.
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(4, dlg.Card(n)->Picture()->WindowCount()) << n;
+            EXPECT_EQ(2, dlg.Card(n)->Picture()->Rows()) << n;
+            EXPECT_EQ(2, dlg.Card(n)->Picture()->Cols()) << n;
+        }
 
         // The second card's spin changes after a double click and Enter; a drop swaps two cards.
         ASSERT_TRUE(live_test::Show(dlg, 640, 560));
