@@ -28,7 +28,7 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
     resize(640, 520);
     auto* pLayout = new QVBoxLayout(this);
     auto* pHead = new QHBoxLayout;
-    pHead->addWidget(new QLabel(tr("Project name"), this));
+    pHead->addWidget(new QLabel(tr("proj name"), this));
     m_pName = new QLineEdit(this);
     m_pName->setObjectName(QStringLiteral("m_lineEditProjName"));
     m_pName->setMinimumWidth(129);
@@ -38,7 +38,7 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
     m_pTaskList->setObjectName(QStringLiteral("m_comboBoxTaskList"));
     m_pTaskList->setMinimumWidth(120);
     pHead->addWidget(m_pTaskList);
-    pHead->addWidget(new QLabel(tr("Spin time (min)"), this));
+    pHead->addWidget(new QLabel(tr("Spin Time(min)"), this));
     m_pSpin = new QLineEdit(QStringLiteral("10"), this);
     m_pSpin->setObjectName(QStringLiteral("m_lineEditSpinTime"));
     m_pSpin->setValidator(new QIntValidator(1, kMaxSpin, m_pSpin));
@@ -98,7 +98,7 @@ int QProjRelativeSetDlg::NewProject()
     m_pSpin->setText(QStringLiteral("10"));
     ReloadTasks();
     if (m_tasks.empty()) {
-        m_pError->setText(tr("There is no task yet; make a task first."));
+        m_pError->setText(QObject::tr("no task in this Pro,please add task first."));
         return -1;
     }
     return 0;
@@ -150,7 +150,7 @@ void QProjRelativeSetDlg::SetProjectName(const QString& strName)
 bool QProjRelativeSetDlg::AddTask(const QString& strTask, int nMinutes)
 {
     if (nMinutes < 1 || nMinutes > kMaxSpin) {
-        m_pError->setText(tr("The spin time should be between 1 and %1 minutes.").arg(kMaxSpin));
+        m_pError->setText(QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpin));
         return false;
     }
     for (const auto& t : m_tasks)
@@ -191,7 +191,7 @@ void QProjRelativeSetDlg::OnCardEvent(QWidget* pCard, int nEvent, const QString&
     if (nEvent == QProjRelativeSetThumb::RelativeSetThumb_SpinTime) {
         it->second.item.runtime = static_cast<uint32_t>(strText.toInt()) * 60;
     } else if (nEvent == QProjRelativeSetThumb::RelativeSetThumb_Delete) {
-        if (!PageServicesOf(this).Confirm(this, tr("Remove this task from the project?")))
+        if (!PageServicesOf(this).Confirm(this, tr("are you sure to the selected rows?")))
             return;
         m_entries.erase(it);
         // The container deletes the card, which is still sending its click: later, then.
@@ -231,19 +231,21 @@ std::list<SchemeProjectTask> QProjRelativeSetDlg::Items() const
 QString QProjRelativeSetDlg::CheckName(const QString& strName) const
 {
     const QString strTrimmed = strName.trimmed();
+    if (strName.isEmpty())
+        return tr("Be sure that the projName is not empty.");
     if (strTrimmed.isEmpty())
-        return tr("Enter a project name.");
+        return tr("Be sure that the projName is not include space.");
     static const QRegularExpression forbidden(QStringLiteral("[\\\\%\"&<>']"));
     if (strTrimmed.contains(forbidden))
-        return tr("A project name cannot hold any of \\ % \" & < > '.");
+        return tr("Be sure that the projName is not include \\%\"&<>'");
     if (strTrimmed.toUtf8().size() > kMaxNameBytes)
-        return tr("Enter a project name of at most %1 bytes.").arg(kMaxNameBytes);
+        return tr("Be sure that the length of projName is not more than 20");
     if (!m_bEdit && m_pTask) {
         std::vector<std::string> projects;
         m_pTask->GetProjList(&projects);
         for (const std::string& p : projects)
             if (p == strTrimmed.toUtf8().toStdString())
-                return tr("The project name is used already; choose another.");
+                return tr("The projName has used, please use other name!");
     }
     return QString();
 }
@@ -252,7 +254,7 @@ int QProjRelativeSetDlg::Save()
 {
     QString strError = CheckName(m_pName->text());
     if (strError.isEmpty() && CardCount() <= 0)
-        strError = tr("This project has no task yet; add a task first.");
+        strError = tr("this proj has no task,please addin task item first.");
     if (strError.isEmpty() && !m_pTask)
         strError = tr("Tours are not available.");
     if (!strError.isEmpty()) {

@@ -250,7 +250,7 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         EXPECT_NE(0, dlg.Save()) << "nothing entered";
         dlg.SetProjectName("Rounds");
         EXPECT_NE(0, dlg.Save());
-        EXPECT_EQ("This project has no task yet; add a task first.", dlg.Error());
+        EXPECT_EQ("this proj has no task,please addin task item first.", dlg.Error());
         // Spins outside 1 to 1440 minutes and unknown tasks add nothing.
         for (int nMinutes : {0, 1441, -3})
             EXPECT_FALSE(dlg.AddTask("Gate", nMinutes)) << nMinutes;
@@ -316,7 +316,7 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         other.SetProjectName("Rounds");
         ASSERT_TRUE(other.AddTask("Gate", 3));
         EXPECT_NE(0, other.Save());
-        EXPECT_EQ("The project name is used already; choose another.", other.Error());
+        EXPECT_EQ("The projName has used, please use other name!", other.Error());
         for (const char* pszBad : {"a&b", "quote\"", "   "}) {
             other.SetProjectName(pszBad);
             EXPECT_NE(0, other.Save()) << pszBad;
