@@ -1276,32 +1276,44 @@ void QTaskSetDlg::SetWndCount(int nCount)
     ShowWindow(1);
 }
 
+namespace {
+// The characters the task file cannot hold, and the slash of its paths.
+const QRegularExpression& ForbiddenInTask()
+{
+    static const QRegularExpression kForbidden(QStringLiteral("[\\\\%\"&<>'/]"));
+    return kForbidden;
+}
+}  // namespace
+
 QString QTaskSetDlg::CheckName(const QString& strName)
 {
     const QString name = strName.trimmed();
-    if (name.isEmpty())
-        return tr("Enter a task name.");
+    if (name.contains(ForbiddenInTask()))
+        return tr("Be true that the schemeName is not include \\%\"&<>'");
     if (name.size() > kMaxName)
-        return tr("The name is longer than %1 characters.").arg(kMaxName);
-    if (name.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>'/]"))))
-        return tr("The name may not hold any of \\ % \" & < > ' /.");
+        return tr("Task name is not longer than 20!");
+    if (name.isEmpty())
+        return tr("task cannot be null!");
     return QString();
 }
 
 bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
 {
-    strError = CheckName(m_pName->text());
+    // The checks in their order: characters, lengths, then an empty name.
+    const QString strName = m_pName->text().trimmed();
+    const QString strDesc = DescriptionText();
+    if (strName.contains(ForbiddenInTask()))
+        strError = tr("Be true that the schemeName is not include \\%\"&<>'");
+    else if (strDesc.contains(ForbiddenInTask()))
+        strError = tr("Be true that the schemedes is not include \\%\"&<>'");
+    else if (strName.size() > kMaxName)
+        strError = tr("Task name is not longer than 20!");
+    else if (strDesc.size() > kMaxDesc)
+        strError = tr("Task description is not longer than 80!");
+    else if (strName.isEmpty())
+        strError = tr("task cannot be null!");
     if (!strError.isEmpty())
         return false;
-    const QString strDesc = DescriptionText();
-    if (strDesc.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']")))) {
-        strError = tr("Be true that the schemedes is not include \\%\"&<>'");
-        return false;
-    }
-    if (strDesc.size() > kMaxDesc) {
-        strError = tr("Task description is not longer than 80!");
-        return false;
-    }
     // Another task of the same name cannot be told apart in the lists.
     if (m_pTask) {
         std::map<int, std::string> tasks;

@@ -338,18 +338,18 @@
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="122" />
-        <source>Enter a task name.</source>
+        <source>task cannot be null!</source>
         <translation>Enter a task name.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="124" />
-        <source>The name is longer than %1 characters.</source>
-        <translation>The name is longer than %1 characters.</translation>
+        <source>Task name is not longer than 20!</source>
+        <translation>A task name holds at most 20 characters.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="126" />
-        <source>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</source>
-        <translation>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</translation>
+        <source>Be true that the schemeName is not include \%"&amp;&lt;&gt;'</source>
+        <translation>A task name cannot hold any of \ % " &amp; &lt; &gt; ' /.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="146" />
@@ -646,12 +646,12 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1230" />
         <source>Be true that the schemedes is not include \%"&amp;&lt;&gt;'</source>
-        <translation>Be true that the schemedes is not include \%"&amp;&lt;&gt;'</translation>
+        <translation>A task description cannot hold any of \ % " &amp; &lt; &gt; '.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1234" />
         <source>Task description is not longer than 80!</source>
-        <translation>Task description is not longer than 80!</translation>
+        <translation>A task description holds at most 80 characters.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1244" />

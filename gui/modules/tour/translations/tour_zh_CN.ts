@@ -338,17 +338,17 @@
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="122" />
-        <source>Enter a task name.</source>
+        <source>task cannot be null!</source>
         <translation>请输入任务名称。</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="124" />
-        <source>The name is longer than %1 characters.</source>
-        <translation>名称超过 %1 个字符。</translation>
+        <source>Task name is not longer than 20!</source>
+        <translation>任务名称不能超过 20 个字符！</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="126" />
-        <source>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</source>
+        <source>Be true that the schemeName is not include \%"&amp;&lt;&gt;'</source>
         <translation>名称不能包含 \ % " &amp; &lt; &gt; ' / 这些字符。</translation>
     </message>
     <message>
