@@ -147,7 +147,7 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
                              QAlarmManageSystemEventDlg::kDefaultMaxCount),
             m_pStack, settings.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt());
     }
-    m_pState = new QAlarmManageSystemEventDlg(1000, m_pStack);
+    m_pState = new QAlarmManageStateDlg(m_pStack);
     m_pStack->addWidget(m_pShow);
     m_pStack->addWidget(m_pQuery);
     m_pStack->addWidget(m_pSystem);

@@ -61,4 +61,14 @@ private:
     QString m_strPlaying;
 };
 
+// The state events page: a page of the same kind, fed by nothing yet.
+class QAlarmManageStateDlg : public QAlarmManageSystemEventDlg {
+    Q_OBJECT
+public:
+    explicit QAlarmManageStateDlg(QWidget* pParent = nullptr) : QAlarmManageSystemEventDlg(1000, pParent)
+    {
+        setObjectName(QStringLiteral("QAlarmManageStateDlg"));
+    }
+};
+
 }  // namespace GXM
