@@ -431,6 +431,22 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
 
 // ---- live video ----
 
+QFAlarmManageRealVideoBtn::QFAlarmManageRealVideoBtn(QWidget* pParent) : QWidget(pParent)
+{
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addStretch(1);
+}
+
+void QFAlarmManageRealVideoBtn::AddButton(QWidget* pButton)
+{
+    if (!pButton || m_buttons.contains(pButton))
+        return;
+    pButton->setParent(this);
+    m_buttons.append(pButton);
+    layout()->addWidget(pButton);
+}
+
 QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCentre)
     : QWidget(pParent), m_nKey(NextListenerKey())
 {
@@ -444,16 +460,16 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     pLayout->addWidget(m_pTitle);
     m_pCell = new QAlarmDetailCell(this);
     pLayout->addWidget(m_pCell, 1);
-    auto* pBar = new QHBoxLayout;
-    pBar->addStretch(1);
-    m_pBtnClose = new QPushButton(tr("Close video"), this);
+    m_pBtnMgr = bCentre ? new QAlarmManageRealVideoBtn(this) : new QFAlarmManageRealVideoBtn(this);
+    m_pBtnClose = new QPushButton(tr("Close video"), m_pBtnMgr);
     m_pBtnClose->setObjectName(QStringLiteral("BTN_CLOSE"));
     m_pBtnVoice = new QCheckBox(tr("Audio"), this);
     m_pBtnVoice->setObjectName(QStringLiteral("BTN_VOICE"));
     m_pBtnVoice->setToolTip(tr("Audio"));
-    pBar->addWidget(m_pBtnVoice);
-    pBar->addWidget(m_pBtnClose);
-    pLayout->addLayout(pBar);
+    if (bCentre)
+        m_pBtnMgr->AddButton(m_pBtnVoice);
+    m_pBtnMgr->AddButton(m_pBtnClose);
+    pLayout->addWidget(m_pBtnMgr);
     connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
     connect(m_pBtnVoice, &QCheckBox::clicked, this, [this] { SwitchSound(); });
     if (bCentre) {

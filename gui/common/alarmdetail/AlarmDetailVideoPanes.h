@@ -115,6 +115,29 @@ private:
 };
 
 // The live video page: one cell with a linked camera's live video.
+// The button bar under a live video cell of the alarm-host and door form: close only.
+class QFAlarmManageRealVideoBtn : public QWidget {
+    Q_OBJECT
+public:
+    explicit QFAlarmManageRealVideoBtn(QWidget* pParent = nullptr);
+    // Buttons stand right-aligned in the order added.
+    void AddButton(QWidget* pButton);
+    const QList<QWidget*>& Buttons() const { return m_buttons; }
+
+private:
+    QList<QWidget*> m_buttons;
+};
+
+// The alarm centre's bar: close and audio.
+class QAlarmManageRealVideoBtn : public QFAlarmManageRealVideoBtn {
+    Q_OBJECT
+public:
+    explicit QAlarmManageRealVideoBtn(QWidget* pParent = nullptr) : QFAlarmManageRealVideoBtn(pParent)
+    {
+        setObjectName(QStringLiteral("QAlarmManageRealVideoBtn"));
+    }
+};
+
 class QFAlarmManageRealVideoDlg : public QWidget {
     Q_OBJECT
 public:
@@ -170,6 +193,7 @@ public:
     QAlarmDetailCell* Cell() const { return m_pCell; }
     QPushButton* CloseButton() const { return m_pBtnClose; }
     QCheckBox* SoundBox() const { return m_pBtnVoice; }
+    QFAlarmManageRealVideoBtn* ButtonBar() const { return m_pBtnMgr; }
     // Switches the playing video's sound: 0, -1 when nothing plays.
     int SwitchSound();
     bool SoundOn() const { return m_bSound; }
@@ -200,6 +224,7 @@ private:
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
     QAlarmDetailCell* m_pCell = nullptr;
+    QFAlarmManageRealVideoBtn* m_pBtnMgr = nullptr;
     QPushButton* m_pBtnClose = nullptr;
     QCheckBox* m_pBtnVoice = nullptr;
     bool m_bSound = false;
