@@ -102,13 +102,10 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopA
     connect(m_pBtnStopPlay, &QPushButton::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked);
     m_pCell->setContextMenuPolicy(Qt::CustomContextMenu);
     // Only the alarm centre's pane, which draws overlays, has the menu.
+    m_pRClick = new QAlarmManagePBRClickAction(this);
     connect(m_pCell, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!m_pIvsDraw)
-            return;
-        QMenu menu(this);
-        FillCellMenu(&menu);
-        if (QAction* pChosen = menu.exec(m_pCell->mapToGlobal(at)))
-            ExecMenuAction(pChosen->data().toInt());
+        if (m_pIvsDraw)
+            m_pRClick->Popup(m_pCell->mapToGlobal(at));
     });
     connect(m_pcbxPlayPause, &QCheckBox::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnPlayPauseClicked);
     connect(this, &QFAlarmManagePlaybackDlg::sgnRenderDataNotify, this,
@@ -290,10 +287,11 @@ void QFAlarmManagePlaybackDlg::FillCellMenu(QMenu* pMenu) const
 
 int QFAlarmManagePlaybackDlg::ExecMenuAction(int nCommand)
 {
+    QAlarmManagePBMenuCmd* pCmd = m_pRClick->Command();
     if (nCommand == 21)
-        return SetIvsRule(-1);
+        return pCmd->OnIvsRuleCmd();
     if (nCommand == 22)
-        return SetIvsObj(-1);
+        return pCmd->OnIvsObjCmd();
     return 0;
 }
 
@@ -427,6 +425,41 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
             break;
     }
     return QObject::tr("Playback Error Reason: ") + QCommon::CovertErrorNameByType(nCode);
+}
+
+QAlarmManagePBMenuCmd::QAlarmManagePBMenuCmd(QFAlarmManagePlaybackDlg* pPane, QObject* pParent)
+    : QObject(pParent), m_pPane(pPane)
+{
+}
+
+int QAlarmManagePBMenuCmd::OnIvsRuleCmd()
+{
+    return m_pPane ? m_pPane->SetIvsRule(-1) : -1;
+}
+
+int QAlarmManagePBMenuCmd::OnIvsObjCmd()
+{
+    return m_pPane ? m_pPane->SetIvsObj(-1) : -1;
+}
+
+QAlarmManagePBRClickAction::QAlarmManagePBRClickAction(QFAlarmManagePlaybackDlg* pPane)
+    : QObject(pPane), m_pPane(pPane), m_pMenu(new QMenu(pPane)), m_pCmd(new QAlarmManagePBMenuCmd(pPane, this))
+{
+    setObjectName(QStringLiteral("QAlarmManagePBRClickAction"));
+}
+
+int QAlarmManagePBRClickAction::Popup(const QPoint& at)
+{
+    m_pMenu->clear();
+    m_pPane->FillCellMenu(m_pMenu);
+    return Run(m_pMenu->exec(at));
+}
+
+int QAlarmManagePBRClickAction::Run(QAction* pChosen)
+{
+    if (!pChosen)
+        return 0;
+    return m_pPane->ExecMenuAction(pChosen->data().toInt());
 }
 
 // ---- live video ----
