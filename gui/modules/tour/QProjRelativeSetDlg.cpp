@@ -98,7 +98,7 @@ int QProjRelativeSetDlg::NewProject()
     m_pSpin->setText(QStringLiteral("10"));
     ReloadTasks();
     if (m_tasks.empty()) {
-        m_pError->setText(QObject::tr("no task in this Pro,please add task first."));
+        Refuse(QObject::tr("no task in this Pro,please add task first."));
         return -1;
     }
     return 0;
@@ -150,7 +150,7 @@ void QProjRelativeSetDlg::SetProjectName(const QString& strName)
 bool QProjRelativeSetDlg::AddTask(const QString& strTask, int nMinutes)
 {
     if (nMinutes < 1 || nMinutes > kMaxSpin) {
-        m_pError->setText(QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpin));
+        Refuse(QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpin));
         return false;
     }
     for (const auto& t : m_tasks)
@@ -162,7 +162,7 @@ bool QProjRelativeSetDlg::AddTask(const QString& strTask, int nMinutes)
             m_pError->clear();
             return true;
         }
-    m_pError->setText(tr("Choose a task that exists."));
+    Refuse(tr("Choose a task that exists."));
     return false;
 }
 
@@ -228,6 +228,12 @@ std::list<SchemeProjectTask> QProjRelativeSetDlg::Items() const
     return items;
 }
 
+void QProjRelativeSetDlg::Refuse(const QString& strText)
+{
+    m_pError->setText(strText);
+    PageServicesOf(this).Tell(this, strText);
+}
+
 QString QProjRelativeSetDlg::CheckName(const QString& strName) const
 {
     const QString strTrimmed = strName.trimmed();
@@ -258,7 +264,7 @@ int QProjRelativeSetDlg::Save()
     if (strError.isEmpty() && !m_pTask)
         strError = tr("Tours are not available.");
     if (!strError.isEmpty()) {
-        m_pError->setText(strError);
+        Refuse(strError);
         return -1;
     }
     std::list<SchemeProjectTask> items = Items();
@@ -266,7 +272,7 @@ int QProjRelativeSetDlg::Save()
     const int r = m_bEdit ? m_pTask->ModifyProject(name.constData(), &items)
                           : m_pTask->AddProject(name.constData(), &items, 1);
     if (r != 0) {
-        m_pError->setText(tr("The project was not saved (error %1).").arg(r));
+        Refuse(tr("The project was not saved (error %1).").arg(r));
         return r;
     }
     m_pError->setText(tr("save success!"));

@@ -245,6 +245,8 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         }
         QProjRelativeSetDlg dlg(client.m_task);
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(&dlg, pServices);
         ASSERT_EQ(0, dlg.NewProject());
         EXPECT_EQ("10", dlg.findChild<QLineEdit*>("m_lineEditSpinTime")->text());
         EXPECT_NE(0, dlg.Save()) << "nothing entered";
@@ -252,8 +254,12 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         EXPECT_NE(0, dlg.Save());
         EXPECT_EQ("this proj has no task,please addin task item first.", dlg.Error());
         // Spins outside 1 to 1440 minutes and unknown tasks add nothing.
-        for (int nMinutes : {0, 1441, -3})
+        for (int nMinutes : {0, 1441, -3}) {
             EXPECT_FALSE(dlg.AddTask("Gate", nMinutes)) << nMinutes;
+            ASSERT_FALSE(pServices->Questions().isEmpty());
+            EXPECT_EQ("The spin time should between 1 and 1440 min", pServices->Questions().last().strText)
+                << "told to the operator";
+        }
         EXPECT_FALSE(dlg.AddTask("Nowhere", 5));
         EXPECT_EQ(0, dlg.CardCount());
         ASSERT_TRUE(dlg.AddTask("Gate", 10));
@@ -281,14 +287,10 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         EXPECT_EQ("Hall", dlg.Card(0)->TaskName());
         skin_test::Save(dlg.grab().toImage(), "tour-spin-project");
         // Removing a card asks first; its entry goes with it, whatever its place.
-        int nAsked = 0;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
-            ++nAsked;
-            return int(QDialog::Accepted);
-        });
+        const int nAskedBefore = pServices->Questions().size();
         QTest::mouseClick(dlg.Card(2)->DeleteButton(), Qt::LeftButton);
-        QMessageBoxEx::SetAnswerer(nullptr);
-        EXPECT_EQ(1, nAsked);
+        ASSERT_EQ(nAskedBefore + 1, pServices->Questions().size());
+        EXPECT_EQ("are you sure to the selected rows?", pServices->Questions().last().strText);
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         ASSERT_TRUE(live_test::WaitFor([&] {
             return client.m_manager->TaskView()->TaskIdOf("Gate") > 0 &&
@@ -306,17 +308,20 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
 
         // Opened again, the name is fixed and a name in use is no fault; a second new one with it is.
         QProjRelativeSetDlg again(client.m_task);
+        AttachPageServices(&again, pServices);
         ASSERT_EQ(0, again.LoadProject("Rounds"));
         EXPECT_TRUE(again.findChild<QLineEdit*>("m_lineEditProjName")->isReadOnly());
         ASSERT_EQ(2, again.CardCount());
         EXPECT_EQ(7, again.Card(0)->GetSpinTime());
         EXPECT_EQ(0, again.Save()) << again.Error().toStdString();
         QProjRelativeSetDlg other(client.m_task);
+        AttachPageServices(&other, pServices);
         ASSERT_EQ(0, other.NewProject());
         other.SetProjectName("Rounds");
         ASSERT_TRUE(other.AddTask("Gate", 3));
         EXPECT_NE(0, other.Save());
         EXPECT_EQ("The projName has used, please use other name!", other.Error());
+        EXPECT_EQ("The projName has used, please use other name!", pServices->Questions().last().strText);
         for (const char* pszBad : {"a&b", "quote\"", "   "}) {
             other.SetProjectName(pszBad);
             EXPECT_NE(0, other.Save()) << pszBad;
