@@ -111,6 +111,11 @@ int QProjRelativeSetDlg::LoadProject(const QString& strName)
     if (!m_pTask || strName.isEmpty() ||
         m_pTask->LoadProjToInfoList(strName.toUtf8().constData(), &items, &nMode) != 0 || nMode != 1)
         return -1;
+    ReloadTasks();
+    if (m_tasks.empty()) {
+        Refuse(tr("all the tasks has been deleted,please add task first."));
+        return -1;
+    }
     if (NewProject() != 0)
         return -1;
     m_bEdit = true;

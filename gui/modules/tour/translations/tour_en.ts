@@ -677,6 +677,10 @@
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
     <message>
+        <source>all the tasks has been deleted,please add task first.</source>
+        <translation>Every task of this project has been deleted; make a task first.</translation>
+    </message>
+    <message>
         <source>Project by spin time</source>
         <translation>Project by spin time</translation>
     </message>

@@ -677,6 +677,10 @@
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
     <message>
+        <source>all the tasks has been deleted,please add task first.</source>
+        <translation>此方案的任务都已被删除，请先添加任务。</translation>
+    </message>
+    <message>
         <source>Project by spin time</source>
         <translation>按停留时间的方案</translation>
     </message>

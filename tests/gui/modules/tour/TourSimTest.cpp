@@ -326,6 +326,13 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
             other.SetProjectName(pszBad);
             EXPECT_NE(0, other.Save()) << pszBad;
         }
+        // Once every task is deleted the project opens no more, and says why.
+        for (const char* pszTask : {"Gate", "Hall"})
+            ASSERT_EQ(0, client.m_task->DeleteTask(client.m_manager->TaskView()->TaskIdOf(pszTask)));
+        QProjRelativeSetDlg gone(client.m_task);
+        AttachPageServices(&gone, pServices);
+        EXPECT_EQ(-1, gone.LoadProject("Rounds"));
+        EXPECT_EQ("all the tasks has been deleted,please add task first.", pServices->Questions().last().strText);
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
