@@ -555,12 +555,16 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
 {
     if (!m_pStream || !m_pRender || !m_pDeviceInfo)
         return -1;
-    CloseVideo();
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0) {
+        // The alarm-host and door form leaves its cell as it is; the centre's says the device is gone.
+        if (m_bNotices)
+            return -1;
+        CloseVideo();
         CellText(tr("device is delete!"));
         return -1;
     }
+    CloseVideo();
     return OpenStream(strChannelId, ChooseStreamType(strChannelId));
 }
 
