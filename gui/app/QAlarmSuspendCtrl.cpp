@@ -48,6 +48,9 @@ QAlarmSuspendCtrl::QAlarmSuspendCtrl(std::unique_ptr<CHostUsage> usage, QWidget*
     connect(m_pSystem, &QPushButton::clicked, this, &QAlarmSuspendCtrl::sgnSendSystemAlarmPopDlg);
     connect(m_pState, &QPushButton::clicked, this, &QAlarmSuspendCtrl::sgnSendStateAlarmPopDlg);
     connect(m_pSystem, &QPushButton::clicked, this, &QAlarmSuspendCtrl::StopFlash);
+    m_pAlarm->setToolTip(tr("Alarm "));
+    m_pSystem->setToolTip(tr("Event "));
+    m_pState->setToolTip(tr("State "));
     // The state events have no feed of their own: their group stays hidden.
     m_pState->hide();
 
