@@ -48,6 +48,11 @@ QAlarmSuspendCtrl::QAlarmSuspendCtrl(std::unique_ptr<CHostUsage> usage, QWidget*
     connect(m_pSystem, &QPushButton::clicked, this, &QAlarmSuspendCtrl::sgnSendSystemAlarmPopDlg);
     connect(m_pState, &QPushButton::clicked, this, &QAlarmSuspendCtrl::sgnSendStateAlarmPopDlg);
     connect(m_pSystem, &QPushButton::clicked, this, &QAlarmSuspendCtrl::StopFlash);
+    m_pAlarm->setToolTip(tr("Alarm "));
+    m_pSystem->setToolTip(tr("Event "));
+    m_pState->setToolTip(tr("State "));
+    // The state events have no feed of their own: their group stays hidden.
+    m_pState->hide();
 
     const struct {
         const char* pszLabel;
@@ -153,6 +158,12 @@ void QAlarmSuspendCtrl::OnChangeStateAlarmCount(int nCount)
 void QAlarmSuspendCtrl::OnOpenSound()
 {
     m_bSound = true;
+    ShowCounts();
+}
+
+void QAlarmSuspendCtrl::OnSoundClosed()
+{
+    m_bSound = false;
     ShowCounts();
 }
 

@@ -20,7 +20,7 @@ class CHostUsage;
 class QAlarmSuspendCtrl : public QBmpDialog {
     Q_OBJECT
 public:
-    enum { kWidth = 232, kHeight = 132 };
+    enum { kWidth = 232, kHeight = 106 };
     static constexpr int kUsageMs = 1000;
     static constexpr int kFlashMs = 500;
 
@@ -51,6 +51,8 @@ public slots:
     void OnChangeSystemAlarmCount(int nCount);
     void OnChangeStateAlarmCount(int nCount);
     void OnOpenSound();
+    // The sound was silenced elsewhere (the linkage window's own button).
+    void OnSoundClosed();
 
 private slots:
     void OnSoundClicked();

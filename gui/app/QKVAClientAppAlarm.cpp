@@ -66,6 +66,7 @@ void QKVAClientApp::ConnectSuspendDlg()
     link(pCentre, SIGNAL(sgnSendAlarmCount(int)), pPop, SLOT(OnChangeAlarmCount(int)));
     link(pPop, SIGNAL(sgnSendVolumeClosed()), pLink, SLOT(OnDealALarmSound()));
     link(pLink, SIGNAL(sgnSoundOpen()), pPop, SLOT(OnOpenSound()));
+    link(pLink, SIGNAL(sgnSoundClosed()), pPop, SLOT(OnSoundClosed()));
     link(pPop, SIGNAL(sgnSendVolumeClosed()), pCentre, SLOT(CloseSound()));
     link(pCentre, SIGNAL(sgnSendSystemAlarmCount(int)), pPop, SLOT(OnChangeSystemAlarmCount(int)));
     link(pCentre, SIGNAL(sgnSendSystemAlarmSoundOpen()), pPop, SLOT(OnOpenSound()));

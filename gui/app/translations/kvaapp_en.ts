@@ -9,6 +9,21 @@
         <translation>Alarm</translation>
     </message>
     <message>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>Alarm </source>
+        <translation>Real-time alarms</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>Event </source>
+        <translation>System events</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>State </source>
+        <translation>State events</translation>
+    </message>
+    <message>
         <location filename="../QAlarmSuspendCtrl.cpp" line="46"/>
         <source>New alarms: %1</source>
         <translation>New alarms: %1</translation>

@@ -9,6 +9,21 @@
         <translation>报警</translation>
     </message>
     <message>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>Alarm </source>
+        <translation>实时报警</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>Event </source>
+        <translation>系统事件</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmSuspendCtrl.cpp" line="1"/>
+        <source>State </source>
+        <translation>状态事件</translation>
+    </message>
+    <message>
         <location filename="../QAlarmSuspendCtrl.cpp" line="46"/>
         <source>New alarms: %1</source>
         <translation>新报警：%1</translation>

@@ -102,13 +102,10 @@ QFAlarmManagePlaybackDlg::QFAlarmManagePlaybackDlg(QWidget* pParent, bool bStopA
     connect(m_pBtnStopPlay, &QPushButton::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnStopPlayClicked);
     m_pCell->setContextMenuPolicy(Qt::CustomContextMenu);
     // Only the alarm centre's pane, which draws overlays, has the menu.
+    m_pRClick = new QAlarmManagePBRClickAction(this);
     connect(m_pCell, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!m_pIvsDraw)
-            return;
-        QMenu menu(this);
-        FillCellMenu(&menu);
-        if (QAction* pChosen = menu.exec(m_pCell->mapToGlobal(at)))
-            ExecMenuAction(pChosen->data().toInt());
+        if (m_pIvsDraw)
+            m_pRClick->Popup(m_pCell->mapToGlobal(at));
     });
     connect(m_pcbxPlayPause, &QCheckBox::clicked, this, &QFAlarmManagePlaybackDlg::OnBtnPlayPauseClicked);
     connect(this, &QFAlarmManagePlaybackDlg::sgnRenderDataNotify, this,
@@ -290,10 +287,11 @@ void QFAlarmManagePlaybackDlg::FillCellMenu(QMenu* pMenu) const
 
 int QFAlarmManagePlaybackDlg::ExecMenuAction(int nCommand)
 {
+    QAlarmManagePBMenuCmd* pCmd = m_pRClick->Command();
     if (nCommand == 21)
-        return SetIvsRule(-1);
+        return pCmd->OnIvsRuleCmd();
     if (nCommand == 22)
-        return SetIvsObj(-1);
+        return pCmd->OnIvsObjCmd();
     return 0;
 }
 
@@ -429,7 +427,58 @@ QString QFAlarmManagePlaybackDlg::ErrorText(int nCode)
     return QObject::tr("Playback Error Reason: ") + QCommon::CovertErrorNameByType(nCode);
 }
 
+QAlarmManagePBMenuCmd::QAlarmManagePBMenuCmd(QFAlarmManagePlaybackDlg* pPane, QObject* pParent)
+    : QObject(pParent), m_pPane(pPane)
+{
+}
+
+int QAlarmManagePBMenuCmd::OnIvsRuleCmd()
+{
+    return m_pPane ? m_pPane->SetIvsRule(-1) : -1;
+}
+
+int QAlarmManagePBMenuCmd::OnIvsObjCmd()
+{
+    return m_pPane ? m_pPane->SetIvsObj(-1) : -1;
+}
+
+QAlarmManagePBRClickAction::QAlarmManagePBRClickAction(QFAlarmManagePlaybackDlg* pPane)
+    : QObject(pPane), m_pPane(pPane), m_pMenu(new QMenu(pPane)), m_pCmd(new QAlarmManagePBMenuCmd(pPane, this))
+{
+    setObjectName(QStringLiteral("QAlarmManagePBRClickAction"));
+}
+
+int QAlarmManagePBRClickAction::Popup(const QPoint& at)
+{
+    m_pMenu->clear();
+    m_pPane->FillCellMenu(m_pMenu);
+    return Run(m_pMenu->exec(at));
+}
+
+int QAlarmManagePBRClickAction::Run(QAction* pChosen)
+{
+    if (!pChosen)
+        return 0;
+    return m_pPane->ExecMenuAction(pChosen->data().toInt());
+}
+
 // ---- live video ----
+
+QFAlarmManageRealVideoBtn::QFAlarmManageRealVideoBtn(QWidget* pParent) : QWidget(pParent)
+{
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addStretch(1);
+}
+
+void QFAlarmManageRealVideoBtn::AddButton(QWidget* pButton)
+{
+    if (!pButton || m_buttons.contains(pButton))
+        return;
+    pButton->setParent(this);
+    m_buttons.append(pButton);
+    layout()->addWidget(pButton);
+}
 
 QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCentre)
     : QWidget(pParent), m_nKey(NextListenerKey())
@@ -444,16 +493,16 @@ QFAlarmManageRealVideoDlg::QFAlarmManageRealVideoDlg(QWidget* pParent, bool bCen
     pLayout->addWidget(m_pTitle);
     m_pCell = new QAlarmDetailCell(this);
     pLayout->addWidget(m_pCell, 1);
-    auto* pBar = new QHBoxLayout;
-    pBar->addStretch(1);
-    m_pBtnClose = new QPushButton(tr("Close video"), this);
+    m_pBtnMgr = bCentre ? new QAlarmManageRealVideoBtn(this) : new QFAlarmManageRealVideoBtn(this);
+    m_pBtnClose = new QPushButton(tr("Close video"), m_pBtnMgr);
     m_pBtnClose->setObjectName(QStringLiteral("BTN_CLOSE"));
     m_pBtnVoice = new QCheckBox(tr("Audio"), this);
     m_pBtnVoice->setObjectName(QStringLiteral("BTN_VOICE"));
     m_pBtnVoice->setToolTip(tr("Audio"));
-    pBar->addWidget(m_pBtnVoice);
-    pBar->addWidget(m_pBtnClose);
-    pLayout->addLayout(pBar);
+    if (bCentre)
+        m_pBtnMgr->AddButton(m_pBtnVoice);
+    m_pBtnMgr->AddButton(m_pBtnClose);
+    pLayout->addWidget(m_pBtnMgr);
     connect(m_pBtnClose, &QPushButton::clicked, this, &QFAlarmManageRealVideoDlg::CloseVideo);
     connect(m_pBtnVoice, &QCheckBox::clicked, this, [this] { SwitchSound(); });
     if (bCentre) {
@@ -506,12 +555,16 @@ int QFAlarmManageRealVideoDlg::OpenRealVideo(const std::string& strChannelId, in
 {
     if (!m_pStream || !m_pRender || !m_pDeviceInfo)
         return -1;
-    CloseVideo();
     DeviceInfo device;
     if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.c_str(), device) != 0) {
+        // The alarm-host and door form leaves its cell as it is; the centre's says the device is gone.
+        if (m_bNotices)
+            return -1;
+        CloseVideo();
         CellText(tr("device is delete!"));
         return -1;
     }
+    CloseVideo();
     return OpenStream(strChannelId, ChooseStreamType(strChannelId));
 }
 

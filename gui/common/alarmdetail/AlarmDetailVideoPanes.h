@@ -10,6 +10,7 @@
 #include "gui/common/QCommonCtrl/IDrawDescription.h"
 #include "gui/common/alarmdetail/AlarmDetailInfo.h"
 
+class QAction;
 class QCheckBox;
 class QMenu;
 class QLabel;
@@ -45,6 +46,8 @@ private:
 
 // The record file page: one cell that plays a record file from the platform,
 // with play/pause and stop.
+class QAlarmManagePBRClickAction;
+
 class QFAlarmManagePlaybackDlg : public QWidget {
     Q_OBJECT
 public:
@@ -109,12 +112,67 @@ private:
     int m_nPlayStatus = 0;  // 0 idle, 1 playing, 2 paused
     bool m_bStopAtEnd;
     IIvsDrawComponent* m_pIvsDraw = nullptr;
+    QAlarmManagePBRClickAction* m_pRClick = nullptr;
     bool m_bIvsAttached = false;
     int m_nShowRule = 1;
     int m_nShowObj = 1;
 };
 
 // The live video page: one cell with a linked camera's live video.
+// The commands of the playback cell's menu, on the pane's focused cell.
+class QAlarmManagePBMenuCmd : public QObject {
+    Q_OBJECT
+public:
+    QAlarmManagePBMenuCmd(QFAlarmManagePlaybackDlg* pPane, QObject* pParent);
+    // -1 without a pane or a playing cell.
+    virtual int OnIvsRuleCmd();
+    virtual int OnIvsObjCmd();
+
+private:
+    QFAlarmManagePlaybackDlg* m_pPane;
+};
+
+// The right click on the playback cell: its menu, filled from the pane, and the command chosen.
+class QAlarmManagePBRClickAction : public QObject {
+    Q_OBJECT
+public:
+    explicit QAlarmManagePBRClickAction(QFAlarmManagePlaybackDlg* pPane);
+    // Shows the menu at a screen point and runs the entry chosen; 0 for none.
+    int Popup(const QPoint& at);
+    QMenu* Menu() const { return m_pMenu; }
+    QAlarmManagePBMenuCmd* Command() const { return m_pCmd; }
+    // Runs the command of an entry of the menu.
+    int Run(QAction* pChosen);
+
+private:
+    QFAlarmManagePlaybackDlg* m_pPane;
+    QMenu* m_pMenu;
+    QAlarmManagePBMenuCmd* m_pCmd;
+};
+
+// The button bar under a live video cell of the alarm-host and door form: close only.
+class QFAlarmManageRealVideoBtn : public QWidget {
+    Q_OBJECT
+public:
+    explicit QFAlarmManageRealVideoBtn(QWidget* pParent = nullptr);
+    // Buttons stand right-aligned in the order added.
+    void AddButton(QWidget* pButton);
+    const QList<QWidget*>& Buttons() const { return m_buttons; }
+
+private:
+    QList<QWidget*> m_buttons;
+};
+
+// The alarm centre's bar: close and audio.
+class QAlarmManageRealVideoBtn : public QFAlarmManageRealVideoBtn {
+    Q_OBJECT
+public:
+    explicit QAlarmManageRealVideoBtn(QWidget* pParent = nullptr) : QFAlarmManageRealVideoBtn(pParent)
+    {
+        setObjectName(QStringLiteral("QAlarmManageRealVideoBtn"));
+    }
+};
+
 class QFAlarmManageRealVideoDlg : public QWidget {
     Q_OBJECT
 public:
@@ -170,6 +228,7 @@ public:
     QAlarmDetailCell* Cell() const { return m_pCell; }
     QPushButton* CloseButton() const { return m_pBtnClose; }
     QCheckBox* SoundBox() const { return m_pBtnVoice; }
+    QFAlarmManageRealVideoBtn* ButtonBar() const { return m_pBtnMgr; }
     // Switches the playing video's sound: 0, -1 when nothing plays.
     int SwitchSound();
     bool SoundOn() const { return m_bSound; }
@@ -200,6 +259,7 @@ private:
     QRealStreamListener* m_pListener = nullptr;
     int m_nKey;
     QAlarmDetailCell* m_pCell = nullptr;
+    QFAlarmManageRealVideoBtn* m_pBtnMgr = nullptr;
     QPushButton* m_pBtnClose = nullptr;
     QCheckBox* m_pBtnVoice = nullptr;
     bool m_bSound = false;

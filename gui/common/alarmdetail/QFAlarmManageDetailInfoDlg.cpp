@@ -1,5 +1,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 
+#include "gui/common/alarmdetail/AlarmCentrePanes.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,13 +40,16 @@ QFAlarmManageDetailInfoDlg::QFAlarmManageDetailInfoDlg(QWidget* pParent, bool bC
     pOuter->addLayout(pTitle);
     pOuter->addSpacing(5);
     auto* pMiddle = new QHBoxLayout;
-    m_pAlarmManageDetailListDlg = new QFAlarmManageDetailListDlg(bCentre, this);
+    m_pAlarmManageDetailListDlg = bCentre ? new QAlarmManageDetailListDlg(this)
+                                          : new QFAlarmManageDetailListDlg(false, this);
     m_pAlarmManageDetailListDlg->setFixedWidth(bCentre ? 260 : 200);
-    m_pAlarmManageDetailPlayDlg = new QFAlarmManageDetailPlayDlg(bCentre, this);
+    m_pAlarmManageDetailPlayDlg = bCentre ? new QAlarmManageDetailPlayDlg(this)
+                                          : new QFAlarmManageDetailPlayDlg(false, this);
     pMiddle->addWidget(m_pAlarmManageDetailListDlg);
     pMiddle->addWidget(m_pAlarmManageDetailPlayDlg, 1);
     pOuter->addLayout(pMiddle, 1);
-    m_pAlarmManageAlarmDealWithDlg = new QFAlarmManageDetailDealWithDlg(this);
+    m_pAlarmManageAlarmDealWithDlg = bCentre ? new QAlarmManageDetailDealWithDlg(this)
+                                             : new QFAlarmManageDetailDealWithDlg(this);
     m_pAlarmManageAlarmDealWithDlg->setFixedHeight(130);
     m_pAlarmManageAlarmDealWithDlg->SetDealWithSender(2);
     pOuter->addWidget(m_pAlarmManageAlarmDealWithDlg);

@@ -1,5 +1,7 @@
 #include "gui/common/alarmdetail/QFAlarmManageDetailPlayDlg.h"
 
+#include "gui/common/alarmdetail/AlarmCentrePanes.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -37,9 +39,15 @@ QFAlarmManageDetailPlayDlg::QFAlarmManageDetailPlayDlg(bool bCentre, QWidget* pP
     auto* pBox = new QGroupBox(this);
     pBox->setObjectName(QStringLiteral("m_groupBoxDetailPlayBk"));
     auto* pPanes = new QHBoxLayout(pBox);
-    m_pAlarmManageRealVideoDlg = new QFAlarmManageRealVideoDlg(pBox, bCentre);
-    m_pAlarmManagePicShowDlg = new QFAlarmManagePicShowDlg(pBox);
-    m_pAlarmManagePlaybackDlg = new QFAlarmManagePlaybackDlg(pBox, bCentre);
+    if (bCentre) {
+        m_pAlarmManageRealVideoDlg = new QAlarmManageRealVideoDlg(pBox);
+        m_pAlarmManagePicShowDlg = new QAlarmManagePicShowDlg(pBox);
+        m_pAlarmManagePlaybackDlg = new QAlarmManagePlaybackDlg(pBox);
+    } else {
+        m_pAlarmManageRealVideoDlg = new QFAlarmManageRealVideoDlg(pBox, false);
+        m_pAlarmManagePicShowDlg = new QFAlarmManagePicShowDlg(pBox);
+        m_pAlarmManagePlaybackDlg = new QFAlarmManagePlaybackDlg(pBox, false);
+    }
     pPanes->addWidget(m_pAlarmManageRealVideoDlg);
     pPanes->addWidget(m_pAlarmManagePicShowDlg);
     pPanes->addWidget(m_pAlarmManagePlaybackDlg);

@@ -699,6 +699,11 @@
             <translation>Power Off</translation>
         </message>
         <message>
+            <location filename="../QCommonNames.cpp" line="1" />
+            <source>device fault</source>
+            <translation>Device fault</translation>
+        </message>
+        <message>
             <location filename="../QCommonNames.cpp" line="43" />
             <source>cross line detection</source>
             <translation>Cross line detection</translation>
@@ -759,6 +764,11 @@
             <translation>Face detect</translation>
         </message>
         <message>
+            <location filename="../QCommonNames.cpp" line="1" />
+            <source>vehicle pass detection</source>
+            <translation>Vehicle passing</translation>
+        </message>
+        <message>
             <location filename="../QCommonNames.cpp" line="55" />
             <source>abnormal run detection</source>
             <translation>Abnormal run detection</translation>
@@ -777,6 +787,11 @@
             <location filename="../QCommonNames.cpp" line="58" />
             <source>parking detection</source>
             <translation>Parking detection</translation>
+        </message>
+        <message>
+            <location filename="../QCommonNames.cpp" line="1" />
+            <source>face recognition</source>
+            <translation>Face recognition</translation>
         </message>
         <message>
             <location filename="../QCommonNames.cpp" line="59" />
@@ -4597,12 +4612,27 @@
     <context>
         <name>GXM::QAlarmManageAlarmOutListDlg</name>
         <message>
-            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
-            <source>Alarm output control</source>
+            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="1" />
+            <source>Alarm out control</source>
             <translation>Alarm output control</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+1" />
+            <source>AlarmoutChnId</source>
+            <translation>Output id</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>AlarmoutChnName</source>
+            <translation>Alarm output</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Operation</source>
+            <translation>Operation</translation>
+        </message>
+        <message>
+            <location line="+1" />
             <source>Open</source>
             <translation>Open</translation>
         </message>
@@ -4610,6 +4640,16 @@
             <location line="+1" />
             <source>Close</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Ok</source>
+            <translation>OK</translation>
         </message>
         <message>
             <location line="+1" />

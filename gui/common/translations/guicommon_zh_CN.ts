@@ -699,6 +699,11 @@
             <translation>断电</translation>
         </message>
         <message>
+            <location filename="../QCommonNames.cpp" line="1" />
+            <source>device fault</source>
+            <translation>设备故障</translation>
+        </message>
+        <message>
             <location filename="../QCommonNames.cpp" line="43" />
             <source>cross line detection</source>
             <translation>越线检测</translation>
@@ -759,6 +764,11 @@
             <translation>人脸检测</translation>
         </message>
         <message>
+            <location filename="../QCommonNames.cpp" line="1" />
+            <source>vehicle pass detection</source>
+            <translation>车辆过车检测</translation>
+        </message>
+        <message>
             <location filename="../QCommonNames.cpp" line="55" />
             <source>abnormal run detection</source>
             <translation>异常奔跑</translation>
@@ -777,6 +787,11 @@
             <location filename="../QCommonNames.cpp" line="58" />
             <source>parking detection</source>
             <translation>违章停车</translation>
+        </message>
+        <message>
+            <location filename="../QCommonNames.cpp" line="1" />
+            <source>face recognition</source>
+            <translation>人脸识别</translation>
         </message>
         <message>
             <location filename="../QCommonNames.cpp" line="59" />
@@ -4597,12 +4612,27 @@
     <context>
         <name>GXM::QAlarmManageAlarmOutListDlg</name>
         <message>
-            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
-            <source>Alarm output control</source>
+            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="1" />
+            <source>Alarm out control</source>
             <translation>报警输出控制</translation>
         </message>
         <message>
-            <location line="+2" />
+            <location line="+1" />
+            <source>AlarmoutChnId</source>
+            <translation>输出编号</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>AlarmoutChnName</source>
+            <translation>报警输出</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Operation</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <location line="+1" />
             <source>Open</source>
             <translation>打开</translation>
         </message>
@@ -4610,6 +4640,16 @@
             <location line="+1" />
             <source>Close</source>
             <translation>关闭</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Ok</source>
+            <translation>确定</translation>
         </message>
         <message>
             <location line="+1" />

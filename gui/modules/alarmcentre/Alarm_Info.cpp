@@ -1,6 +1,6 @@
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 
-#include <QCoreApplication>
+#include "gui/common/QCommon.h"
 
 #include "client/components/AlarmLinkInfo.h"
 
@@ -49,19 +49,7 @@ Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link)
 
 QString AlarmTypeName(int nAlarmType)
 {
-    switch (nAlarmType) {
-        case 1:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Video loss");
-        case 2:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Alarm input");
-        case 3:
-            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Motion detection");
-        default:
-            break;
-    }
-    if (nAlarmType >= 300 && nAlarmType <= 1000)
-        return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Intelligent video (%1)").arg(nAlarmType);
-    return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Alarm type %1").arg(nAlarmType);
+    return QCommon::CovertAlarmNameByType(nAlarmType);
 }
 
 }  // namespace GXM

@@ -139,9 +139,7 @@ QAlarmLinkCellGrid::QAlarmLinkCellGrid(QWidget* pParent) : QWidget(pParent), m_n
         cell.pWidget->installEventFilter(this);
         m_cells.append(cell);
     }
-    m_pBar = new QWidget(this);
-    m_pBar->setObjectName(QStringLiteral("QAlarmLinkCtrlBtnMgr"));
-    m_pBar->setAttribute(Qt::WA_StyledBackground);
+    m_pBar = new QAlarmLinkCtrlBtnMgr(this);
     auto* pBarLayout = new QHBoxLayout(m_pBar);
     pBarLayout->setContentsMargins(2, 1, 2, 1);
     pBarLayout->setSpacing(2);
@@ -740,11 +738,27 @@ void QAlarmLinkCellGrid::ShowCellMenu(int n, const QPoint& at)
     // The overlays act on the selected cell: the one right-clicked.
     SelectWnd(n);
     emit sgnWndClick(n, 0, 0);
-    QMenu menu(this);
+    QAlarmLinkRMMenu menu(this);
     FillCellMenu(n, &menu);
-    QAction* pChosen = menu.exec(at);
-    if (pChosen)
-        ExecMenuAction(pChosen->data().toInt());
+    QAlarmLinkRMMenuCmd(this).Exec(menu.exec(at));
+}
+
+QAlarmLinkCtrlBtnMgr::QAlarmLinkCtrlBtnMgr(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QAlarmLinkCtrlBtnMgr"));
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+QAlarmLinkRMMenu::QAlarmLinkRMMenu(QWidget* pParent) : QMenu(pParent)
+{
+    setObjectName(QStringLiteral("QAlarmLinkRMMenu"));
+}
+
+int QAlarmLinkRMMenuCmd::Exec(QAction* pChosen) const
+{
+    if (!pChosen || !m_pGrid)
+        return 0;
+    return m_pGrid->ExecMenuAction(pChosen->data().toInt());
 }
 
 void QAlarmLinkCellGrid::SetHoverWnd(int n)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <QMenu>
 #include <QWidget>
 
 #include <string>
@@ -52,6 +53,33 @@ struct LinkCellInfo {
 // The linkage window's grid of up to 36 live cells (split into 1, 4, 6, 8, 9,
 // 13, 16, 20, 25 or 36) with a lock flag per cell and a small bar over the
 // cell under the mouse: lock, sound and share. Cells never swap their videos.
+// The floating button bar of the cell under the pointer: lock, talk, audio, share.
+class QAlarmLinkCtrlBtnMgr : public QWidget {
+    Q_OBJECT
+public:
+    explicit QAlarmLinkCtrlBtnMgr(QWidget* pParent = nullptr);
+};
+
+// The right-click menu of a linkage cell.
+class QAlarmLinkRMMenu : public QMenu {
+    Q_OBJECT
+public:
+    explicit QAlarmLinkRMMenu(QWidget* pParent = nullptr);
+};
+
+class QAlarmLinkCellGrid;
+
+// Runs the entry chosen in a cell's menu on its grid.
+class QAlarmLinkRMMenuCmd {
+public:
+    explicit QAlarmLinkRMMenuCmd(QAlarmLinkCellGrid* pGrid) : m_pGrid(pGrid) {}
+    // 0 for no entry or one without a command.
+    int Exec(QAction* pChosen) const;
+
+private:
+    QAlarmLinkCellGrid* m_pGrid;
+};
+
 class QAlarmLinkCellGrid : public QWidget {
     Q_OBJECT
 public:
@@ -164,7 +192,7 @@ private:
     int m_nSplit = 1;
     int m_nSelected = 0;
     int m_nHover = -1;
-    QWidget* m_pBar = nullptr;
+    QAlarmLinkCtrlBtnMgr* m_pBar = nullptr;
     QCheckBox* m_pBarLock = nullptr;
     QCheckBox* m_pBarSound = nullptr;
     QPushButton* m_pBarShare = nullptr;

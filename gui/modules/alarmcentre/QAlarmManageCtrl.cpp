@@ -35,7 +35,7 @@
 #include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageBtnControlDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
-#include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageSystemEventDlg.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
@@ -142,12 +142,12 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     m_pQuery = new QAlarmManageAlarmQueryDlg(m_pStack);
     {
         QIniSettings settings(QAppPaths::SettingsFile());
-        m_pSystem = new QAlarmSystemEventDlg(
+        m_pSystem = new QAlarmManageSystemEventDlg(
             settings.ReadInt(QStringLiteral("SystemEvent"), QStringLiteral("maxcount"),
-                             QAlarmSystemEventDlg::kDefaultMaxCount),
+                             QAlarmManageSystemEventDlg::kDefaultMaxCount),
             m_pStack, settings.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt());
     }
-    m_pState = new QAlarmSystemEventDlg(1000, m_pStack);
+    m_pState = new QAlarmManageStateDlg(m_pStack);
     m_pStack->addWidget(m_pShow);
     m_pStack->addWidget(m_pQuery);
     m_pStack->addWidget(m_pSystem);
@@ -187,11 +187,11 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
                 RequestIvsPicture(*info);
             });
     connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWithText);
-    connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
+    connect(m_pSystem, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendSystemAlarmCount);
-    connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemEventSoundOpen, this,
+    connect(m_pSystem, &QAlarmManageSystemEventDlg::sgnSystemEventSoundOpen, this,
             &QAlarmManageCtrl::sgnSendSystemAlarmSoundOpen);
-    connect(m_pState, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
+    connect(m_pState, &QAlarmManageSystemEventDlg::sgnSystemAlarmCount, this,
             &QAlarmManageCtrl::sgnSendStateAlarmCount);
     connect(m_pQuery->Panel(), &QQueryAlarmCtrl::sgnAlarmsFound, this,
             [this](const QString&, const std::vector<RWSdk::AlarmInfo>& found) {

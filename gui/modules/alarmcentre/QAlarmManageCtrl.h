@@ -34,7 +34,7 @@ class IDeviceInfoComponent;
 class QAlarmManageAlarmQueryDlg;
 class QAlarmManageAlarmShowDlg;
 class QAlarmManageDetailInfoDlg;
-class QAlarmSystemEventDlg;
+class QAlarmManageSystemEventDlg;
 
 // The alarm centre: real-time alarms, the history query, system events and
 // device-state events as four pages. Alarms come from the analysis thread and
@@ -90,7 +90,7 @@ public:
     QAlarmManageBtnControlDlg* TabBar() const { return m_pBar; }
     QAlarmManageAlarmShowDlg* RealTime() const { return m_pShow; }
     QAlarmManageAlarmQueryDlg* History() const { return m_pQuery; }
-    QAlarmSystemEventDlg* SystemEvents() const { return m_pSystem; }
+    QAlarmManageSystemEventDlg* SystemEvents() const { return m_pSystem; }
     QAlarmManageDetailInfoDlg* Detail() const { return m_pDetail; }
     QAlarmManageBayPicShowDlg* BayPictures() const { return m_pBayPic.get(); }
     // Alarms the intakes dropped because the GUI fell behind.
@@ -145,8 +145,8 @@ private:
     QAlarmManageBtnControlDlg* m_pBar = nullptr;
     QAlarmManageAlarmShowDlg* m_pShow = nullptr;
     QAlarmManageAlarmQueryDlg* m_pQuery = nullptr;
-    QAlarmSystemEventDlg* m_pSystem = nullptr;
-    QAlarmSystemEventDlg* m_pState = nullptr;
+    QAlarmManageSystemEventDlg* m_pSystem = nullptr;
+    QAlarmManageSystemEventDlg* m_pState = nullptr;
     QAlarmManageDetailInfoDlg* m_pDetail = nullptr;
     // A window of its own beside the centre, not one of its children.
     std::unique_ptr<QAlarmManageBayPicShowDlg> m_pBayPic;

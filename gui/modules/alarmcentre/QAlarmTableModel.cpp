@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "gui/common/QCommon.h"
-#include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageSystemEventDlg.h"
 
 #include <algorithm>
 
@@ -85,7 +85,7 @@ QVariant QAlarmTableModel::data(const QModelIndex& index, int role) const
         case FieldState:
             return GetDealWithStateText(a.m_nDealState);
         case FieldType:
-            return m_layout == EventColumns ? QAlarmSystemEventDlg::EventName(a.m_nAlarmType)
+            return m_layout == EventColumns ? QAlarmManageSystemEventDlg::EventName(a.m_nAlarmType)
                                             : AlarmTypeName(a.m_nAlarmType);
         case FieldTime:
             return a.m_alarmTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

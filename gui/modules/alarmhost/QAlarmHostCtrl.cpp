@@ -16,6 +16,7 @@
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/alarmhost/QAlarmInfoWnd.h"
 #include "gui/modules/alarmhost/QDefenceDetailWnd.h"
 
@@ -391,6 +392,9 @@ void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
     // A deleted camera device leaves the linked videos.
     if (nKind == 1 && m_pLinkVideo)
         m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
+    // and the alarm detail's live video of it.
+    if (nKind == 1 && m_pAHostAlarmWnd && m_pAHostAlarmWnd->DetailWnd())
+        m_pAHostAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
     auto it = m_hosts.find(strDevId);
     if (it == m_hosts.end() || (nKind != 1 && nKind != 2))
         return;

@@ -16,6 +16,7 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/popupvideo/LinkedCameras.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
+#include "gui/common/alarmdetail/QFAlarmManageDetailInfoDlg.h"
 #include "gui/modules/door/QDoorChannelDetailWnd.h"
 #include "gui/modules/door/QDoorFilterControlWnd.h"
 #include "gui/modules/door/QDoorStatusShowWnd.h"
@@ -389,6 +390,9 @@ void QDoorCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
     // A deleted camera device leaves the linked videos.
     if (nKind == 1 && m_pLinkVideo)
         m_pLinkVideo->OnVideoDevChange(strDevId.toUtf8().constData(), 1);
+    // and the alarm detail's live video of it.
+    if (nKind == 1 && m_pAlarmWnd && m_pAlarmWnd->DetailWnd())
+        m_pAlarmWnd->DetailWnd()->OnChangeDevice(strDevId.toUtf8().constData(), 1);
     auto it = m_devices.find(strDevId);
     if (it == m_devices.end() || (nKind != 1 && nKind != 2))
         return;

@@ -78,6 +78,7 @@ int QRealMonitorWnd::SaveVideoTask()
         return 0;
     }
     QSaveTaskCtrl dlg(this);
+    dlg.m_pTaskComponent = m_pTask;
     if (!dlg.Ask())
         return 0;
     const QByteArray name = Bounded(dlg.TaskName());

@@ -270,11 +270,10 @@ void QProjAbsoluteSetDlg::OnTimeBarHover(int nTaskId, QPoint pos)
     const bool bNew = pThumb == nullptr;
     if (bNew)
         pThumb = new QProjRelativeSetThumb(m_pAbsoluteTimeCtrl->GetHoverThumbWidget(), 2, 140, 120);
-    if (!strName.isEmpty())
-        pThumb->SetTaskInfo(strName, 1);
+    pThumb->SetTaskName(strName);
     TaskInfo info;
     m_pTask->LoadTaskToInfoListEx(nTaskId, &info);
-    pThumb->SetSplitPicture(static_cast<int>(info.windows.size()));
+    pThumb->SetSplitPicture(info.scheme, static_cast<int>(info.windows.size()));
     const int x = m_pAbsoluteTimeCtrl->mapToParent(pos).x();
     const int y = m_pAbsoluteTimeCtrl->y() - pThumb->height();
     m_pAbsoluteTimeCtrl->ShowHoverTip(true, x, y, pThumb, bNew);

@@ -28,7 +28,7 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
     resize(640, 520);
     auto* pLayout = new QVBoxLayout(this);
     auto* pHead = new QHBoxLayout;
-    pHead->addWidget(new QLabel(tr("Project name"), this));
+    pHead->addWidget(new QLabel(tr("proj name"), this));
     m_pName = new QLineEdit(this);
     m_pName->setObjectName(QStringLiteral("m_lineEditProjName"));
     m_pName->setMinimumWidth(129);
@@ -38,7 +38,7 @@ QProjRelativeSetDlg::QProjRelativeSetDlg(ITaskComponent* pTask, QWidget* pParent
     m_pTaskList->setObjectName(QStringLiteral("m_comboBoxTaskList"));
     m_pTaskList->setMinimumWidth(120);
     pHead->addWidget(m_pTaskList);
-    pHead->addWidget(new QLabel(tr("Spin time (min)"), this));
+    pHead->addWidget(new QLabel(tr("Spin Time(min)"), this));
     m_pSpin = new QLineEdit(QStringLiteral("10"), this);
     m_pSpin->setObjectName(QStringLiteral("m_lineEditSpinTime"));
     m_pSpin->setValidator(new QIntValidator(1, kMaxSpin, m_pSpin));
@@ -98,7 +98,7 @@ int QProjRelativeSetDlg::NewProject()
     m_pSpin->setText(QStringLiteral("10"));
     ReloadTasks();
     if (m_tasks.empty()) {
-        m_pError->setText(tr("There is no task yet; make a task first."));
+        Refuse(QObject::tr("no task in this Pro,please add task first."));
         return -1;
     }
     return 0;
@@ -111,6 +111,11 @@ int QProjRelativeSetDlg::LoadProject(const QString& strName)
     if (!m_pTask || strName.isEmpty() ||
         m_pTask->LoadProjToInfoList(strName.toUtf8().constData(), &items, &nMode) != 0 || nMode != 1)
         return -1;
+    ReloadTasks();
+    if (m_tasks.empty()) {
+        Refuse(tr("all the tasks has been deleted,please add task first."));
+        return -1;
+    }
     if (NewProject() != 0)
         return -1;
     m_bEdit = true;
@@ -150,7 +155,7 @@ void QProjRelativeSetDlg::SetProjectName(const QString& strName)
 bool QProjRelativeSetDlg::AddTask(const QString& strTask, int nMinutes)
 {
     if (nMinutes < 1 || nMinutes > kMaxSpin) {
-        m_pError->setText(tr("The spin time should be between 1 and %1 minutes.").arg(kMaxSpin));
+        Refuse(QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpin));
         return false;
     }
     for (const auto& t : m_tasks)
@@ -162,7 +167,7 @@ bool QProjRelativeSetDlg::AddTask(const QString& strTask, int nMinutes)
             m_pError->clear();
             return true;
         }
-    m_pError->setText(tr("Choose a task that exists."));
+    Refuse(tr("Choose a task that exists."));
     return false;
 }
 
@@ -172,12 +177,10 @@ QProjRelativeSetThumb* QProjRelativeSetDlg::MakeCard(const Entry& entry, const Q
         new QProjRelativeSetThumb(m_pContainer->GetThumbWidget(), QProjRelativeSetThumb::ModeItem, 180, 168);
     // Seconds under a minute still show as a minute; unedited entries keep their seconds.
     pCard->SetTaskInfo(strName, std::max<int>(1, static_cast<int>(entry.item.runtime / 60)));
-    int nWindows = 1;
     TaskInfo info;
-    if (!entry.bDeletedTask && m_pTask &&
-        m_pTask->LoadTaskToInfoListEx(static_cast<int>(entry.item.id), &info) == 0)
-        nWindows = std::max<int>(1, static_cast<int>(info.windows.size()));
-    pCard->SetSplitPicture(nWindows);
+    if (!entry.bDeletedTask && m_pTask)
+        m_pTask->LoadTaskToInfoListEx(static_cast<int>(entry.item.id), &info);
+    pCard->SetSplitPicture(info.scheme, static_cast<int>(info.windows.size()));
     connect(pCard, &QProjRelativeSetThumb::sgnThumbEvent, this, &QProjRelativeSetDlg::OnCardEvent);
     connect(pCard, &QProjRelativeSetThumb::sgnThumbDragEvent, m_pContainer, &QThumbContainer::onHandleDrag);
     m_entries[pCard] = entry;
@@ -193,7 +196,7 @@ void QProjRelativeSetDlg::OnCardEvent(QWidget* pCard, int nEvent, const QString&
     if (nEvent == QProjRelativeSetThumb::RelativeSetThumb_SpinTime) {
         it->second.item.runtime = static_cast<uint32_t>(strText.toInt()) * 60;
     } else if (nEvent == QProjRelativeSetThumb::RelativeSetThumb_Delete) {
-        if (!PageServicesOf(this).Confirm(this, tr("Remove this task from the project?")))
+        if (!PageServicesOf(this).Confirm(this, tr("are you sure to the selected rows?")))
             return;
         m_entries.erase(it);
         // The container deletes the card, which is still sending its click: later, then.
@@ -230,22 +233,30 @@ std::list<SchemeProjectTask> QProjRelativeSetDlg::Items() const
     return items;
 }
 
+void QProjRelativeSetDlg::Refuse(const QString& strText)
+{
+    m_pError->setText(strText);
+    PageServicesOf(this).Tell(this, strText);
+}
+
 QString QProjRelativeSetDlg::CheckName(const QString& strName) const
 {
     const QString strTrimmed = strName.trimmed();
+    if (strName.isEmpty())
+        return tr("Be sure that the projName is not empty.");
     if (strTrimmed.isEmpty())
-        return tr("Enter a project name.");
+        return tr("Be sure that the projName is not include space.");
     static const QRegularExpression forbidden(QStringLiteral("[\\\\%\"&<>']"));
     if (strTrimmed.contains(forbidden))
-        return tr("A project name cannot hold any of \\ % \" & < > '.");
+        return tr("Be sure that the projName is not include \\%\"&<>'");
     if (strTrimmed.toUtf8().size() > kMaxNameBytes)
-        return tr("Enter a project name of at most %1 bytes.").arg(kMaxNameBytes);
+        return tr("Be sure that the length of projName is not more than 20");
     if (!m_bEdit && m_pTask) {
         std::vector<std::string> projects;
         m_pTask->GetProjList(&projects);
         for (const std::string& p : projects)
             if (p == strTrimmed.toUtf8().toStdString())
-                return tr("The project name is used already; choose another.");
+                return tr("The projName has used, please use other name!");
     }
     return QString();
 }
@@ -254,11 +265,11 @@ int QProjRelativeSetDlg::Save()
 {
     QString strError = CheckName(m_pName->text());
     if (strError.isEmpty() && CardCount() <= 0)
-        strError = tr("This project has no task yet; add a task first.");
+        strError = tr("this proj has no task,please addin task item first.");
     if (strError.isEmpty() && !m_pTask)
         strError = tr("Tours are not available.");
     if (!strError.isEmpty()) {
-        m_pError->setText(strError);
+        Refuse(strError);
         return -1;
     }
     std::list<SchemeProjectTask> items = Items();
@@ -266,7 +277,7 @@ int QProjRelativeSetDlg::Save()
     const int r = m_bEdit ? m_pTask->ModifyProject(name.constData(), &items)
                           : m_pTask->AddProject(name.constData(), &items, 1);
     if (r != 0) {
-        m_pError->setText(tr("The project was not saved (error %1).").arg(r));
+        Refuse(tr("The project was not saved (error %1).").arg(r));
         return r;
     }
     m_pError->setText(tr("save success!"));

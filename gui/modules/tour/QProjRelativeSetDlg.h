@@ -58,6 +58,8 @@ signals:
     void sgnShowTaskCtrl();
 
 private:
+    // A refusal: in the page's error line and told to the operator.
+    void Refuse(const QString& strText);
     // A card's entry: edits of a card change its own entry, whatever else was removed.
     struct Entry {
         SchemeProjectTask item;

@@ -11,12 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QZRLabel.h"
-#include "gui/common/QSkinPalette.h"
+#include "gui/common/smartwnd/CWndSplitStore.h"
+#include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 
 namespace GXM {
 
@@ -33,13 +32,11 @@ QProjRelativeSetThumb::QProjRelativeSetThumb(QWidget* pParent, int nMode, int nW
     m_pName->setObjectName(QStringLiteral("m_labelTaskName"));
     m_pName->setMinimumHeight(24);
     pLayout->addWidget(m_pName);
-    m_pPicture = new QLabel(this);
+    m_pPicture = new QTaskLayouttDrawerCtrl(this);
     m_pPicture->setObjectName(QStringLiteral("m_pSplitPic"));
-    m_pPicture->setAlignment(Qt::AlignCenter);
-    m_pPicture->installEventFilter(this);
     pLayout->addWidget(m_pPicture, 1);
     auto* pRow = new QHBoxLayout;
-    auto* pCaption = new QLabel(tr("Spin time (min)"), this);
+    auto* pCaption = new QLabel(tr("Spin TIme(min)"), this);
     m_pSpin = new QLineEdit(this);
     m_pSpin->setObjectName(QStringLiteral("m_lineEditSpinTime"));
     m_pSpin->setValidator(new QIntValidator(1, kMaxSpin, m_pSpin));
@@ -50,7 +47,7 @@ QProjRelativeSetThumb::QProjRelativeSetThumb(QWidget* pParent, int nMode, int nW
     m_pDelete = new QPushButton(QString::fromUtf8("\u2715"), this);
     m_pDelete->setObjectName(QStringLiteral("m_btnDelete"));
     m_pDelete->setFixedSize(24, 24);
-    m_pDelete->setToolTip(tr("Delete"));
+    m_pDelete->setToolTip(QObject::tr("Delete"));
     pRow->addWidget(pCaption);
     pRow->addWidget(m_pSpin);
     pRow->addStretch(1);
@@ -60,6 +57,8 @@ QProjRelativeSetThumb::QProjRelativeSetThumb(QWidget* pParent, int nMode, int nW
     for (QWidget* p :
          {static_cast<QWidget*>(pCaption), static_cast<QWidget*>(m_pSpin), static_cast<QWidget*>(m_pDelete)})
         p->setVisible(nMode == ModeItem);
+    // A drag on the picture moves the card within its list.
+    connect(m_pPicture, &QTaskLayouttDrawerCtrl::sgnMove, this, [this] { emit sgnThumbDragEvent(this); });
     connect(m_pSpin, &QLineEdit::editingFinished, this, &QProjRelativeSetThumb::OnEditFinish);
     connect(m_pDelete, &QPushButton::clicked, this,
             [this] { emit sgnThumbEvent(this, RelativeSetThumb_Delete, QString()); });
@@ -75,23 +74,30 @@ void QProjRelativeSetThumb::SetTaskInfo(const QString& strName, int nMinutes)
     m_pSpin->setText(QString::number(nMinutes));
 }
 
-void QProjRelativeSetThumb::SetSplitPicture(int nWindows)
+void QProjRelativeSetThumb::SetTaskName(const QString& strName)
 {
-    const int nSide = std::max(1, static_cast<int>(std::ceil(std::sqrt(std::max(1, nWindows)))));
-    const QSize size(width() - 16, std::max(40, height() - 80));
-    QPixmap picture(size);
-    picture.fill(QSkinPalette::Color(QSkinPalette::VideoBackground));
-    QPainter painter(&picture);
-    painter.setPen(QSkinPalette::Color(QSkinPalette::Border));
-    for (int n = 0; n < nSide * nSide; ++n) {
-        const QRect cell((n % nSide) * size.width() / nSide, (n / nSide) * size.height() / nSide,
-                         size.width() / nSide - 1, size.height() / nSide - 1);
-        if (n < nWindows)
-            painter.fillRect(cell.adjusted(1, 1, 0, 0), QColor(115, 139, 187));
-        painter.drawRect(cell);
+    if (strName.isEmpty())
+        return;
+    m_strName = strName;
+    m_pName->SetTextElided(strName);
+}
+
+void QProjRelativeSetThumb::SetSplitPicture(const TaskWndScheme& scheme, int nWindows)
+{
+    static const int kCounts[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 49, 64};
+    m_pPicture->SetThumbnailMode(true);
+    m_pPicture->SetLineColor(QColor(219, 221, 225));
+    if (scheme.count > 0) {
+        m_pPicture->SetTaskLayout(scheme);
+    } else {
+        // No layout of its own (0 or -1): the standard one of its window count.
+        const int nIndex = SplitIndexByWindowCount(nWindows);
+        const CWndSplitStore& store = CWndSplitStore::Instance();
+        m_pPicture->SetTaskLayout(nIndex < store.m_nNormalCount && store.m_normal[nIndex].count > 0
+                                      ? store.m_normal[nIndex]
+                                      : TaskWndScheme::Preset(kCounts[nIndex]));
     }
-    painter.end();
-    m_pPicture->setPixmap(picture);
+    m_pPicture->update();
 }
 
 bool QProjRelativeSetThumb::eventFilter(QObject* pObject, QEvent* pEvent)
@@ -114,16 +120,6 @@ bool QProjRelativeSetThumb::eventFilter(QObject* pObject, QEvent* pEvent)
         if (pEvent->type() == QEvent::FocusOut)
             OnEditFinish();
     }
-    // A drag on the picture moves the card within its list.
-    if (pObject == m_pPicture &&
-        (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseMove)) {
-        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-        if (pEvent->type() == QEvent::MouseButtonPress && pMouse->button() == Qt::LeftButton)
-            m_pressAt = pMouse->pos();
-        else if (pEvent->type() == QEvent::MouseMove && (pMouse->buttons() & Qt::LeftButton) &&
-                 (pMouse->pos() - m_pressAt).manhattanLength() >= QApplication::startDragDistance())
-            emit sgnThumbDragEvent(this);
-    }
     return QWidget::eventFilter(pObject, pEvent);
 }
 
@@ -140,8 +136,7 @@ void QProjRelativeSetThumb::OnEditFinish()
         m_nSpin = nMinutes;
         emit sgnThumbEvent(this, RelativeSetThumb_SpinTime, QString::number(nMinutes));
     } else if (bConfirm) {
-        PageServicesOf(this).Tell(this,
-                                  tr("The spin time should be between 1 and %1 minutes.").arg(kMaxSpin));
+        PageServicesOf(this).Tell(this, QObject::tr("The spin time should between 1 and %1 min").arg(kMaxSpin));
     }
     m_pSpin->setText(m_nSpin > 0 ? QString::number(m_nSpin) : QString());
     m_pSpin->setReadOnly(true);

@@ -2,13 +2,14 @@
 
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace GXM {
 
+class QTaskLayouttDrawerCtrl;
 class QZRLabel;
+struct TaskWndScheme;
 
 // One task of a project as a card: its name, a picture of its window layout
 // and, on an item card, its spin time (edited after a double click, taken
@@ -24,13 +25,15 @@ public:
 
     // Only a name and 1 to kMaxSpin minutes are taken.
     void SetTaskInfo(const QString& strName, int nMinutes);
-    // The picture of nWindows windows in a square grid.
-    void SetSplitPicture(int nWindows);
+    // The name alone; an empty one changes nothing.
+    void SetTaskName(const QString& strName);
+    // The task's own layout, or the standard one of its window count when it has none.
+    void SetSplitPicture(const TaskWndScheme& scheme, int nWindows);
     QString TaskName() const { return m_strName; }
     int GetSpinTime() const { return m_nSpin; }
     QLineEdit* SpinField() const { return m_pSpin; }
     QPushButton* DeleteButton() const { return m_pDelete; }
-    QLabel* Picture() const { return m_pPicture; }
+    QTaskLayouttDrawerCtrl* Picture() const { return m_pPicture; }
 
 signals:
     void sgnThumbEvent(QWidget* pCard, int nEvent, QString strText);
@@ -44,13 +47,12 @@ private:
 
     int m_nMode;
     QZRLabel* m_pName = nullptr;
-    QLabel* m_pPicture = nullptr;
+    QTaskLayouttDrawerCtrl* m_pPicture = nullptr;
     QLineEdit* m_pSpin = nullptr;
     QPushButton* m_pDelete = nullptr;
     QString m_strName;
     int m_nSpin = 0;
     bool m_bConfirm = false;
-    QPoint m_pressAt;
 };
 
 }  // namespace GXM

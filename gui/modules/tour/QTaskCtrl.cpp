@@ -556,6 +556,15 @@ QString QTaskCtrl::ProjectsHolding(int nTaskId, bool bRunningOnly) const
     return holding.join(QLatin1Char(','));
 }
 
+namespace {
+// The translations place the names; a text without the place gets them after it.
+QString WithProjects(const QString& strText, const QString& strProjects)
+{
+    return strText.contains(QLatin1String("%1")) ? strText.arg(strProjects)
+                                                 : strText + QLatin1Char(' ') + strProjects;
+}
+}  // namespace
+
 bool QTaskCtrl::CheckTaskRunning(int nTaskId, int nOperation)
 {
     std::vector<int> running;
@@ -567,9 +576,9 @@ bool QTaskCtrl::CheckTaskRunning(int nTaskId, int nOperation)
     const QString strProjects = ProjectsHolding(nTaskId, true);
     if (strProjects.isEmpty())
         return false;
-    Tell(nOperation == 1
-             ? tr("The running projects %1 hold this task; stop them before changing it.").arg(strProjects)
-             : tr("The running projects %1 hold this task; stop them before deleting it.").arg(strProjects));
+    Tell(WithProjects(nOperation == 1 ? tr("STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY")
+                                      : tr("STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNDEL"),
+                      strProjects));
     return true;
 }
 
@@ -605,7 +614,7 @@ int QTaskCtrl::DeleteTask(int nTaskId)
         return -1;
     const QString strProjects = ProjectsHolding(nTaskId, false);
     if (!strProjects.isEmpty()) {
-        Tell(tr("The projects %1 hold this task; take it out of them before deleting it.").arg(strProjects));
+        Tell(WithProjects(tr("STR_PRJ_ARG_INCLUDE_TASKID_UNDEL"), strProjects));
         return -1;
     }
     if (!Ask(tr("If delete the task?")))

@@ -525,8 +525,15 @@ void QTaskSetDlg::OpenPreview(const QString& strChannel, int nStream)
     if (bPlaying && strChannel == m_strPreviewChannel &&
         (nStream == 1 || m_pPreview->StreamType() == nStream))
         return;
-    if (m_pPreview->OpenVideo({strChannel}, nStream) == 0)
-        m_strPreviewChannel = strChannel;
+    if (m_pPreview->OpenVideo({strChannel}, nStream) != 0)
+        return;
+    m_strPreviewChannel = strChannel;
+    m_bPreviewOpenedWithOption = m_bPreviewOption;
+    ChannelInfo record;
+    if (m_pDevInfo->GetChannelBaseInfo(id.constData(), record) == 0) {
+        m_strPreviewName = record.m_strName;
+        m_nPreviewNumber = record.m_nChannelIndex;
+    }
 }
 
 void QTaskSetDlg::ClosePreview()
@@ -534,6 +541,7 @@ void QTaskSetDlg::ClosePreview()
     if (m_pPreview)
         m_pPreview->CloseVideo();
     m_strPreviewChannel.clear();
+    m_bPreviewOpenedWithOption = false;
 }
 
 void QTaskSetDlg::OnTableDrop(void* pWnd, void* pItem, int nRow)
@@ -1268,32 +1276,44 @@ void QTaskSetDlg::SetWndCount(int nCount)
     ShowWindow(1);
 }
 
+namespace {
+// The characters the task file cannot hold, and the slash of its paths.
+const QRegularExpression& ForbiddenInTask()
+{
+    static const QRegularExpression kForbidden(QStringLiteral("[\\\\%\"&<>'/]"));
+    return kForbidden;
+}
+}  // namespace
+
 QString QTaskSetDlg::CheckName(const QString& strName)
 {
     const QString name = strName.trimmed();
-    if (name.isEmpty())
-        return tr("Enter a task name.");
+    if (name.contains(ForbiddenInTask()))
+        return tr("Be true that the schemeName is not include \\%\"&<>'");
     if (name.size() > kMaxName)
-        return tr("The name is longer than %1 characters.").arg(kMaxName);
-    if (name.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>'/]"))))
-        return tr("The name may not hold any of \\ % \" & < > ' /.");
+        return tr("Task name is not longer than 20!");
+    if (name.isEmpty())
+        return tr("task cannot be null!");
     return QString();
 }
 
 bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
 {
-    strError = CheckName(m_pName->text());
+    // The checks in their order: characters, lengths, then an empty name.
+    const QString strName = m_pName->text().trimmed();
+    const QString strDesc = DescriptionText();
+    if (strName.contains(ForbiddenInTask()))
+        strError = tr("Be true that the schemeName is not include \\%\"&<>'");
+    else if (strDesc.contains(ForbiddenInTask()))
+        strError = tr("Be true that the schemedes is not include \\%\"&<>'");
+    else if (strName.size() > kMaxName)
+        strError = tr("Task name is not longer than 20!");
+    else if (strDesc.size() > kMaxDesc)
+        strError = tr("Task description is not longer than 80!");
+    else if (strName.isEmpty())
+        strError = tr("task cannot be null!");
     if (!strError.isEmpty())
         return false;
-    const QString strDesc = DescriptionText();
-    if (strDesc.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>']")))) {
-        strError = tr("Be true that the schemedes is not include \\%\"&<>'");
-        return false;
-    }
-    if (strDesc.size() > kMaxDesc) {
-        strError = tr("Task description is not longer than 80!");
-        return false;
-    }
     // Another task of the same name cannot be told apart in the lists.
     if (m_pTask) {
         std::map<int, std::string> tasks;
@@ -1455,6 +1475,11 @@ int QTaskSetDlg::OnDeviceChange(const char* pszDevId, int nKind)
         } else if (m_pPreview->StreamType() > 1 &&
                    m_pDevInfo->GetUnitStreamType(channel.m_strDevId.c_str(), 1, channel.m_nUnitIndex) <
                        m_pPreview->StreamType()) {
+            ClosePreview();
+            OpenPreview(strChannel, 1);
+        } else if (m_bPreviewOpenedWithOption &&
+                   (channel.m_strName != m_strPreviewName || channel.m_nChannelIndex != m_nPreviewNumber)) {
+            // Under the option the cell shows the channel as it was named: a new name opens it again.
             ClosePreview();
             OpenPreview(strChannel, 1);
         }

@@ -275,6 +275,10 @@ private:
     QString m_strMenuChannel;
     QString m_strPreviewChannel;
     bool m_bPreviewOption = false;
+    // Opened under the option: the channel's name and number then, to reopen it when they change.
+    bool m_bPreviewOpenedWithOption = false;
+    std::string m_strPreviewName;
+    int m_nPreviewNumber = 0;
     // The preview closed because its device went offline, and its stream, to play again.
     QString m_strOfflineChannel;
     // What the preview played when the page was disabled, to play again.

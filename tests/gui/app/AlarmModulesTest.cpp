@@ -263,8 +263,18 @@ TEST(AlarmCounterBar, TheShellsBarCountsTheCentresAlarmsBesideTheHostsLoad)
             EXPECT_LE(p->value(), 100);
         }
         pBar->show();
+        EXPECT_FALSE(pBar->findChild<QPushButton*>("BTN_STATE_ALARM_COUNT")->isVisible())
+            << "the state events have no feed: their group is hidden";
         QDir().mkpath(KVA_ARTEFACT_DIR);
         pBar->grab().save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/alarm-counter-bar.png"));
+
+        // The linkage window's own sound button silences the bar's switch too.
+        auto* pLink = qobject_cast<GXM::QAlarmLinkCtrl*>(app.Module("GXM::QAlarmLinkCtrl"));
+        ASSERT_NE(nullptr, pLink);
+        pBar->OnOpenSound();
+        ASSERT_TRUE(pBar->IsSoundOn());
+        pLink->OnDealALarmSound(true);
+        EXPECT_FALSE(pBar->IsSoundOn());
     });
 }
 

@@ -50,16 +50,16 @@ private:
 
 TEST(QCommonNamesTest, TablesHaveTheirRowsWithoutDuplicates)
 {
-    EXPECT_EQ(GXM::kAlarmNameRowCount, 130);
+    EXPECT_EQ(GXM::kAlarmNameRowCount, 133);
     EXPECT_EQ(GXM::kErrorNameRowCount, 263);
     std::set<int> alarms, errors;
     for (int i = 0; i < GXM::kAlarmNameRowCount; ++i)
         alarms.insert(GXM::kAlarmNameRows[i].nCode);
     for (int i = 0; i < GXM::kErrorNameRowCount; ++i)
         errors.insert(GXM::kErrorNameRows[i].nCode);
-    EXPECT_EQ(alarms.size(), 130u);
+    EXPECT_EQ(alarms.size(), 133u);
     EXPECT_EQ(errors.size(), 263u);
-    EXPECT_EQ(GXM::QCommon::AlarmNames().size(), 130);
+    EXPECT_EQ(GXM::QCommon::AlarmNames().size(), 133);
     EXPECT_EQ(GXM::QCommon::ErrorNames().size(), 263);
 }
 
@@ -68,6 +68,10 @@ TEST(QCommonNamesTest, LookupsAndFallbacks)
     LogCapture log;
     EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(3), "motion detect");
     EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(1909), "ALARM_VOICE_EXCEPTION");
+    // The types the platform's bays, recorders and face servers raise have names of their own.
+    EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(327), "vehicle pass detection");
+    EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(205), "device fault");
+    EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(579), "face recognition");
     EXPECT_EQ(GXM::QCommon::CovertAlarmNameByType(7), "STR_ALARM_UNKNOWN");
     EXPECT_TRUE(log.Has(wbl::DPrintLog::LEVEL_ERROR, "unkown alarm type: 7"));
     EXPECT_TRUE(log.Has(wbl::DPrintLog::LEVEL_ERROR, "GXM::QCommon::CovertAlarmNameByType"));

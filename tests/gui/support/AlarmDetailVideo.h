@@ -66,16 +66,20 @@ inline GXM::QFAlarmManageRealVideoDlg* PlayLinked(GXM::QFAlarmManageDetailInfoDl
     return pPlay->RealVideoPane();
 }
 
-// A camera the live pane cannot open: its cell tells why only while the page shows error texts.
+// A camera whose device is unknown: the modules' live page keeps what it plays
+// and tells nothing, whether or not the page shows error texts, which it hands on.
 template <class Page>
 void ExpectErrorTextsFollowThePage(Page& page, GXM::QFAlarmManageRealVideoDlg* pLive)
 {
-    page.SetShowErrorInfo(false);
-    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
-    EXPECT_TRUE(pLive->Cell()->Text().isEmpty());
-    page.SetShowErrorInfo(true);
-    EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
-    EXPECT_EQ(GXM::QFAlarmManageRealVideoDlg::tr("device is delete!"), pLive->Cell()->Text());
+    const QString strPlaying = pLive->Channel();
+    const QString strText = pLive->Cell()->Text();
+    for (bool bShow : {false, true}) {
+        page.SetShowErrorInfo(bShow);
+        EXPECT_EQ(bShow, pLive->WndFlagB());
+        EXPECT_EQ(-1, pLive->OpenRealVideo("NO-SUCH$1$0$0", 1));
+        EXPECT_EQ(strPlaying, pLive->Channel()) << "nothing closed";
+        EXPECT_EQ(strText, pLive->Cell()->Text()) << "nothing told";
+    }
 }
 
 }  // namespace alarm_detail_test

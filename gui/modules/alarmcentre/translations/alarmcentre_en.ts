@@ -228,31 +228,6 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <location filename="../Alarm_Info.cpp" line="76" />
-        <source>Video loss</source>
-        <translation>Video loss</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="78" />
-        <source>Alarm input</source>
-        <translation>Alarm input</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="80" />
-        <source>Motion detection</source>
-        <translation>Motion detection</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="85" />
-        <source>Intelligent video (%1)</source>
-        <translation>Intelligent video (%1)</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="86" />
-        <source>Alarm type %1</source>
-        <translation>Alarm type %1</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageCtrl.cpp" line="259" />
         <source>The alarm server is not connected; try again later.</source>
         <translation>The alarm server is not connected; try again later.</translation>
@@ -557,112 +532,112 @@ Description: %7</translation>
         <translation>Analysis objects</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>HighTemprature alarm</source>
         <translation>High temperature</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Raid degrade</source>
         <translation>RAID degraded</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Server auto migrate</source>
         <translation>Server migrated automatically</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Server manual migrate</source>
         <translation>Server migrated by hand</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Server status change</source>
         <translation>Server status change</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Master to backup</source>
         <translation>Master switched to backup</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Backup to master</source>
         <translation>Backup switched to master</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Backup abnormal</source>
         <translation>Backup abnormal</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Backup normal</source>
         <translation>Backup normal</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>open</source>
         <translation> open</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>run</source>
         <translation> running</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>idle</source>
         <translation> idle</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>offline</source>
         <translation> offline</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>sever</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>status from</source>
         <translation> status from</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>to</source>
         <translation> to</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>auto migrate to host server</source>
         <translation> migrated automatically to host server</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>manual migrate to host server</source>
         <translation> migrated by hand to host server</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Disk</source>
         <translation>Disk</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>the type is</source>
         <translation> type </translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>CPU NO.</source>
         <translation>CPU </translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>cent</source>
         <translation> °C</translation>
     </message>

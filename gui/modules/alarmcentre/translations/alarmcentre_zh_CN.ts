@@ -228,31 +228,6 @@
         <translation>未知</translation>
     </message>
     <message>
-        <location filename="../Alarm_Info.cpp" line="76" />
-        <source>Video loss</source>
-        <translation>视频丢失</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="78" />
-        <source>Alarm input</source>
-        <translation>报警输入</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="80" />
-        <source>Motion detection</source>
-        <translation>动态检测</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="85" />
-        <source>Intelligent video (%1)</source>
-        <translation>智能视频（%1）</translation>
-    </message>
-    <message>
-        <location filename="../Alarm_Info.cpp" line="86" />
-        <source>Alarm type %1</source>
-        <translation>报警类型 %1</translation>
-    </message>
-    <message>
         <location filename="../QAlarmManageCtrl.cpp" line="259" />
         <source>The alarm server is not connected; try again later.</source>
         <translation>未连接报警服务器，请稍后再试。</translation>
@@ -557,112 +532,112 @@ Description: %7</source>
         <translation>智能目标</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>HighTemprature alarm</source>
         <translation>高温报警</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Raid degrade</source>
         <translation>磁盘阵列降级</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Server auto migrate</source>
         <translation>服务器自动迁移</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Server manual migrate</source>
         <translation>服务器手动迁移</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Server status change</source>
         <translation>服务器状态变化</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Master to backup</source>
         <translation>主机切换到备机</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Backup to master</source>
         <translation>备机切换到主机</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Backup abnormal</source>
         <translation>备机异常</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Backup normal</source>
         <translation>备机正常</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>open</source>
         <translation>开启</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>run</source>
         <translation>运行</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>idle</source>
         <translation>空闲</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>offline</source>
         <translation>离线</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>sever</source>
         <translation>服务器</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>status from</source>
         <translation>状态从</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>to</source>
         <translation>变为</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>auto migrate to host server</source>
         <translation>自动迁移到主机服务器</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>manual migrate to host server</source>
         <translation>手动迁移到主机服务器</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>Disk</source>
         <translation>磁盘</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>the type is</source>
         <translation>类型为</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>CPU NO.</source>
         <translation>CPU 编号</translation>
     </message>
     <message>
-        <location filename="../QAlarmSystemEventDlg.cpp" />
+        <location filename="../QAlarmManageSystemEventDlg.cpp" />
         <source>cent</source>
         <translation>摄氏度</translation>
     </message>

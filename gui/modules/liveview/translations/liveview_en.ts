@@ -1288,29 +1288,64 @@
     <context>
         <name>GXM::QSaveTaskCtrl</name>
         <message>
-            <location filename="../QSaveTaskCtrl.cpp" line="+28" />
-            <source>Save Video Task</source>
+            <location filename="../QSaveTaskCtrl.cpp" line="1" />
+            <source>Task save</source>
+            <translation>Save a task</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Save video task</source>
             <translation>Save as a video task</translation>
         </message>
         <message>
-            <location line="+7" />
-            <source>Task Name</source>
+            <location line="+1" />
+            <source>Task name</source>
             <translation>Task name</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>Description</source>
+            <source>Task desc</source>
             <translation>Description</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>OK</source>
-            <translation>OK</translation>
+            <source>Save</source>
+            <translation>Save</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Be true that the task name is not null or only has space.</source>
+            <translation>Enter a task name that is not only spaces.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Be true that the task Name is not include \%"&amp;&lt;&gt;'</source>
+            <translation>A task name cannot hold any of \ % " &amp; &lt; &gt; '.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Be true that the task descript is not include \%"&amp;&lt;&gt;'</source>
+            <translation>A task description cannot hold any of \ % " &amp; &lt; &gt; '.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>task cannot be renamed!</source>
+            <translation>Another task has this name; choose another.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>task name is not longer than 20!</source>
+            <translation>A task name holds at most 20 characters.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>task description is not longer than 80!</source>
+            <translation>A task description holds at most 80 characters.</translation>
         </message>
     </context>
     <context>

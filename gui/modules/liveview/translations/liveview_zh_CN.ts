@@ -1288,29 +1288,64 @@
     <context>
         <name>GXM::QSaveTaskCtrl</name>
         <message>
-            <location filename="../QSaveTaskCtrl.cpp" line="+28" />
-            <source>Save Video Task</source>
+            <location filename="../QSaveTaskCtrl.cpp" line="1" />
+            <source>Task save</source>
+            <translation>保存任务</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Save video task</source>
             <translation>保存视频任务</translation>
         </message>
         <message>
-            <location line="+7" />
-            <source>Task Name</source>
+            <location line="+1" />
+            <source>Task name</source>
             <translation>任务名称</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>Description</source>
-            <translation>描述</translation>
+            <source>Task desc</source>
+            <translation>任务描述</translation>
         </message>
         <message>
             <location line="+1" />
-            <source>OK</source>
-            <translation>确定</translation>
+            <source>Save</source>
+            <translation>保存</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Be true that the task name is not null or only has space.</source>
+            <translation>任务名称不能为空或只有空格。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Be true that the task Name is not include \%"&amp;&lt;&gt;'</source>
+            <translation>任务名称不能包含 \ % " &amp; &lt; &gt; ' 中的字符。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Be true that the task descript is not include \%"&amp;&lt;&gt;'</source>
+            <translation>任务描述不能包含 \ % " &amp; &lt; &gt; ' 中的字符。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>task cannot be renamed!</source>
+            <translation>任务名称已存在，请换一个。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>task name is not longer than 20!</source>
+            <translation>任务名称不能超过 20 个字符！</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>task description is not longer than 80!</source>
+            <translation>任务描述不能超过 80 个字符！</translation>
         </message>
     </context>
     <context>

@@ -220,17 +220,17 @@
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
-        <source>The running projects %1 hold this task; stop them before changing it.</source>
+        <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY</source>
         <translation>The running projects %1 hold this task; stop them before changing it.</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
-        <source>The running projects %1 hold this task; stop them before deleting it.</source>
+        <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
         <translation>The running projects %1 hold this task; stop them before deleting it.</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
-        <source>The projects %1 hold this task; take it out of them before deleting it.</source>
+        <source>STR_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
         <translation>The projects %1 hold this task; take it out of them before deleting it.</translation>
     </message>
     <message>
@@ -338,18 +338,18 @@
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="122" />
-        <source>Enter a task name.</source>
+        <source>task cannot be null!</source>
         <translation>Enter a task name.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="124" />
-        <source>The name is longer than %1 characters.</source>
-        <translation>The name is longer than %1 characters.</translation>
+        <source>Task name is not longer than 20!</source>
+        <translation>A task name holds at most 20 characters.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="126" />
-        <source>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</source>
-        <translation>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</translation>
+        <source>Be true that the schemeName is not include \%"&amp;&lt;&gt;'</source>
+        <translation>A task name cannot hold any of \ % " &amp; &lt; &gt; ' /.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="146" />
@@ -646,12 +646,12 @@
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1230" />
         <source>Be true that the schemedes is not include \%"&amp;&lt;&gt;'</source>
-        <translation>Be true that the schemedes is not include \%"&amp;&lt;&gt;'</translation>
+        <translation>A task description cannot hold any of \ % " &amp; &lt; &gt; '.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1234" />
         <source>Task description is not longer than 80!</source>
-        <translation>Task description is not longer than 80!</translation>
+        <translation>A task description holds at most 80 characters.</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="1244" />
@@ -677,15 +677,19 @@
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
     <message>
+        <source>all the tasks has been deleted,please add task first.</source>
+        <translation>Every task of this project has been deleted; make a task first.</translation>
+    </message>
+    <message>
         <source>Project by spin time</source>
         <translation>Project by spin time</translation>
     </message>
     <message>
-        <source>Project name</source>
+        <source>proj name</source>
         <translation>Project name</translation>
     </message>
     <message>
-        <source>Spin time (min)</source>
+        <source>Spin Time(min)</source>
         <translation>Spin time (min)</translation>
     </message>
     <message>
@@ -693,43 +697,39 @@
         <translation>Add</translation>
     </message>
     <message>
-        <source>There is no task yet; make a task first.</source>
-        <translation>There is no task yet; make a task first.</translation>
-    </message>
-    <message>
         <source>(deleted task)</source>
         <translation>(deleted task)</translation>
-    </message>
-    <message>
-        <source>The spin time should be between 1 and %1 minutes.</source>
-        <translation>The spin time should be between 1 and %1 minutes.</translation>
     </message>
     <message>
         <source>Choose a task that exists.</source>
         <translation>Choose a task that exists.</translation>
     </message>
     <message>
-        <source>Remove this task from the project?</source>
+        <source>are you sure to the selected rows?</source>
         <translation>Remove this task from the project?</translation>
     </message>
     <message>
-        <source>Enter a project name.</source>
+        <source>Be sure that the projName is not empty.</source>
         <translation>Enter a project name.</translation>
     </message>
     <message>
-        <source>A project name cannot hold any of \ % " &amp; &lt; &gt; '.</source>
+        <source>Be sure that the projName is not include space.</source>
+        <translation>A project name cannot be only spaces.</translation>
+    </message>
+    <message>
+        <source>Be sure that the projName is not include \%"&amp;&lt;&gt;'</source>
         <translation>A project name cannot hold any of \ % " &amp; &lt; &gt; '.</translation>
     </message>
     <message>
-        <source>Enter a project name of at most %1 bytes.</source>
-        <translation>Enter a project name of at most %1 bytes.</translation>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>The project name is too long (at most 60 bytes).</translation>
     </message>
     <message>
-        <source>The project name is used already; choose another.</source>
+        <source>The projName has used, please use other name!</source>
         <translation>The project name is used already; choose another.</translation>
     </message>
     <message>
-        <source>This project has no task yet; add a task first.</source>
+        <source>this proj has no task,please addin task item first.</source>
         <translation>This project has no task yet; add a task first.</translation>
     </message>
     <message>
@@ -758,20 +758,12 @@
 <context>
     <name>GXM::QProjRelativeSetThumb</name>
     <message>
-        <source>Spin time (min)</source>
+        <source>Spin TIme(min)</source>
         <translation>Spin time (min)</translation>
     </message>
     <message>
         <source>Double-click to change, Enter to keep</source>
         <translation>Double-click to change, Enter to keep</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>The spin time should be between 1 and %1 minutes.</source>
-        <translation>The spin time should be between 1 and %1 minutes.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +899,14 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>The spin time should between 1 and %1 min</source>
+        <translation>The spin time should be between 1 and %1 minutes.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
     <message>
         <source>This device has no AssisStream!</source>
         <translation>This device has no sub stream.</translation>

@@ -220,17 +220,17 @@
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
-        <source>The running projects %1 hold this task; stop them before changing it.</source>
+        <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY</source>
         <translation>正在运行的预案 %1 包含此任务，不能修改！</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
-        <source>The running projects %1 hold this task; stop them before deleting it.</source>
+        <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
         <translation>正在运行的预案 %1 包含此任务，不能删除！</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
-        <source>The projects %1 hold this task; take it out of them before deleting it.</source>
+        <source>STR_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
         <translation>预案 %1 包含此任务，不能删除！</translation>
     </message>
     <message>
@@ -338,17 +338,17 @@
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="122" />
-        <source>Enter a task name.</source>
+        <source>task cannot be null!</source>
         <translation>请输入任务名称。</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="124" />
-        <source>The name is longer than %1 characters.</source>
-        <translation>名称超过 %1 个字符。</translation>
+        <source>Task name is not longer than 20!</source>
+        <translation>任务名称不能超过 20 个字符！</translation>
     </message>
     <message>
         <location filename="../QTaskSetDlg.cpp" line="126" />
-        <source>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</source>
+        <source>Be true that the schemeName is not include \%"&amp;&lt;&gt;'</source>
         <translation>名称不能包含 \ % " &amp; &lt; &gt; ' / 这些字符。</translation>
     </message>
     <message>
@@ -677,15 +677,19 @@
 <context>
     <name>GXM::QProjRelativeSetDlg</name>
     <message>
+        <source>all the tasks has been deleted,please add task first.</source>
+        <translation>此方案的任务都已被删除，请先添加任务。</translation>
+    </message>
+    <message>
         <source>Project by spin time</source>
         <translation>按停留时间的方案</translation>
     </message>
     <message>
-        <source>Project name</source>
+        <source>proj name</source>
         <translation>方案名称</translation>
     </message>
     <message>
-        <source>Spin time (min)</source>
+        <source>Spin Time(min)</source>
         <translation>停留时间（分钟）</translation>
     </message>
     <message>
@@ -693,43 +697,39 @@
         <translation>添加</translation>
     </message>
     <message>
-        <source>There is no task yet; make a task first.</source>
-        <translation>还没有任务，请先创建任务。</translation>
-    </message>
-    <message>
         <source>(deleted task)</source>
         <translation>（已删除的任务）</translation>
-    </message>
-    <message>
-        <source>The spin time should be between 1 and %1 minutes.</source>
-        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
     </message>
     <message>
         <source>Choose a task that exists.</source>
         <translation>请选择一个存在的任务。</translation>
     </message>
     <message>
-        <source>Remove this task from the project?</source>
+        <source>are you sure to the selected rows?</source>
         <translation>从方案中移除此任务吗？</translation>
     </message>
     <message>
-        <source>Enter a project name.</source>
+        <source>Be sure that the projName is not empty.</source>
         <translation>请输入方案名称。</translation>
     </message>
     <message>
-        <source>A project name cannot hold any of \ % " &amp; &lt; &gt; '.</source>
+        <source>Be sure that the projName is not include space.</source>
+        <translation>方案名称不能只有空格。</translation>
+    </message>
+    <message>
+        <source>Be sure that the projName is not include \%"&amp;&lt;&gt;'</source>
         <translation>方案名称不能包含 \ % " &amp; &lt; &gt; ' 中的任何字符。</translation>
     </message>
     <message>
-        <source>Enter a project name of at most %1 bytes.</source>
-        <translation>方案名称最多 %1 个字节。</translation>
+        <source>Be sure that the length of projName is not more than 20</source>
+        <translation>方案名称过长（最多 60 字节）。</translation>
     </message>
     <message>
-        <source>The project name is used already; choose another.</source>
+        <source>The projName has used, please use other name!</source>
         <translation>方案名称已被使用，请换一个。</translation>
     </message>
     <message>
-        <source>This project has no task yet; add a task first.</source>
+        <source>this proj has no task,please addin task item first.</source>
         <translation>此方案还没有任务，请先添加任务。</translation>
     </message>
     <message>
@@ -758,20 +758,12 @@
 <context>
     <name>GXM::QProjRelativeSetThumb</name>
     <message>
-        <source>Spin time (min)</source>
+        <source>Spin TIme(min)</source>
         <translation>停留时间（分钟）</translation>
     </message>
     <message>
         <source>Double-click to change, Enter to keep</source>
         <translation>双击修改，按回车确认</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>The spin time should be between 1 and %1 minutes.</source>
-        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
     </message>
 </context>
 <context>
@@ -907,6 +899,14 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>The spin time should between 1 and %1 min</source>
+        <translation>停留时间应在 1 到 %1 分钟之间。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
     <message>
         <source>This device has no AssisStream!</source>
         <translation>该设备没有辅码流！</translation>

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <QListWidget>
@@ -381,8 +382,8 @@ TEST_F(QueryPanels, ADevicesMenuInTheTreeSwitchesItsAlarmOutputs)
     EXPECT_EQ(QString("DEMO-NVR-01"), more[0][0].toString());
     ASSERT_NE(nullptr, m_panel->OutputListDlg());
     EXPECT_TRUE(m_panel->OutputListDlg()->isVisible());
-    ASSERT_EQ(1, m_panel->OutputListDlg()->List()->count());
-    EXPECT_EQ(strSiren, m_panel->OutputListDlg()->List()->item(0)->text());
+    ASSERT_EQ(1, m_panel->OutputListDlg()->Model()->rowCount());
+    EXPECT_EQ(strSiren, m_panel->OutputListDlg()->Model()->item(0, 1)->text());
     m_panel->UnInit();
     EXPECT_FALSE(m_panel->OutputListDlg()->isVisible()) << "the list goes with the platform";
 }

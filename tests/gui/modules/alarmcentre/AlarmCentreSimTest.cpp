@@ -90,7 +90,7 @@ TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
     EXPECT_TRUE(Cell(pAll, 0, QAlarmTableModel::ColChannel).contains("Reception"))
         << Cell(pAll, 0, QAlarmTableModel::ColChannel).toStdString();
     EXPECT_FALSE(Cell(pAll, 0, QAlarmTableModel::ColDevice).isEmpty());
-    EXPECT_EQ("Motion detection", Cell(pAll, 0, QAlarmTableModel::ColType));
+    EXPECT_EQ("motion detect", Cell(pAll, 0, QAlarmTableModel::ColType));
     EXPECT_EQ("occur", Cell(pAll, 0, QAlarmTableModel::ColStatus));
     EXPECT_EQ("A-100", Cell(pAll, 0, QAlarmTableModel::ColAlarmId));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
@@ -225,7 +225,7 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     live_test::WaitFor([&] { return false; }, 300);
     EXPECT_EQ(std::vector<std::string>{"DEV-7"}, ids()) << "only the asked type";
     EXPECT_EQ("Office Recorder", Cell(pRows, 0, QAlarmTableModel::ColDevice));
-    EXPECT_EQ("Alarm type 205", Cell(pRows, 0, QAlarmTableModel::ColType));
+    EXPECT_EQ("device fault", Cell(pRows, 0, QAlarmTableModel::ColType));
     EXPECT_EQ(GXM::GetDealWithStateText(GXM::Alarm_DealWith_UnProcessed),
               Cell(pRows, 0, QAlarmTableModel::ColState));
     EXPECT_EQ("Recorder reports a device fault", pRows->At(0)->m_strAlarmDesc);

@@ -83,7 +83,7 @@ TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
         QString expected;
     };
     const Row rows[] = {
-        {"A1", column(QAlarmTableModel::ColType), "Alarm type 7777"},
+        {"A1", column(QAlarmTableModel::ColType), "Wanted car alarm"},  // a type from 1000 on without a name
         {"A3", column(QAlarmTableModel::ColLevel), "Level1"},
         {"A3", column(QAlarmTableModel::ColChannel), QString(int(kMaxText), 'x')},
         {"A4", description, QString(int(kMaxText), 'x')},

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
 
 #include <mutex>
 #include <string>
@@ -19,6 +24,7 @@
 #include "gui/common/query/QQueryAlarmCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/ServerRoleSim.h"
 #include "tests/gui/modules/alarmcentre/AlarmCentreSimFixture.h"
@@ -69,21 +75,58 @@ protected:
     OutputDms m_dms;
 };
 
-TEST_F(AlarmOutputSim, AnAlarmOutputOfADemoDeviceIsOpenedAndClosed)
+// Clicks a cell of the output table as the operator does.
+void ClickCell(GXM::QAlarmManageAlarmOutListDlg& dlg, int nRow, int nColumn)
+{
+    QTableView* pTable = dlg.Table();
+    const QRect rect = pTable->visualRect(dlg.Model()->index(nRow, nColumn));
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+TEST_F(AlarmOutputSim, AnAlarmOutputOfADemoDeviceIsOpenedAndClosedInItsOperationCell)
 {
     OutputDms& dms = m_dms;
 
     GXM::QAlarmManageAlarmOutListDlg dlg;
     ASSERT_EQ(1, dlg.ShowAlarmOutList(m_entity.get(), m_init->OwnDeviceInfo(), "DEMO-NVR-01"));
-    EXPECT_EQ("Siren 警笛", dlg.List()->item(0)->text());
+    QStandardItemModel* pModel = dlg.Model();
+    ASSERT_EQ(3, pModel->columnCount());
+    EXPECT_EQ("Operation", pModel->headerData(2, Qt::Horizontal).toString());
+    EXPECT_TRUE(dlg.Table()->isColumnHidden(0)) << "the id column is hidden";
+    EXPECT_EQ("DEMO-NVR-01$4$0$0", pModel->item(0, 0)->text());
+    EXPECT_EQ("Siren 警笛", pModel->item(0, 1)->text());
+    EXPECT_EQ("Open", pModel->item(0, 2)->text());
     dlg.show();
-    dlg.List()->setCurrentRow(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+
+    // The operation cell offers both choices with an OK of its own.
+    ClickCell(dlg, 0, 2);
+    ASSERT_NE(nullptr, dlg.OperationCombo());
+    EXPECT_EQ(2, dlg.OperationCombo()->count());
     skin_test::Save(dlg.grab().toImage(), "alarm-output-list");
-    EXPECT_EQ(0, dlg.SwitchOutput(0, true));
+    auto* pOk = dlg.Table()->indexWidget(pModel->index(0, 2))->findChild<QPushButton*>("OperationButton");
+    ASSERT_NE(nullptr, pOk);
+    pOk->click();
     ASSERT_TRUE(dms.WaitFor(1));
-    EXPECT_EQ(0, dlg.SwitchOutput(0, false));
+    EXPECT_EQ("Open", pModel->item(0, 2)->text());
+    ASSERT_TRUE(live_test::WaitFor([&] { return dlg.Table()->indexWidget(pModel->index(0, 2)) == nullptr; }))
+        << "the editor leaves the cell";
+
+    ClickCell(dlg, 0, 2);
+    ASSERT_NE(nullptr, dlg.OperationCombo());
+    dlg.OperationCombo()->setCurrentIndex(1);
+    dlg.Table()->indexWidget(pModel->index(0, 2))->findChild<QPushButton*>("OperationButton")->click();
     ASSERT_TRUE(dms.WaitFor(2));
+    EXPECT_EQ("Close", pModel->item(0, 2)->text()) << "the cell shows the operation last applied";
     EXPECT_EQ((std::vector<std::string>{"DEMO-NVR-01$0 on", "DEMO-NVR-01$0 off"}), dms.Switched());
+
+    // Another cell takes the editor away without sending.
+    ClickCell(dlg, 0, 2);
+    ASSERT_NE(nullptr, dlg.Table()->indexWidget(pModel->index(0, 2)));
+    ClickCell(dlg, 0, 1);
+    EXPECT_EQ(nullptr, dlg.OperationCombo());
+    ASSERT_TRUE(live_test::WaitFor([&] { return dlg.Table()->indexWidget(pModel->index(0, 2)) == nullptr; }));
+    EXPECT_EQ(2u, dms.Switched().size());
 }
 
 // The entry of a menu with that text, in its submenus too.

@@ -6,14 +6,14 @@
 
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageSystemEventDlg.h"
 #include "gui/modules/alarmcentre/QAlarmTableModel.h"
 #include "gui/support/LiveTestSupport.h"
 #include "tests/gui/modules/alarmcentre/AlarmCentreSimFixture.h"
 
 namespace {
 
-using GXM::QAlarmSystemEventDlg;
+using GXM::QAlarmManageSystemEventDlg;
 using GXM::QAlarmTableModel;
 
 class SystemEventsSim : public alarmtest::AlarmCentreSim {
@@ -26,7 +26,7 @@ protected:
     {
         alarmtest::AlarmCentreSim::TearDown();
         GXM::QIniSettings(GXM::QAppPaths::SettingsFile())
-            .WriteInt("SystemEvent", "maxcount", QAlarmSystemEventDlg::kDefaultMaxCount);
+            .WriteInt("SystemEvent", "maxcount", QAlarmManageSystemEventDlg::kDefaultMaxCount);
     }
     platformsim::SimAlarmServer::Alarm Event(uint32_t nType, const std::string& strHost, const std::string& strInfo)
     {
@@ -47,7 +47,7 @@ QString Cell(QAlarmTableModel* pModel, int nRow, int nColumn)
 
 TEST_F(SystemEventsSim, ServerEventsReadInWordsAndTheSettingBoundsTheirTable)
 {
-    QAlarmSystemEventDlg* pPage = m_centre->SystemEvents();
+    QAlarmManageSystemEventDlg* pPage = m_centre->SystemEvents();
     ASSERT_EQ(3, pPage->MaxCount()) << "read from the local settings";
     QAlarmTableModel* pModel = pPage->Model();
     // The scheme files come after log-in; server events need none, but the report may race the log-in.
@@ -106,25 +106,25 @@ TEST(SystemEventTexts, EachKindPutsItsPartsIntoWords)
         {1299, "raw,text", "raw,text"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.text, QAlarmSystemEventDlg::EventText(c.type, c.info)) << c.type << " " << c.info;
-    EXPECT_EQ("", QAlarmSystemEventDlg::EventName(1299));
+        EXPECT_EQ(c.text, QAlarmManageSystemEventDlg::EventText(c.type, c.info)) << c.type << " " << c.info;
+    EXPECT_EQ("", QAlarmManageSystemEventDlg::EventName(1299));
 
     // No room keeps no row, the count goes on; a negative limit is the default.
-    QAlarmSystemEventDlg none(0);
+    QAlarmManageSystemEventDlg none(0);
     auto event = std::make_shared<GXM::Alarm_Info>();
     event->m_nAlarmType = 1206;
     none.AddEvents({event});
     EXPECT_EQ(0, none.Model()->rowCount());
     EXPECT_EQ(1, none.Count());
-    EXPECT_EQ(QAlarmSystemEventDlg::kDefaultMaxCount, QAlarmSystemEventDlg(-5).MaxCount());
+    EXPECT_EQ(QAlarmManageSystemEventDlg::kDefaultMaxCount, QAlarmManageSystemEventDlg(-5).MaxCount());
 }
 
 TEST(SystemEventSounds, EachKindLoopsItsOwnSoundInThePagesLanguage)
 {
-    QAlarmSystemEventDlg page(10, nullptr, 2);
+    QAlarmManageSystemEventDlg page(10, nullptr, 2);
     EXPECT_TRUE(page.SoundFile(1205).endsWith("/sound_en/server_status_change.wav"));
     EXPECT_TRUE(page.SoundFile(1299).isEmpty());
-    QSignalSpy opened(&page, &QAlarmSystemEventDlg::sgnSystemEventSoundOpen);
+    QSignalSpy opened(&page, &QAlarmManageSystemEventDlg::sgnSystemEventSoundOpen);
     const auto event = [](int nType) {
         auto a = std::make_shared<GXM::Alarm_Info>();
         a->m_nAlarmType = nType;
@@ -139,7 +139,7 @@ TEST(SystemEventSounds, EachKindLoopsItsOwnSoundInThePagesLanguage)
     EXPECT_EQ(2, opened.count());
     page.StopSound();
     EXPECT_TRUE(page.PlayingFile().isEmpty());
-    EXPECT_TRUE(QAlarmSystemEventDlg(10, nullptr, 1).SoundFile(1201).endsWith("/sound_zh/high_temperature.wav"));
+    EXPECT_TRUE(QAlarmManageSystemEventDlg(10, nullptr, 1).SoundFile(1201).endsWith("/sound_zh/high_temperature.wav"));
 }
 
 }  // namespace

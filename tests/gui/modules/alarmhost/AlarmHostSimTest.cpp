@@ -618,8 +618,13 @@ TEST_F(AlarmHostVideo, AZoneAlarmsDetailListsTheZonesLinkedCamerasAndItsLivePage
     EXPECT_EQ(nShown + 1, pNotices->Notices().size());
     EXPECT_EQ(-1, pLive->OnShowRecordResult(QString()));
     EXPECT_EQ(nShown + 1, pNotices->Notices().size());
-    // Without the page's error texts the cell tells nothing of a camera it cannot open.
+    // A camera of an unknown device leaves the playing one as it is.
     alarm_detail_test::ExpectErrorTextsFollowThePage(*m_page, pLive);
+    // The platform deletes the playing camera's device: the live page closes it and says so.
+    ASSERT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
+    m_page->OnDeviceChange(1, std::string(), std::string("DEMO-IPC-01"), std::string(), std::string());
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pLive->Cell()->Text() == GXM::QFAlarmManageRealVideoDlg::tr("device is delete!"); }));
 
     // A zone the platform links nothing to lists no camera.
     emit pList->Table()->doubleClicked(rowOf("AH-L3"));

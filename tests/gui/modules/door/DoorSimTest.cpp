@@ -454,6 +454,11 @@ TEST_F(DoorVideo, ADoorAlarmsDetailListsTheDoorsCamerasAndItsLivePageFollowsTheP
     EXPECT_EQ(1, pLive->OpenedStreamType());
     m_page->SetAutoAdapt(true);
     m_page->SetStreamType(1);
-    // Without the page's error texts the cell tells nothing of a camera it cannot open.
+    // A camera of an unknown device leaves the playing one as it is.
     alarm_detail_test::ExpectErrorTextsFollowThePage(*m_page, pLive);
+    // The platform deletes the playing camera's device: the live page closes it and says so.
+    ASSERT_EQ("DEMO-IPC-01$1$0$0", pLive->Channel().toStdString());
+    m_page->OnDeviceChange(1, std::string(), std::string("DEMO-IPC-01"), std::string(), std::string());
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return pLive->Cell()->Text() == QFAlarmManageRealVideoDlg::tr("device is delete!"); }));
 }

@@ -31,6 +31,7 @@
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -825,16 +827,20 @@ TEST_F(CellControls, MoreListsEveryAlarmOutputOfTheDevice)
     int nOpen = 1;
     int nClose = 1;
     ModalOutputList driver([&](GXM::QAlarmManageAlarmOutListDlg& dlg) {
-        for (int i = 0; i < dlg.List()->count(); ++i) {
-            names << dlg.List()->item(i)->text();
+        const int nRows = dlg.Model()->rowCount();
+        for (int i = 0; i < nRows; ++i) {
+            names << dlg.Model()->item(i, 1)->text();
             ids << dlg.OutputId(i);
         }
         // The last one, beyond what the submenu shows, on and off with the dialog's buttons.
-        dlg.List()->setCurrentRow(dlg.List()->count() - 1);
-        dlg.OpenButton()->click();
-        dlg.CloseButton()->click();
+        const QModelIndex last = dlg.Model()->index(nRows - 1, 2);
+        dlg.OnTableViewClicked(last);
+        dlg.OnOperationOkClicked();
+        dlg.OnTableViewClicked(last);
+        dlg.OperationCombo()->setCurrentIndex(1);
+        dlg.OnOperationOkClicked();
         nOpen = dlg.SwitchOutput(0, true);
-        nClose = dlg.SwitchOutput(dlg.List()->count(), false);
+        nClose = dlg.SwitchOutput(nRows, false);
     });
     pAction->ExecCommand(pMore, 0, 0);
     ASSERT_EQ(driver.Shown(), 1);
@@ -870,13 +876,16 @@ TEST_F(CellControls, OutputListOfAnOnlyOpeningOutput)
     ASSERT_EQ(m_pWnd->SetRWSDKEntity(m_env.m_entity.get()), 0);
     GXM::QAlarmManageAlarmOutListDlg dlg(m_pWnd.get());
     ASSERT_EQ(dlg.ShowAlarmOutList(m_env.m_entity.get(), &m_info, "DEV2"), 2);
-    EXPECT_EQ(dlg.List()->item(0)->text(), "siren");
-    EXPECT_FALSE(dlg.CloseButton()->isEnabled()) << "the siren only opens";
+    EXPECT_EQ(dlg.Model()->item(0, 1)->text(), "siren");
+    dlg.OnTableViewClicked(dlg.Model()->index(0, 2));
+    ASSERT_NE(dlg.OperationCombo(), nullptr);
+    EXPECT_EQ(dlg.OperationCombo()->count(), 1) << "the siren only opens";
     EXPECT_EQ(dlg.SwitchOutput(0, false), -1);
-    dlg.List()->setCurrentRow(1);
-    EXPECT_TRUE(dlg.CloseButton()->isEnabled());
+    dlg.OnTableViewClicked(dlg.Model()->index(1, 2));
+    ASSERT_NE(dlg.OperationCombo(), nullptr);
+    EXPECT_EQ(dlg.OperationCombo()->count(), 2);
     EXPECT_EQ(dlg.ShowAlarmOutList(m_env.m_entity.get(), &m_info, "NODEV"), 0);
-    EXPECT_FALSE(dlg.OpenButton()->isEnabled());
+    EXPECT_EQ(dlg.Model()->rowCount(), 0);
 }
 
 }  // namespace

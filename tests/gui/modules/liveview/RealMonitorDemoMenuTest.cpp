@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QStandardItemModel>
 #include <QTimer>
 
 namespace {
@@ -178,8 +179,8 @@ TEST_F(DemoMenu, EveryEntryOfTheTreeMenuDoesItsWorkOnTheDemoSite)
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* pDlg = qobject_cast<GXM::QAlarmManageAlarmOutListDlg*>(QApplication::activeModalWidget())) {
-            for (int i = 0; i < pDlg->List()->count(); ++i)
-                listed << pDlg->List()->item(i)->text();
+            for (int i = 0; i < pDlg->Model()->rowCount(); ++i)
+                listed << pDlg->Model()->item(i, 1)->text();
             pDlg->reject();
         }
     });

@@ -124,4 +124,68 @@ TEST(LiveGridTask, TheLayoutIsSavedAsATaskFile)
     qunsetenv("KVA_DATA_DIR");
 }
 
+TEST(LiveGridTask, TheSaveDialogTakesOnlyANewNameOfTwentyAndADescriptionOfEightyWithoutMarkup)
+{
+    QTemporaryDir data;
+    qputenv("KVA_DATA_DIR", data.path().toUtf8());
+    GXM::CLoginOperation login;
+    GXM::CPtzOperation ptz;
+    GXM::CTaskInstance holder;
+    GXM::ITaskComponent* pTask = holder.CreateTaskInstance();
+    ASSERT_NE(pTask, nullptr);
+    ASSERT_EQ(pTask->Init(&login, &ptz, nullptr), 0);
+    GXM::TaskInfo front;
+    front.name = "front";
+    ASSERT_GE(pTask->AddTaskEx("front", 4, "", &front), 0);
+
+    GXM::QSaveTaskCtrl dlg;
+    dlg.m_pTaskComponent = pTask;
+    auto pServices = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&dlg, pServices);
+    const QString kTwenty(20, 'n');
+    const QString kEighty(80, 'd');
+    const struct {
+        QString name;
+        QString desc;
+        const char* refused;  // nullptr: accepted
+    } cases[] = {
+        {"   ", "", "Be true that the task name is not null or only has space."},
+        {QString(25, 'n') + "&", "", "Be true that the task Name is not include \\%\"&<>'"},
+        {"gate", "a<b", "Be true that the task descript is not include \\%\"&<>'"},
+        {"front", "", "task cannot be renamed!"},
+        {kTwenty + "n", "", "task name is not longer than 20!"},
+        {"gate", kEighty + "d", "task description is not longer than 80!"},
+        {"  " + kTwenty + " ", kEighty, nullptr},
+        {"Front", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        dlg.setResult(0);
+        dlg.NameEdit()->setText(c.name);
+        dlg.DescriptionEdit()->setText(c.desc);
+        const int nAsked = pServices->Questions().size();
+        dlg.OnBtnClickedOk();
+        if (c.refused) {
+            ASSERT_EQ(nAsked + 1, pServices->Questions().size());
+            EXPECT_EQ(c.refused, pServices->Questions().last().strText);
+            EXPECT_EQ(0, dlg.result()) << "the dialog stays";
+        } else {
+            EXPECT_EQ(nAsked, pServices->Questions().size());
+            EXPECT_EQ(QDialog::Accepted, dlg.result());
+        }
+    }
+    // The name is taken trimmed, the description with its line feeds as blanks.
+    dlg.NameEdit()->setText("  " + kTwenty + " ");
+    dlg.DescriptionEdit()->setText("a\nb");
+    EXPECT_EQ(kTwenty, dlg.TaskName());
+    EXPECT_EQ("a b", dlg.TaskDescription());
+    // Without the task store no name is new.
+    GXM::QSaveTaskCtrl alone;
+    GXM::AttachPageServices(&alone, pServices);
+    alone.NameEdit()->setText("gate");
+    alone.OnBtnClickedOk();
+    EXPECT_EQ("task cannot be renamed!", pServices->Questions().last().strText);
+    qunsetenv("KVA_DATA_DIR");
+}
+
 }  // namespace

@@ -382,7 +382,7 @@ TEST_F(TourModule, CardsComeNewestFirstAndRenameAndDeleteGoThroughTheirGuards)
         pView->TaskCard(nGate)->DeleteButton()->click();
         pView->TaskCard(nHall)->DeleteButton()->click();
         EXPECT_EQ(
-            QStringList({"The projects Day,Evening hold this task; take it out of them before deleting it.",
+            QStringList({"STR_PRJ_ARG_INCLUDE_TASKID_UNDEL Day,Evening",
                          "If delete the task?"}),
             answers.Texts());
     }

@@ -50,6 +50,7 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/tour/QProjRelativeSetDlg.h"
 #include "gui/modules/tour/QProjRelativeSetThumb.h"
+#include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 #include "gui/modules/tour/QTaskBatchPanels.h"
 #include "gui/modules/tour/QTaskCtrl.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
@@ -244,21 +245,33 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         }
         QProjRelativeSetDlg dlg(client.m_task);
+        auto pServices = guitest::TestPageServices::Make();
+        AttachPageServices(&dlg, pServices);
         ASSERT_EQ(0, dlg.NewProject());
         EXPECT_EQ("10", dlg.findChild<QLineEdit*>("m_lineEditSpinTime")->text());
         EXPECT_NE(0, dlg.Save()) << "nothing entered";
         dlg.SetProjectName("Rounds");
         EXPECT_NE(0, dlg.Save());
-        EXPECT_EQ("This project has no task yet; add a task first.", dlg.Error());
+        EXPECT_EQ("this proj has no task,please addin task item first.", dlg.Error());
         // Spins outside 1 to 1440 minutes and unknown tasks add nothing.
-        for (int nMinutes : {0, 1441, -3})
+        for (int nMinutes : {0, 1441, -3}) {
             EXPECT_FALSE(dlg.AddTask("Gate", nMinutes)) << nMinutes;
+            ASSERT_FALSE(pServices->Questions().isEmpty());
+            EXPECT_EQ("The spin time should between 1 and 1440 min", pServices->Questions().last().strText)
+                << "told to the operator";
+        }
         EXPECT_FALSE(dlg.AddTask("Nowhere", 5));
         EXPECT_EQ(0, dlg.CardCount());
         ASSERT_TRUE(dlg.AddTask("Gate", 10));
         ASSERT_TRUE(dlg.AddTask("Hall", 5));
         ASSERT_TRUE(dlg.AddTask("Gate", 1440));
         ASSERT_EQ(3, dlg.CardCount());
+        // Each card draws its task's layout: the standard split of its four windows.
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(4, dlg.Card(n)->Picture()->WindowCount()) << n;
+            EXPECT_EQ(2, dlg.Card(n)->Picture()->Rows()) << n;
+            EXPECT_EQ(2, dlg.Card(n)->Picture()->Cols()) << n;
+        }
 
         // The second card's spin changes after a double click and Enter; a drop swaps two cards.
         ASSERT_TRUE(live_test::Show(dlg, 640, 560));
@@ -274,14 +287,10 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
         EXPECT_EQ("Hall", dlg.Card(0)->TaskName());
         skin_test::Save(dlg.grab().toImage(), "tour-spin-project");
         // Removing a card asks first; its entry goes with it, whatever its place.
-        int nAsked = 0;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
-            ++nAsked;
-            return int(QDialog::Accepted);
-        });
+        const int nAskedBefore = pServices->Questions().size();
         QTest::mouseClick(dlg.Card(2)->DeleteButton(), Qt::LeftButton);
-        QMessageBoxEx::SetAnswerer(nullptr);
-        EXPECT_EQ(1, nAsked);
+        ASSERT_EQ(nAskedBefore + 1, pServices->Questions().size());
+        EXPECT_EQ("are you sure to the selected rows?", pServices->Questions().last().strText);
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         ASSERT_TRUE(live_test::WaitFor([&] {
             return client.m_manager->TaskView()->TaskIdOf("Gate") > 0 &&
@@ -299,21 +308,31 @@ TEST(TourOnThePlatform, AProjectBySpinTimeKeepsItsCardsOrderAndSpinsInSeconds)
 
         // Opened again, the name is fixed and a name in use is no fault; a second new one with it is.
         QProjRelativeSetDlg again(client.m_task);
+        AttachPageServices(&again, pServices);
         ASSERT_EQ(0, again.LoadProject("Rounds"));
         EXPECT_TRUE(again.findChild<QLineEdit*>("m_lineEditProjName")->isReadOnly());
         ASSERT_EQ(2, again.CardCount());
         EXPECT_EQ(7, again.Card(0)->GetSpinTime());
         EXPECT_EQ(0, again.Save()) << again.Error().toStdString();
         QProjRelativeSetDlg other(client.m_task);
+        AttachPageServices(&other, pServices);
         ASSERT_EQ(0, other.NewProject());
         other.SetProjectName("Rounds");
         ASSERT_TRUE(other.AddTask("Gate", 3));
         EXPECT_NE(0, other.Save());
-        EXPECT_EQ("The project name is used already; choose another.", other.Error());
+        EXPECT_EQ("The projName has used, please use other name!", other.Error());
+        EXPECT_EQ("The projName has used, please use other name!", pServices->Questions().last().strText);
         for (const char* pszBad : {"a&b", "quote\"", "   "}) {
             other.SetProjectName(pszBad);
             EXPECT_NE(0, other.Save()) << pszBad;
         }
+        // Once every task is deleted the project opens no more, and says why.
+        for (const char* pszTask : {"Gate", "Hall"})
+            ASSERT_EQ(0, client.m_task->DeleteTask(client.m_manager->TaskView()->TaskIdOf(pszTask)));
+        QProjRelativeSetDlg gone(client.m_task);
+        AttachPageServices(&gone, pServices);
+        EXPECT_EQ(-1, gone.LoadProject("Rounds"));
+        EXPECT_EQ("all the tasks has been deleted,please add task first.", pServices->Questions().last().strText);
     }
     sim.Stop();
     for (const std::string& failure : sim.Failures())
@@ -1069,6 +1088,27 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
             EXPECT_EQ("DEMO-NVR-01$1$0$1",
                       pTable->item(0, GXM::QTaskSetDlg::ColName)->data(Qt::UserRole).toString());
             skin_test::Save(dlg.grab().toImage(), "tour-editor-row-buttons");
+
+            // Opened under the option, the preview follows a renamed channel: it opens it again on
+            // the main stream; a change that leaves the channel as it was leaves the preview alone.
+            ASSERT_TRUE(dlg.PreviewOption());
+            dlg.OnPopRCTreeMenu(pReception, pTree);
+            dlg.TreeMenu()->hide();
+            dlg.OnTaskMenuOpenVideoBySub();
+            ASSERT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+            ASSERT_EQ(2, pPreview->StreamType());
+            EXPECT_EQ(0, dlg.OnDeviceChange("DEMO-NVR-01", 2));
+            EXPECT_EQ(2, pPreview->StreamType()) << "the same name and number";
+            ASSERT_GE(sim.PushChannelRenamed("DEMO-NVR-01$1$0$0", "Front desk"), 1);
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                GXM::ChannelInfo record;
+                return pInfo->GetChannelBaseInfo("DEMO-NVR-01$1$0$0", record) == 0 &&
+                       record.m_strName == "Front desk";
+            }));
+            EXPECT_EQ(0, dlg.OnDeviceChange("DEMO-NVR-01", 2));
+            EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
+            EXPECT_EQ(1, pPreview->StreamType()) << "opened again on the main stream";
+            dlg.OnTaskMenuCloseVideo();
 
             ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         }

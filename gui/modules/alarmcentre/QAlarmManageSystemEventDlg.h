@@ -15,14 +15,14 @@ class QAlarmTableModel;
 
 // The platform's own events (server warnings, migrations, status changes,
 // switch-overs), newest first, their texts in words.
-class QAlarmSystemEventDlg : public QWidget {
+class QAlarmManageSystemEventDlg : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDefaultMaxCount = 1000;
     // The row limit: 0 keeps no row (the count goes on); below 0 (a bad setting) the default.
     // nLanguage: 1 plays the Chinese sounds, any other the English ones.
-    explicit QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent = nullptr, int nLanguage = 1);
-    ~QAlarmSystemEventDlg() override;
+    explicit QAlarmManageSystemEventDlg(int nMaxCount, QWidget* pParent = nullptr, int nLanguage = 1);
+    ~QAlarmManageSystemEventDlg() override;
 
     // Counts each event, numbers it and rewrites its text for its kind.
     void AddEvents(const std::vector<AlarmInfoPtr>& events);
@@ -59,6 +59,16 @@ private:
     int m_nLanguage = 1;
     std::unique_ptr<CAlarmWavePlayer> m_pSound;
     QString m_strPlaying;
+};
+
+// The state events page: a page of the same kind, fed by nothing yet.
+class QAlarmManageStateDlg : public QAlarmManageSystemEventDlg {
+    Q_OBJECT
+public:
+    explicit QAlarmManageStateDlg(QWidget* pParent = nullptr) : QAlarmManageSystemEventDlg(1000, pParent)
+    {
+        setObjectName(QStringLiteral("QAlarmManageStateDlg"));
+    }
 };
 
 }  // namespace GXM

@@ -1,4 +1,4 @@
-#include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageSystemEventDlg.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,7 +36,7 @@ QString StatusWord(const QString& strCode)
 }
 }  // namespace
 
-QAlarmSystemEventDlg::QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent, int nLanguage)
+QAlarmManageSystemEventDlg::QAlarmManageSystemEventDlg(int nMaxCount, QWidget* pParent, int nLanguage)
     : QWidget(pParent), m_nMaxCount(nMaxCount < 0 ? kDefaultMaxCount : nMaxCount), m_nLanguage(nLanguage)
 {
     auto* pLayout = new QVBoxLayout(this);
@@ -55,12 +55,12 @@ QAlarmSystemEventDlg::QAlarmSystemEventDlg(int nMaxCount, QWidget* pParent, int 
     pLayout->addWidget(m_pView);
 }
 
-QAlarmSystemEventDlg::~QAlarmSystemEventDlg()
+QAlarmManageSystemEventDlg::~QAlarmManageSystemEventDlg()
 {
     StopSound();
 }
 
-QString QAlarmSystemEventDlg::SoundFile(int nType) const
+QString QAlarmManageSystemEventDlg::SoundFile(int nType) const
 {
     static const char* const kFiles[] = {"high_temperature.wav",     "raid_degrade.wav",     "server_auto_migrate.wav",
                                          "server_manual_migrate.wav", "server_status_change.wav",
@@ -72,7 +72,7 @@ QString QAlarmSystemEventDlg::SoundFile(int nType) const
            QLatin1String(kFiles[nType - 1201]);
 }
 
-void QAlarmSystemEventDlg::PlaySound(int nType)
+void QAlarmManageSystemEventDlg::PlaySound(int nType)
 {
     const QString strFile = SoundFile(nType);
     if (strFile.isEmpty())
@@ -85,7 +85,7 @@ void QAlarmSystemEventDlg::PlaySound(int nType)
     emit sgnSystemEventSoundOpen();
 }
 
-void QAlarmSystemEventDlg::StopSound()
+void QAlarmManageSystemEventDlg::StopSound()
 {
     if (!m_pSound)
         return;
@@ -95,7 +95,7 @@ void QAlarmSystemEventDlg::StopSound()
     m_strPlaying.clear();
 }
 
-QString QAlarmSystemEventDlg::EventName(int nType)
+QString QAlarmManageSystemEventDlg::EventName(int nType)
 {
     switch (nType) {
         case 1201:
@@ -121,7 +121,7 @@ QString QAlarmSystemEventDlg::EventName(int nType)
     }
 }
 
-QString QAlarmSystemEventDlg::EventText(int nType, const QString& strInfo)
+QString QAlarmManageSystemEventDlg::EventText(int nType, const QString& strInfo)
 {
     const QStringList parts = strInfo.split(QLatin1Char(','), Qt::SkipEmptyParts);
     switch (nType) {
@@ -161,7 +161,7 @@ QString QAlarmSystemEventDlg::EventText(int nType, const QString& strInfo)
     }
 }
 
-void QAlarmSystemEventDlg::AddEvents(const std::vector<AlarmInfoPtr>& events)
+void QAlarmManageSystemEventDlg::AddEvents(const std::vector<AlarmInfoPtr>& events)
 {
     if (events.empty())
         return;
@@ -182,7 +182,7 @@ void QAlarmSystemEventDlg::AddEvents(const std::vector<AlarmInfoPtr>& events)
     emit sgnSystemAlarmCount(m_nCount);
 }
 
-void QAlarmSystemEventDlg::SetTableEnabled(bool bEnable)
+void QAlarmManageSystemEventDlg::SetTableEnabled(bool bEnable)
 {
     m_pView->setEnabled(bEnable);
 }
