@@ -221,17 +221,17 @@
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY</source>
-        <translation>The running projects %1 hold this task; stop them before changing it.</translation>
+        <translation>Running projects hold this task, so it cannot be changed. Stop them first:</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
-        <translation>The running projects %1 hold this task; stop them before deleting it.</translation>
+        <translation>Running projects hold this task, so it cannot be deleted. Stop them first:</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
-        <translation>The projects %1 hold this task; take it out of them before deleting it.</translation>
+        <translation>Projects hold this task, so it cannot be deleted. Take it out of these projects first:</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />

@@ -221,17 +221,17 @@
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNMODIFY</source>
-        <translation>正在运行的预案 %1 包含此任务，不能修改！</translation>
+        <translation>正在运行的预案包含此任务，不能修改。请先停止这些预案：</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_RUNNING_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
-        <translation>正在运行的预案 %1 包含此任务，不能删除！</translation>
+        <translation>正在运行的预案包含此任务，不能删除。请先停止这些预案：</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />
         <source>STR_PRJ_ARG_INCLUDE_TASKID_UNDEL</source>
-        <translation>预案 %1 包含此任务，不能删除！</translation>
+        <translation>预案包含此任务，不能删除。请先从这些预案中移除此任务：</translation>
     </message>
     <message>
         <location filename="../QTaskCtrl.cpp" line="1" />

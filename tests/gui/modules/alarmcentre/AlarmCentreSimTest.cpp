@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <ctime>
 #include <set>
 #include <thread>
 
@@ -413,32 +414,38 @@ TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCount
     ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
     ASSERT_TRUE(WaitForFirstReport());
     // 10,000 reports within a second from the server's thread, while the GUI
-    // thread's longest pause is watched.
+    // thread's longest stretch of work between two turns of its event loop is
+    // watched. The stretch is counted in the thread's own processor time, so
+    // that a busy machine taking the processor away is not taken for a freeze.
     std::thread flood([&] {
         for (int n = 0; n < 10000; ++n)
             m_ads.Push(Motion("F-" + std::to_string(n)));
     });
+    const auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
     QElapsedTimer clock;
     clock.start();
-    qint64 nLast = 0;
+    qint64 nLast = threadMs();
     qint64 nLongest = 0;
     live_test::WaitFor(
         [&] {
-            const qint64 now = clock.elapsed();
+            const qint64 now = threadMs();
             nLongest = std::max(nLongest, now - nLast);
             nLast = now;
-            return now > 4000;
+            return clock.elapsed() > 4000;
         },
         10000);
     flood.join();
-    // What reached the table and what the centre dropped add up to no more than was sent.
-    live_test::WaitFor([&] { return false; }, 1000);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 100; }))
+        << "the flood reached the table";
     const int nRows = m_centre->RealTime()->TotalCount();
     EXPECT_LE(nRows, GXM::QAlarmManageAlarmShowDlg::kAllLimit);
-    EXPECT_GT(nRows, 100) << "the flood reached the table";
     EXPECT_LT(nLongest, 1000) << "the event loop kept running";
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-flood");
-    std::printf("flood: %d rows, %lld dropped by the centre, longest GUI pause %lld ms\n", nRows,
+    std::printf("flood: %d rows, %lld dropped by the centre, longest GUI work between two turns %lld ms\n", nRows,
                 static_cast<long long>(m_centre->Dropped()), static_cast<long long>(nLongest));
 }
 

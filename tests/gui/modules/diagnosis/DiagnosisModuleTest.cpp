@@ -1058,6 +1058,9 @@ TEST_F(DiagnosisOnThePlatform, ADepartmentClickedInTheStatisticsTreeCountsItsOwn
     ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
     QDiagnoseRetStat* pStat = m_module->ResultStat();
     m_module->Tabs()->setCurrentWidget(pStat);
+    // The whole site's report, fetched at the start, is in before a department
+    // is clicked: a late answer to it would stand for the department's.
+    ASSERT_TRUE(ReportListed(Reports().size())) << pStat->Status()->text().toStdString();
     QDeviceTreeWndOrg* pTree = pStat->Tree();
     ASSERT_NE(pTree, m_module->ChannelList()->Tree());
     bool bDeviceShown = false;
