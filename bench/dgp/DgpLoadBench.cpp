@@ -1,10 +1,11 @@
 // Loading a 100,000-channel organisation (2,000 devices, 200 departments),
 // beside pugixml's in-place parse of the same text alone (the floor). Prints
-// the ratio of our load to the floor in three runs and the heap bytes per
-// channel.
+// the ratio of our load to the floor in three runs (each the median of five
+// loads of either, taken in turn) and the heap bytes per channel.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -59,7 +60,8 @@ void BM_GroupParserLoad(benchmark::State& state)
 BENCHMARK(BM_PugixmlParseAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GroupParserLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Best of several runs each, interleaved, so that a busy machine hurts both.
+// The time of one load (of several, the least); the callers interleave ours
+// and the floor's so that a busy machine hurts both.
 double BestMs(bool ours, int runs)
 {
     const std::string& text = Document();
@@ -82,15 +84,23 @@ double BestMs(bool ours, int runs)
     return best;
 }
 
-// One run: the best of several loads of each, interleaved.
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One run: the median of five loads of each, interleaved.
 double Ratio(double& floor, double& ours)
 {
-    floor = 1e30;
-    ours = 1e30;
+    std::vector<double> floors, ourss;
     for (int i = 0; i < 5; ++i) {
-        floor = std::min(floor, BestMs(false, 1));
-        ours = std::min(ours, BestMs(true, 1));
+        floors.push_back(BestMs(false, 1));
+        ourss.push_back(BestMs(true, 1));
     }
+    floor = Median(floors);
+    ours = Median(ourss);
     return ours / floor;
 }
 

@@ -4,8 +4,9 @@
 // the SDK; then the wrapper narrows the server's last answer by a keyword,
 // without asking the server again, and the list shows the narrowed copy.
 //
-// A refill with the next round's answer, every time and most verdicts
-// changed, is measured beside the refill of the same answer; the first
+// The fill row is each answer a new round, every row's time and most
+// verdicts changed, as the page meets the server's answers; the refill of
+// the very same answer is shown beside it, not as the headline. The first
 // fill's names, one look-up after the other beside one batch read.
 //
 // Floor, in the same run: the same 5,000 rows of texts appended to a plain
@@ -126,13 +127,11 @@ struct Platform {
             // The server's latest verdicts of the site, as the filter starts from them.
             std::lock_guard<std::mutex> guard(sim.Groups().mutex);
             for (const ChnVerdict& v : Verdicts())
-                sim.Groups().diagChannels.push_back(v.strCameraId.toStdString() + ":" + std::to_string(v.nDiagTime) +
-                                                    ":" + std::to_string(v.values.videoLost) + ":" +
-                                                    std::to_string(v.values.highLight) + ":" +
-                                                    std::to_string(v.values.lowLight) + ":" +
-                                                    std::to_string(v.values.resolution) + ":" +
-                                                    std::to_string(v.values.contrast) + ":" +
-                                                    std::to_string(v.values.colourCast));
+                sim.Groups().diagChannels.push_back(
+                    v.strCameraId.toStdString() + ":" + std::to_string(v.nDiagTime) + ":" +
+                    std::to_string(v.values.videoLost) + ":" + std::to_string(v.values.highLight) + ":" +
+                    std::to_string(v.values.lowLight) + ":" + std::to_string(v.values.resolution) + ":" +
+                    std::to_string(v.values.contrast) + ":" + std::to_string(v.values.colourCast));
         }
         entity = std::make_unique<RWSdk::RWSDKEntityImpl>(1, &RWSdk::GetDefaultModuleFactory());
         pInit = static_cast<CLoginOperation*>(initHolder.GetComponent());
@@ -189,6 +188,37 @@ void BM_FloorPlainRows(benchmark::State& state)
 }
 
 void BM_FillFiveThousandChannels(benchmark::State& state)
+{
+    Platform& platform = Site5000();
+    if (!platform.bOk) {
+        state.SkipWithError("no log-in");
+        return;
+    }
+    QVideoDiagnose wrapper;
+    wrapper.Init(platform.entity.get());
+    wrapper.SetIDeviceInfoComponent(platform.pInit->OwnDeviceInfo());
+    QDiagnoseChnList list;
+    list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
+    list.resize(1000, 700);
+    list.show();
+    // Rounds made before the measurement; each answer differs from the one before it.
+    constexpr int kRounds = 4;
+    std::vector<LASTCOUNTRES> rounds;
+    for (int i = 0; i < kRounds; ++i)
+        rounds.push_back(Verdicts(i));
+    int nRound = 0;
+    for (auto _ : state) {
+        list.OnQueryDiagnoseChnDate(rounds[size_t(nRound)]);
+        QApplication::processEvents();
+        nRound = (nRound + 1) % kRounds;
+    }
+    state.counters["rows"] = list.Model()->rowCount();
+    list.UnInit();
+    wrapper.UnInit();
+}
+
+// Beside the fill: the very same answer again, nothing in the rows changed.
+void BM_RefillSameAnswer(benchmark::State& state)
 {
     Platform& platform = Site5000();
     if (!platform.bOk) {
@@ -283,32 +313,6 @@ void BM_NamesInOneBatch(benchmark::State& state)
     }
 }
 
-// Each answer a new round: every row's time and most verdicts differ from the last.
-void BM_RefillFiveThousandChangedChannels(benchmark::State& state)
-{
-    Platform& platform = Site5000();
-    if (!platform.bOk) {
-        state.SkipWithError("no log-in");
-        return;
-    }
-    QVideoDiagnose wrapper;
-    wrapper.Init(platform.entity.get());
-    wrapper.SetIDeviceInfoComponent(platform.pInit->OwnDeviceInfo());
-    QDiagnoseChnList list;
-    list.Init(platform.pInit->OwnDeviceInfo(), &wrapper);
-    list.resize(1000, 700);
-    list.show();
-    const LASTCOUNTRES rounds[2] = {Verdicts(0), Verdicts(1)};
-    int nRound = 0;
-    for (auto _ : state) {
-        list.OnQueryDiagnoseChnDate(rounds[nRound ^= 1]);
-        QApplication::processEvents();
-    }
-    state.counters["rows"] = list.Model()->rowCount();
-    list.UnInit();
-    wrapper.UnInit();
-}
-
 void BM_FilterFiveThousandChannelsByKeyword(benchmark::State& state)
 {
     Platform& platform = Site5000();
@@ -346,10 +350,10 @@ void BM_FilterFiveThousandChannelsByKeyword(benchmark::State& state)
 
 BENCHMARK(BM_FloorPlainRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FillFiveThousandChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RefillSameAnswer)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FirstFillFiveThousandChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_NamesOneByOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_NamesInOneBatch)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_RefillFiveThousandChangedChannels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FilterFiveThousandChannelsByKeyword)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv)

@@ -1,6 +1,8 @@
 // Parsing and serialising a CFL-sized message, beside Debian's http-parser
 // reading the same bytes with callbacks that keep what a real user keeps.
-// Prints the ratio of our ParseMessage time to http-parser's at the end.
+// Prints at the end the ratio of a new message object and its ParseMessage,
+// as the receive path pays for each message, to http-parser's time (the
+// headline), then the reused object's and Serialize's ratios.
 #include <benchmark/benchmark.h>
 #include <http_parser.h>
 
@@ -75,12 +77,16 @@ BENCHMARK(BM_ParseMessage);
 void BM_CreateAndParse(benchmark::State& state)
 {
     const std::string& wire = Message();
+    bool whole = true;
     for (auto _ : state) {
         AsynchRequest* m = new AsynchRequest();
         int32_t n = m->ParseMessage(wire.data(), static_cast<int32_t>(wire.size()));
         benchmark::DoNotOptimize(n);
+        whole = whole && m->m_nBodyLength == m->m_nContentLength && m->m_szAsynch[0] != '\0';
         delete m;
     }
+    if (!whole)
+        state.SkipWithError("message not parsed whole");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * wire.size()));
 }
 BENCHMARK(BM_CreateAndParse);
@@ -225,13 +231,13 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     const auto& t = reporter.m_times;
-    if (t.count("BM_ParseMessage") && t.count("BM_HttpParser")) {
-        double ratio = t.at("BM_ParseMessage") / t.at("BM_HttpParser");
+    if (t.count("BM_CreateAndParse") && t.count("BM_HttpParser")) {
+        double ratio = t.at("BM_CreateAndParse") / t.at("BM_HttpParser");
         printf("message: %zu bytes\n", Message().size());
-        printf("ratio ParseMessage / http-parser: %.2f (limit 3)\n", ratio);
-        if (t.count("BM_CreateAndParse"))
-            printf("ratio new object + ParseMessage / http-parser: %.2f\n",
-                   t.at("BM_CreateAndParse") / t.at("BM_HttpParser"));
+        printf("ratio new object + ParseMessage / http-parser: %.2f (limit 3)\n", ratio);
+        if (t.count("BM_ParseMessage"))
+            printf("ratio reused object ParseMessage / http-parser: %.2f\n",
+                   t.at("BM_ParseMessage") / t.at("BM_HttpParser"));
         if (t.count("BM_Serialize"))
             printf("ratio Serialize / http-parser parse: %.2f\n",
                    t.at("BM_Serialize") / t.at("BM_HttpParser"));

@@ -14,7 +14,8 @@
 // Open to first picture, for 1 and 16 cells: from the cells' open to each
 // one's first picture drawn, the same file's stream (a key picture every 2 s,
 // each viewer sent it from its start). The floor is what ffmpeg's command line
-// does to its first frame (-rtsp_transport tcp -i URL -frames:v 1), done by
+// does to its first frame (-rtsp_transport tcp -probesize 32 -analyzeduration 0
+// -i URL -frames:v 1: probing no more than our player does), done by
 // libavformat and libavcodec in this process, one thread a stream, started
 // together, each decoding on one thread as our player does: the libraries our
 // player decodes with, over the same transport (ours plays over TCP by
@@ -471,11 +472,12 @@ int PastDeadline(void* deadline)
 }
 
 // Reads the stream over RTSP (interleaved in the TCP session) with
-// libavformat, with its default analysis, and decodes its video with
-// libavcodec on this thread, handing each picture and the stream's time base
-// to take until it returns true. False when the stream did not open or decode.
+// libavformat, with its default analysis unless probeLittle (-probesize 32
+// -analyzeduration 0), and decodes its video with libavcodec on this thread,
+// handing each picture and the stream's time base to take until it returns
+// true. False when the stream did not open or decode.
 bool DecodeUrl(const std::string& mediaUrl, std::chrono::steady_clock::time_point deadline,
-               const std::function<bool(const AVFrame*, AVRational)>& take)
+               const std::function<bool(const AVFrame*, AVRational)>& take, bool probeLittle = false)
 {
     AVFormatContext* input = avformat_alloc_context();
     if (input == nullptr)
@@ -483,6 +485,10 @@ bool DecodeUrl(const std::string& mediaUrl, std::chrono::steady_clock::time_poin
     input->interrupt_callback = {PastDeadline, &deadline};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
+    if (probeLittle) {
+        av_dict_set(&options, "probesize", "32", 0);
+        av_dict_set(&options, "analyzeduration", "0", 0);
+    }
     const int opened = avformat_open_input(&input, mediaUrl.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0)
@@ -630,15 +636,18 @@ FirstTimes OursFirstPictures(RWSdk::RWSDKEntityImpl* entity, int cells, std::str
 }
 
 // One stream of the floor to its first picture, as ffmpeg's command line
-// (-rtsp_transport tcp -i URL -frames:v 1) comes to it. Seconds from start; -1
-// when none came.
+// (-rtsp_transport tcp -probesize 32 -analyzeduration 0 -i URL -frames:v 1)
+// comes to it. Seconds from start; -1 when none came.
 double FloorFirstPicture(const std::string& mediaUrl, std::chrono::steady_clock::time_point start)
 {
     double first = -1;
-    DecodeUrl(mediaUrl, start + std::chrono::seconds(kStartLimitS + 20), [&](const AVFrame*, AVRational) {
-        first = Since(start);
-        return true;
-    });
+    DecodeUrl(
+        mediaUrl, start + std::chrono::seconds(kStartLimitS + 20),
+        [&](const AVFrame*, AVRational) {
+            first = Since(start);
+            return true;
+        },
+        true);
     return first;
 }
 

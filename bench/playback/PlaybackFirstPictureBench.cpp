@@ -7,15 +7,24 @@
 // window to its first picture of the new place (a second the hourly record
 // server's pictures show along their bottom edge).
 //
-// The floor beside each: ffmpeg's command line opening the same playback
-// addresses (-rtsp_transport tcp -i URL -frames:v 1 -f null -), as many at
-// once, from the same server; for the seek, the address of the new place
-// (the server starts a play at the key frame of the second its path names). The
-// floor's side also pays for starting the ffmpeg program; ours pays for the
-// simulator's answer with the address and the drawing.
+// The floor beside each: what ffmpeg's command line does to the first picture
+// of the same playback addresses (-rtsp_transport tcp -probesize 32
+// -analyzeduration 0 -i URL -frames:v 1), done by libavformat and libavcodec
+// in this process, one thread an address, all started together, from the same
+// server; for the seek, the address of the new place (the server starts a play
+// at the key frame of the second its path names). The floor probes the stream
+// no more than our player does and pays no program start or exit; ours pays for
+// the simulator's answer with the address and the drawing. The command line
+// itself, with those options, is timed too (cli_*: program start and exit
+// included), not as the floor.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -24,6 +33,7 @@
 #include <atomic>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -255,17 +265,109 @@ Ours RunOurs(Site& site, int nWindows)
     return ours;
 }
 
-// ffmpeg's command line to the first picture of each address, all started
-// together; seconds from the start to each one's end.
-Times Floor(const std::vector<std::string>& urls, int nSeekSeconds = 0)
+// Gives up an address of the floor that stalls.
+int PastDeadline(void* deadline)
+{
+    return Clock::now() > *static_cast<Clock::time_point*>(deadline);
+}
+
+// One address to its first decoded picture with libavformat and libavcodec,
+// probing as little as the command line's -probesize 32 -analyzeduration 0;
+// seconds from start, or -1.
+double FirstPicture(const std::string& url, Clock::time_point start)
+{
+    Clock::time_point deadline = start + std::chrono::milliseconds(kLimitMs);
+    AVFormatContext* input = avformat_alloc_context();
+    if (input == nullptr)
+        return -1;
+    input->interrupt_callback = {PastDeadline, &deadline};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "rtsp_transport", "tcp", 0);
+    av_dict_set(&options, "probesize", "32", 0);
+    av_dict_set(&options, "analyzeduration", "0", 0);
+    const int opened = avformat_open_input(&input, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return -1;
+    double first = -1;
+    avformat_find_stream_info(input, nullptr);
+    // With so little probed, the video stream may show only with the packets that follow.
+    int video = -1;
+    AVCodecContext* decoder = nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    bool broken = packet == nullptr || frame == nullptr;
+    while (!broken && first < 0) {
+        if (decoder == nullptr) {
+            const AVCodec* codec = nullptr;
+            video = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+            if (video >= 0) {
+                decoder = avcodec_alloc_context3(codec);
+                broken = decoder == nullptr ||
+                         avcodec_parameters_to_context(decoder, input->streams[video]->codecpar) < 0;
+                if (!broken) {
+                    // One thread an address, as our player decodes.
+                    decoder->thread_count = 1;
+                    broken = avcodec_open2(decoder, codec, nullptr) != 0;
+                }
+            }
+        }
+        if (broken || av_read_frame(input, packet) < 0)
+            break;
+        if (decoder != nullptr && packet->stream_index == video &&
+            avcodec_send_packet(decoder, packet) == 0 && avcodec_receive_frame(decoder, frame) == 0) {
+            first = Since(start);
+            av_frame_unref(frame);
+        }
+        av_packet_unref(packet);
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&input);
+    return first;
+}
+
+// The floor: every address to its first picture, all started together, one
+// thread each; seconds from the start to each one's picture.
+Times Floor(const std::vector<std::string>& urls)
+{
+    avformat_network_init();
+    Times times(urls.size(), -1);
+    std::vector<std::thread> threads;
+    const auto start = Clock::now();
+    for (size_t i = 0; i < urls.size(); ++i)
+        threads.emplace_back([&, i] { times[i] = FirstPicture(urls[i], start); });
+    for (std::thread& thread : threads)
+        thread.join();
+    return times;
+}
+
+// ffmpeg's command line to the first picture of each address, probing as
+// little, all started together; seconds from the start to each one's end.
+Times CommandLine(const std::vector<std::string>& urls)
 {
     Times times(urls.size(), -1);
     std::vector<pid_t> pids;
     const auto start = Clock::now();
     for (const std::string& url : urls) {
-        std::vector<std::string> args = {"ffmpeg", "-nostdin", "-v", "quiet",     "-rtsp_transport",
-                                         "tcp",    "-i",       url,  "-frames:v", "1",
-                                         "-f",     "null",     "-"};
+        std::vector<std::string> args = {"ffmpeg",
+                                         "-nostdin",
+                                         "-v",
+                                         "quiet",
+                                         "-rtsp_transport",
+                                         "tcp",
+                                         "-probesize",
+                                         "32",
+                                         "-analyzeduration",
+                                         "0",
+                                         "-i",
+                                         url,
+                                         "-frames:v",
+                                         "1",
+                                         "-f",
+                                         "null",
+                                         "-"};
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(&a[0]);
@@ -294,19 +396,20 @@ Site* g_site = nullptr;
 void BM_QueryResultToFirstPicture(benchmark::State& state)
 {
     const int nWindows = int(state.range(0));
-    std::vector<double> ours, floor;
+    std::vector<double> ours, floor, cli;
     std::string error;
-    const std::vector<std::string> urls(size_t(nWindows),
-                                        g_site->RecordBase() + std::to_string(kRecordStart) + "-" +
-                                            std::to_string(kRecordEnd) + "/playback");
+    const std::vector<std::string> urls(
+        size_t(nWindows),
+        g_site->RecordBase() + std::to_string(kRecordStart) + "-" + std::to_string(kRecordEnd) + "/playback");
     for (auto _ : state) {
         for (int round = 0; round < kRounds && error.empty(); ++round) {
             const Ours result = RunOurs(*g_site, nWindows);
             error = result.error;
             ours.push_back(Last(result.first));
             floor.push_back(Last(Floor(urls)));
+            cli.push_back(Last(CommandLine(urls)));
             if (floor.back() < 0 && error.empty())
-                error = "ffmpeg showed no picture";
+                error = "the floor showed no picture";
         }
         state.SetIterationTime(std::max(0.0, Median(ours)));
     }
@@ -317,6 +420,7 @@ void BM_QueryResultToFirstPicture(benchmark::State& state)
     state.counters["ours_last_s"] = Median(ours);
     state.counters["floor_last_s"] = Median(floor);
     state.counters["ratio"] = Median(ours) / Median(floor);
+    state.counters["cli_last_s"] = Median(cli);
 }
 
 BENCHMARK(BM_QueryResultToFirstPicture)
@@ -328,7 +432,7 @@ BENCHMARK(BM_QueryResultToFirstPicture)
 
 void BM_SeekToPicture(benchmark::State& state)
 {
-    std::vector<double> ours, floor;
+    std::vector<double> ours, floor, cli;
     std::string error;
     const std::vector<std::string> urls{g_site->RecordBase() + std::to_string(kRecordStart + kSeekTo) + "-" +
                                         std::to_string(kRecordEnd) + "/playback"};
@@ -337,7 +441,10 @@ void BM_SeekToPicture(benchmark::State& state)
             const Ours result = RunOurs(*g_site, 1);
             error = result.error;
             ours.push_back(result.seek);
-            floor.push_back(Last(Floor(urls, kSeekTo)));
+            floor.push_back(Last(Floor(urls)));
+            cli.push_back(Last(CommandLine(urls)));
+            if (floor.back() < 0 && error.empty())
+                error = "the floor showed no picture";
         }
         state.SetIterationTime(std::max(0.0, Median(ours)));
     }
@@ -351,6 +458,7 @@ void BM_SeekToPicture(benchmark::State& state)
     state.counters["ours_s"] = Median(ours);
     state.counters["floor_s"] = Median(floor);
     state.counters["ratio"] = Median(ours) / Median(floor);
+    state.counters["cli_s"] = Median(cli);
 }
 
 BENCHMARK(BM_SeekToPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

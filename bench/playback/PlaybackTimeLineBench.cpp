@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -58,10 +59,14 @@ public:
     GXM::QPlaybackProgressModule m_line;
 };
 
+// Made on first use and destroyed in main, while the application still lives.
+std::unique_ptr<FilledTimeLine> g_line;
+
 FilledTimeLine& Line()
 {
-    static FilledTimeLine line;
-    return line;
+    if (!g_line)
+        g_line = std::make_unique<FilledTimeLine>();
+    return *g_line;
 }
 
 void BM_TimeLineTopRowRedraw(benchmark::State& state)
@@ -113,5 +118,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_line.reset();
     return 0;
 }

@@ -2,10 +2,17 @@
 // the same pictures into frames with the stream analyzer (transport streams have no file reader),
 // side by side with `ffprobe -show_packets` on the same files (the anchor). The figures are the wall
 // time of both, their ratio (ours / anchor) and the memory the index takes per indexed frame.
+// Both read the file cold, as an operator opening an older recording meets it: before each of
+// them the file's pages are dropped from the page cache ("cached" gives the share of the file
+// still cached after the drop, 0 when it took).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -61,8 +68,44 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// The share of the file's pages in the page cache.
+double CachedShare(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return -1;
+    const int64_t size = FileSize(path);
+    double share = -1;
+    void* map =
+        size > 0 ? mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+    if (map != MAP_FAILED) {
+        const long page = sysconf(_SC_PAGESIZE);
+        std::vector<unsigned char> resident(static_cast<size_t>((size + page - 1) / page));
+        if (mincore(map, static_cast<size_t>(size), resident.data()) == 0) {
+            size_t in = 0;
+            for (unsigned char r : resident)
+                in += r & 1;
+            share = double(in) / double(resident.size());
+        }
+        munmap(map, static_cast<size_t>(size));
+    }
+    close(fd);
+    return share;
+}
+
+// Drops the file's (clean) pages from the page cache, so the next reader starts cold.
+void DropFromCache(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+}
+
 double RunAnchor(const std::string& path)
 {
+    DropFromCache(path);
     auto start = std::chrono::steady_clock::now();
     std::string command = "ffprobe -v error -show_packets '" + path + "' > /dev/null";
     if (std::system(command.c_str()) != 0) {
@@ -100,7 +143,10 @@ void BM_IndexMp4(benchmark::State& state)
     double anchor = 0;
     int frames = 0;
     double bytesPerFrame = 0;
+    double cached = 0;
     for (auto _ : state) {
+        DropFromCache(path);
+        cached = std::max(cached, CachedShare(path));
         size_t before = mallinfo2().uordblks;
         auto start = std::chrono::steady_clock::now();
         Done done;
@@ -123,6 +169,7 @@ void BM_IndexMp4(benchmark::State& state)
     state.counters["ours_s"] = ours / state.iterations();
     state.counters["ffprobe_s"] = anchor / state.iterations();
     state.counters["ratio"] = anchor > 0 ? ours / anchor : 0;
+    state.counters["cached"] = cached;
     state.counters["frames"] = frames;
     state.counters["bytes_per_frame"] = bytesPerFrame;
     state.SetBytesProcessed(state.iterations() * FileSize(path));
@@ -139,7 +186,10 @@ void BM_ParseTs(benchmark::State& state)
     double anchor = 0;
     int64_t frames = 0;
     std::vector<uint8_t> block(1 << 20);
+    double cached = 0;
     for (auto _ : state) {
+        DropFromCache(path);
+        cached = std::max(cached, CachedShare(path));
         auto start = std::chrono::steady_clock::now();
         std::FILE* f = std::fopen(path.c_str(), "rb");
         int h = SP_CreateStreamParser(1048576);
@@ -160,6 +210,7 @@ void BM_ParseTs(benchmark::State& state)
     state.counters["ours_s"] = ours / state.iterations();
     state.counters["ffprobe_s"] = anchor / state.iterations();
     state.counters["ratio"] = anchor > 0 ? ours / anchor : 0;
+    state.counters["cached"] = cached;
     state.counters["frames"] = static_cast<double>(frames);
     state.SetBytesProcessed(state.iterations() * FileSize(path));
 }

@@ -30,7 +30,6 @@
 
 #include "Module/CRTPCommUnit.h"
 #include "Module/MediaSession.h"
-#include "Module/RtpReorderList.h"
 #include "Module/TransitModule.h"
 
 namespace {
@@ -40,11 +39,9 @@ constexpr int kTickMs = 10;
 constexpr int kPerTick = 2;          // packets per stream and tick
 constexpr int kPayloadBytes = 1250;  // 2 x 1250 bytes / 10 ms = 2 Mbit/s
 constexpr int kRunMs = 10000;
-// Fed before the measurement: the reorder lists fill and the packet pool
-// grows to its steady size (first-touch page faults of some 60 MB).
+// Fed before the measurement: the packet pool grows to its steady size
+// (first-touch page faults of some 60 MB).
 constexpr int kWarmUpMs = 2000;
-static_assert(kWarmUpMs / kTickMs * kPerTick > static_cast<int>(RWSdk::RtpReorderList::kHoldLimit),
-              "the warm-up fills every reorder list");
 
 int64_t ThreadCpuNs()
 {
@@ -94,9 +91,18 @@ struct Phase {
     int64_t cpuNs = 0;
 };
 
+// Where each stream's feed stands: its next sequence numbers, time stamps
+// and place in the H.264 bytes carry on from one call of Generate to the
+// next, as a camera's stream does.
+struct Feed {
+    std::vector<uint16_t> sequence;
+    uint32_t tick = 0;
+    size_t offset = 0;
+};
+
 // Feeds every port kPerTick RTP packets a tick for kRunMs from one socket
 // bound to senderPort; returns the packets sent and the sender's CPU time.
-int64_t Generate(const std::vector<int>& ports, int senderFd, int runMs, int64_t* cpuNs)
+int64_t Generate(const std::vector<int>& ports, int senderFd, int runMs, Feed* feed, int64_t* cpuNs)
 {
     const int64_t cpuStart = ThreadCpuNs();
     const std::vector<uint8_t>& h264 = Stream();
@@ -110,8 +116,9 @@ int64_t Generate(const std::vector<int>& ports, int senderFd, int runMs, int64_t
     std::vector<std::vector<uint8_t>> bodies(batch, std::vector<uint8_t>(12 + kPayloadBytes));
     std::vector<iovec> vectors(batch);
     std::vector<mmsghdr> messages(batch);
-    std::vector<uint16_t> sequence(ports.size(), 0);
-    size_t offset = 0;
+    std::vector<uint16_t>& sequence = feed->sequence;
+    sequence.resize(ports.size(), 0);
+    size_t& offset = feed->offset;
     int64_t sent = 0;
     auto start = std::chrono::steady_clock::now();
     for (int tick = 0; tick * kTickMs < runMs; ++tick) {
@@ -120,7 +127,7 @@ int64_t Generate(const std::vector<int>& ports, int senderFd, int runMs, int64_t
             for (int k = 0; k < kPerTick; ++k, ++m) {
                 std::vector<uint8_t>& b = bodies[m];
                 const uint16_t s = ++sequence[i];
-                const uint32_t ts = static_cast<uint32_t>(tick) * 900u;
+                const uint32_t ts = (feed->tick + static_cast<uint32_t>(tick)) * 900u;
                 b[0] = 0x80;
                 b[1] = 96;
                 b[2] = static_cast<uint8_t>(s >> 8);
@@ -148,6 +155,7 @@ int64_t Generate(const std::vector<int>& ports, int senderFd, int runMs, int64_t
         }
         std::this_thread::sleep_until(start + std::chrono::milliseconds((tick + 1) * kTickMs));
     }
+    feed->tick += static_cast<uint32_t>((runMs + kTickMs - 1) / kTickMs);
     *cpuNs = ThreadCpuNs() - cpuStart;
     return sent;
 }
@@ -178,21 +186,21 @@ int OnData(int, int, const char*, int, const unsigned char*, int length, void*)
 
 // The process's CPU time over the run, less the generator's: what receiving
 // cost, every thread of the receiver counted. received counts the packets
-// handed to the consumer; heldBack is how many a full receiver keeps back by
-// design (a reorder list hands a packet on only when a newer one pushes it
-// out), so those are neither counted as received nor as lost.
-Phase Measure(const std::vector<int>& ports, int senderFd, int64_t heldBack,
-              const std::function<int64_t()>& received)
+// handed to the consumer. The feed is in order and goes on from the warm-up
+// into the run, so a reorder list holds none of it back: every packet sent
+// and not handed on is lost.
+Phase Measure(const std::vector<int>& ports, int senderFd, const std::function<int64_t()>& received)
 {
     Phase phase;
     int64_t generatorCpu = 0;
-    const int64_t warm = Generate(ports, senderFd, kWarmUpMs, &generatorCpu) - heldBack;
+    Feed feed;
+    const int64_t warm = Generate(ports, senderFd, kWarmUpMs, &feed, &generatorCpu);
     auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (received() < warm && std::chrono::steady_clock::now() < settle)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const int64_t warmReceived = received();
     const int64_t before = ProcessCpuNs();
-    phase.sent = Generate(ports, senderFd, kRunMs, &generatorCpu);
+    phase.sent = Generate(ports, senderFd, kRunMs, &feed, &generatorCpu);
     // Time to drain what is still queued.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (received() - warmReceived < phase.sent + (warm - warmReceived) &&
@@ -228,8 +236,7 @@ Phase RunTransit(int senderFd, int senderPort)
         sessions.push_back(session);
     }
     g_delivered = 0;
-    const int64_t heldBack = static_cast<int64_t>(kStreams * RWSdk::RtpReorderList::kHoldLimit);
-    Phase phase = Measure(ports, senderFd, heldBack, [] { return g_delivered.load(); });
+    Phase phase = Measure(ports, senderFd, [] { return g_delivered.load(); });
     for (auto& s : sessions)
         transit->UnregisterRtp(s->GetRtpUnit());
     transit->Stop();
@@ -277,7 +284,7 @@ Phase RunFloor(int senderFd)
             }
         }
     });
-    Phase phase = Measure(ports, senderFd, 0, [&] { return received.load(); });
+    Phase phase = Measure(ports, senderFd, [&] { return received.load(); });
     stop = true;
     poller.join();
     for (int fd : fds)

@@ -5,7 +5,8 @@
 // component for the wall). Ours runs with the program's skin folder, where
 // the screen, window and title sheets are read and applied; the floor is the
 // same code over a program folder without sheets. The ratio is ours over the
-// floor. Each figure is the least of six runs.
+// floor. Each figure is the median of six runs, the two taken in turn, with
+// the range of the ratio over the runs beside it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <clocale>
 #include <memory>
+#include <vector>
 
 #include "bench/QtBenchMain.h"
 #include "client/components/TVMatrixTask.h"
@@ -67,6 +69,15 @@ struct Timings {
     int windows = 0;
 };
 
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 Timings LoadAndEdit(HeldWall& wall, const QString& strProgramDir)
 {
     QAppPaths::SetProgramDir(strProgramDir);
@@ -111,9 +122,8 @@ void BM_WallOf64ScreensBy16Windows(benchmark::State& state)
     HeldWall wall;
     const TVWallScreenMap screens = Screens();
     wall.SetScreenMap(&screens);
-    // The least of each over the iterations, the two runs taken in turn: a
-    // shared machine's noise only ever adds time.
-    Timings ours{1e9, 1e9, 0}, floor{1e9, 1e9, 0};
+    std::vector<double> oursLoad, oursEdit, floorLoad, floorEdit, loadRatio, editRatio;
+    int oursWindows = 0, floorWindows = 0;
     int n = 0;
     for (auto _ : state) {
         Timings a, b;
@@ -124,18 +134,28 @@ void BM_WallOf64ScreensBy16Windows(benchmark::State& state)
             b = LoadAndEdit(wall, bare.path());
             a = LoadAndEdit(wall, QString::fromUtf8(kSkinProgramDir));
         }
-        ours = {std::min(ours.load, a.load), std::min(ours.edit, a.edit), a.windows};
-        floor = {std::min(floor.load, b.load), std::min(floor.edit, b.edit), b.windows};
+        oursLoad.push_back(a.load);
+        oursEdit.push_back(a.edit);
+        floorLoad.push_back(b.load);
+        floorEdit.push_back(b.edit);
+        loadRatio.push_back(b.load > 0 ? a.load / b.load : 0);
+        editRatio.push_back(b.edit > 0 ? a.edit / b.edit : 0);
+        oursWindows = a.windows;
+        floorWindows = b.windows;
         state.SetIterationTime((a.load + a.edit) / 1000.0);
     }
-    state.counters["load_ms"] = ours.load;
-    state.counters["load_floor_ms"] = floor.load;
-    state.counters["load_ratio"] = floor.load > 0 ? ours.load / floor.load : 0;
-    state.counters["edit_ms"] = ours.edit;
-    state.counters["edit_floor_ms"] = floor.edit;
-    state.counters["edit_ratio"] = floor.edit > 0 ? ours.edit / floor.edit : 0;
-    state.counters["windows"] = ours.windows;
-    state.counters["windows_floor"] = floor.windows;
+    if (loadRatio.empty())
+        return;
+    state.counters["load_ms"] = Median(oursLoad);
+    state.counters["load_floor_ms"] = Median(floorLoad);
+    state.counters["load_ratio"] = Median(loadRatio);
+    state.counters["load_ratio_min"] = *std::min_element(loadRatio.begin(), loadRatio.end());
+    state.counters["load_ratio_max"] = *std::max_element(loadRatio.begin(), loadRatio.end());
+    state.counters["edit_ms"] = Median(oursEdit);
+    state.counters["edit_floor_ms"] = Median(floorEdit);
+    state.counters["edit_ratio"] = Median(editRatio);
+    state.counters["windows"] = oursWindows;
+    state.counters["windows_floor"] = floorWindows;
 }
 BENCHMARK(BM_WallOf64ScreensBy16Windows)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
