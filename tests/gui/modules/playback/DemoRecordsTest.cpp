@@ -278,6 +278,34 @@ TEST_F(DemoRecordPage, ACentreRecordSeeksAndDownloadsWithinItsFile)
     EXPECT_LT(nFrames, 400) << out << "; server saw " << m_server.Log();
 }
 
+// The operator's mouse over a playing cell brings up its tool bar, with the
+// snapshot and tag buttons live.
+TEST_F(DemoRecordPage, TheMouseOverAPlayingCellShowsItsToolBar)
+{
+    const uint32_t nRecord = uint32_t(time(nullptr)) / 3600 * 3600 - 3 * 3600;
+    ASSERT_EQ(0, QueryDemo(nRecord, nRecord + 600).first);
+    PlayButton()->click();
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    QWidget* pCell = Grid()->GetWndHwnd(0);
+    ASSERT_NE(nullptr, pCell);
+    auto* pBar = qobject_cast<QTimePlayBackWndBtnMgr*>(Grid()->BtnMgr());
+    ASSERT_NE(nullptr, pBar);
+    bool bShown = false;
+    // The mouse keeps moving over the cell, as a hand does.
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            static int nStep = 0;
+            QTest::mouseMove(pCell, pCell->rect().center() + QPoint(nStep++ % 7, 0));
+            bShown = pBar->isVisible() && pBar->Btn(QTimePlayBackWndBtnMgr::BtnPic)->isVisible() &&
+                     pBar->Btn(QTimePlayBackWndBtnMgr::BtnPic)->isEnabled() &&
+                     pBar->Btn(QTimePlayBackWndBtnMgr::BtnTag)->isVisible() &&
+                     pBar->Btn(QTimePlayBackWndBtnMgr::BtnTag)->isEnabled();
+            return bShown;
+        },
+        30000));
+    Save("demo-records-cell-toolbar");
+}
+
 // The mean colour of each cell of a 4 x 4 grid over a picture.
 std::vector<QColor> Coarse(const QImage& picture)
 {
