@@ -44,6 +44,9 @@ QDownloadByDlg::QDownloadByDlg(QWidget* pParent) : QBmpDialog(pParent)
 
     m_pFilePage = new QDownloadByFileWnd(this);
     m_pTimePage = new QDownloadByTimeWnd(this);
+    // The file page's once-a-second look at the disk keeps the time page's free space too.
+    connect(m_pFilePage, &QDownloadByFileWnd::sgnDiskSpaceSizeChanged, m_pTimePage,
+            &QDownloadByTimeWnd::OnDiskSpaceChangedNotify);
     m_pTabs->insertTab(kTabByFile, m_pFilePage, tr("DownloadByFile"));
     m_pTabs->insertTab(kTabByTime, m_pTimePage, tr("DownloadByTime"));
     m_pTabs->setCurrentIndex(kTabByFile);

@@ -18,6 +18,7 @@
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/support/TestPageServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -448,7 +449,9 @@ TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCove
     EXPECT_EQ(QString("No records in this period"), wnd.StatusLabel()->text());
     wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, files);
     ASSERT_EQ(5, wnd.Model()->rowCount());
-    EXPECT_EQ(QString("f3"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColName).data().toString());
+    EXPECT_EQ(QString("f3"),
+              wnd.Model()->index(3, GXM::QDownloadByFileModel::kColSequence).data(Qt::ToolTipRole).toString());
+    EXPECT_EQ(QString("4"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColSequence).data().toString());
     EXPECT_EQ(QString("Time Record"),
               wnd.Model()->index(3, GXM::QDownloadByFileModel::kColType).data().toString());
     wnd.Model()->SetChecked(0, true);
@@ -779,13 +782,14 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     EXPECT_EQ(QString("1 downloads started"), wnd.StatusLabel()->text());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, nStreams + 1));
     EXPECT_EQ("rec0.dav", Asked(CFLCUStartPlayBackRequest::kOperation, "filename").back());
-    EXPECT_EQ(QString("Downloading"),
-              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    const QString strStarted = wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString();
+    EXPECT_TRUE(strStarted == "Wait for Downloading" || strStarted == "Downloading") << strStarted.toStdString();
     const QString strFile = Only().strFile;
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
-    EXPECT_EQ(QString("Downloaded"),
+    EXPECT_EQ(QString("Finish Downloading"),
               wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
-    EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Not Downloaded"),
+              wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(QString("Center"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
     EXPECT_EQ("h264,320,240", Stream(strFile));
     EXPECT_GT(Frames(strFile), 0);
@@ -848,6 +852,63 @@ TEST_F(DownloadMgr, ARecordThatDownloadsIsNotFetchedTwiceAndAPausedOneGoesOn)
     EXPECT_GT(finished.at(nId)->nDownloadedKB, 0);
 }
 
+// The page's rows follow the manager's download of their file through its
+// states; the size of the ticked files is watched against the free space,
+// and files too large for the disk are refused before anything starts.
+TEST_F(DownloadMgr, TheByFileRowsShowTheDownloadsStatesAndTheTickedSizeMustFitTheDisk)
+{
+    GXM::QDownloadByFileWnd wnd;
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&wnd, services);
+    wnd.SetManager(m_pMgr.get());
+    wnd.SetDownloadFolder(m_strFolder);
+    RWSdk::RecordQueryItem first = File(kRecordStart, kRecordStart + 15, "rec0.dav");
+    first.nValue2 = 1500;
+    first.nSource = QDownloadTask::kSourceCenter;
+    // Some terabytes: no test disk holds it.
+    RWSdk::RecordQueryItem huge = File(kRecordStart + 15, kRecordStart + 30, "rec1.dav");
+    huge.nValue2 = 0x7fffffff;
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter, {first, huge});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    const auto cell = [&](int nRow, int nCol) { return wnd.Model()->index(nRow, nCol).data().toString(); };
+    EXPECT_EQ(QString("1500"), cell(0, GXM::QDownloadByFileModel::kColLength));
+    EXPECT_EQ(QString("Center"), cell(0, GXM::QDownloadByFileModel::kColSource));
+    EXPECT_EQ(QString("Not Downloaded"), cell(0, GXM::QDownloadByFileModel::kColState));
+    EXPECT_EQ(QString("Length"),
+              wnd.Model()->headerData(GXM::QDownloadByFileModel::kColLength, Qt::Horizontal, Qt::DisplayRole).toString());
+
+    // Nothing ticked, then 1500 KB: the file size label says so at the next tick.
+    EXPECT_EQ(QString("< 1M"), wnd.FileSizeLabel()->text());
+    EXPECT_TRUE(wnd.DiskSizeLabel()->text().endsWith("M")) << wnd.DiskSizeLabel()->text().toStdString();
+    wnd.Model()->SetChecked(0, true);
+    EXPECT_TRUE(live_test::WaitFor([&] { return wnd.FileSizeLabel()->text() == "1M"; }))
+        << wnd.FileSizeLabel()->text().toStdString();
+    EXPECT_TRUE(wnd.IsSpaceEnough());
+
+    // With the huge file ticked too nothing starts.
+    wnd.Model()->SetChecked(1, true);
+    wnd.DownloadButton()->click();
+    EXPECT_EQ(QString("Space not Enough!"), services->AskedTexts());
+    EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
+    EXPECT_FALSE(wnd.IsSpaceEnough());
+
+    // The first alone downloads; paused in the manager, its row says so, then it finishes.
+    wnd.Model()->SetChecked(1, false);
+    wnd.DownloadButton()->click();
+    ASSERT_EQ(1, m_pMgr->Tasks().size());
+    const QString strFile = Only().strFile;
+    m_pMgr->SetRowChecked(0, 0, true);
+    m_pMgr->OnPause();
+    ASSERT_EQ(QDownloadTask::kPaused, m_pMgr->FindTask(strFile)->nState);
+    EXPECT_TRUE(live_test::WaitFor([&] { return cell(0, GXM::QDownloadByFileModel::kColState) == "Pause Download"; }))
+        << cell(0, GXM::QDownloadByFileModel::kColState).toStdString();
+    m_pMgr->OnDownload();
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_TRUE(
+        live_test::WaitFor([&] { return cell(0, GXM::QDownloadByFileModel::kColState) == "Finish Downloading"; }));
+    EXPECT_EQ(QString("Not Downloaded"), cell(1, GXM::QDownloadByFileModel::kColState));
+}
+
 TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTicksARow)
 {
     GXM::QDownloadByFileWnd wnd;
@@ -872,7 +933,7 @@ TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTick
     // The operator's double click: press, release, the double click and its release.
     const auto doubleClick = [&](int nRow) {
         const QPoint at =
-            wnd.Table()->visualRect(wnd.Model()->index(nRow, GXM::QDownloadByFileModel::kColName)).center();
+            wnd.Table()->visualRect(wnd.Model()->index(nRow, GXM::QDownloadByFileModel::kColBegin)).center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                   QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, Qt::LeftButton,
@@ -898,8 +959,10 @@ TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTick
     EXPECT_EQ(nullptr, m_pMgr->FindTask(strFile));
     EXPECT_FALSE(QFileInfo::exists(strFile));
     EXPECT_FALSE(QFileInfo::exists(strFile + ".part"));
-    EXPECT_EQ(QString(), wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
-    EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Not Downloaded"),
+              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Not Downloaded"),
+              wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(2, shown.size()) << "no further box";
 }
 
@@ -934,7 +997,7 @@ TEST_F(DownloadMgr, SavedToAviADownloadIsAnAviFileThatPlays)
     EXPECT_EQ("avi", format(strByFile));
     EXPECT_EQ("h264,320,240", Stream(strByFile));
     EXPECT_GT(Frames(strByFile), 0);
-    EXPECT_EQ(QString("Downloaded"),
+    EXPECT_EQ(QString("Finish Downloading"),
               wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
 
     QDownloadTask byTime = Yard();
