@@ -4599,4 +4599,58 @@
         <translation>Query Record in All</translation>
     </message>
 </context>
+    <context>
+        <name>GXM::QQueryLocResCondWnd</name>
+        <message>
+            <source>Picture</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Record</translation>
+        </message>
+        <message>
+            <source>AdvanceQuery</source>
+            <translation>Advanced</translation>
+        </message>
+        <message>
+            <source>CaptureReason</source>
+            <translation>Capture reason</translation>
+        </message>
+        <message>
+            <source>Remark</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>daily maintain</source>
+            <translation>Daily maintenance</translation>
+        </message>
+        <message>
+            <source>ararm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>others</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>KeyName</source>
+            <translation>Key word</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryLocalResImp</name>
+        <message>
+            <source>query local picture failed!</source>
+            <translation>The local pictures could not be read.</translation>
+        </message>
+        <message>
+            <source>query local record failed!</source>
+            <translation>The local recordings could not be read.</translation>
+        </message>
+    </context>
 </TS>

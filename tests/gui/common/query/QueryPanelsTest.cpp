@@ -404,11 +404,12 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
         const char* remark;
         int64_t nAgo;
     } shots[] = {
-        {kReception, "r1.jpg", "Alarm", "door left open", 60},
-        {kReception, "r2.jpg", "Daily maintenance", "lens cleaned", 120},
-        {kCorridor, "c1.jpg", "Other", "door check", 180},
-        {"DEMO-NVR-01$1$0$2", "s1.jpg", "Alarm", "door", 60},
-        {kReception, "old.jpg", "Alarm", "door", 10 * 86400},
+        // The reason words as the capture dialog stores them, untranslated here as the box's.
+        {kReception, "r1.jpg", "ararm", "door left open", 60},
+        {kReception, "r2.jpg", "daily maintain", "lens cleaned", 120},
+        {kCorridor, "c1.jpg", "others", "door check", 180},
+        {"DEMO-NVR-01$1$0$2", "s1.jpg", "ararm", "door", 60},
+        {kReception, "old.jpg", "ararm", "door", 10 * 86400},
     };
     for (const auto& shot : shots) {
         GXM::PicCaptureInfo row;
