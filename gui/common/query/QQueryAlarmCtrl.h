@@ -29,6 +29,7 @@ class IAlarmAnalyse;
 class IDeviceInfoComponent;
 class QAlarmManageAlarmOutListDlg;
 class QDeviceTreeWndOrg;
+class QQueryAlarmImp;
 class TreeItem;
 
 // The alarm query panel: up to ten channels ticked in the organisation tree,
@@ -62,7 +63,7 @@ public:
 
     // The panel interface: the alarm component answers, not the query core,
     // and the period is the editors'.
-    QQueryBaseImp* CreateQueryImp() override { return nullptr; }
+    QQueryBaseImp* CreateQueryImp() override;
     QQueryCondBaseWnd* InitCondWnd() override { return nullptr; }
     QQueryCalendarWnd* InitCalendar() override { return nullptr; }
     std::unique_ptr<QueryCondition> CreateQueryCond() override;
@@ -85,8 +86,9 @@ public:
     // an answer is awaited or no search runs; else 0.
     int QueryNextPage(int nStart);
     bool IsPagePending() const;
-    // The watch's end, also for tests.
+    // The watch's tick, also for tests: the operator is asked whether to wait on.
     void OnWatchTimeout();
+    QQueryAlarmImp* AlarmImp() const { return m_pImp; }
 
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     QDateTimeEdit* BeginEdit() const { return m_pBegin; }
@@ -141,8 +143,8 @@ signals:
     void SgnAlarmLinkActionMore(QString strDevId);
 
 private:
-    int Ask(int nFirst);
-    void OnPage(const QString& strChannelId, int nFirst, int nResult, std::vector<RWSdk::AlarmInfo> records,
+    void OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
+                std::vector<RWSdk::AlarmInfo> records,
                 std::vector<RWSdk::AlarmInfoEx> deviceRecords);
     void NextChannel();
     void Finish(int nResult, const QString& strText);
@@ -159,13 +161,11 @@ private:
     QAlarmManageAlarmOutListDlg* m_pOutputs = nullptr;
     // What the operator ticked, ticked again when the organisation is read anew.
     QStringList m_ticked;
-    QStringList m_channels;
+    QQueryAlarmImp* m_pImp = nullptr;
+    // The channel being searched, -1 between searches.
     int m_nChannel = -1;
     bool m_bAutoPaging = true;
-    int m_nFirst = 0;
     int m_nTotal = 0;
-    int64_t m_nBegin = 0;
-    int64_t m_nEnd = 0;
 
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QDateTimeEdit* m_pBegin = nullptr;

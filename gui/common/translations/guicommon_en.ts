@@ -4653,4 +4653,15 @@
             <translation>The local recordings could not be read.</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::QQueryAlarmImp</name>
+        <message>
+            <source>Querying now, please reTry for a minute!</source>
+            <translation>A search is running; try again in a minute.</translation>
+        </message>
+        <message>
+            <source>Query alarm timeout,are you sure to continue!</source>
+            <translation>The alarm server has not answered yet. Keep waiting?</translation>
+        </message>
+    </context>
 </TS>

@@ -4653,4 +4653,15 @@
             <translation>查询本地录像失败！</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::QQueryAlarmImp</name>
+        <message>
+            <source>Querying now, please reTry for a minute!</source>
+            <translation>正在查询，请稍后再试！</translation>
+        </message>
+        <message>
+            <source>Query alarm timeout,are you sure to continue!</source>
+            <translation>查询报警超时，是否继续等待？</translation>
+        </message>
+    </context>
 </TS>

@@ -3,6 +3,7 @@
 // the other, an alarm type narrows them, a server that stops answering ends
 // the search; the local resources of ticked channels come from the local
 // database, narrowed by reason or remark; bad searches are told.
+#include "gui/support/TestPageServices.h"
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -211,20 +212,23 @@ TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATyp
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_panel->grab().save(QString(KVA_ARTEFACT_DIR) + "/alarm-query-panel.png"));
 
+    // Each channel's answer unticks it.
+    EXPECT_TRUE(GXM::CheckedChannelIds(m_panel->Tree()).isEmpty());
+
+    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kReception, true));
+    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kCorridor, true));
     m_panel->TypeBox()->setCurrentIndex(m_panel->TypeBox()->findData(1));
     const auto lost = SearchAll();
     EXPECT_EQ(0, lost.first);
     EXPECT_EQ(std::set<std::string>({"R-2"}), lost.second) << "video lost only";
 
-    // The organisation read anew leaves the searched channels ticked.
+    // The organisation read anew does not tick the answered channels again.
     QSignalSpy rebuilt(m_panel->Tree(), &GXM::QDeviceTreeWnd::sgnReCreateTree);
     RWSdk::GetGroupMsg loaded;
     loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
     GXM::CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_tree);
     ASSERT_TRUE(live_test::WaitFor([&] { return rebuilt.count() > 0; }));
-    QStringList ticked = GXM::CheckedChannelIds(m_panel->Tree());
-    ticked.sort();
-    EXPECT_EQ(QString("%1,%2").arg(kReception, kCorridor), ticked.join(","));
+    EXPECT_TRUE(GXM::CheckedChannelIds(m_panel->Tree()).isEmpty());
 }
 
 // Alarm hosts and door controllers keep their alarms apart: each of their
@@ -284,15 +288,28 @@ TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
         EXPECT_FALSE(m_panel->IsSearching());
     }
 
-    // The alarm server stops answering: the watch ends the search with a reason.
+    // The alarm server stops answering: the watch asks whether to wait on; once
+    // more, then no, and the search ends with a reason. A search meanwhile is refused.
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(m_panel.get(), services);
+    services->Answer(GXM::Answer::Ok);
+    services->Answer(GXM::Answer::Ok);
+    services->Answer(GXM::Answer::Cancel);
     m_panel->EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(3600));
     m_panel->WatchTimer()->setInterval(300);
     m_ads.Role().SetNoAnswer(CFLCUQueryAlarmRequest::kOperation, true);
     QSignalSpy finished(m_panel.get(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
     ASSERT_EQ(0, m_panel->Search());
     EXPECT_TRUE(m_panel->IsSearching());
+    const int nSent = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
+    m_panel->Tree()->SetItemCheckById(kReception, true);
+    EXPECT_EQ(-1, m_panel->Search());
+    EXPECT_EQ(nSent, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation)) << "nothing sent while waiting";
     ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 60000));
     EXPECT_EQ(-1, finished[0][0].toInt());
+    EXPECT_EQ(QString("Querying now, please reTry for a minute! | Query alarm timeout,are you sure to continue! | "
+                      "Query alarm timeout,are you sure to continue!"),
+              services->AskedTexts());
     EXPECT_EQ(QString("The alarm server did not answer in time"), m_panel->StatusText());
     EXPECT_FALSE(m_panel->IsSearching());
 }
