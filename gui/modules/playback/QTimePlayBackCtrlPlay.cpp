@@ -996,6 +996,7 @@ void QTimePlayBackCtrl::RedrawRow(int nWnd)
             m_pTimeLine->AddRecordRange(nWnd, nType, record.nBegin, record.nEnd);
     }
     AddRowLocks(nWnd);
+    AddRowTags(nWnd);
     m_pTimeLine->RefreshBar(nWnd);
 }
 
@@ -1031,7 +1032,7 @@ void QTimePlayBackCtrl::ClearWindow(int nWnd)
     }
     m_wnds[size_t(nWnd)] = WndState();
     m_pTimeLine->ResetPlayMarks(nWnd);
-    m_pTimeLine->ClearTagMarks(nWnd);
+    ClearTags(nWnd);
     m_pTimeLine->ClearLockRanges(nWnd);
     RedrawRow(nWnd);
     SetRowTitle(nWnd);
