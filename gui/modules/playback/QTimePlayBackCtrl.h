@@ -280,6 +280,8 @@ public:
     // The record-type filter of one row (0..35) or of all rows (-1).
     void OnRecFilterBtnClicked(int nRow);
     QRecFilterWnd* RecFilterWnd() const { return m_pRecFilterWnd; }
+    // The tag marks a row holds, drawn or not.
+    const std::map<int, int64_t>& RowTags(int nWnd) const { return m_wnds[size_t(nWnd)].tags; }
     bool RowShows(int nRow, int nCode) const;
     // The hover preview of the time line: the mouse rested over a row's
     // record at a time (global x of the mouse); it plays there in a small
@@ -369,8 +371,6 @@ private:
     void RenameTag(int nWnd, int nOldId, int nNewId);
     void ClearTags(int nWnd);
     void AddRowTags(int nWnd);
-    // The tag marks a row holds, drawn or not.
-    const std::map<int, int64_t>& RowTags(int nWnd) const { return m_wnds[size_t(nWnd)].tags; }
     int64_t GetPlayTime(int nWnd) const;
     // Points a render port at a stream's new session; 0 when it plays it.
     int RebindPort(int nPort, int nSession);
