@@ -15,6 +15,8 @@
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/modules/playback/QDownloadListener.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
@@ -1294,6 +1296,65 @@ TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
         EXPECT_EQ(row.bAsk, panel.CanAskDays(row.channel, row.nSource)) << row.what;
     panel.UnInit();
     query.DetachComponent();
+}
+
+}  // namespace
+
+namespace {
+
+// The adapter's signals carry what the component told, with the listener it
+// called, and its progress comes with and without the stream type.
+TEST(DownloadListener, EachReportCarriesItsListenerAndProgressComesInBothForms)
+{
+    GXM::QDownloadListener listener;
+    GXM::IDownloadListener* pSelf = &listener;
+    QSignalSpy result(&listener, &GXM::QDownloadListener::sgnDownloadResult);
+    QSignalSpy progress(&listener, QOverload<int, qint64, int, GXM::IDownloadListener*, int>::of(
+                                       &GXM::QDownloadListener::sgnDownloadProgressResult));
+    QSignalSpy progressShort(&listener, QOverload<int, qint64, int, GXM::IDownloadListener*>::of(
+                                            &GXM::QDownloadListener::sgnDownloadProgressResult));
+    QSignalSpy cancelled(&listener, &GXM::QDownloadListener::sgnCancelDownload);
+    QSignalSpy restarted(&listener, &GXM::QDownloadListener::sgnReDownLoadResult);
+    QSignalSpy file(&listener, &GXM::QDownloadListener::sgnFileDownloadFinish);
+    std::thread worker([&] {
+        pSelf->OnDownloadResult(-3, 7, 11, pSelf);
+        pSelf->OnDownloadProgressResult(40, 2048, 11, pSelf, 1);
+        pSelf->OnCancelDownload(-1, 0, 11, pSelf);
+        pSelf->OnReDownLoadResult(11, 12, pSelf);
+        pSelf->OnFileDownloadFinish(0, "/tmp/a.zav", 4096, 100, 200, 12, pSelf, 1);
+    });
+    worker.join();
+    EXPECT_EQ(5, listener.ReportsFromWorkers());
+    ASSERT_EQ(1, result.count());
+    EXPECT_EQ(11, result[0][2].toInt());
+    EXPECT_EQ(pSelf, result[0][3].value<GXM::IDownloadListener*>());
+    ASSERT_EQ(1, progress.count());
+    ASSERT_EQ(1, progressShort.count());
+    EXPECT_EQ(2048, progressShort[0][1].toLongLong());
+    EXPECT_EQ(pSelf, progress[0][3].value<GXM::IDownloadListener*>());
+    EXPECT_EQ(1, progress[0][4].toInt());
+    ASSERT_EQ(1, cancelled.count());
+    EXPECT_EQ(pSelf, cancelled[0][3].value<GXM::IDownloadListener*>());
+    ASSERT_EQ(1, restarted.count());
+    EXPECT_EQ(12, restarted[0][1].toInt());
+    EXPECT_EQ(pSelf, restarted[0][2].value<GXM::IDownloadListener*>());
+    ASSERT_EQ(1, file.count());
+    EXPECT_EQ(QString("/tmp/a.zav"), file[0][1].toString());
+    EXPECT_EQ(pSelf, file[0][6].value<GXM::IDownloadListener*>());
+}
+
+TEST(PlayBackListener, AStreamsRunStateCarriesTheListenerTheComponentCalled)
+{
+    GXM::QPlayBackListener listener;
+    GXM::IPlaybackListener* pSelf = &listener;
+    QSignalSpy state(&listener, &GXM::QPlayBackListener::SgnOnStreamRunState);
+    QSignalSpy plain(&listener, &GXM::QPlayBackListener::SgnStreamRunState);
+    pSelf->OnStreamRunState(-5, 3, 21, 22, pSelf);
+    ASSERT_EQ(1, state.count());
+    EXPECT_EQ(-5, state[0][0].toInt());
+    EXPECT_EQ(22u, state[0][3].value<uint32_t>());
+    EXPECT_EQ(pSelf, state[0][4].value<GXM::IPlaybackListener*>());
+    EXPECT_EQ(1, plain.count());
 }
 
 }  // namespace
