@@ -202,6 +202,18 @@
             <source>Downloaded,please cancel first</source>
             <translation>Already downloaded: cancel it first</translation>
         </message>
+        <message>
+            <source>Time configure Wrong!</source>
+            <translation>The begin time must be before the end time!</translation>
+        </message>
+        <message>
+            <source>UnDownload</source>
+            <translation>Cancel download</translation>
+        </message>
+        <message>
+            <source>Please select a file!</source>
+            <translation>Please tick a period!</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>

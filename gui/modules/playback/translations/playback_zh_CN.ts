@@ -202,6 +202,18 @@
             <source>Downloaded,please cancel first</source>
             <translation>已下载，请先取消</translation>
         </message>
+        <message>
+            <source>Time configure Wrong!</source>
+            <translation>时间配置错误！</translation>
+        </message>
+        <message>
+            <source>UnDownload</source>
+            <translation>取消下载</translation>
+        </message>
+        <message>
+            <source>Please select a file!</source>
+            <translation>请选择文件！</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
