@@ -4,6 +4,8 @@
 #include "client/media/IRecordAccessComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/common/query/QQueryLocResCondWnd.h"
 #include "gui/common/query/QQueryLocalResImp.h"
 #include "gui/common/query/QueryTree.h"
@@ -40,17 +42,9 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
     pLayout->addWidget(m_pTree, 1);
     m_pTreeWnd = m_pTree;
 
-    auto* pForm = new QFormLayout;
-    const QDate today = QDate::currentDate();
-    m_pBegin = new QDateEdit(today, this);
-    m_pEnd = new QDateEdit(today, this);
-    for (QDateEdit* pEdit : {m_pBegin, m_pEnd}) {
-        pEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        pEdit->setCalendarPopup(true);
-    }
-    pForm->addRow(tr("Begin date"), m_pBegin);
-    pForm->addRow(tr("End date"), m_pEnd);
-    pLayout->addLayout(pForm);
+    m_pCalendar = new QQueryCalendarWndHide(this);
+    m_pCalendar->setObjectName(QStringLiteral("m_pCelendarWidget"));
+    pLayout->addWidget(m_pCalendar);
 
     m_pCondWnd = new QQueryLocResCondWnd(this);
     m_pCondWnd->setObjectName(QStringLiteral("m_pCondWnd"));
@@ -84,6 +78,18 @@ QQueryBaseImp* QQueryLocalResCtrl::CreateQueryImp()
 QQueryCondBaseWnd* QQueryLocalResCtrl::InitCondWnd()
 {
     return m_pCondWnd;
+}
+
+QQueryCalendarWnd* QQueryLocalResCtrl::InitCalendar()
+{
+    return m_pCalendar;
+}
+
+void QQueryLocalResCtrl::SetDays(const QDate& first, const QDate& last)
+{
+    m_pCalendar->SetStartTime(QNoDstDateTime(QDateTime(first, QTime(0, 0, 0))).toTime_t());
+    m_pCalendar->SetEndTime(QNoDstDateTime(QDateTime(last, QTime(23, 59, 59))).toTime_t());
+    m_pCalendar->UpdateDateLabels();
 }
 
 QCheckBox* QQueryLocalResCtrl::PictureBox() const
@@ -153,7 +159,10 @@ int QQueryLocalResCtrl::Search()
         SetStatus(tr("Please select one channel at least!"));
         return -1;
     }
-    if (m_pEnd->date() < m_pBegin->date()) {
+    int64_t nBegin = 0;
+    int64_t nEnd = 0;
+    m_pCalendar->GetQueryTime(&nBegin, &nEnd);
+    if (nEnd < nBegin) {
         SetStatus(tr("The end date must not be before the begin date!"));
         return -1;
     }
@@ -162,8 +171,8 @@ int QQueryLocalResCtrl::Search()
     if (pCond->AsksNothing())
         return -1;
     pCond->channelIds = channels;
-    pCond->nBegin = QDateTime(m_pBegin->date(), QTime(0, 0, 0)).toSecsSinceEpoch();
-    pCond->nEnd = QDateTime(m_pEnd->date(), QTime(23, 59, 59)).toSecsSinceEpoch();
+    pCond->nBegin = nBegin;
+    pCond->nEnd = nEnd;
     m_pImp->Query(pCond.get());
     const PicCaptureInfoSet pictures = m_pImp->Pictures();
     const RecordInfoSet records = m_pImp->Records();

@@ -7,7 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class QDate;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +19,7 @@ class CTreeMsgTransfer;
 class IPicAccessComponent;
 class IRecordAccessComponent;
 class QDeviceTreeWndOrg;
+class QQueryCalendarWndHide;
 class QQueryLocResCondWnd;
 class QQueryLocalResImp;
 
@@ -44,7 +45,7 @@ public:
     // and the period is the editors'.
     QQueryBaseImp* CreateQueryImp() override;
     QQueryCondBaseWnd* InitCondWnd() override;
-    QQueryCalendarWnd* InitCalendar() override { return nullptr; }
+    QQueryCalendarWnd* InitCalendar() override;
     std::unique_ptr<QueryCondition> CreateQueryCond() override;
     QDeviceTreeWnd* GetTreeWnd() override;
     QPushButton* GetSearchButton() override { return m_pSearch; }
@@ -54,8 +55,9 @@ public:
     void OnBnClickedBtnSearch() override { Search(); }
 
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
-    QDateEdit* BeginDate() const { return m_pBegin; }
-    QDateEdit* EndDate() const { return m_pEnd; }
+    // The first and the last day searched, picked from the calendar popups.
+    QQueryCalendarWndHide* CalendarWnd() const { return m_pCalendar; }
+    void SetDays(const QDate& first, const QDate& last);
     QQueryLocResCondWnd* CondWnd() const { return m_pCondWnd; }
     QQueryLocalResImp* LocalResImp() const { return m_pImp; }
     QCheckBox* PictureBox() const;
@@ -79,8 +81,7 @@ private:
     QQueryLocalResImp* m_pImp = nullptr;
 
     QDeviceTreeWndOrg* m_pTree = nullptr;
-    QDateEdit* m_pBegin = nullptr;
-    QDateEdit* m_pEnd = nullptr;
+    QQueryCalendarWndHide* m_pCalendar = nullptr;
     QQueryLocResCondWnd* m_pCondWnd = nullptr;
     QPushButton* m_pSearch = nullptr;
     QLabel* m_pStatus = nullptr;

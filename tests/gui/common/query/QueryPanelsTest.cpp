@@ -3,6 +3,7 @@
 // the other, an alarm type narrows them, a server that stops answering ends
 // the search; the local resources of ticked channels come from the local
 // database, narrowed by reason or remark; bad searches are told.
+#include "gui/common/query/QQueryCalendarWnd.h"
 #include "gui/support/TestPageServices.h"
 #include <gtest/gtest.h>
 
@@ -463,11 +464,11 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     m_local->PictureBox()->setChecked(true);
     m_local->RecordBox()->setChecked(true);
     const QDate today = QDate::currentDate();
-    m_local->BeginDate()->setDate(today);
-    m_local->EndDate()->setDate(today.addDays(-1));
+    m_local->SetDays(today, today.addDays(-1));
     EXPECT_EQ(-1, m_local->Search());
-    m_local->BeginDate()->setDate(today.addDays(-1));
-    m_local->EndDate()->setDate(today);
+    EXPECT_EQ(QString("The end date must not be before the begin date!"), m_local->StatusText());
+    m_local->SetDays(today.addDays(-1), today);
+    EXPECT_EQ(today.toString("yyyy-MM-dd"), m_local->CalendarWnd()->EndDateLabel()->text());
 
     const auto names = [](const GXM::PicCaptureInfoSet& set) {
         std::set<std::string> out;
