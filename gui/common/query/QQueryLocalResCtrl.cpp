@@ -44,6 +44,8 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
 
     m_pCalendar = new QQueryCalendarWndHide(this);
     m_pCalendar->setObjectName(QStringLiteral("m_pCelendarWidget"));
+    // It places its labels and buttons itself: the layout gives it its height.
+    m_pCalendar->setFixedHeight(70);
     pLayout->addWidget(m_pCalendar);
 
     m_pCondWnd = new QQueryLocResCondWnd(this);
