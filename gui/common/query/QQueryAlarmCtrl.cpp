@@ -13,6 +13,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/query/QQueryAlarmImp.h"
+#include "gui/common/query/qqueryalarmcondwnd.h"
 #include "gui/common/query/QueryTree.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
@@ -61,28 +62,11 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
     pLayout->addWidget(m_pTree, 1);
     m_pTreeWnd = m_pTree;
 
+    m_pCondWnd = new qqueryalarmcondwnd(this);
+    m_pType = m_pCondWnd->TypeBox();
+    m_pState = m_pCondWnd->StateBox();
+    pLayout->addWidget(m_pCondWnd);
     auto* pForm = new QFormLayout;
-    m_pType = new QComboBox(this);
-    FillTypes();
-    connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { m_pType->setToolTip(m_pType->currentText()); });
-    m_pType->setToolTip(m_pType->currentText());
-    pForm->addRow(tr("Alarm type"), m_pType);
-    m_pState = new QComboBox(this);
-    const struct {
-        const char* text;
-        qint64 nMask;
-    } states[] = {{QT_TR_NOOP("All"), kAllStates}, {QT_TR_NOOP("Unprocessed"), 16},
-                  {QT_TR_NOOP("Resolved"), 2},     {QT_TR_NOOP("Pending"), 1},
-                  {QT_TR_NOOP("Suggested"), 4},    {QT_TR_NOOP("Ignored"), 8}};
-    for (const auto& state : states)
-        m_pState->addItem(tr(state.text), state.nMask);
-    pForm->addRow(tr("Handling"), m_pState);
-    // The long type names are the combos' to cut, not the titles beside them (the tip shows them).
-    for (QComboBox* pBox : {m_pType, m_pState}) {
-        pBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        pBox->setMinimumContentsLength(8);
-    }
     const QDate today = QDate::currentDate();
     m_pBegin = new QDateTimeEdit(QDateTime(today, QTime(0, 0, 0)), this);
     m_pEnd = new QDateTimeEdit(QDateTime(today, QTime(23, 59, 59)), this);
@@ -125,19 +109,6 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
             &QQueryAlarmCtrl::OnAlarmLinkActionMore);
 }
 
-void QQueryAlarmCtrl::FillTypes()
-{
-    QIniSettings ini(QAppPaths::SettingsFile());
-    const int nLanguage =
-        ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
-    m_pType->addItem(tr("All"), 0);
-    for (int nType : OfferedAlarmTypes(nLanguage)) {
-        const QString strName = QCommon::CovertAlarmNameByType(nType);
-        if (!strName.isEmpty())
-            m_pType->addItem(strName, nType);
-    }
-}
-
 std::vector<int> QQueryAlarmCtrl::OfferedAlarmTypes(int nLanguage)
 {
     std::map<int, AlarmTypeInfoEntry> table;
@@ -159,10 +130,7 @@ std::vector<int> QQueryAlarmCtrl::OfferedAlarmTypes(int nLanguage)
 std::unique_ptr<QueryCondition> QQueryAlarmCtrl::CreateQueryCond()
 {
     auto pCond = std::make_unique<AlarmQueryCondition>();
-    pCond->nAlarmType = m_pType->currentData().toInt();
-    // The mask widened with its sign: "All" asks for every state.
-    pCond->nStateMask = m_pState->currentData().toLongLong();
-    pCond->nSource = 1;
+    m_pCondWnd->GetCondition(pCond.get());
     pCond->pListener = this;
     return pCond;
 }
@@ -170,6 +138,11 @@ std::unique_ptr<QueryCondition> QQueryAlarmCtrl::CreateQueryCond()
 QQueryBaseImp* QQueryAlarmCtrl::CreateQueryImp()
 {
     return m_pImp;
+}
+
+QQueryCondBaseWnd* QQueryAlarmCtrl::InitCondWnd()
+{
+    return m_pCondWnd;
 }
 
 QDeviceTreeWnd* QQueryAlarmCtrl::GetTreeWnd()

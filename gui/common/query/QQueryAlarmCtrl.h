@@ -30,6 +30,7 @@ class IDeviceInfoComponent;
 class QAlarmManageAlarmOutListDlg;
 class QDeviceTreeWndOrg;
 class QQueryAlarmImp;
+class qqueryalarmcondwnd;
 class TreeItem;
 
 // The alarm query panel: up to ten channels ticked in the organisation tree,
@@ -64,7 +65,7 @@ public:
     // The panel interface: the alarm component answers, not the query core,
     // and the period is the editors'.
     QQueryBaseImp* CreateQueryImp() override;
-    QQueryCondBaseWnd* InitCondWnd() override { return nullptr; }
+    QQueryCondBaseWnd* InitCondWnd() override;
     QQueryCalendarWnd* InitCalendar() override { return nullptr; }
     std::unique_ptr<QueryCondition> CreateQueryCond() override;
     QDeviceTreeWnd* GetTreeWnd() override;
@@ -95,6 +96,7 @@ public:
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
     QComboBox* TypeBox() const { return m_pType; }
     QComboBox* StateBox() const { return m_pState; }
+    qqueryalarmcondwnd* CondWnd() const { return m_pCondWnd; }
     QPushButton* SearchButton() const { return m_pSearch; }
     QTimer* WatchTimer() const { return m_pWatch; }
     QString StatusText() const;
@@ -151,7 +153,6 @@ private:
     void SetStatus(const QString& strText);
 
     void KeepTicks();
-    void FillTypes();
     void OnTreeRClicked(TreeItem* pItem);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
@@ -162,6 +163,7 @@ private:
     // What the operator ticked, ticked again when the organisation is read anew.
     QStringList m_ticked;
     QQueryAlarmImp* m_pImp = nullptr;
+    qqueryalarmcondwnd* m_pCondWnd = nullptr;
     // The channel being searched, -1 between searches.
     int m_nChannel = -1;
     bool m_bAutoPaging = true;

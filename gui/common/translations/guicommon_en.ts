@@ -4664,4 +4664,39 @@
             <translation>The alarm server has not answered yet. Keep waiting?</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::qqueryalarmcondwnd</name>
+        <message>
+            <source>AlarmType</source>
+            <translation>Alarm type</translation>
+        </message>
+        <message>
+            <source>DealWith</source>
+            <translation>Handling</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>unprocessed</source>
+            <translation>Unprocessed</translation>
+        </message>
+        <message>
+            <source>resolve</source>
+            <translation>Resolved</translation>
+        </message>
+        <message>
+            <source>pending</source>
+            <translation>Pending</translation>
+        </message>
+        <message>
+            <source>suggestted</source>
+            <translation>Suggested</translation>
+        </message>
+        <message>
+            <source>ingored</source>
+            <translation>Ignored</translation>
+        </message>
+    </context>
 </TS>

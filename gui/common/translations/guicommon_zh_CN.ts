@@ -4664,4 +4664,39 @@
             <translation>查询报警超时，是否继续等待？</translation>
         </message>
     </context>
+    <context>
+        <name>GXM::qqueryalarmcondwnd</name>
+        <message>
+            <source>AlarmType</source>
+            <translation>报警类型</translation>
+        </message>
+        <message>
+            <source>DealWith</source>
+            <translation>处理状态</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>unprocessed</source>
+            <translation>未处理</translation>
+        </message>
+        <message>
+            <source>resolve</source>
+            <translation>已解决</translation>
+        </message>
+        <message>
+            <source>pending</source>
+            <translation>挂起</translation>
+        </message>
+        <message>
+            <source>suggestted</source>
+            <translation>建议</translation>
+        </message>
+        <message>
+            <source>ingored</source>
+            <translation>已忽略</translation>
+        </message>
+    </context>
 </TS>

@@ -3,7 +3,9 @@
 // the other, an alarm type narrows them, a server that stops answering ends
 // the search; the local resources of ticked channels come from the local
 // database, narrowed by reason or remark; bad searches are told.
+#include "gui/common/query/QQueryAlarmImp.h"
 #include "gui/common/query/QQueryCalendarWnd.h"
+#include "gui/common/query/qqueryalarmcondwnd.h"
 #include "gui/support/TestPageServices.h"
 #include <gtest/gtest.h>
 
@@ -614,3 +616,28 @@ TEST(AlarmQueryTypes, TheTypeBoxOffersTheListsTypesButThoseSearchedElsewhere)
 }
 
 }  // namespace
+
+// The alarm search's condition window: the handling state as its mask, "All"
+// with every bit set, the chosen type, and only alarm conditions filled.
+TEST(AlarmQueryConditionWindow, FillsTheTypeTheStateMaskAndTheSource)
+{
+    GXM::qqueryalarmcondwnd wnd;
+    ASSERT_EQ(6, wnd.StateBox()->count());
+    const struct {
+        int nIndex;
+        int64_t nMask;
+    } rows[] = {{0, -1}, {1, 16}, {2, 2}, {3, 1}, {4, 4}, {5, 8}};
+    for (const auto& row : rows) {
+        wnd.StateBox()->setCurrentIndex(row.nIndex);
+        GXM::AlarmQueryCondition cond;
+        ASSERT_EQ(0, wnd.GetCondition(&cond));
+        EXPECT_EQ(row.nMask, cond.nStateMask) << row.nIndex;
+        EXPECT_EQ(1, cond.nSource);
+        EXPECT_EQ(wnd.TypeBox()->currentData().toInt(), cond.nAlarmType);
+    }
+    GXM::QueryCondition other(GXM::QueryCondition::kTag);
+    EXPECT_EQ(-1, wnd.GetCondition(&other));
+    EXPECT_EQ(-1, wnd.GetCondition(nullptr));
+    wnd.TypeBox()->setCurrentIndex(wnd.TypeBox()->count() - 1);
+    EXPECT_EQ(wnd.TypeBox()->currentText(), wnd.TypeBox()->toolTip());
+}
