@@ -434,6 +434,11 @@ int QDownloadByFileWnd::DownloadChecked()
         } else if (nResult == DownloadMgrResult::kAlreadyRunning) {
             // Its download goes on as it was.
             m_pModel->SetChecked(n, false);
+        } else if (nResult == -6) {
+            // No file can be made there: the other files would fail the same way.
+            m_pStatus->setText(QString());
+            PageServicesOf(this).Tell(this, tr("DownLoad Path is not exist!"));
+            return nStarted;
         } else if (nResult != DownloadMgrResult::kDeclined && strError.isEmpty()) {
             strError = tr("%1 could not be downloaded (%2)").arg(task.strRemoteName).arg(nResult);
         }

@@ -2118,6 +2118,10 @@
             <source>Space not Enough!</source>
             <translation>Not enough disk space!</translation>
         </message>
+        <message>
+            <source>DownLoad Path is not exist!</source>
+            <translation>The download folder does not exist and cannot be made!</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRecordSpanWnd</name>

@@ -2118,6 +2118,10 @@
             <source>Space not Enough!</source>
             <translation>磁盘空间不足！</translation>
         </message>
+        <message>
+            <source>DownLoad Path is not exist!</source>
+            <translation>下载路径不存在！</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRecordSpanWnd</name>

@@ -909,6 +909,22 @@ TEST_F(DownloadMgr, TheByFileRowsShowTheDownloadsStatesAndTheTickedSizeMustFitTh
     EXPECT_TRUE(
         live_test::WaitFor([&] { return cell(0, GXM::QDownloadByFileModel::kColState) == "Finish Downloading"; }));
     EXPECT_EQ(QString("Not Downloaded"), cell(1, GXM::QDownloadByFileModel::kColState));
+
+    // A folder that cannot be made: told once, nothing starts.
+    QFile plain(m_strFolder + "/plain");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    wnd.SetDownloadFolder(m_strFolder + "/plain/sub");
+    wnd.Model()->SetChecked(0, false);
+    wnd.Model()->SetChecked(1, false);
+    RWSdk::RecordQueryItem small = File(kRecordStart + 15, kRecordStart + 30, "rec1.dav");
+    small.nSource = QDownloadTask::kSourceCenter;
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter, {first, small});
+    wnd.Model()->SetChecked(1, true);
+    const int nTasks = m_pMgr->Tasks().size();
+    wnd.DownloadButton()->click();
+    EXPECT_EQ(QString("Space not Enough! | DownLoad Path is not exist!"), services->AskedTexts());
+    EXPECT_EQ(nTasks, m_pMgr->Tasks().size());
 }
 
 TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTicksARow)
