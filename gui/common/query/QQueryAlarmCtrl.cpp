@@ -348,6 +348,14 @@ int QQueryAlarmCtrl::QueryNextPage(int nStart)
     return 0;
 }
 
+int QQueryAlarmCtrl::QueryNextAlarm(int nStart)
+{
+    if (m_pImp == nullptr)
+        return -1;
+    QueryNextPage(nStart);
+    return 0;
+}
+
 void QQueryAlarmCtrl::NextChannel()
 {
     if (m_pImp->ChannelIndex() + 1 >= m_pImp->ChannelCount()) {

@@ -87,6 +87,9 @@ public:
     // an answer is awaited or no search runs; else 0.
     int QueryNextPage(int nStart);
     bool IsPagePending() const;
+    // The query page's ask for more: the implementation's next request; 0 whatever it
+    // gives, -1 without an implementation.
+    int QueryNextAlarm(int nStart);
     // The watch's tick, also for tests: the operator is asked whether to wait on.
     void OnWatchTimeout();
     QQueryAlarmImp* AlarmImp() const { return m_pImp; }
