@@ -132,6 +132,14 @@ void QDownloadByDlg::SetRecordFiles(const QString& strDeviceName,
     m_pTimePage->SetRecordFiles(files);
 }
 
+int QDownloadByDlg::ClearRecordFiles(const QString& strChannelId)
+{
+    if (strChannelId.isEmpty())
+        return -1;
+    m_pFilePage->ClearRecordFiles(strChannelId);
+    return 0;
+}
+
 int QDownloadByDlg::SetCutTime(int64_t nBegin, int64_t nEnd)
 {
     const int nRow = m_pTimePage->SetCutTime(nBegin, nEnd);

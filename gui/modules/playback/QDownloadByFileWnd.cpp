@@ -338,6 +338,15 @@ void QDownloadByFileWnd::SetRecordFiles(const QString& strChannelId, const QStri
     OnTimeout();
 }
 
+int QDownloadByFileWnd::ClearRecordFiles(const QString& strChannelId)
+{
+    if (strChannelId.isEmpty() || strChannelId != m_strChannelId)
+        return -1;
+    m_pModel->SetFiles({}, m_nSource, {});
+    OnTimeout();
+    return 0;
+}
+
 std::vector<int> QDownloadByFileWnd::FileStates(const QString& strChannelId, int nSource,
                                                 const std::vector<RWSdk::RecordQueryItem>& files,
                                                 const QList<QDownloadTask>& tasks)

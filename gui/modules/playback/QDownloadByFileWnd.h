@@ -88,6 +88,9 @@ public:
                                        const std::vector<RWSdk::RecordQueryItem>& files,
                                        const QList<QDownloadTask>& tasks);
 
+    // The window of that channel closed its video: its files leave the table.
+    // -1 for an empty id or another channel's table, else 0.
+    int ClearRecordFiles(const QString& strChannelId);
     // Starts the checked files; the number started.
     int DownloadChecked();
     // Stops the downloads of the checked files and drops what they wrote; the number stopped.

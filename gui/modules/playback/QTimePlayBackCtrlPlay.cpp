@@ -1019,6 +1019,7 @@ void QTimePlayBackCtrl::ClearWindow(int nWnd)
         return;
     m_pGrid->ShowWndTitle(nWnd, QString());
     if (!pInfo->strCameraId.isEmpty()) {
+        m_pDownloadDlg->ClearRecordFiles(pInfo->strCameraId);
         if (pInfo->nPlayStatus != 0)
             m_pGrid->StopSinglePlay(unsigned(nWnd));
         if (pInfo->nRecordSource == kSourceCenter)

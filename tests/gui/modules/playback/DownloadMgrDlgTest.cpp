@@ -431,6 +431,19 @@ RWSdk::RecordQueryItem File(int32_t nBegin, int32_t nEnd, const char* pszName)
     return r;
 }
 
+// A window that closes its video takes its files off the table, not another channel's.
+TEST(DownloadByFileWnd, ClosingAChannelsVideoClearsOnlyItsFiles)
+{
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, {File(100, 130, "f0"), File(130, 160, "f1")});
+    ASSERT_EQ(2, wnd.Model()->rowCount());
+    EXPECT_EQ(-1, wnd.ClearRecordFiles(QString()));
+    EXPECT_EQ(-1, wnd.ClearRecordFiles("DEV1$1$0$9"));
+    EXPECT_EQ(2, wnd.Model()->rowCount());
+    EXPECT_EQ(0, wnd.ClearRecordFiles(kCamera));
+    EXPECT_EQ(0, wnd.Model()->rowCount());
+}
+
 TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCovers)
 {
     QList<QDownloadTask> tasks = {
