@@ -583,8 +583,11 @@ void QTimePlayBackCtrl::OnSpeedChanged(int nPos)
     if (nPos < 0 || nPos > 9)
         return;
     const Grid::PlayCtrlInfo* pSelected = m_pGrid->Record(SelectedWnd());
-    if (pSelected == nullptr || pSelected->nPlayStatus == 0)
+    if (pSelected == nullptr || pSelected->nPlayStatus == 0) {
+        // Nothing plays at the new pace: the bar shows the pace there is.
+        UpdateCtrlBar();
         return;
+    }
     const int nSpeed = SpeedOfSliderPos(nPos);
     bool bRefused = false;
     for (int i = 0; i < kMaxWnd; ++i) {

@@ -544,3 +544,13 @@ TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfIts
 }
 
 }  // namespace
+
+// The speed shown is the pace the selected window plays at: a speed chosen
+// while nothing plays does not stay on the bar.
+TEST_F(RecordPage, TheSpeedShownIsThePaceTheSelectedWindowPlaysAt)
+{
+    GXM::QPlayBackCtrlBar* pBar = m_pPage->CtrlBarWidget();
+    ASSERT_NE(nullptr, pBar);
+    pBar->SpeedSlider()->setValue(pBar->SpeedSlider()->maximum());
+    EXPECT_EQ(QString("1x"), pBar->SpeedLabel()->text());
+}
