@@ -25,6 +25,9 @@ public:
 
 signals:
     void SgnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
+    // The same with the listener the component called, for receivers that share the component.
+    void SgnOnStreamRunState(int nResult, int nCmd, uint32_t nPlaybackId, uint32_t nPlaySessionId,
+                             GXM::IPlaybackListener* pListen);
     void SgnLastPlaybackOver(uint32_t nPlaybackId, uint32_t nLastSession, int nSource);
     // A centre series went on to its next file: the stream keeps its playback
     // id, its data now comes under nSession from nBegin on.

@@ -12,7 +12,8 @@
 #include "gui/common/devicetree/QDevTreeRClickAction.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
-#include "gui/common/query/QQueryBaseImp.h"
+#include "gui/common/query/QQueryAlarmImp.h"
+#include "gui/common/query/qqueryalarmcondwnd.h"
 #include "gui/common/query/QueryTree.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
@@ -28,8 +29,8 @@
 namespace GXM {
 
 namespace {
-// Every channel the user has any right on can have alarms.
-const int kTreeFilterAlarm = 3;
+// The channels the user may watch live: their alarms are searched.
+const int kTreeFilterAlarm = 4;
 // Every device whose channels report alarms: video of every kind, alarm
 // inputs and hosts' zones, doors, bays and sensors.
 constexpr TreeItemType kAlarmTreeKinds =
@@ -40,8 +41,6 @@ constexpr TreeItemType kAlarmTreeKinds =
     TREE_TYPE_ALARMHOST | TREE_TYPE_BAY_VIDEO | TREE_TYPE_MDVR | TREE_TYPE_DOORDEV | TREE_TYPE_DYNDEV |
     TREE_TYPE_DEV406 | TREE_TYPE_DEV9 | TREE_TYPE_DYN_CHANNEL | TREE_TYPE_SMART_IPC | TREE_TYPE_SMART_NVR |
     TREE_TYPE_EVS;
-const int kDevAlarmHost = 601;
-const int kDevDoor = 701;
 
 // Types the alarm server does not search by this query.
 bool LeftOutType(int nType)
@@ -63,28 +62,11 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
     pLayout->addWidget(m_pTree, 1);
     m_pTreeWnd = m_pTree;
 
+    m_pCondWnd = new qqueryalarmcondwnd(this);
+    m_pType = m_pCondWnd->TypeBox();
+    m_pState = m_pCondWnd->StateBox();
+    pLayout->addWidget(m_pCondWnd);
     auto* pForm = new QFormLayout;
-    m_pType = new QComboBox(this);
-    FillTypes();
-    connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { m_pType->setToolTip(m_pType->currentText()); });
-    m_pType->setToolTip(m_pType->currentText());
-    pForm->addRow(tr("Alarm type"), m_pType);
-    m_pState = new QComboBox(this);
-    const struct {
-        const char* text;
-        qint64 nMask;
-    } states[] = {{QT_TR_NOOP("All"), kAllStates}, {QT_TR_NOOP("Unprocessed"), 16},
-                  {QT_TR_NOOP("Resolved"), 2},     {QT_TR_NOOP("Pending"), 1},
-                  {QT_TR_NOOP("Suggested"), 4},    {QT_TR_NOOP("Ignored"), 8}};
-    for (const auto& state : states)
-        m_pState->addItem(tr(state.text), state.nMask);
-    pForm->addRow(tr("Handling"), m_pState);
-    // The long type names are the combos' to cut, not the titles beside them (the tip shows them).
-    for (QComboBox* pBox : {m_pType, m_pState}) {
-        pBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        pBox->setMinimumContentsLength(8);
-    }
     const QDate today = QDate::currentDate();
     m_pBegin = new QDateTimeEdit(QDateTime(today, QTime(0, 0, 0)), this);
     m_pEnd = new QDateTimeEdit(QDateTime(today, QTime(23, 59, 59)), this);
@@ -103,9 +85,13 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
     m_pStatus->setWordWrap(true);
     pLayout->addWidget(m_pStatus);
 
-    m_pWatch = new QTimer(this);
-    m_pWatch->setInterval(kWatchMs);
-    connect(m_pWatch, &QTimer::timeout, this, &QQueryAlarmCtrl::OnWatchTimeout);
+    m_pImp = new QQueryAlarmImp(this);
+    m_pWatch = m_pImp->Timer();
+    // The operator stopped waiting at the watch's question: the search ends with its reason.
+    m_pImp->SetOnGivenUp([this] {
+        if (m_nChannel >= 0)
+            Finish(-1, tr("The alarm server did not answer in time"));
+    });
     connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch, Qt::UniqueConnection);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemCheck, this, [this] { m_ticked = CheckedChannelIds(m_pTree); });
     connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QQueryAlarmCtrl::KeepTicks);
@@ -121,19 +107,6 @@ QQueryAlarmCtrl::QQueryAlarmCtrl(QWidget* pParent) : QQueryBaseCtrl(pParent)
             [this](QString strChannelId, bool bOpen) { OnDoAlarmLinkAction(strChannelId, bOpen); });
     connect(m_pTreeAction, &DeviceTree::QDevTreeRClickAction::sgnAlarmLinkActionMore, this,
             &QQueryAlarmCtrl::OnAlarmLinkActionMore);
-}
-
-void QQueryAlarmCtrl::FillTypes()
-{
-    QIniSettings ini(QAppPaths::SettingsFile());
-    const int nLanguage =
-        ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
-    m_pType->addItem(tr("All"), 0);
-    for (int nType : OfferedAlarmTypes(nLanguage)) {
-        const QString strName = QCommon::CovertAlarmNameByType(nType);
-        if (!strName.isEmpty())
-            m_pType->addItem(strName, nType);
-    }
 }
 
 std::vector<int> QQueryAlarmCtrl::OfferedAlarmTypes(int nLanguage)
@@ -156,7 +129,20 @@ std::vector<int> QQueryAlarmCtrl::OfferedAlarmTypes(int nLanguage)
 
 std::unique_ptr<QueryCondition> QQueryAlarmCtrl::CreateQueryCond()
 {
-    return std::make_unique<QueryCondition>(QueryCondition::kAlarm);
+    auto pCond = std::make_unique<AlarmQueryCondition>();
+    m_pCondWnd->GetCondition(pCond.get());
+    pCond->pListener = this;
+    return pCond;
+}
+
+QQueryBaseImp* QQueryAlarmCtrl::CreateQueryImp()
+{
+    return m_pImp;
+}
+
+QQueryCondBaseWnd* QQueryAlarmCtrl::InitCondWnd()
+{
+    return m_pCondWnd;
 }
 
 QDeviceTreeWnd* QQueryAlarmCtrl::GetTreeWnd()
@@ -168,6 +154,7 @@ void QQueryAlarmCtrl::SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo)
 {
     m_pDeviceInfo = pDeviceInfo;
     m_pTreeAction->SetDeviceInfo(pDeviceInfo);
+    m_pImp->SetComponents(pDeviceInfo, m_pAlarm);
 }
 
 void QQueryAlarmCtrl::OnTreeRClicked(TreeItem* pItem)
@@ -220,7 +207,8 @@ int QQueryAlarmCtrl::InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTr
         return -1;
     UnInit();
     m_pAlarm = pAlarm;
-    m_pAlarm->AddListener(this);
+    // The implementation registers the panel with the component at each search.
+    m_pImp->SetComponents(m_pDeviceInfo, pAlarm);
     m_pTree->SetTreeMsgTransfer(pTreeWorker);
     m_pTree->SetFilterMode(kTreeFilterAlarm);
     m_pTree->InitDeviceTreeCtrl(kAlarmTreeKinds, true, true, 1, 0, false, "", 0);
@@ -230,9 +218,9 @@ int QQueryAlarmCtrl::InitAlarmQuery(IAlarmAnalyse* pAlarm, CTreeMsgTransfer* pTr
 
 void QQueryAlarmCtrl::UnInit()
 {
-    m_pWatch->stop();
     m_nChannel = -1;
     // Once removed, the component calls no more; a page already posted is dropped with the panel.
+    m_pImp->StopWatch();
     if (m_pAlarm != nullptr)
         m_pAlarm->RemoveListener(this);
     m_pAlarm = nullptr;
@@ -257,50 +245,35 @@ int QQueryAlarmCtrl::Search()
         SetStatus(tr("Please select %1 channels at most!").arg(kMaxChannels));
         return -1;
     }
-    m_nBegin = m_pBegin->dateTime().toSecsSinceEpoch();
-    m_nEnd = m_pEnd->dateTime().toSecsSinceEpoch();
-    if (m_nEnd <= m_nBegin) {
+    const int64_t nBegin = m_pBegin->dateTime().toSecsSinceEpoch();
+    const int64_t nEnd = m_pEnd->dateTime().toSecsSinceEpoch();
+    if (nEnd <= nBegin) {
         SetStatus(tr("endtime must bigger than begintime!"));
         return -1;
     }
-    m_channels = channels;
+    std::unique_ptr<QueryCondition> pCond = CreateQueryCond();
+    for (const QString& strId : channels)
+        pCond->channelIds.push_back(strId.toStdString());
+    pCond->nBegin = nBegin;
+    pCond->nEnd = nEnd;
+    // Refused while a request is outstanding: the implementation told the operator.
+    if (m_pImp->Query(pCond.get()) != 0)
+        return -1;
     m_nChannel = 0;
     m_nTotal = 0;
-    SetStatus(tr("Querying..."));
-    const int nResult = Ask(0);
-    if (nResult < 0) {
-        Finish(nResult, tr("The alarm query could not be sent (%1)").arg(nResult));
-        return nResult;
+    if (!m_pImp->IsBusy()) {
+        Finish(-1, tr("The alarm query could not be sent (%1)").arg(-1));
+        return -1;
     }
+    SetStatus(tr("Querying..."));
     emit sgnSearchStarted();
     return 0;
-}
-
-int QQueryAlarmCtrl::Ask(int nFirst)
-{
-    RWSdk::AlarmQueryCondition condition;
-    wbl::DStr::strcpy_x(condition.szChannelId, sizeof condition.szChannelId,
-                        m_channels[m_nChannel].toUtf8().constData());
-    condition.nStartTime = m_nBegin;
-    condition.nEndTime = m_nEnd;
-    condition.nAlarmLevel = m_pState->currentData().toLongLong();
-    condition.nAlarmType = m_pType->currentData().toInt();
-    condition.nDevType = DeviceKind(m_channels[m_nChannel]);
-    m_nFirst = nFirst;
-    const int nResult = m_pAlarm->QueryAlarm(&condition, nFirst, kPageSize, "");
-    if (nResult >= 0)
-        m_pWatch->start();
-    return nResult;
 }
 
 int QQueryAlarmCtrl::DeviceKind(const QString& strChannelId) const
 {
     // Every channel by its own device: a later alarm-host channel is one too.
-    DeviceInfo device;
-    if (m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toUtf8().constData(), device) != 0)
-        return 1;
-    return device.m_nDevType == kDevAlarmHost || device.m_nDevType == kDevDoor ? 2 : 1;
+    return m_pImp->DeviceKind(strChannelId);
 }
 
 int QQueryAlarmCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg)
@@ -312,22 +285,25 @@ int QQueryAlarmCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* pMsg)
                           int(strnlen(pMsg->m_condition.szChannelId, sizeof pMsg->m_condition.szChannelId)));
     QMetaObject::invokeMethod(
         this,
-        [this, strChannel, nFirst = int(pMsg->m_nFirstNo), nResult = int(pMsg->m_nResult),
-         records = pMsg->m_alarms, deviceRecords = pMsg->m_trafficAlarms]() mutable {
-            OnPage(strChannel, nFirst, nResult, std::move(records), std::move(deviceRecords));
+        [this, strChannel, nSequence = int(pMsg->m_nSequence), nFirst = int(pMsg->m_nFirstNo),
+         nResult = int(pMsg->m_nResult), records = pMsg->m_alarms, deviceRecords = pMsg->m_trafficAlarms]() mutable {
+            OnPage(strChannel, nSequence, nFirst, nResult, std::move(records), std::move(deviceRecords));
         },
         Qt::QueuedConnection);
     return 0;
 }
 
-void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResult,
+void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
                              std::vector<RWSdk::AlarmInfo> records,
                              std::vector<RWSdk::AlarmInfoEx> deviceRecords)
 {
-    // Only the page asked last counts, once: a late answer of an earlier search is dropped.
-    if (m_nChannel < 0 || !IsPagePending() || strChannelId != m_channels[m_nChannel] || nFirst != m_nFirst)
+    // Every answer unticks its channel, a late one too.
+    if (!strChannelId.isEmpty() && m_pTree->SetItemCheckById(strChannelId.toStdString(), false))
+        m_ticked.removeAll(strChannelId);
+    // Only the request asked last counts, once: a late answer of an earlier search is dropped.
+    if (m_nChannel < 0 || strChannelId != m_pImp->CurrentChannel() || nFirst != m_pImp->FirstNo() ||
+        !m_pImp->TakeAnswer(nSequence))
         return;
-    m_pWatch->stop();
     if (nResult != 0) {
         Finish(nResult < 0 ? nResult : -nResult, tr("The alarm query failed (%1)").arg(nResult));
         return;
@@ -346,9 +322,8 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
         return;
     // A full page means more may follow.
     if (nCount == kPageSize) {
-        const int nAsked = Ask(nFirst + nCount);
-        if (nAsked < 0)
-            Finish(nAsked, tr("The alarm query could not be sent (%1)").arg(nAsked));
+        if (m_pImp->QueryNext(nFirst + nCount) < 0)
+            Finish(-1, tr("The alarm query could not be sent (%1)").arg(-1));
         return;
     }
     NextChannel();
@@ -356,7 +331,7 @@ void QQueryAlarmCtrl::OnPage(const QString& strChannelId, int nFirst, int nResul
 
 bool QQueryAlarmCtrl::IsPagePending() const
 {
-    return m_pWatch->isActive();
+    return m_pImp->IsBusy();
 }
 
 int QQueryAlarmCtrl::QueryNextPage(int nStart)
@@ -368,29 +343,35 @@ int QQueryAlarmCtrl::QueryNextPage(int nStart)
         NextChannel();
         return 0;
     }
-    const int nAsked = Ask(nStart);
-    if (nAsked < 0)
-        Finish(nAsked, tr("The alarm query could not be sent (%1)").arg(nAsked));
+    if (m_pImp->QueryNext(nStart) < 0)
+        Finish(-1, tr("The alarm query could not be sent (%1)").arg(-1));
+    return 0;
+}
+
+int QQueryAlarmCtrl::QueryNextAlarm(int nStart)
+{
+    if (m_pImp == nullptr)
+        return -1;
+    QueryNextPage(nStart);
     return 0;
 }
 
 void QQueryAlarmCtrl::NextChannel()
 {
-    if (++m_nChannel >= m_channels.size()) {
+    if (m_pImp->ChannelIndex() + 1 >= m_pImp->ChannelCount()) {
         Finish(0,
                m_nTotal == 0 ? tr("No alarm records in this period") : tr("%1 alarm records").arg(m_nTotal));
         return;
     }
-    const int nAsked = Ask(0);
-    if (nAsked < 0)
-        Finish(nAsked, tr("The alarm query could not be sent (%1)").arg(nAsked));
+    m_nChannel = m_pImp->ChannelIndex() + 1;
+    if (m_pImp->QueryNext(0) < 0)
+        Finish(-1, tr("The alarm query could not be sent (%1)").arg(-1));
 }
 
 void QQueryAlarmCtrl::OnWatchTimeout()
 {
-    if (m_nChannel < 0)
-        return;
-    Finish(-1, tr("The alarm server did not answer in time"));
+    if (m_nChannel >= 0)
+        m_pImp->OnTimer();
 }
 
 void QQueryAlarmCtrl::Finish(int nResult, const QString& strText)

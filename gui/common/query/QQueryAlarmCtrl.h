@@ -29,6 +29,8 @@ class IAlarmAnalyse;
 class IDeviceInfoComponent;
 class QAlarmManageAlarmOutListDlg;
 class QDeviceTreeWndOrg;
+class QQueryAlarmImp;
+class qqueryalarmcondwnd;
 class TreeItem;
 
 // The alarm query panel: up to ten channels ticked in the organisation tree,
@@ -62,8 +64,8 @@ public:
 
     // The panel interface: the alarm component answers, not the query core,
     // and the period is the editors'.
-    QQueryBaseImp* CreateQueryImp() override { return nullptr; }
-    QQueryCondBaseWnd* InitCondWnd() override { return nullptr; }
+    QQueryBaseImp* CreateQueryImp() override;
+    QQueryCondBaseWnd* InitCondWnd() override;
     QQueryCalendarWnd* InitCalendar() override { return nullptr; }
     std::unique_ptr<QueryCondition> CreateQueryCond() override;
     QDeviceTreeWnd* GetTreeWnd() override;
@@ -85,14 +87,19 @@ public:
     // an answer is awaited or no search runs; else 0.
     int QueryNextPage(int nStart);
     bool IsPagePending() const;
-    // The watch's end, also for tests.
+    // The query page's ask for more: the implementation's next request; 0 whatever it
+    // gives, -1 without an implementation.
+    int QueryNextAlarm(int nStart);
+    // The watch's tick, also for tests: the operator is asked whether to wait on.
     void OnWatchTimeout();
+    QQueryAlarmImp* AlarmImp() const { return m_pImp; }
 
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     QDateTimeEdit* BeginEdit() const { return m_pBegin; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
     QComboBox* TypeBox() const { return m_pType; }
     QComboBox* StateBox() const { return m_pState; }
+    qqueryalarmcondwnd* CondWnd() const { return m_pCondWnd; }
     QPushButton* SearchButton() const { return m_pSearch; }
     QTimer* WatchTimer() const { return m_pWatch; }
     QString StatusText() const;
@@ -141,15 +148,14 @@ signals:
     void SgnAlarmLinkActionMore(QString strDevId);
 
 private:
-    int Ask(int nFirst);
-    void OnPage(const QString& strChannelId, int nFirst, int nResult, std::vector<RWSdk::AlarmInfo> records,
+    void OnPage(const QString& strChannelId, int nSequence, int nFirst, int nResult,
+                std::vector<RWSdk::AlarmInfo> records,
                 std::vector<RWSdk::AlarmInfoEx> deviceRecords);
     void NextChannel();
     void Finish(int nResult, const QString& strText);
     void SetStatus(const QString& strText);
 
     void KeepTicks();
-    void FillTypes();
     void OnTreeRClicked(TreeItem* pItem);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
@@ -159,13 +165,12 @@ private:
     QAlarmManageAlarmOutListDlg* m_pOutputs = nullptr;
     // What the operator ticked, ticked again when the organisation is read anew.
     QStringList m_ticked;
-    QStringList m_channels;
+    QQueryAlarmImp* m_pImp = nullptr;
+    qqueryalarmcondwnd* m_pCondWnd = nullptr;
+    // The channel being searched, -1 between searches.
     int m_nChannel = -1;
     bool m_bAutoPaging = true;
-    int m_nFirst = 0;
     int m_nTotal = 0;
-    int64_t m_nBegin = 0;
-    int64_t m_nEnd = 0;
 
     QDeviceTreeWndOrg* m_pTree = nullptr;
     QDateTimeEdit* m_pBegin = nullptr;

@@ -4,7 +4,10 @@
 #include "client/media/IRecordAccessComponent.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
-#include "gui/common/query/QQueryBaseImp.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/query/QQueryCalendarWnd.h"
+#include "gui/common/query/QQueryLocResCondWnd.h"
+#include "gui/common/query/QQueryLocalResImp.h"
 #include "gui/common/query/QueryTree.h"
 
 #include <QCheckBox>
@@ -39,51 +42,16 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
     pLayout->addWidget(m_pTree, 1);
     m_pTreeWnd = m_pTree;
 
-    auto* pForm = new QFormLayout;
-    const QDate today = QDate::currentDate();
-    m_pBegin = new QDateEdit(today, this);
-    m_pEnd = new QDateEdit(today, this);
-    for (QDateEdit* pEdit : {m_pBegin, m_pEnd}) {
-        pEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        pEdit->setCalendarPopup(true);
-    }
-    pForm->addRow(tr("Begin date"), m_pBegin);
-    pForm->addRow(tr("End date"), m_pEnd);
-    pLayout->addLayout(pForm);
+    m_pCalendar = new QQueryCalendarWndHide(this);
+    m_pCalendar->setObjectName(QStringLiteral("m_pCelendarWidget"));
+    // It places its labels and buttons itself: the layout gives it its height.
+    m_pCalendar->setFixedHeight(70);
+    pLayout->addWidget(m_pCalendar);
 
-    auto* pKinds = new QHBoxLayout;
-    m_pPictures = new QCheckBox(tr("Picture"), this);
-    m_pPictures->setObjectName(QStringLiteral("m_checkPic"));
-    m_pPictures->setChecked(true);
-    m_pRecords = new QCheckBox(tr("Record"), this);
-    m_pRecords->setObjectName(QStringLiteral("m_checkRecord"));
-    m_pRecords->setChecked(true);
-    m_pAdvanced = new QCheckBox(tr("Advanced query"), this);
-    m_pAdvanced->setObjectName(QStringLiteral("m_btnAdv"));
-    pKinds->addWidget(m_pPictures);
-    pKinds->addWidget(m_pRecords);
-    pLayout->addLayout(pKinds);
-    // A row of its own: the panel is too narrow for the three texts side by side.
-    pLayout->addWidget(m_pAdvanced);
-
-    // The advanced rows narrow pictures only: recordings have neither reason nor remark.
-    m_pAdvancedRows = new QWidget(this);
-    m_pAdvancedRows->setObjectName(QStringLiteral("wgtAdv"));
-    auto* pAdv = new QFormLayout(m_pAdvancedRows);
-    pAdv->setContentsMargins(0, 0, 0, 0);
-    m_pByReason = new QRadioButton(tr("Capture reason"), m_pAdvancedRows);
-    m_pByReason->setChecked(true);
-    m_pReason = new QComboBox(m_pAdvancedRows);
-    for (const char* pszReason :
-         {QT_TR_NOOP("All"), QT_TR_NOOP("Daily maintenance"), QT_TR_NOOP("Alarm"), QT_TR_NOOP("Other")})
-        m_pReason->addItem(tr(pszReason));
-    pAdv->addRow(m_pByReason, m_pReason);
-    m_pByRemark = new QRadioButton(tr("Remark"), m_pAdvancedRows);
-    m_pRemark = new QLineEdit(m_pAdvancedRows);
-    m_pRemark->setEnabled(false);
-    pAdv->addRow(m_pByRemark, m_pRemark);
-    m_pAdvancedRows->hide();
-    pLayout->addWidget(m_pAdvancedRows);
+    m_pCondWnd = new QQueryLocResCondWnd(this);
+    m_pCondWnd->setObjectName(QStringLiteral("m_pCondWnd"));
+    pLayout->addWidget(m_pCondWnd);
+    m_pImp = new QQueryLocalResImp(this);
 
     m_pSearch = new QPushButton(tr("Search"), this);
     m_pSearch->setObjectName(QStringLiteral("m_btnSearch"));
@@ -93,29 +61,72 @@ QQueryLocalResCtrl::QQueryLocalResCtrl(QWidget* pParent) : QQueryBaseCtrl(pParen
     m_pStatus->setWordWrap(true);
     pLayout->addWidget(m_pStatus);
 
-    connect(m_pAdvanced, &QCheckBox::toggled, m_pAdvancedRows, &QWidget::setVisible);
-    // Reason and remark narrow pictures: without pictures they are not offered.
-    connect(m_pPictures, &QCheckBox::toggled, m_pAdvancedRows, &QWidget::setEnabled);
-    connect(m_pByReason, &QRadioButton::toggled, this, [this](bool bReason) {
-        m_pReason->setEnabled(bReason);
-        m_pRemark->setEnabled(!bReason);
-    });
     connect(m_pSearch, &QPushButton::clicked, this, &QQueryBaseCtrl::OnBnClickedBtnSearch,
             Qt::UniqueConnection);
 }
 
-namespace {
-// Neither pictures nor recordings: a search that asks for nothing.
-struct LocalResCondition : QueryCondition {
-    explicit LocalResCondition(bool bNothing) : QueryCondition(kLocalRes), m_bNothing(bNothing) {}
-    bool AsksNothing() const override { return m_bNothing; }
-    bool m_bNothing;
-};
-}  // namespace
-
 std::unique_ptr<QueryCondition> QQueryLocalResCtrl::CreateQueryCond()
 {
-    return std::make_unique<LocalResCondition>(!m_pPictures->isChecked() && !m_pRecords->isChecked());
+    auto pCond = std::make_unique<LocalResQueryCondition>();
+    m_pCondWnd->GetCondition(pCond.get());
+    return pCond;
+}
+
+QQueryBaseImp* QQueryLocalResCtrl::CreateQueryImp()
+{
+    return m_pImp;
+}
+
+QQueryCondBaseWnd* QQueryLocalResCtrl::InitCondWnd()
+{
+    return m_pCondWnd;
+}
+
+QQueryCalendarWnd* QQueryLocalResCtrl::InitCalendar()
+{
+    return m_pCalendar;
+}
+
+void QQueryLocalResCtrl::SetDays(const QDate& first, const QDate& last)
+{
+    m_pCalendar->SetStartTime(QNoDstDateTime(QDateTime(first, QTime(0, 0, 0))).toTime_t());
+    m_pCalendar->SetEndTime(QNoDstDateTime(QDateTime(last, QTime(23, 59, 59))).toTime_t());
+    m_pCalendar->UpdateDateLabels();
+}
+
+QCheckBox* QQueryLocalResCtrl::PictureBox() const
+{
+    return m_pCondWnd->PictureBox();
+}
+
+QCheckBox* QQueryLocalResCtrl::RecordBox() const
+{
+    return m_pCondWnd->RecordBox();
+}
+
+QCheckBox* QQueryLocalResCtrl::AdvancedBox() const
+{
+    return m_pCondWnd->AdvancedBox();
+}
+
+QRadioButton* QQueryLocalResCtrl::ReasonChoice() const
+{
+    return m_pCondWnd->ReasonChoice();
+}
+
+QRadioButton* QQueryLocalResCtrl::RemarkChoice() const
+{
+    return m_pCondWnd->RemarkChoice();
+}
+
+QComboBox* QQueryLocalResCtrl::ReasonBox() const
+{
+    return m_pCondWnd->ReasonBox();
+}
+
+QLineEdit* QQueryLocalResCtrl::RemarkEdit() const
+{
+    return m_pCondWnd->RemarkEdit();
 }
 
 QDeviceTreeWnd* QQueryLocalResCtrl::GetTreeWnd()
@@ -130,6 +141,7 @@ int QQueryLocalResCtrl::InitLocalResQuery(IPicAccessComponent* pPictures, IRecor
         return -1;
     m_pPictureAccess = pPictures;
     m_pRecordAccess = pRecords;
+    m_pImp->SetComponents(pPictures, pRecords);
     InitQueryTree(m_pTree, pTreeWorker, kTreeFilterLocalRes);
     return 0;
 }
@@ -138,9 +150,7 @@ int QQueryLocalResCtrl::Search()
 {
     if (m_pPictureAccess == nullptr || m_pRecordAccess == nullptr)
         return -1;
-    const bool bPictures = m_pPictures->isChecked();
-    const bool bRecords = m_pRecords->isChecked();
-    if (!bPictures && !bRecords) {
+    if (!PictureBox()->isChecked() && !RecordBox()->isChecked()) {
         SetStatus(tr("Please choose pictures, records or both"));
         return -1;
     }
@@ -151,46 +161,24 @@ int QQueryLocalResCtrl::Search()
         SetStatus(tr("Please select one channel at least!"));
         return -1;
     }
-    if (m_pEnd->date() < m_pBegin->date()) {
+    int64_t nBegin = 0;
+    int64_t nEnd = 0;
+    m_pCalendar->GetQueryTime(&nBegin, &nEnd);
+    if (nEnd < nBegin) {
         SetStatus(tr("The end date must not be before the begin date!"));
         return -1;
     }
-    // The remark's key word is refused with a double quote or an angle bracket in it.
-    if (m_pAdvanced->isChecked() && m_pByRemark->isChecked() &&
-        m_pRemark->text().contains(QRegularExpression(QStringLiteral("[\"<>]")))) {
-        PageServicesOf(this).Tell(this, QCoreApplication::translate("QObject", "Can't fill in \""));
+    std::unique_ptr<QueryCondition> pCond = CreateQueryCond();
+    // A refused key word was told by the condition window.
+    if (pCond->AsksNothing())
         return -1;
-    }
-    PicCaptureQueryCond pictureCond;
-    pictureCond.nBegin = QDateTime(m_pBegin->date(), QTime(0, 0, 0)).toSecsSinceEpoch();
-    pictureCond.nEnd = QDateTime(m_pEnd->date(), QTime(23, 59, 59)).toSecsSinceEpoch();
-    pictureCond.ids = channels;
-    if (m_pAdvanced->isChecked()) {
-        // "All" narrows nothing; the words are cut at a character, never inside one.
-        const QString strKey = m_pByReason->isChecked()
-                                   ? (m_pReason->currentIndex() > 0 ? m_pReason->currentText() : QString())
-                                   : m_pRemark->text().trimmed();
-        QByteArray key = strKey.toUtf8();
-        QString strCut = strKey;
-        while (key.size() > kMaxKeyBytes) {
-            strCut.chop(1);
-            key = strCut.toUtf8();
-        }
-        (m_pByReason->isChecked() ? pictureCond.szCatchReason : pictureCond.szRemark) = key.toStdString();
-    }
-    PicCaptureInfoSet pictures;
-    RecordInfoSet records;
-    int nFailed = 0;
-    if (bPictures && m_pPictureAccess->QueryPicCapture(pictureCond, pictures) < 0)
-        ++nFailed;
-    if (bRecords) {
-        LocalResQueryCond recordCond;
-        recordCond.nBegin = pictureCond.nBegin;
-        recordCond.nEnd = pictureCond.nEnd;
-        recordCond.ids = channels;
-        if (m_pRecordAccess->QueryLocalRecord(recordCond, records) < 0)
-            ++nFailed;
-    }
+    pCond->channelIds = channels;
+    pCond->nBegin = nBegin;
+    pCond->nEnd = nEnd;
+    m_pImp->Query(pCond.get());
+    const PicCaptureInfoSet pictures = m_pImp->Pictures();
+    const RecordInfoSet records = m_pImp->Records();
+    const int nFailed = m_pImp->FailedReads();
     if (nFailed > 0)
         SetStatus(tr("The local database could not be read"));
     else

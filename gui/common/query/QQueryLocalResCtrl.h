@@ -7,7 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class QDate;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +19,9 @@ class CTreeMsgTransfer;
 class IPicAccessComponent;
 class IRecordAccessComponent;
 class QDeviceTreeWndOrg;
+class QQueryCalendarWndHide;
+class QQueryLocResCondWnd;
+class QQueryLocalResImp;
 
 // The local resource query panel: the snapshots and recordings this client
 // keeps in its local database, of the channels ticked in the organisation
@@ -40,9 +43,9 @@ public:
 
     // The panel interface: the local database answers, not the query core,
     // and the period is the editors'.
-    QQueryBaseImp* CreateQueryImp() override { return nullptr; }
-    QQueryCondBaseWnd* InitCondWnd() override { return nullptr; }
-    QQueryCalendarWnd* InitCalendar() override { return nullptr; }
+    QQueryBaseImp* CreateQueryImp() override;
+    QQueryCondBaseWnd* InitCondWnd() override;
+    QQueryCalendarWnd* InitCalendar() override;
     std::unique_ptr<QueryCondition> CreateQueryCond() override;
     QDeviceTreeWnd* GetTreeWnd() override;
     QPushButton* GetSearchButton() override { return m_pSearch; }
@@ -52,15 +55,18 @@ public:
     void OnBnClickedBtnSearch() override { Search(); }
 
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
-    QDateEdit* BeginDate() const { return m_pBegin; }
-    QDateEdit* EndDate() const { return m_pEnd; }
-    QCheckBox* PictureBox() const { return m_pPictures; }
-    QCheckBox* RecordBox() const { return m_pRecords; }
-    QCheckBox* AdvancedBox() const { return m_pAdvanced; }
-    QRadioButton* ReasonChoice() const { return m_pByReason; }
-    QRadioButton* RemarkChoice() const { return m_pByRemark; }
-    QComboBox* ReasonBox() const { return m_pReason; }
-    QLineEdit* RemarkEdit() const { return m_pRemark; }
+    // The first and the last day searched, picked from the calendar popups.
+    QQueryCalendarWndHide* CalendarWnd() const { return m_pCalendar; }
+    void SetDays(const QDate& first, const QDate& last);
+    QQueryLocResCondWnd* CondWnd() const { return m_pCondWnd; }
+    QQueryLocalResImp* LocalResImp() const { return m_pImp; }
+    QCheckBox* PictureBox() const;
+    QCheckBox* RecordBox() const;
+    QCheckBox* AdvancedBox() const;
+    QRadioButton* ReasonChoice() const;
+    QRadioButton* RemarkChoice() const;
+    QComboBox* ReasonBox() const;
+    QLineEdit* RemarkEdit() const;
     QPushButton* SearchButton() const { return m_pSearch; }
     QString StatusText() const;
 
@@ -72,18 +78,11 @@ private:
 
     IPicAccessComponent* m_pPictureAccess = nullptr;
     IRecordAccessComponent* m_pRecordAccess = nullptr;
+    QQueryLocalResImp* m_pImp = nullptr;
 
     QDeviceTreeWndOrg* m_pTree = nullptr;
-    QDateEdit* m_pBegin = nullptr;
-    QDateEdit* m_pEnd = nullptr;
-    QCheckBox* m_pPictures = nullptr;
-    QCheckBox* m_pRecords = nullptr;
-    QCheckBox* m_pAdvanced = nullptr;
-    QWidget* m_pAdvancedRows = nullptr;
-    QRadioButton* m_pByReason = nullptr;
-    QRadioButton* m_pByRemark = nullptr;
-    QComboBox* m_pReason = nullptr;
-    QLineEdit* m_pRemark = nullptr;
+    QQueryCalendarWndHide* m_pCalendar = nullptr;
+    QQueryLocResCondWnd* m_pCondWnd = nullptr;
     QPushButton* m_pSearch = nullptr;
     QLabel* m_pStatus = nullptr;
 };

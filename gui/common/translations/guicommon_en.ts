@@ -4711,4 +4711,104 @@
         <translation>Query Record in All</translation>
     </message>
 </context>
+    <context>
+        <name>GXM::QQueryLocResCondWnd</name>
+        <message>
+            <source>Picture</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Record</translation>
+        </message>
+        <message>
+            <source>AdvanceQuery</source>
+            <translation>Advanced</translation>
+        </message>
+        <message>
+            <source>CaptureReason</source>
+            <translation>Capture reason</translation>
+        </message>
+        <message>
+            <source>Remark</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>daily maintain</source>
+            <translation>Daily maintenance</translation>
+        </message>
+        <message>
+            <source>ararm</source>
+            <translation>Alarm</translation>
+        </message>
+        <message>
+            <source>others</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>KeyName</source>
+            <translation>Key word</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryLocalResImp</name>
+        <message>
+            <source>query local picture failed!</source>
+            <translation>The local pictures could not be read.</translation>
+        </message>
+        <message>
+            <source>query local record failed!</source>
+            <translation>The local recordings could not be read.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryAlarmImp</name>
+        <message>
+            <source>Querying now, please reTry for a minute!</source>
+            <translation>A search is running; try again in a minute.</translation>
+        </message>
+        <message>
+            <source>Query alarm timeout,are you sure to continue!</source>
+            <translation>The alarm server has not answered yet. Keep waiting?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::qqueryalarmcondwnd</name>
+        <message>
+            <source>AlarmType</source>
+            <translation>Alarm type</translation>
+        </message>
+        <message>
+            <source>DealWith</source>
+            <translation>Handling</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>unprocessed</source>
+            <translation>Unprocessed</translation>
+        </message>
+        <message>
+            <source>resolve</source>
+            <translation>Resolved</translation>
+        </message>
+        <message>
+            <source>pending</source>
+            <translation>Pending</translation>
+        </message>
+        <message>
+            <source>suggestted</source>
+            <translation>Suggested</translation>
+        </message>
+        <message>
+            <source>ingored</source>
+            <translation>Ignored</translation>
+        </message>
+    </context>
 </TS>

@@ -4711,4 +4711,104 @@
         <translation>查询全部录像</translation>
     </message>
 </context>
+    <context>
+        <name>GXM::QQueryLocResCondWnd</name>
+        <message>
+            <source>Picture</source>
+            <translation>图片</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>录像</translation>
+        </message>
+        <message>
+            <source>AdvanceQuery</source>
+            <translation>高级查询</translation>
+        </message>
+        <message>
+            <source>CaptureReason</source>
+            <translation>抓拍原因</translation>
+        </message>
+        <message>
+            <source>Remark</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>daily maintain</source>
+            <translation>日常维护</translation>
+        </message>
+        <message>
+            <source>ararm</source>
+            <translation>报警</translation>
+        </message>
+        <message>
+            <source>others</source>
+            <translation>其他</translation>
+        </message>
+        <message>
+            <source>KeyName</source>
+            <translation>关键字</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryLocalResImp</name>
+        <message>
+            <source>query local picture failed!</source>
+            <translation>查询本地图片失败！</translation>
+        </message>
+        <message>
+            <source>query local record failed!</source>
+            <translation>查询本地录像失败！</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QQueryAlarmImp</name>
+        <message>
+            <source>Querying now, please reTry for a minute!</source>
+            <translation>正在查询，请稍后再试！</translation>
+        </message>
+        <message>
+            <source>Query alarm timeout,are you sure to continue!</source>
+            <translation>查询报警超时，是否继续等待？</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::qqueryalarmcondwnd</name>
+        <message>
+            <source>AlarmType</source>
+            <translation>报警类型</translation>
+        </message>
+        <message>
+            <source>DealWith</source>
+            <translation>处理状态</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>unprocessed</source>
+            <translation>未处理</translation>
+        </message>
+        <message>
+            <source>resolve</source>
+            <translation>已解决</translation>
+        </message>
+        <message>
+            <source>pending</source>
+            <translation>挂起</translation>
+        </message>
+        <message>
+            <source>suggestted</source>
+            <translation>建议</translation>
+        </message>
+        <message>
+            <source>ingored</source>
+            <translation>已忽略</translation>
+        </message>
+    </context>
 </TS>

@@ -66,13 +66,30 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
 {
     // Always queued: a stop made here reports at once on this thread, and the
     // component must not be entered again from inside its own call.
+    // Only the downloads this manager started: the component tells each report's listener.
+    IDownloadListener* pOwn = m_pRelay;
     connect(
         m_pRelay, &QDownloadListener::sgnDownloadResult, this,
-        [this](int nResult, int, int nId) { OnDownloadResult(nResult, nId); }, Qt::QueuedConnection);
-    connect(m_pRelay, &QDownloadListener::sgnDownloadProgressResult, this, &QDownLoadMgrDlg::OnProgress,
-            Qt::QueuedConnection);
+        [this, pOwn](int nResult, int, int nId, IDownloadListener* pListen) {
+            if (pListen == nullptr || pListen == pOwn)
+                OnDownloadResult(nResult, nId);
+        },
+        Qt::QueuedConnection);
     connect(
-        m_pRelay, &QDownloadListener::sgnCancelDownload, this, [this](int, int nId) { OnCancelled(nId); },
+        m_pRelay,
+        QOverload<int, qint64, int, IDownloadListener*, int>::of(&QDownloadListener::sgnDownloadProgressResult),
+        this,
+        [this, pOwn](int nPercent, qint64 nKB, int nId, IDownloadListener* pListen, int nFileType) {
+            if (pListen == nullptr || pListen == pOwn)
+                OnProgress(nPercent, nKB, nId, nFileType);
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pRelay, &QDownloadListener::sgnCancelDownload, this,
+        [this, pOwn](int, qint64, int nId, IDownloadListener* pListen) {
+            if (pListen == nullptr || pListen == pOwn)
+                OnCancelled(nId);
+        },
         Qt::QueuedConnection);
     setObjectName("QDownLoadMgrDlg");
     setWindowFlags(windowFlags() | Qt::Dialog);

@@ -44,6 +44,9 @@ QDownloadByDlg::QDownloadByDlg(QWidget* pParent) : QBmpDialog(pParent)
 
     m_pFilePage = new QDownloadByFileWnd(this);
     m_pTimePage = new QDownloadByTimeWnd(this);
+    // The file page's once-a-second look at the disk keeps the time page's free space too.
+    connect(m_pFilePage, &QDownloadByFileWnd::sgnDiskSpaceSizeChanged, m_pTimePage,
+            &QDownloadByTimeWnd::OnDiskSpaceChangedNotify);
     m_pTabs->insertTab(kTabByFile, m_pFilePage, tr("DownloadByFile"));
     m_pTabs->insertTab(kTabByTime, m_pTimePage, tr("DownloadByTime"));
     m_pTabs->setCurrentIndex(kTabByFile);
@@ -127,6 +130,14 @@ void QDownloadByDlg::SetRecordFiles(const QString& strDeviceName,
     m_pFilePage->SetRecordFiles(m_pTimePage->ChannelId(), m_pTimePage->ChannelName(), strDeviceName,
                                 m_pTimePage->Source(), files);
     m_pTimePage->SetRecordFiles(files);
+}
+
+int QDownloadByDlg::ClearRecordFiles(const QString& strChannelId)
+{
+    if (strChannelId.isEmpty())
+        return -1;
+    m_pFilePage->ClearRecordFiles(strChannelId);
+    return 0;
 }
 
 int QDownloadByDlg::SetCutTime(int64_t nBegin, int64_t nEnd)

@@ -58,6 +58,9 @@ public:
     // The range the times may take: the page's query.
     void SetQueryTimeRange(int64_t nBegin, int64_t nEnd);
     // A range cut on the time line goes into a row of the by-time page, which is shown.
+    // The playback module closed the channel's video: the file page lets go of its files.
+    // -1 for an empty id, else 0.
+    int ClearRecordFiles(const QString& strChannelId);
     int SetCutTime(int64_t nBegin, int64_t nEnd);
 
     // The by-time page's download of its ranges (see QDownloadByTimeWnd).

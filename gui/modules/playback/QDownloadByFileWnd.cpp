@@ -9,11 +9,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace GXM {
@@ -39,35 +44,58 @@ QString RemoteName(const RWSdk::RecordQueryItem& file)
 
 QDownloadByFileModel::QDownloadByFileModel(QObject* pParent) : QAbstractTableModel(pParent) {}
 
-void QDownloadByFileModel::SetFiles(std::vector<RWSdk::RecordQueryItem> files,
-                                    const std::vector<bool>& downloaded)
+void QDownloadByFileModel::SetFiles(std::vector<RWSdk::RecordQueryItem> files, int nSource,
+                                    const std::vector<int>& states)
 {
     beginResetModel();
     m_files = std::move(files);
+    m_nSource = nSource;
     m_checked.assign(m_files.size(), false);
     m_states.assign(m_files.size(), kNone);
-    for (size_t n = 0; n < m_states.size() && n < downloaded.size(); ++n)
-        m_states[n] = downloaded[n] ? kDownloaded : kNone;
+    for (size_t n = 0; n < m_states.size() && n < states.size(); ++n)
+        m_states[n] = uint8_t(states[n]);
     endResetModel();
 }
 
-void QDownloadByFileModel::SetDownloaded(const std::vector<bool>& downloaded)
+void QDownloadByFileModel::SetStates(const std::vector<int>& states)
 {
-    for (size_t n = 0; n < m_states.size() && n < downloaded.size(); ++n)
-        if (downloaded[n])
-            m_states[n] = kDownloaded;
-        else if (m_states[n] == kDownloaded)
-            m_states[n] = kNone;
+    for (size_t n = 0; n < m_states.size() && n < states.size(); ++n)
+        m_states[n] = uint8_t(states[n]);
     if (!m_states.empty())
         emit dataChanged(index(0, kColState), index(rowCount() - 1, kColState));
 }
 
-void QDownloadByFileModel::SetState(int nRow, FileState state)
+void QDownloadByFileModel::SetState(int nRow, int nState)
 {
     if (nRow < 0 || size_t(nRow) >= m_states.size())
         return;
-    m_states[size_t(nRow)] = uint8_t(state);
+    m_states[size_t(nRow)] = uint8_t(nState);
     emit dataChanged(index(nRow, kColState), index(nRow, kColState));
+}
+
+int QDownloadByFileModel::State(int nRow) const
+{
+    return nRow >= 0 && size_t(nRow) < m_states.size() ? m_states[size_t(nRow)] : kNone;
+}
+
+QString QDownloadByFileModel::StateText(int nState)
+{
+    switch (nState) {
+        case kNone:
+            return tr("Not Downloaded");
+        case kWaiting:
+            return tr("Wait for Downloading");
+        case kDownloading:
+            return tr("Downloading");
+        case kPaused:
+            return tr("Pause Download");
+        case kDownloaded:
+            return tr("Finish Downloading");
+        case kFailed:
+            return tr("Fail to Download");
+        default:
+            return tr("Unknow State");
+    }
 }
 
 void QDownloadByFileModel::SetChecked(int nRow, bool bChecked)
@@ -92,24 +120,30 @@ QVariant QDownloadByFileModel::data(const QModelIndex& index, int nRole) const
     const size_t nRow = size_t(index.row());
     if (nRole == Qt::CheckStateRole && index.column() == kColCheck)
         return m_checked[nRow] ? Qt::Checked : Qt::Unchecked;
+    if (nRole == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    const RWSdk::RecordQueryItem& file = m_files[nRow];
+    if (nRole == Qt::ToolTipRole && index.column() == kColSequence)
+        return RemoteName(file);
     if (nRole != Qt::DisplayRole)
         return QVariant();
-    const RWSdk::RecordQueryItem& file = m_files[nRow];
     switch (index.column()) {
         case kColSequence:
-            return index.row() + 1;
-        case kColName:
-            return RemoteName(file);
+            return QString::number(index.row() + 1);
         case kColBegin:
             return FileTimeText(file.nBeginTime);
         case kColEnd:
             return FileTimeText(file.nEndTime);
+        case kColLength:
+            return QString::number(uint32_t(file.nValue2));
+        case kColState:
+            return StateText(m_states[nRow]);
+        case kColSource: {
+            const int nSource = file.nSource == 2 || file.nSource == 3 ? file.nSource : m_nSource;
+            return nSource == 2 ? tr("Device") : tr("Center");
+        }
         case kColType:
             return QDownLoadMgrDlg::RecordTypeName(file.nValue1);
-        case kColState:
-            return m_states[nRow] == kDownloaded    ? tr("Downloaded")
-                   : m_states[nRow] == kDownloading ? tr("Downloading")
-                                                    : QString();
         default:
             return QVariant();
     }
@@ -132,16 +166,18 @@ QVariant QDownloadByFileModel::headerData(int nSection, Qt::Orientation orientat
     switch (nSection) {
         case kColSequence:
             return tr("Sequence");
-        case kColName:
-            return tr("File");
         case kColBegin:
             return tr("BeginTime");
         case kColEnd:
             return tr("EndTime");
-        case kColType:
-            return tr("Type");
+        case kColLength:
+            return tr("Length");
         case kColState:
             return tr("State");
+        case kColSource:
+            return tr("Source");
+        case kColType:
+            return tr("Type");
         default:
             return QString();
     }
@@ -170,12 +206,24 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->verticalHeader()->hide();
-    m_pTable->verticalHeader()->setDefaultSectionSize(20);
+    m_pTable->verticalHeader()->setDefaultSectionSize(23);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
-    const int widths[QDownloadByFileModel::kColumnCount] = {24, 60, 120, 130, 130, 90, 80};
+    const int widths[QDownloadByFileModel::kColumnCount] = {70, 150, 150, 65, 65, 90, 70};
     for (int n = 0; n < QDownloadByFileModel::kColumnCount; ++n)
         m_pTable->setColumnWidth(n, qMax<int>(widths[n], m_pTable->horizontalHeader()->sectionSizeHint(n)));
     pLayout->addWidget(m_pTable, 1);
+    auto* pSizes = new QGridLayout;
+    m_pFileSize = new QLabel(SizeText(0));
+    m_pFileSize->setObjectName("fileSzLabel");
+    m_pDiskSize = new QLabel(QStringLiteral("--"));
+    m_pDiskSize->setObjectName("diskSzLabel");
+    m_pDiskSize->setMinimumWidth(100);
+    pSizes->addWidget(new QLabel(tr("File Size")), 0, 0);
+    pSizes->addWidget(m_pFileSize, 0, 1);
+    pSizes->addWidget(new QLabel(tr("Disk Size")), 1, 0);
+    pSizes->addWidget(m_pDiskSize, 1, 1);
+    pSizes->setColumnStretch(2, 1);
+    pLayout->addLayout(pSizes);
     auto* pButtons = new QHBoxLayout;
     m_pStatus = new QLabel;
     m_pStatus->setTextFormat(Qt::PlainText);
@@ -208,6 +256,39 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     connect(m_pModel, &QAbstractItemModel::modelReset, this, follow);
     connect(m_pTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { ToggleRow(index.row()); });
+    m_pTimer = new QTimer(this);
+    m_pTimer->setInterval(1000);
+    connect(m_pTimer, &QTimer::timeout, this, &QDownloadByFileWnd::OnTimeout);
+}
+
+QString QDownloadByFileWnd::SizeText(uint64_t nKB)
+{
+    const uint64_t nMB = nKB >> 10;
+    return nMB == 0 ? tr("< 1M") : tr("%1M").arg(nMB);
+}
+
+void QDownloadByFileWnd::OnTimeout()
+{
+    uint64_t nKB = 0;
+    for (int n = 0; n < m_pModel->rowCount(); ++n)
+        if (m_pModel->IsChecked(n))
+            nKB += uint32_t(m_pModel->Files()[size_t(n)].nValue2);
+    m_pFileSize->setText(SizeText(nKB));
+    // The folder is made at the first download: its nearest existing folder holds the space.
+    QString strFolder = m_strFolder;
+    while (!strFolder.isEmpty() && !QFileInfo::exists(strFolder)) {
+        const QString strParent = QFileInfo(strFolder).absolutePath();
+        if (strParent == strFolder)
+            break;
+        strFolder = strParent;
+    }
+    quint64 nFree = 0;
+    const QStorageInfo storage(strFolder);
+    if (!strFolder.isEmpty() && storage.isValid())
+        nFree = quint64(qMax<qint64>(0, storage.bytesAvailable()));
+    emit sgnDiskSpaceSizeChanged(nFree);
+    m_pDiskSize->setText(tr("%1M").arg(nFree / 1048576));
+    m_bSpaceEnough = (nKB >> 10) < nFree / 1048576;
 }
 
 void QDownloadByFileWnd::SetManager(QDownLoadMgrDlg* pManager)
@@ -215,8 +296,11 @@ void QDownloadByFileWnd::SetManager(QDownLoadMgrDlg* pManager)
     if (m_pManager != nullptr)
         disconnect(m_pManager, nullptr, this, nullptr);
     m_pManager = pManager;
-    if (pManager != nullptr)
+    if (pManager != nullptr) {
         connect(pManager, &QDownLoadMgrDlg::sgnTaskChanged, this, [this] { MarkDownloaded(); });
+        connect(pManager, &QDownLoadMgrDlg::sgnDownloadStateChanged, this, [this] { MarkDownloaded(); });
+        connect(pManager, &QDownLoadMgrDlg::sgnDownloadRemoved, this, [this] { MarkDownloaded(); });
+    }
     MarkDownloaded();
 }
 
@@ -245,17 +329,62 @@ void QDownloadByFileWnd::SetRecordFiles(const QString& strChannelId, const QStri
     m_strDeviceName = strDeviceName;
     m_nSource =
         nSource == QDownloadTask::kSourceCenter ? QDownloadTask::kSourceCenter : QDownloadTask::kSourceDevice;
-    m_pModel->SetFiles(files,
-                       DownloadedFlags(m_strChannelId, m_nSource, files,
-                                       m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
+    m_pModel->SetFiles(files, m_nSource,
+                       FileStates(m_strChannelId, m_nSource, files,
+                                  m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
     m_pStatus->setText(files.empty() ? tr("No records in this period") : QString());
+    if (!m_pTimer->isActive())
+        m_pTimer->start();
+    OnTimeout();
+}
+
+int QDownloadByFileWnd::ClearRecordFiles(const QString& strChannelId)
+{
+    if (strChannelId.isEmpty() || strChannelId != m_strChannelId)
+        return -1;
+    m_pModel->SetFiles({}, m_nSource, {});
+    OnTimeout();
+    return 0;
+}
+
+std::vector<int> QDownloadByFileWnd::FileStates(const QString& strChannelId, int nSource,
+                                                const std::vector<RWSdk::RecordQueryItem>& files,
+                                                const QList<QDownloadTask>& tasks)
+{
+    // A file's running download counts before an earlier finished or failed one.
+    std::unordered_map<uint64_t, int> states;
+    states.reserve(size_t(tasks.size()));
+    for (const QDownloadTask& task : tasks) {
+        if (task.nSource != nSource || task.strChannelId != strChannelId)
+            continue;
+        int nState = QDownloadByFileModel::kNone;
+        if (task.IsRunning())
+            nState = task.nState;
+        else if (task.nState == QDownloadTask::kFinished)
+            nState = QDownloadByFileModel::kDownloaded;
+        else if (task.nState == QDownloadTask::kFailed)
+            nState = QDownloadByFileModel::kFailed;
+        if (nState == QDownloadByFileModel::kNone)
+            continue;
+        int& nKept = states[RangeKey(task.nBegin, task.nEnd)];
+        const bool bRunning = nState >= QDownloadByFileModel::kWaiting && nState <= QDownloadByFileModel::kPaused;
+        if (nKept == QDownloadByFileModel::kNone || bRunning ||
+            (nState == QDownloadByFileModel::kDownloaded && nKept == QDownloadByFileModel::kFailed))
+            nKept = nState;
+    }
+    std::vector<int> result(files.size(), QDownloadByFileModel::kNone);
+    for (size_t n = 0; n < files.size(); ++n) {
+        const auto it = states.find(RangeKey(files[n].nBeginTime, files[n].nEndTime));
+        if (it != states.end())
+            result[n] = it->second;
+    }
+    return result;
 }
 
 void QDownloadByFileWnd::MarkDownloaded()
 {
-    m_pModel->SetDownloaded(
-        DownloadedFlags(m_strChannelId, m_nSource, m_pModel->Files(),
-                        m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
+    m_pModel->SetStates(FileStates(m_strChannelId, m_nSource, m_pModel->Files(),
+                                   m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
 }
 
 QDownloadTask QDownloadByFileWnd::TaskOfRow(int nRow) const
@@ -295,6 +424,11 @@ int QDownloadByFileWnd::DownloadChecked()
         PageServicesOf(this).Tell(this, tr("Please select a file at least!"));
         return 0;
     }
+    OnTimeout();
+    if (!m_bSpaceEnough) {
+        PageServicesOf(this).Tell(this, tr("Space not Enough!"));
+        return 0;
+    }
     int nStarted = 0;
     QString strError;
     for (int n = 0; n < m_pModel->rowCount(); ++n) {
@@ -304,11 +438,16 @@ int QDownloadByFileWnd::DownloadChecked()
         const int nResult = m_pManager->StartByFile(task, m_strFolder);
         if (nResult == 0 || nResult == DownloadMgrResult::kResumed) {
             nStarted += nResult == 0 ? 1 : 0;
-            m_pModel->SetState(n, QDownloadByFileModel::kDownloading);
+            m_pModel->SetState(n, QDownloadByFileModel::kWaiting);
             m_pModel->SetChecked(n, false);
         } else if (nResult == DownloadMgrResult::kAlreadyRunning) {
             // Its download goes on as it was.
             m_pModel->SetChecked(n, false);
+        } else if (nResult == -6) {
+            // No file can be made there: the other files would fail the same way.
+            m_pStatus->setText(QString());
+            PageServicesOf(this).Tell(this, tr("DownLoad Path is not exist!"));
+            return nStarted;
         } else if (nResult != DownloadMgrResult::kDeclined && strError.isEmpty()) {
             strError = tr("%1 could not be downloaded (%2)").arg(task.strRemoteName).arg(nResult);
         }

@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace GXM {
 
@@ -26,13 +27,18 @@ class QDownLoadMgrDlg;
 class QDownloadByFileModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { kColCheck, kColSequence, kColName, kColBegin, kColEnd, kColType, kColState, kColumnCount };
-    enum FileState { kNone, kDownloading, kDownloaded };
+    // The sequence column carries the row's tick box.
+    enum Column { kColSequence, kColBegin, kColEnd, kColLength, kColState, kColSource, kColType, kColumnCount };
+    static constexpr int kColCheck = kColSequence;
+    // The states of the manager's downloads, 0 when the file has none.
+    enum FileState { kNone = 0, kWaiting = 1, kDownloading = 2, kPaused = 3, kDownloaded = 4, kFailed = 5 };
 
     explicit QDownloadByFileModel(QObject* pParent = nullptr);
-    void SetFiles(std::vector<RWSdk::RecordQueryItem> files, const std::vector<bool>& downloaded);
-    void SetDownloaded(const std::vector<bool>& downloaded);
-    void SetState(int nRow, FileState state);
+    void SetFiles(std::vector<RWSdk::RecordQueryItem> files, int nSource, const std::vector<int>& states);
+    void SetStates(const std::vector<int>& states);
+    void SetState(int nRow, int nState);
+    int State(int nRow) const;
+    static QString StateText(int nState);
     const std::vector<RWSdk::RecordQueryItem>& Files() const { return m_files; }
     bool IsChecked(int nRow) const
     {
@@ -51,6 +57,7 @@ private:
     std::vector<RWSdk::RecordQueryItem> m_files;
     std::vector<bool> m_checked;
     std::vector<uint8_t> m_states;
+    int m_nSource = 2;
 };
 
 // The record files a query found for one channel, each marked when it is
@@ -75,7 +82,15 @@ public:
     static std::vector<bool> DownloadedFlags(const QString& strChannelId, int nSource,
                                              const std::vector<RWSdk::RecordQueryItem>& files,
                                              const QList<QDownloadTask>& tasks);
+    // For each file, the state of the manager's download of it: a running or
+    // failed one's, 4 for a finished one, else 0.
+    static std::vector<int> FileStates(const QString& strChannelId, int nSource,
+                                       const std::vector<RWSdk::RecordQueryItem>& files,
+                                       const QList<QDownloadTask>& tasks);
 
+    // The window of that channel closed its video: its files leave the table.
+    // -1 for an empty id or another channel's table, else 0.
+    int ClearRecordFiles(const QString& strChannelId);
     // Starts the checked files; the number started.
     int DownloadChecked();
     // Stops the downloads of the checked files and drops what they wrote; the number stopped.
@@ -91,6 +106,17 @@ public:
     // New downloads are written as AVI files.
     QCheckBox* AviBox() const { return m_pAvi; }
     QLabel* StatusLabel() const { return m_pStatus; }
+    QLabel* FileSizeLabel() const { return m_pFileSize; }
+    QLabel* DiskSizeLabel() const { return m_pDiskSize; }
+    // The once-a-second check of the ticked files against the free space, also for tests.
+    void OnTimeout();
+    bool IsSpaceEnough() const { return m_bSpaceEnough; }
+    // "< 1M" or "%1M" of the ticked files' KB.
+    static QString SizeText(uint64_t nKB);
+
+signals:
+    // The free bytes of the download disk, once a second.
+    void sgnDiskSpaceSizeChanged(quint64 nBytes);
 
 private:
     void MarkDownloaded();
@@ -111,6 +137,10 @@ private:
     QPushButton* m_pBtnUnDownload = nullptr;
     QCheckBox* m_pAvi = nullptr;
     QLabel* m_pStatus = nullptr;
+    QLabel* m_pFileSize = nullptr;
+    QLabel* m_pDiskSize = nullptr;
+    QTimer* m_pTimer = nullptr;
+    bool m_bSpaceEnough = true;
 };
 
 }  // namespace GXM

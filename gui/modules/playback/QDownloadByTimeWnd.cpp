@@ -63,9 +63,12 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
     pGrid->addWidget(new QLabel(tr("End"), this), 0, 2);
     for (int n = 0; n < kMaxRows; ++n) {
         RowWidgets& row = m_rows[size_t(n)];
-        row.pState = new QLabel(this);
-        row.pState->setTextFormat(Qt::PlainText);
+        row.pState = new QCheckBox(this);
         row.pState->setMinimumWidth(135);
+        connect(row.pState, &QCheckBox::toggled, this, [this, n](bool bOn) {
+            if (!m_bShowing && n < m_nRows)
+                m_data[size_t(n)].bTicked = bOn;
+        });
         row.pBegin = new QDateTimeEdit(this);
         row.pEnd = new QDateTimeEdit(this);
         for (QDateTimeEdit* pEdit : {row.pBegin, row.pEnd}) {
@@ -114,16 +117,20 @@ QDownloadByTimeWnd::QDownloadByTimeWnd(QWidget* pParent) : QWidget(pParent), m_d
     m_pStartBtn->setObjectName("BTN_DOWNLOAD");
     m_pStopBtn = new QPushButton(tr("Stop"), this);
     m_pStopBtn->setObjectName("BTN_STOP");
+    m_pUnDownloadBtn = new QPushButton(tr("UnDownload"), this);
+    m_pUnDownloadBtn->setObjectName("unDownloadBtn");
     m_pAvi = new QCheckBox(tr("Save to AVI"), this);
     m_pAvi->setObjectName("m_ckbtnAVI");
     pButtons->addWidget(m_pAvi);
     pButtons->addStretch(1);
     pButtons->addWidget(m_pStartBtn);
+    pButtons->addWidget(m_pUnDownloadBtn);
     pButtons->addWidget(m_pStopBtn);
     pLayout->addLayout(pButtons);
 
     connect(m_pStartBtn, &QPushButton::clicked, this, [this] { StartDownload(); });
     connect(m_pStopBtn, &QPushButton::clicked, this, [this] { StopDownload(); });
+    connect(m_pUnDownloadBtn, &QPushButton::clicked, this, [this] { UnDownloadTicked(); });
     ShowRows();
     LoadModuleStyleSheet(this, "QTimePlayBackCtrl", objectName());
 }
@@ -233,6 +240,8 @@ int QDownloadByTimeWnd::SetPlayCtrlInfo(int nWnd, const QString& strChannelId, c
     m_nQueryId = nQueryId;
     m_nDefaultBegin = nBegin;
     m_nDefaultEnd = nEnd;
+    m_nQueryBegin = nBegin;
+    m_nQueryEnd = nEnd;
     m_pTitle->setText(m_strChannelName);
     m_bShowing = true;
     for (RowWidgets& row : m_rows)
@@ -264,6 +273,8 @@ void QDownloadByTimeWnd::SetQueryTimeRange(int64_t nBegin, int64_t nEnd)
 {
     if (nBegin <= 0 || nEnd <= nBegin)
         return;
+    m_nQueryBegin = nBegin;
+    m_nQueryEnd = nEnd;
     m_bShowing = true;
     for (RowWidgets& row : m_rows)
         for (QDateTimeEdit* pEdit : {row.pBegin, row.pEnd})
@@ -402,6 +413,7 @@ void QDownloadByTimeWnd::ShowRows()
             row.pEnd->setDateTime(ToDateTime(data.nEnd));
         row.pState->setText(data.bNoRecord ? tr("No record at this time") : StateText(data.nState));
         row.pState->setToolTip(row.pState->text());
+        row.pState->setChecked(data.bTicked);
     }
     m_bShowing = false;
     UpdateButtons();
@@ -418,9 +430,15 @@ int QDownloadByTimeWnd::StartDownload()
         return -1;
     }
     ReadRows();
+    ClampRowsToQueryRange();
+    if (std::none_of(m_data.begin(), m_data.end(), [](const RowData& row) { return row.bTicked; })) {
+        ShowRows();
+        SetStatus(tr("No record at this time"));
+        return -1;
+    }
     for (const RowData& row : m_data) {
-        if (row.nBegin >= row.nEnd) {
-            SetStatus(tr("The begin time must be before the end time!"));
+        if (row.bTicked && row.nBegin >= row.nEnd) {
+            SetStatus(tr("Time configure Wrong!"));
             return -1;
         }
     }
@@ -431,8 +449,8 @@ int QDownloadByTimeWnd::StartDownload()
     }
     m_strFolder = strFolder;
     // Every range done: the operator asks for them again.
-    const bool bAllDone =
-        std::all_of(m_data.begin(), m_data.end(), [](const RowData& row) { return row.nState == kFinished; });
+    const bool bAllDone = std::all_of(m_data.begin(), m_data.end(),
+                                      [](const RowData& row) { return !row.bTicked || row.nState == kFinished; });
     // Nothing is fetched past now, and a range the window's records do not
     // reach is left out; what the rest will take must fit on the disk.
     const int64_t nNow = QNoDstDateTime::currentDateTime().toTime_t();
@@ -441,7 +459,7 @@ int QDownloadByTimeWnd::StartDownload()
     for (int n = 0; n < m_nRows; ++n) {
         RowData& row = m_data[size_t(n)];
         row.bNoRecord = false;
-        if (!bAllDone && row.nState == kFinished)
+        if (!row.bTicked || (!bAllDone && row.nState == kFinished))
             continue;
         const int64_t nEnd = std::min(row.nEnd, nNow);
         int64_t nKB = 0;
@@ -651,6 +669,84 @@ void QDownloadByTimeWnd::OnRunningEnded(int nResult, const QString& strText, boo
         StartNext();
 }
 
+bool QDownloadByTimeWnd::IsRowTicked(int nRow) const
+{
+    return nRow >= 0 && nRow < m_nRows && m_data[size_t(nRow)].bTicked;
+}
+
+void QDownloadByTimeWnd::SetRowTicked(int nRow, bool bTicked)
+{
+    if (nRow < 0 || nRow >= m_nRows)
+        return;
+    m_data[size_t(nRow)].bTicked = bTicked;
+    ShowRows();
+}
+
+void QDownloadByTimeWnd::ClampRowsToQueryRange()
+{
+    const auto nQueryBegin = uint64_t(std::max<int64_t>(0, m_nQueryBegin));
+    const auto nQueryEnd = uint64_t(std::max<int64_t>(0, m_nQueryEnd));
+    bool bChanged = false;
+    for (int n = 0; n < m_nRows; ++n) {
+        RowData& row = m_data[size_t(n)];
+        if (!row.bTicked || row.nState == kWaiting || row.nState == kDownloading || row.nState == kPaused)
+            continue;
+        const auto b = uint64_t(std::max<int64_t>(0, row.nBegin));
+        const auto e = uint64_t(std::max<int64_t>(0, row.nEnd));
+        if ((b < nQueryBegin && e < nQueryBegin) || (b > nQueryEnd && e > nQueryEnd)) {
+            row.bTicked = false;
+            bChanged = true;
+            continue;
+        }
+        if (b < nQueryBegin && nQueryBegin < e) {
+            row.nBegin = int64_t(nQueryBegin);
+            bChanged = true;
+        }
+        if (e > nQueryEnd && nQueryEnd > b) {
+            row.nEnd = int64_t(nQueryEnd);
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        ShowRows();
+}
+
+int QDownloadByTimeWnd::UnDownloadTicked()
+{
+    bool bAny = false;
+    bool bRunning = false;
+    for (int n = 0; n < m_nRows; ++n) {
+        if (!m_data[size_t(n)].bTicked)
+            continue;
+        bAny = true;
+        const int nState = m_data[size_t(n)].nState;
+        if (nState == kWaiting || nState == kDownloading || nState == kPaused) {
+            bRunning = bRunning || n == m_nRunningRow;
+            // A waiting row is only taken off the queue.
+            if (n != m_nRunningRow)
+                m_data[size_t(n)].nState = kNew;
+        }
+    }
+    if (!bAny) {
+        SetStatus(tr("Please select a file!"));
+        return -1;
+    }
+    if (bRunning) {
+        // The rows still waiting go on once the running one is stopped.
+        const int nRow = m_nRunningRow;
+        m_nDownloadId = -1;
+        m_nRunningRow = -1;
+        m_data[size_t(nRow)].nState = kNew;
+        if (m_pManager != nullptr)
+            m_pManager->RemoveDownload(m_strFile);
+        SetStatus(tr("Download stopped"));
+        StartNext();
+    } else {
+        ShowRows();
+    }
+    return 0;
+}
+
 int QDownloadByTimeWnd::SetCutTime(int64_t nBegin, int64_t nEnd)
 {
     if (nBegin <= 0 || nEnd <= nBegin)
@@ -674,6 +770,7 @@ int QDownloadByTimeWnd::SetCutTime(int64_t nBegin, int64_t nEnd)
     row.nState = kNew;
     row.bNoRecord = false;
     row.bEdited = true;
+    row.bTicked = true;
     row.strFile.clear();
     ShowRows();
     return nRow;

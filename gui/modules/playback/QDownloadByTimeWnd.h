@@ -82,6 +82,15 @@ public:
     int StartDownload();
     // Stops the running range, dropping its partial file; the waiting ones stay new.
     int StopDownload();
+    // "UnDownload": stops the downloads of the ticked rows; -1 with none ticked (told).
+    int UnDownloadTicked();
+    // Keeps the ticked rows inside the query's range: a row across an end is
+    // cut to it, a row wholly outside is unticked.
+    void ClampRowsToQueryRange();
+    // The row's tick box; its text is the row's state.
+    QCheckBox* RowBox(int nRow) const { return m_rows[size_t(nRow)].pState; }
+    bool IsRowTicked(int nRow) const;
+    void SetRowTicked(int nRow, bool bTicked);
     bool IsDownloading() const { return m_nDownloadId >= 0; }
     int Wnd() const { return m_nWnd; }
     QString ChannelId() const { return m_strChannelId; }
@@ -107,6 +116,7 @@ public:
     QLineEdit* FolderEdit() const { return m_pFolder; }
     QPushButton* StartButton() const { return m_pStartBtn; }
     QPushButton* StopButton() const { return m_pStopBtn; }
+    QPushButton* UnDownloadButton() const { return m_pUnDownloadBtn; }
     // New downloads are written as AVI files.
     QCheckBox* AviBox() const { return m_pAvi; }
     QProgressBar* Progress() const { return m_pProgress; }
@@ -122,10 +132,11 @@ private:
         int nState = kNew;
         bool bNoRecord = false;
         bool bEdited = false;  // the operator set its times
+        bool bTicked = true;   // downloaded by "Download"
         QString strFile;
     };
     struct RowWidgets {
-        QLabel* pState = nullptr;
+        QCheckBox* pState = nullptr;
         QDateTimeEdit* pBegin = nullptr;
         QDateTimeEdit* pEnd = nullptr;
         QPushButton* pDel = nullptr;
@@ -164,6 +175,9 @@ private:
     int m_nQueryId = -1;
     int64_t m_nDefaultBegin = 0;
     int64_t m_nDefaultEnd = 0;
+    // The query's range the rows must keep to: the window's period until the page's query says.
+    int64_t m_nQueryBegin = 0;
+    int64_t m_nQueryEnd = 0;
     QString m_strFolder;
     QString m_strFile;
     std::vector<RowData> m_data;
@@ -179,6 +193,7 @@ private:
     QLabel* m_pDiskSpace = nullptr;
     QPushButton* m_pStartBtn = nullptr;
     QPushButton* m_pStopBtn = nullptr;
+    QPushButton* m_pUnDownloadBtn = nullptr;
     QCheckBox* m_pAvi = nullptr;
 };
 

@@ -5,7 +5,10 @@
 
 namespace GXM {
 
-QDownloadListener::QDownloadListener(QObject* pParent) : QObject(pParent) {}
+QDownloadListener::QDownloadListener(QObject* pParent) : QObject(pParent)
+{
+    qRegisterMetaType<GXM::IDownloadListener*>("GXM::IDownloadListener*");
+}
 
 void QDownloadListener::Count()
 {
@@ -13,42 +16,43 @@ void QDownloadListener::Count()
         ++m_nWorkerReports;
 }
 
-int QDownloadListener::OnDownloadResult(int nResult, int nType, int nDownloadId, IDownloadListener*)
+int QDownloadListener::OnDownloadResult(int nResult, int nType, int nDownloadId, IDownloadListener* pSelf)
 {
     Count();
-    emit sgnDownloadResult(nResult, nType, nDownloadId);
+    emit sgnDownloadResult(nResult, nType, nDownloadId, pSelf);
     return 0;
 }
 
 int QDownloadListener::OnDownloadProgressResult(int nPercent, int64_t nKB, int nDownloadId,
-                                                IDownloadListener*, int nFileType)
+                                                IDownloadListener* pSelf, int nFileType)
 {
     Count();
-    emit sgnDownloadProgressResult(nPercent, qint64(nKB), nDownloadId, nFileType);
+    emit sgnDownloadProgressResult(nPercent, qint64(nKB), nDownloadId, pSelf, nFileType);
+    emit sgnDownloadProgressResult(nPercent, qint64(nKB), nDownloadId, pSelf);
     return 0;
 }
 
-int QDownloadListener::OnCancelDownload(int nCode, int64_t, int nDownloadId, IDownloadListener*)
+int QDownloadListener::OnCancelDownload(int nCode, int64_t nKB, int nDownloadId, IDownloadListener* pSelf)
 {
     Count();
-    emit sgnCancelDownload(nCode, nDownloadId);
+    emit sgnCancelDownload(nCode, qint64(nKB), nDownloadId, pSelf);
     return 0;
 }
 
-int QDownloadListener::OnReDownLoadResult(int nOldId, int nNewId, IDownloadListener*)
+int QDownloadListener::OnReDownLoadResult(int nOldId, int nNewId, IDownloadListener* pSelf)
 {
     Count();
-    emit sgnReDownLoadResult(nOldId, nNewId);
+    emit sgnReDownLoadResult(nOldId, nNewId, pSelf);
     return 0;
 }
 
 int QDownloadListener::OnFileDownloadFinish(int nResult, const char* pszFile, int64_t nBytes, int64_t nBegin,
-                                            int64_t nEnd, int nDownloadId, IDownloadListener*, int nFileType)
+                                            int64_t nEnd, int nDownloadId, IDownloadListener* pSelf, int nFileType)
 {
     Count();
     // File names are the local file system's bytes.
     emit sgnFileDownloadFinish(nResult, pszFile != nullptr ? QFile::decodeName(pszFile) : QString(),
-                               qint64(nBytes), qint64(nBegin), qint64(nEnd), nDownloadId, nFileType);
+                               qint64(nBytes), qint64(nBegin), qint64(nEnd), nDownloadId, pSelf, nFileType);
     return 0;
 }
 

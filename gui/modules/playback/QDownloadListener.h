@@ -29,13 +29,17 @@ public:
     int ReportsFromWorkers() const { return m_nWorkerReports.load(); }
 
 signals:
-    void sgnDownloadResult(int nResult, int nType, int nDownloadId);
+    // Each carries the listener the component called: the one that started the download.
+    void sgnDownloadResult(int nResult, int nType, int nDownloadId, GXM::IDownloadListener* pListen);
     // nPercent: 0 to 100, -1 finished, -2 the size is not known.
-    void sgnDownloadProgressResult(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
-    void sgnCancelDownload(int nCode, int nDownloadId);
-    void sgnReDownLoadResult(int nOldId, int nNewId);
+    void sgnDownloadProgressResult(int nPercent, qint64 nKB, int nDownloadId, GXM::IDownloadListener* pListen,
+                                   int nFileType);
+    // The same without the stream type.
+    void sgnDownloadProgressResult(int nPercent, qint64 nKB, int nDownloadId, GXM::IDownloadListener* pListen);
+    void sgnCancelDownload(int nCode, qint64 nKB, int nDownloadId, GXM::IDownloadListener* pListen);
+    void sgnReDownLoadResult(int nOldId, int nNewId, GXM::IDownloadListener* pListen);
     void sgnFileDownloadFinish(int nResult, QString strFile, qint64 nBytes, qint64 nBegin, qint64 nEnd,
-                               int nDownloadId, int nFileType);
+                               int nDownloadId, GXM::IDownloadListener* pListen, int nFileType);
 
 private:
     void Count();
@@ -44,3 +48,5 @@ private:
 };
 
 }  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::IDownloadListener*)

@@ -291,6 +291,10 @@ int QPlayBackCtrlBar::UpdateCtrlState(const BaseWndInfo* pInfo, bool bSync)
              std::initializer_list<QWidget*>{m_pPlay, m_pSync, m_pBack, m_pStop, m_pOneAhead, m_pOneBack,
                                              m_pSilence, m_pSpeed, m_pVolume, m_pDownload})
             pWidget->setEnabled(false);
+        // No window to play: the normal pace.
+        const QSignalBlocker quiet(m_pSpeed);
+        m_pSpeed->setValue(kNormalSpeedPos);
+        m_pSpeedLabel->setText(SpeedText(1024));
         return 0;
     }
     int nState = 0;

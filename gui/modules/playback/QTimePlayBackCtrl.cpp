@@ -245,7 +245,7 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
             const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
             if (pInfo == nullptr || strChannel.isEmpty() || pInfo->strCameraId != strChannel)
                 continue;
-            m_pTimeLine->RemoveTagMark(n, tag.nTagId);
+            UnmarkTag(n, tag.nTagId);
             RedrawRow(n);
         }
         return 0;

@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -279,6 +280,8 @@ public:
     // The record-type filter of one row (0..35) or of all rows (-1).
     void OnRecFilterBtnClicked(int nRow);
     QRecFilterWnd* RecFilterWnd() const { return m_pRecFilterWnd; }
+    // The tag marks a row holds, drawn or not.
+    const std::map<int, int64_t>& RowTags(int nWnd) const { return m_wnds[size_t(nWnd)].tags; }
     bool RowShows(int nRow, int nCode) const;
     // The hover preview of the time line: the mouse rested over a row's
     // record at a time (global x of the mouse); it plays there in a small
@@ -333,6 +336,7 @@ private:
         int64_t nNextRecord = 0;
         bool bQueried = true;
         std::vector<RecordLockItem> locks;  // as the platform lists them
+        std::map<int, int64_t> tags;        // tag id (or the add's sequence) to its time
         // The play time of a stream whose frames carry no clock: the session
         // it was worked out for, its first picture's media time and the time
         // that picture stands for.
@@ -361,6 +365,12 @@ private:
     void SetSplitForCount(int nCount);
     void SetRowTitle(int nWnd);
     void RedrawRow(int nWnd);
+    // The row's tag marks: kept with the window, drawn while its filter shows tags.
+    void MarkTag(int nWnd, int nTagId, int64_t nTime);
+    void UnmarkTag(int nWnd, int nTagId);
+    void RenameTag(int nWnd, int nOldId, int nNewId);
+    void ClearTags(int nWnd);
+    void AddRowTags(int nWnd);
     int64_t GetPlayTime(int nWnd) const;
     // Points a render port at a stream's new session; 0 when it plays it.
     int RebindPort(int nPort, int nSession);

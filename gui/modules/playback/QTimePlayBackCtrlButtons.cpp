@@ -126,7 +126,7 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
     calls.getCurTagInfo = [this, nWnd](RecordTagItem* pTag) { return FillTagTemplate(nWnd, pTag); };
     // Marked under the request's sequence number until the platform gives the tag its id.
     calls.addTagToWnd = [this, nWnd](RecordTagItem tag) {
-        m_pTimeLine->SetTagMark(nWnd, tag.nTagId, tag.nTagTime);
+        MarkTag(nWnd, tag.nTagId, tag.nTagTime);
         RedrawRow(nWnd);
         return 0;
     };
@@ -152,7 +152,7 @@ void QTimePlayBackCtrl::OnRecordTagNotify(int nResult, int nOperate, int nTagId,
             const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
             if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
                 continue;
-            m_pTimeLine->ChangeTagMarkId(n, nSequence, nTagId);
+            RenameTag(n, nSequence, nTagId);
         }
         if (m_pTagList->isVisible())
             QueryTags(SelectedWnd());
@@ -219,7 +219,7 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
         ShowNotifyDlg(tr("Add tag failed"));
         return -1;
     }
-    m_pTimeLine->SetTagMark(nWnd, nSequence, tag.nTagTime);
+    MarkTag(nWnd, nSequence, tag.nTagTime);
     RedrawRow(nWnd);
     ShowNotifyDlg(tr("Tag added"));
     return 0;

@@ -23,6 +23,8 @@ namespace GXM {
 namespace {
 const int kLockedRecordType = 8;
 const int kLockFilterCode = 9;
+// The filter's box that shows or hides a row's tag marks.
+const int kTagFilterCode = 7;
 
 QNoDstDateTime Epoch()
 {
@@ -292,10 +294,10 @@ void QTimePlayBackCtrl::ApplyTagResults()
             // A window that took another channel since keeps its own marks.
             if (pInfo == nullptr || pInfo->strCameraId.compare(strChannel, Qt::CaseInsensitive) != 0)
                 continue;
-            m_pTimeLine->ClearTagMarks(w);
+            ClearTags(w);
             for (const RecordTagItem& tag : entry.tags)
                 if (HasRecordAt(w, int64_t(tag.nTagTime)))
-                    m_pTimeLine->SetTagMark(w, int(tag.nTagId), tag.nTagTime);
+                    MarkTag(w, int(tag.nTagId), tag.nTagTime);
             RedrawRow(w);
         }
     }
@@ -375,6 +377,58 @@ void QTimePlayBackCtrl::OnLockRecTimeOut()
         ShowNotifyDlg(LockTimeOutText(pending.operation.nOperatingType));
     if (m_lockBook.IsEmpty())
         m_pLockTimer->stop();
+}
+
+}  // namespace GXM
+
+namespace GXM {
+
+void QTimePlayBackCtrl::MarkTag(int nWnd, int nTagId, int64_t nTime)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    m_wnds[size_t(nWnd)].tags[nTagId] = nTime;
+    if (RowShows(nWnd, kTagFilterCode))
+        m_pTimeLine->SetTagMark(nWnd, nTagId, nTime);
+}
+
+void QTimePlayBackCtrl::UnmarkTag(int nWnd, int nTagId)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    m_wnds[size_t(nWnd)].tags.erase(nTagId);
+    m_pTimeLine->RemoveTagMark(nWnd, nTagId);
+}
+
+void QTimePlayBackCtrl::RenameTag(int nWnd, int nOldId, int nNewId)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    std::map<int, int64_t>& tags = m_wnds[size_t(nWnd)].tags;
+    const auto it = tags.find(nOldId);
+    if (it == tags.end())
+        return;
+    const int64_t nTime = it->second;
+    tags.erase(it);
+    tags[nNewId] = nTime;
+    m_pTimeLine->ChangeTagMarkId(nWnd, nOldId, nNewId);
+}
+
+void QTimePlayBackCtrl::ClearTags(int nWnd)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    m_wnds[size_t(nWnd)].tags.clear();
+    m_pTimeLine->ClearTagMarks(nWnd);
+}
+
+void QTimePlayBackCtrl::AddRowTags(int nWnd)
+{
+    m_pTimeLine->ClearTagMarks(nWnd);
+    if (!RowShows(nWnd, kTagFilterCode))
+        return;
+    for (const auto& tag : m_wnds[size_t(nWnd)].tags)
+        m_pTimeLine->SetTagMark(nWnd, tag.first, tag.second);
 }
 
 }  // namespace GXM

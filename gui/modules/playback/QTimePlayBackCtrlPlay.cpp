@@ -583,8 +583,11 @@ void QTimePlayBackCtrl::OnSpeedChanged(int nPos)
     if (nPos < 0 || nPos > 9)
         return;
     const Grid::PlayCtrlInfo* pSelected = m_pGrid->Record(SelectedWnd());
-    if (pSelected == nullptr || pSelected->nPlayStatus == 0)
+    if (pSelected == nullptr || pSelected->nPlayStatus == 0) {
+        // Nothing plays at the new pace: the bar shows the pace there is.
+        UpdateCtrlBar();
         return;
+    }
     const int nSpeed = SpeedOfSliderPos(nPos);
     bool bRefused = false;
     for (int i = 0; i < kMaxWnd; ++i) {
@@ -996,6 +999,7 @@ void QTimePlayBackCtrl::RedrawRow(int nWnd)
             m_pTimeLine->AddRecordRange(nWnd, nType, record.nBegin, record.nEnd);
     }
     AddRowLocks(nWnd);
+    AddRowTags(nWnd);
     m_pTimeLine->RefreshBar(nWnd);
 }
 
@@ -1018,6 +1022,7 @@ void QTimePlayBackCtrl::ClearWindow(int nWnd)
         return;
     m_pGrid->ShowWndTitle(nWnd, QString());
     if (!pInfo->strCameraId.isEmpty()) {
+        m_pDownloadDlg->ClearRecordFiles(pInfo->strCameraId);
         if (pInfo->nPlayStatus != 0)
             m_pGrid->StopSinglePlay(unsigned(nWnd));
         if (pInfo->nRecordSource == kSourceCenter)
@@ -1031,7 +1036,7 @@ void QTimePlayBackCtrl::ClearWindow(int nWnd)
     }
     m_wnds[size_t(nWnd)] = WndState();
     m_pTimeLine->ResetPlayMarks(nWnd);
-    m_pTimeLine->ClearTagMarks(nWnd);
+    ClearTags(nWnd);
     m_pTimeLine->ClearLockRanges(nWnd);
     RedrawRow(nWnd);
     SetRowTitle(nWnd);

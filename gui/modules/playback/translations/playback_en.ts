@@ -202,6 +202,18 @@
             <source>Downloaded,please cancel first</source>
             <translation>Already downloaded: cancel it first</translation>
         </message>
+        <message>
+            <source>Time configure Wrong!</source>
+            <translation>The begin time must be before the end time!</translation>
+        </message>
+        <message>
+            <source>UnDownload</source>
+            <translation>Cancel download</translation>
+        </message>
+        <message>
+            <source>Please select a file!</source>
+            <translation>Please tick a period!</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -2010,6 +2022,46 @@
             <source>State</source>
             <translation>State</translation>
         </message>
+        <message>
+            <source>Not Downloaded</source>
+            <translation>Not downloaded</translation>
+        </message>
+        <message>
+            <source>Wait for Downloading</source>
+            <translation>Waiting</translation>
+        </message>
+        <message>
+            <source>Pause Download</source>
+            <translation>Paused</translation>
+        </message>
+        <message>
+            <source>Finish Downloading</source>
+            <translation>Downloaded</translation>
+        </message>
+        <message>
+            <source>Fail to Download</source>
+            <translation>Failed</translation>
+        </message>
+        <message>
+            <source>Unknow State</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Length (KB)</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Center</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QDownloadByFileWnd</name>
@@ -2045,6 +2097,30 @@
         <message>
             <source>Please select a file!</source>
             <translation>Please tick a file.</translation>
+        </message>
+        <message>
+            <source>File Size</source>
+            <translation>Files</translation>
+        </message>
+        <message>
+            <source>Disk Size</source>
+            <translation>Free space</translation>
+        </message>
+        <message>
+            <source>&lt; 1M</source>
+            <translation>&lt; 1 MB</translation>
+        </message>
+        <message>
+            <source>%1M</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Space not Enough!</source>
+            <translation>Not enough disk space!</translation>
+        </message>
+        <message>
+            <source>DownLoad Path is not exist!</source>
+            <translation>The download folder does not exist and cannot be made!</translation>
         </message>
     </context>
     <context>

@@ -202,6 +202,18 @@
             <source>Downloaded,please cancel first</source>
             <translation>已下载，请先取消</translation>
         </message>
+        <message>
+            <source>Time configure Wrong!</source>
+            <translation>时间配置错误！</translation>
+        </message>
+        <message>
+            <source>UnDownload</source>
+            <translation>取消下载</translation>
+        </message>
+        <message>
+            <source>Please select a file!</source>
+            <translation>请选择文件！</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QLocalPlayBackCtrl</name>
@@ -2010,6 +2022,46 @@
             <source>State</source>
             <translation>状态</translation>
         </message>
+        <message>
+            <source>Not Downloaded</source>
+            <translation>未下载</translation>
+        </message>
+        <message>
+            <source>Wait for Downloading</source>
+            <translation>等待下载</translation>
+        </message>
+        <message>
+            <source>Pause Download</source>
+            <translation>暂停下载</translation>
+        </message>
+        <message>
+            <source>Finish Downloading</source>
+            <translation>下载完成</translation>
+        </message>
+        <message>
+            <source>Fail to Download</source>
+            <translation>下载失败</translation>
+        </message>
+        <message>
+            <source>Unknow State</source>
+            <translation>未知状态</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>长度(KB)</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>来源</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>中心</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QDownloadByFileWnd</name>
@@ -2045,6 +2097,30 @@
         <message>
             <source>Please select a file!</source>
             <translation>请选择文件！</translation>
+        </message>
+        <message>
+            <source>File Size</source>
+            <translation>文件大小</translation>
+        </message>
+        <message>
+            <source>Disk Size</source>
+            <translation>磁盘空间</translation>
+        </message>
+        <message>
+            <source>&lt; 1M</source>
+            <translation>&lt; 1M</translation>
+        </message>
+        <message>
+            <source>%1M</source>
+            <translation>%1M</translation>
+        </message>
+        <message>
+            <source>Space not Enough!</source>
+            <translation>磁盘空间不足！</translation>
+        </message>
+        <message>
+            <source>DownLoad Path is not exist!</source>
+            <translation>下载路径不存在！</translation>
         </message>
     </context>
     <context>

@@ -3,6 +3,10 @@
 // the other, an alarm type narrows them, a server that stops answering ends
 // the search; the local resources of ticked channels come from the local
 // database, narrowed by reason or remark; bad searches are told.
+#include "gui/common/query/QQueryAlarmImp.h"
+#include "gui/common/query/QQueryCalendarWnd.h"
+#include "gui/common/query/qqueryalarmcondwnd.h"
+#include "gui/support/TestPageServices.h"
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -212,20 +216,23 @@ TEST_F(QueryPanels, TickedChannelsAlarmRecordsComeOneChannelAfterTheOtherAndATyp
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(m_panel->grab().save(QString(KVA_ARTEFACT_DIR) + "/alarm-query-panel.png"));
 
+    // Each channel's answer unticks it.
+    EXPECT_TRUE(GXM::CheckedChannelIds(m_panel->Tree()).isEmpty());
+
+    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kReception, true));
+    ASSERT_TRUE(m_panel->Tree()->SetItemCheckById(kCorridor, true));
     m_panel->TypeBox()->setCurrentIndex(m_panel->TypeBox()->findData(1));
     const auto lost = SearchAll();
     EXPECT_EQ(0, lost.first);
     EXPECT_EQ(std::set<std::string>({"R-2"}), lost.second) << "video lost only";
 
-    // The organisation read anew leaves the searched channels ticked.
+    // The organisation read anew does not tick the answered channels again.
     QSignalSpy rebuilt(m_panel->Tree(), &GXM::QDeviceTreeWnd::sgnReCreateTree);
     RWSdk::GetGroupMsg loaded;
     loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
     GXM::CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_tree);
     ASSERT_TRUE(live_test::WaitFor([&] { return rebuilt.count() > 0; }));
-    QStringList ticked = GXM::CheckedChannelIds(m_panel->Tree());
-    ticked.sort();
-    EXPECT_EQ(QString("%1,%2").arg(kReception, kCorridor), ticked.join(","));
+    EXPECT_TRUE(GXM::CheckedChannelIds(m_panel->Tree()).isEmpty());
 }
 
 // Alarm hosts and door controllers keep their alarms apart: each of their
@@ -285,15 +292,28 @@ TEST_F(QueryPanels, BadAlarmSearchesAreToldAndASilentServerEndsTheSearch)
         EXPECT_FALSE(m_panel->IsSearching());
     }
 
-    // The alarm server stops answering: the watch ends the search with a reason.
+    // The alarm server stops answering: the watch asks whether to wait on; once
+    // more, then no, and the search ends with a reason. A search meanwhile is refused.
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(m_panel.get(), services);
+    services->Answer(GXM::Answer::Ok);
+    services->Answer(GXM::Answer::Ok);
+    services->Answer(GXM::Answer::Cancel);
     m_panel->EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(3600));
     m_panel->WatchTimer()->setInterval(300);
     m_ads.Role().SetNoAnswer(CFLCUQueryAlarmRequest::kOperation, true);
     QSignalSpy finished(m_panel.get(), &GXM::QQueryAlarmCtrl::sgnSearchFinished);
     ASSERT_EQ(0, m_panel->Search());
     EXPECT_TRUE(m_panel->IsSearching());
+    const int nSent = m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation);
+    m_panel->Tree()->SetItemCheckById(kReception, true);
+    EXPECT_EQ(-1, m_panel->Search());
+    EXPECT_EQ(nSent, m_ads.Role().CountOf(CFLCUQueryAlarmRequest::kOperation)) << "nothing sent while waiting";
     ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 60000));
     EXPECT_EQ(-1, finished[0][0].toInt());
+    EXPECT_EQ(QString("Querying now, please reTry for a minute! | Query alarm timeout,are you sure to continue! | "
+                      "Query alarm timeout,are you sure to continue!"),
+              services->AskedTexts());
     EXPECT_EQ(QString("The alarm server did not answer in time"), m_panel->StatusText());
     EXPECT_FALSE(m_panel->IsSearching());
 }
@@ -405,11 +425,12 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
         const char* remark;
         int64_t nAgo;
     } shots[] = {
-        {kReception, "r1.jpg", "Alarm", "door left open", 60},
-        {kReception, "r2.jpg", "Daily maintenance", "lens cleaned", 120},
-        {kCorridor, "c1.jpg", "Other", "door check", 180},
-        {"DEMO-NVR-01$1$0$2", "s1.jpg", "Alarm", "door", 60},
-        {kReception, "old.jpg", "Alarm", "door", 10 * 86400},
+        // The reason words as the capture dialog stores them, untranslated here as the box's.
+        {kReception, "r1.jpg", "ararm", "door left open", 60},
+        {kReception, "r2.jpg", "daily maintain", "lens cleaned", 120},
+        {kCorridor, "c1.jpg", "others", "door check", 180},
+        {"DEMO-NVR-01$1$0$2", "s1.jpg", "ararm", "door", 60},
+        {kReception, "old.jpg", "ararm", "door", 10 * 86400},
     };
     for (const auto& shot : shots) {
         GXM::PicCaptureInfo row;
@@ -446,11 +467,11 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
     m_local->PictureBox()->setChecked(true);
     m_local->RecordBox()->setChecked(true);
     const QDate today = QDate::currentDate();
-    m_local->BeginDate()->setDate(today);
-    m_local->EndDate()->setDate(today.addDays(-1));
+    m_local->SetDays(today, today.addDays(-1));
     EXPECT_EQ(-1, m_local->Search());
-    m_local->BeginDate()->setDate(today.addDays(-1));
-    m_local->EndDate()->setDate(today);
+    EXPECT_EQ(QString("The end date must not be before the begin date!"), m_local->StatusText());
+    m_local->SetDays(today.addDays(-1), today);
+    EXPECT_EQ(today.toString("yyyy-MM-dd"), m_local->CalendarWnd()->EndDateLabel()->text());
 
     const auto names = [](const GXM::PicCaptureInfoSet& set) {
         std::set<std::string> out;
@@ -596,3 +617,28 @@ TEST(AlarmQueryTypes, TheTypeBoxOffersTheListsTypesButThoseSearchedElsewhere)
 }
 
 }  // namespace
+
+// The alarm search's condition window: the handling state as its mask, "All"
+// with every bit set, the chosen type, and only alarm conditions filled.
+TEST(AlarmQueryConditionWindow, FillsTheTypeTheStateMaskAndTheSource)
+{
+    GXM::qqueryalarmcondwnd wnd;
+    ASSERT_EQ(6, wnd.StateBox()->count());
+    const struct {
+        int nIndex;
+        int64_t nMask;
+    } rows[] = {{0, -1}, {1, 16}, {2, 2}, {3, 1}, {4, 4}, {5, 8}};
+    for (const auto& row : rows) {
+        wnd.StateBox()->setCurrentIndex(row.nIndex);
+        GXM::AlarmQueryCondition cond;
+        ASSERT_EQ(0, wnd.GetCondition(&cond));
+        EXPECT_EQ(row.nMask, cond.nStateMask) << row.nIndex;
+        EXPECT_EQ(1, cond.nSource);
+        EXPECT_EQ(wnd.TypeBox()->currentData().toInt(), cond.nAlarmType);
+    }
+    GXM::QueryCondition other(GXM::QueryCondition::kTag);
+    EXPECT_EQ(-1, wnd.GetCondition(&other));
+    EXPECT_EQ(-1, wnd.GetCondition(nullptr));
+    wnd.TypeBox()->setCurrentIndex(wnd.TypeBox()->count() - 1);
+    EXPECT_EQ(wnd.TypeBox()->currentText(), wnd.TypeBox()->toolTip());
+}

@@ -233,7 +233,8 @@ TEST_F(AlarmCentreSim, ADeviceAlarmIsFoundByItsTypeInTheDeviceRecordsWithItsDevi
     EXPECT_EQ("DEMO-NVR-01$1$0$0", pRows->At(0)->m_strChnId);
     skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history-device-alarms");
 
-    // Every type: the plain records, both alarms by their channel.
+    // Every type: the plain records, both alarms by their channel (ticked again: an answer unticks it).
+    ASSERT_TRUE(pHistory->SetChannel("DEMO-NVR-01$1$0$0"));
     pHistory->SetAlarmType(0);
     QTest::mouseClick(pHistory->QueryButton(), Qt::LeftButton);
     ASSERT_TRUE(live_test::WaitFor([&] { return pRows->rowCount() >= 2; }))

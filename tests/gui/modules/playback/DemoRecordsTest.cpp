@@ -60,14 +60,14 @@ protected:
         return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/{begintime}-{endtime}";
     }
     // The operator's query of the demo channel over [nBegin, nEnd]: the result code and the count.
-    std::pair<int, int> QueryDemo(uint32_t nBegin, uint32_t nEnd)
+    std::pair<int, int> QueryDemo(uint32_t nBegin, uint32_t nEnd, int nSource = 2)
     {
         const bool bListed = live_test::WaitFor([&] { return m_pPage->SelectChannel(kDemoChannel); });
         EXPECT_TRUE(bListed) << "the organisation tree shows the demo channel";
         if (!bListed)
             return {-1, -1};
         GXM::QQueryRecordCtrl* pEntry = m_pPage->QueryEntry();
-        pEntry->SourceButton(2)->click();
+        pEntry->SourceButton(nSource)->click();
         pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nBegin));
         pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nEnd));
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
@@ -227,6 +227,83 @@ TEST_F(DemoRecordPage, ASeekShowsTheKeyFrameOfTheAskedSecond)
     }
     EXPECT_TRUE(m_pPage->CtrlBarWidget()->SilenceButton()->isChecked());
     Save("demo-records-seek-landing");
+}
+
+// The centre's records play by file: a seek or a download inside a file
+// names its place in the stream's clock range, and the picture and the
+// downloaded file start there, not at the file's start.
+TEST_F(DemoRecordPage, ACentreRecordSeeksAndDownloadsWithinItsFile)
+{
+    const uint32_t nRecord = uint32_t(time(nullptr)) / 3600 * 3600 - 3 * 3600;
+    ASSERT_EQ(0, QueryDemo(nRecord, nRecord + 600, 3).first);
+    PlayButton()->click();
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, 1));
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    for (int nAsked : {249, 407}) {
+        SCOPED_TRACE("second " + std::to_string(nAsked));
+        ASSERT_EQ(0, m_pPage->SeekWindow(0, nRecord + uint32_t(nAsked)));
+        int nSecond = -1;
+        EXPECT_TRUE(live_test::WaitFor(
+            [&] {
+                nSecond = gui_test::RecordSecond(Grid()->CellSurface(0)->LastFrame());
+                return nSecond >= nAsked - 1 && nSecond < nAsked + 30;
+            },
+            60000))
+            << "last picture shows " << nSecond << "; server saw " << m_server.Log();
+    }
+    Save("demo-records-centre-seek");
+
+    // 20 s inside the file: about 200 frames at ten a second, not the file's 6000.
+    QTemporaryDir folder;
+    m_pPage->SetDownloadPath(folder.path());
+    CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
+    QDownloadByDlg* pDlg = m_pPage->DownloadDlg();
+    ASSERT_TRUE(pDlg->isVisible());
+    pDlg->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nRecord + 100));
+    pDlg->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nRecord + 120));
+    QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
+    pDlg->StartButton()->click();
+    ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 120000))
+        << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
+    ASSERT_EQ(0, finished[0][0].toInt()) << pDlg->StatusText().toStdString();
+    std::string out;
+    ASSERT_EQ(0, kva_test::RunProgram({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                                       "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0",
+                                       finished[0][1].toString().toStdString()},
+                                      &out))
+        << out;
+    const int nFrames = std::atoi(out.c_str());
+    EXPECT_GT(nFrames, 150) << out;
+    EXPECT_LT(nFrames, 400) << out << "; server saw " << m_server.Log();
+}
+
+// The operator's mouse over a playing cell brings up its tool bar, with the
+// snapshot and tag buttons live.
+TEST_F(DemoRecordPage, TheMouseOverAPlayingCellShowsItsToolBar)
+{
+    const uint32_t nRecord = uint32_t(time(nullptr)) / 3600 * 3600 - 3 * 3600;
+    ASSERT_EQ(0, QueryDemo(nRecord, nRecord + 600).first);
+    PlayButton()->click();
+    ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
+    QWidget* pCell = Grid()->GetWndHwnd(0);
+    ASSERT_NE(nullptr, pCell);
+    auto* pBar = qobject_cast<QTimePlayBackWndBtnMgr*>(Grid()->BtnMgr());
+    ASSERT_NE(nullptr, pBar);
+    bool bShown = false;
+    // The mouse keeps moving over the cell, as a hand does.
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            static int nStep = 0;
+            QTest::mouseMove(pCell, pCell->rect().center() + QPoint(nStep++ % 7, 0));
+            bShown = pBar->isVisible() && pBar->Btn(QTimePlayBackWndBtnMgr::BtnPic)->isVisible() &&
+                     pBar->Btn(QTimePlayBackWndBtnMgr::BtnPic)->isEnabled() &&
+                     pBar->Btn(QTimePlayBackWndBtnMgr::BtnTag)->isVisible() &&
+                     pBar->Btn(QTimePlayBackWndBtnMgr::BtnTag)->isEnabled();
+            return bShown;
+        },
+        30000));
+    Save("demo-records-cell-toolbar");
 }
 
 // The mean colour of each cell of a 4 x 4 grid over a picture.

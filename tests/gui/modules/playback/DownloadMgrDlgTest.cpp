@@ -15,9 +15,12 @@
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadByTimeWnd.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/modules/playback/QDownloadListener.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
+#include "gui/support/TestPageServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -428,6 +431,19 @@ RWSdk::RecordQueryItem File(int32_t nBegin, int32_t nEnd, const char* pszName)
     return r;
 }
 
+// A window that closes its video takes its files off the table, not another channel's.
+TEST(DownloadByFileWnd, ClosingAChannelsVideoClearsOnlyItsFiles)
+{
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, {File(100, 130, "f0"), File(130, 160, "f1")});
+    ASSERT_EQ(2, wnd.Model()->rowCount());
+    EXPECT_EQ(-1, wnd.ClearRecordFiles(QString()));
+    EXPECT_EQ(-1, wnd.ClearRecordFiles("DEV1$1$0$9"));
+    EXPECT_EQ(2, wnd.Model()->rowCount());
+    EXPECT_EQ(0, wnd.ClearRecordFiles(kCamera));
+    EXPECT_EQ(0, wnd.Model()->rowCount());
+}
+
 TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCovers)
 {
     QList<QDownloadTask> tasks = {
@@ -448,7 +464,9 @@ TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCove
     EXPECT_EQ(QString("No records in this period"), wnd.StatusLabel()->text());
     wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, files);
     ASSERT_EQ(5, wnd.Model()->rowCount());
-    EXPECT_EQ(QString("f3"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColName).data().toString());
+    EXPECT_EQ(QString("f3"),
+              wnd.Model()->index(3, GXM::QDownloadByFileModel::kColSequence).data(Qt::ToolTipRole).toString());
+    EXPECT_EQ(QString("4"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColSequence).data().toString());
     EXPECT_EQ(QString("Time Record"),
               wnd.Model()->index(3, GXM::QDownloadByFileModel::kColType).data().toString());
     wnd.Model()->SetChecked(0, true);
@@ -779,13 +797,14 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     EXPECT_EQ(QString("1 downloads started"), wnd.StatusLabel()->text());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, nStreams + 1));
     EXPECT_EQ("rec0.dav", Asked(CFLCUStartPlayBackRequest::kOperation, "filename").back());
-    EXPECT_EQ(QString("Downloading"),
-              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    const QString strStarted = wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString();
+    EXPECT_TRUE(strStarted == "Wait for Downloading" || strStarted == "Downloading") << strStarted.toStdString();
     const QString strFile = Only().strFile;
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
-    EXPECT_EQ(QString("Downloaded"),
+    EXPECT_EQ(QString("Finish Downloading"),
               wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
-    EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Not Downloaded"),
+              wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(QString("Center"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
     EXPECT_EQ("h264,320,240", Stream(strFile));
     EXPECT_GT(Frames(strFile), 0);
@@ -848,6 +867,79 @@ TEST_F(DownloadMgr, ARecordThatDownloadsIsNotFetchedTwiceAndAPausedOneGoesOn)
     EXPECT_GT(finished.at(nId)->nDownloadedKB, 0);
 }
 
+// The page's rows follow the manager's download of their file through its
+// states; the size of the ticked files is watched against the free space,
+// and files too large for the disk are refused before anything starts.
+TEST_F(DownloadMgr, TheByFileRowsShowTheDownloadsStatesAndTheTickedSizeMustFitTheDisk)
+{
+    GXM::QDownloadByFileWnd wnd;
+    auto services = guitest::TestPageServices::Make();
+    GXM::AttachPageServices(&wnd, services);
+    wnd.SetManager(m_pMgr.get());
+    wnd.SetDownloadFolder(m_strFolder);
+    RWSdk::RecordQueryItem first = File(kRecordStart, kRecordStart + 15, "rec0.dav");
+    first.nValue2 = 1500;
+    first.nSource = QDownloadTask::kSourceCenter;
+    // Some terabytes: no test disk holds it.
+    RWSdk::RecordQueryItem huge = File(kRecordStart + 15, kRecordStart + 30, "rec1.dav");
+    huge.nValue2 = 0x7fffffff;
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter, {first, huge});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    const auto cell = [&](int nRow, int nCol) { return wnd.Model()->index(nRow, nCol).data().toString(); };
+    EXPECT_EQ(QString("1500"), cell(0, GXM::QDownloadByFileModel::kColLength));
+    EXPECT_EQ(QString("Center"), cell(0, GXM::QDownloadByFileModel::kColSource));
+    EXPECT_EQ(QString("Not Downloaded"), cell(0, GXM::QDownloadByFileModel::kColState));
+    EXPECT_EQ(QString("Length"),
+              wnd.Model()->headerData(GXM::QDownloadByFileModel::kColLength, Qt::Horizontal, Qt::DisplayRole).toString());
+
+    // Nothing ticked, then 1500 KB: the file size label says so at the next tick.
+    EXPECT_EQ(QString("< 1M"), wnd.FileSizeLabel()->text());
+    EXPECT_TRUE(wnd.DiskSizeLabel()->text().endsWith("M")) << wnd.DiskSizeLabel()->text().toStdString();
+    wnd.Model()->SetChecked(0, true);
+    EXPECT_TRUE(live_test::WaitFor([&] { return wnd.FileSizeLabel()->text() == "1M"; }))
+        << wnd.FileSizeLabel()->text().toStdString();
+    EXPECT_TRUE(wnd.IsSpaceEnough());
+
+    // With the huge file ticked too nothing starts.
+    wnd.Model()->SetChecked(1, true);
+    wnd.DownloadButton()->click();
+    EXPECT_EQ(QString("Space not Enough!"), services->AskedTexts());
+    EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
+    EXPECT_FALSE(wnd.IsSpaceEnough());
+
+    // The first alone downloads; paused in the manager, its row says so, then it finishes.
+    wnd.Model()->SetChecked(1, false);
+    wnd.DownloadButton()->click();
+    ASSERT_EQ(1, m_pMgr->Tasks().size());
+    const QString strFile = Only().strFile;
+    m_pMgr->SetRowChecked(0, 0, true);
+    m_pMgr->OnPause();
+    ASSERT_EQ(QDownloadTask::kPaused, m_pMgr->FindTask(strFile)->nState);
+    EXPECT_TRUE(live_test::WaitFor([&] { return cell(0, GXM::QDownloadByFileModel::kColState) == "Pause Download"; }))
+        << cell(0, GXM::QDownloadByFileModel::kColState).toStdString();
+    m_pMgr->OnDownload();
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_TRUE(
+        live_test::WaitFor([&] { return cell(0, GXM::QDownloadByFileModel::kColState) == "Finish Downloading"; }));
+    EXPECT_EQ(QString("Not Downloaded"), cell(1, GXM::QDownloadByFileModel::kColState));
+
+    // A folder that cannot be made: told once, nothing starts.
+    QFile plain(m_strFolder + "/plain");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    wnd.SetDownloadFolder(m_strFolder + "/plain/sub");
+    wnd.Model()->SetChecked(0, false);
+    wnd.Model()->SetChecked(1, false);
+    RWSdk::RecordQueryItem small = File(kRecordStart + 15, kRecordStart + 30, "rec1.dav");
+    small.nSource = QDownloadTask::kSourceCenter;
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter, {first, small});
+    wnd.Model()->SetChecked(1, true);
+    const int nTasks = m_pMgr->Tasks().size();
+    wnd.DownloadButton()->click();
+    EXPECT_EQ(QString("Space not Enough! | DownLoad Path is not exist!"), services->AskedTexts());
+    EXPECT_EQ(nTasks, m_pMgr->Tasks().size());
+}
+
 TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTicksARow)
 {
     GXM::QDownloadByFileWnd wnd;
@@ -872,7 +964,7 @@ TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTick
     // The operator's double click: press, release, the double click and its release.
     const auto doubleClick = [&](int nRow) {
         const QPoint at =
-            wnd.Table()->visualRect(wnd.Model()->index(nRow, GXM::QDownloadByFileModel::kColName)).center();
+            wnd.Table()->visualRect(wnd.Model()->index(nRow, GXM::QDownloadByFileModel::kColBegin)).center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                   QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, Qt::LeftButton,
@@ -898,8 +990,10 @@ TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTick
     EXPECT_EQ(nullptr, m_pMgr->FindTask(strFile));
     EXPECT_FALSE(QFileInfo::exists(strFile));
     EXPECT_FALSE(QFileInfo::exists(strFile + ".part"));
-    EXPECT_EQ(QString(), wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
-    EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Not Downloaded"),
+              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Not Downloaded"),
+              wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(2, shown.size()) << "no further box";
 }
 
@@ -934,7 +1028,7 @@ TEST_F(DownloadMgr, SavedToAviADownloadIsAnAviFileThatPlays)
     EXPECT_EQ("avi", format(strByFile));
     EXPECT_EQ("h264,320,240", Stream(strByFile));
     EXPECT_GT(Frames(strByFile), 0);
-    EXPECT_EQ(QString("Downloaded"),
+    EXPECT_EQ(QString("Finish Downloading"),
               wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
 
     QDownloadTask byTime = Yard();
@@ -1231,6 +1325,65 @@ TEST_F(DownloadMgr, TheCalendarAsksNoDaysOfADeviceThatCannotAnswer)
         EXPECT_EQ(row.bAsk, panel.CanAskDays(row.channel, row.nSource)) << row.what;
     panel.UnInit();
     query.DetachComponent();
+}
+
+}  // namespace
+
+namespace {
+
+// The adapter's signals carry what the component told, with the listener it
+// called, and its progress comes with and without the stream type.
+TEST(DownloadListener, EachReportCarriesItsListenerAndProgressComesInBothForms)
+{
+    GXM::QDownloadListener listener;
+    GXM::IDownloadListener* pSelf = &listener;
+    QSignalSpy result(&listener, &GXM::QDownloadListener::sgnDownloadResult);
+    QSignalSpy progress(&listener, QOverload<int, qint64, int, GXM::IDownloadListener*, int>::of(
+                                       &GXM::QDownloadListener::sgnDownloadProgressResult));
+    QSignalSpy progressShort(&listener, QOverload<int, qint64, int, GXM::IDownloadListener*>::of(
+                                            &GXM::QDownloadListener::sgnDownloadProgressResult));
+    QSignalSpy cancelled(&listener, &GXM::QDownloadListener::sgnCancelDownload);
+    QSignalSpy restarted(&listener, &GXM::QDownloadListener::sgnReDownLoadResult);
+    QSignalSpy file(&listener, &GXM::QDownloadListener::sgnFileDownloadFinish);
+    std::thread worker([&] {
+        pSelf->OnDownloadResult(-3, 7, 11, pSelf);
+        pSelf->OnDownloadProgressResult(40, 2048, 11, pSelf, 1);
+        pSelf->OnCancelDownload(-1, 0, 11, pSelf);
+        pSelf->OnReDownLoadResult(11, 12, pSelf);
+        pSelf->OnFileDownloadFinish(0, "/tmp/a.zav", 4096, 100, 200, 12, pSelf, 1);
+    });
+    worker.join();
+    EXPECT_EQ(5, listener.ReportsFromWorkers());
+    ASSERT_EQ(1, result.count());
+    EXPECT_EQ(11, result[0][2].toInt());
+    EXPECT_EQ(pSelf, result[0][3].value<GXM::IDownloadListener*>());
+    ASSERT_EQ(1, progress.count());
+    ASSERT_EQ(1, progressShort.count());
+    EXPECT_EQ(2048, progressShort[0][1].toLongLong());
+    EXPECT_EQ(pSelf, progress[0][3].value<GXM::IDownloadListener*>());
+    EXPECT_EQ(1, progress[0][4].toInt());
+    ASSERT_EQ(1, cancelled.count());
+    EXPECT_EQ(pSelf, cancelled[0][3].value<GXM::IDownloadListener*>());
+    ASSERT_EQ(1, restarted.count());
+    EXPECT_EQ(12, restarted[0][1].toInt());
+    EXPECT_EQ(pSelf, restarted[0][2].value<GXM::IDownloadListener*>());
+    ASSERT_EQ(1, file.count());
+    EXPECT_EQ(QString("/tmp/a.zav"), file[0][1].toString());
+    EXPECT_EQ(pSelf, file[0][6].value<GXM::IDownloadListener*>());
+}
+
+TEST(PlayBackListener, AStreamsRunStateCarriesTheListenerTheComponentCalled)
+{
+    GXM::QPlayBackListener listener;
+    GXM::IPlaybackListener* pSelf = &listener;
+    QSignalSpy state(&listener, &GXM::QPlayBackListener::SgnOnStreamRunState);
+    QSignalSpy plain(&listener, &GXM::QPlayBackListener::SgnStreamRunState);
+    pSelf->OnStreamRunState(-5, 3, 21, 22, pSelf);
+    ASSERT_EQ(1, state.count());
+    EXPECT_EQ(-5, state[0][0].toInt());
+    EXPECT_EQ(22u, state[0][3].value<uint32_t>());
+    EXPECT_EQ(pSelf, state[0][4].value<GXM::IPlaybackListener*>());
+    EXPECT_EQ(1, plain.count());
 }
 
 }  // namespace

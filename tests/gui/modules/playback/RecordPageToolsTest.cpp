@@ -247,7 +247,7 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
         const char* text;
     } rows[] = {
         {"end before begin", folder.path(), kRecordStart + 20, kRecordStart + 10, -1,
-         "The begin time must be before the end time!"},
+         "Time configure Wrong!"},
         {"a folder under a file", folder.path() + "/plain/sub", kRecordStart, kRecordStart + 10, -6,
          "The folder cannot be made"},
         {"no folder", QString(), kRecordStart, kRecordStart + 10, -6, "The folder cannot be made"},
@@ -1139,3 +1139,44 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
 }
 
 }  // namespace
+
+// Only the ticked ranges download; "UnDownload" stops the ticked ones and
+// says so when none is ticked.
+TEST_F(RecordPageTools, OnlyTheTickedRangesDownloadAndUnDownloadStopsThem)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayCell0());
+    QTemporaryDir folder;
+    QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path());
+    ASSERT_TRUE(pDlg->isVisible());
+    pDlg->Tabs()->setCurrentIndex(QDownloadByDlg::kTabByTime);
+    QDownloadByTimeWnd* pTime = pDlg->TimePage();
+    pTime->AddButton(0)->click();
+    ASSERT_EQ(2, pTime->RowCount());
+    pTime->BeginEdit(0)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart).toQDateTime());
+    pTime->EndEdit(0)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 10).toQDateTime());
+    pTime->BeginEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 15).toQDateTime());
+    pTime->EndEdit(1)->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 25).toQDateTime());
+    EXPECT_TRUE(pTime->IsRowTicked(0)) << "a new range is ticked";
+    pTime->RowBox(0)->click();
+    pTime->RowBox(1)->click();
+    EXPECT_FALSE(pTime->IsRowTicked(0));
+    EXPECT_EQ(-1, pDlg->StartDownload()) << "nothing ticked";
+    EXPECT_FALSE(pDlg->IsDownloading());
+
+    pTime->RowBox(0)->click();
+    ASSERT_EQ(0, pDlg->StartDownload()) << pDlg->StatusText().toStdString();
+    EXPECT_EQ(QDownloadByTimeWnd::kDownloading, pTime->RowState(0));
+    EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(1)) << "the unticked range waits for nothing";
+
+    // Nothing ticked: told; the ticked running range: stopped.
+    pTime->RowBox(0)->click();
+    EXPECT_EQ(-1, pTime->UnDownloadTicked());
+    EXPECT_EQ(QString("Please select a file!"), pTime->StatusText());
+    EXPECT_TRUE(pDlg->IsDownloading());
+    pTime->RowBox(0)->click();
+    pTime->UnDownloadButton()->click();
+    EXPECT_FALSE(pDlg->IsDownloading());
+    EXPECT_EQ(QDownloadByTimeWnd::kNew, pTime->RowState(0));
+    EXPECT_EQ(QString("Not Downloaded"), pTime->RowStateText(0));
+    pDlg->hide();
+}

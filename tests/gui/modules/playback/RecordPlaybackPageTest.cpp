@@ -4,6 +4,8 @@
 // the cell buttons reach the page: snapshot, download, tags, close, reverse.
 #include "RecordPageFixture.h"
 
+#include "gui/modules/playback/QRecFilterWnd.h"
+
 #include "gui/common/QAppPaths.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -171,6 +173,21 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_LE(std::stoll(times[0]), int64_t(kRecordStart + 30));
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->LastNotice() == "Succeed to tag"; }));
     EXPECT_EQ(1, m_pPage->TimeLine()->Bar(0)->TagCount()) << "the new tag is marked on the row";
+
+    // The row's filter without "Tag Record" hides its tag marks, and shows them again once ticked.
+    const auto filterTags = [&](bool bShown) {
+        emit m_pPage->TimeLine()->FilterBtnClicked(0);
+        GXM::QRecFilterWnd* pFilter = m_pPage->RecFilterWnd();
+        ASSERT_NE(nullptr, pFilter);
+        ASSERT_TRUE(pFilter->isVisible());
+        pFilter->SetFilterChecked(7, bShown);
+        pFilter->OnBtnOk();
+    };
+    ASSERT_NO_FATAL_FAILURE(filterTags(false));
+    EXPECT_EQ(0, m_pPage->TimeLine()->Bar(0)->TagCount()) << "tags filtered out";
+    EXPECT_EQ(1u, m_pPage->RowTags(0).size()) << "but kept with the row";
+    ASSERT_NO_FATAL_FAILURE(filterTags(true));
+    EXPECT_EQ(1, m_pPage->TimeLine()->Bar(0)->TagCount()) << "tags shown again";
 
     // The tag manager lists the channel's tags over the cell's range, as the platform keeps them;
     // one is deleted after the question and leaves the table when the platform confirms.
@@ -527,3 +544,13 @@ TEST_F(RecordPage, ATimeSliceQueryPlaysEachPartOfTheChannelsPeriodInAWindowOfIts
 }
 
 }  // namespace
+
+// The speed shown is the pace the selected window plays at: a speed chosen
+// while nothing plays does not stay on the bar.
+TEST_F(RecordPage, TheSpeedShownIsThePaceTheSelectedWindowPlaysAt)
+{
+    GXM::QPlayBackCtrlBar* pBar = m_pPage->CtrlBarWidget();
+    ASSERT_NE(nullptr, pBar);
+    pBar->SpeedSlider()->setValue(pBar->SpeedSlider()->maximum());
+    EXPECT_EQ(QString("1x"), pBar->SpeedLabel()->text());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gui/common/query/QQueryCondBaseWnd.h"
+
+class QComboBox;
+class QLabel;
+
+namespace GXM {
+
+// The alarm search's own inputs: the alarm type and the handling state.
+class qqueryalarmcondwnd : public QQueryCondBaseWnd {
+    Q_OBJECT
+public:
+    explicit qqueryalarmcondwnd(QWidget* pParent = nullptr);
+
+    // Fills an alarm condition's type, handling-state mask and source; -1 for another kind or null.
+    int GetCondition(QueryCondition* pCondition) override;
+
+    QComboBox* TypeBox() const { return m_pType; }
+    QComboBox* StateBox() const { return m_pState; }
+
+public slots:
+    void OnAlarmTypeCmbxIndexChanged(int nIndex);
+
+private:
+    void FillTypes();
+
+    QLabel* m_pTypeTitle = nullptr;
+    QComboBox* m_pType = nullptr;
+    QLabel* m_pStateTitle = nullptr;
+    QComboBox* m_pState = nullptr;
+};
+
+}  // namespace GXM
