@@ -115,31 +115,43 @@ void DynEnvDataReportAlbum::Run()
         m_wake.wait(lock, [this] { return m_bStop || (!m_lstMsg.empty() && !m_bPause); });
         if (m_bStop)
             break;
-        const bool backlog = static_cast<int>(m_lstMsg.size()) >= kBacklog;
-        std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg = std::move(m_lstMsg.front());
-        m_lstMsg.pop_front();
-        // Handled and paced outside the lock, so the SDK's callback thread never waits on a pass.
+        // Everything waiting is handled in one pass, up to a batch's worth of
+        // rows: one insertion into the store and one reset of the list for all.
+        std::vector<std::unique_ptr<RWSdk::PowerEnergyDataReportMsg>> batch;
+        size_t nRows = 0;
+        while (!m_lstMsg.empty() && (batch.empty() || nRows < kBatchRows)) {
+            nRows += m_lstMsg.front()->m_records.size();
+            batch.push_back(std::move(m_lstMsg.front()));
+            m_lstMsg.pop_front();
+        }
+        // Handled outside the lock, so the SDK's callback thread never waits on a pass.
         lock.unlock();
-        if (backlog)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kBacklogPauseMs));
-        OnDataReport(*msg);
-        ++m_nHandled;
-        msg.reset();
+        QVector<DynEnvDataReport> reports;
+        reports.reserve(static_cast<int>(nRows));
+        for (const auto& msg : batch)
+            OnDataReport(*msg, reports);
+        m_pSort->AddReports(reports);
+        m_nHandled += static_cast<long long>(batch.size());
+        batch.clear();
         lock.lock();
     }
 }
 
-int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg)
+int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg,
+                                        QVector<DynEnvDataReport>& reports)
 {
     if (!m_pDeviceInfo || msg.m_nResult != 0 || msg.m_nKind != RWSdk::RWSDK_MSG_KIND_NOTIFY)
         return -1;
     const std::string devId(msg.m_szDevice, strnlen(msg.m_szDevice, sizeof msg.m_szDevice));
+    const QString strDevId = QString::fromUtf8(devId.c_str());
     const QString orgName = GetOrgName(devId);
-    QVector<DynEnvDataReport> reports;
-    reports.reserve(static_cast<int>(msg.m_records.size()));
+    // The rows of one report mostly share their time: each text is read once.
+    std::string strLastTime;
+    QNoDstDateTime lastTime;
+    bool bTimeRead = false;
     for (const RWSdk::PowerEnergyDataRecord& row : msg.m_records) {
         DynEnvDataReport r;
-        r.m_strDevId = QString::fromUtf8(devId.c_str());
+        r.m_strDevId = strDevId;
         const std::string channelId = Field(row, "id");
         r.m_strChannelId = QString::fromUtf8(channelId.c_str());
         r.m_nSensorCode = msg.m_nValue1;
@@ -153,13 +165,18 @@ int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& m
         r.m_nAlarmState = atoi(Field(row, "isAlarm").c_str());
         r.m_fValue = static_cast<float>(atof(Field(row, "val").c_str()));
         r.m_nLimitType = atoi(Field(row, "level").c_str());
-        r.m_time = QNoDstDateTime::fromString(QString::fromUtf8(Field(row, "time").c_str()),
-                                              QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const std::string strTime = Field(row, "time");
+        if (!bTimeRead || strTime != strLastTime) {
+            lastTime = QNoDstDateTime::fromString(QString::fromUtf8(strTime.c_str()),
+                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            strLastTime = strTime;
+            bTimeRead = true;
+        }
+        r.m_time = lastTime;
         r.m_strStatusText = QString::fromUtf8(Field(row, "desc").c_str());
         r.m_strUnit = QString::fromUtf8(Field(row, "unit").c_str());
         reports.push_back(r);
     }
-    m_pSort->AddReports(reports);
     return 0;
 }
 

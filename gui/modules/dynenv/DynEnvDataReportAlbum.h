@@ -1,10 +1,11 @@
 #pragma once
 
 // Where power-and-environment data enters the module: SDK messages are
-// copied on the callback thread into a queue, and handled one per pass on
-// the worker's own thread, which sleeps while the queue is empty.
+// copied on the callback thread into a queue, and handled on the worker's own
+// thread, all that wait in one pass, which sleeps while the queue is empty.
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <condition_variable>
@@ -15,6 +16,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "gui/modules/dynenv/DynEnvDataReport.h"
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -33,9 +36,8 @@ class DynEnvDataReportAlbum : public QObject {
 public:
     // Beyond this many waiting messages a new one is dropped and counted.
     static constexpr int kMaxQueued = 20000;
-    // From this backlog on, every pass waits first, as the platform paces its reports.
-    static constexpr int kBacklog = 100;
-    static constexpr int kBacklogPauseMs = 50;
+    // A pass takes whole messages until it holds this many rows (at least one message).
+    static constexpr size_t kBatchRows = 20000;
 
     DynEnvDataReportAlbum(RWSdk::IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo);
     ~DynEnvDataReportAlbum() override;
@@ -57,7 +59,8 @@ public:
 
 private:
     void Run();
-    int OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg);
+    // Appends the message's records; -1 for a message that is not a good notice.
+    int OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg, QVector<DynEnvDataReport>& reports);
     QString GetOrgName(const std::string& devId);
 
     std::unique_ptr<DynEnvDataReportSort> m_pSort;

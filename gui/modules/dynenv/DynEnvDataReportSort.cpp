@@ -45,43 +45,78 @@ int DynEnvDataReportSort::FindInsertPos(const DynEnvDataReport& report) const
 
 void DynEnvDataReportSort::AddReports(const QVector<DynEnvDataReport>& reports)
 {
-    struct Change {
-        bool removed;
-        int index;
-    };
-    QVector<Change> changes;
     QList<IUpdateDynPiePercent*> pies;
     IModelUpdate* model = nullptr;
     ISortProxyUpdate* proxy = nullptr;
+    bool bChanged = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (DynEnvDataReport report : reports) {
-            report.m_nSeq = m_nNextSeq++;
-            const int index = FindInsertPos(report);
-            m_vecReport.insert(index, report);
-            changes.push_back({false, index});
-            // The insertion is told first, then the oldest record goes.
-            if (m_vecReport.size() > kMaxReports) {
-                auto oldest = std::min_element(
-                    m_vecReport.begin(), m_vecReport.end(),
-                    [](const DynEnvDataReport& a, const DynEnvDataReport& b) { return a.m_nSeq < b.m_nSeq; });
-                changes.push_back({true, static_cast<int>(oldest - m_vecReport.begin())});
-                m_vecReport.erase(oldest);
-                ++m_nDropped;
-            }
-        }
+        bChanged = !reports.isEmpty();
+        if (bChanged)
+            MergeIn(reports);
         pies = m_lstPieUpdate;
         model = m_pModelUpdate;
         proxy = m_pProxyUpdate;
     }
-    if (proxy)
-        for (const Change& c : changes)
-            c.removed ? proxy->RowsRemoved(c.index, c.index) : proxy->RowsInserted(c.index, c.index);
+    // One batch, one word to the proxy and one reset, however many rows it held.
+    if (proxy && bChanged)
+        proxy->Invalidate();
     for (IUpdateDynPiePercent* pie : pies)
         for (const DynEnvDataReport& report : reports)
             pie->UpdatePercent(report);
     if (model)
         model->ResetModel();
+}
+
+void DynEnvDataReportSort::MergeIn(const QVector<DynEnvDataReport>& reports)
+{
+    // The batch in key order, ties as they came; then each run of ties goes
+    // where a single record of its key would: before the last stored one of
+    // that key, or, with none stored, its first record last.
+    QVector<DynEnvDataReport> batch = reports;
+    for (DynEnvDataReport& r : batch)
+        r.m_nSeq = m_nNextSeq++;
+    std::stable_sort(batch.begin(), batch.end(),
+                     [this](const DynEnvDataReport& a, const DynEnvDataReport& b) { return Less(a, b); });
+    // Where each run goes is found in the store as it stands, before any record moves.
+    struct Run {
+        int first, end, pos;
+        bool storedTie;
+    };
+    QVector<Run> runs;
+    for (int i = 0; i < batch.size();) {
+        int j = i + 1;
+        while (j < batch.size() && !Less(batch[i], batch[j]) && !Less(batch[j], batch[i]))
+            ++j;
+        const int pos = FindInsertPos(batch[i]);
+        const bool bTie = pos < m_vecReport.size() && !Less(batch[i], m_vecReport.at(pos)) &&
+                          !Less(m_vecReport.at(pos), batch[i]);
+        runs.push_back({i, j, pos, bTie});
+        i = j;
+    }
+    QVector<DynEnvDataReport> merged;
+    merged.reserve(m_vecReport.size() + batch.size());
+    int nTaken = 0;
+    for (const Run& run : runs) {
+        for (; nTaken < run.pos; ++nTaken)
+            merged.push_back(std::move(m_vecReport[nTaken]));
+        for (int k = run.storedTie ? run.first : run.first + 1; k < run.end; ++k)
+            merged.push_back(std::move(batch[k]));
+        if (!run.storedTie)
+            merged.push_back(std::move(batch[run.first]));
+    }
+    for (; nTaken < m_vecReport.size(); ++nTaken)
+        merged.push_back(std::move(m_vecReport[nTaken]));
+    m_vecReport.swap(merged);
+    // The store holds the latest numbers without a gap: the oldest are those below the limit.
+    const int nOver = m_vecReport.size() - kMaxReports;
+    if (nOver > 0) {
+        const int nFirstKept = m_nNextSeq - kMaxReports;
+        m_vecReport.erase(std::remove_if(m_vecReport.begin(), m_vecReport.end(),
+                                         [nFirstKept](const DynEnvDataReport& r) { return r.m_nSeq < nFirstKept; }),
+                          m_vecReport.end());
+        m_nDropped += nOver;
+    }
 }
 
 void DynEnvDataReportSort::Clear()

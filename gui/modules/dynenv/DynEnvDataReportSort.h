@@ -23,8 +23,8 @@ public:
     explicit DynEnvDataReportSort(DynEnvDataReportAlbum* album = nullptr);
     ~DynEnvDataReportSort() override;
 
-    // Inserts in the given order, dropping the oldest beyond the limit; the
-    // parties are told after the store's lock is released.
+    // Inserts as if one by one in the given order, then drops the oldest
+    // beyond the limit; the parties are told once, after the lock is released.
     void AddReports(const QVector<DynEnvDataReport>& reports);
     void Clear();
     // Stable re-sort by key (1 sensor code, 4 alarm state, other time) and order (0 ascending).
@@ -48,6 +48,7 @@ public:
 private:
     bool Less(const DynEnvDataReport& x, const DynEnvDataReport& y) const;
     int FindInsertPos(const DynEnvDataReport& report) const;
+    void MergeIn(const QVector<DynEnvDataReport>& reports);
 
     mutable std::mutex m_mutex;
     QVector<DynEnvDataReport> m_vecReport;

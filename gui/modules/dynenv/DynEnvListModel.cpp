@@ -127,7 +127,8 @@ void DynEnvListModel::sort(int column, Qt::SortOrder order)
 
 void DynEnvListModel::ResetModel()
 {
-    emit sgnResetModel();
+    if (!m_bResetQueued.exchange(true))
+        emit sgnResetModel();
 }
 
 void DynEnvListModel::BeginReset()
@@ -146,6 +147,8 @@ void DynEnvListModel::EndReset()
 
 void DynEnvListModel::sltResetModel()
 {
+    // Cleared first: a batch stored while this rebuild reads is reset again.
+    m_bResetQueued = false;
     BeginReset();
     EndReset();
 }

@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -89,6 +90,8 @@ private:
     int m_nPageSize = 20;
     int m_nPageCount = 0;
     int m_nCurPage = 0;
+    // A reset is on its way to the GUI thread: the worker's next ones join it.
+    std::atomic<bool> m_bResetQueued{false};
 };
 
 }  // namespace GXM
