@@ -86,6 +86,24 @@ int CDBHandler::InsertPicCapture(const PicCaptureInfo& info)
 {
     DB_TABLE(m_pPic, Insert(info));
 }
+int CDBHandler::InsertPicCaptures(const std::vector<PicCaptureInfo>& rows)
+{
+    if (!m_pPic || !m_db)
+        return -1;
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return -1;
+    for (const PicCaptureInfo& row : rows) {
+        if (m_pPic->Insert(row) != 0) {
+            sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+            return -1;
+        }
+    }
+    if (sqlite3_exec(m_db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        return -1;
+    }
+    return 0;
+}
 int CDBHandler::QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set)
 {
     DB_TABLE(m_pPic, Query(cond, set));
