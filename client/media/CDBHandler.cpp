@@ -72,8 +72,14 @@ int CDBHandler::Open(const char* folder, const char* name, int)
         }
     }
     folders.unlock();
+    // A new file gets its tables in one write rather than one a table.
+    const bool bBatch = sqlite3_exec(m_db, "BEGIN;", nullptr, nullptr, nullptr) == SQLITE_OK;
     m_bReady = m_pPic->AttachDB(m_db, nullptr) == 1 && m_pRec->AttachDB(m_db, nullptr) == 1 &&
                m_pAudio->AttachDB(m_db, nullptr) == 1;
+    if (bBatch && sqlite3_exec(m_db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        m_bReady = false;
+    }
     return 0;
 }
 
