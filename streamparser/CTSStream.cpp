@@ -26,6 +26,18 @@ int CTSStream::Init()
     return SP_OK;
 }
 
+void CTSStream::BeginParse()
+{
+    for (std::unique_ptr<CByteArray>& frame : m_pool) {
+        try {
+            m_spare.push_back(std::move(frame));
+        } catch (const std::bad_alloc&) {
+            break;
+        }
+    }
+    m_pool.clear();
+}
+
 bool CTSStream::IsFrameStart(uint32_t window)
 {
     if ((window >> 24) == 0x47) {
@@ -196,13 +208,28 @@ int CTSStream::HandlePacket(SP_FrameInfo* record)
 int CTSStream::EmitJoined(SP_FrameInfo* record, CByteArray& buffer, bool video)
 {
     size_t n = buffer.Size();
-    std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[n]);
-    if (!copy) {
+    // The joined bytes become the frame as they are: the buffer takes a free one's storage instead.
+    std::unique_ptr<CByteArray> frame;
+    if (!m_spare.empty()) {
+        frame = std::move(m_spare.back());
+        m_spare.pop_back();
+    } else {
+        frame.reset(new (std::nothrow) CByteArray());
+        if (!frame) {
+            return SP_ERR_NO_MEMORY;
+        }
+    }
+    try {
+        m_pool.reserve(m_pool.size() + 1);
+    } catch (const std::bad_alloc&) {
         return SP_ERR_NO_MEMORY;
     }
-    std::memcpy(copy.get(), buffer.Data(), n);
+    frame->Clear();
+    frame->Swap(buffer);
+    uint8_t* bytes = frame->Data();
+    m_pool.push_back(std::move(frame));
     SP_FrameInfo out = *record;
-    out.pFrame = out.pPayload = copy.get();
+    out.pFrame = out.pPayload = bytes;
     out.nFrameLength = out.nPayloadLength = static_cast<int32_t>(n);
     if (!video) {
         out.nType = SP_FRAME_AUDIO;
@@ -233,8 +260,8 @@ int CTSStream::EmitJoined(SP_FrameInfo* record, CByteArray& buffer, bool video)
         }
         if (m_es) {
             int length = static_cast<int>(n);
-            m_es->ParseFrameInfo(copy.get(), length, &out);
-            out.nSubType = m_es->GetFrameType(copy.get(), length);
+            m_es->ParseFrameInfo(bytes, length, &out);
+            out.nSubType = m_es->GetFrameType(bytes, length);
             out.nEncodeType = m_es->GetEncoding();
             if (m_nRateEstimate > 0) {
                 out.nFrameRate = m_nRateEstimate;
@@ -246,11 +273,6 @@ int CTSStream::EmitJoined(SP_FrameInfo* record, CByteArray& buffer, bool video)
         SPApplyReference(&out, &m_lastI);
     }
     out.nStreamType = SP_STREAM_TS;
-    try {
-        m_pool.push_back(std::move(copy));
-    } catch (const std::bad_alloc&) {
-        return SP_ERR_NO_MEMORY;
-    }
     if (m_pSink != nullptr) {
         return m_pSink->OnFrame(&out);
     }

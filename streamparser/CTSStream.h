@@ -24,7 +24,8 @@ protected:
     void Verify(CLogicData* data, int pos, SP_FrameInfo* record) override;
     bool IsSyncCode(uint32_t window) override;
     void Emit(SP_FrameInfo* record) override;
-    void BeginParse() override { m_pool.clear(); }
+    // The frames handed out by the last parse are done with: their buffers are used again.
+    void BeginParse() override;
 
 private:
     struct Program {
@@ -40,7 +41,9 @@ private:
     std::map<uint16_t, uint8_t> m_streams;
     CByteArray m_video;
     CByteArray m_audio;
-    std::vector<std::unique_ptr<uint8_t[]>> m_pool;
+    // The joined frames of the current parse, and buffers free for the next ones.
+    std::vector<std::unique_ptr<CByteArray>> m_pool;
+    std::vector<std::unique_ptr<CByteArray>> m_spare;
     int m_nVideoEncoding = -1;
     int m_nAudioEncoding = -1;
     int m_nParserKind = -1;

@@ -18,6 +18,16 @@ void NullPointer(const char* file, int line)
     WBL_LOG("H264", wbl::DPrintLog::LEVEL_DEBUG, "%s:%d: Error: NULL Pointer", file, line);
 }
 
+// The first zero byte at or after `from` and before `limit`, or `limit`.
+size_t NextZero(const uint8_t* p, size_t from, size_t limit)
+{
+    if (from >= limit) {
+        return limit;
+    }
+    const void* zero = std::memchr(p + from, 0, limit - from);
+    return zero != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - p) : limit;
+}
+
 // Header and payload of one NAL unit: the RBSP, its length and the input bytes the unit takes.
 bool ParseNalUnit(H264StreamContext* c, const uint8_t* p, size_t n, const uint8_t** rbsp, size_t* rbspLength,
                   size_t* consumed)
@@ -40,16 +50,22 @@ bool ParseNalUnit(H264StreamContext* c, const uint8_t* p, size_t n, const uint8_
     size_t length = n - 1;
     size_t end = length;
     bool escaped = false;
-    for (size_t i = 0; i + 2 < length; ++i) {
-        if (payload[i] == 0 && payload[i + 1] == 0 && payload[i + 2] < 4) {
+    // Only a zero byte can start a delimiter or an escape: the bytes between are skipped a block at a time.
+    for (size_t i = 0; i + 2 < length;) {
+        i = NextZero(payload, i, length - 2);
+        if (i + 2 >= length) {
+            break;
+        }
+        if (payload[i + 1] == 0 && payload[i + 2] < 4) {
             if (payload[i + 2] == 3) {
                 escaped = true;
-                i += 2;
+                i += 3;
                 continue;
             }
             end = i;
             break;
         }
+        ++i;
     }
     *consumed = 1 + end;
     if (!escaped) {
@@ -58,14 +74,27 @@ bool ParseNalUnit(H264StreamContext* c, const uint8_t* p, size_t n, const uint8_
         return true;
     }
     size_t out = 0;
-    for (size_t i = 0; i < end; ++i) {
-        if (i + 2 < end && payload[i] == 0 && payload[i + 1] == 0 && payload[i + 2] == 3) {
-            c->rbsp[out++] = 0;
-            c->rbsp[out++] = 0;
-            i += 2;
-            continue;
+    const size_t limit = end >= 2 ? end - 2 : 0;
+    for (size_t i = 0; i < end;) {
+        // No escape starts in the last two bytes: with no zero before them the rest is copied whole.
+        size_t next = i < limit ? NextZero(payload, i, limit) : end;
+        if (next >= limit) {
+            next = end;
         }
-        c->rbsp[out++] = payload[i];
+        const size_t run = next - i;
+        std::memcpy(c->rbsp + out, payload + i, run);
+        out += run;
+        i += run;
+        if (i >= end) {
+            break;
+        }
+        if (payload[i + 1] == 0 && payload[i + 2] == 3) {
+            c->rbsp[out++] = 0;
+            c->rbsp[out++] = 0;
+            i += 3;
+        } else {
+            c->rbsp[out++] = payload[i++];
+        }
     }
     *rbsp = c->rbsp;
     *rbspLength = out;
@@ -91,7 +120,11 @@ int ParseAccessUnit(H264StreamContext* c, const uint8_t* d, size_t n, size_t* st
     size_t pos = 0;
     for (;;) {
         size_t k = pos;
-        while (k + 2 < n && !(d[k] == 0 && d[k + 1] == 0 && d[k + 2] == 1)) {
+        while (k + 2 < n) {
+            k = NextZero(d, k, n - 2);
+            if (k + 2 >= n || (d[k + 1] == 0 && d[k + 2] == 1)) {
+                break;
+            }
             ++k;
         }
         if (k + 2 >= n) {

@@ -3,10 +3,9 @@
 // model resets on the GUI thread. Messages carry 1 to 100 rows (the n-th has
 // n % 100 + 1); 0, 100 or 1,000 messages wait ahead of the one measured.
 // Beside it, the floor: a plain worker thread that turns the same rows into
-// texts and resets a list model on the GUI thread, with no pacing, sorting or
-// paging. Under a backlog of 100 or more our worker waits 50 ms a pass, as the
-// platform paces its reports; the floor does not, so the ratio there shows
-// the pacing, not the work.
+// texts and resets a list model on the GUI thread, with no sorting or paging.
+// Our worker takes every waiting message in one pass and resets the list once
+// for them; the floor handles and resets one message at a time.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>

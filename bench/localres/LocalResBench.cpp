@@ -154,6 +154,10 @@ void BM_ThumbnailPage(benchmark::State& state)
     // The first page also makes the database and enters the pictures.
     state.counters["longest_gui_stall_ms"] = *std::max_element(stalls.begin(), stalls.end());
     state.counters["median_gui_stall_ms"] = median(stalls);
+    // The stall counts from before the page's Init, whose database work runs on the GUI thread.
+    state.counters["first_page_stall_ms"] = stalls.empty() ? 0.0 : stalls.front();
+    state.counters["later_pages_longest_stall_ms"] =
+        stalls.size() < 2 ? 0.0 : *std::max_element(stalls.begin() + 1, stalls.end());
     state.counters["init_and_show_ms"] = median(before);
     state.counters["last_paint_ms"] = median(lastPaint);
     state.counters["init_ms"] = median(inits);

@@ -72,8 +72,14 @@ int CDBHandler::Open(const char* folder, const char* name, int)
         }
     }
     folders.unlock();
+    // A new file gets its tables in one write rather than one a table.
+    const bool bBatch = sqlite3_exec(m_db, "BEGIN;", nullptr, nullptr, nullptr) == SQLITE_OK;
     m_bReady = m_pPic->AttachDB(m_db, nullptr) == 1 && m_pRec->AttachDB(m_db, nullptr) == 1 &&
                m_pAudio->AttachDB(m_db, nullptr) == 1;
+    if (bBatch && sqlite3_exec(m_db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        m_bReady = false;
+    }
     return 0;
 }
 
@@ -85,6 +91,24 @@ int CDBHandler::Open(const char* folder, const char* name, int)
 int CDBHandler::InsertPicCapture(const PicCaptureInfo& info)
 {
     DB_TABLE(m_pPic, Insert(info));
+}
+int CDBHandler::InsertPicCaptures(const std::vector<PicCaptureInfo>& rows)
+{
+    if (!m_pPic || !m_db)
+        return -1;
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return -1;
+    for (const PicCaptureInfo& row : rows) {
+        if (m_pPic->Insert(row) != 0) {
+            sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+            return -1;
+        }
+    }
+    if (sqlite3_exec(m_db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        return -1;
+    }
+    return 0;
 }
 int CDBHandler::QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set)
 {

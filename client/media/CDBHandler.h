@@ -31,6 +31,9 @@ public:
     const std::string& Path() const { return m_path; }
 
     int InsertPicCapture(const PicCaptureInfo& info);
+    // The rows in one transaction (one write to the disk, not one a row); 0, or -1
+    // with none of them stored.
+    int InsertPicCaptures(const std::vector<PicCaptureInfo>& rows);
     int QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set);
     // Every row of the table, oldest first.
     int ListPicCaptures(PicCaptureInfoSet& set);

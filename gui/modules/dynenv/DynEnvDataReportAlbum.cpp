@@ -145,10 +145,6 @@ int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& m
     const std::string devId(msg.m_szDevice, strnlen(msg.m_szDevice, sizeof msg.m_szDevice));
     const QString strDevId = QString::fromUtf8(devId.c_str());
     const QString orgName = GetOrgName(devId);
-    // The rows of one report mostly share their time: each text is read once.
-    std::string strLastTime;
-    QNoDstDateTime lastTime;
-    bool bTimeRead = false;
     for (const RWSdk::PowerEnergyDataRecord& row : msg.m_records) {
         DynEnvDataReport r;
         r.m_strDevId = strDevId;
@@ -165,19 +161,27 @@ int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& m
         r.m_nAlarmState = atoi(Field(row, "isAlarm").c_str());
         r.m_fValue = static_cast<float>(atof(Field(row, "val").c_str()));
         r.m_nLimitType = atoi(Field(row, "level").c_str());
-        const std::string strTime = Field(row, "time");
-        if (!bTimeRead || strTime != strLastTime) {
-            lastTime = QNoDstDateTime::fromString(QString::fromUtf8(strTime.c_str()),
-                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            strLastTime = strTime;
-            bTimeRead = true;
-        }
-        r.m_time = lastTime;
+        r.m_time = ReadTime(Field(row, "time"));
         r.m_strStatusText = QString::fromUtf8(Field(row, "desc").c_str());
         r.m_strUnit = QString::fromUtf8(Field(row, "unit").c_str());
-        reports.push_back(r);
+        reports.push_back(std::move(r));
     }
     return 0;
+}
+
+QNoDstDateTime DynEnvDataReportAlbum::ReadTime(const std::string& strText)
+{
+    // Reports of one moment share their time text, and reading one asks the
+    // system for its time zone: each text is read once while it recurs.
+    auto it = m_times.find(strText);
+    if (it != m_times.end())
+        return it->second;
+    if (m_times.size() >= kKeptTimes)
+        m_times.clear();
+    const QNoDstDateTime time =
+        QNoDstDateTime::fromString(QString::fromUtf8(strText.c_str()), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    m_times.emplace(strText, time);
+    return time;
 }
 
 QString DynEnvDataReportAlbum::GetOrgName(const std::string& devId)

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
@@ -62,6 +63,8 @@ private:
     // Appends the message's records; -1 for a message that is not a good notice.
     int OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg, QVector<DynEnvDataReport>& reports);
     QString GetOrgName(const std::string& devId);
+    // The time of a report's row text; a text that does not parse gives a null time.
+    QNoDstDateTime ReadTime(const std::string& strText);
 
     std::unique_ptr<DynEnvDataReportSort> m_pSort;
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
@@ -80,6 +83,9 @@ private:
     std::map<std::string, QString> m_orgNames;
     bool m_bNamesKnown = false;
     long long m_nNamesGeneration = 0;
+    // Time texts read lately (worker thread only), forgotten when this many are kept.
+    static constexpr size_t kKeptTimes = 4096;
+    std::unordered_map<std::string, QNoDstDateTime> m_times;
     std::thread m_thread;
 };
 

@@ -96,17 +96,25 @@ void DynEnvDataReportSort::MergeIn(const QVector<DynEnvDataReport>& reports)
     }
     QVector<DynEnvDataReport> merged;
     merged.reserve(m_vecReport.size() + batch.size());
+    // Records a reader's snapshot still shares are copied, not moved, or the whole store would be.
+    const bool bOwn = m_vecReport.isDetached();
+    auto take = [&](int i) {
+        if (bOwn)
+            merged.push_back(std::move(m_vecReport[i]));
+        else
+            merged.push_back(m_vecReport.at(i));
+    };
     int nTaken = 0;
     for (const Run& run : runs) {
         for (; nTaken < run.pos; ++nTaken)
-            merged.push_back(std::move(m_vecReport[nTaken]));
+            take(nTaken);
         for (int k = run.storedTie ? run.first : run.first + 1; k < run.end; ++k)
             merged.push_back(std::move(batch[k]));
         if (!run.storedTie)
             merged.push_back(std::move(batch[run.first]));
     }
     for (; nTaken < m_vecReport.size(); ++nTaken)
-        merged.push_back(std::move(m_vecReport[nTaken]));
+        take(nTaken);
     m_vecReport.swap(merged);
     // The store holds the latest numbers without a gap: the oldest are those below the limit.
     const int nOver = m_vecReport.size() - kMaxReports;
@@ -125,7 +133,7 @@ void DynEnvDataReportSort::Clear()
     ISortProxyUpdate* proxy = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_vecReport.clear();
+        m_vecReport = QVector<DynEnvDataReport>();
         model = m_pModelUpdate;
         proxy = m_pProxyUpdate;
     }
@@ -205,8 +213,9 @@ bool DynEnvDataReportSort::At(int index, DynEnvDataReport& report) const
 QVector<DynEnvDataReport> DynEnvDataReportSort::Snapshot() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    // A copy of its own: the worker inserts while the reader walks it.
-    return QVector<DynEnvDataReport>(m_vecReport.begin(), m_vecReport.end());
+    // Shared: the store builds each change in a vector of its own, or detaches
+    // before it writes, so the reader's rows stay as they were.
+    return m_vecReport;
 }
 
 qint64 DynEnvDataReportSort::Dropped() const

@@ -35,10 +35,16 @@ bool DynEnvDataReportSortProxy::Accepts(const DynEnvDataReport& r) const
 void DynEnvDataReportSortProxy::Rebuild()
 {
     m_bDirty = false;
-    m_rows.clear();
+    // Let go rather than clear: clearing a vector still shared copies it first.
+    m_rows = QVector<DynEnvDataReport>();
     if (!m_pStore)
         return;
     const QVector<DynEnvDataReport> all = m_pStore->Snapshot();
+    // Without a filter the rows are the store's own, shared rather than copied.
+    if (m_nType == DYN_TYPE_ALL && m_nStateMode == DYN_FILTER_ANY && m_strStateText.isEmpty()) {
+        m_rows = all;
+        return;
+    }
     for (const DynEnvDataReport& r : all)
         if (Accepts(r))
             m_rows.push_back(r);

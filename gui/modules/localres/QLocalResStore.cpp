@@ -87,6 +87,7 @@ void QLocalResStore::IndexNewPictures()
     QSet<QString> known;
     for (const auto& row : rows)
         known.insert(Canonical(QDir(Text(row.second.szFilePath)).filePath(Text(row.second.szFileName))));
+    std::vector<PicCaptureInfo> fresh;
     for (const QFileInfo& file : files) {
         if (known.contains(Canonical(file.absoluteFilePath())))
             continue;
@@ -97,8 +98,12 @@ void QLocalResStore::IndexNewPictures()
         row.nFinishTime = file.lastModified().toSecsSinceEpoch();
         // The live view names its pictures device_channel_time.
         row.szChnlTitle = file.completeBaseName().section('_', 0, -7).toStdString();
-        m_pDB->InsertPicCapture(row);
+        fresh.push_back(row);
     }
+    // All new pictures in one write: the page waits for one disk flush, not one a picture.
+    if (!fresh.empty() && m_pDB->InsertPicCaptures(fresh) != 0)
+        for (const PicCaptureInfo& row : fresh)
+            m_pDB->InsertPicCapture(row);
 }
 
 ResFile_List QLocalResStore::Load()

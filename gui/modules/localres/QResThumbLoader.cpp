@@ -5,6 +5,9 @@
 #include <QThread>
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace GXM {
 
@@ -31,6 +34,21 @@ QResThumbLoader::~QResThumbLoader()
     Cancel();
 }
 
+namespace {
+// A decoding thread yields to the GUI thread: it runs at a lower priority
+// (a higher nice value, set once per thread).
+void YieldToGui()
+{
+    static thread_local bool bDone = false;
+    if (bDone)
+        return;
+    bDone = true;
+    const id_t tid = static_cast<id_t>(syscall(SYS_gettid));
+    const int nNice = getpriority(PRIO_PROCESS, tid);
+    setpriority(PRIO_PROCESS, tid, qMin(19, nNice + 5));
+}
+}  // namespace
+
 QImage QResThumbLoader::ReadScaled(const QString& strFile, const QSize& bound)
 {
     QImageReader reader(strFile);
@@ -54,6 +72,7 @@ int QResThumbLoader::Start(const QStringList& files, const QSize& bound)
         m_pool.start(QRunnable::create([pLoader, pBatch, nBatch, i, strFile, bound] {
             if (pBatch->load() != nBatch)
                 return;
+            YieldToGui();
             const QImage image = ReadScaled(strFile, bound);
             if (pBatch->load() != nBatch)
                 return;

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -137,6 +138,71 @@ TEST(DynEnvStore, RowsOfEqualKeyAndTimeStandAfterOneAnotherBeforeTheFirst)
             order << r.m_strChannelName;
         EXPECT_EQ(QStringList({"B", "C", "A"}), order) << c.key << "/" << c.order;
     }
+}
+
+// A batch lands where the same records would, handed over one at a time:
+// ties of key and time included, into an empty store and into a filled one.
+TEST(DynEnvStore, ABatchStandsAsItsRecordsOneByOne)
+{
+    const struct {
+        int key, order;
+    } keys[] = {{DynEnvDataReportSort::SORT_BY_TIME, 1},
+                {DynEnvDataReportSort::SORT_BY_TIME, 0},
+                {DynEnvDataReportSort::SORT_BY_SENSOR, 0},
+                {DynEnvDataReportSort::SORT_BY_STATE, 1}};
+    auto make = [](int n, int salt) {
+        QVector<DynEnvDataReport> rows;
+        for (int i = 0; i < n; ++i) {
+            DynEnvDataReport r = At((i * 7 + salt) % 5, 31 + (i + salt) % 3);
+            r.m_nAlarmState = (i + salt) % 2;
+            r.m_strChannelName = QString("%1-%2").arg(salt).arg(i);
+            rows.push_back(r);
+        }
+        return rows;
+    };
+    for (const auto& k : keys) {
+        DynEnvDataReportSort batched, single;
+        batched.Sort(k.key, k.order);
+        single.Sort(k.key, k.order);
+        for (int salt : {0, 1}) {
+            const QVector<DynEnvDataReport> rows = make(40, salt);
+            batched.AddReports(rows);
+            for (const DynEnvDataReport& r : rows)
+                single.AddReports({r});
+            QStringList a, b;
+            for (const DynEnvDataReport& r : batched.Snapshot())
+                a << r.m_strChannelName;
+            for (const DynEnvDataReport& r : single.Snapshot())
+                b << r.m_strChannelName;
+            EXPECT_EQ(b, a) << k.key << "/" << k.order << " batch " << salt;
+        }
+    }
+}
+
+// Resets asked for from the worker while the GUI thread is busy make one rebuild there.
+TEST(DynEnvList, ResetsFromTheWorkerJoinUntilTheGuiThreadRebuilds)
+{
+    DynEnvDataReportSort store;
+    DynEnvListModel model;
+    model.SetDataSource(&store);
+    QCoreApplication::processEvents();
+    QSignalSpy rebuilt(&model, &DynEnvListModel::sgnViewModelReseted);
+    std::thread worker([&] {
+        for (int i = 0; i < 10; ++i)
+            store.AddReports({At(i)});
+    });
+    worker.join();
+    EXPECT_EQ(0, rebuilt.count());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, rebuilt.count());
+    EXPECT_EQ(10, model.rowCount());
+    // A later batch is heard again.
+    std::thread later([&] { store.AddReports({At(20)}); });
+    later.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, rebuilt.count());
+    EXPECT_EQ(11, model.rowCount());
+    model.DetachSource();
 }
 
 // The list over a store of 45 records: codes 31, 32, 68 in turn, every fifth in alarm.
@@ -353,6 +419,37 @@ TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndRespons
     EXPECT_EQ(0, album.Queued());
     EXPECT_EQ(-1, album.PushMsg(Report(31, "late", 1, "")));
     album.Store()->RemovePieListener(&grid);
+}
+
+// Counts the resets the store asks for.
+struct ResetCounter : IModelUpdate {
+    void ResetModel() override { ++nResets; }
+    void BeginReset() override {}
+    void EndReset() override {}
+    std::atomic<int> nResets{0};
+};
+
+// Messages that waited are handled in one pass: one insertion, one reset of the list.
+TEST(DynEnvWorker, WaitingReportsReachTheStoreInOneBatch)
+{
+    CDeviceInfoOper info;
+    DynEnvDataReportAlbum album(nullptr, &info);
+    ResetCounter counter;
+    album.Store()->SetModelUpdate(&counter);
+    album.SetPause(true);
+    const int kWaiting = 300;
+    for (int i = 0; i < kWaiting; ++i)
+        ASSERT_EQ(0, album.PushMsg(Report(31, "ENV-1$10$0$" + std::to_string(i), 20, "")));
+    album.SetPause(false);
+    QElapsedTimer clock;
+    clock.start();
+    while (album.HandledMessages() < kWaiting && clock.elapsed() < 60000)
+        QTest::qWait(5);
+    ASSERT_EQ(kWaiting, album.HandledMessages());
+    EXPECT_EQ(kWaiting, album.Store()->Count());
+    EXPECT_EQ(1, counter.nResets.load());
+    album.UnInit();
+    album.Store()->SetModelUpdate(nullptr);
 }
 
 // A report names its device's department: the first one that holds it, depth

@@ -35,6 +35,9 @@
 #include <QTest>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -745,6 +748,37 @@ TEST(FileOperator, RefusesJobsItCannotRunAndEndsWithJobsStillQueued)
             oper.AddFileOperation(GXM::QFileOperator::Copy, one, folder.path());
     }
     QCoreApplication::processEvents();
+}
+
+// New pictures go into the database together: all of them, as given, or none
+// when the database cannot take them.
+TEST(LocalResDatabase, PicturesEnteredTogetherAreAllStored)
+{
+    QTemporaryDir dir;
+    GXM::CDBHandler unopened;
+    EXPECT_EQ(-1, unopened.InsertPicCaptures({GXM::PicCaptureInfo()}));
+    GXM::CDBHandler db;
+    ASSERT_EQ(0, db.Open(QFile::encodeName(dir.path() + "/").constData(), "batch"));
+    ASSERT_TRUE(db.IsReady());
+    std::vector<GXM::PicCaptureInfo> rows(3);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].szFilePath = "/pictures/";
+        rows[i].szFileName = "snap_" + std::to_string(i) + ".jpg";
+        rows[i].nFinishTime = 1700000000 + static_cast<int64_t>(i);
+    }
+    ASSERT_EQ(0, db.InsertPicCaptures(rows));
+    GXM::PicCaptureInfoSet stored;
+    db.ListPicCaptures(stored);
+    std::set<std::string> names;
+    for (const auto& entry : stored)
+        names.insert(entry.second.szFileName);
+    EXPECT_EQ((std::set<std::string>{"snap_0.jpg", "snap_1.jpg", "snap_2.jpg"}), names);
+    // Reopened, the file still has them: the write was committed.
+    GXM::CDBHandler again;
+    ASSERT_EQ(0, again.Open(QFile::encodeName(dir.path() + "/").constData(), "batch"));
+    GXM::PicCaptureInfoSet reread;
+    again.ListPicCaptures(reread);
+    EXPECT_EQ(3u, reread.size());
 }
 
 }  // namespace
