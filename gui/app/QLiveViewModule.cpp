@@ -39,6 +39,7 @@
 #include "gui/modules/liveview/QRealMonitorIVSF.h"
 #include "gui/modules/liveview/QRealMonitorIVSM.h"
 #include "gui/modules/liveview/QRealMonitorIVSPC.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -146,8 +147,20 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     // The TV wall is the plain live view's alone.
     const bool bPlain = dynamic_cast<QRealMonitorVariant*>(pPage) == nullptr &&
                         dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop) == nullptr;
-    if (pShared && bPlain)
+    if (pShared && bPlain) {
         pPage->SetTvWallComponent(pShared->TVMatrixTask());
+        // The TV-wall window of the tool bar plays through the page's own components.
+        void* const cores[9] = {pShared->TVMatrixTask(),
+                                pApp->LoginComponent()->Component(),
+                                static_cast<IDeviceInfoComponent*>(pInfo),
+                                static_cast<RWSdk::IRWSDKEntity*>(pApp->Entity()),
+                                static_cast<IRealStreamComponent*>(&pModule->m_stream),
+                                static_cast<IRenderComponent*>(&pModule->m_render),
+                                pOprLog,
+                                pPage->Trees() ? &pPage->Trees()->Worker() : nullptr,
+                                pShared->Ptz()};
+        pPage->SetTVWallComponents(cores, 0);
+    }
     // The intelligent pages narrow their device list; the people-counting page adds its statistics.
     if (auto* pVariant = dynamic_cast<QRealMonitorVariant*>(pPage))
         pVariant->SetupVariant();

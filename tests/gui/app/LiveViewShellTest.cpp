@@ -40,6 +40,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
@@ -227,6 +228,23 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
 
 // Installed, the program folder is only read: a session's log-in, a layout change, a local
 // recording and a snapshot write into the user's folders only, at their default places.
+// The tool bar's TV-wall button opens the wall window over the playing cells,
+// with the components the shell gave the page.
+TEST_F(LiveViewShell, TheTvWallButtonOpensTheWallWindowForThePlayingCells)
+{
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    QRealMonitorWnd* pGrid = pPage->PlayerWnd();
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
+    pPage->Bar()->TVWallButton()->click();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->TVWallWnd() && pPage->TVWallWnd()->isVisible(); }))
+        << "the wall window opens";
+    pPage->TVWallWnd()->close();
+    app.ExitInstance();
+}
+
 TEST_F(LiveViewShell, ASessionWritesIntoTheUsersFoldersOnly)
 {
     m_dir.MakeReadOnly();
