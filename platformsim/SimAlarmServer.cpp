@@ -87,7 +87,8 @@ const DemoSource kDemoSources[] = {
     {"DEMO-AH-01", 2, 85, "Zone 3 intrusion", "Alarm Host", "Zone 3"},
     {"DEMO-NVR-01", 0, 579, "Face recognised at the reception", "Office Recorder", "Reception"},
     // The analysis devices: a face seen at the visitors' door, the fence's tripwire.
-    {"DEMO-IVSF-01", 0, 579, "Face recognised at the visitors' door", "Face Camera", "Visitors 访客", "Visitors"},
+    {"DEMO-IVSF-01", 0, 579, "Face recognised at the visitors' door", "Face Camera", "Visitors 访客",
+     "Visitors"},
     {"DEMO-IVSB-01", 0, 302, "Tripwire crossed at the fence", "Behaviour Analyser", "Fence 围界", "Fence"},
 };
 

@@ -30,7 +30,8 @@ TEST(IvsDemo, EveryDemoAlarmNamesADemoChannelAndTheAnalysersSendTheirRecords)
         const platformsim::SimAlarmServer::Alarm a = ads.NextDemoAlarm();
         SCOPED_TRACE(a.deviceId + " " + std::to_string(a.channel) + " " + std::to_string(a.type));
         // Device alarms (201 to 299) are the device's own; the others name a channel of it.
-        const std::string channel = a.type >= 201 && a.type <= 299 ? "" : "\\$[0-9]+\\$0\\$" + std::to_string(a.channel);
+        const std::string channel =
+            a.type >= 201 && a.type <= 299 ? "" : "\\$[0-9]+\\$0\\$" + std::to_string(a.channel);
         EXPECT_TRUE(std::regex_search(org, std::regex("<Channel id=\"" + a.deviceId + channel)));
         if (!platformsim::IsDemoAnalysisDevice(a.deviceId))
             continue;
@@ -59,7 +60,8 @@ TEST(IvsDemo, TheTripwireRecordHoldsTheRuleAndTheBox)
     EXPECT_EQ(40, at(184 + 152));
     EXPECT_EQ(1, record[1076]);
     EXPECT_TRUE(platformsim::DemoBehaviourRecord("DEMO-IVSB-01", 3, 0).empty()) << "motion carries none";
-    EXPECT_TRUE(platformsim::DemoBehaviourRecord("DEMO-NVR-01", 302, 0).empty()) << "nor a recorder's tripwire";
+    EXPECT_TRUE(platformsim::DemoBehaviourRecord("DEMO-NVR-01", 302, 0).empty())
+        << "nor a recorder's tripwire";
 }
 
 }  // namespace

@@ -37,16 +37,18 @@ const Ids kFaces = {"DEMO-IVSF-01$1$0$0"};
 const Ids kBehaviour = {"DEMO-IVSB-01$1$0$0", "DEMO-IVSB-01$1$0$1"};
 const Ids kDome = {"DEMO-ISD-01$1$0$0"};
 const Ids kTracker = {"DEMO-IVSM-01$1$0$0", "DEMO-IVSM-01$1$0$1"};
-// The cameras of the demo's video devices of every kind (recorders, the
-// MDVR cameras of the lobby and the car park, IPCs, the people counter,
-// encoders, the analysis devices) and the checkpoint's video lane.
-const Ids kVideo = Join({kFaces, kBehaviour, kDome, kTracker, {
+// The cameras of the demo's other video devices (recorders, the MDVR cameras
+// of the lobby and the car park, IPCs, the people counter, encoders) and the
+// checkpoint's video lane.
+const Ids kCameras = {
     "DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-NVR-01$1$0$2", "DEMO-NVR-01$1$0$3", "DEMO-IPC-01$1$0$0",
     "DEMO-IPC-01$1$0$1", "DEMO-IPC-02$1$0$0", "DEMO-IPC-02$1$0$1", "DEMO-PTZ-01$1$0$0", "DEMO-NVR-02$1$0$0",
     "DEMO-NVR-02$1$0$1", "DEMO-NVR-02$1$0$2", "DEMO-NVR-02$1$0$3", "DEMO-IPC-03$1$0$0", "DEMO-IPC-03$1$0$1",
     "DEMO-IPC-04$1$0$0", "DEMO-PC-01$1$0$0",  "DEMO-PC-01$1$0$1",  "DEMO-ENC-01$1$0$0", "DEMO-ENC-01$1$0$1",
     "DEMO-ENC-01$1$0$2", "DEMO-NVR-03$1$0$0", "DEMO-NVR-03$1$0$1", "DEMO-TRF-01$1$0$1",
-}});
+};
+// The cameras of every video device.
+const Ids kVideo = Join({kCameras, kFaces, kBehaviour, kDome, kTracker});
 // The traffic devices' bays that are not their video lanes.
 const Ids kBays = {"DEMO-TRF-01$1$0$0", "DEMO-BAY-01$1$0$0", "DEMO-BAY-01$1$0$1"};
 const Ids kZones = {"DEMO-AH-01$3$0$0", "DEMO-AH-01$3$0$1", "DEMO-AH-01$3$0$2", "DEMO-AH-01$3$0$3"};
