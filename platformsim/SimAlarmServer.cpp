@@ -16,6 +16,7 @@
 #include "cfl/client/CFLCUQueryAlarm.h"
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLReportAlarm.h"
+#include "platformsim/SimIvsDemo.h"
 
 namespace platformsim {
 
@@ -85,6 +86,10 @@ const DemoSource kDemoSources[] = {
     {"DEMO-NVR-01", 0, 205, "Recorder reports a device fault", "Office Recorder", ""},
     {"DEMO-AH-01", 2, 85, "Zone 3 intrusion", "Alarm Host", "Zone 3"},
     {"DEMO-NVR-01", 0, 579, "Face recognised at the reception", "Office Recorder", "Reception"},
+    // The analysis devices: a face seen at the visitors' door, the fence's tripwire.
+    {"DEMO-IVSF-01", 0, 579, "Face recognised at the visitors' door", "Face Camera", "Visitors 访客",
+     "Visitors"},
+    {"DEMO-IVSB-01", 0, 302, "Tripwire crossed at the fence", "Behaviour Analyser", "Fence 围界", "Fence"},
 };
 
 std::string EncodeJpeg(const std::vector<uint8_t>& px, int w, int h);
@@ -403,6 +408,9 @@ SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
     // An intelligent-video alarm names its picture on the platform's picture server.
     if (a.type == 302)
         a.message = TripwirePicturePath(static_cast<int>(m_nDemoStep / n));
+    // The analysis devices' behaviour alarms carry the rule and the object a client draws.
+    if (a.data.empty())
+        a.data = DemoBehaviourRecord(a.deviceId, a.type, static_cast<int>(m_nDemoStep / n));
     return a;
 }
 

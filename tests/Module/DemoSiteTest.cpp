@@ -90,6 +90,11 @@ TEST(DemoSite, HoldsEveryKindOfDeviceInDeepDepartments)
         {"DEMO-TRF-01", 501, 1, {{1, 2}}},
         {"DEMO-BAY-01", 501, 1, {}},  // its two channels are bays, not cameras
         {"DEMO-ENT-01", 508, 1, {}},  // an entrance and exit bay
+        // One device of each kind the intelligent-analysis pages list.
+        {"DEMO-IVSF-01", 404, 1, {{1, 1}}},
+        {"DEMO-IVSB-01", 402, 1, {{1, 2}}},
+        {"DEMO-ISD-01", 401, 1, {{1, 1}}},
+        {"DEMO-IVSM-01", 406, 1, {{1, 2}}},
     };
     EXPECT_EQ(static_cast<int>(std::size(expected)), parser.GetDeviceCount());
     for (const Expected& e : expected) {

@@ -31,16 +31,24 @@ Ids Join(std::initializer_list<Ids> parts)
     return all;
 }
 
-// The cameras of the demo's video devices of every kind (recorders, the
-// MDVR cameras of the lobby and the car park, IPCs, the people counter,
-// encoders) and the checkpoint's video lane.
-const Ids kVideo = {
+// The cameras of the intelligent-analysis devices: the face camera, the
+// behaviour analyser, the tracking dome and the master-slave tracker.
+const Ids kFaces = {"DEMO-IVSF-01$1$0$0"};
+const Ids kBehaviour = {"DEMO-IVSB-01$1$0$0", "DEMO-IVSB-01$1$0$1"};
+const Ids kDome = {"DEMO-ISD-01$1$0$0"};
+const Ids kTracker = {"DEMO-IVSM-01$1$0$0", "DEMO-IVSM-01$1$0$1"};
+// The cameras of the demo's other video devices (recorders, the MDVR cameras
+// of the lobby and the car park, IPCs, the people counter, encoders) and the
+// checkpoint's video lane.
+const Ids kCameras = {
     "DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-NVR-01$1$0$2", "DEMO-NVR-01$1$0$3", "DEMO-IPC-01$1$0$0",
     "DEMO-IPC-01$1$0$1", "DEMO-IPC-02$1$0$0", "DEMO-IPC-02$1$0$1", "DEMO-PTZ-01$1$0$0", "DEMO-NVR-02$1$0$0",
     "DEMO-NVR-02$1$0$1", "DEMO-NVR-02$1$0$2", "DEMO-NVR-02$1$0$3", "DEMO-IPC-03$1$0$0", "DEMO-IPC-03$1$0$1",
     "DEMO-IPC-04$1$0$0", "DEMO-PC-01$1$0$0",  "DEMO-PC-01$1$0$1",  "DEMO-ENC-01$1$0$0", "DEMO-ENC-01$1$0$1",
     "DEMO-ENC-01$1$0$2", "DEMO-NVR-03$1$0$0", "DEMO-NVR-03$1$0$1", "DEMO-TRF-01$1$0$1",
 };
+// The cameras of every video device.
+const Ids kVideo = Join({kCameras, kFaces, kBehaviour, kDome, kTracker});
 // The traffic devices' bays that are not their video lanes.
 const Ids kBays = {"DEMO-TRF-01$1$0$0", "DEMO-BAY-01$1$0$0", "DEMO-BAY-01$1$0$1"};
 const Ids kZones = {"DEMO-AH-01$3$0$0", "DEMO-AH-01$3$0$1", "DEMO-AH-01$3$0$2", "DEMO-AH-01$3$0$3"};
@@ -73,7 +81,11 @@ const std::vector<ModuleTrees>& Table()
         {"Anpr", 1, 0, "GXM::QANPRMonitorCtrl", Join({kBays, {"DEMO-TRF-01$1$0$1", "DEMO-ANA-01$1$0$0"}})},
         {"AlarmHost", 1, 2, "GXM::QAlarmHostCtrl", kZones},
         {"Door", 1, 3, "GXM::QDoorCtrl", kDoor},
+        {"Behaviour", 1, 4, "GXM::QRealMonitorIVSB", kBehaviour},
+        {"Faces", 1, 5, "GXM::QRealMonitorIVSF", kFaces},
+        {"Detection", 1, 6, "GXM::QRealMonitorISD", kDome},
         {"PeopleCounting", 1, 7, "GXM::QIvsPcCtrl", {"DEMO-PC-01$1$0$0", "DEMO-PC-01$1$0$1"}},
+        {"IntelligentView", 1, 8, "GXM::QRealMonitorIVSM", kTracker},
         {"RecordTag", 1, 10, "GXM::QRecordTagCtrl", kVideo},
         {"RecordLock", 1, 11, "GXM::QReocrdLockCtrl", kVideo},
         {"Environment", 1, 12, "GXM::QDynamicEnvironmentCtrl", kSensors},

@@ -12,6 +12,7 @@
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
+#include "platformsim/SimAlarmServer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -138,6 +139,31 @@ TEST_F(CellIvs, AlarmsThePageDoesNotDrawAndBadData)
     const QByteArray huge(200000, 'x');
     EXPECT_EQ(m_pPage->OnAlarmIvsNotify("DEV5$1$0$0", 302, 1, "", "", 0, "", huge, huge.size(), {}, 0), 0);
     EXPECT_TRUE(Playing(0));
+}
+
+// The demo platform's behaviour analyser: its tripwire alarm carries the rule
+// and the walker's box, drawn over an analysis device's cell and hit by a click.
+TEST_F(CellIvs, TheDemoAnalysersTripwireDrawsItsRuleAndItsObject)
+{
+    platformsim::SimAlarmServer ads;
+    platformsim::SimAlarmServer::Alarm demo = ads.NextDemoAlarm();
+    for (int n = 0; n < 100 && demo.deviceId != "DEMO-IVSB-01"; ++n)
+        demo = ads.NextDemoAlarm();
+    ASSERT_EQ(demo.deviceId, "DEMO-IVSB-01");
+    ASSERT_EQ(demo.type, 302u);
+    ASSERT_FALSE(demo.data.empty()) << "the record the overlay draws";
+    OpenPlaying(0, "DEV5$1$0$0");
+    std::thread sender([&] {
+        m_alarms.OnAlarmIvsNotify("DEV5$1$0$0", int(demo.type), 1, "Fence", "Behaviour Analyser", demo.time,
+                                  demo.message.c_str(), demo.data.data(), int(demo.data.size()), nullptr, 0);
+    });
+    sender.join();
+    ASSERT_TRUE(YellowAppears(0)) << "the rule name over the picture";
+    // Somewhere along the fence, at mid-height, the object's box answers a click.
+    int nObject = -1;
+    for (int x = 0; x <= 1024 && nObject < 0; x += 32)
+        nObject = m_ivs.GetObjectAtPoint(Port(0), x, 512);
+    EXPECT_GT(nObject, 0);
 }
 
 // Four-region (3) and one-and-three (4) fish-eye views let a click frame a quarter of the picture.

@@ -195,4 +195,37 @@ TEST_F(FaceSim, AFaceAlarmsPicturesAreWrittenAndShownAndOthersAreNotDecoded)
     page.Release();
 }
 
+// The demo site's face camera: its face alarms reach the face page with the
+// seen face, the candidate and the names of the camera and its channel.
+TEST_F(FaceSim, TheDemoFaceCamerasAlarmIsListedWithItsNames)
+{
+    GXM::QRealMonitorIVSF page;
+    ASSERT_EQ(page.Init(), 0);
+    ASSERT_EQ(page.SetupVariant(), 0);
+    ASSERT_EQ(page.SetAlarmComponent(m_alarm), 0);
+    ASSERT_TRUE(live_test::Show(page, 1000, 700));
+    GXM::CIvsFDlg* pPanel = page.FacePanel();
+    page.ToolStrip()->FaceButton()->click();
+    GXM::CFaceListDlg* pStrip = pPanel->FaceStrip();
+    GXM::QMatchView* pMatches = pPanel->MatchList()->View();
+    platformsim::SimAlarmServer::Alarm demo = m_ads.NextDemoAlarm();
+    for (int n = 0; n < 100 && demo.deviceId != "DEMO-IVSF-01"; ++n)
+        demo = m_ads.NextDemoAlarm();
+    ASSERT_EQ(demo.deviceId, "DEMO-IVSF-01");
+    ASSERT_EQ(1, m_ads.Push(demo));
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            pStrip->OnUpdateTimerOut();
+            pMatches->OnUpdateTimerOut();
+            return pMatches->Items().size() == 1 && pStrip->Thumbnails().last()->HasPicture();
+        },
+        60000));
+    const GXM::QMatchItemView* pItem = pMatches->Items().first();
+    ASSERT_EQ(pItem->Values().size(), 6);
+    EXPECT_EQ(pItem->Values()[3].toStdString(), "Face Camera");
+    EXPECT_EQ(pItem->Values()[4].toStdString(), "Visitors 访客");
+    EXPECT_TRUE(pItem->Picture(0)->HasPicture() && pItem->Picture(1)->HasPicture());
+    page.Release();
+}
+
 }  // namespace
