@@ -37,9 +37,15 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT KVA_TSAN)
 else()
   set(KVA_FUZZ OFF)
 endif()
-# In the sanitizer build every library carries coverage instrumentation, so a
-# fuzz target that links a library sees that library's edges.
-if(KVA_FUZZ AND KVA_SANITIZE)
+# For a fuzzing session every library carries coverage instrumentation, so a
+# fuzz target that links a library sees that library's edges and its
+# mutations follow them. It costs every test of the checking build a callback
+# at each comparison and the libraries a tenth of their compile time, so it is
+# off by default: CTest then replays each target's corpus, the regression
+# check. A session configures with -DKVA_FUZZ_COVERAGE=ON and a longer
+# KVA_FUZZ_SECONDS.
+option(KVA_FUZZ_COVERAGE "Libraries carry coverage instrumentation for fuzzing sessions" OFF)
+if(KVA_FUZZ AND KVA_SANITIZE AND KVA_FUZZ_COVERAGE)
   set(KVA_LIBRARY_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
 # The suites' own code compiles without optimisation in the sanitizer builds:
@@ -345,11 +351,10 @@ function(kva_optimized_test_sources)
 endfunction()
 
 # kva_fuzz(<target> SOURCES ... DEPS ... CORPUS <dir>)
-# Built with clang only. CTest replays the seed corpus and runs a short
-# mutation pass (KVA_FUZZ_SECONDS at most; raise it for a longer run on a
-# developer's machine); new inputs go to the build tree, never to the sources.
-# The replay is the regression check; a second of mutation a target keeps the
-# fifty-odd targets to about a minute of one core.
+# Built with clang only. CTest replays the seed corpus, the regression check;
+# with KVA_FUZZ_COVERAGE it also runs a short mutation pass (KVA_FUZZ_SECONDS
+# at most; raise it for a longer run on a developer's machine). New inputs go
+# to the build tree, never to the sources.
 set(KVA_FUZZ_SECONDS 1 CACHE STRING "Longest mutation pass of a fuzz target under CTest, in seconds")
 function(kva_fuzz target)
   if(NOT KVA_FUZZ)
@@ -380,8 +385,14 @@ function(kva_fuzz target)
   if(KVA_BUILD_TESTS)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}.corpus)
     file(MAKE_DIRECTORY ${work})
+    if(KVA_FUZZ_COVERAGE)
+      set(mutation -runs=${A_RUNS} -max_total_time=${KVA_FUZZ_SECONDS})
+    else()
+      # Without the libraries' edges a mutation pass is blind: the corpus alone.
+      set(mutation -runs=0)
+    endif()
     add_test(NAME fuzz.${target}
-      COMMAND ${target} -runs=${A_RUNS} -max_total_time=${KVA_FUZZ_SECONDS} -rss_limit_mb=2048 ${work} ${A_CORPUS})
+      COMMAND ${target} ${mutation} -rss_limit_mb=2048 ${work} ${A_CORPUS})
     set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 120 LABELS fuzz RESOURCE_GROUPS "cpu:1")
   endif()
 endfunction()
