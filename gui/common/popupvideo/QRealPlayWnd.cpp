@@ -12,7 +12,6 @@
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -1163,11 +1162,12 @@ int QRealPlayWnd::SwitchTalk(int nCell)
     uint8_t byAuto = 0;
     m_pTalk->GetAutoAdjust(&byAuto);
     if (byAuto == 0) {
-        QTalkMediaTranDlg dlg(this);
-        dlg.SetParam(nRate, nBits, nAudioType, 0);
-        if (!dlg.Ask())
+        TalkFormat format{nRate, nBits, nAudioType};
+        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
             return 0;
-        dlg.GetParam(nRate, nBits, nAudioType);
+        nRate = format.nSamPerSec;
+        nBits = format.nBitsPerSam;
+        nAudioType = format.nAudioType;
         m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
     }
     const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,

@@ -10,7 +10,6 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
@@ -159,9 +158,8 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
     if (byAuto == 0) {
         // The cell is found again after the dialog: it may have closed meanwhile.
         const int nWnd = pInfo->nWndIndex;
-        QTalkMediaTranDlg dlg(this);
-        dlg.SetParam(nRate, nBits, nAudioType, 0);
-        const bool bAccepted = dlg.Ask();
+        TalkFormat format{nRate, nBits, nAudioType};
+        const bool bAccepted = PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format);
         pInfo = Record(nWnd);
         if (pInfo == nullptr)
             return -1;
@@ -169,7 +167,9 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
             pInfo->byTalkOn = 0;
             return -1;
         }
-        dlg.GetParam(nRate, nBits, nAudioType);
+        nRate = format.nSamPerSec;
+        nBits = format.nBitsPerSam;
+        nAudioType = format.nAudioType;
         m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
     }
 

@@ -43,6 +43,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/support/TestPageServices.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
@@ -85,15 +86,10 @@ protected:
         m_sim.SetUser("admin", "L1ve-pass");
         ASSERT_TRUE(m_sim.SetOrganisation(apptest::kTwoCameraSite));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_nBarsPort) + "/live");
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx&) {
-            ++m_nBoxes;
-            return int(QDialog::Accepted);
-        });
         RegisterBuiltInModules();
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         for (const char* pszClass :
              {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF",
               "GXM::QRealMonitorIVSB", "GXM::QRealMonitorISD", "GXM::QRealMonitorIVSM", "GXM::QIvsPcCtrl"})
@@ -106,6 +102,10 @@ protected:
     // Logs the shell in to the simulator and opens the live view from its RealPlay tile.
     void OpenLiveView(QKVAClientApp& app, QRealMonitorCtrl*& pPage)
     {
+        app.PageServices().SetAnswerer(guitest::AsOperator([this](QMessageBoxEx&) {
+            ++m_nBoxes;
+            return GXM::Answer::Ok;
+        }));
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
         ASSERT_TRUE(app.InitInstance());
@@ -611,10 +611,10 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
 
     // A page kind whose one instance is taken (here by a stand-in that claims its class) says so.
     QStringList texts;
-    QMessageBoxEx::SetAnswerer([&texts](QMessageBoxEx& box) {
+    app.PageServices().SetAnswerer(guitest::AsOperator([&texts](QMessageBoxEx& box) {
         texts << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
+        return GXM::Answer::Ok;
+    }));
     auto* pTaken = new QWidget;
     pTaken->setProperty(QContainManager::kModuleClassProperty, "GXM::QRealMonitorIVSB");
     ASSERT_EQ(0, app.Container()->AddTab(app.MainWindow(), new PixmapButtonEx("IVSB", nullptr), pTaken, 0));

@@ -18,19 +18,15 @@ namespace page_test {
 class Boxes {
 public:
     explicit Boxes(QWidget& page, GXM::Answer answer = GXM::Answer::Ok)
-        : m_pPage(&page), m_pServices(std::make_shared<Recorder>(m_texts))
+        : m_pPage(&page),
+          m_pServices(std::make_shared<Recorder>(m_texts)),
+          m_program(guitest::AnswersOf(m_pServices))
     {
         m_pServices->AnswerAllWith(answer);
         GXM::AttachPageServices(&page, m_pServices);
-        // A common widget that draws its own box is answered the same way.
-        QMessageBoxEx::SetAnswerer([this, answer](QMessageBoxEx& box) {
-            m_texts << box.m_txtMsg->text();
-            return answer == GXM::Answer::Ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
     }
     ~Boxes()
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         if (m_pPage)
             GXM::AttachPageServices(m_pPage, nullptr);
     }
@@ -57,6 +53,9 @@ private:
 
     QPointer<QWidget> m_pPage;
     std::shared_ptr<Recorder> m_pServices;
+    // A window of no page asks the program's services: its boxes are drawn and
+    // answered from the same script.
+    guitest::ProgramServices m_program;
 };
 
 }  // namespace page_test

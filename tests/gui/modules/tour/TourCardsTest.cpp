@@ -14,6 +14,7 @@
 #include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/QCommonCtrl/QZRLineEdit.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/support/TestPageServices.h"
 #include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
@@ -45,15 +46,11 @@ void DoubleClick(QWidget* pWidget)
 
 // The message boxes a card showed, answered OK.
 struct Told {
-    Told()
-    {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            texts << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
-    }
-    ~Told() { QMessageBoxEx::SetAnswerer(nullptr); }
     QStringList texts;
+    guitest::ProgramServices program{guitest::AsOperator([this](QMessageBoxEx& box) {
+        texts << box.m_txtMsg->text();
+        return GXM::Answer::Ok;
+    })};
 };
 
 TEST(TaskCard, ANameTypedAfterADoubleClickIsSentOnlyWhenNewShortAndClean)
