@@ -15,7 +15,6 @@
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/IPageServices.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -28,7 +27,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -107,15 +105,6 @@ protected:
         ASSERT_EQ(0, m_access.SetDevInfoComponent(m_pDevice));
         m_snap.SetRender(&m_render);
         m_snap.SetUploadPath(Folder("Pictures"));
-        // The operator agrees to the talk format whenever its dialog is up.
-        QObject::connect(&m_agree, &QTimer::timeout, [this] {
-            auto* pDlg = qobject_cast<GXM::QTalkMediaTranDlg*>(QApplication::activeModalWidget());
-            if (pDlg != nullptr && pDlg->isVisible()) {
-                ++m_nFormatsAsked;
-                pDlg->findChild<QPushButton*>("m_BtnOk")->click();
-            }
-        });
-        m_agree.start(20);
 
         m_pWnd = std::make_unique<QLinkVideoPopup>();
         GXM::AttachPageServices(m_pWnd.get(), m_services);
@@ -132,7 +121,6 @@ protected:
     {
         m_pWnd.reset();
         m_snap.Release();
-        m_agree.stop();
         m_talk.DetachComponent();
         m_access.DetachComponent();
         m_stream.DetachComponent();
@@ -171,8 +159,6 @@ protected:
     GXM::QSnapPic m_snap;
     std::unique_ptr<QLinkVideoPopup> m_pWnd;
     std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
-    QTimer m_agree;
-    int m_nFormatsAsked = 0;
 };
 
 TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
@@ -226,7 +212,9 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     // Talk: the platform is asked to talk to the dome's device; the button turns it off again.
     const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
     Tool("BTN_TALK")->click();
-    EXPECT_EQ(1, m_nFormatsAsked) << "the talk's format was asked first";
+    // The operator agrees to the format offered.
+    ASSERT_EQ(1, m_services->TalkRequests().size()) << "the talk's format was asked first";
+    EXPECT_EQ(GXM::TalkUse::Talk, m_services->TalkRequests()[0].use);
     EXPECT_TRUE(m_pWnd->IsTalking()) << m_pWnd->NoticeText().toStdString();
     ASSERT_TRUE(
         live_test::WaitFor([&] { return m_sim.CountOf(CFLCUStartTalkRequest::kOperation) > nTalks; }));

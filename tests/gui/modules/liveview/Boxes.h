@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "gui/common/IPageServices.h"
 #include "gui/common/QMessageBoxEx.h"
@@ -27,6 +28,8 @@ public:
     }
     ~Boxes()
     {
+        for (const std::shared_ptr<GXM::QProgramPageServices>& pServices : m_answered)
+            pServices->SetAnswerer(nullptr);
         if (m_pPage)
             GXM::AttachPageServices(m_pPage, nullptr);
     }
@@ -34,6 +37,13 @@ public:
     Boxes& operator=(const Boxes&) = delete;
 
     guitest::TestPageServices& Services() { return *m_pServices; }
+    // The boxes the program's services of a widget inside the page draw are
+    // answered the same way while this lives.
+    void Answer(std::shared_ptr<GXM::QProgramPageServices> pServices)
+    {
+        pServices->SetAnswerer(guitest::AnswersOf(m_pServices));
+        m_answered.push_back(std::move(pServices));
+    }
 
     QStringList m_texts;
 
@@ -56,6 +66,7 @@ private:
     // A window of no page asks the program's services: its boxes are drawn and
     // answered from the same script.
     guitest::ProgramServices m_program;
+    std::vector<std::shared_ptr<GXM::QProgramPageServices>> m_answered;
 };
 
 }  // namespace page_test
