@@ -56,7 +56,8 @@ int CMSClientMdl::HandleOpenVideo(RWSDKMessage* msg)
     char cameraId[64];
     if (open->m_bByDevice) {
         // A cut id would name another channel.
-        const int length = snprintf(cameraId, sizeof cameraId, "%s$%d", open->m_szCameraId, open->m_nChannelIndex);
+        const int length =
+            snprintf(cameraId, sizeof cameraId, "%s$%d", open->m_szCameraId, open->m_nChannelIndex);
         if (length < 0 || length >= static_cast<int>(sizeof cameraId))
             return RWSDK_RET_UNKNOW_CHANNEL;
     } else if (open->m_nNoCheck == 1) {

@@ -23,10 +23,10 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 

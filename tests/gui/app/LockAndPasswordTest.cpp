@@ -233,10 +233,7 @@ using platformsim::PlatformSim;
 // user's account; the program's own event loop runs until the shell ends it.
 class UserNotices : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(0, m_sim.Start());
-    }
+    void SetUp() override { ASSERT_EQ(0, m_sim.Start()); }
     void TearDown() override
     {
         if (m_pApp)

@@ -20,9 +20,9 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/support/TestPageServices.h"
 
 using GXM::QClientInitCtrl;

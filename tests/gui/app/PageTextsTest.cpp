@@ -43,7 +43,6 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
@@ -61,6 +60,7 @@
 #include "gui/modules/tour/QWndSchemeDlg.h"
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "gui/modules/tvwall/QTVPlanPages.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;

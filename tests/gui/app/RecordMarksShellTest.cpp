@@ -30,7 +30,6 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -43,6 +42,7 @@
 #include "gui/modules/playback/QReocrdLockCtrl.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;

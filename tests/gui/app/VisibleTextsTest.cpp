@@ -50,9 +50,8 @@
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/common/QProgramPageServices.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/playwnd/QPlaybackMenu.h"
@@ -71,6 +70,7 @@
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;

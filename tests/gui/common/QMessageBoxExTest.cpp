@@ -65,7 +65,8 @@ TEST(QMessageBoxExTest, AScriptedAnswerPressesTheShownButton)
         QMessageBoxEx box;
         QString strPressed;
         for (QPushButton* pButton : box.findChildren<QPushButton*>())
-            QObject::connect(pButton, &QPushButton::clicked, [&, pButton] { strPressed = pButton->objectName(); });
+            QObject::connect(pButton, &QPushButton::clicked,
+                             [&, pButton] { strPressed = pButton->objectName(); });
         bool bShown = false;
         const GXM::Answer answer = box.Ask("Really?", row.buttons, [&](QMessageBoxEx& shown) {
             bShown = shown.isVisible() && shown.m_txtMsg->text() == "Really?";
@@ -81,7 +82,8 @@ TEST(QMessageBoxExTest, AScriptedAnswerPressesTheShownButton)
     EXPECT_NONFATAL_FAILURE(
         {
             QMessageBoxEx box;
-            box.Ask("Saved.", GXM::Buttons::Ok, guitest::AsOperator([](QMessageBoxEx&) { return GXM::Answer::Cancel; }));
+            box.Ask("Saved.", GXM::Buttons::Ok,
+                    guitest::AsOperator([](QMessageBoxEx&) { return GXM::Answer::Cancel; }));
         },
         "shows no Cancel button");
 }

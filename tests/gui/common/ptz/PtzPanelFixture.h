@@ -13,13 +13,13 @@
 #include "cfl/client/CFLCUSaveCruise.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/common/ptz/IPtzCellSource.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QFishEyeCtrl.h"
 #include "gui/common/ptz/QLineScanTrackDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 
 #include <QApplication>

@@ -67,10 +67,11 @@ protected:
         ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
         ASSERT_EQ(0, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
                                                    &m_query));
-        m_pProgram = std::make_unique<guitest::ProgramServices>(guitest::AsOperator([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return GXM::Answer::Ok;
-        }));
+        m_pProgram =
+            std::make_unique<guitest::ProgramServices>(guitest::AsOperator([this](QMessageBoxEx& box) {
+                m_boxes << box.m_txtMsg->text();
+                return GXM::Answer::Ok;
+            }));
     }
     void TearDown() override
     {

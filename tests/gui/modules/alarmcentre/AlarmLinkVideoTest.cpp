@@ -441,7 +441,8 @@ protected:
         ASSERT_EQ(0, m_talk.Init(m_entity.get()));
         ASSERT_EQ(0, m_link->SetTalkComponent(&m_talk, m_entity.get()));
         EXPECT_NE(0, m_link->SetTalkComponent(&m_talk, m_entity.get())) << "given once";
-        // The link window is given no services: the program's ask the format, and the operator takes the offer.
+        // The link window is given no services: the program's ask the format, and the operator takes the
+        // offer.
         m_pProgram = std::make_unique<guitest::ProgramServices>();
         m_pProgram->Services().SetTalkFormatAnswerer([](GXM::QTalkMediaTranDlg&) { return true; });
     }

@@ -6,10 +6,9 @@
 #include "PageFixture.h"
 
 #include "cfl/client/CFLCUQueryPoint.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
@@ -20,6 +19,7 @@
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PtzCameraRelay.h"
 
 #include <QCheckBox>

@@ -16,7 +16,6 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/snapshot/QSnapPicCtrl.h"
@@ -25,6 +24,7 @@
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/support/TestPageServices.h"
 #include "support/Process.h"
 
 #include <QApplication>
@@ -647,10 +647,11 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     snap.SetShowDialog(true);
     snap.SetOperator("operator one");
     std::vector<QString> boxes;
-    auto pBoxes = std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&boxes](QMessageBoxEx& box) {
-        boxes.push_back(box.m_txtMsg->text());
-        return GXM::Answer::Ok;
-    }));
+    auto pBoxes =
+        std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&boxes](QMessageBoxEx& box) {
+            boxes.push_back(box.m_txtMsg->text());
+            return GXM::Answer::Ok;
+        }));
     ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);

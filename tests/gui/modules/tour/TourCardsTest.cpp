@@ -14,12 +14,12 @@
 #include "gui/common/QCommonCtrl/QZRLabel.h"
 #include "gui/common/QCommonCtrl/QZRLineEdit.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/support/TestPageServices.h"
 #include "gui/modules/tour/QTaskLayouttDrawerCtrl.h"
 #include "gui/modules/tour/QThumbCtrl.h"
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 

@@ -968,10 +968,11 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
 
             // A camera whose unit has one stream says so and leaves the preview as it was.
             QString strAsked;
-            auto pBoxes = std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
-                strAsked = box.m_txtMsg->text();
-                return GXM::Answer::Ok;
-            }));
+            auto pBoxes =
+                std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
+                    strAsked = box.m_txtMsg->text();
+                    return GXM::Answer::Ok;
+                }));
             TreeItem* pEntrance = pTree->FindItemById("DEMO-IPC-03$1$0$0");
             ASSERT_NE(nullptr, pEntrance);
             dlg.OnPopRCTreeMenu(pEntrance, pTree);
