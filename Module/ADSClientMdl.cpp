@@ -149,6 +149,8 @@ int ADSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
     if (m_online.empty())
         return RWSDK_RET_ADSSESSION_NOT_FOUND;
     SessionRef session = m_online.begin()->second;
+    if (!session)
+        return RWSDK_RET_ADSSESSION_NOT_FOUND;
     if (!session->IsLoggedIn())
         return RWSDK_RET_ADSSESSION_NOT_LOGIN;
     if (!ADSClientSession::Handles(payload->m_nTypeId))

@@ -28,7 +28,8 @@ std::string LocalTimeText(int64_t seconds)
     struct tm t {};
     if (RWSDKTime::LocalTime(&seconds, &t) != 0)
         return std::string();
-    char text[32];
+    // Room for any int in each field, so nothing is ever cut.
+    char text[80];
     snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
              t.tm_hour, t.tm_min, t.tm_sec);
     return text;

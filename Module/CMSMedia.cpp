@@ -55,7 +55,11 @@ int CMSClientMdl::HandleOpenVideo(RWSDKMessage* msg)
     open->m_szCameraId[sizeof open->m_szCameraId - 1] = '\0';
     char cameraId[64];
     if (open->m_bByDevice) {
-        snprintf(cameraId, sizeof cameraId, "%s$%d", open->m_szCameraId, open->m_nChannelIndex);
+        // A cut id would name another channel.
+        const int length =
+            snprintf(cameraId, sizeof cameraId, "%s$%d", open->m_szCameraId, open->m_nChannelIndex);
+        if (length < 0 || length >= static_cast<int>(sizeof cameraId))
+            return RWSDK_RET_UNKNOW_CHANNEL;
     } else if (open->m_nNoCheck == 1) {
         if (!strchr(open->m_szCameraId, '$'))
             return RWSDK_RET_UNKNOW_CHANNEL;
@@ -151,8 +155,14 @@ int CMSClientMdl::OnVideoResponse(CFLMessage* packet, RWSDKMessage* waiting, con
         openEx->m_nCmsSession = static_cast<int32_t>(answer->m_nSession);
         openEx->m_nToken = static_cast<int32_t>(answer->m_nToken);
     } else if (auto* stream = dynamic_cast<GetStreamUrlMsg*>(payload)) {
-        snprintf(stream->m_szUrl, sizeof stream->m_szUrl, "%s?token=%lu", answer->m_szUrl,
-                 static_cast<unsigned long>(answer->m_nToken));
+        // A cut address would not play: the answer is refused instead.
+        const int length = snprintf(stream->m_szUrl, sizeof stream->m_szUrl, "%s?token=%lu", answer->m_szUrl,
+                                    static_cast<unsigned long>(answer->m_nToken));
+        if (length < 0 || length >= static_cast<int>(sizeof stream->m_szUrl)) {
+            stream->m_szUrl[0] = '\0';
+            ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+            return 0;
+        }
         stream->m_nCmsSession = static_cast<int32_t>(answer->m_nSession);
     }
     ReturnMsg(waiting, 0);

@@ -466,8 +466,11 @@ void PCSClientMdl::OnMfAlarm(CFLMessage* packet)
     if (!in || !out)
         return;
     in->m_szId[sizeof in->m_szId - 1] = '\0';
-    snprintf(out->m_szChannelId, sizeof out->m_szChannelId, "%s$1$0$%d", in->m_szId,
-             static_cast<int>(in->m_nChannelno));
+    // A cut id would name another channel: such an alarm is not passed on.
+    const int length = snprintf(out->m_szChannelId, sizeof out->m_szChannelId, "%s$1$0$%d", in->m_szId,
+                                static_cast<int>(in->m_nChannelno));
+    if (length < 0 || length >= static_cast<int>(sizeof out->m_szChannelId))
+        return;
     out->m_nType = in->m_nType;
     out->m_nStatus = in->m_nStatus;
     out->m_nValue1 = static_cast<int32_t>(in->m_nMfAlarmMsg1);

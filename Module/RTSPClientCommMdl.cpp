@@ -104,7 +104,8 @@ std::string ClockText(uint64_t seconds)
     struct tm local {};
     if (RWSDKTime::LocalTime(&value, &local) != 0)
         return std::string();
-    char text[32];
+    // Room for any int in each field, so nothing is ever cut.
+    char text[80];
     snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", local.tm_year + 1900, local.tm_mon + 1,
              local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return text;

@@ -18,10 +18,10 @@
 
 namespace RWSdk {
 
-static_assert(ServerSession::SEND_ENCODE_FAILED == RWSDK_RET_SERIALIZE_PDU_FAILED &&
-                  ServerSession::SEND_FAILED == RWSDK_RET_SENDDATA_FAILED &&
-                  ServerSession::SEND_NOT_CONNECTED == RWSDK_RET_NET_CONNECT_FAILED &&
-                  ServerSession::SEND_EMPTY == RWSDK_RET_SENDDATA_EMPTY,
+static_assert(int(ServerSession::SEND_ENCODE_FAILED) == int(RWSDK_RET_SERIALIZE_PDU_FAILED) &&
+                  int(ServerSession::SEND_FAILED) == int(RWSDK_RET_SENDDATA_FAILED) &&
+                  int(ServerSession::SEND_NOT_CONNECTED) == int(RWSDK_RET_NET_CONNECT_FAILED) &&
+                  int(ServerSession::SEND_EMPTY) == int(RWSDK_RET_SENDDATA_EMPTY),
               "a send result is the answer of its request");
 
 void XSDKSocketHandler::OnData(int socketId, const char* data, int length)

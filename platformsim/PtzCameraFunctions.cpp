@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -141,7 +142,7 @@ void PtzCameraRelay::InstallLens(ServerRoleSim& dms)
             const std::string key = ask->m_szId + std::string("$") + std::to_string(ask->m_nChannelNo);
             std::lock_guard<std::mutex> guard(m_mutex);
             const Lens& lens = m_lenses[key];
-            strncpy(value->m_szId, ask->m_szId, sizeof value->m_szId - 1);
+            snprintf(value->m_szId, sizeof value->m_szId, "%s", ask->m_szId);
             value->m_nChannelNo = ask->m_nChannelNo;
             value->m_fZoom = lens.zoom;
             value->m_fFocus = lens.focus;

@@ -18,6 +18,7 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 namespace {
@@ -40,12 +41,12 @@ void LoginToMainWindow(benchmark::State& state, int devices, int channelsPerDevi
         state.SkipWithError("the organisation did not parse");
         return;
     }
-    // A start-up module that fails says so in a box; here it answers itself.
-    ::QMessageBoxEx::SetAnswerer([](::QMessageBoxEx&) { return int(QDialog::Accepted); });
     double afterLogin = 0;
     int n = 0;
     for (auto _ : state) {
         GXM::QKVAClientApp app;
+        // A start-up module that fails says so in a box; here it answers itself.
+        app.PageServices().SetAnswerer([](::QMessageBoxEx&) { return GXM::Answer::Ok; });
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(sim.Port()), "-u", "admin", "-w", kPassword});
         QElapsedTimer timer;
@@ -77,7 +78,6 @@ void LoginToMainWindow(benchmark::State& state, int devices, int channelsPerDevi
         state.SetIterationTime(ms / 1000.0);
         app.ExitInstance();
     }
-    ::QMessageBoxEx::SetAnswerer({});
     state.counters["channels"] = devices * channelsPerDevice;
     // The whole time holds the SDK's start and the direct log-in's one-second delay.
     if (n > 0)

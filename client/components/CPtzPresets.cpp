@@ -81,7 +81,8 @@ void CPtz::OnPrePointQuery(RWSDKCBMessage* msg)
     auto* m = dynamic_cast<PtzPointQueryMsg*>(msg);
     if (!m)
         return;
-    int count = m->m_nCount > PtzPointQueryMsg::MAX_POINTS ? PtzPointQueryMsg::MAX_POINTS : m->m_nCount;
+    const int nMax = PtzPointQueryMsg::MAX_POINTS;
+    int count = m->m_nCount > nMax ? nMax : m->m_nCount;
     WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG,
             "OnQueryPrepointAck: m_cmd = %d,m_retVal =%d,cameraId = %s,icount = %d", m->m_nTypeId,
             m->m_nResult, m->m_szCameraId, count);

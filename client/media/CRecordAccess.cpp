@@ -296,7 +296,8 @@ std::string CRecordAccess::RecordFileName(const std::string& channelName, const 
 {
     struct tm local {};
     localtime_r(&when, &local);
-    char stamp[32];
+    // Room for any int in each field, so nothing is ever cut.
+    char stamp[80];
     snprintf(stamp, sizeof stamp, "%d-%02d-%02d-%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
              local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     const std::string ext = provider == 2 ? ".hav" : ".zav";

@@ -34,6 +34,11 @@ Buttons ButtonsOfMode(int nMode)
     return Buttons::Ok;
 }
 
+bool Offers(Buttons buttons, Answer answer)
+{
+    return answer != Answer::Cancel || buttons == Buttons::OkCancel;
+}
+
 void AttachPageServices(QWidget* pPage, std::shared_ptr<IPageServices> pServices)
 {
     if (!pPage)

@@ -14,6 +14,20 @@ enum class Buttons { Ok, OkCancel };
 // How the operator left a question.
 enum class Answer { Ok, Cancel, Closed };
 
+// Whether a question with these buttons can be left with this answer: OK and
+// the close button always, Cancel only when it is shown.
+bool Offers(Buttons buttons, Answer answer);
+
+// What an audio format is chosen for.
+enum class TalkUse { Talk, Broadcast };
+
+// The audio format of a talk or a broadcast, in the talk component's codes.
+struct TalkFormat {
+    int nSamPerSec = 8000;
+    int nBitsPerSam = 8;
+    int nAudioType = 1;
+};
+
 // Where a chosen file belongs: its start folder is KVAClient/ in the user's
 // Documents, Pictures or Videos folder.
 enum class FileKind { Document, Picture, Recording };
@@ -61,6 +75,11 @@ public:
     virtual QString ChooseOpenFile(QWidget* pParent, const QString& strCaption, FileKind kind,
                                    const QString& strFilter) = 0;
     virtual QString ChooseFolder(QWidget* pParent, const QString& strCaption, FileKind kind) = 0;
+
+    // The audio format of a talk or a broadcast, asked over pParent with format
+    // offered. True when the operator agreed: format then holds the choice;
+    // otherwise it is left as given.
+    virtual bool ChooseTalkFormat(QWidget* pParent, TalkUse use, TalkFormat& format) = 0;
 
     virtual Language UiLanguage() const = 0;
     virtual int ReadInt(IntSetting setting) const = 0;

@@ -15,12 +15,6 @@
 #include <QTextLayout>
 
 namespace {
-QMessageBoxEx::Answerer& AnswererSlot()
-{
-    static QMessageBoxEx::Answerer s_answerer;
-    return s_answerer;
-}
-
 // The Cancel button's result, told apart from the close button and Esc (rejected).
 constexpr int kCancelled = 2;
 
@@ -50,11 +44,6 @@ QMessageBoxEx::QMessageBoxEx(QWidget* pParent) : QBmpDialog(pParent)
 }
 
 QMessageBoxEx::~QMessageBoxEx() = default;
-
-void QMessageBoxEx::SetAnswerer(Answerer answerer)
-{
-    AnswererSlot() = std::move(answerer);
-}
 
 void QMessageBoxEx::BuildForm()
 {
@@ -115,24 +104,51 @@ void QMessageBoxEx::BuildForm()
     m_btnOk->setDefault(true);
 }
 
-GXM::Answer QMessageBoxEx::Ask(const QString& strText, GXM::Buttons buttons)
+void QMessageBoxEx::Fill(const QString& strText, GXM::Buttons buttons)
 {
     m_txtMsg->setText(strText);
     m_btnOk->setVisible(true);
     m_btnCancel->setVisible(buttons == GXM::Buttons::OkCancel);
     update();
-    int nResult = 0;
-    if (AnswererSlot()) {
-        show();
-        nResult = AnswererSlot()(*this) == QDialog::Accepted ? int(QDialog::Accepted) : kCancelled;
-        hide();
-    } else {
-        nResult = exec();
-    }
+}
+
+GXM::Answer QMessageBoxEx::AnswerOf(int nResult, GXM::Buttons buttons) const
+{
     if (nResult == QDialog::Accepted)
         return GXM::Answer::Ok;
     return nResult == kCancelled && buttons == GXM::Buttons::OkCancel ? GXM::Answer::Cancel
                                                                       : GXM::Answer::Closed;
+}
+
+GXM::Answer QMessageBoxEx::Ask(const QString& strText, GXM::Buttons buttons)
+{
+    Fill(strText, buttons);
+    return AnswerOf(exec(), buttons);
+}
+
+GXM::Answer QMessageBoxEx::Ask(const QString& strText, GXM::Buttons buttons, const Answerer& answerer)
+{
+    if (!answerer)
+        return Ask(strText, buttons);
+    Fill(strText, buttons);
+    setResult(QDialog::Rejected);
+    show();
+    const GXM::Answer answer = answerer(*this);
+    // Only a button the box shows can be pressed.
+    QPushButton* pButton = m_btnClose;
+    if (answer == GXM::Answer::Ok && !m_btnOk->isHidden())
+        pButton = m_btnOk;
+    else if (answer == GXM::Answer::Cancel && !m_btnCancel->isHidden())
+        pButton = m_btnCancel;
+    if (isVisible())
+        pButton->click();
+    hide();
+    return AnswerOf(result(), buttons);
+}
+
+GXM::Buttons QMessageBoxEx::ShownButtons() const
+{
+    return m_btnCancel->isHidden() ? GXM::Buttons::Ok : GXM::Buttons::OkCancel;
 }
 
 int QMessageBoxEx::ShowMessage(const QString& strText, int nMode)
@@ -179,8 +195,8 @@ namespace GXM {
 
 int ShowMessageBoxEx(QWidget* pParent, const QString& strText, int nMode)
 {
-    QMessageBoxEx box(pParent);
-    return box.ShowMessage(strText, nMode) == 1 ? 1 : 2;
+    // Asked through the page's services, as every page asks.
+    return PageServicesOf(pParent).Ask(pParent, strText, ButtonsOfMode(nMode)) == Answer::Ok ? 1 : 2;
 }
 
 }  // namespace GXM

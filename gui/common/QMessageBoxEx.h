@@ -19,13 +19,16 @@ public:
 
     // Shows the text with the buttons and waits for the operator.
     GXM::Answer Ask(const QString& strText, GXM::Buttons buttons);
+    // A scripted operator (tests, scripted runs) in the operator's place: the
+    // box is shown and filled, the answerer looks at it and names its answer,
+    // and the box is left with the button that gives it, or with the close
+    // button when that one is not shown.
+    using Answerer = std::function<GXM::Answer(QMessageBoxEx& box)>;
+    GXM::Answer Ask(const QString& strText, GXM::Buttons buttons, const Answerer& answerer);
     // The buttons of an old mode (GXM::ButtonsOfMode); 1 when accepted, 0 otherwise.
     int ShowMessage(const QString& strText, int nMode);
-
-    // Answers the boxes instead of the user (tests, scripted runs): called with the box
-    // shown and filled; returns QDialog::Accepted or QDialog::Rejected. Empty to remove.
-    using Answerer = std::function<int(QMessageBoxEx& box)>;
-    static void SetAnswerer(Answerer answerer);
+    // The buttons the box shows.
+    GXM::Buttons ShownButtons() const;
 
     QLabel* m_labelWarningPic = nullptr;
     QLabel* m_txtMsg = nullptr;
@@ -41,5 +44,7 @@ protected:
 
 private:
     void BuildForm();
+    void Fill(const QString& strText, GXM::Buttons buttons);
+    GXM::Answer AnswerOf(int nResult, GXM::Buttons buttons) const;
     void PaintMessage();
 };

@@ -4,6 +4,7 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +68,7 @@ QProgramPageServices::~QProgramPageServices()
 Answer QProgramPageServices::Ask(QWidget* pParent, const QString& strText, Buttons buttons)
 {
     QMessageBoxEx box(pParent);
-    return box.Ask(strText, buttons);
+    return box.Ask(strText, buttons, m_answerer);
 }
 
 QNotifyDlg* QProgramPageServices::EnsureNoticeWindow()
@@ -107,6 +108,26 @@ QString QProgramPageServices::ChooseFolder(QWidget* pParent, const QString& strC
 {
     return RunFileDialog(pParent, strCaption, QAppPaths::StartFolder(kind), QFileDialog::AcceptOpen,
                          QFileDialog::Directory, QString());
+}
+
+bool QProgramPageServices::ChooseTalkFormat(QWidget* pParent, TalkUse use, TalkFormat& format)
+{
+    QTalkMediaTranDlg dlg(pParent);
+    dlg.SetParam(format.nSamPerSec, format.nBitsPerSam, format.nAudioType, use == TalkUse::Talk ? 0 : 1);
+    bool bAccepted = false;
+    if (m_talkAnswerer) {
+        dlg.show();
+        if (m_talkAnswerer(dlg))
+            dlg.OnBnClickedOK();
+        else
+            dlg.OnBnClickedCancel();
+        bAccepted = dlg.result() == QDialog::Accepted;
+    } else {
+        bAccepted = dlg.exec() == QDialog::Accepted;
+    }
+    if (bAccepted)
+        dlg.GetParam(format.nSamPerSec, format.nBitsPerSam, format.nAudioType);
+    return bAccepted;
 }
 
 Language QProgramPageServices::UiLanguage() const

@@ -11,12 +11,6 @@ namespace GXM {
 
 namespace {
 
-QTalkMediaTranDlg::Answerer& AnswererSlot()
-{
-    static QTalkMediaTranDlg::Answerer s_answerer;
-    return s_answerer;
-}
-
 struct Choice {
     const char* pszText;
     int nValue;
@@ -119,18 +113,6 @@ void QTalkMediaTranDlg::GetParam(int& nSamPerSec, int& nBitsPerSam, int& nAudioT
     nSamPerSec = m_nSamPerSec;
     nBitsPerSam = m_nBitsPerSam;
     nAudioType = m_nAudioType;
-}
-
-bool QTalkMediaTranDlg::Ask()
-{
-    if (AnswererSlot())
-        return AnswererSlot()(*this);
-    return exec() == QDialog::Accepted;
-}
-
-void QTalkMediaTranDlg::SetAnswerer(Answerer answerer)
-{
-    AnswererSlot() = std::move(answerer);
 }
 
 void QTalkMediaTranDlg::OnBnClickedOK()

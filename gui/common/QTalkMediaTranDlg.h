@@ -2,8 +2,6 @@
 
 #include "gui/common/QBmpDialog.h"
 
-#include <functional>
-
 class QComboBox;
 class QLabel;
 
@@ -11,7 +9,7 @@ namespace GXM {
 
 // The audio format of a talk or a broadcast, chosen before it starts: sample
 // rate, bits per sample and audio type (the talk component's codes). Each
-// dialog is given its values once. The talk page and the live cells use it.
+// dialog is given its values once. The program's page services show it.
 class QTalkMediaTranDlg : public QBmpDialog {
     Q_OBJECT
 public:
@@ -20,13 +18,6 @@ public:
     // nMode 0 is a talk, any other a broadcast. A value outside its list leaves the list on its first item.
     void SetParam(int nSamPerSec, int nBitsPerSam, int nAudioType, int nMode);
     void GetParam(int& nSamPerSec, int& nBitsPerSam, int& nAudioType) const;
-    // Runs the dialog, or lets the answerer answer it; true when accepted.
-    bool Ask();
-
-    // Answers the dialog instead of the operator (tests, scripted runs); empty to remove.
-    using Answerer = std::function<bool(QTalkMediaTranDlg& dlg)>;
-    static void SetAnswerer(Answerer answerer);
-
 public slots:
     void OnBnClickedOK();
     void OnBnClickedCancel();

@@ -199,8 +199,9 @@ TEST_F(ChnlPool, ARunThePoolHasCutPastBecomesRoomsOfItsSize)
         std::thread([&other] { other.reset(new Other); }).join();
         // When the run took the rest of its block, the other room is in a new
         // block, which the kernel may place anywhere.
-        if (DGP::DGPChnlPool::BytesMapped() == nMapped)
+        if (DGP::DGPChnlPool::BytesMapped() == nMapped) {
             EXPECT_GT(Address(other.get()), Address(first.get()));
+        }
     }
     EXPECT_EQ(m_nStart + n + Rounded(sizeof(Other)), DGP::DGPChnlPool::BytesInUse());
     // What the run had left is now rooms of the batch's size, lowest first.

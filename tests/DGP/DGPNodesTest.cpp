@@ -672,7 +672,8 @@ TEST(DGPChnl, EveryKindReadsWritesCopiesAndRecordsItsOwnAttributes)
         back->FromInfo(record.get());
         xml_node recorded = out.append_child("Channel");
         back->WriteXml(recorded);
-        if (std::string(c.name) != "LED")  // no record class: nothing travels
+        if (std::string(c.name) != "LED") {  // no record class: nothing travels
             EXPECT_EQ(c.written, OwnAttrs(recorded));
+        }
     }
 }

@@ -92,8 +92,9 @@ TEST(XmlReader, AcceptsRefusesAndListsAsTheLibraryDoes)
         dgptest::Listing theirs = dgptest::ListWithLibrary(c.text);
         EXPECT_EQ(c.ok, theirs.ok);
         EXPECT_EQ(theirs.ok, ours.ok);
-        if (ours.ok && theirs.ok)
+        if (ours.ok && theirs.ok) {
             EXPECT_EQ(theirs.text, ours.text);
+        }
     }
 }
 

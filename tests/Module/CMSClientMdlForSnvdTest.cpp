@@ -109,8 +109,9 @@ TEST_F(CmsForSnvd, RegistersAsADecoderAndKeepsItsHeartbeat)
     EXPECT_EQ(5u, seen[0].id);
     ASSERT_TRUE(m_sim.WaitForCount(CFLHeartBeatRequest::kOperation, 2));
     for (const auto& s : m_sim.Seens())
-        if (s.operation == CFLHeartBeatRequest::kOperation)
+        if (s.operation == CFLHeartBeatRequest::kOperation) {
             EXPECT_NE(0u, s.session);
+        }
     // A second registration while registered is refused by the facade.
     EXPECT_EQ(-1, m_snvd->RegisterToCms("127.0.0.1", m_sim.Port(), 5));
 }

@@ -148,8 +148,9 @@ TEST_F(CmsCustomers, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
         Delivered d = m_log.WaitSeq(seq);
         EXPECT_EQ(RWSDK_FUNC_MDL_ALARMBUSINESS, d.funcMdl);
         EXPECT_EQ(0, d.result);
-        if (!c.answer.empty())
+        if (!c.answer.empty()) {
             EXPECT_EQ(c.answer, d.fields["answer"]);
+        }
         if (!c.operation)
             continue;
         platformsim::Received r = Request(c.operation, before + 1);

@@ -244,12 +244,15 @@ TEST_F(CmsInterrogation, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
         if (!c.operation)
             continue;
         platformsim::Received r = Request(c.operation, before + 1);
-        if (!c.sent.empty())
+        if (!c.sent.empty()) {
             EXPECT_EQ(c.sent, r.fields["ask"]);
-        if (c.operation == CFLCUSaveInterrogationInfoRequest::kOperation)
+        }
+        if (c.operation == CFLCUSaveInterrogationInfoRequest::kOperation) {
             EXPECT_EQ("note text", r.fields["note"]);
-        if (c.operation == CFLCUNoteTemplateRequest::kOperation)
+        }
+        if (c.operation == CFLCUNoteTemplateRequest::kOperation) {
             EXPECT_EQ("tpl", r.fields["note"]);
+        }
     }
     // The general message goes with sub-type 0; the unknown device's clock never left.
     platformsim::Received general = Request(CFLCUGeneralMessageRequest::kOperation);

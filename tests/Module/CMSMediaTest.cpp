@@ -172,12 +172,16 @@ TEST_F(CmsMedia, LiveVideoCameraIdsOfTheThreeFormsAndTheAnswerFields)
         int channel;
         int result;
         const char* sent;  // null: nothing sent
-    } cases[] = {
+    };
+    // A device id with its channel past the id's room would be cut into another id.
+    const std::string strLongDevice(62, 'D');
+    const Case cases[] = {
         {"DEV1$1$0$5", 1, 0, 0, 0, "DEV1$5"},
         {"DEV1", 1, 0, 0, RWSDK_RET_UNKNOW_CHANNEL, nullptr},
         {"DEV9", 0, 1, 3, 0, "DEV9$3"},
         {"DEV1$1$0$2", 0, 0, 0, 0, "DEV1$2"},
         {"NOPE$1$0$1", 0, 0, 0, RWSDK_RET_UNKNOW_CHANNEL, nullptr},
+        {strLongDevice.c_str(), 0, 1, 12, RWSDK_RET_UNKNOW_CHANNEL, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

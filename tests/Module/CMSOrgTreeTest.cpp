@@ -262,8 +262,9 @@ TEST_P(CmsOrgDownload, TheWholeOrganisationArrivesInTheMainParser)
     const DownloadCase& c = GetParam();
     ASSERT_TRUE(m_sim.SetOrganisation(Organisation(c.devices)));
     m_entity->SetDevInfoCompress(c.compress);
-    if (c.xmlRequest)
+    if (c.xmlRequest) {
         ASSERT_EQ(0, m_entity->SetOptions(1, 0, 0, 0));
+    }
     LogIn();
     const int seq = m_general->GetGroup("001", 0, -1);
     ASSERT_GT(seq, 0);
@@ -533,8 +534,9 @@ TEST_F(CmsOrgTree, IgnoredOrganisationPushesPostNothingWhilePushedDocumentsStill
     EXPECT_EQ(6, Main()->GetDeviceCount());
     for (const Delivered& d : m_log.All()) {
         EXPECT_NE(RWSDK_CMD_NOTIFY_ORG_TREE, d.typeId);
-        if (d.typeId == RWSDK_CMD_ORG_CHANGE)
+        if (d.typeId == RWSDK_CMD_ORG_CHANGE) {
             EXPECT_EQ(7, d.changeKind);
+        }
     }
     EXPECT_EQ(trees, RequestsOf(CFLCUGetDeviceTreeRequest::kOperation).size());
 }

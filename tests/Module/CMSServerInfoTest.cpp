@@ -132,8 +132,9 @@ TEST_F(CmsServerInfo, TheEmapServerIsTheFirstCandidateThatAnswers)
         }
         Delivered d = Call(m_general->GetConfigInfo(0));
         EXPECT_EQ(c.result, d.result);
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(c.got, d.fields["addr"]);
+        }
     }
     EXPECT_EQ(31, Call(m_general->GetConfigInfo(1)).result);
     EXPECT_EQ(4, m_sim.CountOf(CFLCUGetEmapInfoRequest::kOperation));

@@ -216,8 +216,9 @@ TEST_F(CmsTvWall, MatrixCommandsCarryTheirFieldsAndAreAnswered)
          {{"option", "GetTVWallRunInfo"}, {"nTVWallId", "5"}}, 0,
          {{"count", "2"}, {"run", "5:Morning:51;0::;"}});
     for (const platformsim::Received& r : m_sim.Requests())
-        if (r.operation == control || r.operation == CFLZevIdidPicInPicRequest::kOperation)
+        if (r.operation == control || r.operation == CFLZevIdidPicInPicRequest::kOperation) {
             EXPECT_EQ(std::to_string(r.id), r.fields.at("clientid")) << r.operation;
+        }
 }
 
 TEST_F(CmsTvWall, LocksAndTheCurrentTaskGoAsJson)

@@ -48,8 +48,9 @@ void Parse(DGP::DGroupParser& parser, std::string text)
 std::vector<std::string> DeviceCodes(DGP::DGroupParser& parser)
 {
     std::vector<std::string> codes(static_cast<size_t>(std::max(0, parser.GetDeviceCount())));
-    if (!codes.empty())
+    if (!codes.empty()) {
         EXPECT_EQ(0, parser.GetDeviceCodes(codes.data(), static_cast<int>(codes.size())));
+    }
     return codes;
 }
 
@@ -266,8 +267,9 @@ TEST_F(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
         std::lock_guard<std::mutex> lock(m_seen.m_mutex);
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ("DEMO-ENC-01", m_seen.m_statuses[i].first);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NE(m_seen.m_statuses[i - 1].second, m_seen.m_statuses[i].second);
+            }
             EXPECT_TRUE(m_seen.m_statuses[i].second == 1 || m_seen.m_statuses[i].second == 2);
         }
     }

@@ -463,6 +463,11 @@ TEST_F(PcsPictures, OtherVehiclePushesBecomeTheirNotices)
             seen.push_back(line);
         }
     });
+    // A device id with no room left for the channel is not passed on cut.
+    auto* cut = new CFLCUMfAlarmRequest;
+    snprintf(cut->m_szId, sizeof cut->m_szId, "%s", std::string(60, 'C').c_str());
+    cut->m_nChannelno = 3;
+    ASSERT_EQ(1, Push(cut));
     auto* mf = new CFLCUMfAlarmRequest;
     snprintf(mf->m_szId, sizeof mf->m_szId, "D");
     mf->m_nChannelno = 3;

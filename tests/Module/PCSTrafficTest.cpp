@@ -100,7 +100,7 @@ TEST_F(PcsTraffic, ViolationsAreWrittenWithThePcsTypeAndQueriedBackWithTheClient
         auto* ask = dynamic_cast<CFLQueryTrafficViolationRequest*>(request);
         CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
         if (auto* answer = dynamic_cast<CFLQueryTrafficViolationResponse*>(made); answer && ask) {
-            snprintf(answer->m_szDeviceID, sizeof answer->m_szDeviceID, "DEV-%s", ask->m_szId);
+            snprintf(answer->m_szDeviceID, sizeof answer->m_szDeviceID, "DEV-%.55s", ask->m_szId);
             snprintf(answer->m_szCarNum, sizeof answer->m_szCarNum, "Q-1");
             snprintf(answer->m_szOptNote, sizeof answer->m_szOptNote, "%s", std::string(254, 'n').c_str());
             answer->m_nType = 56;

@@ -48,8 +48,9 @@ TEST(RWSDKModuleFactory, MakesTheSdksOwnModulesAndNothingElse)
         ASSERT_NE(nullptr, made.get()) << kind;
         EXPECT_EQ(nullptr, dynamic_cast<RWSDKAbsentModule*>(made.get())) << kind;
         EXPECT_EQ(kind, made->GetModuleKind());
-        if (kind == RWSDK_MDL_EXTRA)
+        if (kind == RWSDK_MDL_EXTRA) {
             EXPECT_NE(nullptr, dynamic_cast<IRWSDKAreaCache*>(made.get())) << "the facade reads its areas";
+        }
     }
     // The per-server and per-stream modules are made by their owners, not here.
     for (int kind : {int(RWSDK_MDL_DMS), int(RWSDK_MDL_ADS), int(RWSDK_MDL_PES), int(RWSDK_MDL_RTSP), -1,

@@ -143,6 +143,7 @@ TEST_F(SCSClientMdlTest, RegistersCarriesJsonAndPlacesAndTakesCalls)
 
     wbl::DRefPtr<RWSDKMessage> stop(new RWSDKMessage(RWSDK_CMD_STOP_CALL));
     auto* s = stop->Payload<StopCallMsg>();
+    ASSERT_NE(nullptr, s);
     snprintf(s->m_szGroupId, sizeof s->m_szGroupId, "7001");
     s->m_nTransId = done->m_nTransId;
     s->m_nDialogId = done->m_nDialogId;

@@ -102,8 +102,9 @@ TEST_F(DmsEndToEnd, APtzCommandFindsItsServerLogsInAndIsAnswered)
     EXPECT_EQ(2, m_dmsSim.CountOf(kPtzOp));
     // Every request after the log-in carried its session (the simulator checks).
     for (const auto& seen : m_dmsSim.Requests())
-        if (seen.operation == kPtzOp)
+        if (seen.operation == kPtzOp) {
             EXPECT_EQ(kDmsSession, seen.session);
+        }
     EXPECT_EQ(1u, m_mgr->DmsModuleCount());
 }
 
@@ -668,8 +669,9 @@ TEST_F(DmsEndToEnd, HeartbeatsGoOutOnTheLoggedInSession)
     LogInAndListDms();
     ASSERT_TRUE(m_dmsSim.WaitForCount(kHeartbeatOp, 2));
     for (const auto& seen : m_dmsSim.Requests())
-        if (seen.operation == kHeartbeatOp)
+        if (seen.operation == kHeartbeatOp) {
             EXPECT_EQ(kDmsSession, seen.session);
+        }
 }
 
 TEST_F(DmsEndToEnd, ALostServerIsReportedReconnectedAndServesAgain)
@@ -740,8 +742,9 @@ TEST_F(AdsEndToEnd, TheAlarmServerIsLoggedInAndGetsTheEmptyAlarmDocument)
     EXPECT_EQ(RWSDK_MSG_KIND_NOTIFY, status.kind);
     ASSERT_TRUE(m_adsSim.WaitForCount(kHeartbeatOp, 1));
     for (const auto& seen : m_adsSim.Requests())
-        if (seen.operation != kAdsLoginOp)
+        if (seen.operation != kAdsLoginOp) {
             EXPECT_EQ(kAdsSession, seen.session) << seen.operation;
+        }
     EXPECT_EQ(1u, m_mgr->AdsModuleCount());
 }
 

@@ -305,8 +305,9 @@ TEST_P(SimProcessFault, EveryRequestIsAnsweredOnceAndTheSessionComesBack)
     ASSERT_TRUE(m_sim.Start({"--delay", std::to_string(step.operation) + ":3000"}));
     ASSERT_EQ(port, m_sim.Port());
     StartSdk();
-    if (c.phase != Phase::kLogIn)
+    if (c.phase != Phase::kLogIn) {
         ASSERT_TRUE(LoggedIn());
+    }
 
     const size_t before = AnswersOf(step.typeId).size();
     ASSERT_GT(step.send(), 0);
@@ -331,8 +332,9 @@ TEST_P(SimProcessFault, EveryRequestIsAnsweredOnceAndTheSessionComesBack)
     // The session comes back: logged in again by the module, or by the caller
     // whose log-in failed.
     if (c.phase == Phase::kLogIn) {
-        if (answer.result != 0 || !WaitFor([&] { return m_cms->IsLogined(); }, 2000))
+        if (answer.result != 0 || !WaitFor([&] { return m_cms->IsLogined(); }, 2000)) {
             EXPECT_TRUE(WaitFor([&] { return LoggedIn(); }, 30000));
+        }
     } else {
         EXPECT_TRUE(WaitFor([&] { return m_cms->IsLogined(); }, 30000));
     }

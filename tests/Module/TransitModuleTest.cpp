@@ -341,8 +341,9 @@ TEST_F(TransitModuleTest, PacketsOverThePacketBlockArriveWhole)
         EXPECT_GE(g_payloads.load(), 60);
         EXPECT_GT(longest(), 5120u) << "payloads past a packet block";
         EXPECT_EQ(oversized(), 0);
-        if (transport == 2)
+        if (transport == 2) {
             EXPECT_EQ(transit->GetRtspMdlCount(), 1u) << "no reset, no disconnect";
+        }
         EXPECT_EQ(0, Close());
         const std::string probe = ProbeCollected();
         EXPECT_EQ(probe.rfind("h264,", 0), 0u) << probe;

@@ -112,8 +112,9 @@ TEST_F(TransitUrlsTest, ExternalStreamUrls)
         auto back = Ask(msg);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->GetPayload()->m_nResult, c.result);
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_STREQ(back->Payload<GetExternalStreamUrlMsg>()->m_szUrl, c.url);
+        }
     }
     host.cms->cmsHost.clear();
     wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_GET_EXTERNAL_STREAM_URL));

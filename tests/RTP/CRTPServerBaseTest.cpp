@@ -111,8 +111,9 @@ TEST(CRTPServerBase, DatagramModeChecksEveryDatagramOfABurst)
         const uint16_t sequence = static_cast<uint16_t>(65530 + i);  // across the wrap
         expected.push_back(rtp_test::PatternedRtpBytes(sequence, size - 12));
         ASSERT_TRUE(peer.SendTo(expected.back(), port));
-        if (std::find(strangerAfter.begin(), strangerAfter.end(), i) != strangerAfter.end())
+        if (std::find(strangerAfter.begin(), strangerAfter.end(), i) != strangerAfter.end()) {
             ASSERT_TRUE(stranger.SendTo(rtp_test::RtpBytes(7, 20), port));
+        }
     }
     ASSERT_TRUE(rtp_test::PollUntil(
         [&] { return server.Poll(); },

@@ -184,8 +184,9 @@ TEST(RTSPBadAnswer, ScriptedServerOverLoopback)
         writer.join();
         std::vector<Notice> notices = listener.Notices();
         ASSERT_EQ(notices.size(), wanted);
-        if (c.delivered)
+        if (c.delivered) {
             EXPECT_TRUE(notices[before].*c.field == c.value);
+        }
         EXPECT_EQ(notices.back().cseq, "9");
         refused += c.delivered ? 0 : 1;
         EXPECT_EQ(client.GetRefusedCount(), refused);

@@ -479,8 +479,9 @@ TEST(RTSPLive, ServerSetups)
         CheckAnswersInOrder(owner);
         EXPECT_GE(media.m_media.frames, kWantedFrames);
         EXPECT_EQ(media.m_media.Gaps(), 0u) << "every packet arrives";
-        if (bigPackets)
+        if (bigPackets) {
             EXPECT_GT(media.m_nLongest, 5120u);
+        }
         CheckProbe(media.m_media);
     }
 }

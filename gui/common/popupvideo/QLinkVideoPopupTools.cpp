@@ -11,8 +11,8 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QTalkAudioSettings.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/ptz/QPtzCtrl.h"
@@ -364,11 +364,12 @@ int QLinkVideoPopup::SwitchTalk()
     uint8_t byAuto = 0;
     m_pTalk->GetAutoAdjust(&byAuto);
     if (byAuto == 0) {
-        QTalkMediaTranDlg dlg(this);
-        dlg.SetParam(nRate, nBits, nAudioType, 0);
-        if (!dlg.Ask())
+        TalkFormat format{nRate, nBits, nAudioType};
+        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
             return refuse(nullptr);
-        dlg.GetParam(nRate, nBits, nAudioType);
+        nRate = format.nSamPerSec;
+        nBits = format.nBitsPerSam;
+        nAudioType = format.nAudioType;
         QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
     }
     const int nSession =

@@ -13,7 +13,6 @@
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QTalkAudioSettings.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -1164,11 +1163,12 @@ int QRealPlayWnd::SwitchTalk(int nCell)
     uint8_t byAuto = 0;
     m_pTalk->GetAutoAdjust(&byAuto);
     if (byAuto == 0) {
-        QTalkMediaTranDlg dlg(this);
-        dlg.SetParam(nRate, nBits, nAudioType, 0);
-        if (!dlg.Ask())
+        TalkFormat format{nRate, nBits, nAudioType};
+        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
             return 0;
-        dlg.GetParam(nRate, nBits, nAudioType);
+        nRate = format.nSamPerSec;
+        nBits = format.nBitsPerSam;
+        nAudioType = format.nAudioType;
         QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
     }
     const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,

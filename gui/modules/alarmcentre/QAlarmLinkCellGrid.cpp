@@ -24,7 +24,6 @@
 #include "gui/common/QListenerKeys.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
@@ -570,11 +569,12 @@ int QAlarmLinkCellGrid::SelectAndOpenSound(int n)
     uint8_t byAuto = 0;
     m_pTalk->GetAutoAdjust(&byAuto);
     if (byAuto == 0) {
-        QTalkMediaTranDlg dlg(this);
-        dlg.SetParam(nRate, nBits, nAudioType, 0);
-        if (!dlg.Ask())
+        TalkFormat format{nRate, nBits, nAudioType};
+        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
             return refuse(nullptr);
-        dlg.GetParam(nRate, nBits, nAudioType);
+        nRate = format.nSamPerSec;
+        nBits = format.nBitsPerSam;
+        nAudioType = format.nAudioType;
         m_pTalk->SetDefaultMediaTran(1, nAudioType, nBits, nRate);
     }
     const int nSession = m_pTalk->StartTalk(device.m_strId.c_str(), kTalkToDevice,

@@ -259,7 +259,7 @@ QString VariantToText(const QVariant& value)
             stream.setVersion(QDataStream::Qt_4_0);
             stream << value;
             // Every byte one character, zeros included.
-            return QLatin1String("@Variant(") + QString::fromLatin1(bytes.constData(), bytes.size()) +
+            return QLatin1String("@Variant(") + QString(QLatin1String(bytes.constData(), bytes.size())) +
                    QLatin1Char(')');
         }
     }

@@ -11,7 +11,6 @@
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QTalkAudioSettings.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
@@ -160,9 +159,8 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
     if (byAuto == 0) {
         // The cell is found again after the dialog: it may have closed meanwhile.
         const int nWnd = pInfo->nWndIndex;
-        QTalkMediaTranDlg dlg(this);
-        dlg.SetParam(nRate, nBits, nAudioType, 0);
-        const bool bAccepted = dlg.Ask();
+        TalkFormat format{nRate, nBits, nAudioType};
+        const bool bAccepted = PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format);
         pInfo = Record(nWnd);
         if (pInfo == nullptr)
             return -1;
@@ -170,7 +168,9 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
             pInfo->byTalkOn = 0;
             return -1;
         }
-        dlg.GetParam(nRate, nBits, nAudioType);
+        nRate = format.nSamPerSec;
+        nBits = format.nBitsPerSam;
+        nAudioType = format.nAudioType;
         QTalkAudioSettings::Save(m_pTalk, nAudioType, nBits, nRate);
     }
 

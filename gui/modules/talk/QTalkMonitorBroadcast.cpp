@@ -9,7 +9,6 @@
 #include "gui/common/IPageServices.h"
 #include "gui/common/OrgDevices.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/popupvideo/QRealPlayWnd.h"
 #include "gui/modules/talk/QTalkMonitorBar.h"
@@ -271,12 +270,10 @@ int QTalkMonitorCtrl::StartBroadcast()
     int nRate = 8000;
     m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
     // Asked for every broadcast, whatever the talk's auto-adjust says.
-    QTalkMediaTranDlg dlg(this);
-    dlg.SetParam(nRate, nBits, nAudioType, 1);
-    if (!dlg.Ask())
+    TalkFormat format{nRate, nBits, nAudioType};
+    if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Broadcast, format))
         return -1;
-    dlg.GetParam(nRate, nBits, nAudioType);
-    SetTalkAudio(nAudioType, nBits, nRate);
+    SetTalkAudio(format.nAudioType, format.nBitsPerSam, format.nSamPerSec);
     m_pTalk->ClearBroadCastCam();
     for (const BroadcastDevInfo& e : m_listBroadcast) {
         if (HasTalkRight(e.strDevId))

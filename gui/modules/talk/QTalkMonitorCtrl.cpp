@@ -30,7 +30,6 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/QTalkAudioSettings.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -945,12 +944,10 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
     int nRate = 8000;
     m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
     if (!m_bAutoAdjustTalk) {
-        QTalkMediaTranDlg dlg(this);
-        dlg.SetParam(nRate, nBits, nAudioType, 0);
-        if (!dlg.Ask())
+        TalkFormat format{nRate, nBits, nAudioType};
+        if (!PageServicesOf(this).ChooseTalkFormat(this, TalkUse::Talk, format))
             return -1;
-        dlg.GetParam(nRate, nBits, nAudioType);
-        SetTalkAudio(nAudioType, nBits, nRate);
+        SetTalkAudio(format.nAudioType, format.nBitsPerSam, format.nSamPerSec);
     }
     const int nSession =
         m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);

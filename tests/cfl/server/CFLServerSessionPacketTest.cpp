@@ -110,8 +110,9 @@ TEST(ServerSessionPackets, AnswersNeedTheirRequiredElements)
         int32_t consumed = 0;
         clienttest::PacketPtr packet = Receive(ResponseWire(c.name, c.body), &consumed);
         EXPECT_EQ(packet != nullptr, c.decodes) << c.name << " " << c.body;
-        if (!c.decodes)
+        if (!c.decodes) {
             EXPECT_EQ(consumed, -1) << c.name;
+        }
     }
     clienttest::PacketPtr reg = Receive(ResponseWire("register",
                                                      "<body><expires>30</expires><time>5</time>"

@@ -239,10 +239,11 @@ protected:
     {
         auto* msg = new RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM);
         auto* r = msg->Payload<ADSReportAlarmMsg>();
-        strcpy(r->m_szChannelId, channel);
+        ASSERT_NE(nullptr, r);
+        snprintf(r->m_szChannelId, sizeof r->m_szChannelId, "%s", channel);
         r->m_nAlarmType = type;
         r->m_nAlarmTime = time;
-        strcpy(r->m_szAlarmId, "A-1");
+        snprintf(r->m_szAlarmId, sizeof r->m_szAlarmId, "A-1");
         PushNotice(msg);
     }
     // Loads the stored schemes the way the log-in does and waits for every file.

@@ -256,8 +256,9 @@ TEST(TVWallSchemeDocument, ReadingRulesAndDefaults)
     for (const Case& b : bad) {
         MonitorProjScheme m;
         EXPECT_EQ(b.result, m.fromStream(b.text)) << b.text;
-        if (b.error)
+        if (b.error) {
             EXPECT_STREQ(b.error, m.LastError());
+        }
         EXPECT_TRUE(m.Tasks().empty());
     }
     MonitorProjScheme m;

@@ -38,6 +38,7 @@ protected:
 TEST_F(AlarmSchemeShell, TheTileOpensTheSchemeListWithTheDemoScheme)
 {
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Sch3me-pass"});
     ASSERT_TRUE(app.InitInstance());

@@ -51,6 +51,7 @@ TEST_F(AnprShell, AnEntranceBayOpensTheEntranceViewWhichListsTheReportedCars)
     platformsim::SimEntranceDemo entrance(pcs.Role(), pictures);
     {
         QKVAClientApp app;
+        AnswerBoxes(app);
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Anpr-pass1"});
         ASSERT_TRUE(app.InitInstance());
@@ -94,6 +95,7 @@ TEST_F(AnprShell, TheHomeTileOpensTheMonitorWithTheBaysInItsTreeAndInItsWindows)
     m_sim.SetServers(12, {{"pcs-1", pcs.Address()}});
     {
         QKVAClientApp app;
+        AnswerBoxes(app);
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Anpr-pass2"});
         ASSERT_TRUE(app.InitInstance());
@@ -133,6 +135,7 @@ TEST_F(AnprShell, BaysFollowTheirDeviceOffLineAndBackThroughTheShellsNotices)
     const QString strOffline = QPicPlayWnd::ResultText(QPicPlayWnd::Offline);
     {
         QKVAClientApp app;
+        AnswerBoxes(app);
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Anpr-pass3"});
         ASSERT_TRUE(app.InitInstance());

@@ -36,7 +36,6 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QTalkModules.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/alarmcentre/Alarm_Info.h"
 #include "gui/modules/alarmcentre/QAlarmManageBayPicShowDlg.h"
@@ -142,7 +141,6 @@ protected:
     }
     void TearDown() override
     {
-        QTalkMediaTranDlg::SetAnswerer(nullptr);
         zaudio::SetAudioBackend(nullptr);
         if (g_bHaveX)
             ShellModuleTest::TearDown();

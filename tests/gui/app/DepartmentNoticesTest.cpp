@@ -22,9 +22,11 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -176,10 +178,10 @@ TEST(DepartmentNoticesLive, TheLiveViewClosesTheCellWhoseRightWentWithTheDepartm
     sim.SetUser("admin", kPassword);
     ASSERT_TRUE(sim.SetOrganisation(apptest::kTwoCameraSite));
     sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(nBarsPort) + "/live");
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     RegisterBuiltInModules();
     {
         QKVAClientApp app;
+        app.PageServices().SetAnswerer(guitest::AllOk());
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(sim.Port()), "-u", "admin", "-w", kPassword});
         ASSERT_TRUE(app.InitInstance());
@@ -213,7 +215,6 @@ TEST(DepartmentNoticesLive, TheLiveViewClosesTheCellWhoseRightWentWithTheDepartm
         EXPECT_TRUE(Playing(pGrid, 0)) << "the granted camera plays on";
         app.ExitInstance();
     }
-    QMessageBoxEx::SetAnswerer(nullptr);
     for (const char* pszClass : {"GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF", "GXM::QRealMonitorIVSB",
                                  "GXM::QRealMonitorISD", "GXM::QRealMonitorIVSM", "GXM::QIvsPcCtrl"})
         QModuleCreators::Instance().Unregister(pszClass);

@@ -44,6 +44,7 @@ TEST_F(DiagnosisShell, ItsTileOpensTheModuleWithTheDemoVerdicts)
         verdicts = m_sim.Groups().diagChannels.size();
     }
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Diag-pass1"});
     ASSERT_TRUE(app.InitInstance());
@@ -76,6 +77,7 @@ TEST_F(DiagnosisShell, AVerdictOfTheHistoryPlaysItsDemoRecording)
     m_sim.SetDemoRecords(true);
     m_sim.SetRecordUrl("rtsp://127.0.0.1:" + std::to_string(records.Port()) + "/rec/{begintime}-{endtime}");
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Diag-pass2"});
     ASSERT_TRUE(app.InitInstance());
@@ -111,6 +113,7 @@ TEST_F(DiagnosisShell, TheLiveVideoFollowsItsDevicesStatusNotices)
         StartShellSim("Diag-pass3", org, "rtsp://127.0.0.1:" + std::to_string(bars.Port()) + "/live"));
     platformsim::InstallDemoDiagnosis(m_sim.Groups(), static_cast<int64_t>(time(nullptr)));
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Diag-pass3"});
     ASSERT_TRUE(app.InitInstance());

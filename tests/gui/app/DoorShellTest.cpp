@@ -48,6 +48,7 @@ protected:
 TEST_F(DoorShell, TheTileOpensThePageWithTheSitesDoors)
 {
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Door-shell-1"});
     ASSERT_TRUE(app.InitInstance());

@@ -50,6 +50,7 @@ protected:
 TEST_F(DynEnvShell, TheTileOpensThePageWithTheSitesSensors)
 {
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Dyn-env-1"});
     ASSERT_TRUE(app.InitInstance());
@@ -91,6 +92,7 @@ TEST_F(DynEnvShell, ASensorsVideoButtonPlaysItsLinkedCameras)
     const QString kRefused = "DEMO-NVR-01$1$0$2";
     ASSERT_TRUE(m_sim.SetChannelRights(kRefused.toStdString(), 0));
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Dyn-env-1"});
     ASSERT_TRUE(app.InitInstance());
@@ -178,6 +180,7 @@ TEST_F(DynEnvShell, ThePieOrderIsTheLoggedInServersAndUsersOwn)
         ini.setValue("10.0.0.9_admin_DynEnvStatePieOrder/order", "3,1,2,4,5,6,");
     }
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Dyn-env-1"});
     ASSERT_TRUE(app.InitInstance());

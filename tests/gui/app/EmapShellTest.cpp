@@ -1321,7 +1321,7 @@ protected:
         m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(nPeer) + "/talk");
         m_sim.SetTalkAudio(4, 16, 8000);
         // The operator picks the device's own audio parameters.
-        GXM::QTalkMediaTranDlg::SetAnswerer([](GXM::QTalkMediaTranDlg& dlg) {
+        m_pickDevicesFormat = [](GXM::QTalkMediaTranDlg& dlg) {
             for (auto [pszBox, pszText] : {std::pair<const char*, const char*>{"m_cmbSamPerSec", "8K"},
                                            {"m_cmbBitsPerSam", "16bits"},
                                            {"m_cmbAudioType", "G711u"}}) {
@@ -1329,20 +1329,19 @@ protected:
                 if (pBox)
                     pBox->setCurrentIndex(pBox->findText(QLatin1String(pszText)));
             }
-            dlg.OnBnClickedOK();
             return true;
-        });
+        };
         m_emap.SetItems({{kCam0, "cam0", platformsim::SimEmapServer::kCamera, kAt0.x(), kAt0.y()}});
         ASSERT_EQ(0, m_emap.Start());
     }
     void TearDown() override
     {
         m_emap.Stop();
-        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
         zaudio::SetAudioBackend(nullptr);
         ShellModuleTest::TearDown();
     }
 
+    GXM::QProgramPageServices::TalkFormatAnswerer m_pickDevicesFormat;
     kva_test::TempDir m_files;
     kva_test::Process m_peer;
     std::string m_strHeard;
@@ -1354,6 +1353,7 @@ TEST_F(EmapPopupBar, TheBarOverThePlayingCellSwitchesSoundSnapsRecordsAndTalks)
 {
     QKVAClientApp app;
     ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 2));
+    app.PageServices().SetTalkFormatAnswerer(m_pickDevicesFormat);
     auto* pModule = dynamic_cast<QEmapModule*>(app.Module("GXM::QEmapCtrl"));
     ASSERT_NE(nullptr, pModule);
     QEmapCtrl* pPage = pModule->Page();

@@ -66,6 +66,7 @@
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -86,15 +87,10 @@ protected:
         m_sim.SetUser("admin", "L1ve-pass");
         ASSERT_TRUE(m_sim.SetOrganisation(apptest::kTwoCameraSite));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_nBarsPort) + "/live");
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx&) {
-            ++m_nBoxes;
-            return int(QDialog::Accepted);
-        });
         RegisterBuiltInModules();
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         for (const char* pszClass :
              {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF",
               "GXM::QRealMonitorIVSB", "GXM::QRealMonitorISD", "GXM::QRealMonitorIVSM", "GXM::QIvsPcCtrl"})
@@ -107,6 +103,10 @@ protected:
     // Logs the shell in to the simulator and opens the live view from its RealPlay tile.
     void OpenLiveView(QKVAClientApp& app, QRealMonitorCtrl*& pPage)
     {
+        app.PageServices().SetAnswerer(guitest::AsOperator([this](QMessageBoxEx&) {
+            ++m_nBoxes;
+            return GXM::Answer::Ok;
+        }));
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
         ASSERT_TRUE(app.InitInstance());
@@ -629,10 +629,10 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
 
     // A page kind whose one instance is taken (here by a stand-in that claims its class) says so.
     QStringList texts;
-    QMessageBoxEx::SetAnswerer([&texts](QMessageBoxEx& box) {
+    app.PageServices().SetAnswerer(guitest::AsOperator([&texts](QMessageBoxEx& box) {
         texts << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
+        return GXM::Answer::Ok;
+    }));
     auto* pTaken = new QWidget;
     pTaken->setProperty(QContainManager::kModuleClassProperty, "GXM::QRealMonitorIVSB");
     ASSERT_EQ(0, app.Container()->AddTab(app.MainWindow(), new PixmapButtonEx("IVSB", nullptr), pTaken, 0));

@@ -64,18 +64,21 @@ protected:
         m_sim.SetUser("admin", "L1ve-pass");
         ASSERT_TRUE(m_sim.SetOrganisation(apptest::kTwoCameraSite));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
         RegisterBuiltInModules();
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
             ADD_FAILURE() << "simulator: " << failure;
+    }
+    // The shell's boxes drawn, answered OK and recorded in m_boxes.
+    void AnswerBoxes(QKVAClientApp& app)
+    {
+        app.PageServices().SetAnswerer(guitest::AsOperator([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            return GXM::Answer::Ok;
+        }));
     }
     static void Shot(QWidget* pWidget, const QString& strName)
     {
@@ -98,6 +101,7 @@ bool CellPlays(QRealMonitorWnd* pGrid, int n)
 TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
 {
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
     ASSERT_TRUE(app.InitInstance());
@@ -253,6 +257,7 @@ TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)
                                 "-u", "admin",     "-w", "L1ve-pass"};
     {
         QKVAClientApp app;
+        AnswerBoxes(app);
         app.SetArguments(arguments);
         ASSERT_TRUE(app.InitInstance());
         ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "the RealPlay tile opens the live view";
@@ -338,6 +343,7 @@ TEST_F(LocalResShell, SettingsSavedFromTheirTileApplyAtOnceAndStayAfterARestart)
         app.ExitInstance();
     }
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(arguments);
     ASSERT_TRUE(app.InitInstance());
     auto* pConfig = qobject_cast<QLocalConfigCtrl*>(app.Module("GXM::QLocalConfigCtrl"));

@@ -25,7 +25,9 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -197,10 +199,11 @@ TEST(AppShell, UserRemovedWhileLockedWaitsForTheUnlock)
     apptest::ProgramDir dir;
     QKVAClientApp app;
     int nBoxes = 0;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
+    const QMessageBoxEx::Answerer count = guitest::AsOperator([&](QMessageBoxEx&) {
         ++nBoxes;
-        return int(QDialog::Accepted);
+        return GXM::Answer::Ok;
     });
+    app.PageServices().SetAnswerer(count);
     int nExits = 0;
     QObject::connect(&app, &QKVAClientApp::sgnExitClientapp, [&] { ++nExits; });
     app.OnLockDlg(true);
@@ -213,6 +216,7 @@ TEST(AppShell, UserRemovedWhileLockedWaitsForTheUnlock)
     EXPECT_TRUE(app.IsRestartRequested());
     // Without a lock the notice is shown at once; code 27 restarts too.
     QKVAClientApp other;
+    other.PageServices().SetAnswerer(count);
     QObject::connect(&other, &QKVAClientApp::sgnExitClientapp, [&] { ++nExits; });
     other.OnUserStateNotice(5);
     EXPECT_FALSE(other.IsRestartRequested());
@@ -221,7 +225,6 @@ TEST(AppShell, UserRemovedWhileLockedWaitsForTheUnlock)
     other.OnPopShowMsg("password changed, app will restart", 27);
     EXPECT_TRUE(other.IsRestartRequested());
     EXPECT_EQ(2, nExits);
-    QMessageBoxEx::SetAnswerer(nullptr);
 }
 
 using platformsim::PlatformSim;
@@ -230,22 +233,12 @@ using platformsim::PlatformSim;
 // user's account; the program's own event loop runs until the shell ends it.
 class UserNotices : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(0, m_sim.Start());
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            m_bRestartWhileShown = m_pApp && m_pApp->IsRestartRequested();
-            m_bLockedWhileShown = ShownLock() != nullptr;
-            return int(QDialog::Accepted);
-        });
-    }
+    void SetUp() override { ASSERT_EQ(0, m_sim.Start()); }
     void TearDown() override
     {
         if (m_pApp)
             m_pApp->ExitInstance();
         m_pApp.reset();
-        QMessageBoxEx::SetAnswerer(nullptr);
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
             ADD_FAILURE() << "simulator: " << failure;
@@ -256,6 +249,12 @@ protected:
         if (m_pApp)
             m_pApp->ExitInstance();
         m_pApp.reset(new QKVAClientApp);
+        m_pApp->PageServices().SetAnswerer(guitest::AsOperator([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            m_bRestartWhileShown = m_pApp && m_pApp->IsRestartRequested();
+            m_bLockedWhileShown = ShownLock() != nullptr;
+            return GXM::Answer::Ok;
+        }));
         m_boxes.clear();
         m_nHeard = 0;
         m_sim.SetUser("admin", kPassword);

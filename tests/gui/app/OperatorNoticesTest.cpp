@@ -20,9 +20,10 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
-#include "gui/common/QMessageBoxEx.h"
+#include "gui/support/TestPageServices.h"
 
 using GXM::QClientInitCtrl;
 
@@ -100,10 +101,11 @@ TEST(OperatorNotices, AHelpThatCannotBeOpenedSaysWhy)
         ini.write("[Language]\ntype=2\n");
     }
     QStringList boxes;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+    // The boxes of the home page, which is given no services of its own here.
+    guitest::ProgramServices program(guitest::AsOperator([&](QMessageBoxEx& box) {
         boxes << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
+        return GXM::Answer::Ok;
+    }));
     GXM::QContainManager container;
     auto* pTab = new GXM::PixmapButtonEx(QStringLiteral("Home"), nullptr);
     pTab->setObjectName(QStringLiteral("BTN_TOOLBAR_HOME"));
@@ -123,7 +125,6 @@ TEST(OperatorNotices, AHelpThatCannotBeOpenedSaysWhy)
     ASSERT_TRUE(apptest::WaitFor([&] { return boxes.size() == 2; }))
         << "waited for the missing file's message";
     EXPECT_TRUE(boxes.last().contains("is missing")) << boxes.last().toStdString();
-    QMessageBoxEx::SetAnswerer(nullptr);
     qputenv("PATH", oldPath);
     delete pMain;
 }

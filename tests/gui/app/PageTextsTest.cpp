@@ -42,6 +42,7 @@
 #include "gui/common/QCommonCtrl/QTimeInputDlg.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/devicetree/QFavouriteAddWnd.h"
 #include "gui/common/playwnd/QLocalPlayBackWnd.h"
@@ -59,6 +60,7 @@
 #include "gui/modules/tour/QWndSchemeDlg.h"
 #include "gui/modules/tvwall/QSetMatrixPlanDlg.h"
 #include "gui/modules/tvwall/QTVPlanPages.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -430,7 +432,6 @@ protected:
         ASSERT_FALSE(strSite.isEmpty());
         ASSERT_TRUE(m_sim.SetOrganisation(strSite.toStdString()));
         m_sim.SetDemoRecords(true);
-        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
         RegisterBuiltInModules();
         QIniSettings ini(m_dir.ConfigFile("Localcfg.ini"));
         ini.WriteInt("Language", "type", GetParam().nType);
@@ -460,7 +461,6 @@ protected:
     {
         qApp->setStyleSheet(QString());
         QCoreApplication::setApplicationName(m_strOldName);
-        QMessageBoxEx::SetAnswerer(nullptr);
         for (auto& pTranslator : m_translators)
             QCoreApplication::removeTranslator(pTranslator.get());
         QCoreApplication::removeTranslator(&m_missing);
@@ -528,6 +528,7 @@ protected:
 TEST_P(PageTexts, EveryPageAndDialogShowsItsTextsWholeReadableAndTranslated)
 {
     QKVAClientApp app;
+    app.PageServices().SetAnswerer(guitest::AllOk());
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Pages-pass1"});
     ASSERT_TRUE(app.InitInstance());

@@ -41,6 +41,7 @@ TEST_F(PeopleCountShell, ItsStatisticsTabSearchesTheDemoCounter)
     m_sim.SetDeviceDms("DEMO-PC-01", "dms-1", dms.Address());
     {
         QKVAClientApp app;
+        AnswerBoxes(app);
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Pc-pass1"});
         ASSERT_TRUE(app.InitInstance());

@@ -29,6 +29,7 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -41,6 +42,7 @@
 #include "gui/modules/playback/QReocrdLockCtrl.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -63,15 +65,10 @@ protected:
         // The pages' tree shows the channels the user may play back.
         for (const char* pszCam : {kMarkCam0, kMarkCam1})
             ASSERT_TRUE(m_sim.SetChannelRights(pszCam, kViewAndPlayback));
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes.append(box.m_txtMsg->text());
-            return m_nAnswer;
-        });
         RegisterBuiltInModules();
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
             ADD_FAILURE() << "simulator: " << failure;
@@ -80,6 +77,10 @@ protected:
     template <class Page>
     Page* Open(QKVAClientApp& app, const char* pszClass)
     {
+        app.PageServices().SetAnswerer(guitest::AsOperator([this](QMessageBoxEx& box) {
+            m_boxes.append(box.m_txtMsg->text());
+            return m_answer;
+        }));
         app.SetArguments(
             {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "M4rks-pass"});
         if (!app.InitInstance())
@@ -161,7 +162,7 @@ protected:
     apptest::ProgramDir m_dir;
     platformsim::PlatformSim m_sim;
     QStringList m_boxes;
-    int m_nAnswer = QDialog::Accepted;
+    GXM::Answer m_answer = GXM::Answer::Ok;
 };
 
 TEST_F(RecordMarksShell, TagsAreListedEditedDeletedAndStayAfterANewLogIn)
@@ -393,11 +394,11 @@ TEST_F(RecordMarksShell, BatchUnlockIsCappedAndAnAnswerAfterTenSecondsIsIgnored)
     EXPECT_EQ(0, unlocksSent());
     // Thirty go, one request each, after the question; Cancel first sends nothing.
     pModel->item(30, 0)->setCheckState(Qt::Unchecked);
-    m_nAnswer = QDialog::Rejected;
+    m_answer = GXM::Answer::Cancel;
     pList->BatchButton()->click();
     EXPECT_EQ("Are you sure operator to unlock record?", m_boxes.back());
     EXPECT_EQ(0, pList->PendingCount());
-    m_nAnswer = QDialog::Accepted;
+    m_answer = GXM::Answer::Ok;
     pList->BatchButton()->click();
     EXPECT_EQ(30, pList->PendingCount());
     ASSERT_TRUE(apptest::WaitFor([&] { return pModel->rowCount() == 1; }));

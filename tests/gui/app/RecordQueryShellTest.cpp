@@ -38,6 +38,7 @@ TEST_F(RecordQueryShell, TheModuleListsTheDemoChannelsRecordsAndNarrowsThemByTyp
     ASSERT_NO_FATAL_FAILURE(StartShellSim("Query-pass1", org, ""));
     m_sim.SetDemoRecords(true);
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Query-pass1"});
     ASSERT_TRUE(app.InitInstance());
@@ -141,6 +142,7 @@ TEST_F(RecordQueryShell, ItsHomeTileOpensThePageOverTheDemoSite)
     ASSERT_NO_FATAL_FAILURE(StartShellSim("Query-pass1", org, ""));
     m_sim.SetDemoRecords(true);
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Query-pass1"});
     ASSERT_TRUE(app.InitInstance());

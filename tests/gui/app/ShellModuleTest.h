@@ -17,6 +17,8 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 namespace apptest {
@@ -32,24 +34,28 @@ protected:
         m_sim.SetUser("admin", strPassword);
         ASSERT_TRUE(m_sim.SetOrganisation(strOrg));
         m_sim.SetMediaUrl(strMediaUrl);
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
         GXM::RegisterBuiltInModules();
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         for (const char* pszClass : {"GXM::QEmapCtrl", "GXM::QTalkMonitorCtrl", "GXM::QRealMonitorCtrl"})
             GXM::QModuleCreators::Instance().Unregister(pszClass);
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
             ADD_FAILURE() << "simulator: " << failure;
     }
+    // The shell's boxes drawn, answered OK and recorded in m_boxes.
+    void AnswerBoxes(GXM::QKVAClientApp& app)
+    {
+        app.PageServices().SetAnswerer(guitest::AsOperator([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            return GXM::Answer::Ok;
+        }));
+    }
     // Logs the shell in as admin and clicks the home tile nTile of the basic row.
     void LogInAndOpen(GXM::QKVAClientApp& app, unsigned int nTile)
     {
+        AnswerBoxes(app);
         app.SetArguments({"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w",
                           QString::fromStdString(m_strPassword)});
         ASSERT_TRUE(app.InitInstance());

@@ -16,6 +16,8 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -49,7 +51,6 @@ protected:
     {
         for (const QString& strClass : m_registered)
             QModuleCreators::Instance().Unregister(strClass);
-        ::QMessageBoxEx::SetAnswerer({});
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
             ADD_FAILURE() << "simulator: " << failure;
@@ -192,11 +193,11 @@ TEST_F(StartLoader, AFailingModuleStopsTheStartWithItsName)
 {
     RegisterStartModules(7);
     QString strShown;
-    ::QMessageBoxEx::SetAnswerer([&](::QMessageBoxEx& box) {
-        strShown = box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
     QKVAClientApp app;
+    app.PageServices().SetAnswerer(guitest::AsOperator([&](::QMessageBoxEx& box) {
+        strShown = box.m_txtMsg->text();
+        return GXM::Answer::Ok;
+    }));
     SetArgs(app);
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ("LoadingAlarmManageCtrlerror!", strShown);

@@ -17,6 +17,8 @@
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -64,9 +66,9 @@ TEST(SwitchUser, LogsOutAndLogsInAnotherUserInTheSameProcess)
     sim.SetUser("admin", kAdminPassword);
     sim.SetUser("operator", kOperatorPassword);
     QStringList boxes;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+    const QMessageBoxEx::Answerer answer = guitest::AsOperator([&](QMessageBoxEx& box) {
         boxes << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
+        return GXM::Answer::Ok;
     });
 
     int nSessions = 0;
@@ -125,8 +127,10 @@ TEST(SwitchUser, LogsOutAndLogsInAnotherUserInTheSameProcess)
 
     const int nResult = RunClientSessions(
         {"-i", "127.0.0.1", "-p", QString::number(sim.Port()), "-u", "admin", "-w", kAdminPassword},
-        [&](QKVAClientApp&) { ++nSessions; });
-    QMessageBoxEx::SetAnswerer(nullptr);
+        [&](QKVAClientApp& session) {
+            session.PageServices().SetAnswerer(answer);
+            ++nSessions;
+        });
 
     EXPECT_EQ(0, nResult);
     EXPECT_EQ(2, nSessions);

@@ -35,6 +35,7 @@ TEST_F(TVWallShell, ItsHomeTileOpensTheDemoWallAndATaskBoundThereIsKept)
     ASSERT_NO_FATAL_FAILURE(StartShellSim("Wall-pass1", org, ""));
     platformsim::InstallDemoTvWall(m_sim.Groups());
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Wall-pass1"});
     ASSERT_TRUE(app.InitInstance());

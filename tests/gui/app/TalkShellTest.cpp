@@ -215,7 +215,6 @@ protected:
     }
     void TearDown() override
     {
-        QTalkMediaTranDlg::SetAnswerer(nullptr);
         zaudio::SetAudioBackend(nullptr);
         ShellModuleTest::TearDown();
     }
@@ -385,10 +384,10 @@ TEST_F(TalkShell, ATalkTheDeviceBreaksOffEndsWithItsNotice)
 }
 
 // Answers the audio parameter dialogs with the given items (texts of its lists), or cancels them.
-void AnswerParameterDialog(const QString& strRate, const QString& strBits, const QString& strType,
-                           QStringList* pTitles)
+void AnswerParameterDialog(QKVAClientApp& app, const QString& strRate, const QString& strBits,
+                           const QString& strType, QStringList* pTitles)
 {
-    QTalkMediaTranDlg::SetAnswerer([=](QTalkMediaTranDlg& dlg) {
+    app.PageServices().SetTalkFormatAnswerer([=](QTalkMediaTranDlg& dlg) {
         *pTitles << dlg.findChild<QLabel*>("m_labelTitle")->text();
         if (strRate.isEmpty())
             return false;
@@ -398,7 +397,6 @@ void AnswerParameterDialog(const QString& strRate, const QString& strBits, const
             auto* pBox = dlg.findChild<QComboBox*>(pszBox);
             pBox->setCurrentIndex(pBox->findText(strText));
         }
-        dlg.OnBnClickedOK();
         return true;
     });
 }
@@ -416,14 +414,14 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
     ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
     QStringList titles;
 
-    AnswerParameterDialog("", "", "", &titles);
+    AnswerParameterDialog(app, "", "", "", &titles);
     EXPECT_EQ(-1, pPage->StartTalk("DEV1"));
     EXPECT_EQ(QStringList{"SoundTalk Setting"}, titles);
     EXPECT_FALSE(pPage->IsTalking());
 
     // Refused: the toast names the device's parameters, each after its label, a colon and two blanks.
     QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
-    AnswerParameterDialog("16K", "16bits", "PCM", &titles);
+    AnswerParameterDialog(app, "16K", "16bits", "PCM", &titles);
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
     EXPECT_EQ("Device IP:10.1.0.1   Device Name:dev1    is request SoundTalk",
               pPage->StateText().toStdString());
@@ -467,7 +465,7 @@ TEST_F(TalkShell, TheOperatorChoosesTheAudioParameters)
         notices.at(1).at(0).toString().toStdString());
     EXPECT_EQ("Choose a device and start the talk.", pPage->StateText().toStdString());
 
-    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+    AnswerParameterDialog(app, "8K", "16bits", "G711u", &titles);
     ASSERT_EQ(0, pPage->StartTalk("DEV1"));
     ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); })) << pPage->StateText().toStdString();
     EXPECT_EQ(4, titles.size());
@@ -487,18 +485,18 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
 {
     WriteConfig("");
     QStringList offered;
-    QTalkMediaTranDlg::SetAnswerer([&offered](QTalkMediaTranDlg& dlg) {
+    const GXM::QProgramPageServices::TalkFormatAnswerer offer = [&offered](QTalkMediaTranDlg& dlg) {
         QStringList choice;
         for (const char* pszBox : {"m_cmbSamPerSec", "m_cmbBitsPerSam", "m_cmbAudioType"})
             choice << dlg.findChild<QComboBox*>(pszBox)->currentText();
         offered << choice.join(' ');
-        dlg.OnBnClickedOK();
         return true;
-    });
+    };
     {
         QKVAClientApp app;
         QTalkMonitorCtrl* pPage = nullptr;
         ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+        app.PageServices().SetTalkFormatAnswerer(offer);
         ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
         QSignalSpy notices(pPage, &QTalkMonitorCtrl::sgnShowNotifyDlg);
         ASSERT_EQ(0, pPage->StartTalk("DEV1"));
@@ -525,6 +523,7 @@ TEST_F(TalkShell, TheDevicesRefusalIsShownAndItsParametersAreOfferedAndKept)
         QKVAClientApp app;
         QTalkMonitorCtrl* pPage = nullptr;
         ASSERT_NO_FATAL_FAILURE(OpenTalk(app, pPage));
+        app.PageServices().SetTalkFormatAnswerer(offer);
         ASSERT_NE(nullptr, WaitForItem(pPage->TalkTree(), "DEV1"));
         ASSERT_EQ(0, pPage->StartTalk("DEV1"));
         ASSERT_EQ(3, offered.size());
@@ -692,7 +691,7 @@ TEST_F(TalkShell, ABroadcastReachesEveryDeviceWithTheTalkRight)
     ASSERT_EQ(pButton, pPage->findChild<QCheckBox*>("m_pBCBtn"));
     EXPECT_TRUE(pButton->isVisible());
     QStringList titles;
-    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+    AnswerParameterDialog(app, "8K", "16bits", "G711u", &titles);
 
     // Nothing listed: the operator is told to choose.
     QTest::mouseClick(pButton, Qt::LeftButton);
@@ -820,7 +819,7 @@ TEST_F(TalkShell, ARightsChangeStartsTheBroadcastAgain)
     QDeviceTreeWndOrg* pTree = pPage->BroadcastTree();
     ASSERT_NE(nullptr, WaitForItem(pTree, "DEV3"));
     QStringList titles;
-    AnswerParameterDialog("8K", "16bits", "G711u", &titles);
+    AnswerParameterDialog(app, "8K", "16bits", "G711u", &titles);
     for (const char* pszId : {"DEV1", "DEV3"})
         ASSERT_NO_FATAL_FAILURE(ClickCheckBox(pTree, pszId));
     QCheckBox* pButton = pPage->AudioBar()->BroadcastButton();

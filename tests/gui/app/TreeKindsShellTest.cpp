@@ -139,6 +139,7 @@ TEST_P(TreeKindsShell, TheOrganisationListsEveryDemoChannelOfTheModulesKinds)
     ASSERT_FALSE(org.empty());
     ASSERT_NO_FATAL_FAILURE(StartShellSim("Kinds-pass1", org, ""));
     QKVAClientApp app;
+    AnswerBoxes(app);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Kinds-pass1"});
     ASSERT_TRUE(app.InitInstance());

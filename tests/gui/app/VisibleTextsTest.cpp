@@ -51,6 +51,7 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/playwnd/QPlaybackMenu.h"
@@ -69,6 +70,7 @@
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
 #include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -319,12 +321,12 @@ protected:
         ASSERT_FALSE(strSite.isEmpty());
         ASSERT_TRUE(m_sim.SetOrganisation(strSite.toStdString()));
         m_sim.SetDemoRecords(true);
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+        m_checkBox = guitest::AsOperator([this](QMessageBoxEx& box) {
             m_pCheck->Widget(&box, "message box");
             ExpectWholeTitle(box.m_labelTitle, "the message box's title");
             QTest::qWait(300);
             apptest::GrabScreen(QString("message-box-") + GetParam().pszName);
-            return int(QDialog::Accepted);
+            return GXM::Answer::Ok;
         });
         RegisterBuiltInModules();
         QIniSettings ini(m_dir.ConfigFile("Localcfg.ini"));
@@ -357,7 +359,6 @@ protected:
     {
         qApp->setStyleSheet(QString());
         QCoreApplication::setApplicationName(m_strOldName);
-        QMessageBoxEx::SetAnswerer(nullptr);
         for (auto& pTranslator : m_translators)
             QCoreApplication::removeTranslator(pTranslator.get());
         QCoreApplication::removeTranslator(&m_missing);
@@ -378,6 +379,7 @@ protected:
     MissingTranslations m_missing;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     std::unique_ptr<TextCheck> m_pCheck;
+    QMessageBoxEx::Answerer m_checkBox;
     QString m_strOldName;
 };
 
@@ -393,6 +395,7 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
     }
 
     QKVAClientApp app;
+    app.PageServices().SetAnswerer(m_checkBox);
     app.SetArguments(
         {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Texts-pass1"});
     ASSERT_TRUE(app.InitInstance());

@@ -6,12 +6,15 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
+#include "gui/common/QTalkMediaTranDlg.h"
 
 #include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -181,4 +184,105 @@ TEST(PageServicesTest, SettingsByName)
     EXPECT_EQ(GXM::QProgramPageServices().ReadInt(GXM::IntSetting::TourStayTime), 30);
     dir.WriteConfigFile("Localcfg.ini", "[Language]\ntype=1\n");
     EXPECT_EQ(services.UiLanguage(), GXM::Language::Chinese);
+}
+
+// The program's services under a scripted operator: the box is drawn over the
+// page, filled, and left with the button the script names.
+TEST(PageServicesTest, TheProgramsQuestionsTakeAScriptedAnswerAsShown)
+{
+    guitest::ProgramDir dir;
+    auto pScript = guitest::TestPageServices::Make();
+    pScript->Answer(GXM::Answer::Cancel);
+    GXM::QProgramPageServices services;
+    services.SetAnswerer(guitest::AnswersOf(pScript));
+    QWidget page;
+    page.show();
+    EXPECT_FALSE(services.Confirm(&page, "Delete the task?"));
+    services.Tell(&page, "Saved.");
+    ASSERT_EQ(pScript->Questions().size(), 2);
+    EXPECT_EQ(pScript->Questions()[0].strText, "Delete the task?");
+    EXPECT_EQ(pScript->Questions()[0].buttons, GXM::Buttons::OkCancel);
+    EXPECT_EQ(pScript->Questions()[0].answer, GXM::Answer::Cancel);
+    EXPECT_EQ(pScript->Questions()[1].buttons, GXM::Buttons::Ok);
+    EXPECT_EQ(pScript->Questions()[1].answer, GXM::Answer::Ok);
+
+    // Cancel is no answer to a box that shows OK alone.
+    pScript->Answer(GXM::Answer::Cancel);
+    EXPECT_NONFATAL_FAILURE(services.Tell(&page, "Saved."), "shows no Cancel button");
+}
+
+// The audio format is asked in the program's dialog, a window over the page;
+// OK gives the choice, Cancel leaves the offer as it was.
+TEST(PageServicesTest, TheTalkFormatIsAskedInTheProgramsDialog)
+{
+    guitest::ProgramDir dir;
+    GXM::QProgramPageServices services;
+    QWidget page;
+    page.show();
+    const struct {
+        GXM::TalkUse use;
+        bool bAccept;
+        const char* pszTitle;
+        int nRate, nBits, nType;
+    } rows[] = {{GXM::TalkUse::Talk, true, "SoundTalk Setting", 16000, 16, 2},
+                {GXM::TalkUse::Broadcast, true, "Broadcast Setting", 16000, 16, 2},
+                {GXM::TalkUse::Talk, false, "SoundTalk Setting", 8000, 8, 4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszTitle);
+        QString strTitle;
+        QStringList offered;
+        services.SetTalkFormatAnswerer([&](GXM::QTalkMediaTranDlg& dlg) {
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_TRUE(dlg.isWindow()) << "a child of the page would not be modal";
+            EXPECT_EQ(dlg.parentWidget(), &page);
+            strTitle = dlg.findChild<QLabel*>("m_labelTitle")->text();
+            for (const char* pszBox : {"m_cmbSamPerSec", "m_cmbBitsPerSam", "m_cmbAudioType"}) {
+                auto* pBox = dlg.findChild<QComboBox*>(pszBox);
+                offered << pBox->currentText();
+                pBox->setCurrentIndex(1);
+            }
+            return row.bAccept;
+        });
+        GXM::TalkFormat format{8000, 8, 4};
+        EXPECT_EQ(services.ChooseTalkFormat(&page, row.use, format), row.bAccept);
+        EXPECT_EQ(strTitle, row.pszTitle);
+        EXPECT_EQ(offered, (QStringList{"8K", "8bits", "G711u"}));
+        EXPECT_EQ(format.nSamPerSec, row.nRate);
+        EXPECT_EQ(format.nBitsPerSam, row.nBits);
+        EXPECT_EQ(format.nAudioType, row.nType);
+    }
+
+    // Unscripted, the operator answers the modal dialog.
+    services.SetTalkFormatAnswerer(nullptr);
+    QTimer::singleShot(0, [&]() {
+        QWidget* pDialog = nullptr;
+        guitest::WaitFor([&]() { return (pDialog = QApplication::activeModalWidget()) != nullptr; });
+        ASSERT_NE(pDialog, nullptr) << "no modal dialog came up";
+        pDialog->findChild<QPushButton*>("m_BtnOk")->click();
+    });
+    GXM::TalkFormat format{16000, 16, 1};
+    EXPECT_TRUE(services.ChooseTalkFormat(&page, GXM::TalkUse::Talk, format));
+    EXPECT_EQ(format.nSamPerSec, 16000);
+    EXPECT_EQ(format.nAudioType, 1);
+}
+
+TEST(PageServicesTest, TheTestServicesAnswerTheTalkFormatFromTheirScript)
+{
+    guitest::TestPageServices services;
+    services.AnswerTalkFormat(std::nullopt);
+    services.AnswerTalkFormat(GXM::TalkFormat{16000, 16, 2});
+    GXM::TalkFormat format{8000, 16, 4};
+    EXPECT_FALSE(services.ChooseTalkFormat(nullptr, GXM::TalkUse::Talk, format));
+    EXPECT_EQ(format.nAudioType, 4) << "left as offered";
+    EXPECT_TRUE(services.ChooseTalkFormat(nullptr, GXM::TalkUse::Broadcast, format));
+    EXPECT_EQ(format.nSamPerSec, 16000);
+    EXPECT_EQ(format.nAudioType, 2);
+    // Unscripted: the offer, with OK, unless told to cancel.
+    EXPECT_TRUE(services.ChooseTalkFormat(nullptr, GXM::TalkUse::Talk, format));
+    EXPECT_EQ(format.nSamPerSec, 16000);
+    services.AcceptTalkFormats(false);
+    EXPECT_FALSE(services.ChooseTalkFormat(nullptr, GXM::TalkUse::Talk, format));
+    ASSERT_EQ(services.TalkRequests().size(), 4);
+    EXPECT_EQ(services.TalkRequests()[1].use, GXM::TalkUse::Broadcast);
+    EXPECT_EQ(services.TalkRequests()[1].offered.nAudioType, 4);
 }

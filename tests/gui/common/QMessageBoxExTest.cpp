@@ -1,8 +1,12 @@
 #include "GuiTestSupport.h"
+#include "TestPageServices.h"
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 #include "gui/common/QSkinPalette.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,15 +14,6 @@
 #include <QTimer>
 
 namespace {
-class AnswererScope {
-public:
-    explicit AnswererScope(QMessageBoxEx::Answerer answerer)
-    {
-        QMessageBoxEx::SetAnswerer(std::move(answerer));
-    }
-    ~AnswererScope() { QMessageBoxEx::SetAnswerer(nullptr); }
-};
-
 // Rows of the message label that hold drawn text.
 QVector<int> InkRows(const QImage& image, const QColor& background)
 {
@@ -42,14 +37,55 @@ TEST(QMessageBoxExTest, ButtonsByMode)
         bool bCancel;
     } rows[] = {{0, false}, {1, false}, {2, true}, {3, true}, {7, false}};
     for (const auto& row : rows) {
-        AnswererScope answer([&](QMessageBoxEx& box) {
+        guitest::ProgramServices program(guitest::AsOperator([&](QMessageBoxEx& box) {
             EXPECT_TRUE(box.m_btnOk->isVisible()) << row.nMode;
             EXPECT_EQ(box.m_btnCancel->isVisible(), row.bCancel) << row.nMode;
             EXPECT_TRUE(box.m_btnClose->isVisible());
-            return int(QDialog::Rejected);
-        });
+            return GXM::Answer::Closed;
+        }));
         EXPECT_EQ(GXM::ShowMessageBoxEx(nullptr, "text", row.nMode), 2);
     }
+}
+
+// A scripted operator leaves the shown box with the button of its answer; a
+// button the box does not show cannot be pressed, and the box is closed.
+TEST(QMessageBoxExTest, AScriptedAnswerPressesTheShownButton)
+{
+    guitest::ProgramDir dir;
+    const struct {
+        GXM::Buttons buttons;
+        GXM::Answer answer;
+        const char* pszPressed;
+        GXM::Answer result;
+    } rows[] = {{GXM::Buttons::OkCancel, GXM::Answer::Ok, "m_btnOk", GXM::Answer::Ok},
+                {GXM::Buttons::OkCancel, GXM::Answer::Cancel, "m_btnCancel", GXM::Answer::Cancel},
+                {GXM::Buttons::Ok, GXM::Answer::Closed, "m_btnClose", GXM::Answer::Closed},
+                {GXM::Buttons::Ok, GXM::Answer::Cancel, "m_btnClose", GXM::Answer::Closed}};
+    for (const auto& row : rows) {
+        QMessageBoxEx box;
+        QString strPressed;
+        for (QPushButton* pButton : box.findChildren<QPushButton*>())
+            QObject::connect(pButton, &QPushButton::clicked,
+                             [&, pButton] { strPressed = pButton->objectName(); });
+        bool bShown = false;
+        const GXM::Answer answer = box.Ask("Really?", row.buttons, [&](QMessageBoxEx& shown) {
+            bShown = shown.isVisible() && shown.m_txtMsg->text() == "Really?";
+            EXPECT_EQ(shown.ShownButtons(), row.buttons);
+            return row.answer;
+        });
+        EXPECT_TRUE(bShown);
+        EXPECT_EQ(strPressed, row.pszPressed);
+        EXPECT_EQ(answer, row.result);
+        EXPECT_FALSE(box.isVisible());
+    }
+    // Through the helper a button not shown fails the case.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QMessageBoxEx box;
+            box.Ask("Saved.", GXM::Buttons::Ok,
+                    guitest::AsOperator([](QMessageBoxEx&) { return GXM::Answer::Cancel; }));
+        },
+        "shows no Cancel button");
 }
 
 TEST(QMessageBoxExTest, RealModalLoopEndsByItsButtons)
@@ -103,15 +139,15 @@ TEST(QMessageBoxExTest, LongWordBreaksInsideTheLabelAndShortTextIsCentred)
     QImage shortText;
     QImage longText;
     QImage whole;
-    AnswererScope answer([&](QMessageBoxEx& box) {
+    guitest::ProgramServices program(guitest::AsOperator([&](QMessageBoxEx& box) {
         if (box.m_txtMsg->text().size() < 20) {
             shortText = box.m_txtMsg->grab().toImage();
             whole = guitest::Grab(&box, "message-box");
         } else {
             longText = guitest::Grab(box.m_txtMsg, "message-box-long-word");
         }
-        return int(QDialog::Accepted);
-    });
+        return GXM::Answer::Ok;
+    }));
     EXPECT_EQ(GXM::ShowMessageBoxEx(nullptr, "Saved.", 1), 1);
     EXPECT_EQ(GXM::ShowMessageBoxEx(nullptr, QString(300, QChar('W')), 1), 1);
 

@@ -2,21 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 namespace guitest {
 
 namespace {
-bool Shows(GXM::Buttons buttons, GXM::Answer answer)
-{
-    switch (answer) {
-        case GXM::Answer::Ok:
-        case GXM::Answer::Closed:
-            return true;  // OK is always shown, the close button too
-        case GXM::Answer::Cancel:
-            return buttons == GXM::Buttons::OkCancel;
-    }
-    return false;
-}
-
 const char* NameOf(GXM::Answer answer)
 {
     switch (answer) {
@@ -30,6 +20,48 @@ const char* NameOf(GXM::Answer answer)
     return "?";
 }
 }  // namespace
+
+GXM::Answer ShownAnswer(const QString& strText, GXM::Buttons buttons, GXM::Answer answer)
+{
+    if (GXM::Offers(buttons, answer))
+        return answer;
+    ADD_FAILURE() << "the question \"" << strText.toStdString() << "\" shows no " << NameOf(answer)
+                  << " button; the script answered it with one";
+    return GXM::Answer::Closed;
+}
+
+QMessageBoxEx::Answerer AsOperator(std::function<GXM::Answer(QMessageBoxEx& box)> look)
+{
+    return [look = std::move(look)](QMessageBoxEx& box) {
+        EXPECT_TRUE(box.isVisible()) << "the box is drawn";
+        return ShownAnswer(box.m_txtMsg->text(), box.ShownButtons(), look(box));
+    };
+}
+
+QMessageBoxEx::Answerer AllOk()
+{
+    return AsOperator([](QMessageBoxEx&) { return GXM::Answer::Ok; });
+}
+
+QMessageBoxEx::Answerer AnswersOf(std::shared_ptr<TestPageServices> pScript)
+{
+    return [pScript = std::move(pScript)](QMessageBoxEx& box) {
+        EXPECT_TRUE(box.isVisible()) << "the box is drawn";
+        return pScript->Ask(&box, box.m_txtMsg->text(), box.ShownButtons());
+    };
+}
+
+ProgramServices::ProgramServices(QMessageBoxEx::Answerer answerer)
+    : m_pServices(std::make_shared<GXM::QProgramPageServices>())
+{
+    m_pServices->SetAnswerer(std::move(answerer));
+    GXM::SetApplicationPageServices(m_pServices);
+}
+
+ProgramServices::~ProgramServices()
+{
+    GXM::SetApplicationPageServices(nullptr);
+}
 
 QString TestPageServices::AskedTexts() const
 {
@@ -46,11 +78,7 @@ GXM::Answer TestPageServices::Ask(QWidget*, const QString& strText, GXM::Buttons
         answer = m_answers.front();
         m_answers.pop_front();
     }
-    if (!Shows(buttons, answer)) {
-        ADD_FAILURE() << "the question \"" << strText.toStdString() << "\" shows no " << NameOf(answer)
-                      << " button; the script answered it with one";
-        answer = GXM::Answer::Closed;
-    }
+    answer = ShownAnswer(strText, buttons, answer);
     m_questions.append({strText, buttons, answer});
     return answer;
 }
@@ -80,6 +108,22 @@ QString TestPageServices::ChooseOpenFile(QWidget*, const QString& strCaption, GX
 QString TestPageServices::ChooseFolder(QWidget*, const QString& strCaption, GXM::FileKind kind)
 {
     return NextPath({FileRequest::Folder, strCaption, kind, QString(), QString()});
+}
+
+bool TestPageServices::ChooseTalkFormat(QWidget*, GXM::TalkUse use, GXM::TalkFormat& format)
+{
+    m_talks.append({use, format});
+    std::optional<GXM::TalkFormat> answer;
+    if (!m_talkAnswers.empty()) {
+        answer = m_talkAnswers.front();
+        m_talkAnswers.pop_front();
+    } else if (m_bAcceptTalk) {
+        answer = format;
+    }
+    if (!answer)
+        return false;
+    format = *answer;
+    return true;
 }
 
 int TestPageServices::ReadInt(GXM::IntSetting setting) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gui/common/IPageServices.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QProgramPageServices.h"
 
 #include <QList>
 #include <QMap>
@@ -8,7 +10,9 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace guitest {
@@ -30,6 +34,10 @@ public:
         QString strSuggested;
         QString strFilter;
     };
+    struct TalkRequest {
+        GXM::TalkUse use;
+        GXM::TalkFormat offered;
+    };
 
     // Made to be attached: AttachPageServices(page, services).
     static std::shared_ptr<TestPageServices> Make() { return std::make_shared<TestPageServices>(); }
@@ -40,10 +48,16 @@ public:
     void AnswerAllWith(GXM::Answer answer) { m_standing = answer; }
     // The paths the next file requests return, in order; unscripted ones are cancelled.
     void ChoosePath(const QString& strPath) { m_paths.push_back(strPath); }
+    // The answers of the next audio format questions, in order: the format
+    // chosen with OK, or none for Cancel. Unscripted ones take the offer with
+    // OK, unless told to cancel.
+    void AnswerTalkFormat(std::optional<GXM::TalkFormat> format) { m_talkAnswers.push_back(format); }
+    void AcceptTalkFormats(bool bAccept) { m_bAcceptTalk = bAccept; }
 
     const QList<Question>& Questions() const { return m_questions; }
     const QStringList& Notices() const { return m_notices; }
     const QList<FileRequest>& FileRequests() const { return m_files; }
+    const QList<TalkRequest>& TalkRequests() const { return m_talks; }
     int PendingAnswers() const { return int(m_answers.size()); }
     // The questions' texts, for messages.
     QString AskedTexts() const;
@@ -55,6 +69,7 @@ public:
     QString ChooseOpenFile(QWidget* pParent, const QString& strCaption, GXM::FileKind kind,
                            const QString& strFilter) override;
     QString ChooseFolder(QWidget* pParent, const QString& strCaption, GXM::FileKind kind) override;
+    bool ChooseTalkFormat(QWidget* pParent, GXM::TalkUse use, GXM::TalkFormat& format) override;
 
     GXM::Language UiLanguage() const override { return m_language; }
     void SetUiLanguage(GXM::Language language) { m_language = language; }
@@ -70,8 +85,46 @@ private:
     QList<Question> m_questions;
     QStringList m_notices;
     QList<FileRequest> m_files;
+    std::deque<std::optional<GXM::TalkFormat>> m_talkAnswers;
+    bool m_bAcceptTalk = true;
+    QList<TalkRequest> m_talks;
     GXM::Language m_language = GXM::Language::English;
     QMap<int, int> m_ints;
+};
+
+// The answer given to a question showing these buttons: a button it does not
+// show fails the test, and the question is closed instead (as an operator could).
+GXM::Answer ShownAnswer(const QString& strText, GXM::Buttons buttons, GXM::Answer answer);
+
+// Answerers for the boxes the program's own services draw
+// (QProgramPageServices::SetAnswerer). The box is shown and filled; look names
+// the answer, which must be a button the box shows.
+QMessageBoxEx::Answerer AsOperator(std::function<GXM::Answer(QMessageBoxEx& box)> look);
+// Every box OK, as Enter gives.
+QMessageBoxEx::Answerer AllOk();
+// Each box answered from the script's answers and kept among its questions.
+QMessageBoxEx::Answerer AnswersOf(std::shared_ptr<TestPageServices> pScript);
+
+// The program's own services in the shell's place while this lives: they are
+// the application's services, so a page given none and a window of no page
+// ask through them. Their boxes are drawn and answered by the answerer.
+class ProgramServices {
+public:
+    explicit ProgramServices(QMessageBoxEx::Answerer answerer = AllOk());
+    ~ProgramServices();
+    ProgramServices(const ProgramServices&) = delete;
+    ProgramServices& operator=(const ProgramServices&) = delete;
+
+    // From now on each box is answered as look says.
+    void AnswerWith(std::function<GXM::Answer(QMessageBoxEx& box)> look)
+    {
+        m_pServices->SetAnswerer(AsOperator(std::move(look)));
+    }
+    GXM::QProgramPageServices& Services() const { return *m_pServices; }
+    const std::shared_ptr<GXM::QProgramPageServices>& Shared() const { return m_pServices; }
+
+private:
+    std::shared_ptr<GXM::QProgramPageServices> m_pServices;
 };
 
 // The notices a page raised since the last look, oldest first.

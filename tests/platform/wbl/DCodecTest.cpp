@@ -140,8 +140,9 @@ TEST(DBase64, BoundedDecodeNeverWritesPastItsBuffer)
         memset(out, 0xAA, sizeof(out));
         int result = DBase64::DecodeBounded(row.text, strlen(row.text), out, row.capacity, '+', '-');
         EXPECT_EQ(row.result, result) << row.text;
-        if (result > 0)
+        if (result > 0) {
             EXPECT_EQ(0, memcmp(out, row.bytes, static_cast<size_t>(result))) << row.text;
+        }
         for (size_t i = row.capacity; i < sizeof(out); ++i)
             EXPECT_EQ(0xAA, out[i]) << row.text << " wrote past its buffer at " << i;
     }

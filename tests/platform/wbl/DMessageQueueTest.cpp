@@ -376,8 +376,9 @@ TEST(DMessageQueue, MessagesTakenButNotYetHandledStayQueued)
             WaitForCount(*q, row.handled.size());
             EXPECT_EQ(row.handled, q->Types());
         }
-        if (row.act == Act::StopFromHandler)
+        if (row.act == Act::StopFromHandler) {
             EXPECT_EQ(1, liveAfterOwnStop) << "the rest went with the Stop, before it returned";
+        }
         q->Stop();
         EXPECT_EQ(0, q->QueueSize());
         EXPECT_EQ(0, g_liveMessages.load());

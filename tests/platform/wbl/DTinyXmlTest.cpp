@@ -73,8 +73,9 @@ TEST(DTinyXml, LoadsAFileWithItsLineEndsMadeNewlines)
         std::ofstream(path, std::ios::binary | std::ios::trunc) << r.bytes;
         TiXmlDocument doc;
         ASSERT_EQ(r.parsed, DTinyXml::LoadFile(doc, path, TIXML_ENCODING_UTF8)) << r.bytes;
-        if (r.value)
+        if (r.value) {
             EXPECT_STREQ(r.value, doc.FirstChildElement("a")->Attribute("v"));
+        }
     }
     TiXmlDocument missing;
     EXPECT_FALSE(DTinyXml::LoadFile(missing, dir.File("missing.xml")));

@@ -201,8 +201,9 @@ TEST(DWholeFile, TheStartUpSweepRemovesOnlyStaleTemporariesOfEitherWriterInTheFo
     EXPECT_EQ("theirs", FileBytes(elsewhere.File("Config.xml.AbCxyx")));
     struct stat st {};
     EXPECT_EQ(0, lstat(dir.File("Config.xml.AbCxyw").c_str(), &st));
-    if (!foreign.empty())
+    if (!foreign.empty()) {
         EXPECT_TRUE(std::ifstream(foreign).good());
+    }
     EXPECT_EQ(0, DWholeFile::RemoveStaleTemporariesUnder(dir.File("missing"), options));
     EXPECT_EQ(0, DWholeFile::RemoveStaleTemporariesUnder("", options));
 }

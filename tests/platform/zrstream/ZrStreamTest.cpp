@@ -70,8 +70,9 @@ TEST(ZrStream, FramesAreLaidOutAsTheFormatSays)
         EXPECT_EQ(0, std::memcmp(f + 24 + row.items.size(), picture, 5));
         EXPECT_EQ(0, std::memcmp(f + length - 8, "zrav", 4));
         EXPECT_EQ(length, LE32(f + length - 4));
-        if (row.kind == ZRS_KIND_PICTURE)
+        if (row.kind == ZRS_KIND_PICTURE) {
             EXPECT_EQ((24u << 26) | (5u << 22) | (17u << 17) | (13u << 12) | (45u << 6) | 30u, LE32(f + 16));
+        }
     }
     EXPECT_EQ(0, ZRS_Release(h));
 }

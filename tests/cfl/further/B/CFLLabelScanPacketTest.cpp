@@ -67,8 +67,9 @@ TEST(CFLLabelScanPacketTest, LabelDocument)
     EXPECT_EQ(body,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LabelInfo>\n\t<Unit label=\"a\" />\n"
               "\t<Unit label=\"b&amp;c\" />\n\t<Unit label=\"d\" />\n</LabelInfo>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(body), "");
+    }
     auto* back = new CFLGetLabelByFormCodeResponse();
     PacketPtr holder(back);
     back->AddRef();

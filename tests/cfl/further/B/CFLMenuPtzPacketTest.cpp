@@ -79,8 +79,9 @@ TEST(CFLMenuPtzPacketTest, MenuRightAnswers)
     EXPECT_EQ(large.Http().m_nContentLength, large.GetXmlLength());
     EXPECT_EQ(large.Encode(), 0);
     EXPECT_EQ(large.Http().m_nBodyLength, 0);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(large.GetXmlText()), "");
+    }
     CFLCUGetMenuRightExResponse back;
     EXPECT_EQ(back.FromXml(large.GetXmlText()), 0);
     EXPECT_EQ(back.m_vecRightTypes, large.m_vecRightTypes);
@@ -146,8 +147,9 @@ TEST(CFLMenuPtzPacketTest, PtzConfigurationDocument)
     EXPECT_EQ(request.m_strXml,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PtzCfgInfo>\n\t<devCode>DEV&lt;1&gt;</devCode>\n"
               "\t<channelNo>2</channelNo>\n\t<cfg>a &lt; b &amp;&amp; c &gt; \"d\"</cfg>\n</PtzCfgInfo>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(request.m_strXml), "");
+    }
 
     CFLCUSetPtzCfgRequest back;
     EXPECT_EQ(back.FromXml(request.m_strXml.c_str()), 0);

@@ -83,8 +83,9 @@ TEST(CFLMeterPacketTest, StatusDocument)
     ASSERT_EQ(page.ToXml(3), 0);
     EXPECT_NE(page.m_strXml.find("<Cfg _gasUpperLimit=\"1.5\""), std::string::npos);
     EXPECT_NE(page.m_strXml.find("channelSeq=\"0\" tempreature=\"21.5\" date="), std::string::npos);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(page.m_strXml), "");
+    }
     ASSERT_EQ(page.ToXml(9), 0);
     EXPECT_EQ(page.m_strXml.find("<Data"), std::string::npos);
 

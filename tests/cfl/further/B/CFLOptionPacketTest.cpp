@@ -55,8 +55,9 @@ TEST(CFLOptionPacketTest, AuthorityAndOptions)
         encoded.bytes,
         RequestWire("TrafficConfig", "<?xml version=\"1.0\"?>\n<Traffic>\n\t<speed>60</speed>\n</Traffic>\n",
                     "text/xml"));
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(BodyOf(encoded.bytes)), "");
+    }
 
     CFLFiveUnionListInRequest unnamed;
     Address(unnamed);

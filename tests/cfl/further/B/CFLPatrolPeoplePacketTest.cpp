@@ -141,8 +141,9 @@ TEST(CFLPatrolPeoplePacketTest, PeopleCountDocument)
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n\t<Data beginTime=\"b\" endTime=\"e\" "
               "count_in_ship=\"3\" count_out_ship=\"4\" memo=\"m&amp;&lt;>\" "
               "department_code=\"d\" />\n</root>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(answer.m_strXml), "");
+    }
     CFLCUGetPeopleCountResponse back;
     ASSERT_EQ(back.FromXml(answer.m_strXml.c_str()), 0);
     ASSERT_EQ(back.m_vecRecords.size(), 1u);

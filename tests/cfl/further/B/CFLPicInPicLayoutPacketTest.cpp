@@ -42,8 +42,9 @@ TEST(CFLPicInPicLayoutPacketTest, QueriesAndDocuments)
     Copy(set.m_szDevId, sizeof(set.m_szDevId), "D<1>");
     set.m_smallPics.push_back({2, 0, 0, 100, 100});
     ASSERT_EQ(set.ToXml(), 0);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(set.GetXmlText()), "");
+    }
     CFLCUGetPicInPicResponse layout;
     ASSERT_EQ(layout.FromXml(set.GetXmlText(), set.GetXmlLength() - 1), 0);
     ASSERT_EQ(layout.FromXml(set.GetXmlText(), set.GetXmlLength() - 1), 0);

@@ -26,8 +26,9 @@ TEST(CFLPicInPicPowerPacketTest, PicInPicRequest)
     for (size_t at = xml.find("<Screen"); at != std::string::npos; at = xml.find("<Screen", at + 1))
         ++screens;
     EXPECT_EQ(screens, 4u);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(xml), "");
+    }
     request.SetData(static_cast<uint32_t>(xml.size()), xml.data());
     ASSERT_EQ(request.BuildBody(), 0);
     std::string body(request.GetBody(), static_cast<size_t>(request.GetBodyLength()));

@@ -104,8 +104,9 @@ TEST(CFLPowerEnvironmentPacketTest, DeviceDataDocument)
               "\t<num>1</num>\n\t<Data id=\"t1\" time=\"2026-12-17 08:00:00\" isAlarm=\"1\" aType=\"0\" "
               "level=\"3\" "
               "val=\"21.5\" unit=\"C\" desc=\"room &amp; rack\" />\n</root>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(report.m_strXml), "");
+    }
 
     CFLMCDReportDevDataRequest back;
     std::string text = "<root><devId>d</devId><Data id='a' val='1.25' desc='" + std::string(2000, 'x') +
@@ -157,8 +158,9 @@ TEST(CFLPowerEnvironmentPacketTest, DeviceListDocument)
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<devList>\n\t<scsID>scs</scsID>\n\t<end>1</end>\n"
               "\t<devNum>1</devNum>\n\t<devInfo id=\"d1\" name=\"UPS\" type=\"3\" desc=\"\" resnum=\"1\">\n"
               "\t\t<resTag id=\"r1\" resType=\"2\" resName=\"battery\" />\n\t</devInfo>\n</devList>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(list.m_strXml), "");
+    }
     CFLMCDReportDevListRequest back;
     ASSERT_EQ(back.FromXml(list.m_strXml.c_str()), 0);
     ASSERT_EQ(back.m_vecDevices.size(), 1u);

@@ -124,8 +124,9 @@ TEST(CFLTalkRecordPacketTest, TalkRecordList)
     EXPECT_NE(text.find("<talkRecordInfo TalkRecId=\"t&amp;1\" ChnlId=\"\" FileName=\"\" FileFtpPath=\"\" "
                         "Provider=\"-2\" RecLength=\"0\" RecStartTime=\"18446744073709551615\""),
               std::string::npos);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(text), "");
+    }
 
     CFLCUQueryTalkRecordResponse back;
     EXPECT_EQ(back.ParseTalkRecordList(text.c_str()), 0);

@@ -168,8 +168,9 @@ TEST(CFLTimeLockStatusPacketTest, DeviceStatusFlags)
         "<?xml version=\"1.0\" "
         "encoding=\"UTF-8\"?>\n<body>\n\t<flag>a=false</flag>\n\t<flag>b=true</flag>\n</body>\n";
     EXPECT_EQ(encoded.bytes, RequestWire("AllDeviceStatus", xml));
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(BodyOf(encoded.bytes)), "");
+    }
 
     std::string body =
         "<?xml version=\"1.0\"?><body><flag>d1=true</flag><flag>d1=false</flag><flag>true</flag>"

@@ -92,8 +92,9 @@ TEST(CFLTrafficFlowPacketTest, LaneDocument)
     for (size_t at = body.find("<flowState"); at != std::string::npos; at = body.find("<flowState", at + 1))
         ++lanes;
     EXPECT_EQ(lanes, 8u);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(body), "");
+    }
     EXPECT_EQ(encoded.bytes, RequestWire("devTrafficFlow", body, "text/xml"));
 
     PacketPtr packet = Receive(encoded.bytes);
@@ -125,8 +126,9 @@ TEST(CFLTrafficFlowPacketTest, LaneDocument)
         int32_t consumed = 0;
         PacketPtr decoded = Receive(RequestWire("devTrafficFlow", c.body, "text/xml"), &consumed);
         EXPECT_EQ(decoded != nullptr, c.decodes) << c.what;
-        if (decoded)
+        if (decoded) {
             EXPECT_EQ(As<CFLDevTrafficFlowRequest>(decoded)->UsedLanes(), c.lanes) << c.what;
+        }
     }
 }
 

@@ -118,8 +118,9 @@ TEST(CFLVqdQueryPacketTest, ListDocuments)
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VqdChnInfo>\n\t<ChnInfo cameraId=\"D$1\" "
         "diagTime=\"-1294967296\" loss=\"1\" highbright=\"0\" lowbright=\"2\" clarify=\"0\" constract=\"1\" "
         "color=\"0\" />\n</VqdChnInfo>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(list.m_strXml), "");
+    }
     CFLCUGetVqdChnListResponse back;
     EXPECT_EQ(back.FromXml(list.m_strXml.c_str()), 0);
     EXPECT_EQ(back.FromXml(list.m_strXml.c_str()), 0);
@@ -163,8 +164,9 @@ TEST(CFLVqdQueryPacketTest, ListDocuments)
     EXPECT_EQ(report.m_vecRecords[0].cameraId, "c");
     report.m_vecRecords[0].cameraId = "a&b<c>";
     EXPECT_EQ(report.ToXml(), 0);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(report.m_strXml), "");
+    }
     report.m_nSequence = kSequence;
     EXPECT_EQ(Encode(report).bytes, ResponseWire("cuGetDiagReportData", ""));
 }

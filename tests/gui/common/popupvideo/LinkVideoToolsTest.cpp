@@ -16,7 +16,6 @@
 #include "client/media/Render.h"
 #include "gui/common/IPageServices.h"
 #include "gui/common/QTalkAudioSettings.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "support/UserFolders.h"
 #include "gui/common/popupvideo/QLinkVideoPopup.h"
 #include "gui/common/ptz/QPtzCtrl.h"
@@ -31,7 +30,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -110,15 +108,6 @@ protected:
         ASSERT_EQ(0, m_access.SetDevInfoComponent(m_pDevice));
         m_snap.SetRender(&m_render);
         m_snap.SetUploadPath(Folder("Pictures"));
-        // The operator agrees to the talk format whenever its dialog is up.
-        QObject::connect(&m_agree, &QTimer::timeout, [this] {
-            auto* pDlg = qobject_cast<GXM::QTalkMediaTranDlg*>(QApplication::activeModalWidget());
-            if (pDlg != nullptr && pDlg->isVisible()) {
-                ++m_nFormatsAsked;
-                pDlg->findChild<QPushButton*>("m_BtnOk")->click();
-            }
-        });
-        m_agree.start(20);
 
         m_pWnd = std::make_unique<QLinkVideoPopup>();
         GXM::AttachPageServices(m_pWnd.get(), m_services);
@@ -135,7 +124,6 @@ protected:
     {
         m_pWnd.reset();
         m_snap.Release();
-        m_agree.stop();
         m_talk.DetachComponent();
         m_access.DetachComponent();
         m_stream.DetachComponent();
@@ -174,8 +162,6 @@ protected:
     GXM::QSnapPic m_snap;
     std::unique_ptr<QLinkVideoPopup> m_pWnd;
     std::shared_ptr<guitest::TestPageServices> m_services = guitest::TestPageServices::Make();
-    QTimer m_agree;
-    int m_nFormatsAsked = 0;
 };
 
 TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
@@ -230,7 +216,9 @@ TEST_F(LinkVideoTools, TheSelectedCellIsSteeredPhotographedRecordedAndTalkedTo)
     const int nTalks = m_sim.CountOf(CFLCUStartTalkRequest::kOperation);
     kva_test::UserFolders folders;
     Tool("BTN_TALK")->click();
-    EXPECT_EQ(1, m_nFormatsAsked) << "the talk's format was asked first";
+    // The operator agrees to the format offered.
+    ASSERT_EQ(1, m_services->TalkRequests().size()) << "the talk's format was asked first";
+    EXPECT_EQ(GXM::TalkUse::Talk, m_services->TalkRequests()[0].use);
     {
         // The format agreed is kept for the next run's talks.
         int nType = -1, nBits = -1, nRate = -1;

@@ -19,6 +19,7 @@
 #include "gui/common/ptz/QLineScanTrackDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSimGroups.h"
 
 #include <QApplication>
@@ -168,14 +169,14 @@ protected:
         ASSERT_EQ(0, m_pPanel->SetPtzComponent(m_ptz, nullptr));
         m_pPanel->show();
         ASSERT_TRUE(WaitFor([&] { return m_pPanel->isVisible(); }));
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+        m_services->SetAnswerer(guitest::AsOperator([this](QMessageBoxEx& box) {
             m_boxes << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
+            return GXM::Answer::Ok;
+        }));
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
+        m_services->SetAnswerer(nullptr);
         if (m_pPanel)
             m_pPanel->ReleasePtz();
         m_pPanel.reset();

@@ -65,6 +65,7 @@
 #include "gui/common/query/QueryTree.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 #include "platformsim/SimAlarmScheme.h"
@@ -539,14 +540,14 @@ TEST_F(QueryPanels, LocalResourcesOfTickedChannelsComeFromTheLocalDatabase)
         m_local->PictureBox()->setChecked(key.bPictures);
         m_local->RemarkEdit()->setText(key.remark);
         QStringList shown;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        auto pBoxes = std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
             if (box.isVisible())
                 shown << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
+            return GXM::Answer::Ok;
+        }));
         found.clear();
         EXPECT_EQ(key.bRefused ? -1 : 0, m_local->Search());
-        QMessageBoxEx::SetAnswerer(nullptr);
+        pBoxes.reset();
         EXPECT_EQ(key.bRefused ? QStringList{"Can't fill in \""} : QStringList(), shown);
         EXPECT_EQ(key.bRefused ? 0 : 1, found.count());
     }

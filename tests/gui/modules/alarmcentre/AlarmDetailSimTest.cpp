@@ -67,14 +67,15 @@ protected:
         ASSERT_EQ(0, m_query.SetWSdkPlayBack(m_entity.get()));
         ASSERT_EQ(0, m_centre->SetDetailComponents(&m_stream, &m_render, m_init->OwnDeviceInfo(), &m_playback,
                                                    &m_query));
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
+        m_pProgram =
+            std::make_unique<guitest::ProgramServices>(guitest::AsOperator([this](QMessageBoxEx& box) {
+                m_boxes << box.m_txtMsg->text();
+                return GXM::Answer::Ok;
+            }));
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
+        m_pProgram.reset();
         // The window goes before the components it plays through, and they before the SDK.
         m_centre.reset();
         m_query.CanncelQueryRequest();
@@ -106,8 +107,10 @@ protected:
     GXM::Render m_render;
     GXM::CPlayback m_playback;
     GXM::CQueryImp m_query;
-    // The handling pane asks through the message box itself or through the page's services.
+    // The handling pane asks through the page's services, or, as a window of no
+    // page, through the program's, whose boxes are drawn.
     QStringList m_boxes;
+    std::unique_ptr<guitest::ProgramServices> m_pProgram;
     QStringList Boxes() const
     {
         QStringList texts = m_boxes;

@@ -441,12 +441,15 @@ protected:
         ASSERT_EQ(0, m_talk.Init(m_entity.get()));
         ASSERT_EQ(0, m_link->SetTalkComponent(&m_talk, m_entity.get()));
         EXPECT_NE(0, m_link->SetTalkComponent(&m_talk, m_entity.get())) << "given once";
-        GXM::QTalkMediaTranDlg::SetAnswerer([](GXM::QTalkMediaTranDlg&) { return true; });
+        // The link window is given no services: the program's ask the format, and the operator takes the
+        // offer.
+        m_pProgram = std::make_unique<guitest::ProgramServices>();
+        m_pProgram->Services().SetTalkFormatAnswerer([](GXM::QTalkMediaTranDlg&) { return true; });
     }
     void TearDown() override
     {
-        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
         m_link.reset();
+        m_pProgram.reset();
         m_talk.DetachComponent();
         AlarmLinkVideo::TearDown();
     }
@@ -455,6 +458,7 @@ protected:
     QTemporaryDir m_dir;
     kva_test::Process m_peer;
     GXM::CTalkStreamOperation m_talk;
+    std::unique_ptr<guitest::ProgramServices> m_pProgram;
     // The questions asked since the last ClearBoxes().
     std::vector<std::string> Boxes() const
     {

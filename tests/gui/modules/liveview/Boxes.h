@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "gui/common/IPageServices.h"
 #include "gui/common/QMessageBoxEx.h"
@@ -18,19 +19,17 @@ namespace page_test {
 class Boxes {
 public:
     explicit Boxes(QWidget& page, GXM::Answer answer = GXM::Answer::Ok)
-        : m_pPage(&page), m_pServices(std::make_shared<Recorder>(m_texts))
+        : m_pPage(&page),
+          m_pServices(std::make_shared<Recorder>(m_texts)),
+          m_program(guitest::AnswersOf(m_pServices))
     {
         m_pServices->AnswerAllWith(answer);
         GXM::AttachPageServices(&page, m_pServices);
-        // A common widget that draws its own box is answered the same way.
-        QMessageBoxEx::SetAnswerer([this, answer](QMessageBoxEx& box) {
-            m_texts << box.m_txtMsg->text();
-            return answer == GXM::Answer::Ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
     }
     ~Boxes()
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
+        for (const std::shared_ptr<GXM::QProgramPageServices>& pServices : m_answered)
+            pServices->SetAnswerer(nullptr);
         if (m_pPage)
             GXM::AttachPageServices(m_pPage, nullptr);
     }
@@ -38,6 +37,13 @@ public:
     Boxes& operator=(const Boxes&) = delete;
 
     guitest::TestPageServices& Services() { return *m_pServices; }
+    // The boxes the program's services of a widget inside the page draw are
+    // answered the same way while this lives.
+    void Answer(std::shared_ptr<GXM::QProgramPageServices> pServices)
+    {
+        pServices->SetAnswerer(guitest::AnswersOf(m_pServices));
+        m_answered.push_back(std::move(pServices));
+    }
 
     QStringList m_texts;
 
@@ -57,6 +63,10 @@ private:
 
     QPointer<QWidget> m_pPage;
     std::shared_ptr<Recorder> m_pServices;
+    // A window of no page asks the program's services: its boxes are drawn and
+    // answered from the same script.
+    guitest::ProgramServices m_program;
+    std::vector<std::shared_ptr<GXM::QProgramPageServices>> m_answered;
 };
 
 }  // namespace page_test

@@ -24,7 +24,6 @@
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QTalkAudioSettings.h"
-#include "gui/common/QTalkMediaTranDlg.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "support/Process.h"
@@ -83,16 +82,10 @@ protected:
         ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
         m_pBoxes = std::make_unique<page_test::Boxes>(*m_pWnd);
-        GXM::QTalkMediaTranDlg::SetAnswerer([this](GXM::QTalkMediaTranDlg& dlg) {
-            ++m_nTransportAsked;
-            EXPECT_TRUE(dlg.isWindow()) << "a child of the grid would not be modal";
-            return m_bAcceptTransport;
-        });
     }
     void TearDown() override
     {
         m_pBoxes.reset();
-        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
         grid_test::CloseGrid(m_pWnd);
         m_talk.DetachComponent();
         m_access.DetachComponent();
@@ -161,8 +154,6 @@ protected:
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
     std::unique_ptr<QSignalSpy> m_pNotices;
     std::unique_ptr<page_test::Boxes> m_pBoxes;
-    int m_nTransportAsked = 0;
-    bool m_bAcceptTransport = true;
 };
 
 TEST_F(CellMedia, LocalRecordingWritesAFileThatFfprobeReads)
@@ -342,14 +333,14 @@ TEST_F(CellMedia, TalkStartsOnTheCellsDeviceAndRefusesConflicts)
 
     // The transport dialog turned down: no talk, nothing kept.
     kva_test::UserFolders folders;
-    m_bAcceptTransport = false;
+    m_pBoxes->Services().AcceptTalkFormats(false);
     ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
-    EXPECT_EQ(m_nTransportAsked, 1) << m_pBoxes->m_texts.join("|").toStdString();
+    EXPECT_EQ(m_pBoxes->Services().TalkRequests().size(), 1) << m_pBoxes->m_texts.join("|").toStdString();
     EXPECT_EQ(Cell(0).byTalkOn, 0);
     EXPECT_EQ(m_talk.RunStatus(), 0);
     EXPECT_FALSE(QFileInfo::exists(GXM::QTalkAudioSettings::File()));
 
-    m_bAcceptTransport = true;
+    m_pBoxes->Services().AcceptTalkFormats(true);
     ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
     EXPECT_EQ(m_talk.RunStatus(), 1);
     {
@@ -406,7 +397,7 @@ TEST_F(CellMedia, TalkNeedsTheRightAndNoOpenSound)
     ASSERT_EQ(m_pWnd->SwitchTalk(2), 0);
     EXPECT_EQ(m_pBoxes->m_texts, QStringList{"Device have not talk right!"});
     EXPECT_EQ(Cell(2).byTalkOn, 0);
-    EXPECT_EQ(m_nTransportAsked, 0);
+    EXPECT_EQ(m_pBoxes->Services().TalkRequests().size(), 0);
 
     OpenPlaying(0, "DEV1$1$0$0");
     ASSERT_EQ(m_pWnd->SwitchSound(0), 0);

@@ -6,8 +6,8 @@
 #include "PageFixture.h"
 
 #include "cfl/client/CFLCUQueryPoint.h"
-#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QProgramPageServices.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
@@ -19,6 +19,7 @@
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
+#include "gui/support/TestPageServices.h"
 #include "platformsim/PtzCameraRelay.h"
 
 #include <QCheckBox>
@@ -680,12 +681,12 @@ TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
     EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/ptz-cruise-dialog-window.png"));
     // The saved cruise is told in a box the operator closes.
     QStringList told;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+    m_pServices->SetAnswerer(guitest::AsOperator([&](QMessageBoxEx& box) {
         told << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
-    });
+        return GXM::Answer::Ok;
+    }));
     pDlg->findChild<QPushButton*>("m_btnOK")->click();
-    QMessageBoxEx::SetAnswerer(nullptr);
+    m_pServices->SetAnswerer(nullptr);
     ASSERT_FALSE(pDlg->isVisible());
     EXPECT_EQ(QStringList{QObject::tr("please input Err_DevCtree_Err_SaveCruiseSucceed!")}, told);
     ASSERT_TRUE(live_test::WaitFor([&] {

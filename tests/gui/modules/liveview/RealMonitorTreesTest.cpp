@@ -467,6 +467,7 @@ TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
     for (GXM::TreeItem* pCurrent : {static_cast<GXM::TreeItem*>(nullptr), pFav->FindItemById("DEV1$1$0$1")}) {
         pFav->SetCurrentItem(pCurrent);
         page_test::Boxes boxes(*m_pPage);
+        boxes.Answer(m_pFavServices);
         ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_EQ(boxes.m_texts, QStringList{"Please select a directory"});
     }
@@ -479,6 +480,7 @@ TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
     pFav->SetCurrentItem(FavFolder("site"));
     {
         page_test::Boxes boxes(*m_pPage);
+        boxes.Answer(m_pFavServices);
         ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
     }
@@ -496,6 +498,7 @@ TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
     {
         pFav->SetCurrentItem(pSite);
         page_test::Boxes boxes(*m_pPage);
+        boxes.Answer(m_pFavServices);
         ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_EQ(boxes.m_texts, QStringList{"this channel already exit in fold,add failed!"});
         EXPECT_EQ(FavFolder("site")->childCount(), 2);
@@ -536,6 +539,7 @@ TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
 
     // A maintenance command and its result message.
     page_test::Boxes boxes(*m_pPage);
+    boxes.Answer(m_pFavServices);
     ASSERT_FALSE(RightClick(pOrg, "DEV1", MenuId::kReboot).isEmpty());
     ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
     EXPECT_EQ(boxes.m_texts, QStringList{"DeviceReboot successful"});
@@ -582,6 +586,7 @@ TEST_F(TreesPage, TheFavouritesGoToAndComeFromFilesThroughTheRootMenu)
 {
     using namespace GXM::DeviceTree;
     page_test::Boxes boxes(*m_pPage);
+    boxes.Answer(m_pFavServices);
     ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "site"));
     m_pPage->OnFavRadioBtnClick();
     QString strFile;

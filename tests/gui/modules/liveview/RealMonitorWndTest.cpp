@@ -24,6 +24,7 @@
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/support/TestPageServices.h"
 #include "support/Process.h"
 
 #include <QApplication>
@@ -646,10 +647,11 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     snap.SetShowDialog(true);
     snap.SetOperator("operator one");
     std::vector<QString> boxes;
-    QMessageBoxEx::SetAnswerer([&boxes](QMessageBoxEx& box) {
-        boxes.push_back(box.m_txtMsg->text());
-        return int(QDialog::Accepted);
-    });
+    auto pBoxes =
+        std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&boxes](QMessageBoxEx& box) {
+            boxes.push_back(box.m_txtMsg->text());
+            return GXM::Answer::Ok;
+        }));
     ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
@@ -687,7 +689,7 @@ TEST_F(LiveGrid, SnapshotDialogAsksBeforeSaving)
     pDialog->m_comboReason->setCurrentIndex(1);
     pDialog->m_editCaptureRemark->setPlainText("gate left open");
     pDialog->m_btnSave->click();
-    QMessageBoxEx::SetAnswerer(nullptr);
+    pBoxes.reset();
     EXPECT_FALSE(pDialog->isVisible());
     const QString strFile = snap.LastFile();
     ASSERT_TRUE(QFileInfo(strFile).isFile()) << strFile.toStdString();

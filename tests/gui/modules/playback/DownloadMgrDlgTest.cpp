@@ -316,9 +316,10 @@ TEST(DownloadMgrDlg, ANotedSeriesIsClearedAfterTheLastDownloadReadingItEnds)
     EXPECT_EQ(0, cleared.count()) << "the paused download still reads series 7";
     // Deleting the paused one releases the series.
     checkOnly(strSecond);
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
-    dlg.DeleteButton()->click();
-    QMessageBoxEx::SetAnswerer(nullptr);
+    {
+        guitest::ProgramServices boxes;
+        dlg.DeleteButton()->click();
+    }
     EXPECT_EQ(nullptr, dlg.FindTask(strSecond));
     ASSERT_EQ(1, cleared.count());
     EXPECT_EQ(7, cleared[0][0].toInt());
@@ -335,9 +336,10 @@ TEST(DownloadMgrDlg, ANotedSeriesIsClearedAfterTheLastDownloadReadingItEnds)
     EXPECT_EQ(1, cleared.count()) << "the failed download may start again";
     EXPECT_TRUE(dlg.IsPlaybackDownloading(8, false));
     checkOnly(strDropped);
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
-    dlg.DeleteButton()->click();
-    QMessageBoxEx::SetAnswerer(nullptr);
+    {
+        guitest::ProgramServices boxes;
+        dlg.DeleteButton()->click();
+    }
     ASSERT_EQ(2, cleared.count());
     EXPECT_EQ(8, cleared[1][0].toInt());
     component.Finish(component.m_nId);
@@ -610,7 +612,6 @@ protected:
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
         m_pMgr.reset();
         m_download.DetachComponent();
         m_playback.DetachComponent();
@@ -745,9 +746,9 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
 
     // The same range again only when the operator says so.
     QStringList asked;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+    m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
         asked << box.m_txtMsg->text();
-        return int(QDialog::Rejected);
+        return GXM::Answer::Cancel;
     });
     const size_t nStreams = Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size();
     EXPECT_EQ(GXM::DownloadMgrResult::kDeclined, m_pMgr->StartByTime(Yard(), m_strFolder));
@@ -759,7 +760,7 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     m_pMgr->SetRowChecked(1, 0, true);
     m_pMgr->DeleteButton()->click();
     EXPECT_EQ(1, m_pMgr->Tasks().size()) << "declined";
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Ok; });
     m_pMgr->DeleteButton()->click();
     EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
     EXPECT_FALSE(QFile::exists(strFile));
@@ -812,7 +813,7 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     EXPECT_TRUE(wnd.grab().save(QString(KVA_ARTEFACT_DIR) + "/download-by-file.png"));
 
     // Already downloaded: the operator says no, nothing starts.
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Rejected); });
+    m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Cancel; });
     wnd.Model()->SetChecked(0, true);
     EXPECT_EQ(0, wnd.DownloadChecked());
     EXPECT_EQ(nStreams + 1, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size());
@@ -950,10 +951,10 @@ TEST_F(DownloadMgr, TheByFilePageStopsTheTickedFilesDownloadsAndADoubleClickTick
                         File(kRecordStart + 15, kRecordStart + 30, "rec1.dav")});
     ASSERT_TRUE(live_test::Show(wnd, 700, 300));
     QStringList shown;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+    m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
         if (box.isVisible())
             shown << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
+        return GXM::Answer::Ok;
     });
     // Nothing ticked: each button says so.
     wnd.DownloadButton()->click();
@@ -1058,13 +1059,13 @@ TEST_F(DownloadMgr, TheReDownloadQuestionLeavesTheWorkersRunning)
     ASSERT_TRUE(WaitSomeData(strRunning));
     int nBefore = -1;
     int nDuring = -1;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
+    m_pBoxes->AnswerWith([&](QMessageBoxEx&) {
         // No event loop turns here: only the workers can raise the count.
         nBefore = m_pMgr->ReportsFromWorkers();
         for (int n = 0; n < 100 && m_pMgr->ReportsFromWorkers() <= nBefore + 3; ++n)
             QThread::msleep(50);
         nDuring = m_pMgr->ReportsFromWorkers();
-        return int(QDialog::Accepted);
+        return GXM::Answer::Ok;
     });
     ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
     EXPECT_GT(nDuring, nBefore + 3) << "the workers reported while the question was asked";

@@ -63,13 +63,13 @@ TEST_F(DownloadStops, TheSourcesDownloadsStopWithItAndTheOperatorIsTold)
         ASSERT_NE(nullptr, pTask);
         ASSERT_TRUE(pTask->IsRunning()) << pTask->nState << " " << pTask->strReason.toStdString();
         QStringList shown;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
             if (box.isVisible())
                 shown << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
+            return GXM::Answer::Ok;
         });
         row.act(*m_pPage);
-        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+        m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Ok; });
         pTask = m_pPage->DownloadMgrDlg()->FindTask(strFile);
         ASSERT_NE(nullptr, pTask);
         EXPECT_EQ(QDownloadTask::kFailed, pTask->nState);

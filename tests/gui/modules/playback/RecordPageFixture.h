@@ -7,6 +7,7 @@
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
 #include "SimLoginTest.h"
+#include "TestPageServices.h"
 #include "cfl/client/CFLCUQueryRecord.h"
 #include "cfl/client/CFLCUStartPlayBack.h"
 #include "cfl/client/CFLCUStopPlayBack.h"
@@ -105,11 +106,11 @@ protected:
         ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, nullptr, &m_oprLog));
         m_pPage->SetClientInit(&m_login);
         ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
-        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+        m_pBoxes = std::make_unique<guitest::ProgramServices>();
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
+        m_pBoxes.reset();
         if (m_pPage) {
             m_pPage->UnInit();
             m_pPage.reset();
@@ -182,6 +183,9 @@ protected:
     // The user a tag names: this client logs in through the SDK entity, not through it.
     GXM::CLoginOperation m_login;
     std::unique_ptr<QTimePlayBackCtrl> m_pPage;
+    // The boxes of the page, which is given no services of its own: drawn, and
+    // answered OK unless a case says otherwise.
+    std::unique_ptr<guitest::ProgramServices> m_pBoxes;
 };
 
 }  // namespace playback_test

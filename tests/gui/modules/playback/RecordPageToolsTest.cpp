@@ -491,17 +491,17 @@ TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
     pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
     const struct {
         const char* what;
-        int nAnswer;
+        GXM::Answer answer;
         bool bAskedAgain;
-    } rows[] = {{"dropped", QDialog::Accepted, true}, {"kept", QDialog::Rejected, false}};
+    } rows[] = {{"dropped", GXM::Answer::Ok, true}, {"kept", GXM::Answer::Cancel, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         // The operator stands on the camera again: an organisation pushed meanwhile rebuilds the tree.
         ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }));
         QStringList asked;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
             asked << box.m_txtMsg->text();
-            return row.nAnswer;
+            return row.answer;
         });
         const size_t nBefore = Asked(CFLCUQueryRecordRequest::kOperation, "cameraid").size();
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
@@ -515,7 +515,7 @@ TEST_F(RecordPageTools, AQueryWhileOneRunsAsksToDropIt)
         EXPECT_EQ(2, found.back()[1].toInt());
         EXPECT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordRequest::kOperation, nBefore + 1));
     }
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Ok; });
 }
 
 TEST(RecordQueryPanel, StartsOnTheSavedSourceWithEveryTypeOfItAndKeepsTheOperatorsSource)
@@ -1104,9 +1104,9 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
 
     // A device and a camera are refused with the reason; the picker stays.
     QStringList asked;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+    m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
         asked << box.m_txtMsg->text();
-        return int(QDialog::Accepted);
+        return GXM::Answer::Ok;
     });
     QSignalSpy chosen(pPicker, &QUDSChnlSelTreeWnd::sgnOnChnlSelected);
     for (const char* id : {"DEC1", "DEC1$1$0$0"}) {

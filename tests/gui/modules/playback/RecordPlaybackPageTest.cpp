@@ -142,9 +142,9 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     // A tag: the dialog proposes a name and the channel's text; the operator's name is sent for
     // the channel and source, where the cell plays.
     QStringList refused;
-    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+    m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
         refused.append(box.m_txtMsg->text());
-        return int(QDialog::Accepted);
+        return GXM::Answer::Ok;
     });
     QTimer::singleShot(0, [&] {
         auto* pEditor = qobject_cast<GXM::QTagDlg*>(QApplication::activeModalWidget());
@@ -161,7 +161,7 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     CellButton(0, QTimePlayBackWndBtnMgr::BtnTag)->click();
     EXPECT_EQ(QStringList{"Space can't exist in tag name"}, refused);
     EXPECT_EQ(1, Grid()->Record(0)->nPlayStatus) << "and plays on once the dialog is gone";
-    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Ok; });
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 1));
     EXPECT_EQ((std::vector<std::string>{"1"}),
               Asked(CFLCUOperateRecordTagRequest::kOperation, "operationType"));

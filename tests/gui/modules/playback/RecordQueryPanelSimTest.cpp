@@ -32,12 +32,12 @@ protected:
     QStringList SearchTold()
     {
         QStringList told;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        m_pBoxes->AnswerWith([&](QMessageBoxEx& box) {
             told << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
+            return GXM::Answer::Ok;
         });
         Panel()->QueryButton()->click();
-        QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+        m_pBoxes->AnswerWith([](QMessageBoxEx&) { return GXM::Answer::Ok; });
         return told;
     }
     void Save(const QString& strName)

@@ -19,6 +19,7 @@
 #include "gui/modules/tour/QThumbProjCtrl.h"
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
+#include "gui/support/TestPageServices.h"
 
 namespace {
 
@@ -45,15 +46,11 @@ void DoubleClick(QWidget* pWidget)
 
 // The message boxes a card showed, answered OK.
 struct Told {
-    Told()
-    {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            texts << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
-    }
-    ~Told() { QMessageBoxEx::SetAnswerer(nullptr); }
     QStringList texts;
+    guitest::ProgramServices program{guitest::AsOperator([this](QMessageBoxEx& box) {
+        texts << box.m_txtMsg->text();
+        return GXM::Answer::Ok;
+    })};
 };
 
 TEST(TaskCard, ANameTypedAfterADoubleClickIsSentOnlyWhenNewShortAndClean)

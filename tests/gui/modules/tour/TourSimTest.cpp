@@ -508,10 +508,10 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
         EXPECT_EQ("null", pTable->item(0, C::ColPreset)->text());
         EXPECT_FALSE(pTable->item(0, C::ColNode)->text().isEmpty());
         QStringList asked;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        auto pBoxes = std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
             asked << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
+            return GXM::Answer::Ok;
+        }));
         const auto clickElsewhere = [&] {
             QTest::mouseClick(pTable->viewport(), Qt::LeftButton, Qt::NoModifier,
                               pTable->visualItemRect(pTable->item(1, C::ColName)).center());
@@ -572,7 +572,7 @@ TEST(TourOnThePlatform, TheTableEditsStayTimesAndStreamsInPlaceAndTheTaskComesBa
         EXPECT_EQ(QStringList{"null"}, QStringList{pPreset->itemText(0)});
         EXPECT_EQ(1, pPreset->count());
         skin_test::Save(dlg.grab().toImage(), "tour-editor-in-place");
-        QMessageBoxEx::SetAnswerer(nullptr);
+        pBoxes.reset();
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
         ASSERT_TRUE(
             live_test::WaitFor([&] { return client.m_manager->TaskView()->TaskIdOf("Edited") > 0; }, 60000));
@@ -705,10 +705,10 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         QTableWidget* pTable = dlg.Table();
         const auto id = [&](int nRow) { return pTable->item(nRow, QTaskSetDlg::ColId)->text(); };
         QStringList told;
-        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        auto pBoxes = std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
             told << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
+            return GXM::Answer::Ok;
+        }));
 
         // A double click on the recorder adds its channels in tree order until the window holds 36.
         for (int n = 0; n < 34; ++n)
@@ -793,7 +793,7 @@ TEST(TourOnThePlatform, TheTreeFillsAWindowUpToItsLimitAndSelectedRowsMoveAsABlo
         emit dlg.MoveDialog()->sgnSendChangeWnd(2);
         EXPECT_EQ(QStringList{"the window bind channel num is over 36 limit,move failed!"}, told);
         EXPECT_EQ(34, dlg.ChannelCount(1));
-        QMessageBoxEx::SetAnswerer(nullptr);
+        pBoxes.reset();
         skin_test::Save(dlg.grab().toImage(), "tour-editor-full-window");
         ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
     }
@@ -987,16 +987,17 @@ TEST(TourOnThePlatform, AChannelDraggedFromTheTreeIsBoundSavedAndPreviewed)
 
             // A camera whose unit has one stream says so and leaves the preview as it was.
             QString strAsked;
-            QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
-                strAsked = box.m_txtMsg->text();
-                return int(QDialog::Accepted);
-            });
+            auto pBoxes =
+                std::make_unique<guitest::ProgramServices>(guitest::AsOperator([&](QMessageBoxEx& box) {
+                    strAsked = box.m_txtMsg->text();
+                    return GXM::Answer::Ok;
+                }));
             TreeItem* pEntrance = pTree->FindItemById("DEMO-IPC-03$1$0$0");
             ASSERT_NE(nullptr, pEntrance);
             dlg.OnPopRCTreeMenu(pEntrance, pTree);
             dlg.TreeMenu()->hide();
             dlg.OnTaskMenuOpenVideoBySub();
-            QMessageBoxEx::SetAnswerer(nullptr);
+            pBoxes.reset();
             EXPECT_EQ("This device has no AssisStream!", strAsked);
             EXPECT_EQ(QStringList{"DEMO-NVR-01$1$0$0"}, pPreview->Channels());
 

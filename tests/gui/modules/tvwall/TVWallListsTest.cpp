@@ -511,6 +511,7 @@ TEST_F(TVWallLists, ANewTaskSentIsToldOnScreenAndMayBeStartedUntilAnotherIsShown
     ASSERT_TRUE(BothWallsListed(*m_page));
     auto pProgram = std::make_shared<QProgramPageServices>();
     AttachPageServices(m_page.get(), pProgram);
+    pProgram->SetAnswerer(guitest::AnswersOf(m_services));
     QCheckBox* pStart = Editor()->findChild<QCheckBox*>(QStringLiteral("m_btnStart"));
     ASSERT_NE(nullptr, pStart);
     SelectWnd(1, 0);

@@ -61,7 +61,7 @@ inline void LoadShippedAbilities()
 }
 
 // Test page services that keep the text of every question in the order asked,
-// the boxes common widgets draw themselves included (while a BoxAnswers lives).
+// those of windows of no page included (while a BoxAnswers lives).
 class WallServices : public guitest::TestPageServices {
 public:
     GXM::Answer Ask(QWidget* pParent, const QString& strText, GXM::Buttons buttons) override
@@ -75,18 +75,16 @@ public:
 // The questions asked while this lives, each answered as told (OK unless told otherwise).
 class BoxAnswers {
 public:
-    explicit BoxAnswers(WallServices& services) : m_services(services), m_nFirst(services.m_asked.size())
+    explicit BoxAnswers(WallServices& services)
+        : m_services(services),
+          m_nFirst(services.m_asked.size()),
+          m_program(guitest::AsOperator([this](QMessageBoxEx& box) {
+              m_services.m_asked << box.m_txtMsg->text();
+              return m_answer;
+          }))
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_services.m_asked << box.m_txtMsg->text();
-            return m_answer == Answer::Ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
     }
-    ~BoxAnswers()
-    {
-        QMessageBoxEx::SetAnswerer(nullptr);
-        m_services.AnswerAllWith(Answer::Ok);
-    }
+    ~BoxAnswers() { m_services.AnswerAllWith(Answer::Ok); }
     BoxAnswers(const BoxAnswers&) = delete;
     BoxAnswers& operator=(const BoxAnswers&) = delete;
 
@@ -102,6 +100,8 @@ private:
     WallServices& m_services;
     int m_nFirst;
     Answer m_answer = Answer::Ok;
+    // The program's services of the windows of no page, whose boxes are drawn.
+    guitest::ProgramServices m_program;
 };
 
 class TVWallSim : public gui_test::ClientLoginTest {
