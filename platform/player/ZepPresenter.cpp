@@ -52,6 +52,7 @@ DecodedFrame& DecodedFrame::operator=(DecodedFrame&& o) noexcept
         bVideo = o.bVideo;
         bEnd = o.bEnd;
         bShowNow = o.bShowNow;
+        bMoreWaiting = o.bMoreWaiting;
         nPtsMs = o.nPtsMs;
         bHasClock = o.bHasClock;
         std::copy(o.clock, o.clock + 6, clock);
@@ -491,22 +492,31 @@ void CPresenter::Anchor(Clock::time_point wall, int64_t ptsMs)
     m_bBehind = false;
 }
 
-bool CPresenter::CatchUp(Clock::time_point now, Clock::duration lag, bool newerWaiting, int64_t headPtsMs)
+bool CPresenter::CatchUp(Clock::time_point now, Clock::duration lag, bool newerWaiting, bool moreInput,
+                         int64_t headPtsMs)
 {
     if (!m_bBehind) {
         m_bBehind = true;
         m_behindSince = now;
         m_behindLag = lag;
+        m_nBehindFrames = 0;
+        m_nBehindWithMore = 0;
     } else if (now - m_behindSince >= std::chrono::milliseconds(kCatchUpWindowMs)) {
-        // A lag that does not shrink is the source's: the clock starts again from the frame.
-        if (m_behindLag - lag < std::chrono::milliseconds(kCatchUpWindowMs / 4)) {
+        // A lag that does not shrink is the source's: the clock starts again from the frame. Not
+        // while the input keeps newer frames waiting: then the lag is the decoder's, and goes.
+        const bool ours = 2 * m_nBehindWithMore > m_nBehindFrames;
+        if (!ours && m_behindLag - lag < std::chrono::milliseconds(kCatchUpWindowMs / 4)) {
             m_bBehind = false;
             Anchor(now, headPtsMs);
             return false;
         }
         m_behindSince = now;
         m_behindLag = lag;
+        m_nBehindFrames = 0;
+        m_nBehindWithMore = 0;
     }
+    ++m_nBehindFrames;
+    m_nBehindWithMore += (newerWaiting || moreInput) ? 1 : 0;
     return newerWaiting;
 }
 
@@ -582,7 +592,7 @@ void CPresenter::Run()
             } else if (m_bLive && due < now - std::chrono::milliseconds(m_nMaxDelayMs)) {
                 // Behind the delay: a frame with a newer one waiting is dropped, the others are
                 // shown as they come, until the view is live again.
-                if (CatchUp(now, now - due, queue.size() > 1, head.nPtsMs)) {
+                if (CatchUp(now, now - due, queue.size() > 1, head.bMoreWaiting, head.nPtsMs)) {
                     queue.pop_front();
                     ++m_nDropped;
                     m_room.notify_all();

@@ -47,6 +47,8 @@ struct DecodedFrame {
     bool bEnd = false;
     // A frame asked for by a step or a seek while paused: shown at once.
     bool bShowNow = false;
+    // More input waited to be decoded when the frame was made.
+    bool bMoreWaiting = false;
     int64_t nPtsMs = 0;
     bool bHasClock = false;
     int32_t clock[6] = {0, 0, 0, 0, 0, 0};
@@ -145,8 +147,10 @@ private:
     void Anchor(Clock::time_point wall, int64_t ptsMs);
     // A live head behind the largest delay by lag: true when it is to be dropped (a newer frame
     // waits), false when it is shown now. A lag that shrinks by less than a quarter of the catch-up
-    // window over one window is the source's, and the clock starts again at the head.
-    bool CatchUp(Clock::time_point now, Clock::duration lag, bool newerWaiting, int64_t headPtsMs);
+    // window over one window is the source's, and the clock starts again at the head, unless most
+    // of the window's frames had newer input waiting behind them (a decoder slower than its input).
+    bool CatchUp(Clock::time_point now, Clock::duration lag, bool newerWaiting, bool moreInput,
+                 int64_t headPtsMs);
     enum class EShow { kNew, kFromHistory, kAgain };
     // Shows a picture; called on the presenting thread without the lock.
     void ShowPicture(const AVFrame* frame, EShow how);
@@ -185,6 +189,9 @@ private:
     bool m_bBehind = false;
     Clock::time_point m_behindSince;
     Clock::duration m_behindLag{};
+    // Frames of the window, and those of them with newer input waiting.
+    int m_nBehindFrames = 0;
+    int m_nBehindWithMore = 0;
     int64_t m_nDropped = 0;
 
     std::array<Region, kRegions> m_regions;

@@ -444,6 +444,9 @@ bool CSession::Decode(Decoder& decoder, const AVPacket* packet, const Packet* me
     if (decoder.pCtx == nullptr) {
         return true;
     }
+    if (packet != nullptr && &decoder == &m_video && packet->size > 0) {
+        m_nVideoPacketBytes = (7 * m_nVideoPacketBytes + uint64_t(packet->size) + 7) / 8;
+    }
     int r = avcodec_send_packet(decoder.pCtx, packet);
     if (r < 0 && r != AVERROR(EAGAIN)) {
         // A damaged packet is skipped; the decoder takes the next one.
@@ -544,6 +547,9 @@ bool CSession::Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta)
         out.bShowNow = true;
         m_bShowNextNow = false;
     }
+    // The demuxer reads ahead by a frame or two; several frames' worth waiting is a backlog.
+    out.bMoreWaiting =
+        m_bLive && video && m_nVideoPacketBytes > 0 && SourceRemain() > kBacklogPackets * m_nVideoPacketBytes;
     m_presenter.Push(std::move(out), this);
     return !m_bStop;
 }

@@ -47,6 +47,8 @@ class CSession : public IInterrupt, public std::enable_shared_from_this<CSession
 public:
     // How long Stop waits for the decoding thread before letting it go.
     static constexpr int kStopTimeoutMs = 3000;
+    // Input waiting beyond this many video packets' worth is a backlog behind the decoder.
+    static constexpr uint64_t kBacklogPackets = 8;
 
     CSession(long port, int providerType);
     ~CSession() override;
@@ -137,6 +139,8 @@ private:
     std::unique_ptr<CSourceBuffer> m_pInput;
     std::unique_ptr<ISource> m_pSource;
     std::atomic<uint64_t> m_nConsumed{0};
+    // The mean size of the recent video packets, on the decoding thread.
+    uint64_t m_nVideoPacketBytes = 0;
     std::atomic<bool> m_bSourceOpen{false};
     std::atomic<bool> m_bResetRequested{false};
 

@@ -1,6 +1,7 @@
 // A live view that has fallen behind its delay: frames fed to the presenter
-// after a pause of the stream, as a burst of what the pause held back or as a
-// stream that goes on later than before.
+// after a pause of the stream, as a burst of what the pause held back (at once,
+// or first at the stream's pace from a decoder that is behind its input) or as
+// a stream that goes on later than before.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -19,7 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-zep::DecodedFrame Picture(int64_t ptsMs)
+zep::DecodedFrame Picture(int64_t ptsMs, bool moreWaiting = false)
 {
     zep::DecodedFrame f;
     f.pFrame = av_frame_alloc();
@@ -32,6 +33,7 @@ zep::DecodedFrame Picture(int64_t ptsMs)
         memset(f.pFrame->data[plane], 0x80, size_t(f.pFrame->linesize[plane]) * (plane ? 24 : 48));
     f.pFrame->pts = ptsMs;
     f.nPtsMs = ptsMs;
+    f.bMoreWaiting = moreWaiting;
     return f;
 }
 
@@ -39,6 +41,8 @@ struct CatchUpCase {
     const char* szName;
     // The frames of the pause come at once after it (else the stream goes on later, without them).
     bool bBurst;
+    // The first 1.5 s of them come at the stream's pace, with more input waiting behind each.
+    bool bSlowDecoder;
 };
 
 void PrintTo(const CatchUpCase& c, std::ostream* os)
@@ -77,6 +81,15 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
         feedUntil(std::chrono::seconds(2));
         std::this_thread::sleep_until(start + std::chrono::seconds(5));
         if (GetParam().bBurst) {
+            if (GetParam().bSlowDecoder) {
+                // A busy decoder gives what the pause held back no faster than the stream's pace.
+                const Clock::time_point slow = Clock::now();
+                for (int i = 0; i < 1500 / kFrameMs && !stop; ++i, pts += kFrameMs) {
+                    presenter.Push(Picture(pts, true), nullptr);
+                    newest = pts;
+                    std::this_thread::sleep_until(slow + std::chrono::milliseconds((i + 1) * kFrameMs));
+                }
+            }
             // What the pause held back arrives at once.
             for (; pts < 5000 && !stop; pts += kFrameMs) {
                 presenter.Push(Picture(pts), nullptr);
@@ -94,8 +107,9 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
             return;
         }
         resumed = true;
+        const int64_t late = GetParam().bSlowDecoder ? 1500 : 0;
         for (int i = 0; i < 150 && !stop; ++i) {
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(pts));
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(pts + late));
             presenter.Push(Picture(pts), nullptr);
             newest = pts;
             pts += kFrameMs;
@@ -125,8 +139,9 @@ TEST_P(ZepLiveCatchUp, TheViewGetsBackToLiveAfterAPause)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, ZepLiveCatchUp,
-                         ::testing::Values(CatchUpCase{"HeldBackFramesComeAtOnce", true},
-                                           CatchUpCase{"TheStreamGoesOnLater", false}),
+                         ::testing::Values(CatchUpCase{"HeldBackFramesComeAtOnce", true, false},
+                                           CatchUpCase{"HeldBackFramesComeFromABusyDecoder", true, true},
+                                           CatchUpCase{"TheStreamGoesOnLater", false, false}),
                          [](const ::testing::TestParamInfo<CatchUpCase>& info) {
                              return std::string(info.param.szName);
                          });

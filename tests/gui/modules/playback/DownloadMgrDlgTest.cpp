@@ -825,6 +825,7 @@ TEST_F(DownloadMgr, ARecordThatDownloadsIsNotFetchedTwiceAndAPausedOneGoesOn)
     file.nSource = QDownloadTask::kSourceCenter;
     file.nEnd = kRecordStart + 15;
     file.strRemoteName = "rec0.dav";
+    const size_t nStreams = Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size() + 1;
     ASSERT_EQ(0, m_pMgr->StartByFile(file, m_strFolder));
     const QString strFile = Only().strFile;
     // The query's file name is the suffix field of the local one.
@@ -832,7 +833,8 @@ TEST_F(DownloadMgr, ARecordThatDownloadsIsNotFetchedTwiceAndAPausedOneGoesOn)
                   QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") + "_" +
                   QNoDstDateTime::fromTime_t(kRecordStart + 15).toString("yyyyMMddhhmmss") + "_rec0.dav.zav",
               strFile);
-    const size_t nStreams = Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size();
+    // The stream's request reaches the platform on the SDK's thread.
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, nStreams));
     // The component keeps the download's record under its id while it runs.
     const int nId = Only().nDownloadId;
     {
