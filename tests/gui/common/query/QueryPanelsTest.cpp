@@ -9,6 +9,7 @@
 #include "gui/support/TestPageServices.h"
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -356,6 +357,14 @@ TEST_F(QueryPanels, ADevicesMenuInTheTreeSwitchesItsAlarmOutputs)
                     pOutput->menu()->setActiveAction(pAction);
             QTest::keyClick(pOutput->menu(), Qt::Key_Return);
         });
+        // The platform takes the focus from a closed menu later, by an event of its own: a menu
+        // opened before that event is in would lose the focus to it and close at once.
+        const bool bSettled = live_test::WaitFor([] {
+            const QWindow* pFocus = QGuiApplication::focusWindow();
+            return QApplication::activePopupWidget() == nullptr && (pFocus == nullptr || pFocus->isVisible());
+        });
+        if (!bSettled)
+            return QStringList{"<a closed menu kept the focus>"};
         poll.start();
         GXM::TreeItem* pItem = m_panel->Tree()->FindItemById(pszId);
         if (pItem == nullptr)
