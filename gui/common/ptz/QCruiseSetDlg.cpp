@@ -3,6 +3,7 @@
 #include "gui/common/ptz/PtzNames.h"
 
 #include "client/components/IPtzComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
@@ -185,7 +186,7 @@ void QCruiseSetDlg::InitCruiseTables(bool bModify)
 
 void QCruiseSetDlg::Inform(const QString& strText)
 {
-    ShowMessageBoxEx(this, strText, 1);
+    PageServicesOf(this).Tell(this, strText);
 }
 
 void QCruiseSetDlg::OnBnClkAddPrepoint()

@@ -1,6 +1,7 @@
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 
 #include "client/components/IPtzComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/PtzNames.h"
 #include "gui/common/ptz/QCruiseSetDlg.h"
@@ -200,7 +201,7 @@ void QCruiseTabwndDlg::OnBnClickedAdd()
         return;
     // A camera keeps at most eight cruises.
     if (m_pCombo->count() >= kMaxCruises) {
-        ShowMessageBoxEx(m_pCtrl, QObject::tr("Cruise num cannot more than %1!").arg(kMaxCruises), 1);
+        PageServicesOf(m_pCtrl).Tell(m_pCtrl, QObject::tr("Cruise num cannot more than %1!").arg(kMaxCruises));
         return;
     }
     QCruiseSetDlg* pDlg = m_pCtrl->CreateCruiseSetDlg();
@@ -299,7 +300,10 @@ bool QCruiseTabwndDlg::Ready() const
 
 void QCruiseTabwndDlg::Inform(const char* pszText)
 {
-    ShowMessageBoxEx(m_pCtrl != nullptr ? static_cast<QWidget*>(m_pCtrl) : this, QObject::tr(pszText), 1);
+    {
+        QWidget* pAt = m_pCtrl != nullptr ? static_cast<QWidget*>(m_pCtrl) : this;
+        PageServicesOf(pAt).Tell(pAt, QObject::tr(pszText));
+    }
 }
 
 void QCruiseTabwndDlg::OnCbnSelchangeCruise(int nIndex)
@@ -376,7 +380,7 @@ void QCruiseTabwndDlg::OnBnClickedDel()
         return;
     if (m_bRunning)
         return Inform(QT_TRANSLATE_NOOP("QObject", "Curise is running, can not delete curise!"));
-    if (ShowMessageBoxEx(m_pCtrl, QObject::tr("Are you sure to delete this cruise?"), 3) != 1)
+    if (!PageServicesOf(m_pCtrl).Confirm(m_pCtrl, QObject::tr("Are you sure to delete this cruise?")))
         return;
     PtzCruise cruise;
     if (FindCruise(nNumber, cruise) != 0)

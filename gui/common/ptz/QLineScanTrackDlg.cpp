@@ -1,6 +1,7 @@
 #include "gui/common/ptz/QLineScanTrackDlg.h"
 
 #include "client/components/IPtzComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 
@@ -77,7 +78,7 @@ bool QLineScanTrackDlg::Ready() const
 
 void QLineScanTrackDlg::Inform(const char* pszText)
 {
-    ShowMessageBoxEx(m_pCtrl, QObject::tr(pszText), 1);
+    PageServicesOf(m_pCtrl).Tell(m_pCtrl, QObject::tr(pszText));
 }
 
 void QLineScanTrackDlg::SelectQuietly(int nTrack)

@@ -3,6 +3,7 @@
 #include "gui/common/ptz/PtzNames.h"
 
 #include "client/components/IPtzComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
@@ -80,7 +81,7 @@ int QPreSetPosDlg::OnPrepointDlgInit(int nNumber, bool bModify)
 
 void QPreSetPosDlg::Inform(const char* pszText)
 {
-    ShowMessageBoxEx(this, QObject::tr(pszText), 1);
+    PageServicesOf(this).Tell(this, QObject::tr(pszText));
 }
 
 void QPreSetPosDlg::OnBnClickedOk()
@@ -108,7 +109,7 @@ void QPreSetPosDlg::OnBnClickedOk()
     PtzPrePoint old;
     if (!m_bModify || m_nModified < 0) {
         while (pPage->FindPresetPos(nNumber, old) == 0) {
-            if (ShowMessageBoxEx(this, QObject::tr("Number exists,cover or not!"), 3) != 1)
+            if (!PageServicesOf(this).Confirm(this, QObject::tr("Number exists,cover or not!")))
                 return;
             pPage->RemovePresetPos(old);
             if (m_pCtrl->CruisePage() != nullptr)

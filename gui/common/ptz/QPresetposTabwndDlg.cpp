@@ -1,6 +1,7 @@
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 
 #include "client/components/IPtzComponent.h"
+#include "gui/common/IPageServices.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/PtzNames.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
@@ -155,7 +156,10 @@ bool QPresetposTabwndDlg::CruiseRuns() const
 
 void QPresetposTabwndDlg::Inform(const char* pszText)
 {
-    ShowMessageBoxEx(m_pCtrl != nullptr ? static_cast<QWidget*>(m_pCtrl) : this, QObject::tr(pszText), 1);
+    {
+        QWidget* pAt = m_pCtrl != nullptr ? static_cast<QWidget*>(m_pCtrl) : this;
+        PageServicesOf(pAt).Tell(pAt, QObject::tr(pszText));
+    }
 }
 
 void QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint(int nIndex)
@@ -256,7 +260,7 @@ void QPresetposTabwndDlg::OnBnClickedDel()
     }
     if (CruiseRuns())
         return Inform(QT_TRANSLATE_NOOP("QObject", "Cruise is running,can't delete prepoint"));
-    if (ShowMessageBoxEx(m_pCtrl, QObject::tr("Are you sure to delete this prepoint?"), 3) != 1)
+    if (!PageServicesOf(m_pCtrl).Confirm(m_pCtrl, QObject::tr("Are you sure to delete this prepoint?")))
         return;
     DeletePreset(nNumber, strName);
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Delete PrePoint").toUtf8().constData());
