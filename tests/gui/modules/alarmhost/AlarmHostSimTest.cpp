@@ -300,9 +300,11 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
     // The alarm server takes the client's subscription once its log-in is through; the
-    // zone query of the PES log-in goes before an alarm, whose state its answer would undo.
+    // zone states of the PES log-in are in before an alarm, whose state they would undo.
     ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
     ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nDisArm == 4; }, "the zone states of the query",
+                                   [&] { return m_page->Counts().nDisArm; }));
     QStandardItemModel* pList = m_page->AlarmWnd()->Model();
 
     // An intrusion on zone 3, and a report of a type no zone raises.
