@@ -215,8 +215,7 @@ void SimAlarmHost::WatchLogins()
             continue;
         told = logins;
         lock.unlock();
-        // The log-in answer goes out first.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // A log-in is counted once its answer is out: the notice follows it.
         PushHostsOnline();
         lock.lock();
     }

@@ -379,12 +379,15 @@ void QAlarmHostCtrl::HandleChnStatusChange(QString strId, int)
     UpdateAllChannelNumInfo();
 }
 
-void QAlarmHostCtrl::HandleGroupChange(int, QString)
+void QAlarmHostCtrl::HandleGroupChange(int nKind, QString)
 {
     m_pAHostShowWnd->ClearAllRows();
     ClearHosts();
     m_pAHostTitleControlWnd->ResetShowType();
     UpdateAllChannelNumInfo();
+    // A load's notice may come after the tree rebuilt from it: the board shows the tree again.
+    if (nKind == 4)
+        m_pAHostTreeWnd->ShowUnpicked();
 }
 
 void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)

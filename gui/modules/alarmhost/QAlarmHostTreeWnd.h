@@ -44,6 +44,8 @@ public:
     int InitTree();
     void ClearTree();
     void SelectItemById(const QString& strId);
+    // Until the operator picks a node, the board shows the whole organisation.
+    void ShowUnpicked();
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     // Every host at or below the item, depth first in child order.
     static void CollectHosts(const TreeItem* pItem, QVector<AHostTreeHost>& hosts);

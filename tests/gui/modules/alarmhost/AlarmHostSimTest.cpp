@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTextEdit>
-#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "client/components/FModulePro.h"
 #include "gui/common/QAlarmHandleDlg.h"
@@ -97,6 +97,13 @@ protected:
         QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
         emit pTree->sgnItemClicked(Find("DEMO-AH-01")->parent(), pTree);
         ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; }));
+    }
+
+    // The client's PES session is logged in: the host's on-line notice follows the log-in
+    // answer, and the client asks for the zones' states only once logged in.
+    void WaitForPesLogIn()
+    {
+        ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUEnvQueryRequest::kOperation, 1));
     }
 
     // The zone of a host, or null while the page has not (or no longer) listed it: the
@@ -212,9 +219,8 @@ TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
     QStandardItemModel* pModel = m_page->Board()->Model();
     const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
 
-    // The PES session is logged in before a command can travel; its answer is read a moment later.
-    ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
-    live_test::WaitFor([] { return false; }, 300);
+    // The PES session is logged in before a command can travel.
+    ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
     // Arm the checked host from the command bar: the host is armed on the server, and the answer is told.
     pModel->item(nRow, 0)->setCheckState(Qt::Checked);
     m_page->ControlBar()->ArmButton()->click();
@@ -293,8 +299,12 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
 {
     ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
     ShowDepartment();
-    // The alarm server takes the client's subscription once its log-in is through.
+    // The alarm server takes the client's subscription once its log-in is through; the
+    // zone states of the PES log-in are in before an alarm, whose state they would undo.
     ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 1));
+    ASSERT_NO_FATAL_FAILURE(WaitForPesLogIn());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nDisArm == 4; }, "the zone states of the query",
+                                   [&] { return m_page->Counts().nDisArm; }));
     QStandardItemModel* pList = m_page->AlarmWnd()->Model();
 
     // An intrusion on zone 3, and a report of a type no zone raises.
@@ -355,7 +365,6 @@ TEST_F(AlarmHostSim, AZoneAlarmIsListedAndItsHandlingComesBackFromTheServer)
 
     // "Clear alarm" on the checked host: the host clears, the server ends the zone's alarm
     // and the zone leaves the alarm state on the board and in the counters.
-    ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
     const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
     ASSERT_GE(nRow, 0);
     m_page->Board()->Model()->item(nRow, 0)->setCheckState(Qt::Checked);
