@@ -232,8 +232,7 @@ void SimDoorCtrl::WatchLogins()
             continue;
         told = logins;
         lock.unlock();
-        // The log-in answer goes out first.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // A log-in is counted once its answer is out: the notice follows it.
         PushDevicesOnline();
         lock.lock();
     }
