@@ -1096,7 +1096,8 @@ TEST_F(AdsEndToEnd, ALostAlarmServerIsReportedAndLoggedInAgainWhileTheDmsKeepsWo
     ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
     m_adsSim.DropConnections();
     ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 3));  // up, lost, up again
-    EXPECT_GE(m_adsSim.CountOf(kAdsLoginOp), 2);
+    // The server counts a log-in once its answer is out, a moment after the client has it.
+    EXPECT_TRUE(m_adsSim.WaitForCount(kAdsLoginOp, 2));
     EXPECT_EQ(0, Ptz("DEV1$1$0$1"));
 }
 
