@@ -441,10 +441,7 @@ TEST(DynEnvWorker, WaitingReportsReachTheStoreInOneBatch)
     for (int i = 0; i < kWaiting; ++i)
         ASSERT_EQ(0, album.PushMsg(Report(31, "ENV-1$10$0$" + std::to_string(i), 20, "")));
     album.SetPause(false);
-    QElapsedTimer clock;
-    clock.start();
-    while (album.HandledMessages() < kWaiting && clock.elapsed() < 60000)
-        QTest::qWait(5);
+    QTRY_VERIFY_WITH_TIMEOUT(album.HandledMessages() >= kWaiting, 60000);
     ASSERT_EQ(kWaiting, album.HandledMessages());
     EXPECT_EQ(kWaiting, album.Store()->Count());
     EXPECT_EQ(1, counter.nResets.load());
