@@ -39,10 +39,7 @@ QDoorTreeWnd::QDoorTreeWnd(QWidget* pParent) : QWidget(pParent)
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QDoorTreeWnd::OnTreeItemClicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, [this] { m_bPicked = true; });
     // Until the operator picks a node, the board shows the whole organisation.
-    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, [this] {
-        if (!m_bPicked)
-            OnTreeItemClicked(m_pTree->GetRootItem(), m_pTree);
-    });
+    connect(m_pTree, &QDeviceTreeWnd::sgnReCreateTree, this, &QDoorTreeWnd::ShowWholeUnlessPicked);
     connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QDoorTreeWnd::OnTreeItemRClicked);
 }
 
@@ -86,6 +83,12 @@ void QDoorTreeWnd::UnInitTree()
 void QDoorTreeWnd::ClearTree()
 {
     m_pTree->ClearTree();
+}
+
+void QDoorTreeWnd::ShowWholeUnlessPicked()
+{
+    if (!m_bPicked && m_pTree->GetRootItem())
+        OnTreeItemClicked(m_pTree->GetRootItem(), m_pTree);
 }
 
 void QDoorTreeWnd::CollectDoorDevices(const TreeItem* pItem, QVector<DoorTreeDevice>& devices)

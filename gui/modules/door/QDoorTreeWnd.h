@@ -47,6 +47,8 @@ public:
     int InitTree();
     void UnInitTree();
     void ClearTree();
+    // Until the operator picks a node, the board shows the whole organisation of the tree as it is.
+    void ShowWholeUnlessPicked();
     QDeviceTreeWndOrg* Tree() const { return m_pTree; }
     static void CollectDoorDevices(const TreeItem* pItem, QVector<DoorTreeDevice>& devices);
     // The entries a right click on the item offers (empty: no menu).
