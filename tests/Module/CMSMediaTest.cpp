@@ -641,36 +641,20 @@ TEST_F(CmsMedia, TalkRecordsAreStoredAndQueriedBack)
     EXPECT_EQ("DEV1$1$0$1", sent["chnlId"]);
 }
 
-// GStreamer's RTSP server on a free port, serving "/test"; killed on destruction.
+// GStreamer's RTSP server on a port of its own, serving "/test"; killed on destruction.
 class GstRtspServer {
 public:
     bool Start()
     {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-            close(fd);
-            return false;
-        }
-        m_port = ntohs(a.sin_port);
-        close(fd);
         std::string script = std::string(KVA_FIXTURES_DIR) + "/rtsp/h264_server.py";
-        if (!m_process.Start({"/usr/bin/python3", script, std::to_string(m_port), "176", "144"}))
+        // Port 0: the server takes one itself and names it, so no other program can hold it.
+        if (!m_process.Start({"/usr/bin/python3", script, "0", "176", "144"}))
             return false;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline) {
-            int probe = Connect();
-            if (probe >= 0) {
-                close(probe);
-                return true;
-            }
-            usleep(50000);
-        }
-        return false;
+        m_port = m_process.WaitForListening(60000);
+        const int probe = m_port > 0 ? Connect() : -1;
+        if (probe >= 0)
+            close(probe);
+        return probe >= 0;
     }
     int Connect() const
     {

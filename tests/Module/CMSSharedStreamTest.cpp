@@ -77,11 +77,9 @@ protected:
                                     told.fields["url"].c_str(), atoi(told.fields["token"].c_str()),
                                     &rwsdktest::FrameLog::OnData, &m_frames);
     }
-    // Any free port of this machine: nothing listens there.
-    static std::string GoneUrl()
-    {
-        return "rtsp://127.0.0.1:" + std::to_string(socktest::FreePort(SOCK_STREAM)) + "/gone";
-    }
+    // A port held closed: nothing listens there.
+    std::string GoneUrl() const { return "rtsp://127.0.0.1:" + std::to_string(m_gone.Port()) + "/gone"; }
+    const socktest::RefusingPort m_gone;
 
     IRWSDKExtra_A* m_extra = nullptr;
     TransitModule* m_transit = nullptr;

@@ -247,9 +247,7 @@ TEST_F(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
                            kDemo + "/org.xml", "--favourites", kDemo + "/favorite.xml", "--plain", "--toggle",
                            "DEMO-ENC-01:1"}));
     // It says the port it listens on once it does.
-    int port = 0;
-    for (int i = 0; i < 200 && sscanf(sim.OutputSoFar().c_str(), "listening %d", &port) != 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int port = sim.WaitForListening(60000);
     ASSERT_GT(port, 0);
     ASSERT_NO_FATAL_FAILURE(LogIn(port));
 
@@ -287,9 +285,7 @@ TEST_F(DemoSiteProgram, EachToggledDeviceFlipsOnItsOwn)
     ASSERT_TRUE(sim.Start({KVA_PLATFORMSIM_EXE, "--port", "0", "--users", kDemo + "/users.txt", "--org",
                            kDemo + "/org.xml", "--plain", "--toggle", "DEMO-ENC-01:1", "--toggle",
                            "DEMO-ENT-01:2:1"}));
-    int port = 0;
-    for (int i = 0; i < 200 && sscanf(sim.OutputSoFar().c_str(), "listening %d", &port) != 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int port = sim.WaitForListening(60000);
     ASSERT_GT(port, 0);
     ASSERT_NO_FATAL_FAILURE(LogIn(port));
     using Statuses = std::vector<std::pair<std::string, int>>;

@@ -354,8 +354,8 @@ TEST_F(RTSPClientCommMdlTest, AStepOnADroppedConnectionEndsFailed)
 
 TEST_F(RTSPClientCommMdlTest, NoServerAnswersEleven)
 {
-    int port = socktest::FreePort(SOCK_STREAM);
-    Make(0, "127.0.0.1", port);
+    const socktest::RefusingPort closed;
+    Make(0, "127.0.0.1", closed.Port());
     EXPECT_EQ(RWSDK_RET_RTSP_CONNECT_FAILED, Result(Step(1, "rtsp://127.0.0.1/x", RtstMsg::NO_TOKEN)));
     EXPECT_FALSE(module->IsConnected());
 }

@@ -143,17 +143,8 @@ protected:
         if (!m_server->Start({"/usr/bin/python3", script, "0", m_dir.Path(), std::to_string(kBegin),
                               m_dir.File("requests.log")}))
             return false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (std::chrono::steady_clock::now() < deadline && !m_server->Exited()) {
-            const std::string out = m_server->OutputSoFar();
-            const size_t at = out.find("listening ");
-            if (at != std::string::npos && out.find('\n', at) != std::string::npos) {
-                m_port = std::atoi(out.c_str() + at + 10);
-                return m_port > 0 && socktest::AnswersRtsp(m_port);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        m_port = m_server->WaitForListening(120000);
+        return m_port > 0 && socktest::AnswersRtsp(m_port);
     }
     std::string ServerUrl() const { return "rtsp://127.0.0.1:" + std::to_string(m_port); }
     // The record server's log: one line per request and answer.
@@ -404,11 +395,10 @@ TEST_F(TransitForward, MediaServerFailureEndsItsTalks)
 {
     kva_test::TempDir dir;
     kva_test::Process peer;
-    const int port = socktest::FreePort(SOCK_STREAM);
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py";
-    ASSERT_TRUE(peer.Start({"/usr/bin/python3", script, std::to_string(port),
-                            std::to_string(socktest::FreePort(SOCK_DGRAM)), dir.File("heard.raw")}));
-    ASSERT_TRUE(socktest::WaitForListener(port, 30000));
+    ASSERT_TRUE(peer.Start({"/usr/bin/python3", script, "0", "0", dir.File("heard.raw")}));
+    const int port = peer.WaitForListening(60000);
+    ASSERT_GT(port, 0) << peer.Errors();
     const std::string server = "rtsp://127.0.0.1:" + std::to_string(port);
     m_sim.SetMediaUrl(server);
     m_log.SetReader(RWSDK_CMD_TALK_EXPCTION, ReaderOf<TalkExpctionMsg>([](TalkExpctionMsg& m, Fields& f) {

@@ -21,7 +21,7 @@ inline void SpreadRtpPorts()
                                         2 * static_cast<int>((getpid() * 37u) % 10000u));
 }
 
-// GStreamer's RTSP server on a port the test picked, serving a live test
+// GStreamer's RTSP server on a port of its own, serving a live test
 // picture at one mount; killed on destruction.
 class GstServer {
 public:
@@ -30,18 +30,18 @@ public:
     {
         m_mount = mount;
         std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/transit_rtsp_server.py";
-        m_port = socktest::StartRtspServer(
-            [&](int32_t port) {
-                std::vector<std::string> argv = {"/usr/bin/python3", script, std::to_string(port), mount,
-                                                 codec};
-                if (mtu > 0 || firstSeq >= 0)
-                    argv.push_back(std::to_string(mtu > 0 ? mtu : 1400));
-                if (firstSeq >= 0)
-                    argv.push_back(std::to_string(firstSeq));
-                m_process.reset(new kva_test::Process);
-                return m_process->Start(argv);
-            },
-            30000);
+        // Port 0: the server takes one itself and names it, so no other program can hold it.
+        std::vector<std::string> argv = {"/usr/bin/python3", script, "0", mount, codec};
+        if (mtu > 0 || firstSeq >= 0)
+            argv.push_back(std::to_string(mtu > 0 ? mtu : 1400));
+        if (firstSeq >= 0)
+            argv.push_back(std::to_string(firstSeq));
+        m_process.reset(new kva_test::Process);
+        if (!m_process->Start(argv))
+            return false;
+        m_port = m_process->WaitForListening(60000);
+        if (m_port <= 0 || !socktest::AnswersRtsp(m_port))
+            m_port = 0;
         return m_port != 0;
     }
     int Port() const { return m_port; }

@@ -256,8 +256,9 @@ TEST_F(TransitModuleTest, FailuresAnswerTheCallerAndLeaveNothingOpen)
     EXPECT_FALSE(transit->GetRealSession(seq));
     EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
     // No server on the port: 11.
-    int port = socktest::FreePort(SOCK_STREAM);
-    EXPECT_EQ(RWSDK_RET_RTSP_CONNECT_FAILED, Open(0, "rtsp://127.0.0.1:" + std::to_string(port) + "/x"));
+    const socktest::RefusingPort closed;
+    EXPECT_EQ(RWSDK_RET_RTSP_CONNECT_FAILED,
+              Open(0, "rtsp://127.0.0.1:" + std::to_string(closed.Port()) + "/x"));
     EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
     // Requests it does not serve.
     wbl::DRefPtr<RWSDKMessage> odd(new RWSDKMessage(RWSDK_CMD_RESUME_VIDEO));

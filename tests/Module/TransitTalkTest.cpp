@@ -84,13 +84,13 @@ class TalkPeer {
 public:
     bool Start()
     {
-        port = socktest::FreePort(SOCK_STREAM);
-        recvPort = socktest::FreePort(SOCK_DGRAM);
         out = dir.File("heard.raw");
         std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py";
-        if (!process.Start({"/usr/bin/python3", script, std::to_string(port), std::to_string(recvPort), out}))
+        // Ports 0: the peer takes its own and names the RTSP one.
+        if (!process.Start({"/usr/bin/python3", script, "0", "0", out}))
             return false;
-        return socktest::WaitForListener(port, 30000);
+        port = process.WaitForListening(60000);
+        return port > 0;
     }
     long Heard() const
     {
@@ -102,7 +102,6 @@ public:
     kva_test::TempDir dir;
     kva_test::Process process;
     int port = 0;
-    int recvPort = 0;
     std::string out;
 };
 

@@ -246,11 +246,11 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
     kva_test::TempDir dir;
     const std::string log = dir.File("gateway.log");
     kva_test::Process gateway;
-    const int port = socktest::FreePort(SOCK_STREAM);
     ASSERT_TRUE(
-        gateway.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/rtsp_redirector.py",
-                       std::to_string(port), target, log}));
-    socktest::WaitForListener(port, 30000);
+        gateway.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/rtsp_redirector.py", "0",
+                       target, log}));
+    const int port = gateway.WaitForListening(60000);
+    ASSERT_GT(port, 0) << gateway.Errors();
     host.cms->gatewayHost = "127.0.0.1";
     host.cms->gatewayPort = port;
     for (int transport : {0, 2}) {

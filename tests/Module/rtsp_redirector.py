@@ -41,7 +41,8 @@ def main():
     srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     srv.bind(("127.0.0.1", port))
     srv.listen(8)
-    print("listening", port, flush=True)
+    # Port 0: the system picks one, which no other program can hold.
+    print("listening", srv.getsockname()[1], flush=True)
     while True:
         conn, _ = srv.accept()
         threading.Thread(target=serve, args=(conn, target, log), daemon=True).start()

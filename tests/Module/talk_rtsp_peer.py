@@ -12,7 +12,8 @@ A SETUP that asks for interleaved transport gets it: the tone goes out in
 "$" frames on the RTSP connection, and the frames the client sends there are
 decoded into OUT the same way.
 Each RTSP connection is served on a thread of its own, so several talks
-run at once. Prints "listening PORT", runs until killed.
+run at once. PORT and RECV_PORT 0 are ports the system picks. Prints
+"listening PORT" once it listens, runs until killed.
 """
 import re
 import socket
@@ -31,11 +32,13 @@ def main():
     group, gport = (sys.argv[4].split(":") + [""])[:2] if len(sys.argv) > 4 else ("", "")
     Gst.init(None)
     receiver = Gst.parse_launch(
-        f"udpsrc address=127.0.0.1 port={recv_port} "
+        f"udpsrc name=heard address=127.0.0.1 port={recv_port} "
         'caps="application/x-rtp,media=audio,clock-rate=8000,encoding-name=PCMU" '
         f"! rtppcmudepay ! mulawdec ! filesink location={out} sync=false buffer-mode=unbuffered"
     )
     receiver.set_state(Gst.State.PLAYING)
+    # The port it bound, the one it picked for 0.
+    recv_port = receiver.get_by_name("heard").get_property("port")
 
     def serve(conn):
         sender = None
@@ -144,7 +147,7 @@ def main():
     srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     srv.bind(("127.0.0.1", port))
     srv.listen(4)
-    print("listening", port, flush=True)
+    print("listening", srv.getsockname()[1], flush=True)
     # Each connection is a talk of its own: several devices talk at once (a broadcast).
     while True:
         conn, _ = srv.accept()

@@ -46,7 +46,7 @@ int32_t FreeUdpPair()
     return -1;
 }
 
-// GStreamer's RTSP server on a port the test picked; killed on destruction.
+// GStreamer's RTSP server on a port of its own; killed on destruction.
 class GstServer {
 public:
     // options: the script's --mtu=, --path=, --audio.
@@ -57,16 +57,16 @@ public:
             if (option.rfind("--path=", 0) == 0)
                 m_path = option.substr(7);
         }
-        m_port = socktest::StartRtspServer(
-            [&](int32_t port) {
-                std::vector<std::string> argv = {"/usr/bin/python3", script};
-                argv.insert(argv.end(), options.begin(), options.end());
-                argv.insert(argv.end(),
-                            {std::to_string(port), std::to_string(kWidth), std::to_string(kHeight)});
-                m_process.reset(new kva_test::Process);
-                return m_process->Start(argv);
-            },
-            15000);
+        // Port 0: the server takes one itself and names it, so no other program can hold it.
+        std::vector<std::string> argv = {"/usr/bin/python3", script};
+        argv.insert(argv.end(), options.begin(), options.end());
+        argv.insert(argv.end(), {"0", std::to_string(kWidth), std::to_string(kHeight)});
+        m_process.reset(new kva_test::Process);
+        if (!m_process->Start(argv))
+            return false;
+        m_port = m_process->WaitForListening(60000);
+        if (m_port <= 0 || !socktest::AnswersRtsp(m_port))
+            m_port = 0;
         return m_port != 0;
     }
     int32_t Port() const { return m_port; }

@@ -109,6 +109,23 @@ std::string Process::OutputSoFar() const
     return ReadFile(m_dir.File("stdout"));
 }
 
+int Process::WaitForListening(int timeoutMs, int port)
+{
+    for (int waited = 0;; waited += 10) {
+        const std::string out = OutputSoFar();
+        for (size_t at = out.find("listening "); at != std::string::npos; at = out.find("listening ", at + 1)) {
+            if ((at > 0 && out[at - 1] != '\n') || out.find('\n', at) == std::string::npos)
+                continue;
+            const int said = std::atoi(out.c_str() + at + 10);
+            if (said > 0 && (port == 0 || said == port))
+                return said;
+        }
+        if (Exited() || waited >= timeoutMs)
+            return 0;
+        usleep(10000);
+    }
+}
+
 int Process::Wait(int timeoutMs)
 {
     if (m_pid <= 0)

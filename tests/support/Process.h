@@ -44,6 +44,10 @@ public:
     // What the program has written to its output so far, while it runs.
     std::string OutputSoFar() const;
     const std::string& Errors() const { return m_errors; }
+    // The port a server says it listens on, in a whole output line "listening PORT" (a
+    // server given port 0 names the one it took); with `port` set, only that one counts.
+    // 0 once the program has ended or after timeoutMs.
+    int WaitForListening(int timeoutMs, int port = 0);
     // -1 before Start.
     pid_t Pid() const { return m_pid; }
 

@@ -50,16 +50,18 @@ public:
         m_path = path;
         m_args = std::move(args);
     }
+    // Port 0: one the server takes itself (a port picked here could be another test's by the time
+    // the server binds it); a server started again takes its old port.
     bool Start(int port = 0)
     {
-        m_port = port ? port : socktest::FreePort(SOCK_STREAM);
         std::vector<std::string> argv = {"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/" + m_script,
-                                         std::to_string(m_port)};
+                                         std::to_string(port)};
         argv.insert(argv.end(), m_args.begin(), m_args.end());
         m_process.reset(new kva_test::Process);
         if (!m_process->Start(argv))
             return false;
-        return socktest::WaitForListener(m_port, 60000);
+        m_port = m_process->WaitForListening(60000, port);
+        return m_port > 0 && socktest::WaitForListener(m_port, 60000);
     }
     void Stop() { m_process.reset(); }
     bool Signal(int signal) { return m_process && ::kill(m_process->Pid(), signal) == 0; }

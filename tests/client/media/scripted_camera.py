@@ -257,7 +257,8 @@ def main():
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", port))
     listener.listen(16)
-    print("listening", port, flush=True)
+    # Port 0: the system picks one, which no other program can hold.
+    print("listening", listener.getsockname()[1], flush=True)
     while True:
         conn, _ = listener.accept()
         stream = Stream(units, status)

@@ -62,22 +62,6 @@ const char kFourCameraSite[] =
   </UnitNodes></Device>
 </Devices></Organization>)";
 
-int FreeLoopbackPort(int nType)
-{
-    const int fd = ::socket(AF_INET, nType, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int nPort = 0;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        nPort = ntohs(a.sin_port);
-    if (fd >= 0)
-        ::close(fd);
-    return nPort;
-}
-
 // The process's threads by name.
 std::map<std::string, int> Threads()
 {
@@ -118,14 +102,11 @@ protected:
             GTEST_SKIP() << "no Xvfb";
         zaudio::SetAudioBackend(
             std::make_shared<zaudio::CWavFileBackend>("", m_files.File("speaker.wav"), true));
-        m_nPeerPort = FreeLoopbackPort(SOCK_STREAM);
         ASSERT_TRUE(
             m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
-                          std::to_string(m_nPeerPort), std::to_string(FreeLoopbackPort(SOCK_DGRAM)),
-                          m_files.File("heard.raw")}));
-        ASSERT_TRUE(apptest::WaitFor([&] {
-            return m_peer.OutputSoFar().find("listening") != std::string::npos;
-        })) << m_peer.Errors();
+                          "0", "0", m_files.File("heard.raw")}));
+        m_nPeerPort = m_peer.WaitForListening(60000);
+        ASSERT_GT(m_nPeerPort, 0) << m_peer.Errors();
         ASSERT_TRUE(m_bars.Start()) << "the test camera runs";
         ASSERT_NO_FATAL_FAILURE(StartShellSim("Exit-pass", kFourCameraSite,
                                               "rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live"));

@@ -1259,22 +1259,6 @@ constexpr char kTalkCameraSite[] =
   </UnitNodes></Device>
 </Devices></Organization>)";
 
-int FreeLoopbackPort(int nType)
-{
-    const int fd = ::socket(AF_INET, nType, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int nPort = 0;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        nPort = ntohs(a.sin_port);
-    if (fd >= 0)
-        ::close(fd);
-    return nPort;
-}
-
 long SizeOf(const std::string& strFile)
 {
     struct stat st {};
@@ -1307,14 +1291,12 @@ protected:
                                           &out));
         zaudio::SetAudioBackend(
             std::make_shared<zaudio::CWavFileBackend>(strCapture, m_files.File("speaker.wav"), true));
-        const int nPeer = FreeLoopbackPort(SOCK_STREAM);
         m_strHeard = m_files.File("heard.raw");
         ASSERT_TRUE(
             m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
-                          std::to_string(nPeer), std::to_string(FreeLoopbackPort(SOCK_DGRAM)), m_strHeard}));
-        ASSERT_TRUE(apptest::WaitFor([&] {
-            return m_peer.OutputSoFar().find("listening") != std::string::npos;
-        })) << m_peer.Errors();
+                          "0", "0", m_strHeard}));
+        const int nPeer = m_peer.WaitForListening(60000);
+        ASSERT_GT(nPeer, 0) << m_peer.Errors();
         ASSERT_TRUE(m_bars.Start()) << "the test camera runs";
         ASSERT_NO_FATAL_FAILURE(StartShellSim("Bar-pass", kTalkCameraSite,
                                               "rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live"));

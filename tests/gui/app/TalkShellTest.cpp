@@ -127,22 +127,6 @@ const std::string kTalkSite = Site({{"DEV1", "1", kTalkRight}, {"DEV2", "1", "1"
 const std::string kBroadcastSite = Site(
     {{"DEV1", "1", kTalkRight}, {"DEV2", "1", "1"}, {"DEV3", "1", kTalkRight}, {"DEV4", "0", kTalkRight}});
 
-int FreePort(int nType)
-{
-    const int fd = ::socket(AF_INET, nType, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int nPort = 0;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        nPort = ntohs(a.sin_port);
-    if (fd >= 0)
-        ::close(fd);
-    return nPort;
-}
-
 // The root mean square of 16-bit little-endian samples, from byte skip on.
 double Level(const std::string& strFile, size_t nSkip)
 {
@@ -187,14 +171,12 @@ protected:
                                            "-acodec", "pcm_s16le", m_strCapture},
                                           &out));
         zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(m_strCapture, m_strPlayed, true));
-        m_nPeerPort = FreePort(SOCK_STREAM);
         m_strHeard = m_files.File("heard.raw");
         ASSERT_TRUE(
             m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
-                          std::to_string(m_nPeerPort), std::to_string(FreePort(SOCK_DGRAM)), m_strHeard}));
-        ASSERT_TRUE(apptest::WaitFor([&] {
-            return m_peer.OutputSoFar().find("listening") != std::string::npos;
-        })) << m_peer.Errors();
+                          "0", "0", m_strHeard}));
+        m_nPeerPort = m_peer.WaitForListening(60000);
+        ASSERT_GT(m_nPeerPort, 0) << m_peer.Errors();
         // The devices' cameras play the test bars; their talks go to the peer.
         ASSERT_TRUE(m_bars.Start()) << "the test camera runs";
         ASSERT_NO_FATAL_FAILURE(StartShellSim("Talk-pass", kTalkSite,

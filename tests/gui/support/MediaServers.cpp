@@ -47,21 +47,11 @@ bool StartServer(std::unique_ptr<kva_test::Process>& process, int& port, const s
     process.reset(new kva_test::Process);
     if (!process->Start(args))
         return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nDeadlineMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const std::string out = process->OutputSoFar();
-        for (size_t at = out.find("listening "); at != std::string::npos; at = out.find("listening ", at + 1)) {
-            const int said = std::atoi(out.c_str() + at + 10);
-            if (said > 0 && (port == 0 || said == port)) {
-                port = said;
-                return Accepts(port);
-            }
-        }
-        if (process->Exited())
-            return false;
-        usleep(50000);
-    }
-    return false;
+    const int said = process->WaitForListening(nDeadlineMs, port);
+    if (said <= 0)
+        return false;
+    port = said;
+    return Accepts(port);
 }
 
 // ts_rtsp_server.py on the port (0: one it picks), taking connections.
@@ -82,13 +72,11 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
 {
     if (port == 0)
         m_bMoving = bMoving;
-    // A free port chosen here can be taken by another test before the server binds it: then a fresh one.
+    // A server that could not start gets a second go.
     for (int attempt = 0; attempt < (port ? 1 : 5); ++attempt) {
         m_port = port;
         bool bStarted = false;
         if (!m_camera.empty()) {
-            if (m_port == 0)
-                m_port = socktest::FreePort(SOCK_STREAM);
             std::vector<std::string> args = {
                 "/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/camera_server.py",
                 std::to_string(m_port)};

@@ -286,22 +286,4 @@ inline bool AnswersRtsp(int32_t port)
     return answer.compare(0, 9, "RTSP/1.0 ") == 0;
 }
 
-// Starts an RTSP server on a port picked free here: start(port) launches it,
-// false when it cannot. The port is free when picked, but another test may
-// bind it before the server does: then what answers there is not RTSP, and
-// the server is started again on another port, up to three times. The port
-// it serves, or 0.
-inline int32_t StartRtspServer(const std::function<bool(int32_t)>& start, int listenTimeoutMs)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int32_t port = FreePort(SOCK_STREAM);
-        if (!start(port))
-            return 0;
-        WaitForListener(port, listenTimeoutMs);
-        if (AnswersRtsp(port))
-            return port;
-    }
-    return 0;
-}
-
 }  // namespace socktest

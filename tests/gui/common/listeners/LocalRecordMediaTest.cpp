@@ -45,21 +45,16 @@ class LiveServer {
 public:
     bool Start()
     {
-        m_nPort = socktest::FreePort(SOCK_STREAM);
         m_process = std::make_unique<kva_test::Process>();
+        // Port 0: the server takes one itself and names it.
         if (!m_process->Start({"/usr/bin/python3",
-                               std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py",
-                               std::to_string(m_nPort)}))
+                               std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py", "0"}))
             return false;
-        return guitest::WaitFor(
-            [&] {
-                const int fd = socktest::RawConnect(m_nPort);
-                if (fd < 0)
-                    return false;
-                close(fd);
-                return true;
-            },
-            60000);
+        m_nPort = m_process->WaitForListening(60000);
+        const int fd = m_nPort > 0 ? socktest::RawConnect(m_nPort) : -1;
+        if (fd >= 0)
+            close(fd);
+        return fd >= 0;
     }
     std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_nPort) + "/live"; }
 
@@ -302,7 +297,8 @@ TEST_F(LocalRecordMedia, FailuresAreReportedAndNothingIsLeftOpen)
     // Queued after the recorder's own slot for the same notice, so it runs after it.
     QObject::connect(pRecorder->StreamAdapter(), &GXM::QRealStreamListener::SgnGetStreamResult, pRecorder,
                      [&](int, long nSession, long) { nOtherSeen += nSession == nOther; });
-    m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(socktest::FreePort(SOCK_STREAM)) + "/live");
+    const socktest::RefusingPort closed;
+    m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(closed.Port()) + "/live");
     nOther = m_stream.GetStream(kCamera, 0, NoData, nullptr, 5, false);
     ASSERT_GT(nOther, 0);
     const int nFailed = pRecorder->StartRecord(kCamera, 0, 1, Folder("failed"), 0);

@@ -424,14 +424,11 @@ protected:
     {
         AlarmLinkVideo::BeforeLogIn();
         ASSERT_TRUE(m_dir.isValid());
-        const int nPeer = socktest::FreePort(SOCK_STREAM);
         ASSERT_TRUE(
             m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
-                          std::to_string(nPeer), std::to_string(socktest::FreePort(SOCK_DGRAM)),
-                          m_dir.filePath("heard.raw").toStdString()}));
-        ASSERT_TRUE(live_test::WaitFor([&] {
-            return m_peer.OutputSoFar().find("listening") != std::string::npos;
-        })) << m_peer.Errors();
+                          "0", "0", m_dir.filePath("heard.raw").toStdString()}));
+        const int nPeer = m_peer.WaitForListening(60000);
+        ASSERT_GT(nPeer, 0) << m_peer.Errors();
         m_sim.SetTalkUrl("rtsp://127.0.0.1:" + std::to_string(nPeer) + "/talk");
         m_sim.SetTalkAudio(1, 16, 8000);
     }

@@ -716,6 +716,8 @@ TEST_F(AnprMonitorSim, SavingWritesTheCarsPicturesAsReceivedWithARowEachAndShari
     pGrid->ShareAllVideo();
     EXPECT_TRUE(noticeSaid(GXM::QPicPlayWnd::tr("Failed to Share video!")));
     EXPECT_EQ(2, shared.size());
+    // The closed bays' streams have left the server, so the next pass goes to the new one.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
 
     // A folder whose parent is missing is not made.
     m_page->SetPicturePath(dir.filePath("no/such/folder"));
