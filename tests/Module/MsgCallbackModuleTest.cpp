@@ -305,6 +305,7 @@ int BlockingCallback(int, RWSDKCBMessage*, void* user)
 TEST_F(CallbackTest, UnregisteringWaitsForARunningCallAndSkipsQueuedOnes)
 {
     Blocking b;
+    const int before = m_cb->GetCallbackCount(RWSDK_FUNC_MDL_GENERAL);
     ASSERT_EQ(0, m_cb->AddCallbackInfo(RWSDK_FUNC_MDL_GENERAL, BlockingCallback, &b));
     for (int i = 0; i < 4; ++i) {
         DRefPtr<RWSDKMessage> msg = Notice(RWSDK_CMD_USER_STATE_NOTIFY);
@@ -318,7 +319,11 @@ TEST_F(CallbackTest, UnregisteringWaitsForARunningCallAndSkipsQueuedOnes)
         EXPECT_FALSE(b.running.load()) << "returned while the call ran";
         returned = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The removal has taken the registration out and waits for the running call.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (m_cb->GetCallbackCount(RWSDK_FUNC_MDL_GENERAL) != before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(before, m_cb->GetCallbackCount(RWSDK_FUNC_MDL_GENERAL));
     EXPECT_FALSE(returned.load());
     b.release.Set();
     remover.join();
@@ -382,7 +387,7 @@ TEST_F(CallbackTest, NoCallOutlivesItsUnregistering)
     std::thread poster([&] {
         while (!done.load()) {
             if (m_cb->QueueSize() > 64) {
-                std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 continue;
             }
             DRefPtr<RWSDKMessage> msg = Notice(RWSDK_CMD_USER_STATE_NOTIFY);
