@@ -33,7 +33,8 @@ double TimeToMarker(const QString& strProgram, const QString& strHome, const QBy
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
-    process.start(strProgram, QStringList());
+    // The terminal shows warnings and errors only unless asked for every line, the marker among them.
+    process.start(strProgram, strProgram == KVA_CLIENT_EXE ? QStringList{"--verbose"} : QStringList());
     QByteArray seen;
     double ms = -1;
     while (timer.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
