@@ -404,13 +404,8 @@ int QGraphicConfigWnd::RemoveChnlFromTaskWnd(const char* pszDevId)
                 continue;
             }
             list.erase(list.begin() + long(i));
-            int nScreen = 0, nWnd = 0;
-            if (!SplitKey(entry.first, nScreen, nWnd)) {
-                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "***** ScreenInfo Err");
+            if (RemoveSingleChnlFromTaskWnd(m_wndSources, entry.first) != 0)
                 break;
-            }
-            UpdateWndSourceCount(nScreen, nWnd);
-            emit SgnReloadCurWndConfig();
         }
     }
     return 0;
@@ -445,15 +440,21 @@ int QGraphicConfigWnd::ChannelModify(const char* pszDevId)
                     list.erase(it);
                     break;
                 }
-            int nScreen = 0, nWnd = 0;
-            if (!SplitKey(entry.first, nScreen, nWnd)) {
-                WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "***** ScreenInfo Err");
-                continue;
-            }
-            UpdateWndSourceCount(nScreen, nWnd);
-            emit SgnReloadCurWndConfig();
+            RemoveSingleChnlFromTaskWnd(m_wndSources, entry.first);
         }
     }
+    return 0;
+}
+
+int QGraphicConfigWnd::RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sources, const std::string& strKey)
+{
+    int nScreen = 0, nWnd = 0;
+    if (sources.find(strKey) == sources.end() || !SplitKey(strKey, nScreen, nWnd)) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, "***** ScreenInfo Err");
+        return -1;
+    }
+    UpdateWndSourceCount(nScreen, nWnd);
+    emit SgnReloadCurWndConfig();
     return 0;
 }
 

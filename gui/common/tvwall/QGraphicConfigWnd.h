@@ -125,6 +125,8 @@ public:
     int SetStreamTypeBatch(int nStreamType, bool& bTouched, bool bAll);
     int RemoveChnlFromTaskWnd(const char* pszDevId);
     int ChannelModify(const char* pszDevId);
+    // A source left the window of that key: its count shown again, the steps reloaded.
+    int RemoveSingleChnlFromTaskWnd(const MatrixWndSourceMap& sources, const std::string& strKey);
     void SortDevice(MatrixWndSourceMap& sources);
     const MatrixWndSourceMap& WndSources() const { return m_wndSources; }
 

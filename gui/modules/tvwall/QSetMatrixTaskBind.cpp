@@ -556,18 +556,33 @@ int QSetMatrixTaskDlg::BoundChnlToWnd(const QString& strChannelId)
 
 int QSetMatrixTaskDlg::RemoveChanlFromWnd(const QString& strId)
 {
-    if (strId.isEmpty())
+    if (strId.isEmpty()) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                "***** QSetMatrixTaskDlg::RemoveChanlFromWnd szChnlId = NULL ");
         return -1;
+    }
+    if (m_pWndGraphicConfig == nullptr) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                "***** QSetMatrixTaskDlg::RemoveChanlFromWnd m_pWndGraphicConfig = NULL");
+        return -1;
+    }
     const std::string strDevice = strId.toStdString();
     m_pWndGraphicConfig->RemoveChnlFromTaskWnd(strDevice.c_str());
     ReloadStepTable();
-    return -1;
+    return 0;
 }
 
 int QSetMatrixTaskDlg::ModifyChanl(const QString& strId)
 {
-    if (strId.isEmpty())
+    if (strId.isEmpty()) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR, " ***** QSetMatrixTaskDlg::ModifyChanl szDevId = NULL");
         return -1;
+    }
+    if (m_pWndGraphicConfig == nullptr) {
+        WBL_LOG(kLogMod, wbl::DPrintLog::LEVEL_ERROR,
+                "***** QSetMatrixTaskDlg::ModifyChanl m_pWndGraphicConfig = NULL");
+        return -1;
+    }
     const std::string strDevice = strId.toStdString();
     m_pWndGraphicConfig->ChannelModify(strDevice.c_str());
     ReloadStepTable();

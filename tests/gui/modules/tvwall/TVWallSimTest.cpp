@@ -27,6 +27,8 @@
 #include <QWheelEvent>
 #include "client/components/CTVMatrixTaskInstance.h"
 #include "client/components/ITVMatrixTaskComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeDragPayload.h"
@@ -310,6 +312,45 @@ TEST_F(TVWallSim, OnlineEveryBindingGoesToTheWallAtOnceAndAWindowKeepsOneSource)
 }
 
 // A wall whose layout has a screen over another and one off the wall.
+// A device changed on the platform: every step takes its channel's new name, and a
+// channel gone leaves each window it was bound to, once, the other steps staying.
+TEST_F(TVWallSim, AChangedDeviceRenamesItsStepsAndAChannelGoneLeavesEachWindowOnce)
+{
+    const char* const kGate = "DEMO-IPC-02$1$0$0";
+    ASSERT_TRUE(WallLoaded(*m_page, 3));
+    BoxAnswers boxes(*m_services);
+    SelectWnd(2, 0);
+    for (const char* channel : {kGate, kLane1})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    SelectWnd(1, 0);
+    for (const char* channel : {kLane1, kGate, kLane2})
+        ASSERT_EQ(0, m_page->BoundChnlToWnd(channel)) << channel;
+    ASSERT_EQ(3, Editor()->StepModel()->rowCount());
+
+    ASSERT_GE(m_sim.PushChannelRenamed(kLane1, "North lane"), 1);
+    ASSERT_GE(m_sim.PushDeviceRemoved("DEMO-IPC-02"), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        ChannelInfo record;
+        return !DeviceInfo()->IsExist(kGate, 0) && DeviceInfo()->GetChannelBaseInfo(kLane1, record) == 0 &&
+               record.m_strName == "North lane";
+    })) << "the client reads both changes";
+    EXPECT_EQ(0, m_page->OnDeviceChange("DEMO-ENC-01", 2));
+
+    const auto ids = [&](const char* pszKey) {
+        std::vector<std::string> list;
+        for (const MatrixWndSource& s : Model()->WndSources().at(pszKey))
+            list.push_back(s.channelId);
+        return list;
+    };
+    EXPECT_EQ((std::vector<std::string>{kLane1, kLane2}), ids("1-0"));
+    EXPECT_EQ(std::vector<std::string>{kLane1}, ids("2-0"));
+    EXPECT_EQ("North lane", Model()->WndSources().at("2-0").front().name);
+    ASSERT_EQ(2, Editor()->StepModel()->rowCount()) << "the table follows the current window";
+    EXPECT_EQ("North lane", Editor()->StepModel()->item(0, 2)->text().toStdString());
+    EXPECT_EQ("2 video binded", Model()->FindScreenDlg(1)->Grid()->GetWndTitle(0).toStdString());
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("; ").toStdString();
+}
+
 class BadWallSim : public TVWallSim {
 protected:
     void ConfigureWall() override
