@@ -985,7 +985,9 @@ void QSetMatrixTaskDlg::OnBtnTaskStartClick()
 {
     QCheckBox* pStart = StartBox();
     const bool bStart = pStart->isChecked();
-    m_pWndGraphicConfig->SetTaskStartState(bStart, true);
+    // In batch mode only the checked screens and windows start or stop.
+    QPushButton* pBatch = Button("m_btnOperator");
+    m_pWndGraphicConfig->SetTaskStartState(bStart, pBatch == nullptr || !pBatch->isChecked());
     pStart->setToolTip(bStart ? tr("task start") : tr("task stop"));
 }
 
@@ -1183,8 +1185,8 @@ void QSetMatrixTaskDlg::OnBnClickSendToWall()
     request.tvWallId = m_nCurWallId;
     request.arg.value = m_nCurTaskId;
     const int nResult = m_pTask->SendTaskToMatrix(&request);
-    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO, "Send to wall %d: task %d, result %d", m_nCurWallId, m_nCurTaskId,
-            nResult);
+    WBL_LOG("TVWall", wbl::DPrintLog::LEVEL_INFO, "Send to wall %d: task %d, result %d", m_nCurWallId,
+            m_nCurTaskId, nResult);
     // A refused send is no sent task.
     if (nResult < 0) {
         emit sgnShowNotify(nResult == -2 ? tr("No decoder binded") : tr("Fail to send tvwall to matrix"));
@@ -1373,7 +1375,8 @@ void QSetMatrixTaskDlg::OnEyeControlWheelEvent(int nDelta, QPoint pos, QRect but
         return;
     // From the overview to the wall picture, by whole factors.
     const QSize model = m_pWndGraphicConfig->size();
-    ZoomAt(nDelta, QPoint(model.width() / button.width() * pos.x(), model.height() / button.height() * pos.y()));
+    ZoomAt(nDelta,
+           QPoint(model.width() / button.width() * pos.x(), model.height() / button.height() * pos.y()));
 }
 
 void QSetMatrixTaskDlg::ZoomAt(int nDelta, QPoint at)

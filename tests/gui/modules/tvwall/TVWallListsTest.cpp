@@ -14,6 +14,7 @@
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/tvwall/QCommonScreenDlg.h"
+#include "gui/common/tvwall/QCommonTitleDlg.h"
 #include "gui/modules/tvwall/QListShowArea.h"
 #include "gui/modules/tvwall/QTVWallScreenSwitchDlg.h"
 #include "gui/support/SkinLook.h"
@@ -330,6 +331,31 @@ TEST_F(TVWallLists, TheStartBoxStartsAndStopsTheSentTaskAndTheLockLetsTheWindows
     QTest::mouseClick(pStart, Qt::LeftButton, Qt::NoModifier, QPoint(6, pStart->height() / 2));
     EXPECT_FALSE(pStart->isChecked());
     ASSERT_TRUE(live_test::WaitFor([&] { return Asked("16") >= 1; }));
+    // In batch mode the checked screen alone starts and stops.
+    auto AskedOn = [&](const char* pszType, int nScreen) {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == CFLCUMatrixControlRequest::kOperation && r.fields.count("type") &&
+                r.fields.at("type") == pszType && r.fields.at("screenId") == std::to_string(nScreen))
+                ++n;
+        return n;
+    };
+    const int nRightStarts = AskedOn("15", 2);
+    EXPECT_GE(nRightStarts, 1) << "out of batch mode every screen starts";
+    const int nLeftStarts = AskedOn("15", 1);
+    const int nLeftStops = AskedOn("16", 1);
+    Click("m_btnOperator");
+    QCheckBox* pLeft = Model()->FindScreenDlg(1)->TitleBar()->findChild<QCheckBox*>("m_chSel");
+    ASSERT_NE(nullptr, pLeft);
+    ASSERT_TRUE(pLeft->isVisible()) << "batch mode shows the screens' boxes";
+    QTest::mouseClick(pLeft, Qt::LeftButton, Qt::NoModifier, QPoint(pLeft->width() / 2, pLeft->height() / 2));
+    ASSERT_TRUE(pLeft->isChecked());
+    QTest::mouseClick(pStart, Qt::LeftButton, Qt::NoModifier, QPoint(6, pStart->height() / 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return AskedOn("15", 1) > nLeftStarts; }));
+    QTest::mouseClick(pStart, Qt::LeftButton, Qt::NoModifier, QPoint(6, pStart->height() / 2));
+    ASSERT_TRUE(live_test::WaitFor([&] { return AskedOn("16", 1) > nLeftStops; }));
+    EXPECT_EQ(nRightStarts, AskedOn("15", 2)) << "the unchecked screen is left alone";
+    Click("m_btnOperator");
     // A new task was never sent: the box closes.
     Click("m_btnNewTask");
     EXPECT_FALSE(pStart->isEnabled());
