@@ -205,7 +205,7 @@ void QSetMatrixTaskDlg::BuildForm()
         // Compact: the bar holds eight counts and the tools beside them.
         pCount->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
         pCount->setFixedWidth(28);
-        connect(pCount, &QPushButton::clicked, this, [this, n] { OnWndCountClicked(n); });
+        connect(pCount, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenWndClick);
         pCounts->addWidget(pCount);
     }
     QPushButton* pCustom = MakeButton(m_pCountBar, "m_btnCustomNum", QStringLiteral("M\u00d7N"));
@@ -213,12 +213,12 @@ void QSetMatrixTaskDlg::BuildForm()
     pCustom->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
     pCustom->ensurePolished();
     pCustom->setMinimumWidth(pCustom->sizeHint().width());
-    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenNumClick);
+    connect(pCustom, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBtnOpenWndClick);
     pCounts->addWidget(pCustom);
     pOpenRow->addWidget(m_pCountBar);
     QPushButton* pClear = MakeButton(pOpenWind, "m_btnClean", tr("Clear All"));
     pClear->setToolTip(tr("cleanScreen"));
-    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnClearAllScreens);
+    connect(pClear, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedClear);
     QPushButton* pSwitch = MakeButton(pOpenWind, "m_btnSwitch", tr("screen on/off"));
     pSwitch->setToolTip(tr("screen on/off"));
     connect(pSwitch, &QPushButton::clicked, this, &QSetMatrixTaskDlg::OnBnClickedSwitch);
@@ -367,7 +367,9 @@ void QSetMatrixTaskDlg::BuildForm()
     m_pListArea = new QListShowArea(this);
     m_pListArea->hide();
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnReloadCurWndConfig, this,
-            &QSetMatrixTaskDlg::ReloadStepTable);
+            &QSetMatrixTaskDlg::OnReloadCurWndConfig);
+    connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnUpdateDivision, this,
+            &QSetMatrixTaskDlg::OnUpdateDivision);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnAcceptDropEvent, this,
             &QSetMatrixTaskDlg::OnAcceptDropEvent);
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::SgnOnScreenClick, this,
@@ -380,7 +382,7 @@ void QSetMatrixTaskDlg::BuildForm()
             m_bClearTold = false;
         else
             m_bModified = true;
-        UpdateEye();
+        OnOpenWndChange();
     });
     connect(m_pWndGraphicConfig, &QGraphicConfigWnd::sgnOnTaskStartOrStop, this,
             &QSetMatrixTaskDlg::OnTaskStartOrStop);
@@ -678,14 +680,14 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
     UpdateButtons();
 }
 
-void QSetMatrixTaskDlg::SelectWallById(int nWallId, bool bLoad)
+void QSetMatrixTaskDlg::SelectTVWall(int nWallId, bool bLoad)
 {
     for (size_t i = 0; i < m_wallIds.size(); ++i)
         if (m_wallIds[i] == nWallId)
             SelectWallAt(int(i), bLoad);
 }
 
-void QSetMatrixTaskDlg::OnWallConfig(int nWallId)
+void QSetMatrixTaskDlg::OnTVWallConfigReady(int nWallId)
 {
     if (m_pTask == nullptr || nWallId != m_nCurWallId)
         return;
@@ -848,13 +850,13 @@ void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, 
     switch (nOperation) {
         case 0:
             if (nMode == 0) {
-                SelectWallById(nId, true);
+                SelectTVWall(nId, true);
                 m_pBtnWallList->setChecked(false);
             } else {
                 if (nId < 0)
                     OnBnClickNewTask();
                 else
-                    SelectTaskById(nId, true);
+                    SelectTaskAndThumb(nId, true);
                 m_pBtnTaskList->setChecked(false);
             }
             // The picked wall or task is seen whole.
@@ -878,7 +880,7 @@ void QSetMatrixTaskDlg::OnThumbnailOperator(int nId, int nMode, int nOperation, 
     }
 }
 
-void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
+void QSetMatrixTaskDlg::SelectTaskAndThumb(int nTaskId, bool bLoad)
 {
     if (m_pTask == nullptr || nTaskId == m_nCurTaskId)
         return;
@@ -904,7 +906,7 @@ void QSetMatrixTaskDlg::SelectTaskById(int nTaskId, bool bLoad)
     UpdateButtons();
 }
 
-void QSetMatrixTaskDlg::OnTaskInfo()
+void QSetMatrixTaskDlg::OnTaskInfoReady()
 {
     StopTaskWaiting();
     UpdateTaskTilePictures();
@@ -913,7 +915,7 @@ void QSetMatrixTaskDlg::OnTaskInfo()
         return;
     m_pWndGraphicConfig->LoadTask(m_nCurTaskId);
     m_bModified = false;
-    ReloadStepTable();
+    OnReloadCurWndConfig();
     UpdateTaskTilePictures();
 }
 
@@ -989,6 +991,11 @@ void QSetMatrixTaskDlg::OnBtnTaskStartClick()
     QPushButton* pBatch = Button("m_btnOperator");
     m_pWndGraphicConfig->SetTaskStartState(bStart, pBatch == nullptr || !pBatch->isChecked());
     pStart->setToolTip(bStart ? tr("task start") : tr("task stop"));
+}
+
+void QSetMatrixTaskDlg::OnMultiStartOrStop(bool bStart)
+{
+    m_pWndGraphicConfig->SetAllStartState(bStart);
 }
 
 void QSetMatrixTaskDlg::OnTaskStartOrStop(bool bStart, int nWallId, int nScreenId, int nWndIndex)
@@ -1135,7 +1142,7 @@ void QSetMatrixTaskDlg::OpenNewTaskWindows()
     m_pWndGraphicConfig->OpenDefaultWindows();
     m_pWndGraphicConfig->SelectFirstBoundScreen();
     m_bModified = bModified;
-    ReloadStepTable();
+    OnReloadCurWndConfig();
     UpdateEye();
 }
 
@@ -1350,6 +1357,13 @@ void QSetMatrixTaskDlg::OnBnClickHide()
     m_pStepArea->hide();
     m_pStepBar->show();
     UpdateEye();
+}
+
+void QSetMatrixTaskDlg::OnOpenWndChange()
+{
+    QPushButton* pEye = Button("m_btnEye");
+    if (pEye != nullptr && pEye->isChecked())
+        UpdateEye();
 }
 
 void QSetMatrixTaskDlg::OnBtnEyeClick()

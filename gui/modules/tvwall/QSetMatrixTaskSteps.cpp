@@ -174,7 +174,7 @@ void QSetMatrixTaskDlg::FillStepRow(int nRow, const MatrixWndSource& source)
     m_pStepModel->setItem(nRow, kColOperation, new QStandardItem);
 }
 
-void QSetMatrixTaskDlg::ReloadStepTable()
+void QSetMatrixTaskDlg::OnReloadCurWndConfig()
 {
     RemoveCellEditor();
     std::vector<MatrixWndSource> list;

@@ -369,6 +369,14 @@ TEST_F(TVWallSim, TheOverviewMovesTheZoomedWallPictureToThePartClicked)
     Editor()->Button("m_btnShow")->click();
     ASSERT_TRUE(live_test::WaitFor([&] { return corner(pArea).y() == nBottom; }));
     EXPECT_EQ(corner(pArea), corner(pButton)) << "and back";
+
+    // A screen split from the tool row shows split in the overview at once.
+    pEye->Button()->CalcWndRects();
+    const size_t nBefore = pEye->Button()->Rects().size();
+    SelectWnd(1, 0);
+    Click("m_btnOpenWnd_4");
+    pEye->Button()->CalcWndRects();
+    EXPECT_EQ(nBefore + 3, pEye->Button()->Rects().size()) << "one cell became four";
 }
 
 }  // namespace

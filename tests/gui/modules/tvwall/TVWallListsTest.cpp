@@ -545,11 +545,13 @@ TEST_F(TVWallLists, ANewTaskSentIsToldOnScreenAndMayBeStartedUntilAnotherIsShown
     ASSERT_EQ(-1, Editor()->CurTaskId());
     Click("m_btnMatrix");
     ASSERT_TRUE(live_test::WaitFor([&] { return Shows().size() == 1; })) << "the decoder took the task";
-    ASSERT_TRUE(live_test::WaitFor([&] { return pProgram->NoticeWindow() != nullptr && pProgram->NoticeWindow()->isVisible(); }))
-        << "the notice window shows";
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pProgram->NoticeWindow() != nullptr && pProgram->NoticeWindow()->isVisible();
+    })) << "the notice window shows";
     EXPECT_EQ("The task is shown on the wall.", pProgram->NoticeWindow()->CurrentText().toStdString());
     skin_test::Save(m_page->window()->grab().toImage(), "tvwall-sent-notice");
-    ASSERT_TRUE(live_test::WaitFor([&] { return pStart->isEnabled(); })) << "the start box opens for the sent task";
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStart->isEnabled(); }))
+        << "the start box opens for the sent task";
     // Another new task is not the one sent.
     Click("m_btnNewTask");
     EXPECT_FALSE(pStart->isEnabled());
