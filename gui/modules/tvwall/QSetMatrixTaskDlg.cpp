@@ -585,16 +585,13 @@ void QSetMatrixTaskDlg::ResetTVWall()
 {
     m_pSwitchDlg->hide();
     m_pSwitchDlg->ResetScreens();
-    ClearWallTask();
+    ResetTaskEditing();
     m_pWndGraphicConfig->ResetWall();
     m_wallIds.clear();
     m_wallNames.clear();
     ClearWallTiles();
     ClearTaskTiles();
-    m_pStepModel->setRowCount(0);
-    m_nCurWallId = m_nCurTaskId = m_nSentTaskId = -1;
-    m_bModified = false;
-    ResetModes();
+    m_nCurWallId = m_nSentTaskId = -1;
     ShowListButtonTexts();
     if (m_pTask != nullptr)
         m_pTask->QueryTVWallList();
@@ -655,12 +652,8 @@ void QSetMatrixTaskDlg::SelectWallAt(int nIndex, bool bLoad)
         return;
     StopTaskWaiting();
     m_nCurWallId = nWall;
-    m_nCurTaskId = -1;
-    m_bModified = false;
-    ResetModes();
+    ResetTaskEditing();
     ClearTaskTiles();
-    m_pStepModel->setRowCount(0);
-    ClearWallTask();
     m_pWndGraphicConfig->ResetWall();
     m_pWndGraphicConfig->SetTVWallId(nWall);
     m_pSwitchDlg->ResetScreens();
@@ -945,6 +938,17 @@ void QSetMatrixTaskDlg::UpdateStartButton(bool bEnabled)
 {
     SetStartBox(bEnabled);
     RefreshTaskList();
+}
+
+void QSetMatrixTaskDlg::ResetTaskEditing()
+{
+    RemoveCellEditor();
+    m_pStepModel->setRowCount(0);
+    ResetModes();
+    ClearWallTask();
+    m_bModified = false;
+    m_nCurTaskId = -1;
+    UpdateButtons();
 }
 
 void QSetMatrixTaskDlg::ResetModes()

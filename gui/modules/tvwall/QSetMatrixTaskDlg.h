@@ -299,6 +299,8 @@ private:
     void FillListArea(bool bWalls);
     QCheckBox* StartBox() const;
     // Online mode, the start box and the lock go back to off.
+    // Before a wall or task is shown: no steps, no task, no modes, nothing changed.
+    void ResetTaskEditing();
     void ResetModes();
     void SetStartBox(bool bAllowed);
     bool MaySendStartOrStop() const;
