@@ -325,7 +325,7 @@ void QSetMatrixTaskDlg::BuildForm()
     auto* pOrgLayout = new QVBoxLayout(pOrgPage);
     pOrgLayout->setContentsMargins(0, 0, 0, 0);
     m_pOrgTree = new QDeviceTreeWndOrg(pOrgPage);
-    m_pOrgTree->setObjectName(QStringLiteral("m_TreeWnd"));
+    m_pOrgTree->setObjectName(QStringLiteral("m_pTreeWnd"));
     pOrgLayout->addWidget(m_pOrgTree);
     auto* pTempPage = new QWidget(m_pTreeStack);
     pTempPage->setObjectName(QStringLiteral("page_2"));

@@ -6,6 +6,7 @@
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/tvwall/QScreenThumbnail.h"
 
 #include <QComboBox>
@@ -573,6 +574,9 @@ QEyeControlDlg::QEyeControlDlg(QWidget* pParent) : QWidget(pParent)
     pMain->setContentsMargins(0, 0, 0, 0);
     auto* pBk = new QWidget(this);
     pBk->setObjectName(QStringLiteral("wgtBk"));
+    // The form's frame, in the skin's border colour.
+    pBk->setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QSkinPalette::Fill(QStringLiteral("QWidget#wgtBk\n{\n\tborder: 5px solid @border;\n}")));
     pMain->addWidget(pBk);
     auto* pBkLayout = new QVBoxLayout(pBk);
     pBkLayout->setContentsMargins(4, 4, 4, 4);
