@@ -474,9 +474,9 @@ void QSetMatrixTaskDlg::OnEidtOsdText()
     pCell->setText(strText);
     pCell->setToolTip(strText);
     m_pWndGraphicConfig->SetSourceOsdText(nRow, strText);
-    // Sent with the next change unless this is the last row.
-    if (nRow == m_pStepModel->rowCount() - 1)
-        SendCurScreenIfOnline();
+    // A change of the task like any other: kept for saving, and sent at once while online.
+    m_bModified = true;
+    SendCurScreenIfOnline();
 }
 
 // --- row actions -----------------------------------------------------------------
