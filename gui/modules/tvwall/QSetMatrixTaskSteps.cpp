@@ -335,6 +335,7 @@ void QSetMatrixTaskDlg::OnTableViewVideoClicked(const QModelIndex& index)
         const bool bOn = !m_pWndGraphicConfig->GetSourceOsdEnable(nRow);
         m_pStepModel->item(nRow, nColumn)->setData(bOn, Qt::UserRole);
         m_pWndGraphicConfig->SetSourceOsdEnable(nRow, bOn ? 1 : 0);
+        m_bModified = true;
         SendCurScreenIfOnline();
     } else if (nColumn == kColOsdText) {
         auto* pEdit = new QLineEdit(strCell);

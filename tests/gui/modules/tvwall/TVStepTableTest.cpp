@@ -343,6 +343,11 @@ TEST_F(TVWallSim, AnOsdTextTypedIntoAnyStepIsAChangeAndReachesAnOnlineWallAtOnce
     ASSERT_FALSE(Editor()->IsModified());
     QStandardItemModel* pModel = Editor()->StepModel();
     QTVMatrixTableView* pView = Editor()->StepTable();
+    pView->clicked(pModel->index(1, 5));
+    EXPECT_TRUE(Model()->GetSourceOsdEnable(1));
+    EXPECT_TRUE(Editor()->IsModified()) << "a step's OSD switched on is a change";
+    Click("m_btnSaveTask");
+    ASSERT_FALSE(Editor()->IsModified());
     auto typeOsd = [&](int nRow, const char* pszText) {
         pView->clicked(pModel->index(nRow, 6));
         auto* pEdit = qobject_cast<QLineEdit*>(Editor()->CellEditor());
